@@ -18,11 +18,7 @@ class PrintW2 final : public W2FormReport {
         AddW2Figures(l.detail("?DETAILBAND", 5000, 8500), CopyAt(500), record);
         // On blank paper each form is drawn with its figures: Copy A's top rule 0.5 in down.
         report::Band& drawn = l.detail("?PREFORMATTEDDETAIL", 5052, 8500);
-        AddW2Drawing(
-            drawn, CopyAt(500, 0, 1.0, 1.0, 10, ":A"),
-            "Copy A For Social Security Administration -- Send this entire page with Form W-3 to the "
-            "Social Security Administration; photocopies are not acceptable.",
-            year);
+        AddW2Drawing(drawn, CopyAt(500, 0, 1.0, 1.0, 10, ":A"), W2Drawing::CopyA, year);
         AddW2Figures(drawn, CopyAt(500, 0, 1.0, 1.0, 10, ":P"), record);
         drawn.string("?DONOTCUT", {2500, 300, 4000, 150}, "Do Not Cut, Fold, or Staple Forms on This Page")
             .with_font({"Arial", 6});

@@ -13,12 +13,21 @@
 namespace qal::w2 {
 namespace {
 
-constexpr const char* kCopyCaptions[] = {
-    "Copy B—To Be Filed With Employee's FEDERAL Tax Return.",
-    "Copy 2—To Be Filed With Employee's State, City or Local Income Tax Return.",
-    "Copy C—For EMPLOYEE'S RECORDS. (See Notice to Employee on back of Copy B).",
-    "Copy 2—To Be Filed With Employee's State, City or Local Income Tax Return.",
+// The copies in the order they print: condensed top left, top right, bottom left, bottom right;
+// horizontal top to bottom.
+constexpr const char* kCondensedCaptions[] = {
+    "Copy B\u2014To Be Filed With Employee's FEDERAL Tax Return.",
+    "Copy 2\u2014To Be Filed With Employee's State, City or Local Income Tax Return.",
+    "Copy C\u2014For EMPLOYEE'S RECORDS. (See Notice to Employee on back of Copy B).",
+    "Copy 2\u2014To Be Filed With Employee's State, City or Local Income Tax Return.",
 };
+constexpr const char* kHorizontalCaptions[] = {
+    "Copy B To Be Filed With Employee's FEDERAL Tax Return",
+    "Copy C For EMPLOYEE'S RECORDS (See Notice to Employee on back of Copy B)",
+    "Copy 2 To Be File With Employee's State, City, or Local Income Tax Return",
+    "Copy 2 To Be File With Employee's State, City, or Local Income Tax Return",
+};
+constexpr const char* kFurnished = "This information is being furnished to the Internal Revenue Service.";
 
 }  // namespace
 
@@ -30,17 +39,28 @@ class PrintW24Up final : public W2FormReport {
     void add_bands(report::ReportLayout& l) override {
         const auto record = [this]() -> const W2Record& { return current(); };
         const auto year = [] { return W2Run().TAXYEAR; };
-        const auto caption = [this] { return Value(std::string(kCopyCaptions[copy_ % 4])); };
+        const auto caption = [this](const char* const* captions) {
+            return [this, captions] { return Value(std::string(captions[copy_ % 4])); };
+        };
+        // Copy B alone tells what goes to the IRS.
+        const auto furnished = [this] { return Value(std::string(copy_ % 4 == 0 ? kFurnished : "")); };
         report::Band& a = l.detail("?DETAILBANDA", 5500, 4052);
-        const CopyPlace qa = CopyAt(30, 100, 0.52, 1.0, 7, "", true);
-        AddW2Drawing(a, qa, "", year);
+        CopyPlace qa = CopyAt(30, 100, 0.52, 1.0, 7, "", true);
+        qa.full_name = true;
+        AddW2Drawing(a, qa, W2Drawing::Condensed, year);
         AddW2Figures(a, qa, record);
-        a.field("?COPYNAME", {60, 5200, 3950, 200}, "", caption).with_font({"Arial", 5});
+        a.field("?COPYNAME", {60, 5170, 3950, 190}, "", caption(kCondensedCaptions))
+            .with_font({"Arial", 5})
+            .wrapped();
+        a.field("?FURNISHED", {60, 5370, 3950, 100}, "", furnished).with_font({"Arial", 5});
         report::Band& b = l.detail("?DETAILBANDB", 2750, 8500);
-        const CopyPlace qb = CopyAt(100, -200, 1.08, 0.55, 6, ":B", true);
-        AddW2Drawing(b, qb, "", year);
+        CopyPlace qb = CopyAt(100, -200, 1.08, 0.55, 6, ":B", true);
+        qb.full_name = true;
+        qb.figure_drop = 10;
+        AddW2Drawing(b, qb, W2Drawing::Horizontal, year);
         AddW2Figures(b, qb, record);
-        b.field("?COPYNAME:B", {600, 2560, 7300, 150}, "", caption).with_font({"Arial", 5});
+        b.field("?COPYNAME:B", {600, 2560, 4200, 150}, "", caption(kHorizontalCaptions)).with_font({"Arial", 5});
+        b.field("?FURNISHED:B", {4900, 2560, 3100, 150}, "", furnished).with_font({"Arial", 5});
     }
 
     void print_forms() override {

@@ -6,7 +6,7 @@ namespace qal::w2 {
 
 class PrintW2DoubleWide final : public DoubleWideW2Report {
   public:
-    PrintW2DoubleWide() : DoubleWideW2Report("PrintW2DoubleWide", {198, 5927, true}) {}
+    PrintW2DoubleWide() : DoubleWideW2Report("PrintW2DoubleWide", {198, 5927, true, 0.72, true}) {}
 };
 
 QALPR_WINDOW(PrintW2DoubleWide, Report);

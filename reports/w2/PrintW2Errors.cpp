@@ -7,6 +7,7 @@
 #include "platform/data/globals.h"
 #include "platform/data/records/PREmp.h"
 #include "platform/data/records/PRLimits.h"
+#include "platform/report/text_wrap.h"
 #include "platform/runtime/picture.h"
 
 namespace qal::w2 {
@@ -39,10 +40,12 @@ class PrintW2Errors final : public core::ReportRun {
         report::Band& error = l.detail("?ERRORBAND", 400);
         error.field("?ERRNUM", {0, 20, 700, 170}, "@n_13",
                     [this] { return Value(static_cast<long long>(row_.ERRNUM)); });
-        error.field("?REFERENCE", {800, 20, 2500, 370}, "", [this] { return Value(row_.REFERENCE.clip()); });
+        error.field("?REFERENCE", {800, 20, 2500, 370}, "", [this] { return Value(row_.REFERENCE.clip()); })
+            .wrapped();
         error.field("?USERENTRY", {3400, 20, 1700, 170}, "", [this] { return Value(row_.USERENTRY.clip()); });
         error.field("?ERRORDESCRIPTION", {5200, 20, 2300, 370}, "",
-                    [this] { return Value(row_.ERRORDESCRIPTION.clip()); });
+                    [this] { return Value(row_.ERRORDESCRIPTION.clip()); })
+            .wrapped();
         return l;
     }
 
@@ -74,6 +77,7 @@ class PrintW2Errors final : public core::ReportRun {
                                                          : "";
             record_text_ = "Record Number:  " + std::to_string(r.ERRRECORDNUMBER);
             if (first || r.ERRRECORDNUMBER != last) print("?RECORDBAND");
+            fit_error_band();
             print("?ERRORBAND");
             first = false;
             last = r.ERRRECORDNUMBER;
@@ -86,6 +90,24 @@ class PrintW2Errors final : public core::ReportRun {
     std::int32_t definition_bar_colour() const override { return 0; }
 
   private:
+    // The error's band as tall as its wrapped reference and description need.
+    void fit_error_band() {
+        report::Band* band = report().band("?ERRORBAND");
+        if (!band) return;
+        report::Mils need = 370;
+        for (const char* name : {"?REFERENCE", "?ERRORDESCRIPTION"}) {
+            report::Control* c = band->control(name);
+            if (!c) continue;
+            const std::string text = name[1] == 'R' ? row_.REFERENCE.clip() : row_.ERRORDESCRIPTION.clip();
+            const report::WrappedText w =
+                report::wrap_text(report::FontFaces::of_this_thread(), text, c->font, c->at.w, 1 << 20);
+            need = std::max<report::Mils>(need, static_cast<report::Mils>(w.lines.size()) * w.line_height + 60);
+        }
+        for (const char* name : {"?REFERENCE", "?ERRORDESCRIPTION"})
+            if (report::Control* c = band->control(name)) c->at.h = need;
+        band->at.h = need + 30;
+    }
+
     core::W2ErrorQRow row_;
     std::string identity_, record_text_;
 };

@@ -6,7 +6,7 @@ namespace qal::w2 {
 
 class PrintW2SelfMailer final : public DoubleWideW2Report {
   public:
-    PrintW2SelfMailer() : DoubleWideW2Report("PrintW2SelfMailer", {438, 8750, false}) {}
+    PrintW2SelfMailer() : DoubleWideW2Report("PrintW2SelfMailer", {438, 8750, false, 0.69, false}) {}
 };
 
 QALPR_WINDOW(PrintW2SelfMailer, Report);

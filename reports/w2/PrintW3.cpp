@@ -34,13 +34,64 @@ constexpr Mark kPayers[] = {{'R', "941", 1750, 823},
                             {'A', "943", 2750, 823},
                             {'F', "944", 3250, 823},
                             {'X', "CT-1", 1750, 1156},
-                            {'H', "Hshld. emp.", 2250, 1156},
-                            {'Q', "Medicare govt. emp.", 2750, 1156}};
+                            {'H', "Hshld.\nemp.", 2250, 1156},
+                            {'Q', "Medicare\ngovt. emp.", 2750, 1156}};
 constexpr Mark kEmployers[] = {{'N', "None apply", 5156, 823},
                                {'T', "501c non-govt.", 5854, 823},
-                               {'S', "State/local non-501c", 5156, 1156},
+                               {'S', "State/local\nnon-501c", 5156, 1156},
                                {'Y', "State/local 501c", 5854, 1156},
                                {'F', "Federal govt.", 6656, 1156}};
+
+// The instructions under the drawn form, in two columns: a heading, or a paragraph of the given
+// height; the year texts stand on lines of their own among them.
+struct Instruction {
+    const char* control;
+    const char* text;  // null: a year text the report sets
+    bool heading;
+    Mils x, y, h;
+};
+constexpr const char* kSsaBusinessServices = "www.SSA.gov/employer";
+constexpr Mils kLeftColumn = 500, kRightColumn = 4350, kColumnWidth = 3650;
+constexpr Instruction kInstructions[] = {
+    {"?REMINDER", "Reminder", true, kLeftColumn, 7000, 150},
+    {"?YEARSTRING", nullptr, false, kLeftColumn, 7160, 110},
+    {"?REMINDER:TEXT",
+     "W-2 and W-3 for information on completing this form. Do not file Form W-3 for Form(s) W-2 that were "
+     "submitted electronically to the SSA.",
+     false, kLeftColumn, 7260, 220},
+    {"?PURPOSE", "Purpose of Form", true, kLeftColumn, 7550, 150},
+    {"?PURPOSE:TEXT",
+     "Complete a Form W-3 Transmittal only when filing paper Copy A of Form(s) W-2, Wage and Tax Statement. "
+     "Don't file Form W-3 alone. All paper forms must comply with IRS standards and be machine readable. "
+     "Photocopies are not acceptable. Use a Form W-3 even if only one paper Form W-2 is being filed. Make sure "
+     "both the Form W-3 and Form(s) W-2 show the correct tax year and employer identification number (EIN). "
+     "Make a copy of this form and keep it with Copy D (For Employer) of Form(s) W-2 for your records. The IRS "
+     "recommends retaining copies of these forms for 4 years.",
+     false, kLeftColumn, 7710, 760},
+    {"?EFILING", "E-Filing", true, kLeftColumn, 8520, 150},
+    {"?EFILING:TEXT",
+     "The SSA strongly suggests employers report Form W-3 and Forms W-2 Copy A electronically instead of on "
+     "paper. The SSA provides two free e-filing options on its Business Services Online (BSO) website: W-2 "
+     "Online, fill-in forms to create, save, print, and submit up to 50 Forms W-2 at a time to the SSA; and File "
+     "Upload, wage files made by payroll or tax software in the format of the SSA's Specifications for Filing "
+     "Forms W-2 Electronically (EFW2). Forms filed electronically are due",
+     false, kLeftColumn, 8680, 650},
+    {"?YEARSTRING:2", nullptr, false, kLeftColumn, 9270, 110},
+    {"?WHEN", "When To File Paper Forms", true, kRightColumn, 7000, 150},
+    {"?YEARSTRING:3", nullptr, false, kRightColumn, 7160, 110},
+    {"?WHERE", "Where To File Paper Forms", true, kRightColumn, 7350, 150},
+    {"?WHERE:TEXT",
+     "Send this entire page with the entire Copy A page of Form(s) W-2 to:\n"
+     "Social Security Administration\nDirect Operations Center\nWilkes-Barre, PA 18769-0001\n"
+     "If you use \u201cCertified Mail\u201d to file, change the ZIP code to \u201c18769-0002.\u201d If you use an "
+     "IRS-approved private delivery service, add \u201cATTN: W-2 Process, 1150 E. Mountain Dr.\u201d to the "
+     "address and change the ZIP code to \u201c18702-7997.\u201d See Pub. 15 (Circular E), Employer's Tax Guide, "
+     "for a list of IRS-approved private delivery services.",
+     false, kRightColumn, 7510, 1000},
+    {"?PRIVACYACT", "For Privacy Act and Paperwork Reduction Act Notice, see the separate instructions.", false,
+     kLeftColumn, 9700, 110},
+    {"?CATNO", "Cat. No. 10159Y", false, 6500, 9700, 110},
+};
 
 }  // namespace
 
@@ -157,27 +208,28 @@ class PrintW3 final : public W2FormReport {
             {{"", "", {0, 0, 0, 0}, {1000, 4208, 2500, 170}, "?LOC:STATEID"},
              [this] { return Value(state_id_); }},
         };
+        // Box 14's caption takes both columns; it ends where the state row begins.
         static constexpr struct {
             std::size_t n;
             const char* number;
             const char* caption;
-            Mils x, y;
-        } kAmounts[] = {{1, "1", "Wages, tips, other compensation", 4300, 1400},
-                        {2, "2", "Federal income tax withheld", 6150, 1400},
-                        {3, "3", "Social security wages", 4300, 1730},
-                        {4, "4", "Social security tax withheld", 6150, 1730},
-                        {5, "5", "Medicare wages and tips", 4300, 2060},
-                        {6, "6", "Medicare tax withheld", 6150, 2060},
-                        {7, "7", "Social security tips", 4300, 2390},
-                        {8, "8", "Allocated tips", 6150, 2390},
-                        {10, "10", "Dependent care benefits", 6150, 2720},
-                        {11, "11", "Nonqualified plans", 4300, 3050},
-                        {12, "12a", "Deferred compensation", 6150, 3050},
-                        {13, "13", "For third-party sick pay use only", 4300, 3380},
-                        {14, "14", "Income tax withheld by payer of third-party sick pay", 4300, 3710}};
+            Mils x, y, w, h;
+        } kAmounts[] = {{1, "1", "Wages, tips, other compensation", 4300, 1400, 1850, 330},
+                        {2, "2", "Federal income tax withheld", 6150, 1400, 1850, 330},
+                        {3, "3", "Social security wages", 4300, 1730, 1850, 330},
+                        {4, "4", "Social security tax withheld", 6150, 1730, 1850, 330},
+                        {5, "5", "Medicare wages and tips", 4300, 2060, 1850, 330},
+                        {6, "6", "Medicare tax withheld", 6150, 2060, 1850, 330},
+                        {7, "7", "Social security tips", 4300, 2390, 1850, 330},
+                        {8, "8", "Allocated tips", 6150, 2390, 1850, 330},
+                        {10, "10", "Dependent care benefits", 6150, 2720, 1850, 330},
+                        {11, "11", "Nonqualified plans", 4300, 3050, 1850, 330},
+                        {12, "12a", "Deferred compensation", 6150, 3050, 1850, 330},
+                        {13, "13", "For third-party sick pay use only", 4300, 3380, 1850, 330},
+                        {14, "14", "Income tax withheld by payer of third-party sick pay", 4300, 3710, 3700, 280}};
         for (const auto& a : kAmounts)
             b.push_back(
-                {{a.number, a.caption, {a.x, a.y, 1850, 330}, {a.x + 150, a.y + 131, 1600, 170}, "?W3BOX"},
+                {{a.number, a.caption, {a.x, a.y, a.w, a.h}, {a.x + 150, a.y + 131, 1600, 170}, "?W3BOX"},
                  amount(a.n)});
         static constexpr const char* kStateCaptions[] = {"State wages, tips, etc.", "State income tax",
                                                          "Local wages, tips, etc.", "Local income tax"};
@@ -253,6 +305,7 @@ class PrintW3 final : public W2FormReport {
     void draw_form(report::Band& page) {
         const report::Font caption{"Arial", 6};
         const report::Font bold{"Arial", 7, report::kBlack, report::FONT_BOLD};
+        const report::Font small{"Arial", 5};
         page.string("?W3CODE", {500, 100, 1200, 250}, "33333")
             .with_font({"Arial", 14, report::kBlack, report::FONT_BOLD});
         page.string("?OFFICIALUSE", {3600, 150, 2000, 150}, "For Official Use Only").with_font(caption);
@@ -275,49 +328,65 @@ class PrintW3 final : public W2FormReport {
         const auto captions = [&](const auto& table, const std::string& stem) {
             for (const Mark& m : table) {
                 page.box(stem + m.letter, {m.x - 20, m.y + 110, 160, 160}, report::kBlack);
-                page.string(stem + m.letter + ":CAPTION", {m.x - 20, m.y - 20, 600, 120}, m.caption)
-                    .with_font(caption);
+                page.string(stem + m.letter + ":CAPTION", {m.x - 20, m.y - 40, 640, 160}, m.caption)
+                    .with_font(small)
+                    .wrapped();
             }
         };
         captions(kPayers, "?PAYERBOX");
         captions(kEmployers, "?EMPTYPEBOX");
         page.box("?SICKPAYBOX", {7521, 1281, 160, 160}, report::kBlack);
-        page.string("?SICKPAYCAPTION", {7000, 850, 1000, 300}, "Third-party sick pay (Check if applicable)")
-            .with_font(caption);
+        page.string("?SICKPAYCAPTION", {7350, 780, 640, 330}, "Third-party sick pay\n(Check if\napplicable)")
+            .with_font(small)
+            .wrapped();
         page.string("?PERJURY", {500, 5400, 7500, 250},
                     "Under penalties of perjury, I declare that I have examined this return and accompanying "
                     "documents and, to the best of my knowledge and belief, they are true, correct, and "
                     "complete.")
             .with_font(caption);
-        page.string("?SIGNATURE", {500, 5750, 7500, 150},
-                    "Signature                                        Title"
-                    "                                        Date")
-            .with_font(caption);
+        page.box("?OFFICIALUSE:BOX", {4300, 4980, 3700, 330}, report::kBlack);
+        page.string("?OFFICIALUSE:2", {4330, 4995, 3600, 110}, "For Official Use Only").with_font(caption);
+        page.string("?VENDORCODE", {6300, 5530, 1700, 200}, "0000/1234")
+            .with_font({"Arial", 12, report::kBlack, report::FONT_BOLD})
+            .aligned(report::Align::Right);
+        page.string("?SIGNATURE", {500, 5750, 700, 150}, "Signature").with_font(caption);
+        page.line("?SIGNATURE:LINE", {1100, 5880, 2600, 0}, 5);
+        page.string("?TITLE", {3800, 5750, 400, 150}, "Title").with_font(caption);
+        page.line("?TITLE:LINE", {4200, 5880, 1900, 0}, 5);
+        page.string("?DATE", {6200, 5750, 400, 150}, "Date").with_font(caption);
+        page.line("?DATE:LINE", {6600, 5880, 1400, 0}, 5);
         page.string("?FORMW3", {500, 6000, 4500, 250}, "Form W-3 Transmittal of Wage and Tax Statements")
             .with_font({"Arial", 12, report::kBlack, report::FONT_BOLD});
         page.field("?TAXYEAR", {5200, 6000, 1000, 250}, "", [] { return Value(W2Run().TAXYEAR); })
             .with_font({"Arial", 14, report::kBlack, report::FONT_BOLD});
-        page.string("?TREASURY", {6300, 6000, 1700, 250},
-                    "Department of the Treasury Internal Revenue Service")
-            .with_font(caption);
-        page.string("?SEND", {500, 6400, 7500, 150},
+        page.string("?TREASURY", {6300, 6000, 1700, 250}, "Department of the Treasury\nInternal Revenue Service")
+            .with_font(caption)
+            .wrapped();
+        page.string("?SEND", {500, 6350, 7500, 300},
                     "Send this entire page with the entire Copy A page of Form(s) W-2 to the Social Security "
                     "Administration (SSA). Photocopies are not acceptable. Do not send Form W-3 if you filed "
-                    "electronically with the SSA.")
-            .with_font(caption);
-        page.field("?YEARSTRING", {500, 6600, 7500, 150}, "",
-                   [] {
-                       return Value("See the " + W2Run().TAXYEAR +
-                                    " General Instructions for Forms W-2 and W-3 for "
-                                    "information on completing this form.");
-                   })
-            .with_font(caption);
-        page.field("?YEARSTRING:3", {500, 6800, 7500, 150}, "",
-                   [] {
-                       return Value("Mail Form W-3 with Copy A of Form(s) W-2 by January 31, " + next_year() +
-                                    ".");
-                   })
-            .with_font(caption);
+                    "electronically with the SSA. Do not send any payment (cash, checks, money orders, etc.) with "
+                    "Forms W-2 and W-3.")
+            .with_font(caption)
+            .wrapped();
+        const auto year_text = [](std::string_view control) -> std::function<Value()> {
+            if (control == "?YEARSTRING")
+                return [] { return Value("See the " + W2Run().TAXYEAR + " General Instructions for Forms "); };
+            if (control == "?YEARSTRING:2")
+                return [] {
+                    return Value("January 31, " + next_year() + ". For more information, go to " +
+                                 std::string(kSsaBusinessServices) + ".");
+                };
+            return [] { return Value("Mail Form W-3 with Copy A of Form(s) W-2 by January 31, " + next_year() + "."); };
+        };
+        for (const Instruction& i : kInstructions) {
+            const Rect at{i.x, i.y, i.x == 6500 ? 1500 : kColumnWidth, i.h};
+            const report::Font font = i.heading ? bold : caption;
+            if (i.text)
+                page.string(i.control, at, i.text).with_font(font).wrapped();
+            else
+                page.field(i.control, at, "", year_text(i.control)).with_font(font);
+        }
     }
 
     static std::string next_year() {

@@ -23,6 +23,10 @@ struct CopyPlace {
     int points = 10;
     std::string suffix;   // appended to every control name of the copy (":2")
     bool commas = false;  // amounts with thousands separators
+    bool full_name = false;  // box e as W2FULLNAME rather than first, last and suffix
+    bool box9 = false;       // box 9's figure printed
+    bool box13 = true;       // box 13's marks printed
+    Mils figure_drop = 0;    // figures set this much lower, below captions of a squeezed copy
 };
 inline CopyPlace CopyAt(Mils x, Mils y = 0, double sx = 1.0, double sy = 1.0, int points = 10,
                         std::string suffix = {}, bool commas = false) {
@@ -39,8 +43,11 @@ inline CopyPlace CopyAt(Mils x, Mils y = 0, double sx = 1.0, double sy = 1.0, in
 
 // The fields of a W-2 record placed on a band; the values come from current().
 void AddW2Figures(report::Band& band, const CopyPlace& at, const std::function<const W2Record&()>& current);
-// The drawn form around them: rules, frames, box numbers and captions, title lines.
-void AddW2Drawing(report::Band& band, const CopyPlace& at, std::string_view copy_caption,
+// The drawn forms: Copy A, filed on blank paper, and the employee copies of the two 4-up
+// arrangements, each with its own captions and foot.
+enum class W2Drawing { CopyA, Condensed, Horizontal };
+// The drawn form around the figures: rules, frames, box numbers and captions, title lines.
+void AddW2Drawing(report::Band& band, const CopyPlace& at, W2Drawing drawing,
                   const std::function<std::string()>& year);
 
 class W2FormReport : public core::ReportRun {
@@ -76,6 +83,8 @@ class W2FormReport : public core::ReportRun {
 struct DoubleWideStock {
     Mils left_copy, right_copy;
     bool gap_after_first;  // the half-inch gap follows the first form of a page (else the second)
+    double scale;          // of each copy across
+    bool full_name_left;   // the left copy prints the full name, the right one the split name and box 13
 };
 class DoubleWideW2Report : public W2FormReport {
   public:

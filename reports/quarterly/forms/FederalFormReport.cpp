@@ -61,13 +61,22 @@ void AddCharacterBoxes(report::Band& band, std::string_view stem, int count, Mil
     }
 }
 
-void AddMarkBox(report::Band& band, std::string_view control, Mils x, Mils y, std::string_view label) {
+void AddMarkBox(report::Band& band, std::string_view control, Mils x, Mils y, std::string_view label,
+                Mils label_width) {
     const std::string name(control);
     band.box(name + ":BOX", {x, y, 160, 160}, report::kBlack);
     band.field(name, {x, y, 160, 160}, "@s1").aligned(report::Align::Center);
-    // The label takes what is left of the line, up to the page's edge.
-    const Mils width = std::min<Mils>(6000, kFormPageWidth - (x + 220) - 50);
+    // Unless told, the label takes what is left of the line, up to the page's edge.
+    const Mils width = label_width > 0 ? label_width : std::min<Mils>(6000, kFormPageWidth - (x + 220) - 50);
     if (!label.empty()) band.string(name + ":LABEL", {x + 220, y, width, 170}, label);
+}
+
+SignerPlaces AddSignerCaptions(report::Band& band, Mils y) {
+    band.string("?SIGNER:NAMELABEL", {200, y, 1300, 170}, "Print your name here");
+    band.string("?SIGNER:TITLELABEL", {4300, y, 1200, 170}, "Print your title here");
+    band.string("?SIGNER:DATELABEL", {200, y + 250, 1300, 170}, "Date");
+    band.string("?SIGNER:PHONELABEL", {4300, y + 250, 1200, 170}, "Best daytime phone");
+    return {{1550, y, 2650, 170}, {5550, y, 1850, 170}, {1550, y + 250, 1500, 170}, {5550, y + 250, 1500, 170}};
 }
 
 }  // namespace qal::forms

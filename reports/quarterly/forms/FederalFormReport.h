@@ -49,8 +49,14 @@ void AddFormLines(report::Band& band, std::span<const FormLine> lines, report::M
 // Boxes of one character each from x, named stem + 1.. (stem "?TAXID" gives "?TAXID1" ...).
 void AddCharacterBoxes(report::Band& band, std::string_view stem, int count, report::Mils x, report::Mils y,
                        std::string_view suffix = {});
-// A labelled one-character box.
+// The signer's block: name and title on the row at y, date and phone on the next, each captioned
+// at its left; answers where the four fields go.
+struct SignerPlaces {
+    report::Rect name, title, date, phone;
+};
+SignerPlaces AddSignerCaptions(report::Band& band, report::Mils y);
+// A labelled one-character box; the label takes label_width, or else what is left of the line.
 void AddMarkBox(report::Band& band, std::string_view control, report::Mils x, report::Mils y,
-                std::string_view label);
+                std::string_view label, report::Mils label_width = 0);
 
 }  // namespace qal::forms

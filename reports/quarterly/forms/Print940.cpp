@@ -77,10 +77,10 @@ class Print940 final : public FederalFormReport {
         p1.string("?TRADE:LABEL", {100, 1150, 1500, 170}, "Trade name (if any)");
         p1.string("?ADDRESS:LABEL", {100, 1350, 1500, 170}, "Address");
         p1.string("?CITY:LABEL", {100, 1550, 1500, 170}, "City, state, ZIP");
-        AddMarkBox(p1, "?AMENDEDRETURN", 5800, 700, "a. Amended");
-        AddMarkBox(p1, "?MODSUCCESSOREMPLOYER", 5800, 900, "b. Successor employer");
-        AddMarkBox(p1, "?MODNOPAYMENTS", 5800, 1100, "c. No payments to employees");
-        AddMarkBox(p1, "?MODFINAL", 5800, 1300, "d. Final");
+        AddMarkBox(p1, "?AMENDEDRETURN", 5400, 700, "a. Amended");
+        AddMarkBox(p1, "?MODSUCCESSOREMPLOYER", 5400, 900, "b. Successor employer");
+        AddMarkBox(p1, "?MODNOPAYMENTS", 5400, 1100, "c. No payments to employees");
+        AddMarkBox(p1, "?MODFINAL", 5400, 1300, "d. Final");
         p1.string("?LINE1A", {100, 1850, 5000, 170},
                   "1a If you had to pay state unemployment tax in one state only");
         AddCharacterBoxes(p1, "?LOCSTATE", 2, 5300, 1830);
@@ -93,10 +93,11 @@ class Print940 final : public FederalFormReport {
         AddFormLines(p1, std::span(kPage1Lines).subspan(2), 2600 + 3 * 300, 300, "@n-15.2");
         static constexpr const char* k4[] = {"4a Fringe benefits", "4b Group-term life insurance",
                                              "4c Retirement/Pension", "4d Dependent care", "4e Other"};
+        // Line 4's boxes in two rows under its rule, each label within its column.
         for (int n = 0; n < 5; ++n)
-            AddMarkBox(p1, std::string("?PART2_4") + static_cast<char>('A' + n), 600 + n * 1350,
-                       2600 + 300 + 180, k4[n]);
-        const Mils y15 = 2600 + 13 * 300 + 100;
+            AddMarkBox(p1, std::string("?PART2_4") + static_cast<char>('A' + n), 600 + (n % 3) * 1800,
+                       2600 + 300 + 210 + (n / 3) * 190, k4[n], 1500);
+        const Mils y15 = 2600 + 13 * 300 + 250;
         AddMarkBox(p1, "?APPLYCHECK", 200, y15, "Apply to next return.");
         AddMarkBox(p1, "?REFUNDCHECK", 2500, y15, "Send a refund.");
         p1.string("?ROUTING:LABEL", {100, y15 + 300, 1500, 170}, "15c Routing number");
@@ -120,11 +121,11 @@ class Print940 final : public FederalFormReport {
         p2.string("?PIN:LABEL", {1500, 2900, 1600, 170}, "Personal Identification Number");
         AddCharacterBoxes(p2, "?PIN", 5, 3200, 2880);
         p2.string("?PART7", {100, 3300, 7000, 170}, "Part 7: Sign here.");
-        p2.field("?PART7_NAME", {200, 3550, 4000, 170}, "@s40", text(f.Part7Name));
-        p2.field("?PART7_TITLE", {4300, 3550, 3000, 170}, "@s30", text(f.Part7Title));
-        p2.field("?PART7_DATE", {200, 3800, 1500, 170}, "@d1b",
-                 [&f] { return Value(static_cast<long long>(f.Part7Date)); });
-        p2.field("?PART7_PHONE", {4300, 3800, 2000, 170}, "@s20", text(f.Part7Phone));
+        const SignerPlaces signer = AddSignerCaptions(p2, 3550);
+        p2.field("?PART7_NAME", signer.name, "@s40", text(f.Part7Name));
+        p2.field("?PART7_TITLE", signer.title, "@s30", text(f.Part7Title));
+        p2.field("?PART7_DATE", signer.date, "@d1b", [&f] { return Value(static_cast<long long>(f.Part7Date)); });
+        p2.field("?PART7_PHONE", signer.phone, "@s20", text(f.Part7Phone));
         p2.field("?YEARSTRING:2", {100, kFormPageHeight - 250, 1500, 170}, "", year_text(3));
 
         report::Band& sa = FormPage(
@@ -155,15 +156,22 @@ class Print940 final : public FederalFormReport {
 
         report::Band& v = FormPage(l, "?VOUCHER", "Form 940-V, Payment Voucher");
         v.field("?CALENDARYEAR", {6500, 80, 800, 220}, "@s4", [&f] { return Value(f.YearText.str()); });
-        v.field("?STRINGVOUCHERYEAR1", {100, 500, 7300, 170}, "", year_text(6));
-        v.field("?STRINGVOUCHERYEAR2", {100, 750, 7300, 170}, "", year_text(7));
-        v.string("?VOUCHER:EIN", {100, 1100, 3000, 170},
+        // The year texts end the first line of one IRS sentence and begin the last of another.
+        v.field("?STRINGVOUCHERYEAR1", {100, 450, 7300, 170}, "", year_text(6));
+        v.string("?VOUCHERTEXT1", {100, 620, 7300, 170},
+                 "Form 940 only if your FUTA tax for the fourth quarter (plus any undeposited amounts from "
+                 "earlier quarters) is $500 or less.");
+        v.string("?VOUCHERTEXT2", {100, 800, 7300, 170},
+                 "Make your check or money order payable to \u201cUnited States Treasury.\u201d Be sure to enter "
+                 "your EIN,");
+        v.field("?STRINGVOUCHERYEAR2", {100, 970, 7300, 170}, "", year_text(7));
+        v.string("?VOUCHER:EIN", {100, 1300, 3000, 170},
                  "1  Enter your employer identification number (EIN).");
-        v.box("?VOUCHER:EINBOX", {3200, 1080, 2500, 220}, report::kBlack);
-        v.string("?VOUCHER:AMOUNT", {100, 1400, 3000, 170}, "2  Enter the amount of your payment.");
-        v.box("?VOUCHER:AMOUNTBOX", {3200, 1380, 2500, 220}, report::kBlack);
-        v.string("?VOUCHER:NAME", {100, 1700, 4000, 170}, "3  Enter your business name and address.");
-        v.box("?VOUCHER:NAMEBOX", {100, 1950, 7300, 1200}, report::kBlack);
+        v.box("?VOUCHER:EINBOX", {3200, 1280, 2500, 220}, report::kBlack);
+        v.string("?VOUCHER:AMOUNT", {100, 1600, 3000, 170}, "2  Enter the amount of your payment.");
+        v.box("?VOUCHER:AMOUNTBOX", {3200, 1580, 2500, 220}, report::kBlack);
+        v.string("?VOUCHER:NAME", {100, 1900, 4000, 170}, "3  Enter your business name and address.");
+        v.box("?VOUCHER:NAMEBOX", {100, 2150, 7300, 1200}, report::kBlack);
         report::Band& b = l.detail("?SCHEDULEB", 300);
         b.field("?YEARSTRING:5", {100, 0, 1500, 170}, "", year_text(8));
 

@@ -80,6 +80,7 @@ class Print941 final : public FederalFormReport {
         p1.string("?ADDRESS:LABEL", {100, 1350, 1500, 170}, "Address");
         p1.field("?MODADDRESS", {1700, 1350, 3000, 170}, "@s50", text(g.ModAddress));
         p1.field("?MODADDRESS2", {4800, 1350, 2500, 170}, "@s50", text(g.ModAddress2));
+        p1.string("?CITY:LABEL", {100, 1550, 1500, 170}, "City, state, ZIP");
         p1.field("?MODCITY", {1700, 1550, 2500, 170}, "@s30", text(g.ModCity));
         p1.field("?MODSTATE", {4300, 1550, 300, 170}, "@s2", text(g.ModState));
         p1.field("?MODZIP", {4700, 1550, 1000, 170}, "@s10", text(g.ModZip));
@@ -92,13 +93,15 @@ class Print941 final : public FederalFormReport {
                                                         "4: October, November, December"};
         for (int q = 1; q <= 4; ++q) {
             const std::string name = "?Q" + std::to_string(q) + "CHECK";
-            AddMarkBox(p1, name, 3800 + ((q - 1) % 2) * 1850, 1800 + ((q - 1) / 2) * 200,
-                       kQuarterTexts[q - 1]);
+            AddMarkBox(p1, name, 3100 + ((q - 1) % 2) * 2200, 1800 + ((q - 1) / 2) * 200,
+                       kQuarterTexts[q - 1], 1900);
         }
-        p1.string(
-            "?MOD941_1:LABEL", {100, 2350, 5500, 170},
-            "1  Number of employees who received wages, tips, or other compensation for the pay period");
-        p1.field("?MOD941_1", {5700, 2350, 1700, 170}, "@n-_6b", [&f] {
+        p1.string("?MOD941_1:LABEL", {100, 2250, 5500, 300},
+                  "1  Number of employees who received wages, tips, or other compensation for the pay period "
+                  "including: Mar. 12 (Quarter 1), June 12 (Quarter 2), Sept. 12 (Quarter 3), or Dec. 12 "
+                  "(Quarter 4)")
+            .wrapped();
+        p1.field("?MOD941_1", {5700, 2250, 1700, 170}, "@n-_6b", [&f] {
               return Value(static_cast<long long>(f.L1));
           }).aligned(report::Align::Right);
         // Lines 2 and 3, line 4's box on a row of its own, then lines 5a to 15.
@@ -122,12 +125,17 @@ class Print941 final : public FederalFormReport {
             p2, "?SEMIWEEKLY", 200, 1300,
             "You were a semiweekly schedule depositor for any part of this quarter (attach Schedule B).");
         AddFormLines(p2, kMonthLines, 1550, 250, "@n-15.2b");
-        AddMarkBox(p2, "?MODNOMORERETURNS", 200, 2700,
-                   "17  If your business has closed or you stopped paying wages");
-        p2.string("?MODFINALWAGEDATE:LABEL", {3800, 2700, 1500, 170}, "Final date wages paid");
-        p2.field("?MODFINALWAGEDATE", {5400, 2700, 1200, 170}, "@d1B",
+        p2.string("?PART3", {100, 2520, 7000, 170},
+                  "Part 3: Tell us about your business. If a question does NOT apply to your business, "
+                  "leave it blank.");
+        AddMarkBox(p2, "?MODNOMORERETURNS", 200, 2750,
+                   "17  If your business has closed or you stopped paying wages", 3500);
+        p2.string("?MODFINALWAGEDATE:LABEL", {4000, 2750, 1300, 170}, "Final date wages paid");
+        p2.field("?MODFINALWAGEDATE", {5400, 2750, 1200, 170}, "@d1B",
                  [&f] { return Value(static_cast<long long>(f.ModFinalWageDate)); });
-        AddMarkBox(p2, "?MODSEASONALEMPLOYER", 200, 2950, "18  If you are a seasonal employer");
+        AddMarkBox(p2, "?MODSEASONALEMPLOYER", 200, 3000,
+                   "18  If you are a seasonal employer and you do not have to file a return for every quarter "
+                   "of the year");
         p2.string("?PART4", {100, 3300, 7000, 170}, "Part 4: May we speak with your third-party designee?");
         AddMarkBox(p2, "?THIRDPARTYYES", 200, 3550, "Yes. Designee's name and phone number");
         AddMarkBox(p2, "?DESIGNEENO", 200, 3800, "No.");
@@ -136,11 +144,11 @@ class Print941 final : public FederalFormReport {
         p2.string("?DP:LABEL", {1500, 3800, 1600, 170}, "Personal Identification Number");
         AddCharacterBoxes(p2, "?DP", 5, 3200, 3780);
         p2.string("?PART5", {100, 4200, 7000, 170}, "Part 5: Sign here.");
-        p2.field("?PRINTEDNAMETITLE", {200, 4450, 4000, 170}, "@s100", text(g.PrintedNameTitle));
-        p2.field("?SIGNERTITLE", {4300, 4450, 3000, 170}, "@s100", text(g.SignerTitle));
-        p2.field("?DATESIGNED", {200, 4700, 1500, 170}, "@d1b",
-                 [&g] { return Value(static_cast<long long>(g.DateSigned)); });
-        p2.field("?SIGNERPHONE", {4300, 4700, 1500, 170}, "@s14", text(g.SignerPhone));
+        const SignerPlaces signer = AddSignerCaptions(p2, 4450);
+        p2.field("?PRINTEDNAMETITLE", signer.name, "@s100", text(g.PrintedNameTitle));
+        p2.field("?SIGNERTITLE", signer.title, "@s100", text(g.SignerTitle));
+        p2.field("?DATESIGNED", signer.date, "@d1b", [&g] { return Value(static_cast<long long>(g.DateSigned)); });
+        p2.field("?SIGNERPHONE", signer.phone, "@s14", text(g.SignerPhone));
         p2.string("?PAID", {100, 5100, 7000, 170}, "Paid Preparer Use Only");
         AddMarkBox(p2, "?MOD:PPSELFEMPLOYED", 5200, 5100, "Check if you are self-employed");
         p2.field("?MOD:PPNAME", {200, 5350, 3000, 170}, "@s30", text(f.PPName));
@@ -158,6 +166,7 @@ class Print941 final : public FederalFormReport {
         report::Band& sb =
             FormPage(l, "?SCHEDULEB",
                      "Schedule B (Form 941): Report of Tax Liability for Semiweekly Schedule Depositors");
+        sb.string("?EIN:LABEL:2", {100, 420, 1900, 170}, "Employer identification number (EIN)");
         AddCharacterBoxes(sb, "?TAXID", 9, 2100, 400, ":2");
         sb.field("?MODCOMPANYNAME:3", {100, 700, 3500, 170}, "@s40", text(g.ModCompanyName));
         sb.string("?YEAR:LABEL", {100, 950, 1000, 170}, "Calendar year");
@@ -170,12 +179,15 @@ class Print941 final : public FederalFormReport {
             const Mils top = 1300 + static_cast<Mils>(m) * 2900;
             sb.string(std::string("?MONTH") + kMonths[m], {100, top, 1500, 170},
                       "Month " + std::to_string(m + 1));
+            // The form's grid: a cell a day, its number boxed at the left, the amount beside it.
             for (int d = 1; d <= 31; ++d) {
                 const Mils x = 100 + ((d - 1) % 8) * 900;
                 const Mils y = top + 250 + ((d - 1) / 8) * 550;
                 const std::string name = std::string("?") + kMonths[m] + std::to_string(d);
-                sb.string(name + ":DAY", {x, y, 200, 170}, std::to_string(d));
-                sb.field(name, {x + 200, y, 650, 170}, "@n-15.2b", [this, m, d] {
+                sb.box(name + ":CELL", {x, y - 60, 900, 290}, report::kBlack);
+                sb.box(name + ":DAYBOX", {x, y - 60, 200, 290}, report::kBlack);
+                sb.string(name + ":DAY", {x, y, 200, 170}, std::to_string(d)).aligned(report::Align::Center);
+                sb.field(name, {x + 215, y, 670, 170}, "@n-15.2b", [this, m, d] {
                       return money(boxes_[m][static_cast<std::size_t>(d - 1)]);
                   }).aligned(report::Align::Right);
             }
@@ -301,7 +313,8 @@ class Print941 final : public FederalFormReport {
         }
         for (std::size_t n = 0; n < 5; ++n) use("?DP" + std::to_string(n + 1), mark(pin_[n]));
         use("?MOD941_4", mark(f.L4));
-        use("?MOD941_15APPLY", mark(f.Apply));
+        // Only an overpayment can be applied to the next return.
+        use("?MOD941_15APPLY", [&f] { return Value(static_cast<const Decimal&>(f.L15).sign() > 0 ? f.Apply.clip() : std::string()); });
         use("?MOD941_15REFUND", mark(f.Refund));
         use("?MODNOMORERETURNS", mark(f.ModNoMoreReturns));
         use("?MODSEASONALEMPLOYER", mark(f.ModSeasonalEmployer));

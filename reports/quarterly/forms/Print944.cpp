@@ -121,8 +121,8 @@ class Print944 final : public FederalFormReport {
         p2.field("?MODCOMPANYNAME:2", {100, 400, 3500, 170}, "@s40", text(g.ModCompanyName));
         p2.field("?MODEMPLOYERID", {4000, 400, 2000, 170}, "@s20", text(g.ModEmployerID));
         AddFormLines(p2, kPage2, 650, 300, "@n-15.2");
-        AddMarkBox(p2, "?MOD944_12APPLY", 2000, 650 + 10 * 300 + 150, "Apply to next return.");
-        AddMarkBox(p2, "?MOD944_12REFUND", 4000, 650 + 10 * 300 + 150, "Send a refund.");
+        AddMarkBox(p2, "?MOD944_12APPLY", 2000, 650 + 10 * 300, "Apply to next return.");
+        AddMarkBox(p2, "?MOD944_12REFUND", 4000, 650 + 10 * 300, "Send a refund.");
         AddMarkBox(p2, "?LESSTHAN2500", 200, 8000, "Line 9 is less than $2,500.  Go to Part 3.");
         AddMarkBox(p2, "?MONTHLY", 200, 8250, "Line 9 is $2,500 or more.");
         footer(p2, "?STRING202:2");
@@ -135,16 +135,18 @@ class Print944 final : public FederalFormReport {
         p3.field("?MODFINALWAGEDATE", {5400, 700, 1200, 170}, "@d1B",
                  [&f] { return Value(static_cast<long long>(f.FinalWageDate)); });
         AddFormLines(p3, kPage3, 1000, 300, "@n-15.2");
+        p3.string("?PART4", {100, 2450, 7000, 170}, "Part 4: May we speak with your third-party designee?");
         AddMarkBox(p3, "?THIRDPARTYYES", 200, 2700, "Yes. Designee's name");
         AddMarkBox(p3, "?DESIGNEENO", 200, 2950, "No.");
         p3.field("?DESIGNEENAME", {2500, 2700, 3000, 170}, "@s50", text(g.DesigneeName));
         p3.string("?DP:LABEL", {1500, 2950, 1600, 170}, "Personal Identification Number");
         AddCharacterBoxes(p3, "?DP", 5, 3200, 2930);
-        p3.field("?PRINTEDNAMETITLE", {200, 3400, 4000, 170}, "@s100", text(g.PrintedNameTitle));
-        p3.field("?PRINTEDTITLE", {4300, 3400, 3000, 170}, "@s100", text(f.PrintedTitle));
-        p3.field("?DATESIGNED", {200, 3650, 1500, 170}, "@d1b",
-                 [&g] { return Value(static_cast<long long>(g.DateSigned)); });
-        p3.field("?SIGNERPHONE", {4300, 3650, 1500, 170}, "@s14", text(g.SignerPhone));
+        p3.string("?PART5", {100, 3200, 7000, 170}, "Part 5: Sign here.");
+        const SignerPlaces signer = AddSignerCaptions(p3, 3400);
+        p3.field("?PRINTEDNAMETITLE", signer.name, "@s100", text(g.PrintedNameTitle));
+        p3.field("?PRINTEDTITLE", signer.title, "@s100", text(f.PrintedTitle));
+        p3.field("?DATESIGNED", signer.date, "@d1b", [&g] { return Value(static_cast<long long>(g.DateSigned)); });
+        p3.field("?SIGNERPHONE", signer.phone, "@s14", text(g.SignerPhone));
         p3.string("?PAID", {100, 4100, 7000, 170}, "Paid Preparer Use Only");
         p3.box("?PAID:BOX", {100, 4300, 7300, 1200}, report::kBlack);
         footer(p3, "?STRING202:3");

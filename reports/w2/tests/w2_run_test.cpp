@@ -10,6 +10,7 @@
 #include "core/CheckFileFolder.h"
 #include "core/ComputeW2Preview.h"
 #include "core/EmployeeSecrets.h"
+#include "core/ReportRun.h"
 #include "core/W2ErrorQ.h"
 #include "platform/data/records/PRDed.h"
 #include "platform/data/records/PRPrior.h"
@@ -182,8 +183,12 @@ TEST_F(W2RunTest, TheFileFindsItsErrorsAndAFailedCopyKeepsTheWorkingFile) {
     });
     session.expect_message("Do you wish to continue creating", "Yes");
     session.expect_message("creating upload file", "OK");
+    ASSERT_EQ(::setenv("QALPR_LAYOUT_CHECK", (company.folder() / "findings.txt").c_str(), 1), 0);
+    core::ReportRun::clear_layout_findings();
     const std::vector<std::string> texts = run(id);
-    // The error report: the record, its error and the counts of the file.
+    ::unsetenv("QALPR_LAYOUT_CHECK");
+    // The error report, its descriptions wrapped whole: the record, its error and the counts of the file.
+    for (const report::LayoutFinding& f : core::ReportRun::layout_findings()) ADD_FAILURE() << f.line();
     for (const char* t : {"Magnetic Media Reporting Errors", "Record Number:  ", "SSN:  123-45-0003",
                           "City [Position 110 through 131]", "Generated From: ", "7 Record(s) tested",
                           "1 Record(s) with Error(s)", "1 Record(s) found"})

@@ -8,6 +8,7 @@
 #include <span>
 
 #include "core/FormFiguresFile.h"
+#include "core/ReportRun.h"
 #include "core/tests/pdf_test_files.h"
 #include "core/tests/png_compare.h"
 #include "platform/data/backend.h"
@@ -401,8 +402,9 @@ TEST_F(FederalFormWindowsTest, Form944AndForm940PrintTheirPages) {
         EXPECT_NE(t940.find(expected), std::string::npos) << expected << "\n" << t940;
 }
 
-// Every page of each form as its golden picture (30 dpi, at most 1% of the pixels differing);
-// QALPR_REGENERATE_GOLDEN=1 rewrites them beside this file, in golden/.
+// Every page of each form as its golden picture (100 dpi, at most 1% of the pixels differing),
+// and nothing on it the layout check finds; QALPR_REGENERATE_GOLDEN=1 rewrites them beside this
+// file, in golden/, but never the pages of a form with findings.
 TEST_F(FederalFormWindowsTest, EveryPageMatchesItsGoldenImage) {
     if (!file_exists("/usr/bin/pdftoppm")) GTEST_SKIP() << "pdftoppm is not installed";
     FederalForms& g = Forms();
@@ -420,10 +422,12 @@ TEST_F(FederalFormWindowsTest, EveryPageMatchesItsGoldenImage) {
     g.PrintedNameTitle = "Lee Owner";
     g.DateSigned = make_date(4, 15, 2025);
     Form941Figures& f = g.f941;
-    f.ModQuarter = 1;
-    f.QuarterMark[0] = "X";
+    f.ModQuarter = 4;
+    f.QuarterMark[3] = "X";
+    f.Apply = "X";  // no overpayment: nothing to apply
     f.DepositSchedule = "S";
     ResetDayLists(f);
+    f.days[0][2].amount = D("10470.66");
     f.days[0][9].amount = D("1200.00");
     f.days[1][19].amount = D("1300.00");
     f.L1 = 4;
@@ -442,11 +446,15 @@ TEST_F(FederalFormWindowsTest, EveryPageMatchesItsGoldenImage) {
 
     const bool regenerate = std::getenv("QALPR_REGENERATE_GOLDEN") != nullptr;
     const std::filesystem::path golden = std::filesystem::path(__FILE__).parent_path() / "golden";
+    ASSERT_EQ(::setenv("QALPR_LAYOUT_CHECK", pdf("findings.txt").c_str(), 1), 0);
     for (const char* procedure : {"Print941", "Print944", "Print940", "Print940EZ"}) {
         SCOPED_TRACE(procedure);
+        core::ReportRun::clear_layout_findings();
         (void)print_pdf(procedure);
+        const auto& findings = core::ReportRun::layout_findings();
+        for (const report::LayoutFinding& finding : findings) ADD_FAILURE() << finding.line();
         const std::string prefix = (company.folder() / procedure).string();
-        const std::string cmd = "pdftoppm -q -r 30 -png '" + pdf("printed.pdf") + "' '" + prefix + "'";
+        const std::string cmd = "pdftoppm -q -r 100 -png '" + pdf("printed.pdf") + "' '" + prefix + "'";
         ASSERT_EQ(std::system(cmd.c_str()), 0);
         for (int page = 1;; ++page) {
             const std::string png = prefix + "-" + std::to_string(page) + ".png";
@@ -457,6 +465,7 @@ TEST_F(FederalFormWindowsTest, EveryPageMatchesItsGoldenImage) {
             const std::filesystem::path expected =
                 golden / (std::string(procedure) + "-" + std::to_string(page) + ".png");
             if (regenerate) {
+                if (!findings.empty()) break;
                 std::filesystem::create_directories(golden);
                 std::filesystem::copy_file(png, expected, std::filesystem::copy_options::overwrite_existing);
                 continue;
@@ -465,6 +474,58 @@ TEST_F(FederalFormWindowsTest, EveryPageMatchesItsGoldenImage) {
                 << expected << " (QALPR_REGENERATE_GOLDEN=1 makes it)";
             EXPECT_LT(core::test::png_difference(png, expected.string()), 0.01) << expected;
         }
+    }
+    // Every line typed in the millions still prints whole in its box.
+    const Decimal millions = D("98765432.10");
+    for (Money* line : {&f.L2, &f.L3, &f.L5a1, &f.L5c1}) *line = millions;
+    Recompute941Lines(f);
+    f.L13 = D("1234567.89");
+    for (std::size_t m = 0; m < 3; ++m)
+        for (std::size_t d = 0; d < 31; ++d) f.days[m][d].amount = D("1234567.89");
+    TotalScheduleB(f);
+    g.f944.L1 = millions;
+    g.f944.L9 = D("9876543.21");
+    g.f940.TotalPayments = millions;
+    for (const char* procedure : {"Print941", "Print944", "Print940"}) {
+        SCOPED_TRACE(std::string(procedure) + " in the millions");
+        core::ReportRun::clear_layout_findings();
+        (void)print_pdf(procedure);
+        for (const report::LayoutFinding& finding : core::ReportRun::layout_findings())
+            ADD_FAILURE() << finding.line();
+    }
+    ::unsetenv("QALPR_LAYOUT_CHECK");
+}
+
+// What a finding cannot tell: the 940-V's two IRS sentences whole around their year texts, and no
+// overpayment applied that the return does not have.
+TEST_F(FederalFormWindowsTest, TheVoucherSentencesAreWholeAndOnlyAnOverpaymentIsApplied) {
+    FederalForms& g = Forms();
+    g.f940.YearText = "2026";
+    const std::string t940 = print_pdf("Print940");
+    if (t940.starts_with("(no pdftotext)")) GTEST_SKIP();
+    std::string joined;
+    for (char c : t940) joined += c == '\n' ? ' ' : c;
+    for (const char* sentence :
+         {"To avoid a penalty, make your payment with your 2026 Form 940 only if your FUTA tax for the fourth "
+          "quarter (plus any undeposited amounts from earlier quarters) is $500 or less.",
+          "Make your check or money order payable to \u201cUnited States Treasury.\u201d Be sure to enter your "
+          "EIN, \u201cForm 940,\u201d and \u201c2026\u201d on your check or money order."})
+        EXPECT_NE(joined.find(sentence), std::string::npos) << sentence << "\n" << t940;
+
+    struct Case {
+        const char* overpayment;
+        bool marked;
+    };
+    for (const Case& c : {Case{"0.00", false}, Case{"125.00", true}}) {
+        g.f941.Apply = "X";
+        g.f941.L15 = D(c.overpayment);
+        (void)print_pdf("Print941");
+        const std::vector<std::string> pages = core::test::pdf_layout_pages(pdf("printed.pdf"));
+        ASSERT_FALSE(pages.empty());
+        const std::size_t at = pages[0].find("Apply to next return.");
+        ASSERT_NE(at, std::string::npos);
+        const std::size_t line = pages[0].rfind('\n', at) + 1;
+        EXPECT_EQ(pages[0].substr(line, at - line).find('X') != std::string::npos, c.marked) << c.overpayment;
     }
 }
 

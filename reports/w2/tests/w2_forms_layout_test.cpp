@@ -1,0 +1,114 @@
+// Every W-2 stock and the W-3 printed for the posted year under the layout check: nothing cut,
+// every caption with room, no text over another, each copy on its paper. QALPR_KEEP_FORMS names
+// a folder that keeps each report's pages as a PDF, to look at.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <map>
+
+#include "core/ReportRun.h"
+#include "platform/report/page_renderer.h"
+#include "reports/w2/tests/w2_company.h"
+
+namespace qal::w2::testing {
+namespace {
+
+struct Stocks {
+    const char* filing;    // REPORTTYPE
+    const char* w3;        // REPORTBASEDON
+    const char* employee;  // STATEFEDERAL
+    std::vector<std::string> reports;  // previewed, with their pages
+};
+
+class W2FormsLayoutTest : public W2Company {
+  protected:
+    void SetUp() override {
+        W2Company::SetUp();
+        ASSERT_EQ(::setenv("QALPR_LAYOUT_CHECK", (company.folder() / "findings.txt").c_str(), 1), 0);
+        for (const char* w : {"PrintW2Server", "PrintW2", "PrintW3", "PrintW24Up", "PrintW2DoubleWide",
+                              "PrintW2SelfMailer"})
+            session.on_window(w, [](framework::WindowDriver& d) {
+                while (d.is_open()) d.tick();
+            });
+        session.always_message("W-2 forms for distribution", 1u);
+        session.on_preview("", [this](const report::PreviewRequest& r) {
+            previewed.push_back(r.title + ": " + std::to_string(r.pages->size()));
+            std::vector<std::string>& texts = texts_[r.title];
+            texts.clear();
+            for (const std::string& p : *r.pages)
+                if (const auto page = report::WmfPage::load(p))
+                    for (const report::PageText& t : report::read_page_texts(*page)) texts.push_back(t.text);
+            if (const char* keep = std::getenv("QALPR_KEEP_FORMS"))
+                report::render_pdf(*r.pages, std::string(keep) + "/" + name_ + "-" + r.title + ".pdf");
+            return report::PreviewAnswer{};
+        });
+    }
+    void TearDown() override {
+        ::unsetenv("QALPR_LAYOUT_CHECK");
+        W2Company::TearDown();
+    }
+    std::vector<std::string> previewed;
+    std::map<std::string, std::vector<std::string>> texts_;  // of the last preview of each report
+    std::string name_;
+};
+
+TEST_F(W2FormsLayoutTest, EveryStockPrintsWithoutAFinding) {
+    const Stocks cases[] = {
+        {"A", "A", "A", {"PrintW2: 2", "PrintW3: 1", "PrintW24Up: 4"}},
+        {"B", "B", "B", {"PrintW2: 2", "PrintW3: 1", "PrintW24Up: 4"}},
+        {"C", "", "C", {"PrintW2DoubleWide: 2", "PrintW2: 2"}},
+        {"D", "", "D", {"PrintW2SelfMailer: 2", "PrintW2DoubleWide: 2"}},
+        {"", "", "E", {"PrintW2SelfMailer: 2"}},
+    };
+    for (const Stocks& c : cases) {
+        name_ = std::string(c.filing) + c.w3 + c.employee;
+        SCOPED_TRACE(name_);
+        const auto id = add_definition([&] {
+            PRLIM.REPORTTYPE = c.filing;
+            PRLIM.REPORTBASEDON = c.w3;
+            PRLIM.STATEFEDERAL = c.employee;
+        });
+        previewed.clear();
+        core::ReportRun::clear_layout_findings();
+        ReportFilter = std::to_string(id);
+        (void)ProcedureTable::instance().call("PrintW2Server");
+        EXPECT_EQ(previewed, c.reports);
+        for (const report::LayoutFinding& f : core::ReportRun::layout_findings()) ADD_FAILURE() << f.line();
+    }
+}
+
+// What a finding cannot tell: the employee copies are no filing copies and carry the texts of
+// theirs; Copy A and the W-3 drawn on blank paper carry their fixed texts.
+TEST_F(W2FormsLayoutTest, DrawnFormsCarryTheirOwnTexts) {
+    struct Drawn {
+        const char* employee;
+        const char* treasury;
+    };
+    for (const Drawn& d : {Drawn{"A", "Dept. of the Treasury -- IRS"}, Drawn{"B", "Dept. of the Treasury - IRS"}}) {
+        SCOPED_TRACE(d.employee);
+        name_ = d.employee;
+        const auto id = add_definition([&] {
+            PRLIM.REPORTTYPE = "A";
+            PRLIM.REPORTBASEDON = "A";
+            PRLIM.STATEFEDERAL = d.employee;
+        });
+        ReportFilter = std::to_string(id);
+        (void)ProcedureTable::instance().call("PrintW2Server");
+        for (const std::string& t : texts_["PrintW24Up"]) {
+            EXPECT_EQ(t.find("22222"), std::string::npos) << t;
+            EXPECT_EQ(t.find("For Official Use Only"), std::string::npos) << t;
+        }
+        for (const char* expected : {"OMB No. 1545-0008", d.treasury,
+                                     "This information is being furnished to the Internal Revenue Service.",
+                                     "ANN ABLE"})
+            EXPECT_TRUE(has(texts_["PrintW24Up"], expected)) << expected;
+        for (const char* expected :
+             {"Void", "OMB No. 1545-0008", "Cat. No. 10134D", "0000/1234", "Copy A For Social Security Administration"})
+            EXPECT_TRUE(has(texts_["PrintW2"], expected)) << expected;
+        for (const char* expected : {"Cat. No. 10159Y", "0000/1234", "Wilkes-Barre, PA 18769-0001"})
+            EXPECT_TRUE(has(texts_["PrintW3"], expected)) << expected;
+    }
+}
+
+}  // namespace
+}  // namespace qal::w2::testing
