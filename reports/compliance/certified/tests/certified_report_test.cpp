@@ -433,7 +433,10 @@ TEST_F(CertifiedReportTest, EachStatementFormPrintsTheWeeksDeductions) {
         EXPECT_NE(all.find(c.shown), std::string::npos) << c.form;
         EXPECT_TRUE(has(pages_[1], "401(k)")) << c.form;
         EXPECT_TRUE(has(pages_[1], k401)) << c.form;
-        EXPECT_TRUE(has(pages_[1], std::string(40, '_'))) << c.form;
+        // A free line is a blank to write on, as wide as its box holds.
+        EXPECT_TRUE(std::any_of(pages_[1].begin(), pages_[1].end(), [](const std::string& t) {
+            return t.size() >= 10 && t.find_first_not_of('_') == std::string::npos;
+        })) << c.form;
         for (const report::PageText& t : placed_[1])  // clear of the paper's edge
             EXPECT_GE(t.x - bounds_[1].x, 200) << c.form << ": " << t.text;
     }

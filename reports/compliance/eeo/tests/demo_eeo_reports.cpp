@@ -3,8 +3,10 @@
 // print the two cases the history form recorded.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 
+#include "core/ReportRun.h"
 #include "employees/DemoEmployees.h"
 #include "paychecks/DemoPaychecks.h"
 #include "platform/data/globals.h"
@@ -33,7 +35,15 @@ TEST_F(DemoEEOReportsTest, ClassifiesTheStaffAndPrintsTheEEO1AndTheOSHAForms) {
                      &setup::DemoStateTaxes, &setup::DemoUnionsAndPackages, &posting::DemoPosting,
                      &employees::DemoEmployees, &timesheets::DemoTimesheets, &paychecks::DemoPaychecks}));
     std::string report;
+    // The step's reports under the layout check: nothing on their pages is cut, drawn over another
+    // text or struck by a rule, and no figure is too wide for its picture.
+    ASSERT_EQ(setenv("QALPR_LAYOUT_CHECK", (company.folder() / "findings.txt").c_str(), 1), 0);
+    core::ReportRun::clear_layout_findings();
     ASSERT_TRUE(DemoEEOReports(report)) << report;
+    unsetenv("QALPR_LAYOUT_CHECK");
+    std::string findings;
+    for (const qal::report::LayoutFinding& f : core::ReportRun::layout_findings()) findings += f.line() + "\n";
+    EXPECT_EQ(findings, "");
     int classified = 0;
     for (Access_PREmp().Set(); Access_PREmp().Next() == data::Level::Benign;)
         if (!PRE.Sex.clip().empty() && !PRE.EEOCategory.value().is_zero()) ++classified;
