@@ -38,9 +38,10 @@ namespace qal::reports::earnings_detail {
 
 namespace {
 
-// The withholding prompts share their column with the amount: the narrow face keeps "Social Sec:"
-// and "Tier II Tax:" whole beside five-figure amounts.
-const report::Font kWithholdingPromptFont{"Arial Narrow", 8, report::kBlack, report::FONT_REGULAR};
+// The withholding prompts share their column with the amount: narrow faces keep "Social Sec:" and
+// "Tier II Tax:" whole beside five-figure amounts.
+const report::Font kWithholdingPromptFont{"Arial Narrow", 7, report::kBlack, report::FONT_REGULAR};
+const report::Font kNarrowFont{"Arial Narrow", 8, report::kBlack, report::FONT_REGULAR};
 
 // A column of the transaction detail: its place (by weight across the page), what the line shows
 // and the headings above it.
@@ -200,8 +201,10 @@ report::ReportLayout EarningsDetailReport::layout() {
         last_line = t.line;
         const Mils x = 5100 + column * 875;
         const Mils y = 40 + t.line * kLine;
-        d.string(t.prompt_name, {x + 10, y, 440, kLine}, t.prompt).with_font(kWithholdingPromptFont);
-        amount(d, t.name, x + 450, y, 425, t.picture, [v = t.value] { return Value(v()); });
+        d.string(t.prompt_name, {x + 50, y, 400, kLine}, t.prompt).with_font(kWithholdingPromptFont);
+        d.field(t.name, {x + 450, y, 425, kLine}, t.picture, [v = t.value] { return Value(v()); })
+            .aligned(Align::Right)
+            .with_font(kNarrowFont);
     }
     amount(d, "?PRTR:NETPAY", 6850, 40, 650, "@n-15.2", [] { return Value(PRTR.NetPay.value()); });
     d.field("?PRTR:CHECKDATE", {1100, 40 + kLine, 650, kLine}, "@d1b",
@@ -322,10 +325,12 @@ void EarningsDetailReport::add_total_bands(report::ReportLayout& l, report::Band
             const Mils x = 5100 + c.column * 875;
             const Mils y = 40 + (c.line + 1) * kLine;
             ++n;
-            b.string(name + ":PROMPT" + std::to_string(n), {x + 10, y, 440, kLine}, c.prompt)
+            b.string(name + ":PROMPT" + std::to_string(n), {x + 50, y, 400, kLine}, c.prompt)
                 .with_font(kWithholdingPromptFont);
-            amount(b, name + ":TAX" + std::to_string(n), x + 450, y, 425, c.picture,
-                   [this, v = c.value] { return Value(totals_ ? totals_->*v : Decimal(0)); });
+            b.field(name + ":TAX" + std::to_string(n), {x + 450, y, 425, kLine}, c.picture,
+                    [this, v = c.value] { return Value(totals_ ? totals_->*v : Decimal(0)); })
+                .aligned(Align::Right)
+                .with_font(kNarrowFont);
         }
     };
     if (newer_)
@@ -403,7 +408,7 @@ void EarningsDetailReport::add_w2_bands(report::ReportLayout& l, report::Band& h
              [] { return Value(static_cast<long long>(PRTR.EmployeeID)); });
     w2.field("?W2:NAME", {380, 10, 820, kLine}, "@s60", [] {
           return Value(PRE.FullName.clip());
-      }).with_font(kWithholdingPromptFont);
+      }).with_font(kNarrowFont);
     w2.field("?W2:CHECKNO", {1200, 10, 500, kLine}, "@s15", [] { return Value(PRTR.CheckNo.clip()); });
     w2.field("?W2:PERIODEND", {1700, 10, 600, kLine}, "@d1",
              [] { return Value(static_cast<long long>(PRTR.PeriodEndDate)); });
