@@ -151,7 +151,7 @@ class PrintCoverageC final : public core::ReportRun {
         LabelledBoxes(b, v_, kEmployeeLines, 0, 900, 3700);
         LabelledBoxes(b, v_, kEmployerLines, 3750, 900, 3750);
         PartHeading(b, "?PART2", 3100, "Part II", "Employee Offer and Coverage");
-        Caption(b, "?AGE:LABEL", {0, 3350, 2000, 150}, "Employee's Age on January 1", 7);
+        Caption(b, "?AGE:LABEL", {80, 3350, 1900, 150}, "Employee's Age on January 1", 7);
         b.box("?LOC:EMPLOYEEAGE:BOX", {2000, 3330, 500, 200}, report::kBlack);
         ValueField(b, v_, "?LOC:EMPLOYEEAGE", {2000, 3350, 500, 170}, 8, true);
         Caption(b, "?START:LABEL", {3000, 3350, 1500, 150}, "Plan Start Month", 7);
@@ -283,20 +283,20 @@ class PrintCoverageC final : public core::ReportRun {
              "?PRIN:TOTALALEFORMS"},
         };
         LabelledBoxes(b, v_, kCounts, 0, 3500, 5000);
-        MarkBox(b, v_, "?PRIN:AUTHORITATIVETRANSMITTAL", 5200, 3550,
+        MarkBox(b, v_, "?PRIN:AUTHORITATIVETRANSMITTAL", 5100, 3550,
                 "19 Authoritative Transmittal for this ALE Member");
         PartHeading(b, "?PART2", 4250, "Part II", "ALE Member Information");
-        Caption(b, "?LINE21:LABEL", {0, 4550, 4000, 150},
+        Caption(b, "?LINE21:LABEL", {80, 4550, 3920, 150},
                 "21 Is ALE Member a member of an Aggregated ALE Group?", 7);
         MarkBox(b, v_, "?LOC:LINE21YES", 4100, 4550, "Yes");
         MarkBox(b, v_, "?LOC:LINE21NO", 4900, 4550, "No");
-        Caption(b, "?LINE22:LABEL", {0, 4850, 3000, 150},
+        Caption(b, "?LINE22:LABEL", {80, 4850, 2920, 150},
                 "22 Certifications of Eligibility (select all that apply):", 7);
         MarkBox(b, v_, "?PRIN:CERTIFICATIONOFELIGIBILITYA", 300, 5100, "A. Qualifying Offer Method");
         MarkBox(b, v_, "?PRIN:CERTIFICATIONOFELIGIBILITYB", 2200, 5100, "B. Reserved");
         MarkBox(b, v_, "?PRIN:CERTIFICATIONOFELIGIBILITYC", 3700, 5100, "C. Reserved");
         MarkBox(b, v_, "?PRIN:CERTIFICATIONOFELIGIBILITYD", 5200, 5100, "D. 98% Offer Method");
-        Caption(b, "?SIGNATURE", {0, 5600, 7400, 150},
+        Caption(b, "?SIGNATURE", {80, 5600, 7320, 150},
                 "Signature                                    Title                                    Date",
                 7);
         b.line("?SIGNATURE:LINE", {0, 5550, kFacePageWidth, 0});

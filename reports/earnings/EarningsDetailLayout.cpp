@@ -38,9 +38,10 @@ namespace qal::reports::earnings_detail {
 
 namespace {
 
-// The withholding prompts share their column with the amount: the narrow face keeps "Social Sec:"
-// and "Tier II Tax:" whole beside five-figure amounts.
-const report::Font kWithholdingPromptFont{"Arial Narrow", 8, report::kBlack, report::FONT_REGULAR};
+// The withholding prompts share their column with the amount: narrow faces keep "Social Sec:" and
+// "Tier II Tax:" whole beside five-figure amounts.
+const report::Font kWithholdingPromptFont{"Arial Narrow", 7, report::kBlack, report::FONT_REGULAR};
+const report::Font kNarrowFont{"Arial Narrow", 8, report::kBlack, report::FONT_REGULAR};
 
 // A column of the transaction detail: its place (by weight across the page), what the line shows
 // and the headings above it.
@@ -52,19 +53,19 @@ struct DetailColumn {
 };
 constexpr DetailColumn kRegularColumns[] = {
     {"DATE", 4, "", "Date"},
-    {"JOB", 12, "", "Pay Distribution"},
+    {"JOB", 9, "", "Pay Distribution"},
     {"REGH", 5, "Regular", "Hours"},
     {"REGR", 5, "", "Rate"},
     {"OVTH", 5, "Overtime", "Hours"},
     {"OVTR", 5, "", "Rate"},
     {"GROSS", 6, "", "Gross"},
     {"FICA", 5, "", "FICA"},
-    {"STATE", 2, "", ""},
+    {"STATE", 3, "", ""},
     {"FEDUN", 5, "Unemployment", "Federal"},
     {"STUN", 5, "", "State"},
     {"WC", 6, "Workers", "Comp"},
     {"UNST", 3, "", ""},
-    {"WCCODE", 5, "", ""},
+    {"WCCODE", 7, "", ""},
     {"FRTABLE", 4, "Union", "Fringe"},
     {"FRTOTAL", 5, "", "Amount"},
     {"LIAB", 6, "General", "Liability"},
@@ -73,7 +74,7 @@ constexpr DetailColumn kRegularColumns[] = {
 };
 constexpr DetailColumn kPremiumColumns[] = {
     {"DATE", 4, "", "Date"},
-    {"JOB", 12, "", "Pay Distribution"},
+    {"JOB", 10, "", "Pay Distribution"},
     {"REGH", 5, "Regular", "Hours"},
     {"REGR", 4, "", "Rate"},
     {"OVTH", 5, "Overtime", "Hours"},
@@ -82,13 +83,13 @@ constexpr DetailColumn kPremiumColumns[] = {
     {"PREMR", 4, "", "Rate"},
     {"GROSS", 6, "", "Gross"},
     {"FICA", 5, "", "FICA"},
-    {"STATE", 2, "", ""},
+    {"STATE", 3, "", ""},
     {"FEDUN", 5, "Unemployment", "Federal"},
     {"STUN", 5, "", "State"},
     {"WC", 5, "Workers", "Comp"},
     {"UNST", 2, "", ""},
     {"WCCODE", 7, "", ""},
-    {"FRTABLE", 3, "Union", "Fringe"},
+    {"FRTABLE", 4, "Union", "Fringe"},
     {"FRTOTAL", 5, "", "Amount"},
     {"LIAB", 4, "", "Liab."},
     {"CERT", 4, "Craft", "Code"},
@@ -200,8 +201,10 @@ report::ReportLayout EarningsDetailReport::layout() {
         last_line = t.line;
         const Mils x = 5100 + column * 875;
         const Mils y = 40 + t.line * kLine;
-        d.string(t.prompt_name, {x + 10, y, 440, kLine}, t.prompt).with_font(kWithholdingPromptFont);
-        amount(d, t.name, x + 450, y, 425, t.picture, [v = t.value] { return Value(v()); });
+        d.string(t.prompt_name, {x + 50, y, 400, kLine}, t.prompt).with_font(kWithholdingPromptFont);
+        d.field(t.name, {x + 450, y, 425, kLine}, t.picture, [v = t.value] { return Value(v()); })
+            .aligned(Align::Right)
+            .with_font(kNarrowFont);
     }
     amount(d, "?PRTR:NETPAY", 6850, 40, 650, "@n-15.2", [] { return Value(PRTR.NetPay.value()); });
     d.field("?PRTR:CHECKDATE", {1100, 40 + kLine, 650, kLine}, "@d1b",
@@ -322,10 +325,12 @@ void EarningsDetailReport::add_total_bands(report::ReportLayout& l, report::Band
             const Mils x = 5100 + c.column * 875;
             const Mils y = 40 + (c.line + 1) * kLine;
             ++n;
-            b.string(name + ":PROMPT" + std::to_string(n), {x + 10, y, 440, kLine}, c.prompt)
+            b.string(name + ":PROMPT" + std::to_string(n), {x + 50, y, 400, kLine}, c.prompt)
                 .with_font(kWithholdingPromptFont);
-            amount(b, name + ":TAX" + std::to_string(n), x + 450, y, 425, c.picture,
-                   [this, v = c.value] { return Value(totals_ ? totals_->*v : Decimal(0)); });
+            b.field(name + ":TAX" + std::to_string(n), {x + 450, y, 425, kLine}, c.picture,
+                    [this, v = c.value] { return Value(totals_ ? totals_->*v : Decimal(0)); })
+                .aligned(Align::Right)
+                .with_font(kNarrowFont);
         }
     };
     if (newer_)
@@ -403,7 +408,7 @@ void EarningsDetailReport::add_w2_bands(report::ReportLayout& l, report::Band& h
              [] { return Value(static_cast<long long>(PRTR.EmployeeID)); });
     w2.field("?W2:NAME", {380, 10, 820, kLine}, "@s60", [] {
           return Value(PRE.FullName.clip());
-      }).with_font(kWithholdingPromptFont);
+      }).with_font(kNarrowFont);
     w2.field("?W2:CHECKNO", {1200, 10, 500, kLine}, "@s15", [] { return Value(PRTR.CheckNo.clip()); });
     w2.field("?W2:PERIODEND", {1700, 10, 600, kLine}, "@d1",
              [] { return Value(static_cast<long long>(PRTR.PeriodEndDate)); });
@@ -470,13 +475,17 @@ void EarningsDetailReport::add_detail_bands(report::ReportLayout& l) {
             const auto* s = shown(id);
             const bool left = id == "DATE" || id == "JOB" || id == "STATE" || id == "UNST" ||
                               id == "WCCODE" || id == "CERT";
-            b.field(name + ":" + id, {x, 0, w, kLine}, s->first, s->second)
-                .aligned(left ? Align::Left : Align::Right);
+            auto& f = b.field(name + ":" + id, {x, 0, w, kLine}, s->first, s->second)
+                          .aligned(left ? Align::Left : Align::Right);
+            // A class code with its rate: in the smallest face, to stay in its column; a state
+            // code clear of the figure before it.
+            if (id == "WCCODE") f.with_font(kWithholdingPromptFont);
+            if (id == "STATE" || id == "UNST") f.aligned(Align::Center).with_font(kNarrowFont);
         }
         for (const Override& o : texts) {
             const auto [x, w] = place(o.id, o.span);
             if (o.text)
-                b.string(name + ":T" + o.id, {x, 0, w, kLine}, o.text);
+                b.string(name + ":T" + o.id, {x, 0, w, kLine}, o.text).with_font(kNarrowFont);
             else
                 b.field(name + ":DESC", {x, 0, w, kLine}, "@s20", [this] { return Value(pay_description_); });
         }
@@ -520,13 +529,18 @@ void EarningsDetailReport::add_detail_bands(report::ReportLayout& l) {
                 std::string_view(c.upper) == "Union";
             const auto [ux, uw] = column_place(cols, c.id, pair ? 2 : 1);
             if (*c.upper)
-                b.string(name + ":U" + c.id, {ux, kLine + 20, uw, kLine}, c.upper).aligned(Align::Center);
+                b.string(name + ":U" + c.id, {ux, kLine + 20, uw, kLine}, c.upper)
+                    .aligned(Align::Center)
+                    .with_font(kNarrowFont);
             if (newer_ && std::string_view(c.id) == "JOB") {
                 // "Job" where the older layout reads "Pay Distribution", then "Account".
-                b.string(name + ":LJOB", {x, 2 * kLine + 20, w / 2, kLine}, "Job");
-                b.string(name + ":LACCOUNT", {x + w / 2, 2 * kLine + 20, w / 2, kLine}, "Account");
+                b.string(name + ":LJOB", {x, 2 * kLine + 20, w / 2, kLine}, "Job").with_font(kNarrowFont);
+                b.string(name + ":LACCOUNT", {x + w / 2, 2 * kLine + 20, w / 2, kLine}, "Account")
+                    .with_font(kNarrowFont);
             } else if (*c.lower) {
-                b.string(name + ":L" + c.id, {x, 2 * kLine + 20, w, kLine}, c.lower).aligned(Align::Right);
+                b.string(name + ":L" + c.id, {x, 2 * kLine + 20, w, kLine}, c.lower)
+                    .aligned(Align::Right)
+                    .with_font(kNarrowFont);
             }
         }
     };
@@ -611,12 +625,12 @@ void EarningsDetailReport::add_section_bands(report::ReportLayout& l) {
         for (int i = 0; i < 7; ++i) {
             const Mils x = 1300 + (i % 4) * 1500;
             const Mils y = 30 + (1 + i / 4) * kLine;
-            b.field(n + ":PROMPT" + std::to_string(i + 1), {x, y, 800, kLine}, "@s20",
+            b.field(n + ":PROMPT" + std::to_string(i + 1), {x, y, 900, kLine}, "@s20",
                     [this, i] { return Value(i == 6 && !railroad_ ? std::string() : accrual_prompt(i)); });
             const char* picture =
                 i == 6 ? (paycheck ? "@n-10.2b" : "@n-15.2b") : (paycheck ? "@n-10.2" : "@n-15.2");
             b.field(
-                 n + ":VALUE" + std::to_string(i + 1), {x + 800, y, 650, kLine}, picture,
+                 n + ":VALUE" + std::to_string(i + 1), {x + 900, y, 550, kLine}, picture,
                  [this, v = kValues[i]] { return Value(accruals_shown_ ? accruals_shown_->*v : Decimal(0)); })
                 .aligned(Align::Right);
         }

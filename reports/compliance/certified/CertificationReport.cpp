@@ -359,7 +359,7 @@ class CertificationRun final : public CertifiedRun {
                 [this] { return Value(craft_description_); });
         for (std::size_t k = 0; k < 7; ++k)
             b.field("?HEADERDATE_" + std::to_string(k + 1) + s,
-                    {columns().day_x + static_cast<Mils>(k) * columns().day_w, 0, columns().day_w - 20, 170}, "@s10",
+                    {columns().day_x + static_cast<Mils>(k) * columns().day_w, 0, columns().day_w - 20, 170}, "",
                     [this, k] { return Value(week_ ? week_->headings[k] : std::string()); })
                 .aligned(Align::Right);
         b.string("?TOTALCAPTION" + s, {columns().hours_x, 0, columns().number_w, 170}, "Total").aligned(Align::Right);
@@ -429,7 +429,7 @@ class CertificationRun final : public CertifiedRun {
         b.field("?FRINGETITLE", {columns().check[1].x, 2 * kCertRow, 1900, 170}, "@s100",
                 [this] { return Value(list_title_); });
         b.field("?CHECKNUMBER", {columns().check[5].x, 2 * kCertRow, kCertWidth - columns().check[5].x - 30, 170},
-                "@s25", [this] { return Value(figures_.check_number); })
+                "", [this] { return Value(figures_.check_number); })
             .aligned(Align::Right);
     }
 
@@ -456,7 +456,7 @@ class CertificationRun final : public CertifiedRun {
         for (std::size_t k = 0; k < 7; ++k)
             t.field("?GRANDHEADERDATE_" + std::to_string(k + 1),
                     {columns().day_x + static_cast<Mils>(k) * columns().day_w, 40 + kCertRow, columns().day_w - 20, 170},
-                    "@s10", [this, k] { return Value(week_ ? week_->headings[k] : std::string()); })
+                    "", [this, k] { return Value(week_ ? week_->headings[k] : std::string()); })
                 .aligned(Align::Right);
         t.string("?GRANDREGLABEL", {kCertKindX, 40 + 2 * kCertRow, 650, 170}, "Regular:");
         t.string("?GRANDOVTLABEL", {kCertKindX, 40 + 3 * kCertRow, 650, 170}, "Overtime:");

@@ -140,7 +140,7 @@ constexpr FormLayout kForms[] = {
      report::kPaperLetter,
      {250, 2550, 10500, 5000},
      2300,
-     900,
+     800,
      kWh347LegacyMoney,
      true,
      false,
@@ -182,19 +182,21 @@ struct Geometry {
     explicit Geometry(const FormLayout& f) {
         const report::Font font = form_font(f);
         const auto fits = [&font](std::initializer_list<std::string_view> texts) {
-            return CertifiedRun::widest(font, texts) + CertifiedRun::widest(font, {"0"}) / 2 + 20;
+            return CertifiedRun::widest(font, texts) + 40;
         };
         exempt_w = f.exemptions ? fits({"No. of", "Exempt."}) : 0;
-        day_w = fits({"99.99", "Wed"}) + 20;
-        hours_w = fits({"9,999.99", "Hours"}) + 30;
+        day_w = fits({"99.99", "Wed"}) + 10;
+        hours_w = fits({"999.99", "Hours"}) + 30;
         rate_w = fits({"9,999.999", "of Pay"}) + 50;
         gross_w = fits({"99,999.99", "All Work"}) + 50;
         const std::size_t net = f.money.size() - 1;
         Mils money = 0;
         for (std::size_t n = 0; n < f.money.size(); ++n) {
             const MoneyColumn& c = f.money[n];
-            const Mils w = c.caption ? fits({c.caption, c.caption2, n == net ? "99,999.99" : "9,999.99"}) + 50
-                                     : fits({"DEDUCT", "9,999.99"}) + 50;
+            // The net pay's column holds the check number under it.
+            const Mils w = !c.caption ? fits({"DEDUCT", "9,999.99"}) + 50
+                           : n == net ? fits({c.caption, c.caption2, "99,999.99", "Not Yet Paid"}) + 50
+                                      : fits({c.caption, c.caption2, "9,999.99"}) + 50;
             money_w.push_back(w);
             money += w;
         }
@@ -286,9 +288,7 @@ class FormRun final : public CertifiedRun {
                 .aligned(Align::Right);
         }
         const std::size_t net = form_.money.size() - 1;
-        // The check number may take the column before the net pay too.
-        d.field("?CHECKNUMBER",
-                {g_.money_x[net - 1], kRow, g_.money_w[net - 1] + g_.money_w[net] - 50, 170}, "",
+        d.field("?CHECKNUMBER", {g_.money_x[net], kRow, g_.money_w[net] - 50, 170}, "",
                 [this] { return Value(first_ ? figures_.check_number : std::string()); })
             .aligned(Align::Right);
         d.line("?CRAFTLINE", {0, 3 * kRow + 20, g_.width, 0});

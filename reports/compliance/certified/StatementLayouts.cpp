@@ -165,6 +165,12 @@ class StatementSheet::Flow {
             report::FontFaces::width_utf8(report::FontFaces::of_this_thread().get(as_printed(font)), text));
     }
     Mils line(const Font& font) const { return height("X", font, 10000); }
+    // A blank to write on: as many underscores as fill a width.
+    std::string blank(Mils w, const Font& font) const {
+        const double one =
+            report::FontFaces::width_utf8(report::FontFaces::of_this_thread().get(as_printed(font)), "_");
+        return std::string(one > 0 ? static_cast<std::size_t>(w / one) : 0, '_');
+    }
 
     // A fixed text on its own lines, wrapped in the column (or from dx on).
     report::Control& text(std::string_view name, std::string_view text, const Font& font = kSheetFont,
@@ -303,10 +309,12 @@ void StatementSheet::withholdings(Flow& f, std::initializer_list<std::size_t> co
                 }
             for (; line < end && line < page_->lines; ++line, y += row) {
                 const std::size_t n = line;
+                std::string blank = f.blank(cw - amount_w - 100, kSheetFont);
+                if (blank.size() > blank_.size()) blank = blank_;
                 f.band().field(
                     "?DEDUCTION" + std::to_string(n + 1), {x, y, cw - amount_w - 100, row}, "@s40",
-                    [this, n] {
-                        return Value(n < lines_.size() && !lines_[n].text.empty() ? lines_[n].text : blank_);
+                    [this, n, blank] {
+                        return Value(n < lines_.size() && !lines_[n].text.empty() ? lines_[n].text : blank);
                     });
                 f.band()
                     .field("?AMOUNT" + std::to_string(n + 1), {x + cw - amount_w - 100, y, amount_w, row},
@@ -325,10 +333,11 @@ void StatementSheet::withholdings(Flow& f, std::initializer_list<std::size_t> co
 void StatementSheet::fringe_paragraphs(Flow& f, bool boxed, bool split) {
     const auto mark = [&f, boxed](const char* name, bool (*on)()) {
         const Mils row = f.line(kSheetFont);
+        // The mark stands in its box or on its line, never over a text.
         if (boxed)
             f.band().box(std::string(name) + "BOX", {f.x() + 60, f.y, 220, row}, report::kBlack);
         else
-            f.band().string(std::string(name) + "LINE", {f.x() + 60, f.y + 20, 300, row}, "___");
+            f.band().line(std::string(name) + "LINE", {f.x() + 110, f.y + row - 10, 200, 0});
         f.band()
             .field(name, {f.x() + 60, f.y, boxed ? 220 : 300, row}, "",
                    [on] { return Value(std::string(on() ? "X" : "")); })
@@ -377,14 +386,18 @@ void StatementSheet::exceptions(Flow& f, const char* craft_head, std::size_t pai
             for (std::size_t r = 0; r < rows; ++r) {
                 const std::size_t n = p * rows + r;
                 const Mils y = top + static_cast<Mils>(r + 1) * row;
-                const auto shown_text = [this, blanks, shown](const std::string& v) {
-                    return Value(blanks && v.empty() ? std::string(40, '_') : v.substr(0, shown));
+                const auto shown_text = [blanks, shown](const std::string& v, const std::string& blank) {
+                    return Value(blanks && v.empty() ? blank : v.substr(0, shown));
                 };
                 f.band().field("?CRAFT" + std::to_string(n + 1), {x + 40, y, craft_w - 80, row}, "@s40",
-                               [this, n, shown_text] { return shown_text(crafts_[n]); });
+                               [this, n, shown_text, blank = f.blank(craft_w - 80, kSheetFont)] {
+                                   return shown_text(crafts_[n], blank);
+                               });
                 f.band().field("?EXPCRAFT" + std::to_string(n + 1),
                                {x + craft_w + 40, y, pair_w - craft_w - 80, row}, "@s40",
-                               [this, n, shown_text] { return shown_text(explanations_[n]); });
+                               [this, n, shown_text, blank = f.blank(pair_w - craft_w - 80, kSheetFont)] {
+                                   return shown_text(explanations_[n], blank);
+                               });
                 if (ruled) f.band().line("?EXCEPTIONRULE" + std::to_string(n + 1), {x, y, pair_w, 0});
             }
             if (ruled) {
@@ -586,11 +599,13 @@ void StatementSheet::lay_out_traditional(Flow& f) {
         f.field("?CONYES", 0, 300, "", [this] {
              return Value(std::string(prime_ ? "X" : ""));
          }).aligned(Align::Center);
-        f.band().string("?CONTRACTORCAPTION", {f.x(), f.y + 20, 2000, row}, "___  CONTRACTOR");
+        f.band().line("?CONTRACTORLINE", {f.x() + 50, f.y + row - 10, 200, 0});
+        f.band().string("?CONTRACTORCAPTION", {f.x() + 300, f.y, 1700, row}, "CONTRACTOR");
         f.field("?SUBYES", 2000, 300, "", [this] {
              return Value(std::string(prime_ ? "" : "X"));
          }).aligned(Align::Center);
-        f.band().string("?SUBCONTRACTORCAPTION", {f.x() + 2000, f.y + 20, 2000, row}, "___ SUBCONTRACTOR");
+        f.band().line("?SUBCONTRACTORLINE", {f.x() + 2050, f.y + row - 10, 200, 0});
+        f.band().string("?SUBCONTRACTORCAPTION", {f.x() + 2300, f.y, 1700, row}, "SUBCONTRACTOR");
         f.y += row + 60;
         f.field("?SUBMITTERLINE", 0, f.w(), "@s110", [this] { return Value(submitter_line_); });
         f.y += row + 20;
@@ -628,7 +643,7 @@ void StatementSheet::lay_out_traditional(Flow& f) {
     const auto fringe = [&](const char* mark, bool (*on)(), std::initializer_list<const char*> head,
                             const char* paragraph, const char* name) {
         f.block([&] {
-            f.band().string(std::string(mark) + "LINE", {f.x(), f.y + 20, 300, row}, "___");
+            f.band().line(std::string(mark) + "LINE", {f.x() + 50, f.y + row - 10, 200, 0});
             f.field(mark, 0, 300, "", [on] {
                  return Value(std::string(on() ? "X" : ""));
              }).aligned(Align::Center);

@@ -467,9 +467,9 @@ report::ReportLayout PrintEEO1::layout() {
     p2.string("?SECTIONF", {50, y + 20, 7900, 180}, "Section F - REMARKS").with_font(bold);
     p2.string("?F1", {0, y + 280, 8000, 180},
               "Use this item to give any identification data appearing on the last EEO-1 report which "
-              "differs from that "
-              "given above, explaine major changes in composition of reporting units");
-    p2.string("?F2", {0, y + 460, 8000, 180}, "and other pertinent information.");
+              "differs from that given above, explaine major");
+    p2.string("?F2", {0, y + 460, 8000, 180},
+              "changes in composition of reporting units and other pertinent information.");
     p2.field("?REMARKS", {200, y + 660, 7800, 400}, "@s200", [] {
           return Value(PRLIM.Filename.clip());
       }).wrapped();

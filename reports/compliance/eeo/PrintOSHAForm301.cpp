@@ -270,7 +270,7 @@ report::ReportLayout PrintOSHAForm301::layout() {
     const int right = px(10600, 7850);
     b.string("?DOL", {right, 230, 2200, 180}, "U.S. Department of Labor")
         .with_font({"Arial Black", 10, report::kBlack, report::FONT_ITALIC});
-    b.string("?OSHA", {right, 430, 2200, 150}, "Occupational Safety and Health Administration")
+    b.string("?OSHA", {right, 430, 2500, 150}, "Occupational Safety and Health Administration")
         .with_font({"Arial Black", 7, report::kBlack, report::FONT_ITALIC});
     b.string("?OMB", {right, 600, 2200, 150}, "Form approved OMB no. 0218-0176").with_font(label);
     add_osha_logo(b, {px(12781, 9854), 229 + 500, 573, 573});
@@ -310,7 +310,7 @@ report::ReportLayout PrintOSHAForm301::layout() {
           report::kBlack);
     b.string("?SECTIONEMPLOYEE", {px(4260, 3406), 1450, 3600, 200}, "Information about the employee")
         .with_font(section);
-    b.string("?SECTIONPHYSICIAN", {px(4260, 3406), 3900, 3600, 400},
+    b.string("?SECTIONPHYSICIAN", {px(4260, 3406), 3900, px(3600, 2900), 400},
              "Information about the physician or other health care professional")
         .wrapped()
         .with_font(section);

@@ -3,10 +3,12 @@
 // earnings listing; the sections under each paycheck and their totals.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <numeric>
 #include <set>
 
+#include "core/ReportRun.h"
 #include "platform/data/backend.h"
 #include "platform/data/database.h"
 #include "platform/data/globals.h"
@@ -1000,7 +1002,14 @@ TEST_F(EarningsSectionsTest, ThePostingWroteTheDeductionsAccrualsFringesAndTimeO
 }
 
 TEST_F(EarningsSectionsTest, TheSectionsCrossFootWithThePostedRows) {
+    // Every section under the layout check: headings, prompts and class codes in their columns.
+    ASSERT_EQ(setenv("QALPR_LAYOUT_CHECK", (company.folder() / "findings.txt").c_str(), 1), 0);
+    core::ReportRun::clear_layout_findings();
     const auto rows = run({}, "sections.txt");
+    unsetenv("QALPR_LAYOUT_CHECK");
+    std::string findings;
+    for (const report::LayoutFinding& f : core::ReportRun::layout_findings()) findings += f.line() + "\n";
+    EXPECT_EQ(findings, "");
     ASSERT_FALSE(pages_of_run_.empty());
     EXPECT_TRUE(any_has(pages_of_run_, "Transaction Detail"));
     EXPECT_TRUE(any_has(pages_of_run_, "Taxable Employer Accruals"));

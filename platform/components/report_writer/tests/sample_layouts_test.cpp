@@ -35,6 +35,8 @@ struct SampleObject {
     TotalKind total = T::None;
     std::string_view font{};  // empty: the designer's default
     int font_size = 0;
+    const char* picture = nullptr;  // the field's own picture; none: the dictionary's
+    bool right = false;             // a heading over figures: right-aligned as they are
 };
 
 struct Sample {
@@ -46,6 +48,7 @@ struct Sample {
     Mils detail_height;
     std::span<const SampleField> fields;
     std::span<const SampleObject> objects;
+    Mils header_height = 300;
 };
 
 // ---- The designed paycheck: a stub over the check, one check to a page ------------------------
@@ -123,11 +126,17 @@ constexpr SampleField kLocalFields[] = {
 constexpr SampleObject kLocalObjects[] = {
     {B::PageHeader, O::Field, "CompanyName", 0, 0, 4000},
     {B::PageHeader, O::Text, "Local Earnings", 5000, 0, 2500},
+    {B::PageHeader, O::Text, "Last Name", 0, 300, 2000},
+    {B::PageHeader, O::Text, "First Name", 2000, 300, 1500},
+    {B::PageHeader, O::Text, "Year", 3500, 300, 800, T::None, {}, 0, nullptr, true},
+    {B::PageHeader, O::Text, "Gross", 4400, 300, 1500, T::None, {}, 0, nullptr, true},
+    {B::PageHeader, O::Text, "Tax", 6000, 300, 1500, T::None, {}, 0, nullptr, true},
     {B::GroupHeader, O::Text, "Locality", 0, 0, 1000},
     {B::GroupHeader, O::Field, "PRPL:LocalityID", 1000, 0, 1000},
     {B::Detail, O::Field, "PRE:LastName", 0, 0, 2000},
     {B::Detail, O::Field, "PRE:FirstName", 2000, 0, 1500},
-    {B::Detail, O::Field, "PRPL:EarningsYear", 3500, 0, 800},
+    // The year is a number, not an amount: no thousands separator.
+    {B::Detail, O::Field, "PRPL:EarningsYear", 3500, 0, 800, T::None, {}, 0, "@n_6"},
     {B::Detail, O::Field, "PRPL:YTDLocalGrossUser", 4400, 0, 1500},
     {B::Detail, O::Field, "PRPL:YTDLocalTaxUser", 6000, 0, 1500},
     {B::GroupFooter, O::Text, "Locality total", 0, 0, 2000},
@@ -150,11 +159,16 @@ constexpr SampleField kStateFields[] = {
 constexpr SampleObject kStateObjects[] = {
     {B::PageHeader, O::Field, "CompanyName", 0, 0, 4000},
     {B::PageHeader, O::Text, "State Earnings", 5000, 0, 2500},
+    {B::PageHeader, O::Text, "Last Name", 0, 300, 2000},
+    {B::PageHeader, O::Text, "First Name", 2000, 300, 1500},
+    {B::PageHeader, O::Text, "Year", 3500, 300, 800, T::None, {}, 0, nullptr, true},
+    {B::PageHeader, O::Text, "Gross", 4400, 300, 1500, T::None, {}, 0, nullptr, true},
+    {B::PageHeader, O::Text, "Tax", 6000, 300, 1500, T::None, {}, 0, nullptr, true},
     {B::GroupHeader, O::Text, "State", 0, 0, 1000},
     {B::GroupHeader, O::Field, "PRPS:StateID", 1000, 0, 500},
     {B::Detail, O::Field, "PRE:LastName", 0, 0, 2000},
     {B::Detail, O::Field, "PRE:FirstName", 2000, 0, 1500},
-    {B::Detail, O::Field, "PRPS:EarningsYear", 3500, 0, 800},
+    {B::Detail, O::Field, "PRPS:EarningsYear", 3500, 0, 800, T::None, {}, 0, "@n_6"},
     {B::Detail, O::Field, "PRPS:YTDStateGrossUser", 4400, 0, 1500},
     {B::Detail, O::Field, "PRPS:YTDStateTaxUser", 6000, 0, 1500},
     {B::GroupFooter, O::Text, "State total", 0, 0, 2000},
@@ -178,9 +192,16 @@ constexpr SampleField kFedFields[] = {
 constexpr SampleObject kFedObjects[] = {
     {B::PageHeader, O::Field, "CompanyName", 0, 0, 4000},
     {B::PageHeader, O::Text, "Federal Earnings", 5000, 0, 2500},
+    {B::PageHeader, O::Text, "Last Name", 0, 300, 1600},
+    {B::PageHeader, O::Text, "First Name", 1600, 300, 1200},
+    {B::PageHeader, O::Text, "Year", 2800, 300, 600, T::None, {}, 0, nullptr, true},
+    {B::PageHeader, O::Text, "Gross", 3400, 300, 1000, T::None, {}, 0, nullptr, true},
+    {B::PageHeader, O::Text, "Federal Tax", 4400, 300, 1000, T::None, {}, 0, nullptr, true},
+    {B::PageHeader, O::Text, "Social Sec.", 5400, 300, 1000, T::None, {}, 0, nullptr, true},
+    {B::PageHeader, O::Text, "Medicare", 6400, 300, 1000, T::None, {}, 0, nullptr, true},
     {B::Detail, O::Field, "PRE:LastName", 0, 0, 1600},
     {B::Detail, O::Field, "PRE:FirstName", 1600, 0, 1200},
-    {B::Detail, O::Field, "PRP:EarningsYear", 2800, 0, 600},
+    {B::Detail, O::Field, "PRP:EarningsYear", 2800, 0, 600, T::None, {}, 0, "@n_6"},
     {B::Detail, O::Field, "PRP:YTDFedGrossUser", 3400, 0, 1000},
     {B::Detail, O::Field, "PRP:YTDFedTaxUser", 4400, 0, 1000},
     {B::Detail, O::Field, "PRP:YTDSocialSecurityUser", 5400, 0, 1000},
@@ -240,11 +261,11 @@ constexpr SampleObject kEmployeeObjects[] = {
 const Sample kSamples[] = {
     {"PrintPRCheckVL.rpt", "PrintPRCheckVL", "Paycheck", "", "", 10000, kCheckFields, kCheckObjects},
     {"PrintLocalEarningsVL.rpt", "PrintLocalEarningsVL", "Local Earnings", "+PRPL:LocalityID,+PRE:LastName",
-     "PRPL:LocalityID", 250, kLocalFields, kLocalObjects},
+     "PRPL:LocalityID", 250, kLocalFields, kLocalObjects, 550},
     {"PrintStateEarningsVL.rpt", "PrintStateEarningsVL", "State Earnings", "+PRPS:StateID,+PRE:LastName",
-     "PRPS:StateID", 250, kStateFields, kStateObjects},
+     "PRPS:StateID", 250, kStateFields, kStateObjects, 550},
     {"PrintFedEarningsVL.rpt", "PrintFedEarningsVL", "Federal Earnings", "+PRE:LastName", "", 250, kFedFields,
-     kFedObjects},
+     kFedObjects, 550},
     {"PrintEarningsDetailVL.rpt", "PrintEarningsDetailVL", "Earnings Detail Report",
      "+PRTR:EmployeeID,+PRTR:CheckDate", "PRTR:EmployeeID", 250, kDetailFields, kDetailObjects},
     {"PrintEmployeeListVL.rpt", "PrintEmployeeListVL", "Employee List", "+PRE:LastName,+PRE:FirstName", "",
@@ -284,7 +305,10 @@ void design(WindowDriver& w, const Sample& s) {
     w.type("?ORDER", s.order);
     for (BandKind kind : {B::PageHeader, B::Detail, B::PageFooter}) {
         w.select_row("?BANDS", w.find_row("?BANDS", 2, band_kind_name(kind)));
-        const Mils height = kind == B::Detail ? s.detail_height : uses(s, kind) ? 300 : 0;
+        const Mils height = kind == B::Detail ? s.detail_height
+                            : !uses(s, kind)  ? 0
+                            : kind == B::PageHeader ? s.header_height
+                                                    : 300;
         w.type("?BAND:HEIGHT", std::to_string(height));
     }
     for (const auto& o : s.objects) {
@@ -308,7 +332,8 @@ void design(WindowDriver& w, const Sample& s) {
         if (o.total != T::None) w.choose("?OBJ:TOTAL", total_kind_name(o.total));
         if (!o.font.empty())
             w.type("?OBJ:FONTNAME", std::string(o.font)).type("?OBJ:FONTSIZE", std::to_string(o.font_size));
-        if (o.kind == O::Field && std::string_view(picture_of(s, o.text)).starts_with("@n"))
+        if (o.picture) w.type("?OBJ:PICTURE", o.picture);
+        if (o.right || (o.kind == O::Field && std::string_view(picture_of(s, o.text)).starts_with("@n")))
             w.choose("?OBJ:ALIGN", "Right");
     }
     w.press("?SAVE");

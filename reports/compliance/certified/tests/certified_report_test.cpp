@@ -3,11 +3,13 @@
 // workers' hours and pay cross-checked with the posted rows, the job's totals, a no-work page
 // when asked for, the statement data left for the statements, and the payroll numbers offered.
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <sstream>
 
+#include "core/ReportRun.h"
 #include "platform/data/records/Images.h"
 #include "platform/data/records/JCEXCEPT.h"
 #include "platform/data/records/PRCert.h"
@@ -325,6 +327,43 @@ TEST_F(CertifiedReportTest, TheNameColumnShowsTheLastFourDigitsOrTheEmployeeId) 
     }
 }
 
+// A week of wide figures prints each whole in its own column on every form: a worker's whole
+// number beside a long name, a rate of 1,250.000 and days of 7.25 hours, under the layout check.
+TEST_F(CertifiedReportTest, WideFiguresPrintWholeOnEveryForm) {
+    PRE.EmployeeID = 2;
+    ASSERT_EQ(Access_PREmp().TryFetch(PRE_KEYEMPLOYEEID), data::Level::Benign);
+    PRE.SSN = 900000202;
+    PRE.FullName = "Robert O'Diaz, Jr";
+    ASSERT_EQ(Access_PREmp().TryUpdate(), data::Level::Benign);
+    SampleLine l;
+    l.type = 1;
+    l.hours = Decimal::from_text("7.25");
+    l.rate = Decimal(1250);
+    l.amount = l.hours * l.rate;
+    l.job = "1000";
+    l.craft = "CARP";
+    ASSERT_NE(posting::sample::write_timesheet(2, 2, kWeek, {l}), 0u);
+    posting::sample::tag_batches({2});
+    posting::PostingControl();
+    ASSERT_EQ(setenv("QALPR_LAYOUT_CHECK", (company.folder() / "findings.txt").c_str(), 1), 0);
+    for (const char* type :
+         {"Form WH-347", "Form WH-347 Legacy", "Form A-1-131 (legal size)", "Certification Report"}) {
+        core::ReportRun::clear_layout_findings();
+        const std::uint32_t id = add_definition(std::string("Wide ") + type, [type](WindowDriver& d) {
+            d.choose("?PRLIM:REPORTTYPE", type);
+            d.type("?PRLIM:DATEFROM", "6/14/2024");
+        });
+        print(id);
+        ASSERT_FALSE(pages_.empty()) << type;
+        EXPECT_TRUE(has(pages_[0], "1,250.000")) << type;
+        EXPECT_TRUE(has(pages_[0], "7.25")) << type;
+        std::string findings;
+        for (const report::LayoutFinding& f : core::ReportRun::layout_findings()) findings += f.line() + "\n";
+        EXPECT_EQ(findings, "") << type;
+    }
+    unsetenv("QALPR_LAYOUT_CHECK");
+}
+
 TEST_F(CertifiedReportTest, RatesPrintWithTheDefinitionsDecimals) {
     struct Case {
         const char* decimals;
@@ -433,7 +472,10 @@ TEST_F(CertifiedReportTest, EachStatementFormPrintsTheWeeksDeductions) {
         EXPECT_NE(all.find(c.shown), std::string::npos) << c.form;
         EXPECT_TRUE(has(pages_[1], "401(k)")) << c.form;
         EXPECT_TRUE(has(pages_[1], k401)) << c.form;
-        EXPECT_TRUE(has(pages_[1], std::string(40, '_'))) << c.form;
+        // A free line is a blank to write on, as wide as its box holds.
+        EXPECT_TRUE(std::any_of(pages_[1].begin(), pages_[1].end(), [](const std::string& t) {
+            return t.size() >= 10 && t.find_first_not_of('_') == std::string::npos;
+        })) << c.form;
         for (const report::PageText& t : placed_[1])  // clear of the paper's edge
             EXPECT_GE(t.x - bounds_[1].x, 200) << c.form << ": " << t.text;
     }

@@ -4,8 +4,10 @@
 // posted, and the OSHA forms print the two cases the history form recorded.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 
+#include "core/ReportRun.h"
 #include "employees/DemoEmployees.h"
 #include "paychecks/DemoPaychecks.h"
 #include "platform/data/globals.h"
@@ -38,7 +40,15 @@ TEST_F(DemoEEOReportsTest, ClassifiesTheStaffAndPrintsTheEEO1AndTheOSHAForms) {
     std::string report;
     // The week with class codes the demo posts before this step: the utilization reports' trades.
     ASSERT_TRUE(wcaudit::DemoWCAudit(report)) << report;
+    // The step's reports under the layout check: nothing on their pages is cut, drawn over another
+    // text or struck by a rule, and no figure is too wide for its picture.
+    ASSERT_EQ(setenv("QALPR_LAYOUT_CHECK", (company.folder() / "findings.txt").c_str(), 1), 0);
+    core::ReportRun::clear_layout_findings();
     ASSERT_TRUE(DemoEEOReports(report)) << report;
+    unsetenv("QALPR_LAYOUT_CHECK");
+    std::string findings;
+    for (const qal::report::LayoutFinding& f : core::ReportRun::layout_findings()) findings += f.line() + "\n";
+    EXPECT_EQ(findings, "");
     // Each utilization report prints the class-coded week of the staff who worked it.
     for (const char* pdf : {"Demo Utilization.pdf", "Demo CC-257.pdf"}) {
         const std::string file = join_path(PDFPATH, pdf);

@@ -2,9 +2,12 @@
 // controller posted: the log's pages and their totals, the summary's counts, hours and average
 // employees, the incident report blank, by definition and from the history form, and the
 // confidential right that the forms naming employees ask for.
+#include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <tuple>
 
+#include "core/ReportRun.h"
 #include "platform/data/records/PREmpHst.h"
 #include "platform/data/records/UserFile.h"
 #include "platform/runtime/launch.h"
@@ -79,7 +82,8 @@ class OSHAFormsTest : public EEOTest {
     }
     // A case recorded through the employee's history form.
     void record_case(std::uint32_t employee, const std::string& number, const char* completed,
-                     const char* classification, const char* type, int days_away = 0) {
+                     const char* classification, const char* type, int days_away = 0,
+                     const std::function<void(WindowDriver&)>& more = {}) {
         PRE.EmployeeID = employee;
         ASSERT_EQ(Access_PREmp().TryFetch(PRE_KEYEMPLOYEEID), data::Level::Benign);
         PREH = PREmpHstRecord{};
@@ -92,6 +96,7 @@ class OSHAFormsTest : public EEOTest {
                 .type("?PREH:LOCATION", "Yard");
             f.choose("?LOC:CLASSIFICATION", classification).choose("?LOC:INJURYTYPE", type);
             if (days_away) f.type("?PREH:DAYSAWAY", std::to_string(days_away));
+            if (more) more(f);
             f.press("?OK");
         });
         ASSERT_EQ(open("UpdatePREmpHst", framework::InsertRecord), framework::RequestCompleted);
@@ -217,6 +222,47 @@ TEST_F(OSHAFormsTest, TheLogRendersOnItsPaperWithEachCaseAcrossOneLine) {
         }
         EXPECT_NE(line_of("24-31").find("3 days"), std::string::npos);
     }
+}
+
+// Answers of their full length print whole on either paper: in a smaller face, and what even that
+// cannot hold on a continuation sheet after the form, headed with the case, the employee and the
+// item; every check box has its caption, and the layout check finds nothing on any page.
+TEST_F(OSHAFormsTest, IncidentReportsPrintLongAnswersWhole) {
+    std::string answer;  // 300 characters, the last words "lifted it down"
+    while (answer.size() < 285) answer += "holding the load at shoulder height ";
+    answer = answer.substr(0, 285) + " lifted it down";
+    answer = answer.substr(answer.size() - 300);
+    ASSERT_EQ(answer.size(), 300u);
+    record_case(2, "24-7", "05/06/24", "Other recordable cases", "Skin disorder", 0, [&](WindowDriver& f) {
+        for (const char* item : {"?PREH:PREINCIDENT", "?PREH:WHATHAPPENED", "?PREH:INJURYDESCRIPTION"})
+            f.type(item, answer);
+        f.type("?PREH:OBJECTSUBSTANCE", answer.substr(0, 100));
+    });
+    const std::string findings = (company.folder() / "findings.txt").string();
+    ASSERT_EQ(setenv("QALPR_LAYOUT_CHECK", findings.c_str(), 1), 0);
+    int row = 0;
+    for (const char* paper : {"Letter 8\u00bd x 11", "Legal 8\u00bd x 14"}) {
+        core::ReportRun::clear_layout_findings();
+        add_osha(std::to_string(row + 1) + " " + paper, [paper](WindowDriver& d) {
+            d.choose("?PRLIM:REPORTTYPE", "Form 301 - Injury and Illness Incident Report");
+            d.choose("?PRLIM:PAPER", paper);
+        });
+        print_osha(++row);
+        ASSERT_EQ(previews_.size(), 1u) << paper;
+        std::string shown;  // every text of every page, in order
+        for (const auto& page : previews_[0])
+            for (const std::string& t : page) shown += t + " ";
+        EXPECT_NE(shown.find("lifted it down"), std::string::npos) << paper;
+        for (const char* caption : {"Male", "Female", "Yes", "No", "Check if time cannot be determined"})
+            EXPECT_TRUE(has(previews_[0][0], caption)) << paper << ": " << caption;
+        if (previews_[0].size() > 1) {
+            EXPECT_TRUE(has(previews_[0][1], "Continued: case 24-7, Bob Baker, item 14")) << paper;
+        }
+        std::string listed;
+        for (const report::LayoutFinding& f : core::ReportRun::layout_findings()) listed += f.line() + "\n";
+        EXPECT_EQ(listed, "") << paper;
+    }
+    unsetenv("QALPR_LAYOUT_CHECK");
 }
 
 TEST_F(OSHAFormsTest, FormsNamingEmployeesNeedTheConfidentialRight) {

@@ -3,9 +3,11 @@
 // from definitions added through the lists' forms, their pages read back with pdftotext.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 
 #include "core/ReportServer.h"
+#include "core/ReportRun.h"
 #include "employees/DemoEmployees.h"
 #include "paychecks/DemoPaychecks.h"
 #include "platform/runtime/files.h"
@@ -32,7 +34,15 @@ TEST_F(DemoUnionReportsTest, PrintsTheMonthsUnionReportsTheWeeksReportAndTheList
                      &setup::DemoStateTaxes, &setup::DemoUnionsAndPackages, &posting::DemoPosting,
                      &employees::DemoEmployees, &timesheets::DemoTimesheets, &paychecks::DemoPaychecks}));
     std::string report;
+    // The step's reports under the layout check: nothing on their pages is cut, drawn over another
+    // text or struck by a rule, and no figure is too wide for its picture.
+    ASSERT_EQ(setenv("QALPR_LAYOUT_CHECK", (company.folder() / "findings.txt").c_str(), 1), 0);
+    core::ReportRun::clear_layout_findings();
     ASSERT_TRUE(DemoUnionReports(report)) << report;
+    unsetenv("QALPR_LAYOUT_CHECK");
+    std::string findings;
+    for (const qal::report::LayoutFinding& f : core::ReportRun::layout_findings()) findings += f.line() + "\n";
+    EXPECT_EQ(findings, "");
     struct Page {
         const char* pdf;
         const char* title;

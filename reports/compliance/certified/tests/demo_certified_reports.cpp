@@ -1,0 +1,51 @@
+// The demo's certified step on the company the earlier steps set up and paid: its week printed on
+// each government form with its statement of compliance, on the certification report and on the
+// monthly progress report, every page as the layout check judges it.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "core/ReportRun.h"
+#include "employees/DemoEmployees.h"
+#include "paychecks/DemoPaychecks.h"
+#include "platform/data/globals.h"
+#include "platform/runtime/files.h"
+#include "platform/siblings/posting/demo_posting.h"
+#include "reports/compliance/certified/DemoCertified.h"
+#include "setup/DemoCodeDictionaries.h"
+#include "setup/DemoFederalTaxes.h"
+#include "setup/DemoPayrollOptions.h"
+#include "setup/DemoStateTaxes.h"
+#include "setup/DemoUnionsAndPackages.h"
+#include "testing/module/demo_company.h"
+#include "timesheets/DemoTimesheets.h"
+
+namespace qal::reports::certified::testing {
+namespace {
+
+using DemoCertifiedTest = qal::testing::DemoCompanyTest;
+
+// Nothing on the pages is cut (the workers' whole numbers in their name column, each rate, day and
+// total in its own column), drawn over another text or struck by a rule.
+TEST_F(DemoCertifiedTest, PrintsTheWeekOnEveryFormWithoutLayoutFindings) {
+    ASSERT_TRUE(company.ok());
+    ASSERT_NO_FATAL_FAILURE(
+        start_after({&setup::DemoPayrollOptions, &setup::DemoFederalTaxes, &setup::DemoCodeDictionaries,
+                     &setup::DemoStateTaxes, &setup::DemoUnionsAndPackages, &posting::DemoPosting,
+                     &employees::DemoEmployees, &timesheets::DemoTimesheets, &paychecks::DemoPaychecks}));
+    std::string report;
+    ASSERT_EQ(setenv("QALPR_LAYOUT_CHECK", (company.folder() / "findings.txt").c_str(), 1), 0);
+    core::ReportRun::clear_layout_findings();
+    ASSERT_TRUE(DemoCertified(report)) << report;
+    unsetenv("QALPR_LAYOUT_CHECK");
+    for (const char* pdf : {"Demo Certified WH-347.pdf", "Demo Certified A-1-131.pdf",
+                            "Demo Certified WH-347 Legacy.pdf", "Demo Certification Report.pdf"})
+        EXPECT_TRUE(file_exists(join_path(PDFPATH, pdf))) << pdf << "\n" << report;
+    std::string findings;
+    for (const qal::report::LayoutFinding& f : core::ReportRun::layout_findings()) findings += f.line() + "\n";
+    EXPECT_EQ(findings, "");
+}
+
+}  // namespace
+}  // namespace qal::reports::certified::testing
