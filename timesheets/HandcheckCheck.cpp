@@ -32,7 +32,7 @@ std::string CheckNumberTaken(std::uint32_t employee, const std::string& check_no
     while (t.Next() == Level::Benign && PRTR1.EmployeeID == employee && PRTR1.CheckNo.clip() == number)
         if (PRTR1.Voided == 0 && is_valid_date(PRTR1.CheckDate) && year_of(PRTR1.CheckDate) == year_of(check_date))
             return "Check number " + number + " is already on the paycheck of employee " + std::to_string(employee) +
-                   " of " + format_date(PRTR1.CheckDate, "@d2") + ".";
+                   " of " + trim(format_date(PRTR1.CheckDate, "@d02")) + ".";
     return {};
 }
 

@@ -18,6 +18,7 @@
 #include "core/module_entry.h"
 #include "employees/DemoEmployees.h"
 #include "platform/data/globals.h"
+#include "platform/data/records/PRBatch.h"
 #include "platform/data/records/UserFile.h"
 #include "platform/desktop/main_window.h"
 #include "platform/desktop/tests/desktop_fixture.h"
@@ -33,6 +34,7 @@
 #include "setup/DemoStateTaxes.h"
 #include "setup/DemoUnionsAndPackages.h"
 #include "testing/module/demo_company.h"
+#include "timesheets/TimesheetGlobals.h"
 
 namespace qal::desktop::testing {
 namespace {
@@ -163,6 +165,24 @@ std::vector<std::string> placement_faults(framework::WindowManager& w, WindowVie
     return faults;
 }
 
+// The empty batch the payroll processing window holds open for the imports it opens, as its
+// Import buttons leave it (the imports refuse without one).
+void hold_import_batch() {
+    constexpr std::uint16_t kBatch = 900;
+    PRB = PRBatchRecord{};
+    PRB.BatchID = kBatch;
+    const bool found = Access_PRBatch().TryFetch(PRB_KEYBATCHID) == data::Level::Benign;
+    if (!found) {
+        PRB = PRBatchRecord{};
+        PRB.BatchID = kBatch;
+        PRB.SortID = kBatch;
+        PRB.Description = "Imported time";
+    }
+    PRB.INUSE = UserID.clip();
+    EXPECT_EQ(found ? Access_PRBatch().TryUpdate() : Access_PRBatch().TryInsert(), data::Level::Benign);
+    timesheets::HeldBatchID = kBatch;
+}
+
 class DesktopEveryWindow : public qal::testing::DemoCompanyTest {};
 
 TEST_F(DesktopEveryWindow, EachWindowIsDrawnPicturedFitsTheScreenAndClosesOnTheDemoCompany) {
@@ -200,6 +220,7 @@ TEST_F(DesktopEveryWindow, EachWindowIsDrawnPicturedFitsTheScreenAndClosesOnTheD
     const auto windows = framework::window_procedures();
     ASSERT_GT(windows.size(), 50u);
     for (const auto& e : windows) {
+        if (e.name == "ImportTimeBrowse" || e.name == "ImportCheckBrowse") hold_import_batch();
         framework::global_request() = framework::default_request(e.kind);
         framework::global_response() = framework::NoResponse;
         try {
