@@ -10,8 +10,8 @@
 #include "core/ProcedureRegistration.h"
 #include "core/UserActivityLog.h"
 #include "employees/EMPDUPQ.h"
-#include "employees/EmployeeImages.h"
 #include "employees/EmployeeListCommon.h"
+#include "employees/EmployeeRemoval.h"
 #include "employees/SearchPREmp.h"
 #include "employees/UtahTableRepair.h"
 #include "platform/data/errors.h"
@@ -65,10 +65,11 @@ constexpr ControlSpec kControls[] = {
     {K::Button, "?DELETE", "&Delete"},
     {K::Panel, "?STATUSPANEL"},
     {K::Check, "?SHOWACTIVE", "Show Active Employees"},
-    {K::Check, "?SHOWINACTIVE"},
+    // each prompt before its box: the desktop lays a prompt out with the control after it
     {K::Prompt, "?SHOWINACTIVE:PROMPT", "Show Inactive Employees"},
-    {K::Check, "?SHOWTERMINATED"},
+    {K::Check, "?SHOWINACTIVE"},
     {K::Prompt, "?SHOWTERMINATED:PROMPT", "Show Terminated Employees"},
+    {K::Check, "?SHOWTERMINATED"},
     {K::String, "?LOC:RECORDCOUNTDISPLAY"},
     {K::Button, "?TRAINING"},
     {K::Button, "?DEACTIVATE", "Deactivate Employees"},
@@ -459,13 +460,14 @@ void BrowsePREmp::remove() {
         return;
     const std::uint32_t id = PRE.EmployeeID;
     const std::string action = "Deleted Employee (" + std::to_string(id) + ") " + PRE.FullName.clip();
-    // The form may still refuse or the user cancel there: attachments and the log line follow
-    // only a delete that happened.
+    // The form may still refuse or the user cancel there: what is filed under the id besides
+    // the record (notes, attachments, the photograph) and the log line follow only a delete
+    // that happened.
     const bool answered = run(1, DeleteRecord) == RequestCompleted;
     PRE.EmployeeID = id;
     const bool gone = Access_PREmp().TryFetch(PRE_KEYEMPLOYEEID) != data::Level::Benign;
     if (answered && gone) {
-        RemoveEmployeeImages(id);
+        (void)RemoveRowsOfNoEmployee(id, "BrowsePREmp");
         core::WriteUserLog(kLogArea, action);
     }
     list_->reset_queue();

@@ -33,9 +33,9 @@ constexpr ControlSpec kControls[] = {
     {K::Radio, "?PRDD:TYPE:RADIO2", "Savings", "?PRDD:TYPE"},
     {K::Group, "?TOTALSGROUP", "Deposit Totals"},
     {K::Prompt, "?PRDD:YTD:PROMPT", "Year to Date", "?TOTALSGROUP"},
-    {K::Text, "?PRDD:YTD", "", "?TOTALSGROUP", "@n-19.2"},
+    {K::String, "?PRDD:YTD", "", "?TOTALSGROUP", "@n-19.2"},
     {K::Prompt, "?PRDD:CURRENT:PROMPT", "Last Check Run", "?TOTALSGROUP"},
-    {K::Text, "?PRDD:CURRENT", "", "?TOTALSGROUP", "@n-19.2"},
+    {K::String, "?PRDD:CURRENT", "", "?TOTALSGROUP", "@n-19.2"},
     {K::Button, "?OK", "OK"},
     {K::Button, "?CANCEL", "Cancel"},
 };

@@ -8,6 +8,7 @@
 #include "core/ProcedureRegistration.h"
 #include "employees/EmployeeFormValues.h"
 #include "employees/EmployeeListCommon.h"
+#include "employees/EmployeeRemoval.h"
 #include "employees/EmployeeRows.h"
 #include "employees/ShowAge.h"
 #include "platform/data/globals.h"
@@ -705,8 +706,13 @@ void UpdatePREmp::sum_unemployment_wages() {
 }
 
 int UpdatePREmp::take_close_event() {
+    const std::uint32_t employee = PRE.EmployeeID;
     if (const int rc = UpdateForm::take_close_event()) return rc;
-    return each_part([](EmployeeFormPart& p) { return p.take_close_event(); });
+    if (const int rc = each_part([](EmployeeFormPart& p) { return p.take_close_event(); })) return rc;
+    // the sub-forms saved their rows at once: a new employee given up takes them along
+    if (Request() == InsertRecord && response == RequestCancelled)
+        (void)RemoveRowsOfNoEmployee(employee, procedure());
+    return Benign;
 }
 
 }  // namespace qal::employees

@@ -1,5 +1,6 @@
 #include "employees/UpdatePREmpActions.h"
 #include "employees/BuildDisplayName.h"
+#include "employees/EmployeeRemoval.h"
 
 #include <array>
 #include <optional>
@@ -428,7 +429,11 @@ void EmployeeActionsPart::code_looked_up(const CodeEntry& c) {
 int EmployeeActionsPart::employee_id() {
     if (final_pass()) return Benign;
     const auto other = EmployeeWithId(PRE.EmployeeID);
-    if (!other) return Benign;
+    // a free id starts empty: rows an earlier employee of the id left behind go
+    if (!other) {
+        (void)RemoveRowsOfNoEmployee(PRE.EmployeeID, form.procedure());
+        return Benign;
+    }
     beep();
     // an executive's name stays hidden from users without the executive right
     message("Employee number " + std::to_string(other->id) + (MayName(*other) ? ", " + other->name : "") +

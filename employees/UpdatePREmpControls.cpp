@@ -250,7 +250,7 @@ constexpr ControlSpec kRates[] = {
 constexpr ControlSpec kDeductions[] = {
     {K::Tab, "?TAB:4", "&Deductions/Fringes", "?CURRENTTAB"},
     {K::Prompt, "?CURRENTYEAR:3:PROMPT", "Figures Displayed for", "?TAB:4"},
-    {K::String, "?CURRENTYEAR:3", "", "?TAB:4", "@n4"},
+    {K::String, "?CURRENTYEAR:3", "", "?TAB:4", "@n_4"},
     {K::Prompt, "?OTHERYEARS:PROMPT", "To see figures for other years click the Change button.", "?TAB:4"},
     {K::Group, "?DEDUCTIONGROUP", "Standard Deductions && Employer Accruals", "?TAB:4"},
     {K::List, "?LIST:5", "", "?DEDUCTIONGROUP"},
@@ -280,7 +280,7 @@ constexpr ControlSpec kFederal[] = {
 constexpr ControlSpec kStateLocal[] = {
     {K::Tab, "?TAB:6", "&State/Local", "?CURRENTTAB"},
     {K::Group, "?STATESGROUP", "States", "?TAB:6"},
-    {K::String, "?CURRENTYEAR", "", "?STATESGROUP", "@n4"},
+    {K::String, "?CURRENTYEAR", "", "?STATESGROUP", "@n_4"},
     {K::List, "?BROWSE:PREMPS", "", "?STATESGROUP"},
     {K::Button, "?INSERT:PREMPS", "&Add", "?STATESGROUP"},
     {K::Button, "?CHANGE:PREMPS", "&Change", "?STATESGROUP"},
@@ -288,7 +288,7 @@ constexpr ControlSpec kStateLocal[] = {
     {K::Button, "?MOVESTATEUPBUTTON", "", "?STATESGROUP"},
     {K::Button, "?MOVESTATEDOWNBUTTON", "", "?STATESGROUP"},
     {K::Group, "?LOCALITIESGROUP", "Localities", "?TAB:6"},
-    {K::String, "?CURRENTYEAR:2", "", "?LOCALITIESGROUP", "@n4"},
+    {K::String, "?CURRENTYEAR:2", "", "?LOCALITIESGROUP", "@n_4"},
     {K::List, "?BROWSE:2", "", "?LOCALITIESGROUP"},
     {K::Button, "?SENDTO", "", "?LOCALITIESGROUP"},
     {K::Button, "?INSERTLOCALITY", "&Add", "?LOCALITIESGROUP"},

@@ -7,7 +7,7 @@ namespace {
 constexpr framework::MenuEntry kPaychecksMenuEntries[] = {
     {"PaycheckOptions", "Paycheck Printing", framework::MenuGroup::Paychecks},
     {"BrowsePrintPayStubs", "Reprint Paycheck Stubs", framework::MenuGroup::Paychecks},
-    {"BrowseEmailVouchers", "Email Payment Notifications", framework::MenuGroup::Paychecks},
+    {"BrowseEmailVouchers", "Email Pay Vouchers", framework::MenuGroup::Paychecks, nullptr, "PR"},
     {"BrowsePRCheckRegisterLimits", "Payroll Check Register Listing", framework::MenuGroup::Paychecks},
     {"BrowsePRSummaryLimits", "Payroll Summary Report", framework::MenuGroup::Reports},
     {"PayFederalTaxes", "Pay Federal Taxes", framework::MenuGroup::Reports},

@@ -794,9 +794,12 @@ int call_procedure(const CallRequest& r, std::FILE* out, std::FILE* err) {
     SessionScope scope(session);
     framework::global_request() = framework::NoRequest;
     framework::global_response() = framework::NoResponse;
-    // A designed-layout report of the menu table runs the company's layout, as from the menu.
+    // A window of the menu table opens as from the menu: in its mode, a designed-layout report
+    // with the company's layout.
     for (const auto& m : framework::menu_entries()) {
-        if (!m.layout || !text_equal(m.procedure, r.procedure)) continue;
+        if (!text_equal(m.procedure, r.procedure)) continue;
+        framework::prepare_menu_call(m);
+        if (!m.layout) continue;
         if (std::string why; !rw::name_layout(DATAPATH, m.layout, why)) {
             std::fprintf(err, "qalpr: %s\n", why.c_str());
             return 1;

@@ -457,6 +457,15 @@ bool BrowsePRBatch::ReadHighlightedBatch() {
     return found;
 }
 
+// Entries go into the batch the lists show: the list's highlight may have moved off it when the
+// list reloaded under an open form.
+bool BrowsePRBatch::ReadEntriesBatch() {
+    if (highlighted_batch_ == 0) return false;
+    PRB = PRBatchRecord{};
+    PRB.BatchID = static_cast<std::uint16_t>(highlighted_batch_);
+    return Access_PRBatch().TryFetch(PRB_KEYBATCHID) == data::Level::Benign;
+}
+
 // The entry lists follow the highlighted batch; its entries' tags go with the old one.
 void BrowsePRBatch::new_batch_selected() {
     for (auto* tags : {employee_tags_.get(), handcheck_tags_.get(), void_tags_.get()}) tags->untag_all();
@@ -516,10 +525,13 @@ int BrowsePRBatch::take_event() {
     if (!DECIMALVARIABLE.is_zero()) repeat_insert();
     if (RefreshBatchList == 1) {
         RefreshBatchList = 0;
-        batch_list_->reload();
-        // The reload starts from the top: the highlight stays on the batch being worked on, where a
-        // repeated Add opens its next entry.
-        (void)batch_list_->select_batch(highlighted_batch_);
+        // The highlight stays on the batch being worked on, where a repeated Add opens its next
+        // entry, also when that batch is off the list's first page.
+        batch_list_->reset_queue();
+        if (!batch_list_->select_batch(highlighted_batch_)) {
+            batch_list_->reload();
+            (void)batch_list_->select_batch(highlighted_batch_);
+        }
         ShowBatchProtection();
     }
     if (HeldBatchID != 0) release_held_batch();

@@ -124,6 +124,8 @@ class BrowsePRBatch final : public framework::WindowManager {
     JobRows& jobs() { return *job_list_; }
     // The highlighted batch into the PRB buffer; false when there is none.
     bool ReadHighlightedBatch();
+    // The batch the entry lists show, read by its number; false when there is none.
+    bool ReadEntriesBatch();
     // Reloads every list, keeping the highlighted batch.
     void RefreshLists();
     // An entry list reads its rows while a batch is highlighted and its tab is in front.

@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "core/AccessRights.h"
+#include "core/FailureMessage.h"
+#include "core/OwnedRows.h"
 #include "core/UserActivityLog.h"
 #include "platform/data/file_manager.h"
 #include "platform/data/globals.h"
@@ -176,35 +178,11 @@ void release_line_commissions(std::uint32_t timesheet) {
         if (l.commission) release_commissions(timesheet, l.detail, false);
 }
 
-void delete_notes(std::uint32_t timesheet) {
-    auto& n = Access_Notes();
-    const std::string id = std::to_string(timesheet);
-    std::vector<std::int64_t> rows;
-    NOTE = NotesRecord{};
-    NOTE.Filename = "PRTimHd";
-    NOTE.EntityID = id;
-    n.Set(NOTE_KEYENTITYID, NOTE_KEYENTITYID);
-    while (n.Next() == data::Level::Benign && NOTE.Filename == "PRTimHd" && NOTE.EntityID.clip() == id)
-        rows.push_back(n.Position());
-    for (const auto row : rows)
-        if (n.Reget(row) == data::Level::Benign && n.TryDelete() != data::Level::Benign) report(" Deleting Notes");
-}
-
-void delete_documents(std::uint32_t timesheet) {
-    auto& images = Access_Images();
-    std::vector<std::int64_t> rows;
-    IMG = ImagesRecord{};
-    IMG.Type = "PRTimHd";
-    IMG.NUMERICID = timesheet;
-    images.Set(IMG_KEYTYPENUMERICID, IMG_KEYTYPENUMERICID);
-    while (images.Next() == data::Level::Benign && IMG.Type == "PRTimHd" && IMG.NUMERICID == timesheet)
-        rows.push_back(images.Position());
-    for (const auto row : rows) {
-        if (images.Reget(row) != data::Level::Benign) continue;
-        if (ProcedureTable::instance().find("REMOVEIMAGEFILE"))
-            (void)ProcedureTable::instance().call("REMOVEIMAGEFILE");
-        if (images.Reget(row) == data::Level::Benign) (void)images.TryDelete();
-    }
+// The entry's notes and attachments; each failure told.
+void delete_owned_rows(std::uint32_t timesheet) {
+    std::vector<std::string> failures;
+    (void)core::RemoveOwnedRows(core::kTimesheetOwner, timesheet, failures);
+    for (const auto& f : failures) core::ShowFailure(f, "BrowsePRBatch");
 }
 
 // Timesheets of the batch: (row position, timesheet id).
@@ -254,7 +232,7 @@ bool BrowsePRBatch::EmployeeCommand(int request) {
         PRTH.TimesheetID = 0;
         if (Access_PRTimHd().TryFetch(PRTH_KEYTIMESHEETID) == data::Level::Benign)
             (void)data::relate(Access_PRTimHd()).Delete();
-        if (!ReadHighlightedBatch() || !BatchFree(nullptr)) return false;
+        if (!ReadEntriesBatch() || !BatchFree(nullptr)) return false;
         MarkInUse();
         DECIMALVARIABLE = PRB.REINSERT ? Decimal::from_text("0.5") : Decimal(0);
         if (PayPeriodEndDate == 0) {
@@ -292,8 +270,7 @@ bool BrowsePRBatch::EmployeeCommand(int request) {
     if (refuse_executive(" is not authorized to delete this executive timesheet")) return false;
     if (!list.update_view_record() || !confirm_entry_delete()) return false;
     const std::uint32_t id = PRTH.TimesheetID;
-    delete_notes(id);
-    delete_documents(id);
+    delete_owned_rows(id);
     release_line_commissions(id);
     log_deleted_timesheet();
     return true;
@@ -472,8 +449,7 @@ bool BrowsePRBatch::BatchCommand(int request) {
         for (const auto& [row, id] : timesheets) {
             release_line_commissions(id);
             release_commissions(id, 0, true);
-            delete_notes(id);
-            delete_documents(id);
+            delete_owned_rows(id);
             if (Access_PRTimHd().Reget(row) != data::Level::Benign) continue;
             (void)FetchEmployee(PRTH.EmployeeID);
             log_deleted_timesheet();

@@ -155,7 +155,18 @@ bool BrowsePRBatch::BatchRows::select_batch(std::uint32_t batch) {
 
 void BrowsePRBatch::BatchRows::ask(int request) {
     if (manager().original_request == ViewRecord) return;
-    if (w_.BatchCommand(request)) BrowseList::ask(request);
+    if (!w_.BatchCommand(request)) return;
+    BrowseList::ask(request);
+    // a batch added (or the one after a deleted batch) is highlighted now: the entries follow it
+    if (highlighted_batch() != w_.highlighted_batch_) w_.new_batch_selected();
+}
+
+std::uint32_t BrowsePRBatch::BatchRows::highlighted_batch() const {
+    const int column = field_index("PRB:BatchID");
+    const int row = selected();
+    if (column < 0 || row < 1 || static_cast<std::size_t>(row) > rows().size()) return 0;
+    return static_cast<std::uint32_t>(
+        rows()[static_cast<std::size_t>(row - 1)].values[static_cast<std::size_t>(column)].as_int());
 }
 
 // ---- entries -----------------------------------------------------------------------------------

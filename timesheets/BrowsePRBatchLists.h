@@ -24,6 +24,7 @@ class BrowsePRBatch::BatchRows final : public framework::BrowseList {
     static std::vector<bool> HoldEntries(const std::vector<std::uint32_t>& batches);
     // Highlights the batch's row; false when no row of the page shows it.
     bool select_batch(std::uint32_t batch);
+    std::uint32_t highlighted_batch() const;  // of the row highlighted, 0 none
 
   private:
     void show_held_batches();

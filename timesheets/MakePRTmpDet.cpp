@@ -426,6 +426,7 @@ bool MakePRTimDet(bool keep_grid) {
         const Day end = PRTH.ENDDATE;
         Decimal written;
         std::uint32_t last_line = 0;
+        std::vector<std::uint32_t> grid_lines;  // the lines the kept grid stands for from now on
         for (std::size_t r = 0; ok && r < rows.size(); ++r) {
             const PRTmpQRecord& row = rows[r];
             for (std::size_t d = 0; ok && d < 14; ++d) {
@@ -467,6 +468,7 @@ bool MakePRTimDet(bool keep_grid) {
                     break;
                 }
                 last_line = PRTD.DetailID;
+                grid_lines.push_back(PRTD.DetailID);
                 written += PRTD.REGEARNINGS + PRTD.OVTEARNINGS + PRTD.PREMIUMEARNINGS;
             }
         }
@@ -495,6 +497,8 @@ bool MakePRTimDet(bool keep_grid) {
         }
 
         if (!keep_grid) PRTempQ().Free();
+        // a grid kept after the write stands for the new lines, so the totals count them once
+        if (keep_grid) m.GridLoadedLines = std::move(grid_lines);
         if (batch_read) {
             PRB.INPUTORDER = m.InputOrderWork;
             if (batches.TryUpdate() != Level::Benign) fail("|8) MakePRTimDet");

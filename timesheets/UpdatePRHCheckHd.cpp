@@ -3,13 +3,19 @@
 #include "timesheets/UpdatePRHCheckHd.h"
 
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "core/AccessRights.h"
+#include "core/FailureMessage.h"
+#include "core/OwnedRows.h"
 #include "core/ProcedureRegistration.h"
 #include "platform/data/errors.h"
 #include "platform/data/file_manager.h"
 #include "platform/data/globals.h"
 #include "platform/data/records/ARInvC.h"
+#include "platform/data/records/Images.h"
+#include "platform/data/records/Notes.h"
 #include "platform/data/records/PRBatch.h"
 #include "platform/data/records/PREmp.h"
 #include "platform/data/records/PRHCkDet.h"
@@ -193,10 +199,19 @@ int UpdatePRHCheckHd::init() {
         take_request();
         response = RequestCancelled;
         if (core::RefusePayrollReadOnly() || !confirm_delete()) return Notify;
-        if (data::relate(Access_PRTimHd()).Delete() == Level::Benign)
-            response = RequestCompleted;
-        else
-            message(clip(data::error()) + " Deleting PRTimHd", "", Icon::Exclamation);
+        // its notes and attachments go with it: the next entry given its number starts empty
+        const std::uint32_t id = PRTH.TimesheetID;
+        std::vector<std::string> failures;
+        {
+            data::UnitOfWork work({&Access_PRTimHd(), &Access_Notes(), &Access_Images()});
+            if (!work) return Notify;
+            if (data::relate(Access_PRTimHd()).Delete() == Level::Benign &&
+                core::RemoveOwnedRows(core::kTimesheetOwner, id, failures) && work.Commit() == Level::Benign)
+                response = RequestCompleted;
+            else if (failures.empty())
+                failures.push_back(clip(data::error()) + " Deleting PRTimHd");
+        }
+        for (const auto& f : failures) core::ShowFailure(f, procedure());
         return Notify;
     }
     // the batch window asked before: a timesheet opened here is a handcheck from now on
@@ -366,6 +381,7 @@ void UpdatePRHCheckHd::remove_abandoned() {
     if (!header_written_ || PRTH.TimesheetID == 0) return;
     const std::uint32_t id = PRTH.TimesheetID;
     bool ok = false;
+    std::vector<std::string> failures;
     {
         data::UnitOfWork work({&Access_PRTimHd(), &Access_PRTimDet(), &Access_PRHCkDet(), &Access_ARInvC()});
         if (!work) return;
@@ -386,9 +402,11 @@ void UpdatePRHCheckHd::remove_abandoned() {
         }
         PRTH.TimesheetID = id;
         ok = ok && Access_PRTimHd().TryFetch(PRTH_KEYTIMESHEETID) == Level::Benign &&
-             data::relate(Access_PRTimHd()).Delete() == Level::Benign && work.Commit() == Level::Benign;
+             data::relate(Access_PRTimHd()).Delete() == Level::Benign &&
+             core::RemoveOwnedRows(core::kTimesheetOwner, id, failures) && work.Commit() == Level::Benign;
     }
-    if (!ok) message(clip(data::error()) + " Deleting PRTimHd", "", Icon::Exclamation);
+    if (!ok) core::ShowFailure(failures.empty() ? clip(data::error()) + " Deleting PRTimHd" : failures.front(),
+                               procedure());
     RefreshBatchList = 1;
 }
 

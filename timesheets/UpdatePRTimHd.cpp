@@ -6,11 +6,13 @@
 #include <string>
 #include <utility>
 
+#include "core/OwnedRows.h"
 #include "core/ProcedureRegistration.h"
 #include "platform/data/globals.h"
 #include "platform/data/records/Images.h"
 #include "platform/data/records/Notes.h"
 #include "platform/data/records/PRBatch.h"
+#include "platform/data/records/PRHCkDet.h"
 #include "platform/data/records/PREmp.h"
 #include "platform/data/records/PROther.h"
 #include "platform/data/records/PRTimDet.h"
@@ -132,16 +134,30 @@ void UpdatePRTimHd::prime_fields() {
     });
 }
 
+// Past the highest header, and past any number whose lines, notes or attachments are still on
+// file without their header: a new timesheet starts empty.
 std::uint32_t UpdatePRTimHd::next_timesheet_id() const {
     const PRTimHdRecord kept = PRTH;
+    const PRTimDetRecord kept_line = PRTD;
+    const PRHCkDetRecord kept_check_line = PRHCD;
     std::uint32_t last = 0;
     data::View all(Access_PRTimHd());
     if (all.Order("-PRTH:TimesheetID") == data::Level::Benign && all.Open() == data::Level::Benign) {
         if (all.Next() == data::Level::Benign) last = PRTH.TimesheetID;
         all.Close();
     }
+    std::uint32_t id = last + 1;
+    const auto taken = [](std::uint32_t n) {
+        const Value number(static_cast<long long>(n));
+        return has_rows(Access_PRTimDet(), PRTD_KEYTIMESHEETID, {number}) ||
+               has_rows(Access_PRHCkDet(), PRHCD_KEYTIMESHEETID, {number}) ||
+               core::HasOwnedRows(core::kTimesheetOwner, n);
+    };
+    while (taken(id)) ++id;
     PRTH = kept;
-    return last + 1;
+    PRTD = kept_line;
+    PRHCD = kept_check_line;
+    return id;
 }
 
 int UpdatePRTimHd::init() {

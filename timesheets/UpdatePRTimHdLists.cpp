@@ -402,8 +402,10 @@ class TimesheetListsPart final : public TimesheetFormPart {
         // A save that wrote the grid was refused and undone: the file holds the grid's original
         // lines again and the grid is still loaded.
         if (written_on_ok_ && form.event() != framework::event::CloseWindow &&
-            form.event() != framework::event::CloseDown)
+            form.event() != framework::event::CloseDown) {
             written_on_ok_ = false;
+            TimesheetModule().GridLoadedLines = lines_before_ok_;
+        }
         if (form.event() == framework::event::TabChanging && form.field() == w.number("?SHEET1")) {
             const auto mode = TimesheetModule().GridMode;
             const int tab = form.tab_shown();
@@ -445,6 +447,7 @@ class TimesheetListsPart final : public TimesheetFormPart {
     // refused and undone later leaves grid and file as they were.
     int take_completed() override {
         if (TimesheetModule().GridMode == 0) return Level::Benign;
+        lines_before_ok_ = TimesheetModule().GridLoadedLines;
         if (!MakePRTimDet(true)) return Level::Notify;
         written_on_ok_ = true;
         return Level::Benign;
@@ -532,6 +535,7 @@ class TimesheetListsPart final : public TimesheetFormPart {
     GridRows weekly_{kWeeklyDays, true};
     GridRows biweekly_{kBiWeeklyDays, true};
     bool written_on_ok_ = false;
+    std::vector<std::uint32_t> lines_before_ok_;  // what the grid stood for before OK wrote it
     std::unique_ptr<SingleDayList> single_day_;
     std::unique_ptr<OwnedRows> notes_, images_;
     std::unique_ptr<framework::HeaderSort> image_order_;

@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "core/AccessRights.h"
+#include "core/FailureMessage.h"
+#include "core/OwnedRows.h"
 #include "core/UserActivityLog.h"
 #include "platform/data/globals.h"
 #include "platform/data/records/Images.h"
@@ -250,53 +252,51 @@ int UpdatePRTimHd::take_close_event() {
     return Benign;
 }
 
-// A new timesheet given up: its notes, attachments, lines and header go, in one transaction.
+// A new timesheet given up: its notes, attachments, lines and header go, in one transaction. A
+// failed delete keeps it all, says so, and leaves no row without its header for the next
+// timesheet given the number (next_timesheet_id passes numbers that still hold rows).
 void UpdatePRTimHd::remove_abandoned() {
     const std::uint32_t id = PRTH.TimesheetID;
     if (id == 0) return;
-    auto& notes = Access_Notes();
-    auto& images = Access_Images();
     auto& det = Access_PRTimDet();
-    std::vector<std::int64_t> note_rows, image_rows, line_rows;
-    const auto collect = [](data::FileManager& f, const data::Key& key, std::vector<Value> range,
-                            std::vector<std::int64_t>& rows) {
-        data::View view(f);
-        view.Order(key);
-        view.Range(std::move(range));
-        if (view.Open() != data::Level::Benign) return;
-        while (view.Next() == data::Level::Benign) rows.push_back(f.Position());
-        view.Close();
-    };
-    collect(notes, NOTE_KEYENTITYID, {Value("PRTimHd"), Value(std::to_string(id))}, note_rows);
-    collect(images, IMG_KEYTYPENUMERICID, {Value("PRTimHd"), Value(static_cast<long long>(id))}, image_rows);
-    collect(det, PRTD_KEYTIMESHEETID, {Value(static_cast<long long>(id))}, line_rows);
+    std::vector<std::int64_t> line_rows;
+    {
+        data::View view(det);
+        view.Order(PRTD_KEYTIMESHEETID);
+        view.Range({Value(static_cast<long long>(id))});
+        if (view.Open() == data::Level::Benign)
+            while (view.Next() == data::Level::Benign) line_rows.push_back(det.Position());
+    }
     const PRTimHdRecord header = PRTH;
-    data::UnitOfWork work({&notes, &images, &det, &Access_PRTimHd(), &Access_PRTimHdJ()});
-    for (const auto row : note_rows)
-        if (notes.Reget(row) == data::Level::Benign && notes.TryDelete() != data::Level::Benign)
-            file_error(" Deleting Notes");
-    for (const auto row : image_rows) {
-        if (images.Reget(row) != data::Level::Benign) continue;
-        if (ProcedureTable::instance().find("REMOVEIMAGEFILE"))
-            (void)ProcedureTable::instance().call("REMOVEIMAGEFILE");
-        if (images.Reget(row) == data::Level::Benign && images.TryDelete() != data::Level::Benign)
-            file_error(" Deleting Images");
+    std::vector<std::string> failures;
+    {
+        data::UnitOfWork work({&Access_Notes(), &Access_Images(), &det, &Access_PRTimHd(), &Access_PRTimHdJ()});
+        if (!work) return;
+        (void)core::RemoveOwnedRows(core::kTimesheetOwner, id, failures);
+        for (const auto row : line_rows)
+            if (det.Reget(row) == data::Level::Benign && det.TryDelete() != data::Level::Benign)
+                failures.push_back(clip(data::error()) + " Deleting PRTimDet");
+        if (HeaderWritten) {
+            PRTH = PRTimHdRecord{};
+            PRTH.TimesheetID = id;
+            if (Access_PRTimHd().TryFetch(PRTH_KEYTIMESHEETID) == data::Level::Benign &&
+                Access_PRTimHd().TryDelete() != data::Level::Benign)
+                failures.push_back(clip(data::error()) + " Deleting PRTimHd");
+        }
+        PRTH = header;
+        if (failures.empty() && !line_rows.empty()) (void)RebuildJobTimesheetHeaders();
+        PRTH = header;
+        if (failures.empty() && work.Commit() != data::Level::Benign)
+            failures.push_back(clip(data::error()) + " Removing PRTimHd");
+        if (failures.empty()) HeaderWritten = false;
     }
-    for (const auto row : line_rows)
-        if (det.Reget(row) == data::Level::Benign && det.TryDelete() != data::Level::Benign)
-            file_error(" Deleting PRTimDet");
-    if (HeaderWritten) {
-        PRTH = PRTimHdRecord{};
-        PRTH.TimesheetID = id;
-        if (Access_PRTimHd().TryFetch(PRTH_KEYTIMESHEETID) == data::Level::Benign &&
-            Access_PRTimHd().TryDelete() != data::Level::Benign)
-            file_error(" Deleting PRTimHd");
-        HeaderWritten = false;
-    }
-    PRTH = header;
-    if (!line_rows.empty()) (void)RebuildJobTimesheetHeaders();
-    PRTH = header;
-    if (work) (void)work.Commit();
+    // one message for each kind of failure, not one for every row it stopped
+    std::vector<std::string> told;
+    for (const auto& f : failures)
+        if (std::find(told.begin(), told.end(), f) == told.end()) {
+            told.push_back(f);
+            core::ShowFailure(f, procedure());
+        }
     show_deferred_errors();
 }
 

@@ -44,12 +44,18 @@ TEST_F(EmployeeDirectDepositTest, GoodRoutingNumberIsSavedWithoutAQuestion) {
         EXPECT_EQ(f.title(), "Adding");
         EXPECT_EQ(f.text("?PRDD:TYPE"), "");
         f.type("?PRDD:BANKNAME", "First Bank").type("?PRDD:ROUTING", "021000021").type("?PRDD:ACCOUNT", "555-1");
+        // the deposit totals are shown, never typed
+        for (const char* shown : {"?PRDD:YTD", "?PRDD:CURRENT"})
+            EXPECT_THROW(f.type(shown, "5000.00"), UnexpectedInteraction) << shown;
         f.press("?OK");
     });
     PRDD = PRDDepRecord{};
     PRDD.EMPLOYEEID = 7;
     EXPECT_EQ(open("UpdatePRDDep", InsertRecord), RequestCompleted);
     EXPECT_EQ(accounts(7), std::vector<std::string>{"First Bank/021000021/555-1/C"});
+    Access_PRDDep().Set();
+    ASSERT_EQ(Access_PRDDep().Next(), data::Level::Benign);
+    EXPECT_TRUE(PRDD.YTD.value().is_zero());
 }
 
 TEST_F(EmployeeDirectDepositTest, BadCheckDigitAsksAndNoReturnsToTheEntry) {

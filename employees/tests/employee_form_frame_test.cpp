@@ -240,6 +240,13 @@ TEST_F(EmpFormFrameTest, CurrentYearComesFromTheCurrentFiscalPeriodAndLeavesWith
         EXPECT_EQ(form_of(w).CurrentMonth, 5);
         EXPECT_EQ(CurrentFiscalYear, 2026);
         EXPECT_EQ(DECIMALVARIABLE.to_string(), "33.3");
+        // "Figures Displayed for 2026": a year, not a number with its thousands grouped
+        for (const char* year : {"?CURRENTYEAR", "?CURRENTYEAR:2", "?CURRENTYEAR:3"}) {
+            const std::string shown = w.text(year);
+            EXPECT_EQ(shown.substr(shown.find_first_not_of(' ') == std::string::npos ? 0 : shown.find_first_not_of(' ')),
+                      "2026")
+                << year;
+        }
         w.press("?CANCEL");
     });
     CURRENTFISCALPERIOD = 0;

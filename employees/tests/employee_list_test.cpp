@@ -119,6 +119,31 @@ TEST_F(EmployeeListTest, StatusBoxesComeFromTheSettingsFileAndGoBackOnClosing) {
     EXPECT_EQ(IniFile(ini).read(kTarnockSection, "PREmployees"), "111");
 }
 
+// The desktop lays a prompt out with the control after it: the box beside "Show Inactive
+// Employees" is the one that hides the inactive employee.
+TEST_F(EmployeeListTest, TheBoxBesideEachStatusPromptShowsThatStatus) {
+    add_user();
+    add_employee({1, "Active", "Al", 1});
+    add_employee({2, "Gone", "Gil", 2});
+    add_employee({3, "Idle", "Ida", 0});
+    session.next_window("BrowsePREmp", [this](WindowDriver& w) {
+        auto& window = w.window();
+        const auto beside = [&window](const char* prompt) {
+            for (int n = 1; n < window.size(); ++n)
+                if (window.control(n).kind() == framework::ControlKind::Prompt && window.control(n).text == prompt)
+                    return window.control(n + 1).name();
+            return std::string();
+        };
+        EXPECT_EQ(beside("Show Terminated Employees"), "?SHOWTERMINATED");
+        const std::string inactive = beside("Show Inactive Employees");
+        ASSERT_FALSE(inactive.empty());
+        w.check(inactive, false);
+        EXPECT_EQ(names(w), (std::vector<std::string>{"Active, Al", "Gone, Gil"}));
+        w.close();
+    });
+    open("BrowsePREmp");
+}
+
 TEST_F(EmployeeListTest, ExecutivesStayOutOfSightOfUsersWithoutTheRight) {
     add_user();
     add_employee({1, "Boss", "Bea", 1, 0, "", "", "", 1});

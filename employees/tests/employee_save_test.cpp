@@ -9,6 +9,7 @@
 #include "platform/data/records/EXPIRE.h"
 #include "platform/data/records/EmpSecret.h"
 #include "platform/data/records/Images.h"
+#include "platform/data/records/Notes.h"
 #include "platform/data/records/PRDDep.h"
 #include "platform/data/records/PRDetail.h"
 #include "platform/data/records/PREmpD.h"
@@ -214,6 +215,8 @@ TEST_F(EmpSaveTest, ADeletedEmployeeTakesItsRowsAndSecretsAlong) {
         {Access_EXPIRE(), [](std::uint32_t e) { EXP.EMPLOYEEID = e; }},
         {Access_PRPrior(), [](std::uint32_t e) { PRP.EmployeeID = e, PRP.EarningsYear = 2019; }},
         {Access_PRPriorD(), [](std::uint32_t e) { PRPD.EmployeeID = e, PRPD.EARNINGSYEAR = 2019; }},
+        {Access_Notes(), [](std::uint32_t e) { NOTE.Filename = "PREmp", NOTE.EntityID = std::to_string(e); }},
+        {Access_Images(), [](std::uint32_t e) { IMG.Type = "PREmp", IMG.NUMERICID = e; }},
     };
     for (const std::uint32_t e : {7u, 8u}) {
         store_valid(e);
@@ -396,6 +399,65 @@ TEST_F(EmpSaveTest, APeriodAddedToANewEmployeeBelongsToThatEmployee) {
     Access_PREmpTrm().Set();
     ASSERT_EQ(Access_PREmpTrm().Next(), data::Level::Benign);
     EXPECT_EQ(PRET.EMPLOYEEID, 12u);
+}
+
+// The sub-forms save at once: a new employee given up takes what they saved along, and the
+// next employee given the id starts empty.
+TEST_F(EmpSaveTest, ANewEmployeeCancelledTakesTheRowsItsSubFormsSaved) {
+    session.next_window("UpdatePREmpTrm", [](WindowDriver& w) { w.type("?PRET:HIREDATE", "5/1/2024").press("?OK"); });
+    ASSERT_EQ(open_form(InsertRecord,
+                        [](WindowDriver& w) {
+                            fill_valid(302);
+                            w.type("?PRE:EMPLOYEEID", "302");
+                            w.choose("?CURRENTTAB", "?TAB:2").press("?INSERTPREMPTRM");
+                            EXPECT_EQ(w.rows("?LIST:3"), 1);
+                            // what the deduction, bank account and notes windows save
+                            ASSERT_EQ(Access_PREmpD().PrimeRecord(), data::Level::Benign);
+                            PRED.EmployeeID = 302;
+                            PRED.DedNumber = 60;
+                            ASSERT_EQ(Access_PREmpD().TryInsert(), data::Level::Benign);
+                            ASSERT_EQ(Access_PRDDep().PrimeRecord(), data::Level::Benign);
+                            PRDD.EMPLOYEEID = 302;
+                            PRDD.BankName = "Abandoned Bank";
+                            ASSERT_EQ(Access_PRDDep().TryInsert(), data::Level::Benign);
+                            ASSERT_EQ(Access_Notes().PrimeRecord(), data::Level::Benign);
+                            NOTE.Filename = "PREmp";
+                            NOTE.EntityID = "302";
+                            NOTE.HEADING = "Garnishment order";
+                            ASSERT_EQ(Access_Notes().TryInsert(), data::Level::Benign);
+                            w.press("?CANCEL");
+                        }),
+              RequestCancelled);
+    EXPECT_FALSE(fetch_employee(302));
+    for (data::FileManager* f : {&Access_PREmpTrm(), &Access_PREmpD(), &Access_PRDDep(), &Access_Notes()})
+        EXPECT_EQ(rows(*f), 0) << f->name();
+}
+
+// Rows an earlier employee of the id left on file (an older fault) go when a new employee takes
+// the id; another employee's stay.
+TEST_F(EmpSaveTest, ANewEmployeeGivenAFreeIdNeverShowsRowsLeftUnderIt) {
+    store_valid(8);
+    for (const std::uint32_t e : {301u, 8u}) {
+        ASSERT_EQ(Access_Notes().PrimeRecord(), data::Level::Benign);
+        NOTE.Filename = "PREmp";
+        NOTE.EntityID = std::to_string(e);
+        NOTE.HEADING = "Hiring referral";
+        ASSERT_EQ(Access_Notes().TryInsert(), data::Level::Benign);
+        ASSERT_EQ(Access_PREmpD().PrimeRecord(), data::Level::Benign);
+        PRED.EmployeeID = e;
+        PRED.DedNumber = 60;
+        ASSERT_EQ(Access_PREmpD().TryInsert(), data::Level::Benign);
+    }
+    (void)open_form(InsertRecord, [](WindowDriver& w) {
+        fill_valid(301);
+        w.type("?PRE:EMPLOYEEID", "301");
+        w.press("?CANCEL");
+    });
+    EXPECT_EQ(rows(Access_Notes()), 1);
+    EXPECT_EQ(rows(Access_PREmpD()), 1);
+    Access_PREmpD().Set();
+    ASSERT_EQ(Access_PREmpD().Next(), data::Level::Benign);
+    EXPECT_EQ(PRED.EmployeeID, 8u);
 }
 
 // The notes' send-to goes out through the form's own export, once, even with no notes.

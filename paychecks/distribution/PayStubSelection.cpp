@@ -58,20 +58,22 @@ PayStubSelection SelectPayStubChecks(const PRLimitsRecord& d, bool deposits_only
     while (emp.Next() == Level::Benign) {
         if (d.SELECTEDEMPLOYEES == 1 && PRE.EmployeeID > d.EMPLOYEETO) break;
         if (d.SELECTEDEMPLOYEES == 2 && std::find(list.begin(), list.end(), PRE.EmployeeID) == list.end()) continue;
-        if (PRE.Executive && !EXECPR) {
-            ++out.skipped_executives;
-            continue;
-        }
         employees.push_back(PRE);
     }
     auto& tr = Access_PRTrans();
     for (const PREmpRecord& person : employees) {
         const std::uint32_t id = person.EmployeeID;
+        // an executive the user may not see is counted only when a check of the selection is his
+        const bool hidden = person.Executive && !EXECPR;
         tr.Clear();
         PRTR.EmployeeID = id;
         tr.Set(PRTR_KEYEMPLOYEEID, PRTR_KEYEMPLOYEEID);
         while (tr.Next() == Level::Benign && PRTR.EmployeeID == id) {
             if (!paycheck_selected(d, deposits_only)) continue;
+            if (hidden) {
+                ++out.skipped_executives;
+                break;
+            }
             const std::string number = PRTR.CheckNo.clip();
             if (std::any_of(out.checks.begin(), out.checks.end(),
                             [&](const PayStubEntry& e) { return e.EmployeeID == id && e.CheckNumber == number; }))

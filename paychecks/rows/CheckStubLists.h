@@ -22,6 +22,12 @@ void AddPaycheckStubLines(CheckImage& image, bool distribution, bool prevailing_
 // paychecks of this check), the cash-fringe pay lines and the time off of the year.
 void FinishStubLists(CheckImage& image, const std::vector<std::int32_t>& check_paychecks, std::uint16_t year);
 
+// The stub lists of the run's earlier checks of the employee (separate checks) into the year to
+// date of this one: deduction and state-tax entries (with their share of the deductions total),
+// fringes, time off and employer accruals. Union fringes count them already (FinishStubLists
+// reads their paychecks by check date).
+void AddEarlierStubLists(CheckImage& image, const CheckImage& earlier);
+
 // The posted paychecks one pay-list entry pays: its own paycheck when checks are separate, else
 // every paycheck of the employee that is not paid (paid flag 0 or 2).
 std::vector<std::int32_t> CheckPaychecks(const PayListEntry& entry, bool separate);

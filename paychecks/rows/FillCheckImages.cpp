@@ -3,6 +3,7 @@
 // with the check's number and date, and each image goes to the row writer.
 #include <algorithm>
 #include <cctype>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -147,6 +148,40 @@ void finish_totals(CheckImage& image, std::uint16_t year, bool accruals_in_gross
     }
 }
 
+// The run's earlier checks of the employee as one image: their current figures, with the taxes
+// in the deductions total and the accruals in gross as finish_totals puts them. The prior figures
+// take them only when the run is posted, so a separate check's year to date adds them.
+CheckImage earlier_checks(std::uint32_t employee, const std::vector<std::int32_t>& paychecks, std::uint16_t year,
+                          bool accruals_in_gross) {
+    CheckImage earlier;
+    earlier.EmployeeID = employee;
+    if (paychecks.empty()) return earlier;
+    auto& mod = CheckRowsModule();
+    const std::vector<RateEntry> rates = mod.RateQueue;  // their pay lines are not this check's
+    const PRTransRecord keep = PRTR;
+    for (const std::int32_t id : paychecks) {
+        PRTR.TransID = id;
+        if (Access_PRTrans().TryFetch(PRTR_KEYTRANSID) != Level::Benign) continue;
+        add_current(earlier);
+        AddPaycheckStubLines(earlier, false, false);
+    }
+    finish_totals(earlier, year, accruals_in_gross);
+    mod.RateQueue = rates;
+    PRTR = keep;
+    return earlier;
+}
+
+void add_earlier_checks(CheckImage& image, const CheckImage& earlier) {
+    for (std::size_t t = 0; t < kCheckTotals; ++t) image.YTD[t] += earlier.WTD[t];
+    if (!TimeOffByType()) {
+        image.VacationTakenHours += earlier.VacationHrsWTD;
+        image.VacationTakenAmount += earlier.VacationWTD;
+        image.SickTakenHours += earlier.SickHrsWTD;
+        image.SickTakenAmount += earlier.SickWTD;
+    }
+    AddEarlierStubLists(image, earlier);
+}
+
 }  // namespace
 
 // Direct deposit under pre-notification: the deposit deductions go back into the paper check.
@@ -241,6 +276,11 @@ std::uint8_t FillCheckImages(CheckImage& image) {
     list.sort({asc(&PayListEntry::DirectDeposit), asc(&PayListEntry::SortName)});
     const std::string pass = run.CheckPrintMode.clip();
     const std::uint16_t year = run.CheckRunYear;
+    const bool separate = run.SEPARATECHECKS != 0;
+    // separate checks of a new run: each one's year to date holds the earlier ones (a reprint's
+    // posted figures hold them all already)
+    const bool carry_earlier = separate && run.ReplacementPDFRun != 1;
+    std::map<std::uint32_t, std::vector<std::int32_t>> printed;  // paychecks of earlier checks by employee
 
     for (std::size_t position = 1; position <= list.records(); ++position) {
         for (int copy = 1; copy <= copies; ++copy) {
@@ -272,10 +312,16 @@ std::uint8_t FillCheckImages(CheckImage& image) {
                 AddPriorStubEntries(image, entry.EmployeeID, year);
                 image.YTD[LocalTax] += prior_local_tax(entry.EmployeeID, year);
 
-                const std::vector<std::int32_t> paychecks = CheckPaychecks(entry, run.SEPARATECHECKS != 0);
+                const std::vector<std::int32_t> paychecks = CheckPaychecks(entry, separate);
+                const CheckImage earlier =
+                    carry_earlier ? earlier_checks(entry.EmployeeID, printed[entry.EmployeeID], year,
+                                              run.INCLUDEACCRUALSINGROSS != 0)
+                                  : CheckImage{};
+                Day period_end = 0;  // the latest of the check's own paychecks
                 for (const std::int32_t id : paychecks) {
                     PRTR.TransID = id;
                     if (Access_PRTrans().TryFetch(PRTR_KEYTRANSID) != Level::Benign) continue;
+                    period_end = std::max(period_end, PRTR.PeriodEndDate);
                     if (PRE.DirectDeposit == 2) RefundPrenoteDeposits();
                     add_current(image);
                     AddPaycheckStubLines(image, distribution, prevailing_wage);
@@ -292,8 +338,14 @@ std::uint8_t FillCheckImages(CheckImage& image) {
                 }
                 FinishStubLists(image, paychecks, year);
                 finish_totals(image, year, run.INCLUDEACCRUALSINGROSS != 0);
-                image.PeriodEndDate = run.PAYPERIODEND;
+                if (carry_earlier) add_earlier_checks(image, earlier);
+                // a paycheck of an earlier period prints its own period's end, as its e-mail says
+                image.PeriodEndDate = period_end != 0 ? period_end : run.PAYPERIODEND;
                 if (const std::uint8_t r = WriteCheckPrintRow(image)) return r;
+                if (carry_earlier && copy == copies) {
+                    auto& mine = printed[entry.EmployeeID];
+                    mine.insert(mine.end(), paychecks.begin(), paychecks.end());
+                }
             }
             if (run.ReplacementPDFRun != 1 && list.get(position)) {
                 list.buffer().CheckNumber = without_zeros(run.FIRSTCHECK);

@@ -8,6 +8,7 @@
 #include "platform/data/records/Notes.h"
 #include "platform/data/records/PREmp.h"
 #include "platform/data/records/PRTrans.h"
+#include "platform/framework/main_menu.h"
 #include "platform/runtime/procedures.h"
 #include "platform/siblings/stand_ins.h"
 #include "testing/module/fresh_company.h"
@@ -90,7 +91,17 @@ TEST_F(EmailWindowsTest, CancelLeavesTheRecipientAsItWasAndUntaggedMayHaveNoAddr
 }
 
 TEST_F(EmailWindowsTest, TheLauncherListsPaidRunsByJournalAndSkipsExecutivesWithoutTheRight) {
-    JOBFIELD = "PR";
+    // opened as the Paychecks menu opens it: in payroll mode
+    JOBFIELD = "";
+    bool listed = false;
+    for (const auto& m : framework::menu_entries())
+        if (std::string_view(m.procedure) == "BrowseEmailVouchers") {
+            EXPECT_EQ(std::string(m.title), "Email Pay Vouchers");
+            EXPECT_EQ(m.group, framework::MenuGroup::Paychecks);
+            framework::prepare_menu_call(m);
+            listed = true;
+        }
+    ASSERT_TRUE(listed);
     const Day recent = today() - 10;
     struct Pay {
         std::uint32_t employee;

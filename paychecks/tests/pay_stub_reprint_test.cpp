@@ -7,6 +7,7 @@
 #include "core/ReportMailer.h"
 #include "paychecks/distribution/PayStubImages.h"
 #include "paychecks/distribution/PayStubPageList.h"
+#include "paychecks/distribution/PayStubSelection.h"
 #include "paychecks/distribution/PrintPayStubs.h"
 #include "paychecks/tests/paycheck_fixture.h"
 #include "platform/data/records/PRDed.h"
@@ -298,6 +299,31 @@ TEST_F(PayStubReprintTest, ExecutivesAreSkippedForAUserWithoutTheRight) {
     EXPECT_EQ(PrintPayStubs(), 1);
     for (const auto& r : rows_of_run()) EXPECT_NE(r.EmployeeID, 2u);
     EXPECT_EQ(rows_of_run().size(), 5u);
+}
+
+// The skipped executive is told about only when one of the selected checks is his.
+TEST_F(PayStubReprintTest, AnExecutiveIsCountedAsSkippedOnlyWhenTheSelectionHoldsHisCheck) {
+    PRE = PREmpRecord{};
+    PRE.EmployeeID = 2;
+    ASSERT_EQ(Access_PREmp().TryFetch(PRE_KEYEMPLOYEEID), Level::Benign);
+    PRE.Executive = 1;
+    ASSERT_EQ(Access_PREmp().TryUpdate(), Level::Benign);
+    EXECPR = 0;
+    struct Case {
+        const char* from;
+        const char* to;
+        int skipped;
+        std::size_t checks;
+    };
+    for (const Case c : {Case{"999", "1001", 0, 3}, Case{"1003", "1004", 1, 1}}) {
+        PRLimitsRecord d{};
+        d.SELECTEDACCOUNTS = 1;
+        d.AccountFrom = c.from;
+        d.AccountTo = c.to;
+        const PayStubSelection got = SelectPayStubChecks(d, false);
+        EXPECT_EQ(got.skipped_executives, c.skipped) << c.from;
+        EXPECT_EQ(got.checks.size(), c.checks) << c.from;
+    }
 }
 
 TEST_F(PayStubReprintTest, AUserWithoutTheWageRightGetsNothing) {

@@ -1,13 +1,27 @@
 // The paycheck printing window and its runs, driven through the scripted session: the lists,
 // the preview, the print run answered both ways, the reprint and its undo, the cancel at the
 // check stock, and the posting through the controller.
+#include <map>
+
+#include "paychecks/rows/CheckPrintRows.h"
 #include "paychecks/tests/paycheck_fixture.h"
+#include "platform/data/records/PRCHist.h"
 #include "platform/data/records/PostLog.h"
 
 namespace qal::paychecks::testing {
 namespace {
 
 constexpr const char* kProperly = "Did all checks print properly?";
+
+Value run_row_builder(std::span<const Value>) {
+    CREATEPRCPRINT();
+    return Value{};
+}
+// The row builder itself in place of the fixture's (the format stays the fixture's).
+void build_real_rows() {
+    ProcedureTable::instance().remove("CREATEPRCPRINT");
+    ProcedureTable::instance().add({"CREATEPRCPRINT", ProcedureKind::Process, "", &run_row_builder});
+}
 
 class PaycheckRunTest : public PaycheckFixture {
   protected:
@@ -266,6 +280,62 @@ TEST_F(PaycheckRunTest, ChecksAndVouchersAreAttachedThenRemovedWithTheWindow) {
     EXPECT_TRUE(ledger_total().is_zero());
     std::error_code ec;
     EXPECT_TRUE(std::filesystem::is_empty(CheckFileFolder(), ec));
+}
+
+// Separate checks of one employee in one run: each stub's year to date holds the run's earlier
+// checks (the prior figures take them only at the posting).
+TEST_F(PaycheckRunTest, EverySeparateCheckOfOneEmployeeCountsTheRunsEarlierChecksInItsYearToDate) {
+    build_real_rows();
+    post_payroll({1}, 2);
+    post_payroll({1}, 3);  // three unpaid paychecks of 1,000.00 for Ann
+    papers();
+    session.expect_message(kProperly, std::string("&Yes"));
+    session.next_window("PaycheckOptions", [](WindowDriver& w) {
+        w.check("?MOD:SEPARATECHECKS", true);
+        w.press("?PRINT");
+    });
+    (void)open("PaycheckOptions");
+    std::vector<PRCHistRecord> ann;
+    auto& h = Access_PRCHist();
+    h.Set();
+    while (h.Next() == Level::Benign)
+        if (PRCH.EmployeeID == 1) ann.push_back(PRCH);
+    ASSERT_EQ(ann.size(), 3u);
+    const char* gross[] = {"1000", "2000", "3000"};
+    Decimal net, deductions;
+    for (std::size_t i = 0; i < ann.size(); ++i) {
+        net += ann[i].NetPayWTD;
+        deductions += ann[i].TotalDeductionsWTD;
+        EXPECT_EQ(ann[i].TaxableWTD.value().to_string(), "1000") << i;
+        EXPECT_EQ(ann[i].TaxableYTD.value().to_string(), gross[i]) << i;
+        EXPECT_EQ(ann[i].TotalDeductionsYTD.value().to_string(), deductions.to_string()) << i;
+        EXPECT_EQ(ann[i].NetPayYTD.value().to_string(), net.to_string()) << i;
+    }
+    EXPECT_FALSE(deductions.is_zero());
+}
+
+// A paycheck of an earlier period left unpaid prints its own period's end, not the run's.
+TEST_F(PaycheckRunTest, AnEarlierPeriodsPaycheckPrintsItsOwnPeriodEnd) {
+    build_real_rows();
+    add_employee(3, "Cy Cole");
+    posting::sample::SampleLine line;
+    line.type = 6;
+    line.amount = D("500.00");
+    ASSERT_NE(posting::sample::write_timesheet(2, 3, make_date(6, 7, 2024), {line}), 0u);
+    posting::sample::tag_batches({2});
+    posting::PostingControl();
+    ASSERT_EQ(POSTTYPE, 99);
+    CURRENTFISCALPERIOD = posting::sample::kPeriod;
+    papers();
+    session.expect_message(kProperly, std::string("&Yes"));
+    session.next_window("PaycheckOptions", [](WindowDriver& w) { w.press("?PRINT"); });
+    (void)open("PaycheckOptions");
+    std::map<std::uint32_t, Day> ends;
+    auto& h = Access_PRCHist();
+    h.Set();
+    while (h.Next() == Level::Benign) ends[PRCH.EmployeeID] = PRCH.PeriodEndDate;
+    EXPECT_EQ(ends[1], make_date(6, 14, 2024));
+    EXPECT_EQ(ends[3], make_date(6, 7, 2024));
 }
 
 TEST_F(PaycheckRunTest, WithTwoCopiesTheQuestionIsNeverAsked) {

@@ -48,6 +48,7 @@ bool listed(const framework::MenuEntry& m, const ProcedureEntry& e) {
 }  // namespace
 
 int open_menu_entry(const framework::MenuEntry& m, int request) {
+    framework::prepare_menu_call(m);
     if (m.layout) {
         // As the suite's menus do: the report writer's settings name the company's layout first.
         std::string why;

@@ -2,6 +2,8 @@
 
 #include <mutex>
 
+#include "platform/data/globals.h"
+
 namespace qal::framework {
 
 namespace {
@@ -34,6 +36,10 @@ std::span<const MenuGroupCaption> menu_groups() {
 RegisterMenuEntries::RegisterMenuEntries(std::span<const MenuEntry> entries) {
     const std::lock_guard lock(table_lock());
     table().insert(table().end(), entries.begin(), entries.end());
+}
+
+void prepare_menu_call(const MenuEntry& entry) {
+    if (entry.mode) JOBFIELD = entry.mode;
 }
 
 std::vector<MenuEntry> menu_entries() {

@@ -34,7 +34,12 @@ struct MenuEntry {
     // A designed-layout report: the layout file (in the company's data folder) the desktop names
     // in the report writer's settings before it calls the procedure, as the suite's menus do.
     const char* layout = nullptr;
+    // A window two modules share opens in the mode its menu gives (JOBFIELD: "PR" payroll).
+    const char* mode = nullptr;
 };
+
+// What the menu hands a window before it opens it: the entry's mode.
+void prepare_menu_call(const MenuEntry& entry);
 
 // A module folder's entries, added when the program starts (one static object per folder).
 struct RegisterMenuEntries {

@@ -72,6 +72,37 @@ TEST_F(BatchCommandsTest, TheRepeatedAddStaysInTheHighlightedBatch) {
     EXPECT_EQ(batches, (std::vector<std::uint32_t>{2, 2}));
 }
 
+// Eleven batches fill more than the list's first page: the batch just added is off it once the
+// list reloads from the top, and every entry the repeated Add opens still goes into that batch.
+TEST_F(BatchCommandsTest, TheRepeatedAddStaysInANewBatchOffTheFirstPage) {
+    for (std::uint16_t id = 1; id <= 11; ++id) add_batch({.id = id, .description = "Posted"});
+    static std::vector<std::uint32_t> batches;
+    batches.clear();
+    answers()["UpdatePRTimHd"] = [](int) {
+        batches.push_back(PRB.BatchID);
+        RefreshBatchList = 1;
+        DECIMALVARIABLE = batches.size() < 3 ? Decimal::from_text("0.5") : Decimal(0);
+        return static_cast<int>(RequestCompleted);
+    };
+    session.next_window("UpdatePRBatch", [](WindowDriver& w) {
+        w.type("?PRB:DESCRIPTION", "Two");
+        w.press("?OK");
+    });
+    session.next_window("BrowsePRBatch", [](WindowDriver& w) {
+        w.press("?ADD:BATCH");
+        const int row = w.selected_row("?BROWSE:1");
+        ASSERT_GT(row, 0);
+        EXPECT_EQ(trimmed(w.cell("?BROWSE:1", row, 2)), "12");
+        w.press("?ADD:TIMEBYEMPLOYEE");
+        const int after = w.selected_row("?BROWSE:1");
+        ASSERT_GT(after, 0);
+        EXPECT_EQ(trimmed(w.cell("?BROWSE:1", after, 2)), "12");  // the highlight stays on it
+        w.close();
+    });
+    open("BrowsePRBatch");
+    EXPECT_EQ(batches, (std::vector<std::uint32_t>{12, 12, 12}));
+}
+
 TEST_F(BatchCommandsTest, ASecondStationIsAskedBeforeEnteringAHeldBatch) {
     add_batch({.id = 1, .in_use = "BOB"});
     sign_in_elsewhere("BOB");
@@ -190,8 +221,9 @@ TEST_F(BatchCommandsTest, AHandcheckWithAPrintedInstantCheckLeavesAPermanentLine
     auto& log = Access_PostLog();
     log.Set();
     ASSERT_EQ(log.Next(), data::Level::Benign);
-    const std::string line = "PR Handcheck With Printed Instant Check Deleted Without Posting!  Amount: $1,234.50  "
-                             "Payee: (7)Ann B. Able  Check No: 1042  Check Date: 12/04/26";
+    // the check's number and date lead: the log has no fields for them and the cut takes the end
+    const std::string line = "Check No: 1042  Check Date: 12/04/26  PR Handcheck With Printed Instant Check Deleted "
+                             "Without Posting!  Amount: $1,234.50  Payee: (7)Ann B. Able";
     EXPECT_EQ(PLOG.Description.clip(), line.substr(0, 100));
     EXPECT_EQ(PLOG.Type.clip(), "D");
     EXPECT_EQ(PLOG.UserID.clip(), "ADM");

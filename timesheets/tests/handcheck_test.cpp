@@ -1,6 +1,7 @@
 // The handcheck form, its distribution and deduction lines, the instant check, the conversion
 // of a timesheet and the small windows the batch window asks through, run headless and posted
 // through the posting controller.
+#include "platform/data/records/Notes.h"
 #include "timesheets/tests/handcheck_fixture.h"
 
 #include "core/ProcedureRegistration.h"
@@ -306,6 +307,32 @@ TEST_F(HandcheckForm, AConvertedTimesheetStaysAHandcheckWhenTheFormIsCancelled) 
     EXPECT_EQ(batch[0].TYPE.clip(), "H");
     ASSERT_EQ(lines_of(id).size(), 1u);
     EXPECT_EQ(lines_of(id)[0].REGEARNINGS.value(), Money("160.00"));
+}
+
+// The timesheet's note stays with the handcheck it became, and goes when the handcheck is deleted:
+// the next entry given the number starts without it.
+TEST_F(HandcheckForm, ADeletedHandcheckTakesTheNotesOfTheTimesheetItWas) {
+    sample::SampleLine hours;
+    hours.type = 1;
+    hours.hours = Decimal{8};
+    hours.rate = Money("20.00");
+    const auto id = sample::write_timesheet(1, 1, kCheckPeriodEnd, {hours});
+    ASSERT_EQ(Access_Notes().PrimeRecord(), Level::Benign);
+    NOTE.Filename = "PRTimHd";
+    NOTE.EntityID = std::to_string(id);
+    NOTE.HEADING = "asked for an advance";
+    ASSERT_EQ(Access_Notes().TryInsert(), Level::Benign);
+    PRTH.TimesheetID = id;
+    ASSERT_EQ(Access_PRTimHd().TryFetch(PRTH_KEYTIMESHEETID), Level::Benign);
+    session.on_window("UpdatePRHCheckHd", [](WindowDriver& w) { w.press("?CANCEL"); });
+    EXPECT_EQ(open("UpdatePRHCheckHd", ChangeRecord), RequestCancelled);
+    EXPECT_EQ(Access_Notes().Records(), 1);  // still the entry's own
+    PRTH.TimesheetID = id;
+    ASSERT_EQ(Access_PRTimHd().TryFetch(PRTH_KEYTIMESHEETID), Level::Benign);
+    session.expect_message("Are you sure you want to delete", "&Yes");
+    EXPECT_EQ(open("UpdatePRHCheckHd", framework::DeleteRecord), framework::RequestCompleted);
+    EXPECT_TRUE(entries(1).empty());
+    EXPECT_EQ(Access_Notes().Records(), 0);
 }
 
 // The commission window marks commission 501's 300.00 for the line it was opened on.

@@ -538,6 +538,8 @@ TEST_F(TimesheetFormGridTest, WeeklyTabLoadsTheGridAndOkWritesItBack) {
     EXPECT_EQ(answer, RequestCompleted);
     EXPECT_EQ(TimesheetModule().GridMode, 0);
     EXPECT_EQ(lines_of(kTimesheet), 4);
+    // the form's totals after the save: the grid's 4 + 6 + 8 hours and the 5 before it, once
+    EXPECT_EQ(TimesheetModule().GTREGHOURS, Decimal(23));
 }
 
 TEST_F(TimesheetFormGridTest, LeavingTheGridTabWritesItBack) {

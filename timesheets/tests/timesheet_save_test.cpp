@@ -9,6 +9,7 @@
 #include "platform/data/records/PREmpD.h"
 #include "platform/data/records/USERLOG.h"
 #include "platform/framework/event.h"
+#include "testing/module/company_sql.h"
 #include "timesheets/tests/timesheet_form_fixture.h"
 
 namespace qal::timesheets::testing {
@@ -217,6 +218,46 @@ TEST_F(TimesheetSaveTest, CancellingANewTimesheetLeavesNothingOfIt) {
     open_form(ChangeRecord, [](WindowDriver& w) { w.press("?CANCEL"); });
     EXPECT_EQ(rows_of(Access_Notes()), 1);
     EXPECT_TRUE(header(kTimesheet));
+}
+
+// The database refuses to delete the lines: the Cancel says so under a caption and keeps the
+// timesheet whole, so no line is left without its header.
+TEST_F(TimesheetSaveTest, ACancelWhoseCleanUpFailsSaysSoAndLeavesNoLineWithoutItsHeader) {
+    ASSERT_EQ(qal::testing::refuse_writes(company.folder(), "PRTimDet", "DELETE"), "");
+    session.expect_message("Deleting PRTimDet", "OK");
+    std::uint32_t id = 0;
+    open_form(InsertRecord, [&id](WindowDriver& w) {
+        w.type("?ENTEREDEMPLOYEE", "8");
+        id = PRTH.TimesheetID;
+        add_line(w);
+        add_line(w);
+        w.press("?CANCEL");
+    });
+    ASSERT_NE(id, 0u);
+    bool captioned = false;
+    for (const auto& m : session.message_transcript())
+        if (m.find("Deleting PRTimDet") != std::string::npos)
+            captioned = m.starts_with("Error: ") && m.find("UpdatePRTimHd") != std::string::npos;
+    EXPECT_TRUE(captioned) << ::testing::PrintToString(session.message_transcript());
+    EXPECT_EQ(lines_of(id), 2);
+    EXPECT_TRUE(header(id));
+}
+
+// Lines, notes or an attachment left on file under a number without its header (an older fault)
+// are passed over: the new timesheet starts empty.
+TEST_F(TimesheetSaveTest, ANewTimesheetNeverTakesTheNumberOfRowsLeftWithoutAHeader) {
+    (void)add_hours(kNew, kPeriodEnd, "8", "192");
+    (void)add_hours(kNew, kPeriodEnd, "8", "192");
+    add_timesheet_note(kNew + 1);
+    std::uint32_t id = 0;
+    open_form(InsertRecord, [&id](WindowDriver& w) {
+        w.type("?ENTEREDEMPLOYEE", "8");
+        id = PRTH.TimesheetID;
+        EXPECT_EQ(w.rows("?LIST") + w.rows("?LIST:4"), 0);
+        w.press("?CANCEL");
+    });
+    EXPECT_EQ(id, kNew + 2);
+    EXPECT_EQ(lines_of(kNew), 2);  // not the new timesheet's to remove
 }
 
 TEST_F(TimesheetSaveTest, TheSuiteClosingDownCancelsWithoutAskingAndLeavesNothing) {
