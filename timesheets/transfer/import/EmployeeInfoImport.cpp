@@ -115,6 +115,7 @@ class EmployeeInfoRun {
         file.Set();
         while (file.Next() == Level::Benign) {
             next_id_ = std::max(next_id_, PRE.EmployeeID + 1);
+            if (PRE.SSN != 0) ssns_.try_emplace(PRE.SSN, PRE.EmployeeID);
             const std::string id = PRE.ExternalID.clip();
             if (id.empty()) continue;
             const auto [it, fresh] = external_.try_emplace(id, PRE.EmployeeID);
@@ -125,6 +126,7 @@ class EmployeeInfoRun {
     // One line of the file, by its external id: an employee added or changed, or the line refused.
     bool take(std::string_view text, std::uint32_t number) {
         const Line x = read_line(text);
+        line_ = number;
         const std::string at = "Line " + std::to_string(number) + ": ";
         if (x.external.empty()) {
             refused.push_back(at + "no external employee id (positions 7 to 21).");
@@ -155,7 +157,7 @@ class EmployeeInfoRun {
     std::optional<Day> date_of(const Line& x, std::string_view what, const std::string& six) {
         const auto d = mmddyy(six);
         if (!d)
-            refused.push_back("Employee " + x.external + ": " + std::string(what) + " " + six +
+            refused.push_back(at() + "Employee " + x.external + ": " + std::string(what) + " " + six +
                               " is not a date.");
         return d;
     }
@@ -195,6 +197,13 @@ class EmployeeInfoRun {
             Access_Systems().Set();
             if (Access_Systems().Next() == Level::Benign) state = SYS.DEFAULTSTATE.clip();
         }
+        // the company's duplicate-SSN warning, as the employee form gives it
+        if (const auto other = ssns_.find(PRE.SSN); other != ssns_.end() && warn_duplicate_ssn()) {
+            const std::string ssn = std::to_string(1000000000 + PRE.SSN).substr(1);
+            refused.push_back(at() + "Employee " + x.external + ": Social Security Number " + ssn.substr(0, 3) +
+                              "-" + ssn.substr(3, 2) + "-" + ssn.substr(5) + " has already been entered for employee number " +
+                              std::to_string(other->second) + ".");
+        }
         PRE.TaxState = state;
         PRE.WCompState = state;
         PRE.UnempState = state;
@@ -212,7 +221,7 @@ class EmployeeInfoRun {
         PRE.EmployeeID = id;
         if (Access_PREmp().TryFetch(PRE_KEYEMPLOYEEID) != Level::Benign) return;
         if (PRE.Executive == 1 && !EXECPR) {
-            refused.push_back("Employee " + x.external + ": User " + UserID.clip() +
+            refused.push_back(at() + "Employee " + x.external + ": User " + UserID.clip() +
                               " is not authorized to change this executive.");
             return;
         }
@@ -284,6 +293,13 @@ class EmployeeInfoRun {
 
     std::unordered_map<std::string, std::uint32_t> external_;
     std::unordered_map<std::string, std::pair<std::uint32_t, std::uint32_t>> shared_;  // two employees' id
+    std::unordered_map<std::int32_t, std::uint32_t> ssns_;  // the first employee with each SSN
+    std::uint32_t line_ = 0;
+    std::string at() const { return "Line " + std::to_string(line_) + ": "; }
+    static bool warn_duplicate_ssn() {
+        Access_Systems().Set();
+        return Access_Systems().Next() == Level::Benign && SYS.WARNDUPLICATESSN != 0;
+    }
     std::uint32_t next_id_ = 1;
 };
 

@@ -12,6 +12,7 @@
 #include "platform/data/records/PREmpS.h"
 #include "platform/data/records/PRLimits.h"
 #include "platform/data/records/PRTimDet.h"
+#include "platform/data/records/Systems.h"
 #include "platform/siblings/stand_ins.h"
 #include "testing/module/fresh_company.h"
 #include "timesheets/transfer/import/EmployeeInfoImport.h"
@@ -195,6 +196,27 @@ TEST_F(EmployeeInfoTest, APreviewWritesNothingAndALineWithoutAnExternalIdChanges
     for (std::size_t i = 1; i < after.size(); ++i) EXPECT_EQ(after[i], before[i]);
     EXPECT_EQ(Access_PREmpHst().Records(), 1);
     EXPECT_EQ(Access_PRTimDet().Records(), 1);
+}
+
+TEST_F(EmployeeInfoTest, ANewEmployeeWithAnotherEmployeesSsnIsToldWithItsLine) {
+    auto& systems = Access_Systems();
+    systems.Set();
+    const bool found = systems.Next() == data::Level::Benign;
+    if (!found) SYS = SystemsRecord{};
+    SYS.WARNDUPLICATESSN = 1;
+    ASSERT_EQ(found ? systems.TryUpdate() : systems.TryInsert(), data::Level::Benign);
+    PRE = employee("X1");
+    PRE.SSN = 123456789;
+    ASSERT_EQ(Access_PREmp().TryUpdate(), data::Level::Benign);
+    write({"B header line skipped",
+           line_of({{7, "NEW2"}, {22, "Twin"}, {37, "Tom"}, {150, "123456789"}, {237, "010120"},
+                    {243, "000000"}, {252, "A"}})});
+    session.expect_message("Line 2: Employee NEW2: Social Security Number 123-45-6789 has already been entered "
+                           "for employee number " +
+                               std::to_string(employee("X1").EmployeeID) + ".",
+                           "OK");
+    ImportEmployeeInfo(definition_);
+    EXPECT_EQ(employee("NEW2").LastName.clip(), "Twin");  // a warning: the employee is added
 }
 
 TEST_F(EmployeeInfoTest, ATimeFileWithoutPxpHasNoCompanion) {
