@@ -306,8 +306,17 @@ class PrintFormDC1 final : public BoardFormReport {
                     "Company Missing", Icon::Exclamation);
             return;
         }
-        // The contribution rate is the unemployment rate rounded to two places (half away from zero).
-        rate_ = PRTY.FEDUNEMPRATE.value().rounded(2);
+        // RUIA: the employer's rate the Board notifies, on each employee's compensation of each
+        // month up to the monthly compensation base (45 U.S.C. 358, 20 CFR 345.301).
+        const RuiaYear ruia = read_ruia_year(year);
+        if (!ruia.base || !ruia.rate) {
+            message("The RUIA monthly compensation base and contribution rate of " + std::to_string(year) +
+                        " are not set.|Enter both on the DC-1 definition before printing Form DC-1.",
+                    "RUIA Figures Missing", Icon::Exclamation);
+            return;
+        }
+        rate_ = *ruia.rate;
+        base_ = *ruia.base;
         texts(year, quarter);
         collect(year, quarter);
         contribution_ = (subject_ * rate_ / Decimal{100}).rounded(2);
@@ -352,7 +361,7 @@ class PrintFormDC1 final : public BoardFormReport {
         for (auto& t : totals_) t = Decimal{};
         std::map<std::uint32_t, ListedEmployee> by_id;
         auto& checks = Access_PRTrans();
-        const data::FieldsRead fields(checks, {"EmployeeID", "FPPaid", "Paid", "GrossPay", "FUTAWages"});
+        const data::FieldsRead fields(checks, {"EmployeeID", "FPPaid", "Paid", "GrossPay"});
         checks.Set();
         while (checks.Next() == data::Level::Benign) {
             // Only paid checks: a void's reversal is paid with its check, so both count or neither.
@@ -364,11 +373,16 @@ class PrintFormDC1 final : public BoardFormReport {
             const int month = period->second;
             const int slot = (month - 1) % 3 == 0 ? 0 : (month - 1) % 3 == 1 ? 1 : 2;
             e.amounts[slot * 2] += PRTR.GrossPay;
-            e.amounts[slot * 2 + 1] += PRTR.FUTAWages;
             e.amounts[6] += PRTR.GrossPay;
-            e.amounts[7] += PRTR.FUTAWages;
-            subject_ += PRTR.FUTAWages;
         }
+        // Each month's compensation counts up to the base.
+        for (auto& [id, e] : by_id)
+            for (int slot = 0; slot < 3; ++slot) {
+                const Decimal& paid = e.amounts[slot * 2];
+                e.amounts[slot * 2 + 1] = paid > base_ ? base_ : paid;
+                e.amounts[7] += e.amounts[slot * 2 + 1];
+                subject_ += e.amounts[slot * 2 + 1];
+            }
         missing_.clear();
         for (auto& [id, e] : by_id) {
             Access_PREmp().Clear();
@@ -439,7 +453,7 @@ class PrintFormDC1 final : public BoardFormReport {
         print("?SUPPORTTOTALS");
     }
 
-    Decimal rate_, subject_, contribution_;
+    Decimal rate_, base_, subject_, contribution_;
     Decimal totals_[8];
     std::string quarter_year_, quarter_prompt_, months_[3];
     std::vector<ListedEmployee> listed_;

@@ -8,6 +8,8 @@
 #include "platform/data/records/PRLimits.h"
 #include "platform/data/records/Systems.h"
 #include "platform/runtime/datetime.h"
+#include "platform/runtime/files.h"
+#include "platform/runtime/ini_file.h"
 #include "platform/runtime/message.h"
 #include "platform/runtime/procedures.h"
 #include "platform/runtime/text.h"
@@ -100,6 +102,37 @@ std::string ssn_text(std::int32_t ssn) {
     std::string digits = std::to_string(ssn < 0 ? -static_cast<long long>(ssn) : static_cast<long long>(ssn));
     if (digits.size() < 9) digits.insert(0, 9 - digits.size(), '0');
     return digits.substr(0, 3) + "-" + digits.substr(3, 2) + "-" + digits.substr(5);
+}
+
+namespace {
+
+constexpr const char* kRuiaSection = "Railroad Unemployment";
+
+std::string company_ini() {
+    return INIPATH.empty() ? join_path(clip(DATAPATH), "qalpr.ini") : INIPATH;
+}
+
+std::optional<Decimal> ruia_value(const std::string& key) {
+    const std::optional<Decimal> d = Decimal::parse(clip(IniFile(company_ini()).read(kRuiaSection, key, "")));
+    if (!d || d->sign() <= 0) return std::nullopt;
+    return d;
+}
+
+}  // namespace
+
+RuiaYear read_ruia_year(int year) {
+    const std::string y = std::to_string(year);
+    return {ruia_value("Monthly Compensation Base " + y), ruia_value("Contribution Rate " + y)};
+}
+
+FileResult keep_ruia_year(int year, const RuiaYear& figures) {
+    const std::string y = std::to_string(year);
+    IniFile ini(company_ini());
+    FileResult r = ini.write(kRuiaSection, "Monthly Compensation Base " + y,
+                             figures.base ? figures.base->to_string(2) : std::string());
+    if (r.ok())
+        r = ini.write(kRuiaSection, "Contribution Rate " + y, figures.rate ? figures.rate->to_string() : std::string());
+    return r;
 }
 
 }  // namespace qal::reports::railroad

@@ -3,10 +3,13 @@
 // (CT-1, DC-1, BA-3, BA-6a, BA-11) with the values those forms need beyond the payroll data, and the
 // dispatch that the list's Print and the form's Save and Print share.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "core/ReportLimitsList.h"
+#include "platform/runtime/decimal.h"
+#include "platform/runtime/files.h"
 
 namespace qal::reports::railroad {
 
@@ -68,5 +71,14 @@ AddressBlock company_address_block();
 std::string board_name();
 // ###-##-#### with leading zeros.
 std::string ssn_text(std::int32_t ssn);
+
+// The Railroad Unemployment Insurance Act's figures of a year, as the Board notifies them: the
+// monthly compensation base and the employer's contribution rate (percent). Kept per year in the
+// company's INI; nothing when not set (there is no default).
+struct RuiaYear {
+    std::optional<Decimal> base, rate;
+};
+RuiaYear read_ruia_year(int year);
+FileResult keep_ruia_year(int year, const RuiaYear& figures);
 
 }  // namespace qal::reports::railroad

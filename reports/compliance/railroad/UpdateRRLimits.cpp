@@ -8,11 +8,13 @@
 #include "core/ReportLimitsForm.h"
 #include "platform/data/globals.h"
 #include "platform/data/records/PRLimits.h"
+#include "platform/framework/binding.h"
 #include "platform/framework/dialogs.h"
 #include "platform/framework/event.h"
 #include "platform/framework/globals.h"
 #include "platform/framework/keys.h"
 #include "platform/framework/ui_session.h"
+#include "platform/runtime/message.h"
 #include "platform/runtime/text.h"
 #include "reports/compliance/railroad/RailroadDefinition.h"
 
@@ -75,6 +77,11 @@ constexpr framework::ControlSpec kRailroadControls[] = {
     {ControlKind::Prompt, "?PRLIM:W2YEAR:PROMPT", "Report for Earnings Year", "?DATEGROUP"},
     {ControlKind::Entry, "?PRLIM:W2YEAR", "", "?DATEGROUP", "@n_4"},
     {ControlKind::DropList, "?PRLIM:LABELFORMAT", "", "?DISABLEGROUP"},
+    {ControlKind::Group, "?RUIAGROUP", "DC-1 Railroad Unemployment (RUIA), for the year", "?DISABLEGROUP"},
+    {ControlKind::Prompt, "?LOC:RUIABASE:PROMPT", "Monthly Compensation Base", "?RUIAGROUP"},
+    {ControlKind::Entry, "?LOC:RUIABASE", "", "?RUIAGROUP", "@n_11.2b"},
+    {ControlKind::Prompt, "?LOC:RUIARATE:PROMPT", "Contribution Rate %", "?RUIAGROUP"},
+    {ControlKind::Entry, "?LOC:RUIARATE", "", "?RUIAGROUP", "@n_7.3b"},
 };
 
 constexpr framework::FormField kRailroadFields[] = {
@@ -130,6 +137,8 @@ class UpdateRRLimits final : public core::ReportLimitsForm {
         add_case_memory("?PRLIM:REPORTTITLE", "ReportTitle");
         keep_type_ahead({"?PRLIM:REPORTTITLE", "?PRLIM:JOBFROM", "?PRLIM:NAMEFROM", "?PRLIM:NAMETO",
                          "?PRLIM:FIELDLIST", "?PRLIM:W2FILENAME"});
+        control("?LOC:RUIABASE").bind(framework::bind(ruia_base_, 11, 2));
+        control("?LOC:RUIARATE").bind(framework::bind(ruia_rate_, 7, 3));
     }
 
     int init() override {
@@ -139,6 +148,9 @@ class UpdateRRLimits final : public core::ReportLimitsForm {
             return rc;
         }
         set_help("?HELP", "html/PR_Railroad_Reporting.htm");
+        const RuiaYear ruia = read_ruia_year(PRLIM.W2YEAR);
+        ruia_base_ = ruia.base.value_or(Decimal{});
+        ruia_rate_ = ruia.rate.value_or(Decimal{});
         // The railroad forms have their own page layout and no readability bars.
         for (const char* c : {"?PRLIM:ORIENTATION", "?PRLIM:COLORBARS", "?COLORBOX", "?COLORREGION"})
             control(c).hidden = true;
@@ -178,6 +190,13 @@ class UpdateRRLimits final : public core::ReportLimitsForm {
             select("?PRLIM:QUARTER:RADIO1");
             return framework::Notify;
         }
+        if (request != framework::ViewRecord && !locked() && PRLIM.REPORTTYPE.clip() == kTypeDC1) {
+            RuiaYear ruia;
+            if (ruia_base_.sign() > 0) ruia.base = ruia_base_;
+            if (ruia_rate_.sign() > 0) ruia.rate = ruia_rate_;
+            if (const FileResult kept = keep_ruia_year(PRLIM.W2YEAR, ruia); !kept.ok())
+                message(kept.message, "RUIA Figures", Icon::Exclamation);
+        }
         return ReportLimitsForm::take_completed();
     }
 
@@ -195,6 +214,7 @@ class UpdateRRLimits final : public core::ReportLimitsForm {
     void apply_type() {
         const std::string type = PRLIM.REPORTTYPE.clip();
         control("?G440GROUP").disabled = type == kTypeCT1 || type == kTypeDC1;
+        control("?RUIAGROUP").disabled = type != kTypeDC1;
         window_.display();
     }
 
@@ -209,6 +229,8 @@ class UpdateRRLimits final : public core::ReportLimitsForm {
         if (const auto chosen = framework::file_dialog(r)) PRLIM.W2Filename = *chosen;
         window_.display();
     }
+
+    Decimal ruia_base_, ruia_rate_;
 };
 
 QALPR_WINDOW(UpdateRRLimits, Form);

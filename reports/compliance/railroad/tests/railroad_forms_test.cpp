@@ -182,25 +182,47 @@ TEST_F(RailroadFormsTest, TheSheetIsMarkedForTheFormItFollows) {
     EXPECT_EQ(RailroadModule().IAM2.clip(), "");
 }
 
-// DC-1 of the second quarter: the paid checks of its unmarked periods, (e) = (c) x (d) as printed.
-TEST_F(RailroadFormsTest, Dc1CountsThePaidChecksOfTheQuartersPeriods) {
-    add_definition("DC-1 Q2", "DC1", [](WindowDriver& d) { d.press("?PRLIM:QUARTER:RADIO2"); });
+// DC-1 of the second quarter: the paid checks of its unmarked periods. RUIA (45 U.S.C. 358, 20 CFR
+// 345.301): each employee's compensation of each month up to the monthly compensation base, at
+// the rate the Board notifies, both typed on the definition for the year; (e) = (c) x (d).
+TEST_F(RailroadFormsTest, Dc1CountsEachMonthsCompensationUpToTheBase) {
+    add_definition("DC-1 Q2", "DC1", [](WindowDriver& d) {
+        d.press("?PRLIM:QUARTER:RADIO2");
+        EXPECT_TRUE(d.enabled("?RUIAGROUP"));
+        d.type("?LOC:RUIABASE", "2000.00").type("?LOC:RUIARATE", "2.15");
+    });
     print_from_list("DC-1 Q2");
     const Previewed* dc1 = preview("PrintFormDC1");
     ASSERT_NE(dc1, nullptr);
     ASSERT_GE(dc1->pages.size(), 2u);
-    // Period 5 (May) is marked: only June's checks count.
-    const std::string subject = sql("SELECT SUM(FUTAWages) FROM PRTrans WHERE Paid<>0 AND FPPaid IN (4,6)");
+    // Period 5 (May) is marked: only April's and June's checks count, each employee's month at
+    // most 2,000.00; some employee is paid more than that in both months.
+    EXPECT_NE(sql("SELECT COUNT(*) FROM (SELECT EmployeeID FROM (SELECT EmployeeID, FPPaid, SUM(GrossPay) AS m "
+                  "FROM PRTrans WHERE Paid<>0 AND FPPaid IN (4,6) GROUP BY EmployeeID, FPPaid) WHERE m > 200000 "
+                  "GROUP BY EmployeeID HAVING COUNT(*) = 2)"),
+              "0");
+    const std::string subject =
+        sql("SELECT SUM(MIN(m, 200000)) FROM (SELECT SUM(GrossPay) AS m FROM PRTrans WHERE Paid<>0 AND "
+            "FPPaid IN (4,6) GROUP BY EmployeeID, FPPaid)");
     const Decimal c = Decimal::from_text(subject) / Decimal{100};
     const report::PageText* column_c = find(dc1->pages[0], trim(format(c, "@n-15.2")));
     ASSERT_NE(column_c, nullptr) << c.to_string();
     EXPECT_NEAR(column_c->y, 3417, 200);
-    const Decimal e = (c * D("6.00") / Decimal{100}).rounded(2);
-    EXPECT_TRUE(has_text(dc1->pages[0], trim(format(e, "@n-15.2"))));
+    const Decimal e = (c * D("2.15") / Decimal{100}).rounded(2);
+    EXPECT_TRUE(has_text(dc1->pages[0], trim(format(e, "@n-15.2")))) << e.to_string();
     EXPECT_TRUE(has_text(dc1->pages[0], "2nd QTR - 2024"));
     EXPECT_TRUE(has_text(dc1->pages[0], "EMPLOYER’S QUARTERLY REPOR OF CONTRIBUTIONS"));
     EXPECT_TRUE(has_text(dc1->pages[1], "2nd Quarter 2024"));
     EXPECT_TRUE(has_text(dc1->pages.back(), "Totals:"));
+}
+
+// Without the year's base and rate the DC-1 has no figure to report: refused, nothing printed.
+TEST_F(RailroadFormsTest, Dc1WithoutTheYearsRuiaFiguresIsRefused) {
+    add_definition("DC-1 Q2", "DC1", [](WindowDriver& d) { d.press("?PRLIM:QUARTER:RADIO2"); });
+    session.expect_message("RUIA Figures Missing", 1u);
+    session.always_message("NOTE...", 1u);
+    print_from_list("DC-1 Q2");
+    EXPECT_EQ(preview("PrintFormDC1"), nullptr);
 }
 
 // Form CT-1 made into a PDF: the figures inside their boxes at the edition's places.
