@@ -426,8 +426,11 @@ class CertificationRun final : public CertifiedRun {
         b.field("?CRAFTOTHER", {columns().check[0].x, 2 * kCertRow, columns().check[0].w - 30, 170}, "@n-12.2b",
                 [this] { return Value(block_.other); })
             .aligned(Align::Right);
-        b.field("?FRINGETITLE", {columns().check[1].x, 2 * kCertRow, 1900, 170}, "@s100",
-                [this] { return Value(list_title_); });
+        // The list's heading is a rule of dashes round its word: it runs to the check number's
+        // column and is cut there.
+        b.field("?FRINGETITLE", {columns().check[1].x, 2 * kCertRow, columns().list_w, 170}, "@s100",
+                [this] { return Value(list_title_); })
+            .cut_to_box();
         b.field("?CHECKNUMBER", {columns().check[5].x, 2 * kCertRow, kCertWidth - columns().check[5].x - 30, 170},
                 "", [this] { return Value(figures_.check_number); })
             .aligned(Align::Right);

@@ -5,6 +5,7 @@
 #include "platform/data/globals.h"
 #include "platform/data/records/PRLimits.h"
 #include "platform/data/records/Systems.h"
+#include "platform/report/font_faces.h"
 #include "platform/runtime/text.h"
 #include "reports/compliance/eeo/EEODefinition.h"
 
@@ -150,8 +151,12 @@ void draw_cc257_form(report::Band& f, const CC257Heading& heading) {
     // Column heads.
     for (std::size_t i = 0; i < std::size(kColumnHeads); ++i) {
         const Text& t = kColumnHeads[i];
+        // A head wider than its column takes the narrow face.
+        report::Font face = i == 4 ? kLabel : kSmall;
+        if (report::FontFaces::width_utf8(report::FontFaces::of_this_thread().get(face), t.text) > t.w - 40)
+            face.name = "Arial Narrow";
         f.string("?COLUMNHEAD" + n(static_cast<int>(i) + 1), {t.x + 20, t.y, t.w - 40, 100}, t.text)
-            .with_font(i == 4 ? kLabel : kSmall)
+            .with_font(face)
             .aligned(t.x >= 2870 ? Align::Center : Align::Left);
     }
     for (int g = 1; g <= 4; ++g)
