@@ -16,7 +16,8 @@ constexpr double kTouch = 0.5;
 
 std::string one_field(std::string_view s) {
     std::string out(s);
-    std::replace_if(out.begin(), out.end(), [](char c) { return c == '\t' || c == '\r' || c == '\n'; }, ' ');
+    std::replace_if(
+        out.begin(), out.end(), [](char c) { return c == '\t' || c == '\r' || c == '\n'; }, ' ');
     return out;
 }
 
@@ -45,8 +46,8 @@ std::string_view fault_text(LayoutFault fault) {
 }
 
 std::string LayoutFinding::line() const {
-    return one_field(report) + '\t' + std::to_string(page) + '\t' + one_field(band) + '\t' + one_field(control) +
-           '\t' + one_field(text) + '\t' + std::string(fault_text(fault));
+    return one_field(report) + '\t' + std::to_string(page) + '\t' + one_field(band) + '\t' +
+           one_field(control) + '\t' + one_field(text) + '\t' + std::string(fault_text(fault));
 }
 
 std::string layout_check_file() {
@@ -68,7 +69,8 @@ void LayoutCheck::start_page(int page) {
     rules_.clear();
 }
 
-void LayoutCheck::add(LayoutFault fault, std::string_view band, std::string_view control, std::string_view text) {
+void LayoutCheck::add(LayoutFault fault, std::string_view band, std::string_view control,
+                      std::string_view text) {
     findings_.push_back({report_, page_, std::string(band), std::string(control), std::string(text), fault});
 }
 
@@ -85,7 +87,9 @@ void LayoutCheck::text(std::string_view band, const Control& c, std::string_view
     if (!c.may_cut && cut_by(ink, clip.x, clip.right())) add(past_box, band, c.name, utf8);
     const double baseline = y + face.ascent;
     const double l = std::max<double>(ink.left, clip.x), r = std::min<double>(ink.right, clip.right());
-    if (l < r) inks_.push_back({l, baseline - face.cap_height, r, baseline, std::string(band), c.name, std::string(utf8)});
+    if (l < r)
+        inks_.push_back(
+            {l, baseline - face.cap_height, r, baseline, std::string(band), c.name, std::string(utf8)});
 }
 
 void LayoutCheck::rule(std::string_view band, const Control& c, Mils x1, Mils y1, Mils x2, Mils y2) {

@@ -50,8 +50,8 @@ class LayoutCheck {
     void start_page(int page);
     // A text with its top at y and its reference point at x (by align), clipped to clip; over
     // its box it is cut, or for a check box's caption without room, unless the control may be.
-    void text(std::string_view band, const Control& c, std::string_view utf8, Mils x, Mils y, const Rect& clip,
-              Align align, LayoutFault past_box = LayoutFault::TextCut);
+    void text(std::string_view band, const Control& c, std::string_view utf8, Mils x, Mils y,
+              const Rect& clip, Align align, LayoutFault past_box = LayoutFault::TextCut);
     void rule(std::string_view band, const Control& c, Mils x1, Mils y1, Mils x2, Mils y2);
     void box_edges(std::string_view band, const Control& c, const Rect& r);
     void add(LayoutFault fault, std::string_view band, std::string_view control, std::string_view text);

@@ -412,7 +412,8 @@ void Report::draw_control(const Band& band, Control& c, Mils x, Mils y, const st
     switch (c.kind) {
         case ControlKind::String: {
             std::string text = frozen && !c.page_number ? *frozen : control_text(c);
-            if (check_ && !c.picture.empty() && !text.empty() && text.find_first_not_of('#') == std::string::npos)
+            if (check_ && !c.picture.empty() && !text.empty() &&
+                text.find_first_not_of('#') == std::string::npos)
                 check_->add(LayoutFault::FigureTooWide, band.name, c.name, text);
             if (c.background != kNoColor) w.rectangle(r, kNoColor, 0, c.background);
             if (micr::is_micr_font(c.font)) {

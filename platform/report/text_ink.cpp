@@ -34,7 +34,8 @@ InkSpan inked_span(const Font& font, std::string_view utf8, double left) {
     std::string cp1252;
     const bool unicode = !utf8_to_cp1252(utf8, cp1252);
     const FontFace& face = FontFaces::of_this_thread().get(font);
-    return inked_span(face, unicode ? utf8 : std::string_view(cp1252), unicode, left, font.style & FONT_UNDERLINE);
+    return inked_span(face, unicode ? utf8 : std::string_view(cp1252), unicode, left,
+                      font.style & FONT_UNDERLINE);
 }
 
 bool cut_by(const InkSpan& ink, double box_left, double box_right) {

@@ -59,7 +59,8 @@ class PrintW24Up final : public W2FormReport {
         qb.figure_drop = 10;
         AddW2Drawing(b, qb, W2Drawing::Horizontal, year);
         AddW2Figures(b, qb, record);
-        b.field("?COPYNAME:B", {600, 2560, 4200, 150}, "", caption(kHorizontalCaptions)).with_font({"Arial", 5});
+        b.field("?COPYNAME:B", {600, 2560, 4200, 150}, "", caption(kHorizontalCaptions))
+            .with_font({"Arial", 5});
         b.field("?FURNISHED:B", {4900, 2560, 3100, 150}, "", furnished).with_font({"Arial", 5});
     }
 

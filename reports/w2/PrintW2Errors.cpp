@@ -43,8 +43,9 @@ class PrintW2Errors final : public core::ReportRun {
         error.field("?REFERENCE", {800, 20, 2500, 370}, "", [this] { return Value(row_.REFERENCE.clip()); })
             .wrapped();
         error.field("?USERENTRY", {3400, 20, 1700, 170}, "", [this] { return Value(row_.USERENTRY.clip()); });
-        error.field("?ERRORDESCRIPTION", {5200, 20, 2300, 370}, "",
-                    [this] { return Value(row_.ERRORDESCRIPTION.clip()); })
+        error
+            .field("?ERRORDESCRIPTION", {5200, 20, 2300, 370}, "",
+                   [this] { return Value(row_.ERRORDESCRIPTION.clip()); })
             .wrapped();
         return l;
     }
@@ -101,7 +102,8 @@ class PrintW2Errors final : public core::ReportRun {
             const std::string text = name[1] == 'R' ? row_.REFERENCE.clip() : row_.ERRORDESCRIPTION.clip();
             const report::WrappedText w =
                 report::wrap_text(report::FontFaces::of_this_thread(), text, c->font, c->at.w, 1 << 20);
-            need = std::max<report::Mils>(need, static_cast<report::Mils>(w.lines.size()) * w.line_height + 60);
+            need =
+                std::max<report::Mils>(need, static_cast<report::Mils>(w.lines.size()) * w.line_height + 60);
         }
         for (const char* name : {"?REFERENCE", "?ERRORDESCRIPTION"})
             if (report::Control* c = band->control(name)) c->at.h = need;

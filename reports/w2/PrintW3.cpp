@@ -63,17 +63,21 @@ constexpr Instruction kInstructions[] = {
     {"?PURPOSE:TEXT",
      "Complete a Form W-3 Transmittal only when filing paper Copy A of Form(s) W-2, Wage and Tax Statement. "
      "Don't file Form W-3 alone. All paper forms must comply with IRS standards and be machine readable. "
-     "Photocopies are not acceptable. Use a Form W-3 even if only one paper Form W-2 is being filed. Make sure "
+     "Photocopies are not acceptable. Use a Form W-3 even if only one paper Form W-2 is being filed. Make "
+     "sure "
      "both the Form W-3 and Form(s) W-2 show the correct tax year and employer identification number (EIN). "
-     "Make a copy of this form and keep it with Copy D (For Employer) of Form(s) W-2 for your records. The IRS "
+     "Make a copy of this form and keep it with Copy D (For Employer) of Form(s) W-2 for your records. The "
+     "IRS "
      "recommends retaining copies of these forms for 4 years.",
      false, kLeftColumn, 7710, 760},
     {"?EFILING", "E-Filing", true, kLeftColumn, 8520, 150},
     {"?EFILING:TEXT",
      "The SSA strongly suggests employers report Form W-3 and Forms W-2 Copy A electronically instead of on "
      "paper. The SSA provides two free e-filing options on its Business Services Online (BSO) website: W-2 "
-     "Online, fill-in forms to create, save, print, and submit up to 50 Forms W-2 at a time to the SSA; and File "
-     "Upload, wage files made by payroll or tax software in the format of the SSA's Specifications for Filing "
+     "Online, fill-in forms to create, save, print, and submit up to 50 Forms W-2 at a time to the SSA; and "
+     "File "
+     "Upload, wage files made by payroll or tax software in the format of the SSA's Specifications for "
+     "Filing "
      "Forms W-2 Electronically (EFW2). Forms filed electronically are due",
      false, kLeftColumn, 8680, 650},
     {"?YEARSTRING:2", nullptr, false, kLeftColumn, 9270, 110},
@@ -83,13 +87,15 @@ constexpr Instruction kInstructions[] = {
     {"?WHERE:TEXT",
      "Send this entire page with the entire Copy A page of Form(s) W-2 to:\n"
      "Social Security Administration\nDirect Operations Center\nWilkes-Barre, PA 18769-0001\n"
-     "If you use \u201cCertified Mail\u201d to file, change the ZIP code to \u201c18769-0002.\u201d If you use an "
+     "If you use \u201cCertified Mail\u201d to file, change the ZIP code to \u201c18769-0002.\u201d If you "
+     "use an "
      "IRS-approved private delivery service, add \u201cATTN: W-2 Process, 1150 E. Mountain Dr.\u201d to the "
-     "address and change the ZIP code to \u201c18702-7997.\u201d See Pub. 15 (Circular E), Employer's Tax Guide, "
+     "address and change the ZIP code to \u201c18702-7997.\u201d See Pub. 15 (Circular E), Employer's Tax "
+     "Guide, "
      "for a list of IRS-approved private delivery services.",
      false, kRightColumn, 7510, 1000},
-    {"?PRIVACYACT", "For Privacy Act and Paperwork Reduction Act Notice, see the separate instructions.", false,
-     kLeftColumn, 9700, 110},
+    {"?PRIVACYACT", "For Privacy Act and Paperwork Reduction Act Notice, see the separate instructions.",
+     false, kLeftColumn, 9700, 110},
     {"?CATNO", "Cat. No. 10159Y", false, 6500, 9700, 110},
 };
 
@@ -214,19 +220,20 @@ class PrintW3 final : public W2FormReport {
             const char* number;
             const char* caption;
             Mils x, y, w, h;
-        } kAmounts[] = {{1, "1", "Wages, tips, other compensation", 4300, 1400, 1850, 330},
-                        {2, "2", "Federal income tax withheld", 6150, 1400, 1850, 330},
-                        {3, "3", "Social security wages", 4300, 1730, 1850, 330},
-                        {4, "4", "Social security tax withheld", 6150, 1730, 1850, 330},
-                        {5, "5", "Medicare wages and tips", 4300, 2060, 1850, 330},
-                        {6, "6", "Medicare tax withheld", 6150, 2060, 1850, 330},
-                        {7, "7", "Social security tips", 4300, 2390, 1850, 330},
-                        {8, "8", "Allocated tips", 6150, 2390, 1850, 330},
-                        {10, "10", "Dependent care benefits", 6150, 2720, 1850, 330},
-                        {11, "11", "Nonqualified plans", 4300, 3050, 1850, 330},
-                        {12, "12a", "Deferred compensation", 6150, 3050, 1850, 330},
-                        {13, "13", "For third-party sick pay use only", 4300, 3380, 1850, 330},
-                        {14, "14", "Income tax withheld by payer of third-party sick pay", 4300, 3710, 3700, 280}};
+        } kAmounts[] = {
+            {1, "1", "Wages, tips, other compensation", 4300, 1400, 1850, 330},
+            {2, "2", "Federal income tax withheld", 6150, 1400, 1850, 330},
+            {3, "3", "Social security wages", 4300, 1730, 1850, 330},
+            {4, "4", "Social security tax withheld", 6150, 1730, 1850, 330},
+            {5, "5", "Medicare wages and tips", 4300, 2060, 1850, 330},
+            {6, "6", "Medicare tax withheld", 6150, 2060, 1850, 330},
+            {7, "7", "Social security tips", 4300, 2390, 1850, 330},
+            {8, "8", "Allocated tips", 6150, 2390, 1850, 330},
+            {10, "10", "Dependent care benefits", 6150, 2720, 1850, 330},
+            {11, "11", "Nonqualified plans", 4300, 3050, 1850, 330},
+            {12, "12a", "Deferred compensation", 6150, 3050, 1850, 330},
+            {13, "13", "For third-party sick pay use only", 4300, 3380, 1850, 330},
+            {14, "14", "Income tax withheld by payer of third-party sick pay", 4300, 3710, 3700, 280}};
         for (const auto& a : kAmounts)
             b.push_back(
                 {{a.number, a.caption, {a.x, a.y, a.w, a.h}, {a.x + 150, a.y + 131, 1600, 170}, "?W3BOX"},
@@ -359,25 +366,30 @@ class PrintW3 final : public W2FormReport {
             .with_font({"Arial", 12, report::kBlack, report::FONT_BOLD});
         page.field("?TAXYEAR", {5200, 6000, 1000, 250}, "", [] { return Value(W2Run().TAXYEAR); })
             .with_font({"Arial", 14, report::kBlack, report::FONT_BOLD});
-        page.string("?TREASURY", {6300, 6000, 1700, 250}, "Department of the Treasury\nInternal Revenue Service")
+        page.string("?TREASURY", {6300, 6000, 1700, 250},
+                    "Department of the Treasury\nInternal Revenue Service")
             .with_font(caption)
             .wrapped();
         page.string("?SEND", {500, 6350, 7500, 300},
                     "Send this entire page with the entire Copy A page of Form(s) W-2 to the Social Security "
                     "Administration (SSA). Photocopies are not acceptable. Do not send Form W-3 if you filed "
-                    "electronically with the SSA. Do not send any payment (cash, checks, money orders, etc.) with "
+                    "electronically with the SSA. Do not send any payment (cash, checks, money orders, etc.) "
+                    "with "
                     "Forms W-2 and W-3.")
             .with_font(caption)
             .wrapped();
         const auto year_text = [](std::string_view control) -> std::function<Value()> {
             if (control == "?YEARSTRING")
-                return [] { return Value("See the " + W2Run().TAXYEAR + " General Instructions for Forms "); };
+                return
+                    [] { return Value("See the " + W2Run().TAXYEAR + " General Instructions for Forms "); };
             if (control == "?YEARSTRING:2")
                 return [] {
                     return Value("January 31, " + next_year() + ". For more information, go to " +
                                  std::string(kSsaBusinessServices) + ".");
                 };
-            return [] { return Value("Mail Form W-3 with Copy A of Form(s) W-2 by January 31, " + next_year() + "."); };
+            return [] {
+                return Value("Mail Form W-3 with Copy A of Form(s) W-2 by January 31, " + next_year() + ".");
+            };
         };
         for (const Instruction& i : kInstructions) {
             const Rect at{i.x, i.y, i.x == 6500 ? 1500 : kColumnWidth, i.h};

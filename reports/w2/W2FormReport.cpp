@@ -30,29 +30,58 @@ constexpr BoxFrame kFrames[] = {
     {"a", "Employee's social security number", nullptr, nullptr, {1800, 500, 2900, 330}},
     {"a", nullptr, "Social security number", "Employee's social security no.", {500, 500, 4200, 330}},
     {"", "For Official Use Only", "OMB No. 1545-0008", "OMB No. 1545-0008", {4700, 500, 3300, 330}},
-    {"b", "Employer identification number (EIN)", "Employer ID number", "Employer identification number (EIN)",
+    {"b",
+     "Employer identification number (EIN)",
+     "Employer ID number",
+     "Employer identification number (EIN)",
      {500, 830, 4200, 330}},
-    {"1", "Wages, tips, other compensation", "Wages, tips, other comp.", "Wages, tips, other comp.",
+    {"1",
+     "Wages, tips, other compensation",
+     "Wages, tips, other comp.",
+     "Wages, tips, other comp.",
      {4700, 830, 1700, 330}},
-    {"2", "Federal income tax withheld", "Federal income tax withheld", "Federal income tax withheld",
+    {"2",
+     "Federal income tax withheld",
+     "Federal income tax withheld",
+     "Federal income tax withheld",
      {6400, 830, 1600, 330}},
-    {"c", "Employer's name, address, and ZIP code", "Employer's name, address, and ZIP code",
-     "Employer's name, address and ZIP code", {500, 1160, 4200, 990}},
+    {"c",
+     "Employer's name, address, and ZIP code",
+     "Employer's name, address, and ZIP code",
+     "Employer's name, address and ZIP code",
+     {500, 1160, 4200, 990}},
     {"3", "Social security wages", "Social security wages", "Social security wages", {4700, 1160, 1700, 330}},
-    {"4", "Social security tax withheld", "Social security tax withheld", "Social security tax withheld",
+    {"4",
+     "Social security tax withheld",
+     "Social security tax withheld",
+     "Social security tax withheld",
      {6400, 1160, 1600, 330}},
-    {"5", "Medicare wages and tips", "Medicare wages and tips", "Medicare wages and tips", {4700, 1490, 1700, 330}},
+    {"5",
+     "Medicare wages and tips",
+     "Medicare wages and tips",
+     "Medicare wages and tips",
+     {4700, 1490, 1700, 330}},
     {"6", "Medicare tax withheld", "Medicare tax withheld", "Medicare tax withheld", {6400, 1490, 1600, 330}},
     {"7", "Social security tips", "Social security tips", "Social security tips", {4700, 1820, 1700, 330}},
     {"8", "Allocated tips", "Allocated tips", "Allocated tips", {6400, 1820, 1600, 330}},
     {"d", "Control number", "Control number", "Control number", {500, 2150, 4200, 330}},
     {"9", "", "Advance EIC Payment", "Verification code", {4700, 2150, 1700, 330}},
-    {"10", "Dependent care benefits", "Dependent care benefits", "Dependent care benefits", {6400, 2150, 1600, 330}},
+    {"10",
+     "Dependent care benefits",
+     "Dependent care benefits",
+     "Dependent care benefits",
+     {6400, 2150, 1600, 330}},
     {"e", "Employee's first name and initial", nullptr, nullptr, {500, 2480, 4200, 1270}},
-    {"e", nullptr, "Employee's name, address, and ZIP code", "Employee's name, address and ZIP code",
+    {"e",
+     nullptr,
+     "Employee's name, address, and ZIP code",
+     "Employee's name, address and ZIP code",
      {500, 2480, 4200, 1270}},
     {"11", "Nonqualified plans", "Nonqualified plans", "Nonqualified plans", {4700, 2480, 1700, 330}},
-    {"12a", "See instructions for box 12", "Code    See inst. for box 12", "See instructions for box 12",
+    {"12a",
+     "See instructions for box 12",
+     "Code    See inst. for box 12",
+     "See instructions for box 12",
      {6400, 2480, 1600, 330}},
     {"13", "", "", "", {4700, 2810, 1700, 330}},
     {"12b", "", "Code", "", {6400, 2810, 1600, 330}},
@@ -60,11 +89,22 @@ constexpr BoxFrame kFrames[] = {
     {"12c", "", "Code", "", {6400, 3140, 1600, 300}},
     {"12d", "", "Code", "", {6400, 3440, 1600, 310}},
     {"f", "Employee's address and ZIP code", nullptr, nullptr, {500, 3300, 4200, 450}},
-    {"15", "State  Employer's state ID number", "State  Employer's state ID number",
-     "State  Employer's state I.D. no.", {500, 3750, 2150, 1000}},
-    {"16", "State wages, tips, etc.", "State wages, tips, etc.", "State wages, tips, etc.", {2650, 3750, 1150, 1000}},
+    {"15",
+     "State  Employer's state ID number",
+     "State  Employer's state ID number",
+     "State  Employer's state I.D. no.",
+     {500, 3750, 2150, 1000}},
+    {"16",
+     "State wages, tips, etc.",
+     "State wages, tips, etc.",
+     "State wages, tips, etc.",
+     {2650, 3750, 1150, 1000}},
     {"17", "State income tax", "State income tax", "State income tax", {3800, 3750, 1100, 1000}},
-    {"18", "Local wages, tips, etc.", "Local wages, tips, etc.", "Local wages, tips, etc.", {4900, 3750, 1150, 1000}},
+    {"18",
+     "Local wages, tips, etc.",
+     "Local wages, tips, etc.",
+     "Local wages, tips, etc.",
+     {4900, 3750, 1150, 1000}},
     {"19", "Local income tax", "Local income tax", "Local income tax", {6050, 3750, 1150, 1000}},
     {"20", "Locality name", "Locality name", "Locality name", {7200, 3750, 800, 1000}},
 };
@@ -103,10 +143,16 @@ constexpr FootText kCopyAFoot[] = {
     {"?PRIVACY:2", "Act Notice, see the separate instructions.", {3900, 4950, 2700, 90}, 0, false},
     {"?VENDORCODE", "0000/1234", {6800, 4770, 1150, 180}, 7, true},
     {"?CATNO", "Cat. No. 10134D", {6800, 4950, 1150, 90}, 0, false},
-    {"?COPYCAPTION", "Copy A For Social Security Administration -- Send this entire page with",
-     {500, 5040, 7500, 90}, 0, false},
-    {"?COPYCAPTION:2", "Form W-3 to the Social Security Administration; photocopies are not acceptable.",
-     {500, 5120, 7500, 90}, 0, false},
+    {"?COPYCAPTION",
+     "Copy A For Social Security Administration -- Send this entire page with",
+     {500, 5040, 7500, 90},
+     0,
+     false},
+    {"?COPYCAPTION:2",
+     "Form W-3 to the Social Security Administration; photocopies are not acceptable.",
+     {500, 5120, 7500, 90},
+     0,
+     false},
 };
 constexpr FootText kCondensedFoot[] = {
     {"?FORMW2", "Form W-2 Wage and Tax Statement", {500, 4780, 3700, 200}, 3, true},
@@ -238,8 +284,8 @@ std::string AmountText(const Decimal& d, bool commas) {
 void AddW2Figures(report::Band& band, const CopyPlace& at, const std::function<const W2Record&()>& current) {
     const report::Font font{"Arial", at.points};
     for (const FigureSpec& s : figure_specs()) {
-        const bool split_name = s.control == "?W2FIRSTMIDDLE" || s.control == "?W2LASTNOSUFFIX" ||
-                                s.control == "?W2SUFFIX";
+        const bool split_name =
+            s.control == "?W2FIRSTMIDDLE" || s.control == "?W2LASTNOSUFFIX" || s.control == "?W2SUFFIX";
         if ((s.control == "?W2FULLNAME" && !at.full_name) || (split_name && at.full_name) ||
             (s.control == "?W2BOX9" && !at.box9) || (s.control.starts_with("?W2BOX13") && !at.box13))
             continue;
@@ -247,11 +293,11 @@ void AddW2Figures(report::Band& band, const CopyPlace& at, const std::function<c
         const bool commas = at.commas;
         Rect r = place(s.at, at);
         r.y += at.figure_drop;
-        report::Control& c = band.field(s.control + at.suffix, r, "",
-                                        [value, current, amount = s.amount, commas] {
-                                            const Value v = value(current());
-                                            return amount ? Value(AmountText(v.as_decimal(), commas)) : v;
-                                        });
+        report::Control& c =
+            band.field(s.control + at.suffix, r, "", [value, current, amount = s.amount, commas] {
+                const Value v = value(current());
+                return amount ? Value(AmountText(v.as_decimal(), commas)) : v;
+            });
         c.with_font(font);
         if (s.amount) c.aligned(report::Align::Right);
     }
@@ -278,8 +324,8 @@ void AddW2Drawing(report::Band& band, const CopyPlace& at, W2Drawing drawing,
         if (*f.number)
             band.string(stem + ":NUMBER", {r.x + 20, r.y + 15, number_width, 110}, f.number).with_font(bold);
         const bool big = drawing == W2Drawing::CopyA && n == 1;
-        band.string(stem + ":CAPTION", {r.x + 20 + number_width, r.y + 15, r.w - 40 - number_width,
-                                        big ? 250 : caption_height},
+        band.string(stem + ":CAPTION",
+                    {r.x + 20 + number_width, r.y + 15, r.w - 40 - number_width, big ? 250 : caption_height},
                     text)
             .with_font(big ? report::Font{"Arial", 14, report::kBlack, report::FONT_BOLD} : caption)
             .wrapped();
@@ -298,7 +344,8 @@ void AddW2Drawing(report::Band& band, const CopyPlace& at, W2Drawing drawing,
     if (drawing == W2Drawing::CopyA) {
         band.string("?VOID" + at.suffix, place({1250, 560, 300, 110}, at), "Void").with_font(caption);
         band.box("?VOIDBOX" + at.suffix, place({1580, 560, 110, 110}, at), report::kBlack);
-        band.string("?OMB" + at.suffix, place({4720, 690, 3200, 110}, at), "OMB No. 1545-0008").with_font(caption);
+        band.string("?OMB" + at.suffix, place({4720, 690, 3200, 110}, at), "OMB No. 1545-0008")
+            .with_font(caption);
     }
     const std::span<const FootText> foot = drawing == W2Drawing::CopyA ? std::span<const FootText>(kCopyAFoot)
                                            : drawing == W2Drawing::Condensed
@@ -310,7 +357,8 @@ void AddW2Drawing(report::Band& band, const CopyPlace& at, W2Drawing drawing,
         if (t.text)
             band.string(t.control + at.suffix, place(t.at, at), t.text).with_font(font);
         else
-            band.field(t.control + at.suffix, place(t.at, at), "", [year] { return Value(year()); }).with_font(font);
+            band.field(t.control + at.suffix, place(t.at, at), "", [year] { return Value(year()); })
+                .with_font(font);
     }
 }
 

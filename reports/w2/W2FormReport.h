@@ -21,8 +21,8 @@ struct CopyPlace {
     Mils x = 0, y = 0;
     double sx = 1.0, sy = 1.0;
     int points = 10;
-    std::string suffix;   // appended to every control name of the copy (":2")
-    bool commas = false;  // amounts with thousands separators
+    std::string suffix;      // appended to every control name of the copy (":2")
+    bool commas = false;     // amounts with thousands separators
     bool full_name = false;  // box e as W2FULLNAME rather than first, last and suffix
     bool box9 = false;       // box 9's figure printed
     bool box13 = true;       // box 13's marks printed

@@ -39,16 +39,34 @@ struct CheckCase {
 
 const CheckCase kCases[] = {
     {"a text wider than its box",
-     [](Band& b) { b.string("?T", {0, 0, 320, 200}, "MMMM").with_font(kCourier); },
+     [](Band& b) {
+         b.string("?T", {0, 0, 320, 200}, "MMMM").with_font(kCourier);
+     },
      {LayoutFault::TextCut}},
-    {"a text just inside its box", [](Band& b) { b.string("?T", {0, 0, 340, 200}, "MMMM").with_font(kCourier); }, {}},
+    {"a text just inside its box",
+     [](Band& b) {
+         b.string("?T", {0, 0, 340, 200}, "MMMM").with_font(kCourier);
+     },
+     {}},
     {"a wrapped text over its height",
-     [](Band& b) { b.string("?T", {0, 0, 500, 200}, "aaaa bbbb cccc dddd eeee").with_font(kCourier).wrapped(); },
+     [](Band& b) {
+         b.string("?T", {0, 0, 500, 200}, "aaaa bbbb cccc dddd eeee").with_font(kCourier).wrapped();
+     },
      {LayoutFault::TextCut}},
-    {"a 130-mil check box captioned", [](Band& b) { b.check("?MALE", {0, 0, 130, 130}, "Male"); },
+    {"a 130-mil check box captioned",
+     [](Band& b) {
+         b.check("?MALE", {0, 0, 130, 130}, "Male");
+     },
      {LayoutFault::CaptionWithoutRoom}},
-    {"a check box with room for its caption", [](Band& b) { b.check("?MALE", {0, 0, 600, 130}, "Male"); }, {}},
-    {"a band past the paper's edge", [](Band& b) { b.string("?T", {7400, 0, 800, 200}, "edge"); },
+    {"a check box with room for its caption",
+     [](Band& b) {
+         b.check("?MALE", {0, 0, 600, 130}, "Male");
+     },
+     {}},
+    {"a band past the paper's edge",
+     [](Band& b) {
+         b.string("?T", {7400, 0, 800, 200}, "edge");
+     },
      {LayoutFault::PastPaperEdge}},
     {"two texts meeting",
      [](Band& b) {
@@ -81,20 +99,27 @@ const CheckCase kCases[] = {
          b.box("?FRAME", {0, 0, 1200, 400}, kBlack);
      },
      {}},
-    {"an underlined text", [](Band& b) {
+    {"an underlined text",
+     [](Band& b) {
          Font underlined = kCourier;
          underlined.style = FONT_UNDERLINE;
          b.string("?T", {0, 0, 400, 200}, "MMMM").with_font(underlined);
      },
      {}},
     {"a figure too wide for its picture",
-     [](Band& b) { b.field("?N", {0, 0, 1000, 200}, "@n-_6b", [] { return Value(1000000); }); },
+     [](Band& b) {
+         b.field("?N", {0, 0, 1000, 200}, "@n-_6b", [] { return Value(1000000); });
+     },
      {LayoutFault::FigureTooWide}},
     {"a figure's padding past its box",
-     [](Band& b) { b.field("?N", {0, 0, 400, 200}, "@n10.2", [] { return Value(5); }).aligned(Align::Right); },
+     [](Band& b) {
+         b.field("?N", {0, 0, 400, 200}, "@n10.2", [] { return Value(5); }).aligned(Align::Right);
+     },
      {}},
     {"a text marked to be cut at its box",
-     [](Band& b) { b.string("?T", {0, 0, 320, 200}, "MMMM").with_font(kCourier).cut_to_box(); },
+     [](Band& b) {
+         b.string("?T", {0, 0, 320, 200}, "MMMM").with_font(kCourier).cut_to_box();
+     },
      {}},
 };
 
@@ -167,7 +192,9 @@ TEST_F(LayoutCheckTest, ThePlayerCutsExactlyWhatTheCheckCallsCut) {
     };
     int whole = 0;
     for (const Case& c : {Case{3000, false}, Case{340, false}, Case{320, true}}) {
-        Report r(page_with([&](Band& b) { b.string("?T", {0, 0, c.width, 200}, "MMMM").with_font(kCourier); }));
+        Report r(page_with([&](Band& b) {
+            b.string("?T", {0, 0, c.width, 200}, "MMMM").with_font(kCourier);
+        }));
         r.check_layout();
         ASSERT_EQ(pages_of(r).size(), 1u);
         EXPECT_EQ(r.layout_findings().size(), c.cut ? 1u : 0u) << c.width;

@@ -76,7 +76,8 @@ SignerPlaces AddSignerCaptions(report::Band& band, Mils y) {
     band.string("?SIGNER:TITLELABEL", {4300, y, 1200, 170}, "Print your title here");
     band.string("?SIGNER:DATELABEL", {200, y + 250, 1300, 170}, "Date");
     band.string("?SIGNER:PHONELABEL", {4300, y + 250, 1200, 170}, "Best daytime phone");
-    return {{1550, y, 2650, 170}, {5550, y, 1850, 170}, {1550, y + 250, 1500, 170}, {5550, y + 250, 1500, 170}};
+    return {
+        {1550, y, 2650, 170}, {5550, y, 1850, 170}, {1550, y + 250, 1500, 170}, {5550, y + 250, 1500, 170}};
 }
 
 }  // namespace qal::forms

@@ -124,7 +124,8 @@ class Print940 final : public FederalFormReport {
         const SignerPlaces signer = AddSignerCaptions(p2, 3550);
         p2.field("?PART7_NAME", signer.name, "@s40", text(f.Part7Name));
         p2.field("?PART7_TITLE", signer.title, "@s30", text(f.Part7Title));
-        p2.field("?PART7_DATE", signer.date, "@d1b", [&f] { return Value(static_cast<long long>(f.Part7Date)); });
+        p2.field("?PART7_DATE", signer.date, "@d1b",
+                 [&f] { return Value(static_cast<long long>(f.Part7Date)); });
         p2.field("?PART7_PHONE", signer.phone, "@s20", text(f.Part7Phone));
         p2.field("?YEARSTRING:2", {100, kFormPageHeight - 250, 1500, 170}, "", year_text(3));
 
@@ -161,9 +162,10 @@ class Print940 final : public FederalFormReport {
         v.string("?VOUCHERTEXT1", {100, 620, 7300, 170},
                  "Form 940 only if your FUTA tax for the fourth quarter (plus any undeposited amounts from "
                  "earlier quarters) is $500 or less.");
-        v.string("?VOUCHERTEXT2", {100, 800, 7300, 170},
-                 "Make your check or money order payable to \u201cUnited States Treasury.\u201d Be sure to enter "
-                 "your EIN,");
+        v.string(
+            "?VOUCHERTEXT2", {100, 800, 7300, 170},
+            "Make your check or money order payable to \u201cUnited States Treasury.\u201d Be sure to enter "
+            "your EIN,");
         v.field("?STRINGVOUCHERYEAR2", {100, 970, 7300, 170}, "", year_text(7));
         v.string("?VOUCHER:EIN", {100, 1300, 3000, 170},
                  "1  Enter your employer identification number (EIN).");

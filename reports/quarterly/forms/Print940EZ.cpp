@@ -8,7 +8,11 @@ namespace {
 
 constexpr report::ControlRow kForm940EZ[] = {
     {report::ControlKind::String, "?YEAR", {5800, 80, 800, 220}, "2007"},
-    {report::ControlKind::String, "?OMB", {6300, 200, 1100, 150}, "OMB No. 1545-1110", "",
+    {report::ControlKind::String,
+     "?OMB",
+     {6300, 200, 1100, 150},
+     "OMB No. 1545-1110",
+     "",
      report::Align::Right},
     {report::ControlKind::String, "?NAME", {100, 500, 4000, 170}, "Name (as distinguished from trade name)"},
     {report::ControlKind::Box, "?NAMEBOX", {100, 700, 4500, 250}},

@@ -133,9 +133,10 @@ class Print941 final : public FederalFormReport {
         p2.string("?MODFINALWAGEDATE:LABEL", {4000, 2750, 1300, 170}, "Final date wages paid");
         p2.field("?MODFINALWAGEDATE", {5400, 2750, 1200, 170}, "@d1B",
                  [&f] { return Value(static_cast<long long>(f.ModFinalWageDate)); });
-        AddMarkBox(p2, "?MODSEASONALEMPLOYER", 200, 3000,
-                   "18  If you are a seasonal employer and you do not have to file a return for every quarter "
-                   "of the year");
+        AddMarkBox(
+            p2, "?MODSEASONALEMPLOYER", 200, 3000,
+            "18  If you are a seasonal employer and you do not have to file a return for every quarter "
+            "of the year");
         p2.string("?PART4", {100, 3300, 7000, 170}, "Part 4: May we speak with your third-party designee?");
         AddMarkBox(p2, "?THIRDPARTYYES", 200, 3550, "Yes. Designee's name and phone number");
         AddMarkBox(p2, "?DESIGNEENO", 200, 3800, "No.");
@@ -147,21 +148,34 @@ class Print941 final : public FederalFormReport {
         const SignerPlaces signer = AddSignerCaptions(p2, 4450);
         p2.field("?PRINTEDNAMETITLE", signer.name, "@s100", text(g.PrintedNameTitle));
         p2.field("?SIGNERTITLE", signer.title, "@s100", text(g.SignerTitle));
-        p2.field("?DATESIGNED", signer.date, "@d1b", [&g] { return Value(static_cast<long long>(g.DateSigned)); });
+        p2.field("?DATESIGNED", signer.date, "@d1b",
+                 [&g] { return Value(static_cast<long long>(g.DateSigned)); });
         p2.field("?SIGNERPHONE", signer.phone, "@s14", text(g.SignerPhone));
         p2.string("?PAID", {100, 5100, 7000, 170}, "Paid Preparer Use Only");
         AddMarkBox(p2, "?MOD:PPSELFEMPLOYED", 5200, 5100, "Check if you are self-employed");
-        p2.field("?MOD:PPNAME", {200, 5350, 3000, 170}, "@s30", text(f.PPName));
-        p2.field("?MOD:PPPTIN", {4300, 5350, 2000, 170}, "@s20", text(f.PPPTIN));
-        p2.field("?MOD:PPFIRMNAME", {200, 5600, 3500, 170}, "@s50", text(f.PPFirmName));
-        p2.field("?MOD:PPDATE", {4300, 5600, 1500, 170}, "@d01b",
+        // Each preparer's field captioned at its left, as the signer's.
+        static constexpr struct {
+            const char* control;
+            const char* caption;
+            Mils x, y;
+        } kPreparerCaptions[] = {
+            {"?MOD:PPNAME", "Preparer's name", 200, 5350},  {"?MOD:PPPTIN", "PTIN", 4300, 5350},
+            {"?MOD:PPFIRMNAME", "Firm's name", 200, 5600},  {"?MOD:PPDATE", "Date", 4300, 5600},
+            {"?MOD:PPADDRESS", "Address", 200, 5850},       {"?MOD:PPEIN", "EIN", 4300, 5850},
+            {"?MOD:PPCITY", "City, state, ZIP", 200, 6100}, {"?MOD:PPPHONE", "Phone", 4300, 6100}};
+        for (const auto& c : kPreparerCaptions)
+            p2.string(std::string(c.control) + ":LABEL", {c.x, c.y, 1200, 170}, c.caption);
+        p2.field("?MOD:PPNAME", {1550, 5350, 2650, 170}, "@s30", text(f.PPName));
+        p2.field("?MOD:PPPTIN", {5550, 5350, 1850, 170}, "@s20", text(f.PPPTIN));
+        p2.field("?MOD:PPFIRMNAME", {1550, 5600, 2650, 170}, "@s50", text(f.PPFirmName));
+        p2.field("?MOD:PPDATE", {5550, 5600, 1500, 170}, "@d01b",
                  [&f] { return Value(static_cast<long long>(f.PPDate)); });
-        p2.field("?MOD:PPADDRESS", {200, 5850, 4000, 170}, "@s100", text(f.PPAddress));
-        p2.field("?MOD:PPEIN", {4300, 5850, 2000, 170}, "@s20", text(f.PPEIN));
-        p2.field("?MOD:PPCITY", {200, 6100, 2500, 170}, "@s30", text(f.PPCity));
-        p2.field("?MOD:PPSTATE", {2800, 6100, 300, 170}, "@s2", text(f.PPState));
-        p2.field("?MOD:PPZIP", {3200, 6100, 1000, 170}, "@s10", text(f.PPZip));
-        p2.field("?MOD:PPPHONE", {4300, 6100, 2000, 170}, "@s20", text(f.PPPhone));
+        p2.field("?MOD:PPADDRESS", {1550, 5850, 2650, 170}, "@s100", text(f.PPAddress));
+        p2.field("?MOD:PPEIN", {5550, 5850, 1850, 170}, "@s20", text(f.PPEIN));
+        p2.field("?MOD:PPCITY", {1550, 6100, 1500, 170}, "@s30", text(f.PPCity));
+        p2.field("?MOD:PPSTATE", {3100, 6100, 300, 170}, "@s2", text(f.PPState));
+        p2.field("?MOD:PPZIP", {3450, 6100, 750, 170}, "@s10", text(f.PPZip));
+        p2.field("?MOD:PPPHONE", {5550, 6100, 1850, 170}, "@s20", text(f.PPPhone));
 
         report::Band& sb =
             FormPage(l, "?SCHEDULEB",
@@ -314,7 +328,9 @@ class Print941 final : public FederalFormReport {
         for (std::size_t n = 0; n < 5; ++n) use("?DP" + std::to_string(n + 1), mark(pin_[n]));
         use("?MOD941_4", mark(f.L4));
         // Only an overpayment can be applied to the next return.
-        use("?MOD941_15APPLY", [&f] { return Value(static_cast<const Decimal&>(f.L15).sign() > 0 ? f.Apply.clip() : std::string()); });
+        use("?MOD941_15APPLY", [&f] {
+            return Value(static_cast<const Decimal&>(f.L15).sign() > 0 ? f.Apply.clip() : std::string());
+        });
         use("?MOD941_15REFUND", mark(f.Refund));
         use("?MODNOMORERETURNS", mark(f.ModNoMoreReturns));
         use("?MODSEASONALEMPLOYER", mark(f.ModSeasonalEmployer));

@@ -145,7 +145,8 @@ class Print944 final : public FederalFormReport {
         const SignerPlaces signer = AddSignerCaptions(p3, 3400);
         p3.field("?PRINTEDNAMETITLE", signer.name, "@s100", text(g.PrintedNameTitle));
         p3.field("?PRINTEDTITLE", signer.title, "@s100", text(f.PrintedTitle));
-        p3.field("?DATESIGNED", signer.date, "@d1b", [&g] { return Value(static_cast<long long>(g.DateSigned)); });
+        p3.field("?DATESIGNED", signer.date, "@d1b",
+                 [&g] { return Value(static_cast<long long>(g.DateSigned)); });
         p3.field("?SIGNERPHONE", signer.phone, "@s14", text(g.SignerPhone));
         p3.string("?PAID", {100, 4100, 7000, 170}, "Paid Preparer Use Only");
         p3.box("?PAID:BOX", {100, 4300, 7300, 1200}, report::kBlack);

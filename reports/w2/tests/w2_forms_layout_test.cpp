@@ -14,9 +14,9 @@ namespace qal::w2::testing {
 namespace {
 
 struct Stocks {
-    const char* filing;    // REPORTTYPE
-    const char* w3;        // REPORTBASEDON
-    const char* employee;  // STATEFEDERAL
+    const char* filing;                // REPORTTYPE
+    const char* w3;                    // REPORTBASEDON
+    const char* employee;              // STATEFEDERAL
     std::vector<std::string> reports;  // previewed, with their pages
 };
 
@@ -25,8 +25,8 @@ class W2FormsLayoutTest : public W2Company {
     void SetUp() override {
         W2Company::SetUp();
         ASSERT_EQ(::setenv("QALPR_LAYOUT_CHECK", (company.folder() / "findings.txt").c_str(), 1), 0);
-        for (const char* w : {"PrintW2Server", "PrintW2", "PrintW3", "PrintW24Up", "PrintW2DoubleWide",
-                              "PrintW2SelfMailer"})
+        for (const char* w :
+             {"PrintW2Server", "PrintW2", "PrintW3", "PrintW24Up", "PrintW2DoubleWide", "PrintW2SelfMailer"})
             session.on_window(w, [](framework::WindowDriver& d) {
                 while (d.is_open()) d.tick();
             });
@@ -84,7 +84,8 @@ TEST_F(W2FormsLayoutTest, DrawnFormsCarryTheirOwnTexts) {
         const char* employee;
         const char* treasury;
     };
-    for (const Drawn& d : {Drawn{"A", "Dept. of the Treasury -- IRS"}, Drawn{"B", "Dept. of the Treasury - IRS"}}) {
+    for (const Drawn& d :
+         {Drawn{"A", "Dept. of the Treasury -- IRS"}, Drawn{"B", "Dept. of the Treasury - IRS"}}) {
         SCOPED_TRACE(d.employee);
         name_ = d.employee;
         const auto id = add_definition([&] {
@@ -98,12 +99,12 @@ TEST_F(W2FormsLayoutTest, DrawnFormsCarryTheirOwnTexts) {
             EXPECT_EQ(t.find("22222"), std::string::npos) << t;
             EXPECT_EQ(t.find("For Official Use Only"), std::string::npos) << t;
         }
-        for (const char* expected : {"OMB No. 1545-0008", d.treasury,
-                                     "This information is being furnished to the Internal Revenue Service.",
-                                     "ANN ABLE"})
-            EXPECT_TRUE(has(texts_["PrintW24Up"], expected)) << expected;
         for (const char* expected :
-             {"Void", "OMB No. 1545-0008", "Cat. No. 10134D", "0000/1234", "Copy A For Social Security Administration"})
+             {"OMB No. 1545-0008", d.treasury,
+              "This information is being furnished to the Internal Revenue Service.", "ANN ABLE"})
+            EXPECT_TRUE(has(texts_["PrintW24Up"], expected)) << expected;
+        for (const char* expected : {"Void", "OMB No. 1545-0008", "Cat. No. 10134D", "0000/1234",
+                                     "Copy A For Social Security Administration"})
             EXPECT_TRUE(has(texts_["PrintW2"], expected)) << expected;
         for (const char* expected : {"Cat. No. 10159Y", "0000/1234", "Wilkes-Barre, PA 18769-0001"})
             EXPECT_TRUE(has(texts_["PrintW3"], expected)) << expected;

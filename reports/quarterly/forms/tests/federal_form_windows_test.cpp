@@ -425,6 +425,11 @@ TEST_F(FederalFormWindowsTest, EveryPageMatchesItsGoldenImage) {
     f.ModQuarter = 4;
     f.QuarterMark[3] = "X";
     f.Apply = "X";  // no overpayment: nothing to apply
+    f.PPName = "Pat Preparer";
+    f.PPPTIN = "P01234567";
+    f.PPCity = "Columbus";
+    f.PPState = "OH";
+    f.PPZip = "43004";
     f.DepositSchedule = "S";
     ResetDayLists(f);
     f.days[0][2].amount = D("10470.66");
@@ -506,9 +511,11 @@ TEST_F(FederalFormWindowsTest, TheVoucherSentencesAreWholeAndOnlyAnOverpaymentIs
     std::string joined;
     for (char c : t940) joined += c == '\n' ? ' ' : c;
     for (const char* sentence :
-         {"To avoid a penalty, make your payment with your 2026 Form 940 only if your FUTA tax for the fourth "
+         {"To avoid a penalty, make your payment with your 2026 Form 940 only if your FUTA tax for the "
+          "fourth "
           "quarter (plus any undeposited amounts from earlier quarters) is $500 or less.",
-          "Make your check or money order payable to \u201cUnited States Treasury.\u201d Be sure to enter your "
+          "Make your check or money order payable to \u201cUnited States Treasury.\u201d Be sure to enter "
+          "your "
           "EIN, \u201cForm 940,\u201d and \u201c2026\u201d on your check or money order."})
         EXPECT_NE(joined.find(sentence), std::string::npos) << sentence << "\n" << t940;
 
