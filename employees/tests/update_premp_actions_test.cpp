@@ -180,16 +180,19 @@ TEST_F(EmpActFormTest, TheMailingStateSetsTheTaxStates) {
     add_state("PA");
     const auto table = add_table("PA", "Single");
     PRE = PREmpRecord{};
-    open_form(InsertRecord, [](WindowDriver& w) {
+    open_form(InsertRecord, [table](WindowDriver& w) {
         w.type("?PRE:EMPLOYEEID", "30");
         w.type("?PRE:STATE", "OH");
         w.type("?PRE:STATE", "PA");  // every state entered while adding
         EXPECT_EQ(PRE.TaxState.clip() + PRE.WCompState.clip() + PRE.LBState.clip() + PRE.UnempState.clip(),
                   "PAPAPAPA");
+        EXPECT_EQ(employee_state_table(30, "OH"), 0);  // a state without tables still gets its row
+        EXPECT_EQ(employee_state_table(30, "PA"), table);
         w.press("?CANCEL");
     });
-    EXPECT_EQ(employee_state_table(30, "OH"), 0);  // a state without tables still gets its row
-    EXPECT_EQ(employee_state_table(30, "PA"), table);
+    // the rows go with the employee given up
+    EXPECT_EQ(employee_state_table(30, "OH"), std::nullopt);
+    EXPECT_EQ(employee_state_table(30, "PA"), std::nullopt);
 
     // changing: asked; the same state asks nothing
     ASSERT_TRUE(fetch_employee(7));

@@ -187,16 +187,18 @@ TEST_F(EmpActLookupTest, OnAnInsertTheTaxStateIsCopied) {
     const auto first = add_table("NV", "Household");
     PRE = PREmpRecord{};
     EXPECT_EQ(open_form(InsertRecord,
-                        [](WindowDriver& w) {
+                        [first](WindowDriver& w) {
                             w.type("?PRE:EMPLOYEEID", "21");
                             w.choose("?CURRENTTAB", "Rates");
                             w.type("?PRE:TAXSTATE", "NV");
                             for (const char* s : {"?PRE:WCOMPSTATE", "?PRE:LBSTATE", "?PRE:UNEMPSTATE"})
                                 EXPECT_EQ(shown(w, s), "NV") << s;
+                            // no table named for the marital status: the first
+                            EXPECT_EQ(employee_state_table(21, "NV"), first);
                             w.press("?CANCEL");
                         }),
               RequestCancelled);
-    EXPECT_EQ(employee_state_table(21, "NV"), first);  // no table named for the marital status: the first
+    EXPECT_EQ(employee_state_table(21, "NV"), std::nullopt);  // it goes with the employee given up
 }
 
 TEST_F(EmpActLookupTest, TheCostCodeKeepsItsCategory) {
