@@ -61,18 +61,16 @@ struct Amounts {
             if (!d->is_zero()) return true;
         return false;
     }
-    // Every amount, in one order, for walking them alike.
-    std::array<const Decimal*, 23> all() const {
-        return {&box1, &box2, &box3, &box4, &box5, &box6, &tips,  &box9,  &dependent_care, &D,    &E,   &F,
-                &G,    &H,    &W,    &AA,   &BB,   &DD,   &FF,    &nq457, &nq_other,       &hire, &prior_w};
-    }
-    // The same amounts with those a record refused (written as zeros) counted as zero.
+    // The same amounts with those a record refused (written as zeros) counted as zero; refused
+    // points into this object's members.
     Amounts as_written(const std::vector<const Decimal*>& refused) const {
         Amounts out = *this;
-        const auto mine = all(), theirs = out.all();
-        for (std::size_t i = 0; i < mine.size(); ++i)
-            if (std::find(refused.begin(), refused.end(), mine[i]) != refused.end())
-                *const_cast<Decimal*>(theirs[i]) = Decimal();
+        const auto* self = reinterpret_cast<const unsigned char*>(this);
+        for (const Decimal* d : refused) {
+            const auto at = reinterpret_cast<const unsigned char*>(d) - self;
+            if (at >= 0 && static_cast<std::size_t>(at) + sizeof(Decimal) <= sizeof(Amounts))
+                *reinterpret_cast<Decimal*>(reinterpret_cast<unsigned char*>(&out) + at) = Decimal();
+        }
         return out;
     }
     void add(const Amounts& o) {
