@@ -668,10 +668,7 @@ void EarningsLayoutProcedure::Run() {
 
     call_.taken = ReportRunValues::take();
     call_.values = call_.taken;
-    // Without a PDF folder the file would land in the file system's root: the user's report
-    // folder takes its place.
-    const std::string pdf_folder = clip(PDFPATH).empty() ? report_pdf_folder() : clip(PDFPATH);
-    call_.values.pdf_file = pdf_folder + "/" + std::string(call_.row.pdf_name);
+    call_.values.pdf_file = report_pdf_file(call_.row.pdf_name);
     call_.values.clear_choices();
 
     USR.USERID = UserID.view();

@@ -33,4 +33,12 @@ std::string ExportPdfPath(std::string_view folder, std::string_view name) {
     return join_path(clip(folder), file);
 }
 
+ExportTarget export_target(std::string_view folder, std::string_view name) {
+    const std::string f = native_path(clip(folder));
+    if (f.empty()) return {{}, "No folder is set for the file " + std::string(name) + "."};
+    if (f.front() != '/') return {{}, "The folder " + clip(folder) + " is not a full path."};
+    if (!folder_exists(f)) return {{}, "The folder " + clip(folder) + " does not exist."};
+    return {join_path(f, name), {}};
+}
+
 }  // namespace qal::core

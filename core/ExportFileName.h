@@ -14,4 +14,14 @@ std::string SafeFileName(std::string_view name);
 // folder + the cleaned name + ".pdf" (unless it already ends so).
 std::string ExportPdfPath(std::string_view folder, std::string_view name);
 
+// Where a file handed to another program or an agency goes: folder + name. A blank or relative
+// folder (which would put the file wherever the program happened to start) or a missing one is
+// refused: path empty, error the sentence to tell.
+struct ExportTarget {
+    std::string path;
+    std::string error;
+    bool ok() const { return error.empty(); }
+};
+ExportTarget export_target(std::string_view folder, std::string_view name);
+
 }  // namespace qal::core

@@ -92,8 +92,9 @@ class ReportRun {
     // Work after the pages were shown, printed, made into a PDF and mailed, before the export is
     // written (a wage file of the report's lines); not after a cancelled run.
     virtual void after_output() {}
-    // Whether the export holds social security numbers: its file is then the user's own (0600).
-    virtual bool export_owner_only() const { return false; }
+    // Whether the export is the user's own (0600): report rows hold pay and often social security
+    // numbers, so it is unless a family says otherwise.
+    virtual bool export_owner_only() const { return true; }
     // Adds the definition's limit lines (add_limit_line).
     virtual void add_limits() {}
     // Selects the records and prints their bands, with export rows, for the definition in the

@@ -24,6 +24,15 @@ std::string report_pdf_folder() {
     return clip(PDFPATH);
 }
 
+std::string report_pdf_file(std::string_view name) {
+    const std::string folder = report_pdf_folder();
+    if (folder.empty()) return {};
+    std::string file(name);
+    const std::string tail = file.size() >= 4 ? upper(file.substr(file.size() - 4)) : std::string();
+    if (tail != ".PDF") file += ".pdf";
+    return join_path(folder, file);
+}
+
 void hand_over_definition(IdHandover how, std::uint32_t id) {
     if (how == IdHandover::DecimalVariable)
         DECIMALVARIABLE = Decimal(static_cast<std::int64_t>(id));
@@ -49,11 +58,8 @@ bool run_report_server(std::string_view report_name, std::span<const ReportServe
     const std::string type = type_of();
     for (const ReportServerRoute& r : routes) {
         if (r.type != kEveryOtherType && !text_equal(r.type, type)) continue;
-        const std::string folder = report_pdf_folder();
-        // Without a folder the name would point at the root of the file system; the run then
-        // refuses the nameless PDF instead.
         const std::string_view name = clip(r.pdf_name).empty() ? report_name : r.pdf_name;
-        PDFFILENAME = folder.empty() ? std::string() : folder + "\\" + std::string(name) + ".pdf";
+        PDFFILENAME = report_pdf_file(name);
         EmailMe = 0;
         return !std::holds_alternative<CallError>(ProcedureTable::instance().call(r.procedure));
     }

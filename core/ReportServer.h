@@ -30,6 +30,10 @@ struct ReportServerRoute {
 // default first, the user's PDF folder ("PDF" in the user's application-data folder, else in the
 // home folder), made when missing; empty when there is no such folder to be had.
 std::string report_pdf_folder();
+// The report PDF of that name in report_pdf_folder() (".pdf" added unless the name ends so), as
+// a native path every reader, viewer and mailer takes; ""
+// when there is no folder to be had, which the run then refuses as a nameless PDF.
+std::string report_pdf_file(std::string_view name);
 
 // The type of the definition in the PRLIM buffer; PRLIM:Report by default.
 using DefinitionType = std::string (*)();

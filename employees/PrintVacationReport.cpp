@@ -611,8 +611,7 @@ namespace {
 Value PrintVacationReportEntry(std::span<const Value>) {
     // The report names its own PDF, so an offered or e-mailed PDF never takes the name another
     // report left behind.
-    const std::string folder = core::report_pdf_folder();
-    PDFFILENAME = folder.empty() ? std::string() : folder + "\\" + std::string(kVacationReportPdf);
+    PDFFILENAME = core::report_pdf_file(kVacationReportPdf);
     PrintVacationReport run;
     return Value(run.run());
 }

@@ -17,6 +17,7 @@
 
 #include "platform/components/email_handoff.h"
 #include "platform/components/smtp_client.h"
+#include "platform/runtime/whole_file.h"
 
 namespace {
 
@@ -95,11 +96,12 @@ int main(int argc, char** argv) {
         if (server.host.empty()) {
             std::string mime;
             const fs::path outbox = folder / "Outbox";
-            std::error_code ec;
-            fs::create_directories(outbox, ec);
             const fs::path eml = outbox / (std::to_string(n) + "-" + safe_stem(r.address) + ".eml");
-            if (build_mime(m, mime, error)) {
-                std::ofstream(eml, std::ios::binary) << mime;
+            // The messages carry pay vouchers: the user's alone, each whole.
+            if (!qal::make_owner_only_folder(outbox.string()).ok()) {
+                ++failures;
+                log << r.address << "\tfailed\tthe folder " << outbox.string() << " cannot be made\n";
+            } else if (build_mime(m, mime, error) && qal::write_whole_file(eml.string(), mime).ok()) {
                 log << r.address << "\twritten\t" << eml.string() << "\n";
             } else {
                 ++failures;

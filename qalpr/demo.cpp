@@ -19,6 +19,7 @@
 #include "platform/data/records/UserFile.h"
 #include "platform/report/report.h"
 #include "platform/report/report_layout.h"
+#include "platform/runtime/whole_file.h"
 #include "platform/runtime/datetime.h"
 #include "platform/runtime/files.h"
 #include "platform/runtime/picture.h"
@@ -310,7 +311,10 @@ int run_demo(const std::string& given, const std::string& postgres_url) {
     }
 
     const std::string summary = join_path(folder, kDemoMark);
-    if (auto w = write_lines(summary, split_lines(log), LineEnding::CrLf); !w.ok()) {
+    // The steps' report quotes the staff's numbers: the user's alone.
+    std::string summary_text;
+    for (const auto& line : split_lines(log)) summary_text += line + "\r\n";
+    if (auto w = write_whole_file(summary, summary_text); !w.ok()) {
         std::fprintf(stderr, "qalpr: cannot write %s: %s\n", summary.c_str(), w.message.c_str());
         return 1;
     }

@@ -627,7 +627,7 @@ bool UpdatePRSetup::take_option_accepted(int f) {
         if (save()) (void)ProcedureTable::instance().call("PRINTALIGNMENTPRCHECK");
         return true;
     } else if (is("?ORDERFORMS")) {
-        core::ShowLaunchError(0, kOrderFormsAddress);
+        (void)core::OpenWebPage(kOrderFormsAddress, "the program");
         return true;
     } else if (is("?TRAINING")) {
         const int tab = selected_tab();

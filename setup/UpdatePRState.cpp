@@ -315,7 +315,7 @@ class UpdatePRState final : public StateFormBase {
             } else if (name == "?PRS:DEDUCTFEDERAL" || name == "?PRS:DEDUCTFICA") {
                 limit_controls();
             } else if (name == "?LOOKUPTAXRATESREGION") {
-                core::ShowLaunchError(0, kTaxRatesPage);
+                (void)core::OpenWebPage(kTaxRatesPage, "the program");
             }
         }
         return StateFormBase::take_accepted();

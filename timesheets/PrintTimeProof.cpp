@@ -1438,8 +1438,7 @@ namespace {
 
 Value PrintTimeProofEntry(std::span<const Value>) {
     // The listing names its own PDF, so an offered or e-mailed PDF never takes another report's name.
-    const std::string folder = core::report_pdf_folder();
-    PDFFILENAME = folder.empty() ? std::string() : folder + "\\" + std::string(kTimeProofPdf);
+    PDFFILENAME = core::report_pdf_file(kTimeProofPdf);
     PrintTimeProof run;
     return Value(run.run());
 }

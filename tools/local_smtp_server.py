@@ -90,6 +90,30 @@ def clean(text):
     return " ".join(str(text or "").split())
 
 
+def private_folder(path):
+    """The capture folder: the user's alone (the messages carry pay vouchers and W-2s)."""
+    os.makedirs(path, mode=0o700, exist_ok=True)
+    if os.path.islink(path):
+        raise SystemExit("the capture folder is a link: " + path)
+    os.chmod(path, 0o700)
+
+
+def write_private(path, data):
+    """Writes data as path whole, owner-only from the first byte, never through a link."""
+    work = "%s.part-%d-%d" % (path, os.getpid(), threading.get_ident())
+    fd = os.open(work, os.O_WRONLY | os.O_CREAT | os.O_EXCL | os.O_NOFOLLOW, 0o600)
+    try:
+        with os.fdopen(fd, "wb") as f:
+            f.write(data)
+        os.replace(work, path)
+    except BaseException:
+        try:
+            os.unlink(work)
+        except OSError:
+            pass
+        raise
+
+
 def main():
     p = argparse.ArgumentParser()
     p.add_argument("--dir")
@@ -107,7 +131,7 @@ def main():
     from aiosmtpd.controller import Controller
     from aiosmtpd.smtp import AuthResult, LoginPassword
 
-    os.makedirs(a.dir, exist_ok=True)
+    private_folder(a.dir)
     lock = threading.Lock()
     count = [0]
 
@@ -124,8 +148,7 @@ def main():
                 count[0] += 1
                 n = count[0]
             stem = os.path.join(a.dir, "%03d" % n)
-            with open(stem + ".eml", "wb") as f:
-                f.write(envelope.original_content)
+            write_private(stem + ".eml", envelope.original_content)
             msg = email.message_from_bytes(envelope.original_content, policy=email.policy.default)
             lines = ["mail_from\t" + clean(envelope.mail_from)]
             lines += ["rcpt\t" + clean(r) for r in envelope.rcpt_tos]
@@ -143,15 +166,13 @@ def main():
                 name = part.get_filename() or ("part%d" % i)
                 safe = os.path.basename(name).replace("\\", "_") or ("part%d" % i)
                 folder = stem + "_files"
-                os.makedirs(folder, exist_ok=True)
+                private_folder(folder)
                 path = os.path.join(folder, safe)
-                with open(path, "wb") as f:
-                    f.write(part.get_payload(decode=True) or b"")
+                write_private(path, part.get_payload(decode=True) or b"")
                 lines.append("attachment\t%s\t%s" % (clean(name), path))
             text = body.get_content() if body is not None else ""
-            with open(stem + ".part", "w", encoding="utf-8", newline="\n") as f:
-                f.write("\n".join(lines) + "\nbody\n" + text.replace("\r\n", "\n"))
-            os.replace(stem + ".part", stem + ".txt")  # whole or not at all, for the readers
+            # whole or not at all, for the readers
+            write_private(stem + ".txt", ("\n".join(lines) + "\nbody\n" + text.replace("\r\n", "\n")).encode("utf-8"))
             return "250 Message accepted for delivery"
 
     def authenticator(server, session, envelope, mechanism, auth_data):

@@ -73,12 +73,53 @@ TEST(ShowLaunchError, CodesWithoutATextPassInSilence) {
     }
 }
 
-TEST(ShowLaunchError, AProgramIsStartedNotOpened) {
-    Fixture f;
-    run(f, "/bin/true");
-    ASSERT_EQ(f.requests.size(), 1u);
-    EXPECT_EQ(f.requests[0].kind, LaunchRequest::Kind::StartProgram);
-    EXPECT_EQ(f.requests[0].argv, std::vector<std::string>{"/bin/true"});
+TEST(ShowLaunchError, AProgramIsNeverStartedNorOpened) {
+    for (const char* program : {"/bin/true", "/usr/bin/env"}) {
+        Fixture f;
+        f.session.expect("is a program, not a document", BUTTON_OK);
+        run(f, program);
+        EXPECT_TRUE(f.requests.empty()) << program;
+    }
+}
+
+// A web page is https alone: any other address a setting may hold is refused, naming the setting,
+// and nothing is started.
+TEST(OpenWebPage, OnlyAnHttpsAddressReachesTheBrowser) {
+    struct Case {
+        const char* address;
+        bool opened;
+    } const cases[] = {
+        {"https://www.eftps.gov", true},
+        {"HTTPS://www.eftps.gov/eftps/  ", true},
+        {"http://www.eftps.gov", false},
+        {"file:///etc/passwd", false},
+        {"/bin/sh", false},
+        {"-x", false},
+        {"javascript:alert(1)", false},
+        {"https://a b", false},
+        {"https://", false},
+        {"", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.address);
+        std::vector<LaunchRequest> requests;
+        LauncherScope launcher([&](const LaunchRequest& r) {
+            requests.push_back(r);
+            return LaunchResult{};
+        });
+        ScriptedMessages session;
+        if (!c.opened) session.expect("EFTPSAddress", BUTTON_OK);
+        SessionScope scope(session);
+        EXPECT_EQ(OpenWebPage(c.address, "EFTPSAddress"), c.opened);
+        if (c.opened) {
+            ASSERT_EQ(requests.size(), 1u);
+            EXPECT_EQ(requests[0].kind, LaunchRequest::Kind::OpenDocument);
+            EXPECT_EQ(requests[0].argv.size(), 1u);
+        } else {
+            EXPECT_TRUE(requests.empty());
+        }
+        EXPECT_TRUE(session.unused().empty());
+    }
 }
 
 }  // namespace

@@ -370,7 +370,7 @@ TEST_F(ReportLimitsTest, ServerPatternNamesThePdfAndClearsEmail) {
     ReportFilter = std::to_string(id);
     static constexpr ReportServerRoute kRoutes[] = {{"Test Report", "PrintTestReport"}};
     EXPECT_TRUE(run_report_server("Test Report", kRoutes));
-    EXPECT_EQ(PDFFILENAME, "/tmp/pdfs\\Test Report.pdf");
+    EXPECT_EQ(PDFFILENAME, "/tmp/pdfs/Test Report.pdf");
     EXPECT_EQ(EmailMe, 0);
     EXPECT_EQ(session_.previews.size(), 1u);
 }
@@ -389,8 +389,8 @@ TEST_F(ReportLimitsTest, EachServerRouteNamesItsOwnPdf) {
         const char* type;
         const char* pdf;
     } cases[] = {
-        {"Quarter Summary", "/tmp/pdfs\\Quarter-End Summary.pdf"},
-        {"Quarter Detail", "/tmp/pdfs\\Quarter Reports.pdf"},
+        {"Quarter Summary", "/tmp/pdfs/Quarter-End Summary.pdf"},
+        {"Quarter Detail", "/tmp/pdfs/Quarter Reports.pdf"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.type);
@@ -504,7 +504,7 @@ TEST_F(ReportLimitsTest, ABlankPdfPathBecomesTheUsersPdfFolder) {
     EXPECT_TRUE(run_report_server("Test Report", kRoutes));
     const std::string pdfs = (folder_ / "user" / "PDF").string();
     EXPECT_EQ(PDFPATH, pdfs);
-    EXPECT_EQ(PDFFILENAME, pdfs + "\\Test Report.pdf");
+    EXPECT_EQ(PDFFILENAME, pdfs + "/Test Report.pdf");
     EXPECT_TRUE(std::filesystem::is_directory(pdfs));
     APPDATAFOLDER = saved_app;
     PDFPATH.clear();

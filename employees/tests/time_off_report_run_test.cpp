@@ -28,7 +28,7 @@ std::string first_bytes(const fs::path& file, std::size_t n) {
 }
 
 std::string own_pdf_name() {
-    return PDFPATH + "\\Time Off Report.pdf";
+    return PDFPATH + "/Time Off Report.pdf";
 }
 
 TEST_F(TimeOffReportTest, SavedDefinitionPrintsPagesAndPdfAndIsReused) {

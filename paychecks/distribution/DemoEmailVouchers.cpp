@@ -19,6 +19,7 @@
 #include "platform/data/records/PRTrans.h"
 #include "platform/framework/scripted_session.h"
 #include "platform/runtime/files.h"
+#include "platform/runtime/whole_file.h"
 #include "platform/runtime/launch.h"
 #include "platform/runtime/procedures.h"
 #include "platform/runtime/session.h"
@@ -159,7 +160,7 @@ bool DemoEmailVouchers(std::string& report) {
     LauncherScope launcher([&](const LaunchRequest& r) {
         components::Handoff h;
         if (r.argv.size() != 2 || !components::ParseHandoff(read_binary(r.argv[1]).bytes, h)) return LaunchResult{};
-        (void)make_folder(folder);
+        (void)make_owner_only_folder(folder);
         for (const auto& rcpt : h.recipients) {
             components::MailMessage m;
             m.from = kSender;
@@ -169,7 +170,7 @@ bool DemoEmailVouchers(std::string& report) {
             if (!rcpt.voucher.empty()) m.attachments.push_back(rcpt.voucher);
             std::string mime, error;
             if (components::build_mime(m, mime, error) &&
-                write_binary(join_path(folder, std::to_string(written + 1) + ".eml"), mime).ok())
+                write_whole_file(join_path(folder, std::to_string(written + 1) + ".eml"), mime).ok())
                 ++written;
         }
         (void)remove_file(r.argv[1]);

@@ -291,8 +291,7 @@ bool fetch_employee(std::uint32_t id) {
 void PrintPRCkRegister::add_limits() {
     def_ = GLL;
     // The register names its own PDF; the run starts from no export or e-mail choice.
-    const std::string folder = core::report_pdf_folder();
-    run_values().pdf_file = folder.empty() ? std::string() : join_path(folder, "Payroll Check Register.pdf");
+    run_values().pdf_file = core::report_pdf_file("Payroll Check Register.pdf");
     Access_Systems().Set();
     railroad_ = Access_Systems().Next() == Level::Benign && SYS.PAYROLLTYPE == 1;
     if (report::Control* c = report().control("?HEAD2_5")) c->text = railroad_ ? "RR Tax" : "Soc Sec";

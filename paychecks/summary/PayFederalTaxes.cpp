@@ -169,7 +169,7 @@ class PayFederalTaxes final : public framework::WindowManager {
             for (TaxPaymentRow& r : rows_data_) r.tagged = on;
             show_tags();
         } else if (f == window_.number("?EFTPS")) {
-            core::ShowLaunchError(0, federal_payment_site());
+            (void)core::OpenWebPage(federal_payment_site(), "the setting " + std::string(kFederalPaymentKey));
         } else {
             return WindowManager::take_accepted();
         }

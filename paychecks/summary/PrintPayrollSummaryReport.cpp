@@ -620,8 +620,7 @@ namespace {
 
 Value PrintPayrollSummaryReportEntry(std::span<const Value>) {
     // The family has no server: the report names its own PDF.
-    const std::string folder = core::report_pdf_folder();
-    PDFFILENAME = folder.empty() ? std::string() : folder + "\\" + std::string(kPayrollSummaryPdf);
+    PDFFILENAME = core::report_pdf_file(kPayrollSummaryPdf);
     PrintPayrollSummaryReport run;
     return Value(run.run());
 }

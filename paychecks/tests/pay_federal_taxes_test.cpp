@@ -2,7 +2,12 @@
 // tags and their totals, and the federal payment site opened through the launch layer.
 #include "paychecks/summary/PayFederalTaxes.h"
 #include "paychecks/tests/payroll_summary_fixture.h"
+#include <sys/stat.h>
+
+#include "core/AttachmentFiles.h"
 #include "platform/framework/keys.h"
+#include "platform/runtime/files.h"
+#include "platform/runtime/ini_file.h"
 #include "platform/runtime/launch.h"
 #include "platform/runtime/picture.h"
 #include "platform/runtime/text.h"
@@ -169,6 +174,48 @@ TEST_F(PayFederalTaxesTest, AnEmptyListTagsNothingAndTheSiteOpensByArgumentVecto
     ASSERT_EQ(seen.size(), 1u);
     EXPECT_EQ(seen[0].kind, LaunchRequest::Kind::OpenDocument);
     EXPECT_EQ(seen[0].argv, std::vector<std::string>{"https://www.eftps.gov"});
+}
+
+// The address comes from the company's setup file, which others may edit: only an https page is
+// opened; a script named there is never run, whatever else the address says.
+TEST_F(PayFederalTaxesTest, TheSiteSettingOpensOnlyAnHttpsPage) {
+    const std::string marker = (company.folder() / "ran").string();
+    const std::string script = (company.folder() / "pay.sh").string();
+    ASSERT_TRUE(write_binary(script, "#!/bin/sh\ntouch '" + marker + "'\n").ok());
+    ASSERT_EQ(::chmod(script.c_str(), 0755), 0);
+    struct Case {
+        std::string address;
+        bool opened;
+    } const cases[] = {
+        {"https://www.eftps.gov/eftps/", true}, {"http://www.eftps.gov", false}, {"file://" + script, false},
+        {script, false},                        {"-x", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.address);
+        ASSERT_TRUE(put_ini(summary::kFederalPaymentSection, summary::kFederalPaymentKey, c.address,
+                            core::TarnockSetupIniFile())
+                        .ok());
+        std::vector<LaunchRequest> seen;
+        // The stand-in starts a program for real, so a program started would leave its marker.
+        LauncherScope launcher([&](const LaunchRequest& r) {
+            seen.push_back(r);
+            return r.kind == LaunchRequest::Kind::StartProgram ? system_launch(r) : LaunchResult{};
+        });
+        if (!c.opened) session.expect_message("EFTPSAddress", "OK");
+        session.next_window("PayFederalTaxes", [](WindowDriver& d) {
+            d.press("?EFTPS");
+            d.press("?CLOSE");
+        });
+        (void)open("PayFederalTaxes");
+        if (c.opened) {
+            ASSERT_EQ(seen.size(), 1u);
+            EXPECT_EQ(seen[0].kind, LaunchRequest::Kind::OpenDocument);
+            EXPECT_EQ(seen[0].argv, std::vector<std::string>{c.address});
+        } else {
+            EXPECT_TRUE(seen.empty());
+        }
+        EXPECT_FALSE(file_exists(marker));
+    }
 }
 
 }  // namespace

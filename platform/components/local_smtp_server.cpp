@@ -1,4 +1,5 @@
 #include "platform/components/local_smtp_server.h"
+#include "platform/runtime/whole_file.h"
 
 #include <fcntl.h>
 #include <poll.h>
@@ -107,11 +108,11 @@ std::optional<LocalSmtpServer> LocalSmtpServer::start(const LocalSmtpOptions& o,
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, in_pipe[0], 0);
     posix_spawn_file_actions_adddup2(&actions, out_pipe[1], 1);
-    // its complaints (a client refusing its certificate ...) go to a log beside the messages
-    std::error_code ec;
-    fs::create_directories(o.folder, ec);
+    // its complaints (a client refusing its certificate ...) go to a log beside the messages; the
+    // captures carry pay vouchers and W-2s, so the folder and the log are the user's alone
+    (void)make_owner_only_folder(o.folder);
     const std::string log = (fs::path(o.folder) / "server.log").string();
-    posix_spawn_file_actions_addopen(&actions, 2, log.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
+    posix_spawn_file_actions_addopen(&actions, 2, log.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_NOFOLLOW, 0600);
     std::vector<char*> args;
     for (const auto& a : argv) args.push_back(const_cast<char*>(a.c_str()));
     args.push_back(nullptr);

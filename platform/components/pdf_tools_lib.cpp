@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "platform/runtime/files.h"
+#include "platform/runtime/whole_file.h"
 
 namespace qal::components {
 
@@ -535,10 +536,9 @@ std::int32_t PXCp_WriteDocumentW(PXCp_Handle doc, std::u16string_view file, std:
     if (!valid(doc)) return PXCP_ERR_HANDLE;
     std::string name = native_path(utf16_to_utf8(file));
     if (name.empty()) return PXCP_ERR_ARGUMENT;
-    std::string temp = name + ".part-XXXXXX";
-    int fd = ::mkstemp(temp.data());
-    if (fd < 0) return PXCP_ERR_FILE;
-    ::close(fd);
+    // Pay documents: owner-only and whole, through the one writer.
+    WholeFile out(name);
+    if (!out.open().ok()) return PXCP_ERR_FILE;
     std::int32_t answer = PXCP_OK;
     try {
         QPDF& q = *doc->pdf;
@@ -552,7 +552,10 @@ std::int32_t PXCp_WriteDocumentW(PXCp_Handle doc, std::u16string_view file, std:
                 root.replaceKey("/Outlines", outlines);
             }
         }
-        QPDFWriter w(q, temp.c_str());
+        std::FILE* file_out = ::fdopen(::dup(out.descriptor()), "wb");
+        if (!file_out) return PXCP_ERR_FILE;
+        QPDFWriter w(q);
+        w.setOutputFile(name.c_str(), file_out, true);
         if (!doc->version.empty()) w.setMinimumPDFVersion(doc->version);
         if (doc->compress) {
             w.setCompressStreams(true);
@@ -573,8 +576,7 @@ std::int32_t PXCp_WriteDocumentW(PXCp_Handle doc, std::u16string_view file, std:
     } catch (const std::exception&) {
         answer = PXCP_ERR_FILE;
     }
-    if (answer == PXCP_OK && std::rename(temp.c_str(), name.c_str()) != 0) answer = PXCP_ERR_FILE;
-    if (answer != PXCP_OK) ::unlink(temp.c_str());
+    if (answer == PXCP_OK && !out.commit().ok()) answer = PXCP_ERR_FILE;
     if (answer == PXCP_OK && keep == 0) PXCp_Delete(doc);
     return answer;
 }

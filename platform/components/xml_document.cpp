@@ -6,6 +6,8 @@
 #include <system_error>
 
 #include "platform/runtime/files.h"
+#include "platform/runtime/whole_file.h"
+#include "platform/runtime/xml_text.h"
 
 namespace qal::components {
 
@@ -23,19 +25,25 @@ struct XmlDocument::Impl {
     pugi::xml_document doc;
 };
 
+std::string XmlElement::allowed(std::string_view text) {
+    if (auto t = xml_text(text)) return *t;
+    if (broken_ && broken_->empty()) *broken_ = text_of(text);
+    return {};
+}
+
 XmlElement XmlElement::child(std::string_view name) {
     pugi::xml_node node(node_);
-    return XmlElement(node.append_child(text_of(name).c_str()).internal_object());
+    return XmlElement(node.append_child(text_of(name).c_str()).internal_object(), broken_);
 }
 
 XmlElement XmlElement::child(std::string_view name, std::string_view text) {
     pugi::xml_node node = pugi::xml_node(node_).append_child(text_of(name).c_str());
-    node.text().set(text_of(text).c_str());
-    return XmlElement(node.internal_object());
+    node.text().set(allowed(text).c_str());
+    return XmlElement(node.internal_object(), broken_);
 }
 
 XmlElement& XmlElement::attribute(std::string_view name, std::string_view value) {
-    pugi::xml_node(node_).append_attribute(text_of(name).c_str()).set_value(text_of(value).c_str());
+    pugi::xml_node(node_).append_attribute(text_of(name).c_str()).set_value(allowed(value).c_str());
     return *this;
 }
 
@@ -50,7 +58,7 @@ XmlDocument::XmlDocument(std::string_view root) : impl_(std::make_unique<Impl>()
 XmlDocument::~XmlDocument() = default;
 
 XmlElement XmlDocument::root() {
-    return XmlElement(impl_->doc.document_element().internal_object());
+    return XmlElement(impl_->doc.document_element().internal_object(), &broken_);
 }
 
 namespace {
@@ -77,17 +85,11 @@ std::string XmlDocument::text() const {
 }
 
 std::string XmlDocument::save(const std::string& path) const {
-    const std::string temp = path + ".part";
-    const FileResult r = write_binary(temp, text());
-    std::string why = r.message;
-    if (r.ok()) {
-        std::error_code ec;
-        std::filesystem::rename(temp, path, ec);  // an earlier file of the name is replaced whole
-        if (!ec) return {};
-        why = ec.message();
-    }
-    (void)remove_file(temp);
-    return why.empty() ? "The file could not be written." : why;
+    if (!broken_.empty()) return "The text \"" + broken_ + "\" is not proper UTF-8, so the file was not written.";
+    // An earlier file of the name is replaced whole; the file is its owner's alone.
+    const FileResult r = write_whole_file(path, text());
+    if (r.ok()) return {};
+    return r.message.empty() ? "The file could not be written." : r.message;
 }
 
 }  // namespace qal::components

@@ -1,7 +1,8 @@
 #pragma once
 // A small XML document for the electronic files the reports write: elements in the order they
 // are added, every text and attribute value escaped by the writer, two-blank indentation, empty
-// elements written as a start and an end tag. The file is written whole through a temporary file.
+// elements written as a start and an end tag. Texts keep only what XML allows (see xml_text); a
+// document given text that is not proper UTF-8 is never saved. The file is written whole.
 #include <memory>
 #include <string>
 #include <string_view>
@@ -21,8 +22,10 @@ class XmlElement {
 
   private:
     friend class XmlDocument;
-    explicit XmlElement(pugi::xml_node_struct* node) : node_(node) {}
+    XmlElement(pugi::xml_node_struct* node, std::string* broken) : node_(node), broken_(broken) {}
+    std::string allowed(std::string_view text);
     pugi::xml_node_struct* node_;
+    std::string* broken_;  // the document's first text that was not proper UTF-8
 };
 
 class XmlDocument {
@@ -41,6 +44,7 @@ class XmlDocument {
   private:
     struct Impl;
     std::unique_ptr<Impl> impl_;
+    std::string broken_;
 };
 
 }  // namespace qal::components

@@ -202,6 +202,17 @@ bool may_replace(const std::string& target, std::string_view what, const std::st
            1;
 }
 
+FileResult make_owner_only_folder(std::string_view path) {
+    std::string p = native_path(path);
+    while (p.size() > 1 && p.back() == '/') p.pop_back();
+    if (FileResult r = make_folder(p); !r.ok()) return r;
+    struct stat st {};
+    if (::lstat(p.c_str(), &st) != 0) return file_error_from_errno(errno, p);
+    if (!S_ISDIR(st.st_mode) || st.st_uid != ::geteuid()) return file_error_from_errno(EACCES, p);
+    if ((st.st_mode & 07777) != S_IRWXU && ::chmod(p.c_str(), S_IRWXU) != 0) return file_error_from_errno(errno, p);
+    return {};
+}
+
 RunFolder::RunFolder(std::string_view name) {
     std::string base = private_folder("payroll-work");
     if (base.empty()) return;

@@ -55,6 +55,10 @@ int remove_stale_work_files(std::string_view target);
 // there.").
 bool may_replace(const std::string& target, std::string_view what, const std::string& title);
 
+// A folder of captured or handed-over mail and the like: made with its parents, then the folder
+// itself this user's alone (0700). Refused when it is a link or another user's.
+FileResult make_owner_only_folder(std::string_view path);
+
 // A folder only this run can enter, for work copies that are not the target itself (a file
 // checked before it is copied out, PDFs cut apart to be mailed): made mode 0700 inside this
 // user's private folder, locked for the run's life, removed with everything in it when the guard

@@ -12,6 +12,7 @@
 #include "platform/report/save_file_chooser.h"
 #include "platform/runtime/files.h"
 #include "platform/runtime/message.h"
+#include "platform/runtime/whole_file.h"
 
 namespace qal {
 
@@ -32,33 +33,17 @@ mode_t export_mode(const std::string& file, bool owner_only) {
     return 0666 & ~mask;
 }
 
-// The rows into a new file beside `file`, renamed over it once all of them are on disk; an
-// errno and nothing changed when any step fails.
-int write_whole(const std::string& file, std::span<const std::string> rows, bool owner_only) {
-    const std::filesystem::path target(file);
-    const std::filesystem::path folder = target.parent_path().empty() ? "." : target.parent_path();
-    std::string temp = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
-    const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
-    if (fd < 0) return errno;
-    int err = ::fchmod(fd, export_mode(file, owner_only)) == 0 ? 0 : errno;
-    for (std::size_t i = 0; !err && i < rows.size(); ++i) {
-        const std::string line = rows[i] + "\r\n";
-        std::string_view left = line;
-        while (!left.empty()) {
-            const ssize_t n = ::write(fd, left.data(), left.size());
-            if (n < 0 && errno == EINTR) continue;
-            if (n < 0) {
-                err = errno;
-                break;
-            }
-            left.remove_prefix(static_cast<std::size_t>(n));
-        }
+// The rows written whole by the one writer; the file is widened to its mode once it is complete.
+FileResult write_whole(const std::string& file, std::span<const std::string> rows, bool owner_only) {
+    WholeFile out(file);
+    if (FileResult r = out.open(); !r.ok()) return r;
+    for (const std::string& row : rows) {
+        if (FileResult r = out.write(row); !r.ok()) return r;
+        if (FileResult r = out.write("\r\n"); !r.ok()) return r;
     }
-    if (!err && ::fsync(fd) != 0) err = errno;
-    if (::close(fd) != 0 && !err) err = errno;
-    if (!err && ::rename(temp.c_str(), file.c_str()) != 0) err = errno;
-    if (err) ::unlink(temp.c_str());
-    return err;
+    if (!owner_only && ::fchmod(out.descriptor(), export_mode(file, false)) != 0)
+        return file_error_from_errno(errno, file);
+    return out.commit();
 }
 
 }  // namespace
@@ -68,8 +53,8 @@ ReportExportResult report_export(std::span<const std::string> rows, const Report
     auto file = report::ask_save_file({kExportTitle, kExportMasks, kDefaultName});
     if (!file || file->empty()) return result;
     result.file = *file;
-    if (const int err = write_whole(native_path(*file), rows, options.owner_only)) {
-        result.error = std::string(std::strerror(err)) + " Writing " + *file;
+    if (const FileResult r = write_whole(native_path(*file), rows, options.owner_only); !r.ok()) {
+        result.error = r.message + " Writing " + *file;
         message(result.error, kExportTitle, Icon::Exclamation);
         return result;
     }

@@ -9,9 +9,10 @@
 namespace qal {
 
 struct ReportExportOptions {
-    // Only the user may read the file (mode 0600), for exports that hold social security
-    // numbers; otherwise an existing file keeps its mode and a new one takes the default.
-    bool owner_only = false;
+    // Only the user may read the file (mode 0600): report rows hold pay. A family whose export
+    // holds nothing personal may widen it: an existing file then keeps its mode and a new one
+    // takes the default.
+    bool owner_only = true;
 };
 
 struct ReportExportResult {

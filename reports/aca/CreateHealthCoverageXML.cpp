@@ -3,6 +3,7 @@
 #include <openssl/evp.h>
 #include <openssl/rand.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <optional>
 #include <sstream>
@@ -19,6 +20,8 @@
 #include "platform/data/records/Systems.h"
 #include "platform/runtime/datetime.h"
 #include "platform/runtime/files.h"
+#include "platform/runtime/whole_file.h"
+#include "platform/runtime/xml_text.h"
 #include "platform/runtime/text.h"
 #include "reports/aca/HealthCoverageModule.h"
 
@@ -67,19 +70,58 @@ std::string AirFinish(std::string s) {
     return s;
 }
 
+// What the filed schemas require and the run found blank, and whose it is: the file is then not
+// made, and the list tells what to fill in.
+struct AirMissing {
+    std::string subject = "The company";
+    std::vector<std::string> items;
+    void note(const std::string& item) {
+        const std::string line = subject + ": " + item;
+        if (std::find(items.begin(), items.end(), line) == items.end()) items.push_back(line);
+    }
+};
+thread_local AirMissing* air_missing = nullptr;  // the run's, while its files are made
+
+// The required elements by their local names, as the person knows them.
+const char* required_entry(std::string_view local) {
+    struct Entry {
+        std::string_view name, words;
+    };
+    static constexpr Entry kRequired[] = {
+        {"PersonFirstNm", "first name"},   {"PersonLastNm", "last name"},  {"BusinessNameLine1Txt", "name"},
+        {"AddressLine1Txt", "street address"}, {"CityNm", "city"},          {"USStateCd", "state"},
+        {"USZIPCd", "ZIP code"},           {"EIN", "EIN"},                 {"EmployerEIN", "EIN"},
+        {"TIN", "TIN"},
+    };
+    for (const Entry& e : kRequired)
+        if (e.name == local) return e.words.data();
+    return nullptr;
+}
+
 // Elements in order under one node.
 class AirNode {
   public:
     explicit AirNode(pugi::xml_node n) : n_(n) {}
     AirNode group(const char* name) { return AirNode(n_.append_child(name)); }
-    void put(const char* name, std::string_view value) {
-        n_.append_child(name).text().set(std::string(value).c_str());
+    void put(const char* name, std::string_view given) {
+        const std::optional<std::string> fit = xml_text(given);
+        if (!fit && air_missing) air_missing->note(std::string("text that is not proper UTF-8 in ") + name);
+        const std::string value = fit.value_or(std::string());
+        n_.append_child(name).text().set(value.c_str());
+        if (!air_missing || !clip(value).empty()) return;
+        std::string_view local(name);
+        if (const auto colon = local.find(':'); colon != std::string_view::npos) local.remove_prefix(colon + 1);
+        if (const char* words = required_entry(local)) {
+            const std::string_view parent = n_.name();
+            const bool contact = parent.size() >= 14 && parent.substr(parent.size() - 14) == "ContactNameGrp";
+            air_missing->note(std::string(contact ? "contact's " : "") + words);
+        }
     }
     void put_if(bool when, const char* name, std::string_view value) {
         if (when) put(name, value);
     }
     void attr(const char* name, std::string_view value) {
-        n_.append_attribute(name) = std::string(value).c_str();
+        n_.append_attribute(name) = xml_text(value).value_or(std::string()).c_str();
     }
     pugi::xml_node node() const { return n_; }
 
@@ -165,24 +207,34 @@ class AirWriter {
         }
         const std::string request_name =
             std::string("1094") + family + "_Request_" + tcc_ + "_" + file_stamp_ + ".xml";
+        // Checked as they are made: a file its schema refuses is never written.
+        struct Watch {
+            explicit Watch(AirMissing& m) { air_missing = &m; }
+            ~Watch() { air_missing = nullptr; }
+        } watch(missing_);
         const std::string request = AirText(family == 'B' ? form_data_b() : form_data_c());
         const std::string manifest_name = request_name + "-Manifest.xml";
         const std::string manifest = AirText(manifest_doc(request, request_name));
+        if (!missing_.items.empty()) {
+            out.error = "These entries the filing requires are blank:";
+            for (const std::string& m : missing_.items) out.error += "|" + m;
+            return out;
+        }
         const std::string folder = clip(DATAPATH);
         out.request = join_path(folder, request_name);
         out.manifest = join_path(folder, manifest_name);
-        // Both files whole, or neither: each is written beside its place and renamed into it.
-        const std::string request_tmp = out.request + ".tmp", manifest_tmp = out.manifest + ".tmp";
-        FileResult r = write_binary(request_tmp, request);
-        if (r.ok()) r = write_binary(manifest_tmp, manifest);
-        if (r.ok()) r = rename_file(request_tmp, out.request);
+        // Both files whole, or neither: both are written out before either is put in place.
+        WholeFile request_file(out.request), manifest_file(out.manifest);
+        FileResult r = request_file.open();
+        if (r.ok()) r = manifest_file.open();
+        if (r.ok()) r = request_file.write(request);
+        if (r.ok()) r = manifest_file.write(manifest);
+        if (r.ok()) r = request_file.commit();
         if (r.ok()) {
-            r = rename_file(manifest_tmp, out.manifest);
+            r = manifest_file.commit();
             if (!r.ok()) (void)remove_file(out.request);
         }
         if (!r.ok()) {
-            (void)remove_file(request_tmp);
-            (void)remove_file(manifest_tmp);
             out.error = r.message;
             return out;
         }
@@ -191,6 +243,8 @@ class AirWriter {
     }
 
   private:
+    AirMissing missing_;
+
     std::string tax_year_digits() const { return std::to_string(year_ - 2000); }
 
     void root_attributes(AirNode& root, const char* message, const char* schema) {
@@ -204,9 +258,10 @@ class AirWriter {
 
     static void person_name(AirNode g, std::string_view first, std::string_view middle, std::string_view last,
                             std::string_view suffix, bool always_first = true, bool clean_suffix = true) {
-        g.put_if(always_first || !clip(first).empty(), "p1:PersonFirstNm", PersonText(first));
+        (void)always_first;  // both names are required wherever a name group is filed
+        g.put("p1:PersonFirstNm", PersonText(first));
         g.put_if(!clip(middle).empty(), "p1:PersonMiddleNm", PersonText(middle));
-        g.put_if(!clip(last).empty(), "p1:PersonLastNm", PersonText(last));
+        g.put("p1:PersonLastNm", PersonText(last));
         g.put_if(!clip(suffix).empty(), "p1:SuffixNm", clean_suffix ? PersonText(suffix) : clip(suffix));
     }
 
@@ -262,7 +317,9 @@ class AirWriter {
                 PRE = PREmpRecord{};
                 PRE.EmployeeID = row.EMPLOYEEID;
             }
+            missing_.subject = "Employee " + std::to_string(row.EMPLOYEEID);
             form_1095c(detail, record);
+            missing_.subject = "The company";
         }
         return doc;
     }
@@ -305,7 +362,9 @@ class AirWriter {
                 PRE = PREmpRecord{};
                 PRE.EmployeeID = row.EMPLOYEEID;
             }
+            missing_.subject = "Employee " + std::to_string(row.EMPLOYEEID);
             form_1095b(detail, record);
+            missing_.subject = "The company";
         }
         return doc;
     }
@@ -493,13 +552,14 @@ class AirWriter {
         } else if (PRE.BirthDate != 0) {
             e.put("p1:BirthDt", AirDate(PRE.BirthDate));
         }
-        if (!PRE.Address1.empty() || !PRE.Address2.empty() || !PRE.City.empty() || !PRE.Zip.empty()) {
+        {
+            // The employee's mailing address is required: its parts are checked as they are put.
             AirNode a = e.group("p1:MailingAddressGrp").group("p1:USAddressGrp");
-            a.put_if(!PRE.Address1.empty(), "p1:AddressLine1Txt", StreetText(PRE.Address1));
+            a.put("p1:AddressLine1Txt", StreetText(PRE.Address1));
             a.put_if(!PRE.Address2.empty(), "p1:AddressLine2Txt", StreetText(PRE.Address2));
-            a.put_if(!PRE.City.empty(), "p2:CityNm", StreetText(PRE.City));
-            a.put_if(!PRE.State.empty(), "p1:USStateCd", PRE.State.clip());
-            a.put_if(!PRE.Zip.empty(), "p2:USZIPCd", Chars(PRE.Zip, 1, 5));
+            a.put("p2:CityNm", StreetText(PRE.City));
+            a.put("p1:USStateCd", PRE.State.clip());
+            a.put("p2:USZIPCd", Chars(PRE.Zip, 1, 5));
             a.put_if(PRE.Zip.clip().size() > 5, "p2:USZIPExtensionCd", Chars(PRE.Zip, 7, 4));
         }
         f.put_if(!SYS.PHONE.empty(), "p1:ALEContactPhoneNum", Digits(SYS.PHONE));

@@ -3,6 +3,7 @@
 // the form's six rows go on continuation pages.
 #include <string>
 
+#include "core/ReportServer.h"
 #include "core/ProcedureRegistration.h"
 #include "core/ReportRun.h"
 #include "platform/data/globals.h"
@@ -118,7 +119,7 @@ class PrintCoverageB final : public core::ReportRun {
     std::int64_t primary_records() override { return Access_Systems().Records(); }
 
     void scan() override {
-        run_values().pdf_file = clip(PDFPATH) + "\\Forms 1095-B 1094-B.pdf";
+        run_values().pdf_file = core::report_pdf_file("Forms 1095-B 1094-B.pdf");
         run_values().email = 0;
         run_values().make_pdf = 0;
         auto& sys = Access_Systems();

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/ReportServer.h"
 #include "core/FormFiguresFile.h"
 #include "core/ProcedureRegistration.h"
 #include "core/ReportRun.h"
@@ -103,7 +104,7 @@ class PrintCoverageC final : public core::ReportRun {
     std::int64_t primary_records() override { return Access_Systems().Records(); }
 
     void scan() override {
-        run_values().pdf_file = clip(PDFPATH) + "\\Forms 1095-B 1094-B.pdf";
+        run_values().pdf_file = core::report_pdf_file("Forms 1095-C 1094-C.pdf");
         run_values().email = 0;
         run_values().make_pdf = 0;
         auto& sys = Access_Systems();

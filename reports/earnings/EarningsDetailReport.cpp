@@ -102,9 +102,7 @@ void EarningsDetailReport::add_limits() {
     def_ = PRLIM;
     format_ = definition_format();
     // Every run names its own PDF and starts from no output choices.
-    const std::string folder = core::report_pdf_folder();
-    run_values().pdf_file =
-        folder.empty() ? std::string() : folder + "\\" + std::string(kEarningsPdfName) + ".pdf";
+    run_values().pdf_file = core::report_pdf_file(kEarningsPdfName);
     run_values().clear_choices();
     set_labels();
 

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <set>
 
+#include "core/ReportServer.h"
 #include "core/AccessRights.h"
 #include "core/EmployeeWalk.h"
 #include "core/ProcedureRegistration.h"
@@ -114,7 +115,6 @@ class PrintDeductionReport final : public core::ReportRun {
     }
     std::string report_title() override;
     std::vector<std::string> export_headings() override;
-    bool export_owner_only() const override { return show_ssn_; }
     void add_limits() override;
     void scan() override;
     std::int64_t primary_records() override { return Access_PREmp().Records(); }
@@ -291,8 +291,7 @@ std::vector<std::string> PrintDeductionReport::export_headings() {
 
 void PrintDeductionReport::add_limits() {
     def_ = PRLIM;
-    const std::string folder = core::report_pdf_folder();
-    run_values().pdf_file = folder.empty() ? std::string() : folder + "\\Deduction Report.pdf";
+    run_values().pdf_file = core::report_pdf_file("Deduction Report.pdf");
     run_values().clear_choices();
     show_ssn_ = core::UserHasRight(&UserFileRecord::ViewConfidential);
     if (!qualifying_on())

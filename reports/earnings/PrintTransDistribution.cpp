@@ -211,8 +211,7 @@ report::ReportLayout PrintTransDistribution::layout() {
 
 void PrintTransDistribution::add_limits() {
     def_ = PRLIM;
-    const std::string folder = core::report_pdf_folder();
-    run_values().pdf_file = folder.empty() ? std::string() : folder + "\\Transaction Distribution Report.pdf";
+    run_values().pdf_file = core::report_pdf_file("Transaction Distribution Report.pdf");
     run_values().clear_choices();
 
     std::vector<std::string> lines = earnings_range_lines(def_, [this] {

@@ -31,6 +31,7 @@
 #include "platform/framework/queue_list.h"
 #include "platform/framework/window_manager.h"
 #include "platform/runtime/files.h"
+#include "platform/runtime/whole_file.h"
 #include "platform/runtime/launch.h"
 #include "platform/runtime/message.h"
 #include "platform/runtime/picture.h"
@@ -717,31 +718,10 @@ std::string local_path(std::string_view name) {
 // Writes the lines beside the target and puts the whole file in its place, readable by its owner
 // only (it holds Social Security numbers). False after telling the person why nothing was written.
 bool write_export_file(const std::string& path, const std::vector<std::string>& lines) {
-    namespace fs = std::filesystem;
-    std::error_code ec;
-    const fs::file_status st = fs::symlink_status(path, ec);
-    if (fs::exists(st)) {
-        if (!fs::is_regular_file(st)) {
-            message(path + " is not a plain file: the 401k file is not written there.", k401kTitle,
-                    Icon::Exclamation);
-            return false;
-        }
-        if (message("The file " + path + " already exists.||Replace it?", k401kTitle, Icon::Question,
-                    "&Yes|&No", 2) != 1)
-            return false;
-    }
+    if (!may_replace(path, "the 401k file", k401kTitle)) return false;
     std::string bytes;
     for (const auto& l : lines) bytes += l + "\r\n";
-    const std::string folder = fs::path(path).parent_path().string();
-    const std::string temp = unique_temp_file(".401k-", ".tmp", folder.empty() ? "." : folder);
-    FileResult r = temp.empty() ? file_error_from_errno(errno, path) : remove_file(temp);
-    if (r.ok()) r = write_new_file(temp, bytes);
-    if (r.ok()) {
-        fs::rename(temp, path, ec);
-        if (ec) r = {FILE_SYSTEM_ERROR, ec.message()};
-    }
-    if (!r.ok()) {
-        if (!temp.empty()) (void)remove_file(temp);
+    if (const FileResult r = write_whole_file(path, bytes); !r.ok()) {
         message(r.message + " Creating File", k401kTitle, Icon::Exclamation);
         return false;
     }

@@ -39,8 +39,7 @@ Value PrintEmployeeListServer(std::span<const Value>) {
     // A labels definition whose format no stock prints is told, not passed over in silence.
     if (PRLIM.PRIORYEAR != 0 && PRLIM.Report == kEmployeeListFamily.report &&
         !label_stock(PRLIM.LABELFORMAT.view())) {
-        const std::string folder = core::report_pdf_folder();
-        PDFFILENAME = folder.empty() ? std::string() : folder + "\\" + std::string(kLabelsPdf) + ".pdf";
+        PDFFILENAME = core::report_pdf_file(kLabelsPdf);
         message("No labels or cards are printed on the label format \"" + PRLIM.LABELFORMAT.clip() +
                     "\".|Choose a label format with Select Label Format and print again.",
                 "Label Format Not Printed", Icon::Exclamation);

@@ -14,6 +14,7 @@
 #include "platform/data/records/PRState.h"
 #include "platform/data/records/Systems.h"
 #include "platform/data/records/UserFile.h"
+#include "platform/runtime/fixed_width.h"
 #include "platform/runtime/message.h"
 #include "platform/runtime/procedures.h"
 #include "platform/runtime/text.h"
@@ -64,13 +65,14 @@ std::string zero_filled(std::uint64_t v, std::size_t width) {
 class IcesaRecord {
   public:
     IcesaRecord(char kind, std::string& refused) : refused_(refused) { r_[0] = kind; }
-    // Text from position `from` (counting from 1), cut or blank-filled to width.
-    void text(std::size_t from, std::size_t width, std::string_view value) {
-        const std::string_view v = value.substr(0, std::min(width, value.size()));
-        r_.replace(from - 1, v.size(), v);
+    // Text from position `from` (counting from 1), ASCII, cut or blank-filled to width.
+    void text(std::size_t from, std::size_t width, std::string_view value, bool in_upper = false) {
+        std::string why;
+        r_.replace(from - 1, width, fixed_text(value, width, in_upper, &why));
+        if (!why.empty()) refuse(why);
     }
     void upper_text(std::size_t from, std::size_t width, std::string_view value) {
-        text(from, width, upper(value));
+        text(from, width, value, true);
     }
     // Whole cents, zero-filled, no sign and no point.
     void amount(std::size_t from, std::size_t width, const Decimal& value, std::string_view what) {

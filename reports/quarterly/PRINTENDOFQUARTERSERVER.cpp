@@ -158,8 +158,7 @@ Value PRINTENDOFQUARTERSERVEREntry(std::span<const Value>) {
     // Taken just before the run: changes other users made since the list opened are no damage.
     const std::vector<PRStateRecord> snapshot = take_state_snapshot();
     if (!route.pdf_name.empty()) {
-        const std::string folder = core::report_pdf_folder();
-        PDFFILENAME = folder.empty() ? std::string() : folder + "\\" + route.pdf_name + ".pdf";
+        PDFFILENAME = core::report_pdf_file(route.pdf_name);
         EmailMe = 0;
         core::MAKEPDF = 0;
     }

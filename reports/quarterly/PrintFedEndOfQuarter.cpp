@@ -166,7 +166,6 @@ class PrintFedEndOfQuarter final : public QuarterEndRun {
         if (slot == LimitSlot::AfterLabor && PRLIM.MATERIAL != 0)
             add_limit_line("Social Security and Medicare Wages are Calculated from Withheld Amounts");
     }
-    bool export_owner_only() const override { return false; }
     void produce_report() override;
 
   private:

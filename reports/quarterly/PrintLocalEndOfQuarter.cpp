@@ -125,7 +125,6 @@ class PrintLocalEndOfQuarter final : public QuarterEndRun {
         return {files().begin(), files().size()};
     }
     void work_out_period() override;
-    bool export_owner_only() const override { return may_see_ssn(); }
     void produce_report() override;
 
   private:

@@ -167,7 +167,6 @@ class StateQuarterEndRun : public QuarterEndRun {
     // The template's hooks, taken by the family.
     void produce_report() override;
     void after_output() override;
-    bool export_owner_only() const override { return true; }
 
   private:
     void read_states();

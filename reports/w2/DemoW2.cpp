@@ -86,6 +86,7 @@ std::string run_definition(const std::string& pdf, bool mail) {
         d.press("?BUTTON2");
     });
     s.always_message("Do you wish to continue creating", "Yes");
+    s.always_message("already exists.||Replace it?", "Yes");  // an earlier demo's file
     s.always_message("Electronic file was saved as", "OK");
     s.always_message("Electronic file creation is now complete", "OK");
     s.always_message("CSV text file was saved as", "OK");

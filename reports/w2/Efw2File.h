@@ -1,11 +1,15 @@
 #pragma once
 // The records of the W-2 electronic filing file: 512 positions each, fields by their positions
-// (1-based, both ends included), money in cents filled with zeros on the left.
+// (1-based, both ends included), money in cents filled with zeros on the left. Written by the one
+// fixed-width record writer: text upper-case ASCII, control characters blanked, nothing cut that
+// is not a name or an address.
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/runtime/decimal.h"
+#include "platform/runtime/fixed_width.h"
 
 namespace qal::w2 {
 
@@ -13,24 +17,25 @@ class Efw2Record {
   public:
     static constexpr std::size_t kWidth = 512;
     explicit Efw2Record(std::string_view id);
-    // Text left-justified, cut at the field's width.
+    // Text left-justified, upper case, cut at the field's width between letters.
     Efw2Record& text(int from, int to, std::string_view value);
-    // A whole number right-justified with zeros.
+    // A whole number right-justified with zeros; refused (zeros) when it does not fit.
     Efw2Record& number(int from, int to, std::uint64_t value);
     // Zeros over the field.
     Efw2Record& zeros(int from, int to);
     // An amount in cents; false (the field left zero) when it is negative or does not fit.
     bool cents(int from, int to, const Decimal& dollars);
-    const std::string& line() const { return line_; }
+    const std::string& line() const { return record_.line(); }
     std::string field(int from, int to) const;
+    // The amount the field holds as written: zero where the amount was refused.
+    Decimal written(int from, int to) const { return record_.written_amount(from, to - from + 1); }
+    // Values the record could not hold as given (a character without an ASCII form, a number too
+    // wide); the amounts refused by cents() are told by their callers.
+    const std::vector<FixedRefusal>& refusals() const { return record_.refusals(); }
 
   private:
-    std::string line_;
+    FixedRecord record_;
 };
-
-// Puts the finished temp file in the target's place in one step, an earlier target replaced;
-// the error text when it could not ("" when it was done).
-std::string PutInPlace(const std::string& temp, const std::string& target);
 
 // Digits of a text only.
 std::string DigitsOf(std::string_view s);

@@ -60,12 +60,24 @@ void EmailEmployeeW2s() {
     const std::string full_pdf = run.employee_pdf;
     const std::string masked_pdf = run.employee_masked_pdf;
     if (full_pdf.empty()) return;
+    std::vector<std::string> written, failed;
+    // Whatever way the mailing ends, no W-2 file of the run is left behind.
+    struct Cleanup {
+        W2RunData& run;
+        std::vector<std::string>& files;
+        ~Cleanup() {
+            for (const std::string& f : files) (void)remove_file(f);
+            run.employee_pdf.clear();
+            run.employee_masked_pdf.clear();
+            run.mail_folder.reset();
+        }
+    } cleanup{run, written};
     core::PDFToolsClass full, masked;
     full.Init();
     masked.Init();
     const bool have_full = full.Read(full_pdf) == 0;
     const bool have_masked = !masked_pdf.empty() && masked.Read(masked_pdf) == 0;
-    std::vector<std::string> written, failed;
+    (void)make_folder(core::CheckFileFolder());
     for (const auto& [employee, pages] : pages_by_employee(run.W2Queue)) {
         const std::string file = core::CheckFileFolder() + "W2_Emp_" + std::to_string(employee) + ".pdf";
         const auto password = core::voucher_password::Reveal(employee);
@@ -78,8 +90,8 @@ void EmailEmployeeW2s() {
             failed.push_back(std::to_string(employee));
             continue;
         }
-        TAGQUE2.add(TagQueueRow{employee});
         written.push_back(file);
+        TAGQUE2.add(TagQueueRow{employee});
         for (const int page : pages) run.W2Queue[static_cast<std::size_t>(page - 1)].W2PDFFILENAME = file;
     }
     if (!failed.empty()) {
@@ -94,11 +106,6 @@ void EmailEmployeeW2s() {
         (void)ProcedureTable::instance().call("EmailVouchers");
         ReportFilter = kept;
     }
-    for (const std::string& f : written) (void)remove_file(f);
-    (void)remove_file(full_pdf);
-    if (!masked_pdf.empty()) (void)remove_file(masked_pdf);
-    run.employee_pdf.clear();
-    run.employee_masked_pdf.clear();
 }
 
 }  // namespace qal::w2

@@ -81,8 +81,10 @@ class PrintW24Up final : public W2FormReport {
         run.employee_pdf.clear();
         run.employee_masked_pdf.clear();
         if (!email_ || page_files().empty()) return;
-        (void)make_folder(core::CheckFileFolder());
-        const std::string file = core::CheckFileFolder() + "TempW2s.pdf";
+        // Full SSNs, unprotected: made in the run's own private folder, never among the user's files.
+        run.mail_folder = std::make_shared<RunFolder>("w2-mail");
+        if (!run.mail_folder->ok()) return;
+        const std::string file = run.mail_folder->file("TempW2s.pdf");
         if (core::report_pdf_maker().make({file, page_files(), false})) run.employee_pdf = file;
         // The same pages with every SSN masked, for the employees who keep no password.
         report::Report masked(layout());
@@ -93,7 +95,7 @@ class PrintW24Up final : public W2FormReport {
         }
         masked.end_report();
         const std::vector<std::string> pages = masked.take_pages();
-        const std::string masked_file = core::CheckFileFolder() + "TempW2sMasked.pdf";
+        const std::string masked_file = run.mail_folder->file("TempW2sMasked.pdf");
         if (!masked.failed() && core::report_pdf_maker().make({masked_file, pages, false}))
             run.employee_masked_pdf = masked_file;
         report::delete_page_files(pages);

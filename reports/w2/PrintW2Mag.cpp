@@ -1,6 +1,7 @@
 // The export file of a W-2 run: the electronic filing file (RA, RE, an RW per employee with its
 // RO, RT, RU, RF records of 512 positions), checked as it is written, or the plain CSV file.
 #include <algorithm>
+#include <array>
 #include <optional>
 #include <set>
 #include <utility>
@@ -33,6 +34,7 @@
 #include "platform/runtime/message.h"
 #include "platform/runtime/procedures.h"
 #include "platform/runtime/text.h"
+#include "platform/runtime/whole_file.h"
 #include "reports/w2/Efw2File.h"
 #include "reports/w2/W2Definition.h"
 #include "reports/w2/W2Mag.h"
@@ -59,6 +61,18 @@ struct Amounts {
                                  &hire, &allocated_tips, &DD, &FF})
             if (!d->is_zero()) return true;
         return false;
+    }
+    // The same amounts with those a record refused (written as zeros) counted as zero; refused
+    // points into this object's members.
+    Amounts as_written(const std::vector<const Decimal*>& refused) const {
+        Amounts out = *this;
+        const auto* self = reinterpret_cast<const unsigned char*>(this);
+        for (const Decimal* d : refused) {
+            const auto at = reinterpret_cast<const unsigned char*>(d) - self;
+            if (at >= 0 && static_cast<std::size_t>(at) + sizeof(Decimal) <= sizeof(Amounts))
+                *reinterpret_cast<Decimal*>(reinterpret_cast<unsigned char*>(&out) + at) = Decimal();
+        }
+        return out;
     }
     void add(const Amounts& o) {
         const auto sum = [](Decimal& a, const Decimal& b) { a += b; };
@@ -141,7 +155,7 @@ class Efw2Writer {
         core::W2ErrorQ::SetRecordsTested(static_cast<std::uint32_t>(rw_count_ + 4));
         std::string bytes;
         for (const std::string& l : lines_) bytes += l + "\r\n";
-        const FileResult written = write_binary(working, bytes);
+        const FileResult written = write_whole_file(working, bytes);
         if (!written.ok()) {
             message(written.message + " Creating File", "W-2 Electronic File", Icon::Exclamation);
             return false;
@@ -417,8 +431,9 @@ class Efw2Writer {
                                {463, &a.DD, "Code DD"},
                                {474, &a.FF, "Code FF"}};
         std::vector<std::string> negative;
+        std::vector<const Decimal*> refused;
         for (const Money& m : money)
-            if (!r.cents(m.from, m.from + 10, *m.amount))
+            if (!r.cents(m.from, m.from + 10, *m.amount) && (refused.push_back(m.amount), true))
                 negative.push_back(std::string(m.name) + " [Position " + std::to_string(m.from) +
                                    " through " + std::to_string(m.from + 10) + "]|" + m.amount->to_string(2));
         for (const int z : {386, 408, 419, 430}) r.zeros(z, z + 10);
@@ -428,9 +443,9 @@ class Efw2Writer {
         lines_.push_back(r.line());
         if (!a.hire.is_zero() || !a.allocated_tips.is_zero()) {
             Efw2Record o("RO");
-            o.cents(12, 22, a.allocated_tips);
+            if (!o.cents(12, 22, a.allocated_tips)) refused.push_back(&a.allocated_tips);
             o.zeros(23, 99);
-            o.cents(100, 110, a.hire);
+            if (!o.cents(100, 110, a.hire)) refused.push_back(&a.hire);
             o.zeros(111, 143);
             o.zeros(275, 351);
             o.zeros(363, 384);
@@ -438,7 +453,10 @@ class Efw2Writer {
             ++ro_count_;
         }
         ++rw_count_;
-        totals_.add(a);
+        totals_.add(a.as_written(refused));
+        for (const FixedRefusal& f : r.refusals())
+            error(ssn, "RW", "[Position " + std::to_string(f.from) + " through " + std::to_string(f.from + f.width - 1) + "]",
+                  f.value, f.why);
         if (def_.INCLUDEOTHER == 1) state_records(own, r, ssn);
 
         // The checks of the employee's record.
@@ -538,13 +556,15 @@ class Efw2Writer {
                 state_totals_.push_back({state, 0, {}, {}, {}, {}, {}, {}});
                 t = state_totals_.end() - 1;
             }
+            // The state's totals add what its records hold: a refused amount adds nothing.
+            const bool local_fields = state != "MD" && state != "OR";
             ++t->records;
-            t->wages += wages;
-            t->tax += tax;
-            t->local_wages += local_wages;
-            t->local_tax += local_tax;
-            t->box14_wages += box14_wages;
-            t->box14_tax += box14_tax;
+            t->wages += r.written(276, 286);
+            t->tax += r.written(287, 297);
+            t->local_wages += local_fields ? r.written(309, 319) : local_wages;
+            t->local_tax += local_fields ? r.written(320, 330) : local_tax;
+            t->box14_wages += state == "OR" ? r.written(348, 358) : box14_wages;
+            t->box14_tax += state == "OR" ? r.written(359, 369) : box14_tax;
         }
     }
 
@@ -681,7 +701,13 @@ void WriteElectronicFile(const PRLimitsRecord& definition) {
         if (PRREADONLY == 0) (void)Access_PRLimits().TryUpdate();
     }
     const ExportPath path = SplitExportPath(d.W2Filename.str());
-    const std::string working = join_path(clip(DATAPATH), "W2.txt");
+    // The file checked before it is copied out is this run's alone, and goes with the run.
+    const RunFolder work("w2-efile");
+    if (!work.ok()) {
+        message("No private folder can be made for the electronic file.", "W-2 Electronic File", Icon::Exclamation);
+        return;
+    }
+    const std::string working = work.file("W2.txt");
     Efw2Writer writer(d);
     if (!writer.write(working)) return;
 
@@ -699,17 +725,14 @@ void WriteElectronicFile(const PRLimitsRecord& definition) {
         }
     }
     const std::string target = join_path(native_path(clip(path.folder)), clip(path.file));
-    const std::string temp = target + ".part";
-    const FileResult copied = copy_file(working, temp);
-    const std::string placed = copied.ok() ? PutInPlace(temp, target) : copied.message;
-    if (!placed.empty()) {
-        (void)remove_file(temp);
-        message(placed + " creating upload file " + path.whole() + ".|The file written is kept as " +
-                    working + ".",
-                "W-2 Electronic File", Icon::Exclamation);
+    if (!may_replace(target, "the electronic file", "W-2 Electronic File")) return;
+    const BinaryContents written = read_binary(working);
+    const FileResult placed = written.result.ok() ? write_whole_file(target, written.bytes) : written.result;
+    if (!placed.ok()) {
+        message(placed.message + " creating upload file " + path.whole() + ".", "W-2 Electronic File",
+                Icon::Exclamation);
         return;
     }
-    (void)remove_file(working);
     message("Electronic file was saved as: " + path.whole() + ".|" +
                 "This file can now be uploaded to the Social Security Administration.",
             "Reminder", Icon::Information);
@@ -717,8 +740,7 @@ void WriteElectronicFile(const PRLimitsRecord& definition) {
         const std::string copy_name =
             "W2_001_" + std::to_string(d.W2YEAR) + "_" + clip(writer.ein()) + ".txt";
         const std::string copy = join_path(native_path(clip(path.folder)), copy_name);
-        (void)remove_file(copy);
-        (void)copy_file(target, copy);
+        (void)write_whole_file(copy, written.bytes);
         message(
             "Because Oklahoma wages were reported, a copy of the electronic|file was made and given the "
             "following filename:|" +

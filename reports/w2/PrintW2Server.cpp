@@ -5,6 +5,7 @@
 #include <optional>
 #include <unordered_map>
 
+#include "core/ReportServer.h"
 #include "core/AccessRights.h"
 #include "core/ComputeW2Preview.h"
 #include "core/EmployeeWalk.h"
@@ -356,9 +357,7 @@ void call(const char* procedure) {
 
 void PrintRunOutputs(const PRLimitsRecord& definition) {
     W2RunData& run = W2Run();
-    const std::string pdf_path = clip(PDFPATH);
-
-    PDFFILENAME = pdf_path + "\\W2 Report.pdf";
+    PDFFILENAME = core::report_pdf_file("W2 Report.pdf");
     EmailMe = 0;
     reread(definition);
     const std::string selected = PRLIM.SELECTEDEMPLOYEES != 0 ? " selected" : "";
@@ -371,7 +370,7 @@ void PrintRunOutputs(const PRLimitsRecord& definition) {
         call(c->procedure);
     }
 
-    PDFFILENAME = pdf_path + "\\W3 Report.pdf";
+    PDFFILENAME = core::report_pdf_file("W3 Report.pdf");
     EmailMe = 0;
     reread(definition);
     if (PRLIM.REPORTBASEDON == "A" || PRLIM.REPORTBASEDON == "B") {
@@ -461,6 +460,7 @@ int RunW2Definition() {
         ~RowsOfRun() {
             W2Run().year_rows.reset();
             W2Run().file_people.clear();
+            W2Run().mail_folder.reset();  // the employee copies made to be mailed
         }
     } rows_of_run;
     const std::int64_t employees = Access_PREmp().Records();

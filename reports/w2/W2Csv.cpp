@@ -12,6 +12,7 @@
 #include "platform/runtime/launch.h"
 #include "platform/runtime/message.h"
 #include "platform/runtime/text.h"
+#include "platform/runtime/whole_file.h"
 #include "reports/w2/Efw2File.h"
 #include "reports/w2/W2Definition.h"
 #include "reports/w2/W2FormReport.h"
@@ -243,15 +244,12 @@ void WriteW2Csv(const PRLimitsRecord& definition) {
                 Icon::Exclamation);
         return;
     }
-    // Written beside the file and put in its place whole; a file another program holds open is
-    // reported once and tried again only when the person asks.
-    const std::string temp = target + ".part";
+    // Written whole and owner-only; a file another program holds open is reported once and tried
+    // again only when the person asks.
     for (;;) {
-        const FileResult r = write_binary(temp, text);
-        const std::string placed = r.ok() ? PutInPlace(temp, target) : r.message;
-        if (placed.empty()) break;
-        (void)remove_file(temp);
-        if (message("The text file cannot be saved at " + path.whole() + "|" + placed + "|" +
+        const FileResult r = write_whole_file(target, text);
+        if (r.ok()) break;
+        if (message("The text file cannot be saved at " + path.whole() + "|" + r.message + "|" +
                         "Please close the file and the system will try to save it again.",
                     "Access Denied", Icon::Exclamation, "&Try Again|&Cancel", 1) != 1) {
             message("The CSV text file was NOT successfully created.", "Text File Export Unsuccessful",

@@ -5,6 +5,7 @@
 // read them while the run calls them.
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -15,6 +16,7 @@
 #include "platform/data/records/PREmp.h"
 #include "platform/data/records/PRPrior.h"
 #include "platform/data/records/Systems.h"
+#include "platform/runtime/whole_file.h"
 #include "platform/runtime/decimal.h"
 #include "platform/runtime/text.h"
 
@@ -127,6 +129,8 @@ struct W2RunData {
     // The employee copies' PDF made for the e-mail split (one page a W-2 record), "" when none.
     std::string employee_pdf;
     std::string employee_masked_pdf;  // the same pages with every SSN masked
+    // The run's own private folder the two are made in, gone when the run ends.
+    std::shared_ptr<RunFolder> mail_folder;
     // Read once for the run's forms: the first Systems row (the employer) and the PRState ids in
     // record order (the control numbers' state positions).
     std::optional<SystemsRecord> company;

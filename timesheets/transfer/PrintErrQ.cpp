@@ -1,6 +1,7 @@
 // The import's error list on paper ("Payroll Timesheet Import Errors"): two entries a row, each
 // with its record number and the first 50 characters of its text. It reports what the import
 // holds, not a saved definition.
+#include "core/ReportServer.h"
 #include "core/ProcedureRegistration.h"
 #include "core/ReportRun.h"
 #include "platform/data/globals.h"
@@ -41,7 +42,7 @@ class PrintErrQ final : public core::ReportRun {
     bool definition_landscape() const override { return false; }
     std::int32_t definition_bar_colour() const override { return 0; }
     void scan() override {
-        PDFFILENAME = clip(PDFPATH) + "\\Timesheet Import Errors.pdf";
+        PDFFILENAME = core::report_pdf_file("Timesheet Import Errors.pdf");
         EmailMe = 0;
         for (const auto& e : TransferModule().ErrQue) {
             entry_ = e;

@@ -9,6 +9,8 @@
 #include "platform/data/records/PREmp.h"
 #include "platform/data/records/PRTrans.h"
 #include "platform/runtime/files.h"
+#include "platform/runtime/whole_file.h"
+#include "platform/runtime/xml_text.h"
 
 namespace qal::posting {
 
@@ -64,9 +66,9 @@ std::string separated(const Payment& p, char separator) {
     return cell(p.check_no) + s + p.date + s + p.amount + s + p.employee + s + cell(p.payee);
 }
 
-std::string xml(const std::string& text) {
+std::string xml(const std::string& given) {
     std::string out;
-    for (char c : text) {
+    for (char c : xml_text(given).value_or(std::string())) {
         switch (c) {
         case '&': out += "&amp;"; break;
         case '<': out += "&lt;"; break;
@@ -123,24 +125,11 @@ std::string export_reconciliation(const std::vector<LedgerRow>& rows, const std:
         const char separator = def->format == 'C' ? ',' : '\t';
         for (const Payment& p : payments) body += separated(p, separator) + "\r\n";
     }
-    // Written beside the target and renamed over it: a reader never sees half a file.
-    std::string target = def->file;
-    for (char& c : target)
-        if (c == '\\') c = '/';
-    const std::filesystem::path path(target);
-    const std::string folder = path.has_parent_path() ? path.parent_path().string() : current_folder();
-    const std::string temp = unique_temp_file(".reconcile", ".tmp", folder);
-    if (temp.empty()) return "the folder " + folder + " cannot be written to.";
-    if (const FileResult w = write_binary(temp, body); !w.ok()) {
-        (void)remove_file(temp);
-        return w.message;
-    }
-    std::error_code ec;
-    std::filesystem::rename(temp, path, ec);
-    if (ec) {
-        (void)remove_file(temp);
-        return ec.message();
-    }
+    if (def->format == 'S')
+        for (const Payment& p : payments)
+            if (!xml_text(p.payee)) return "the payee " + p.payee + " is not proper UTF-8, so no file was written.";
+    // Whole and the user's alone: a reader never sees half a file.
+    if (const FileResult w = write_whole_file(def->file, body); !w.ok()) return w.message;
     return {};
 }
 

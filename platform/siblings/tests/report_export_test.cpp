@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+
+#include <optional>
 #include <sys/resource.h>
 #include <sys/stat.h>
 
@@ -65,17 +67,19 @@ TEST(ReportExport, CancelWritesNothingAndAnUnwritableFileIsReported) {
 TEST(ReportExport, OwnerOnlyExportsAreTheUsersAloneOthersKeepTheirMode) {
     const mode_t mask = ::umask(022);
     struct Case {
-        bool owner_only;
-        int earlier_mode;  // 0: no earlier file
+        std::optional<bool> owner_only;  // none: the default
+        int earlier_mode;                // 0: no earlier file
         int mode;
     } const cases[] = {
+        {std::nullopt, 0, 0600},
+        {std::nullopt, 0644, 0600},
         {true, 0, 0600},
         {true, 0644, 0600},
-        {false, 0, 0644},  // the default: 0666 less the umask
+        {false, 0, 0644},  // widened: 0666 less the umask
         {false, 0640, 0640},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::to_string(c.owner_only) + " over " + std::to_string(c.earlier_mode));
+        SCOPED_TRACE(std::to_string(c.owner_only.value_or(-1)) + " over " + std::to_string(c.earlier_mode));
         qal::testing::TempFolder dir;
         const auto file = dir / "export.txt";
         if (c.earlier_mode) {
@@ -86,8 +90,8 @@ TEST(ReportExport, OwnerOnlyExportsAreTheUsersAloneOthersKeepTheirMode) {
         SessionScope scope(session);
         session.on_save_file(
             [&](const report::SaveFileQuestion&) { return std::optional<std::string>(file.string()); });
-        ASSERT_TRUE(
-            report_export(std::vector<std::string>{"123-45-6789"}, {.owner_only = c.owner_only}).written);
+        const std::vector<std::string> rows{"123-45-6789"};
+        ASSERT_TRUE((c.owner_only ? report_export(rows, {.owner_only = *c.owner_only}) : report_export(rows)).written);
         struct stat st {};
         ASSERT_EQ(::stat(file.c_str(), &st), 0);
         EXPECT_EQ(st.st_mode & 0777, static_cast<mode_t>(c.mode));

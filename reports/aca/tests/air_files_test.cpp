@@ -190,6 +190,38 @@ TEST_F(AirFilesTest, TheCodeIsKeptAndTheUploadRefusedWithoutItOrTheSsnRight) {
     (void)ProcedureTable::instance().call("TransmitHealthCoverage");
 }
 
+// What the filed schemas require is checked before anything is written: a company without its
+// health-coverage contact and an employee without a street or city get the list, and no file.
+TEST_F(AirFilesTest, AnUploadMissingWhatTheSchemaRequiresIsNotWrittenAndListsIt) {
+    tag({1, 2});
+    SYS = SystemsRecord{};
+    Access_Systems().Set();
+    ASSERT_EQ(Access_Systems().Next(), data::Level::Benign);
+    SYS.ACAContactFirst = "";
+    SYS.ACAContactLast = "";
+    ASSERT_EQ(Access_Systems().TryUpdate(), data::Level::Benign);
+    PRE = PREmpRecord{};
+    PRE.EmployeeID = 2;
+    ASSERT_EQ(Access_PREmp().TryFetch(PRE_KEYEMPLOYEEID), data::Level::Benign);
+    PRE.Address1 = "";
+    PRE.City = "";
+    ASSERT_EQ(Access_PREmp().TryUpdate(), data::Level::Benign);
+    session.expect_message("XML Not Created", "OK");
+    session.next_window("TransmitHealthCoverage", [](framework::WindowDriver& w) {
+        w.type("?LOC:TCC", "QQ123");
+        w.press("?CREATE");
+        w.press("?CANCEL");
+    });
+    (void)ProcedureTable::instance().call("TransmitHealthCoverage");
+    const std::string told = session.message_transcript().back();
+    for (const char* item : {"The company: contact's first name", "The company: contact's last name",
+                             "Employee 2: street address", "Employee 2: city"})
+        EXPECT_NE(told.find(item), std::string::npos) << item << "\n" << told;
+    EXPECT_EQ(told.find("Employee 1:"), std::string::npos) << told;
+    for (const auto& e : fs::directory_iterator(DATAPATH))
+        EXPECT_EQ(e.path().filename().string().rfind("1094", 0), std::string::npos) << e.path();
+}
+
 }  // namespace
 }  // namespace qal::aca::test
 

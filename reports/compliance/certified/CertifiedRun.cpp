@@ -355,8 +355,8 @@ void CertifiedRun::open_text_file() {
     const std::uint8_t kind = PRLIM.MATERIAL;
     if (kind != 1 && kind != 5 && kind != 7) return;
     if (!text_file_.open(PRLIM.W2Filename.clip(), federal_id_, kind == 7 ? ".txt" : ".csv")) return;
-    if (kind == 1) text_file_.add(std::string(csv_header()));
-    if (kind == 5) text_file_.add(std::string(csv_b_header()));
+    if (kind == 1) text_file_.add_heading(std::string(csv_header()));
+    if (kind == 5) text_file_.add_heading(std::string(csv_b_header()));
 }
 
 // The finished file is shown in the desktop's editor.

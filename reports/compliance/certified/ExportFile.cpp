@@ -8,6 +8,7 @@
 #include "platform/runtime/datetime.h"
 #include "platform/runtime/files.h"
 #include "platform/runtime/message.h"
+#include "platform/runtime/whole_file.h"
 
 namespace qal::reports::certified {
 
@@ -29,9 +30,11 @@ Day file_day(const fs::path& p) {
     return make_date(local.tm_mon + 1, local.tm_mday, local.tm_year + 1900);
 }
 
-// The sequence of a name "<base>_NNN<extension>", or -1 for any other name.
-int sequence_of(const std::string& name, const std::string& base, std::string_view extension) {
+// The sequence of a name "<base>_NNN<extension>", or of a run's work file for one (which holds
+// its number while the run goes on), or -1 for any other name.
+int sequence_of(std::string name, const std::string& base, std::string_view extension) {
     const std::size_t want = base.size() + 1 + 3 + extension.size();
+    if (name.size() > want && name.compare(want, 6, ".part-") == 0) name.resize(want);
     if (name.size() != want || name.compare(0, base.size(), base) != 0 || name[base.size()] != '_' ||
         name.compare(name.size() - extension.size(), extension.size(), extension) != 0)
         return -1;
@@ -70,11 +73,24 @@ std::string next_export_file(const std::string& folder, std::string_view federal
 bool CertifiedTextFile::open(const std::string& folder, std::string_view federal_id,
                              std::string_view extension) {
     lines_.clear();
+    headings_ = 0;
     name_ = next_export_file(folder, federal_id, extension);
-    const FileResult made = write_binary(name_, "");
+    // The work file holds the day's number for this run and tells a folder that cannot take the
+    // file before any row.
+    file_ = std::make_unique<WholeFile>(name_);
+    const FileResult made = file_->open();
     open_ = made.ok();
-    if (!open_) message(made.message + " Creating XPTFile", "Error", Icon::Exclamation);
+    if (!open_) {
+        file_.reset();
+        message(made.message + " Creating XPTFile", "Error", Icon::Exclamation);
+    }
     return open_;
+}
+
+void CertifiedTextFile::add_heading(std::string line) {
+    if (!open_) return;
+    add(std::move(line));
+    ++headings_;
 }
 
 void CertifiedTextFile::add(std::string line) {
@@ -86,19 +102,20 @@ void CertifiedTextFile::add(std::string line) {
 bool CertifiedTextFile::close() {
     if (!open_) return false;
     open_ = false;
-    const std::string temp = name_ + ".part";
-    FileResult done = write_lines(temp, lines_, LineEnding::CrLf);
+    std::unique_ptr<WholeFile> file = std::move(file_);
+    const bool empty = lines_.size() <= headings_;
+    std::string bytes;
+    for (const std::string& l : lines_) bytes += l + "\r\n";
     lines_.clear();
-    if (done.ok()) {
-        std::error_code ec;
-        fs::rename(temp, name_, ec);  // replaces the empty file the run began with
-        if (!ec) return true;
-        done.message = ec.message();
-    }
-    (void)remove_file(temp);
-    (void)remove_file(name_);
+    if (empty) return false;  // a run that printed nothing makes no file and uses no number
+    FileResult done = file->write(bytes);
+    if (done.ok()) done = file->commit();
+    if (done.ok()) return true;
     message(done.message + " Writing " + name_, "Error", Icon::Exclamation);
     return false;
 }
+
+CertifiedTextFile::CertifiedTextFile() = default;
+CertifiedTextFile::~CertifiedTextFile() = default;
 
 }  // namespace qal::reports::certified

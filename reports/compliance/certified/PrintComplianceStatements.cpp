@@ -134,8 +134,7 @@ Value print_compliance(const ComplianceProcedure& p) {
     const bool found = Access_PRLimits().TryFetch(PRLIM_KEYLIMITID) == data::Level::Benign;
     const std::uint8_t form = found && PRLIM.GENERAL == kFormWh347Legacy ? p.form_if_wh347 : p.form;
     const Day from = PRLIM.DATEFROM, to = PRLIM.DATETO;
-    const std::string folder = core::report_pdf_folder();
-    PDFFILENAME = folder.empty() ? std::string() : folder + "\\Statement of Compliance.pdf";
+    PDFFILENAME = core::report_pdf_file("Statement of Compliance.pdf");
     PrintComplianceStatements run(p.name, statement_page_of(form), p.landscape, p.page_header, p.user_font);
     const Value result(run.run());
     if (found && (to == 0 || to == from) && CertifiedModule().PayrollNumberPending != 0)

@@ -32,10 +32,6 @@ std::string tx_date(Day d) {
 std::string tx_amount(const Decimal& d) {
     return d.to_string(2);
 }
-// Two decimals with thousands grouped.
-std::string tx_grouped(const Decimal& d) {
-    return trim(format(d, "@n-18.2"));
-}
 
 void currency(components::XmlElement parent, const char* name, const Decimal& amount) {
     parent.child(name).child("txl:Currency").child("txl:amount", tx_amount(amount));
@@ -196,7 +192,7 @@ void TransXmlPayroll::add(const CraftRates& row, const CraftBlock& b, const Payc
         }
         auto e = list->child("PayrollEmployeeOtherDeduction");
         e.child("description", PRD.Description.clip());
-        e.child("amount").child("txl:Currency").child("txl:amount", tx_grouped(d.amount));
+        e.child("amount").child("txl:Currency").child("txl:amount", tx_amount(d.amount));
     }
 }
 

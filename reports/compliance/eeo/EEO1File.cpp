@@ -4,6 +4,8 @@
 #include <system_error>
 
 #include "platform/runtime/files.h"
+#include "platform/runtime/fixed_width.h"
+#include "platform/runtime/whole_file.h"
 #include "platform/runtime/launch.h"
 #include "platform/runtime/message.h"
 #include "platform/runtime/text.h"
@@ -13,9 +15,7 @@ namespace qal::reports::eeo {
 namespace {
 
 std::string as_stored(std::string_view s, std::size_t width) {
-    std::string t = cut(s, width);
-    t.resize(width, ' ');
-    return t;
+    return fixed_text(s, width);
 }
 std::string left(std::string_view s, std::size_t width) {
     const std::size_t first = s.find_first_not_of(' ');
@@ -67,23 +67,8 @@ std::string eeo1_file_name(const std::string& folder, int year) {
 }
 
 bool write_eeo1_file(const std::string& path, const EEO1Values& v) {
-    // A new file beside the target, renamed over it: an earlier file is replaced whole or kept.
-    const PathParts parts = split_path(path);
-    std::string work = unique_temp_file(".eeo1-", ".tmp", parts.folder);
-    FileResult r;
-    if (work.empty()) {
-        r = {FILE_ACCESS_DENIED, "The folder cannot be written to."};
-    } else {
-        (void)remove_file(work);
-        r = write_new_file(work, eeo1_record(v) + "\r\n");
-        if (r.ok()) {
-            // Renamed over an earlier file of the same name, which is replaced whole.
-            std::error_code ec;
-            std::filesystem::rename(work, path, ec);
-            if (ec) r = {FILE_SYSTEM_ERROR, ec.message()};
-        }
-        if (!r.ok()) (void)remove_file(work);
-    }
+    // An earlier file is replaced whole or kept.
+    const FileResult r = write_whole_file(path, eeo1_record(v) + "\r\n");
     if (!r.ok()) {
         message(clip(r.message) + " Creating XPTFile", "Error", Icon::Exclamation);
         return false;

@@ -73,8 +73,7 @@ void add_osha_logo(report::Band& band, report::Rect at) {
 }
 
 std::string report_pdf_name(std::string_view name) {
-    const std::string folder = core::report_pdf_folder();
-    return folder.empty() ? std::string() : folder + "\\" + std::string(name) + ".pdf";
+    return core::report_pdf_file(name);
 }
 
 }  // namespace qal::reports::eeo

@@ -103,7 +103,6 @@ class PrintEEOE final : public UtilizationRun {
     std::string report_title() override { return "Monthly Employment Utilization Report by Employee"; }
     std::string export_title() override { return report_title(); }
     int exported_limit_lines() const override { return 9; }
-    bool export_owner_only() const override { return may_see_ssn_ && PRLIM.INCLUDEPERSONALDATA != 1; }
     void add_limits() override {
         UtilizationRun::add_limits();
         if (!EXECPR) add_limit_line("Executive Payroll Records Excluded");

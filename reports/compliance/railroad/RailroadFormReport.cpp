@@ -1,5 +1,6 @@
 #include "reports/compliance/railroad/RailroadFormReport.h"
 
+#include "core/ReportServer.h"
 #include "platform/data/file_manager.h"
 #include "platform/data/globals.h"
 #include "platform/data/records/Systems.h"
@@ -70,7 +71,7 @@ std::int64_t RailroadFormReport::primary_records() {
 }
 
 void RailroadFormReport::pdf_name(const std::string& name) {
-    run_values().pdf_file = clip(PDFPATH) + "\\" + name;
+    run_values().pdf_file = core::report_pdf_file(name);
     run_values().email = 0;
     run_values().make_pdf = 0;
 }

@@ -5,6 +5,7 @@
 #include <set>
 #include <vector>
 
+#include "core/ReportServer.h"
 #include "core/FringeTypeText.h"
 #include "core/ProcedureRegistration.h"
 #include "core/ReportRun.h"
@@ -167,8 +168,7 @@ class PrintPRFringe final : public core::ReportRun {
 
   private:
     static std::string pdf_name(std::string_view name) {
-        const std::string folder = core::report_pdf_folder();
-        return folder.empty() ? std::string() : folder + "\\" + std::string(name) + ".pdf";
+        return core::report_pdf_file(name);
     }
 
     void read_selection() {

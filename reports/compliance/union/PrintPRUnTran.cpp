@@ -123,9 +123,7 @@ class PrintPRUnTran final : public core::ReportRun {
     }
 
     std::string report_title() override {
-        const std::string folder = core::report_pdf_folder();
-        run_values().pdf_file =
-            folder.empty() ? std::string() : folder + "\\Union Transaction Edit Listing.pdf";
+        run_values().pdf_file = core::report_pdf_file("Union Transaction Edit Listing.pdf");
         run_values().email = 0;
         run_values().make_pdf = 0;
         read_selection();

@@ -166,7 +166,6 @@ class PrintPRWeeklyUnionSummary final : public core::ReportRun {
     std::string report_title() override { return "Weekly Union Report"; }
     std::int64_t primary_records() override { return Access_PRUnHd().Records(); }
     int exported_limit_lines() const override { return kWeeklyLimitLines; }
-    bool export_owner_only() const override { return see_ssn_ && PRLIM.INCLUDEOTHER == 0; }
     std::vector<std::string> export_headings() override {
         return {
             "Employee\t\tSocial Security\tPay Rate\tReg Hours\tOvt Hours\tPrem Hours\tGross Wages\tUnion "
@@ -175,8 +174,7 @@ class PrintPRWeeklyUnionSummary final : public core::ReportRun {
 
     // The walk of the week runs first: the executives it leaves out are a limit line.
     void add_limits() override {
-        const std::string folder = core::report_pdf_folder();
-        run_values().pdf_file = folder.empty() ? std::string() : folder + "\\Weekly Union Report.pdf";
+        run_values().pdf_file = core::report_pdf_file("Weekly Union Report.pdf");
         run_values().email = 0;
         see_ssn_ = core::UserHasRight(&UserFileRecord::ViewConfidential);
         core::EmployeeSelection s = selection();

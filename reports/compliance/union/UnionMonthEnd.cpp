@@ -113,11 +113,6 @@ std::int64_t MonthEndUnionRun::primary_records() {
     return Access_PRUnTran().Records();
 }
 
-bool MonthEndUnionRun::export_owner_only() const {
-    // Full numbers, or a user-defined field that may hold them, for a user allowed to see them.
-    return see_ssn_ && (PRLIM.INCLUDEOTHER == 0 || PRLIM.INCLUDEOTHER == 3);
-}
-
 bool MonthEndUnionRun::company_tracks_premium() {
     const SystemsRecord saved = SYS;
     Access_Systems().Set();

@@ -79,7 +79,6 @@ class MonthEndUnionRun : public core::ReportRun {
     // and the limit lines that follow.
     std::string report_title() override;
     std::int64_t primary_records() override;
-    bool export_owner_only() const override;
     void add_limits() override;
 
     void read_definition();

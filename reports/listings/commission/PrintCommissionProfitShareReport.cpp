@@ -258,8 +258,7 @@ report::ReportLayout PrintCommissionProfitShareReport::layout() {
 
 void PrintCommissionProfitShareReport::add_limits() {
     definition_ = PRLIM;
-    const std::string folder = core::report_pdf_folder();
-    run_values().pdf_file = folder.empty() ? std::string() : folder + "\\Profit Sharing Report.pdf";
+    run_values().pdf_file = core::report_pdf_file("Profit Sharing Report.pdf");
     run_values().clear_choices();
     read_employees();
 

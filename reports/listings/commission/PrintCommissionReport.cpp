@@ -50,7 +50,7 @@ class PrintCommissionReport final : public CommissionRun {
                 "Customer\t\tInvoice #\tDate\tJob\tCommissionable\t%\tAvailable\tPaid\tPending\tRemaining"};
     }
     void add_limits() override {
-        run_values().pdf_file = core::report_pdf_folder() + "\\Commission Report.pdf";
+        run_values().pdf_file = core::report_pdf_file("Commission Report.pdf");
         run_values().email = 0;
         CommissionRun::add_limits();
     }

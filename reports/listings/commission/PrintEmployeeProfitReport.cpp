@@ -65,7 +65,7 @@ class PrintEmployeeProfitReport final : public CommissionRun {
         return {"Employee\t\tCommissionable\tBilled\tGross Pay\tBurden\tTotal Cost\tProfit"};
     }
     void add_limits() override {
-        run_values().pdf_file = core::report_pdf_folder() + "\\Employee Profitability Report.pdf";
+        run_values().pdf_file = core::report_pdf_file("Employee Profitability Report.pdf");
         run_values().email = 0;
         CommissionRun::add_limits();
     }

@@ -374,7 +374,7 @@ TEST_P(ServerRouteTest, TheDefinitionChoosesItsReportAndPdf) {
     if (std::string(c.procedure).empty()) session.expect_message("Label Format Not Printed", 1u);
     const Printed p = print(id);
     EXPECT_EQ(p.procedure, c.procedure);
-    EXPECT_EQ(PDFFILENAME, PDFPATH + "\\" + c.pdf);
+    EXPECT_EQ(PDFFILENAME, PDFPATH + "/" + c.pdf);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -867,7 +867,7 @@ TEST_F(ListingsTest, IdCardsDrawEachPhotographAndLeaveNoWorkingCopy) {
     (void)ProcedureTable::instance().call("PRINTEMPLOYEELISTSERVER");
     ASSERT_EQ(images.size(), 1u);  // Ann's card alone has a photograph
     EXPECT_FALSE(std::filesystem::exists(images.front())) << "the run's working copy stays behind";
-    EXPECT_EQ(PDFFILENAME, PDFPATH + "\\Employee ID Cards.pdf");
+    EXPECT_EQ(PDFFILENAME, PDFPATH + "/Employee ID Cards.pdf");
 }
 
 // ----- the designed list -----

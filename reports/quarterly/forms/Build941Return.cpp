@@ -9,6 +9,7 @@
 #include "platform/runtime/message.h"
 #include "platform/runtime/picture.h"
 #include "platform/runtime/text.h"
+#include "platform/runtime/xml_text.h"
 #include "reports/quarterly/forms/Form941Figures.h"
 
 namespace qal::forms {
@@ -17,15 +18,18 @@ namespace {
 constexpr const char* kSamplePin = "84096";
 constexpr const char* kSampleSigner = "Sample Signer";
 
+// A plain decimal, as the schema types it: no thousands separators.
 std::string amount_text(const Decimal& d) {
-    return trim(format(Value(d), "@n15.2"));
+    return d.rounded(2).to_string(2);
 }
 
 }  // namespace
 
 std::string XmlEscaped(std::string_view text) {
     std::string out;
-    for (const char c : text) {
+    // Only what XML allows; broken text is left out whole.
+    const std::string allowed = xml_text(text).value_or(std::string());
+    for (const char c : allowed) {
         switch (c) {
             case '&':
                 out += "&amp;";
@@ -43,8 +47,7 @@ std::string XmlEscaped(std::string_view text) {
                 out += "&apos;";
                 break;
             default:
-                // Control characters have no place in the text of an element.
-                if (static_cast<unsigned char>(c) >= 0x20 || c == '\t') out += c;
+                out += c;
         }
     }
     return out;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/ReportServer.h"
 #include "platform/data/file_manager.h"
 #include "platform/data/globals.h"
 #include "platform/data/records/Systems.h"
@@ -24,7 +25,7 @@ std::int64_t FederalFormReport::primary_records() {
 }
 
 void FederalFormReport::pdf_name(const std::string& name) {
-    run_values().pdf_file = clip(PDFPATH) + "\\" + name;
+    run_values().pdf_file = core::report_pdf_file(name);
     run_values().email = 0;
     run_values().make_pdf = 0;
 }

@@ -114,7 +114,7 @@ TEST_F(QuarterEndSetupTest, ADefinitionAddedThroughTheFormPrintsThroughTheDispat
     EXPECT_EQ(PRLIM.NONTAXDEDUCTIONS, 21);
     EXPECT_EQ(PRLIM.EMPLOYEEFROM, 1u);
     EXPECT_EQ(PRLIM.EMPLOYEETO, 3u);
-    EXPECT_EQ(offered_pdf, company.folder().string() + "\\Federal Quarter End Report.pdf");
+    EXPECT_EQ(offered_pdf, company.folder().string() + "/Federal Quarter End Report.pdf");
     EXPECT_EQ(day_label, "Number of Employees Working on the 21st of the Month");
     EXPECT_TRUE(read_binary(pdf).bytes.starts_with("%PDF-"));
     // The controller accrued FUTA up to the limit only: the list does not open.
@@ -145,7 +145,7 @@ TEST_F(QuarterEndSetupTest, EveryReportTypeReachesItsReportWithItsPdfNameAndTitl
         session.next_window(c.procedure, [&](WindowDriver& d) {
             reached = d.procedure();
             title = QuarterEndDispatch().state_title;
-            EXPECT_EQ(PDFFILENAME, company.folder().string() + "\\" + c.pdf + ".pdf");
+            EXPECT_EQ(PDFFILENAME, company.folder().string() + "/" + c.pdf + ".pdf");
             while (d.is_open()) d.tick();
         });
         EmailMe = 1;

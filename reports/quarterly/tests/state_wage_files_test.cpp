@@ -203,6 +203,23 @@ TEST(IcesaRefusals, ValuesThatDoNotFitAreNamed) {
     EXPECT_TRUE(icesa_file_text(leading_zeros).ok());
 }
 
+TEST_F(IcesaLayoutTest, ControlCharactersAndAccentsKeepEveryRecordWhole) {
+    IcesaInput in = sample_input("TX");
+    in.workers[0].last = "Alva\r\nS999999999EVIL";
+    in.workers[0].first = "Jos\xc3\xa9";
+    in.workers[1].last = "Ru\tiz\r\nRS";
+    const Parsed p = write_and_parse(in, "2.7");
+    EXPECT_EQ(p["S.1.last"], "ALVA  S999999999EVIL");
+    EXPECT_EQ(p["S.1.first"], "JOSE        ");
+    EXPECT_EQ(p["S.2.last"], "RU IZ  RS" + std::string(11, ' '));
+    EXPECT_EQ(p["T.1.count"], "0000002");
+    // A letter with no form in the file's character set is refused, never written half.
+    in.workers[0].first = "\xc3\x98ystein";
+    const IcesaText t = icesa_file_text(in);
+    EXPECT_FALSE(t.ok());
+    EXPECT_NE(t.refused.find("U+00D8"), std::string::npos) << t.refused;
+}
+
 TEST(IcesaTaxableWages, LimitCases) {
     struct Case {
         const char *gross, *year, *limit, *taxable;

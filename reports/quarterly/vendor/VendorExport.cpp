@@ -14,6 +14,7 @@
 #include "platform/data/globals.h"
 #include "platform/data/records/PRState.h"
 #include "platform/runtime/files.h"
+#include "platform/runtime/whole_file.h"
 #include "platform/runtime/ini_file.h"
 #include "platform/runtime/launch.h"
 #include "platform/runtime/message.h"
@@ -84,24 +85,6 @@ bool PeriodOfDefinition(const PRLimitsRecord& limit, PeriodOfRun& period) {
 
 namespace {
 
-// The whole file or nothing: written under a temporary name in its folder, owner-only, then put
-// in place in one step, so the vendor's program never reads half a run or two runs mixed.
-FileResult WriteWhole(const std::string& path, const std::string& bytes) {
-    const PathParts parts = split_path(path);
-    const std::string temp =
-        join_path(parts.folder, "~" + parts.name + "." + std::to_string(::getpid()) + ".tmp");
-    remove_file(temp);
-    FileResult r = write_new_file(temp, bytes);
-    if (!r.ok()) return r;
-    std::error_code error;
-    std::filesystem::rename(native_path(temp), native_path(path), error);
-    if (error) {
-        remove_file(temp);
-        return file_error_from_errno(error.value(), path);
-    }
-    return {};
-}
-
 std::string ErrorSuffix(const FileResult& r) {
     return std::to_string(r.code) + (r.message.empty() ? "" : " " + r.message);
 }
@@ -149,7 +132,7 @@ VendorRunEnd RunVendorExport(std::uint32_t limit_id) {
     for (const auto& l : ConfigLines(limit.REPORTTYPE.clip(), limit.NameFrom.clip().substr(0, 32), folder,
                                      company.FedTaxID.clip()))
         config_text += l + "\r\n";
-    const FileResult config = WriteWhole(join_path(folder, kConfigFile), config_text);
+    const FileResult config = write_whole_file(join_path(folder, kConfigFile), config_text);
     if (!config.ok()) {
         message("Write Import Error" + ErrorSuffix(config) + ", Create_AtrxData.auf_file_03");
         return VendorRunEnd::HeaderFailed;
@@ -279,9 +262,9 @@ VendorRunEnd RunVendorExport(std::uint32_t limit_id) {
     for (const auto& l : head) bytes += l + "\r\n";
     bytes += body;
     // The company folder's copy, as the program's own work file, and the vendor's.
-    if (!DATAPATH.empty()) WriteWhole(join_path(DATAPATH, "Aatrix.txt"), bytes);
+    if (!DATAPATH.empty()) write_whole_file(join_path(DATAPATH, "Aatrix.txt"), bytes);
     const std::string data_file = join_path(folder, kDataFile);
-    const FileResult written = WriteWhole(data_file, bytes);
+    const FileResult written = write_whole_file(data_file, bytes);
     if (!written.ok()) {
         message("Aatrix Write Error" + ErrorSuffix(written) + ", Create_AtrxData.auf_file_04");
         return VendorRunEnd::Refused;

@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "core/W2ErrorQ.h"
@@ -12,6 +13,8 @@
 #include "platform/data/records/PRState.h"
 #include "platform/data/records/Systems.h"
 #include "platform/runtime/files.h"
+#include "platform/runtime/fixed_width.h"
+#include "platform/runtime/whole_file.h"
 #include "platform/runtime/launch.h"
 #include "platform/runtime/message.h"
 #include "platform/runtime/procedures.h"
@@ -184,8 +187,19 @@ bool WageFileWork::write(const WageRecordLayout& layout, const WageValues& value
             (void)amount;
             placed = std::string(static_cast<std::size_t>(f.width) - v.size(), '0') + v;
         } else {
-            placed = v.substr(0, static_cast<std::size_t>(f.width));
-            placed.resize(static_cast<std::size_t>(f.width), ' ');
+            std::string why;
+            // A value the layout gives in capitals has its folded letters in capitals too.
+            const bool capitals = std::none_of(v.begin(), v.end(), [](char c) { return c >= 'a' && c <= 'z'; });
+            placed = fixed_text(v, static_cast<std::size_t>(f.width), capitals, &why);
+            if (!why.empty()) {
+                if (validates_) {
+                    add_error(id, source, "[" + v + "]", layout.kind, why);
+                    blocked_ = true;
+                } else {
+                    refused_ = why + "|" + who + "|No file was written.";
+                }
+                return false;
+            }
         }
         record.replace(static_cast<std::size_t>(f.from - 1), static_cast<std::size_t>(f.width), placed);
     }
@@ -213,27 +227,16 @@ std::string WageFileWork::bytes() const {
 
 namespace {
 
-// Writes bytes as path, whole or not at all: a new owner-only file beside it, renamed over it.
-FileResult write_wage_file_whole(const std::string& path, const std::string& bytes) {
-    const std::string temp = path + ".part" + std::to_string(::getpid());
-    (void)remove_file(temp);
-    if (auto r = write_new_file(temp, bytes); !r.ok()) return r;
-    std::error_code ec;
-    std::filesystem::rename(temp, path, ec);
-    if (ec) {
-        (void)remove_file(temp);
-        return file_error_from_errno(ec.value(), path);
-    }
-    return {};
-}
-
 }  // namespace
 
 WageFileEnd FinishWageFile(WageFileWork& work, const char* work_name, const WageFileInput& input) {
-    const std::string work_file = join_path(DATAPATH, work_name);
-    (void)remove_file(work_file);
-    if (const auto r = write_new_file(work_file, work.bytes()); !r.ok())
+    // The file checked before it is copied out is this run's alone, and goes with the run.
+    const RunFolder run("wage-file");
+    const std::string work_file = run.file(work_name);
+    if (const auto r = write_whole_file(work_file, work.bytes()); !r.ok()) {
         message(r.message + " Creating File", "", Icon::Exclamation);
+        return WageFileEnd::Refused;
+    }
     if (work.validates() && core::W2ErrorQ::Records() > 0) {
         core::W2ErrorQ::SetRecordsTested(static_cast<std::uint32_t>(work.records()));
         message("File Export found " + std::to_string(core::W2ErrorQ::Records()) + " Error(s).", "NOTE...",
@@ -247,15 +250,13 @@ WageFileEnd FinishWageFile(WageFileWork& work, const char* work_name, const Wage
                 "Export Process was halted due to errors.  Please make the necessary corrections before "
                 "reporting again.",
                 "NOTE...", Icon::Exclamation);
-            (void)remove_file(work_file);
             return WageFileEnd::Halted;
         }
     }
     const auto copied = read_binary(work_file);
     FileResult r = copied.result;
-    if (r.ok()) r = write_wage_file_whole(clip(input.file_name), copied.bytes);
+    if (r.ok()) r = write_whole_file(clip(input.file_name), copied.bytes);
     if (!r.ok()) message(r.message + " Copying File", "", Icon::Exclamation);
-    (void)remove_file(work_file);
     if (!r.ok()) return WageFileEnd::Refused;
     message("File Export is now complete.", "File Export Complete", Icon::Information);
     const auto parts = split_path(clip(input.file_name));

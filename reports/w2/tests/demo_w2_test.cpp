@@ -2,9 +2,11 @@
 // unemployment wage report, the year's filing copies, W-3 and employee copies as PDFs, the
 // employees' W-2s mailed, the electronic and CSV files.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <string>
 
+#include "core/DemoScratchFolder.h"
 #include "employees/DemoEmployees.h"
 #include "paychecks/DemoPaychecks.h"
 #include "platform/data/globals.h"
@@ -41,7 +43,15 @@ TEST_F(DemoW2Test, PrintsMailsAndFilesTheYearsW2s) {
         EXPECT_TRUE(file_exists(join_path(clip(PDFPATH), file))) << file << "\n" << report;
     EXPECT_GT(W2Run().COUNT, 0u);
     EXPECT_NE(report.find("electronic file"), std::string::npos) << report;
-    EXPECT_NE(report.find(" written\n"), std::string::npos) << report;
+    // The electronic file itself: whole records, and its owner's alone.
+    const std::string efile = join_path(core::DemoScratchFolder(), "W2" + W2Run().TAXYEAR + ".txt");
+    const auto bytes = read_binary(efile);
+    ASSERT_TRUE(bytes.result.ok()) << efile << "\n" << report;
+    EXPECT_EQ(bytes.bytes.size() % 514, 0u);
+    EXPECT_EQ(bytes.bytes.substr(0, 2), "RA");
+    struct stat st {};
+    ASSERT_EQ(::stat(efile.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
 }
 
 }  // namespace

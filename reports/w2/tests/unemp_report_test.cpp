@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <map>
 
+#include "core/ReportMailer.h"
 #include "platform/data/database.h"
 #include "platform/data/globals.h"
 #include "platform/data/records/GLFISCAL.h"
@@ -259,6 +260,32 @@ class UnempReportTest : public qal::testing::ModuleTest {
 
     std::vector<std::string> texts_;
 };
+
+// Mailed from the preview as the process's first PDF: the PDF folder is the user's default one,
+// found then, and the file is made there and handed to the mailer.
+TEST_F(UnempReportTest, MailedAsTheFirstPdfOfTheProcessItIsMadeInTheUsersPdfFolder) {
+    struct Mailer final : core::ReportMailer {
+        std::vector<std::string> sent;
+        bool send(const core::ReportMailJob& job) override {
+            sent.push_back(job.pdf);
+            return true;
+        }
+    } mailer;
+    core::ReportMailer* kept = core::set_report_mailer(&mailer);
+    PDFPATH.clear();
+    APPDATAFOLDER = company.folder().string();
+    const auto id = add_definition();
+    session.on_window("PrintUnemp", [](WindowDriver& d) {
+        while (d.is_open()) d.tick();
+    });
+    session.on_preview("", report::PreviewAnswer{.email = true});
+    ReportFilter = std::to_string(id);
+    ProcedureTable::instance().call("PrintUnemp");
+    (void)core::set_report_mailer(kept);
+    ASSERT_EQ(mailer.sent.size(), 1u);
+    EXPECT_EQ(native_path(mailer.sent[0]), (company.folder() / "PDF" / "Unemployment Report.pdf").string());
+    EXPECT_TRUE(file_exists(mailer.sent[0]));
+}
 
 TEST_F(UnempReportTest, BothModesAgreeWithTheHandWorkedFiguresAndFootToTheCompanysOwn) {
     struct Case {

@@ -465,6 +465,7 @@ TEST_F(W2FiguresTest, ReadingEveryEmployeesRowsAtOnceChangesNoFigure) {
     for (const char* m : {"Do you want to create additional W-2s", "Electronic file was saved as",
                           "Electronic file creation is now complete"})
         session.always_message(m, m[0] == 'D' ? "Yes" : "OK");
+    session.always_message("already exists.||Replace it?", "Yes");  // the second run's file
     LauncherScope launches([](const LaunchRequest&) { return LaunchResult{}; });
     struct Outcome {
         std::vector<std::string> records, lines;

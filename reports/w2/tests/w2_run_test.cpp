@@ -3,6 +3,9 @@
 // back by its positions; the CSV read back by Python's csv module.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <filesystem>
 #include <map>
 #include <set>
 #include <sstream>
@@ -97,6 +100,10 @@ TEST_F(W2RunTest, APostedYearAgreesWithItsPaychecksToTheCent) {
         PRLIM.INCLUDEOTHER = 1;
     });
     ASSERT_TRUE(write_binary(folder_ + "/w2.txt", "last year's upload").ok());  // replaced whole
+    // In a folder others may write, a W2.txt of someone else's, linked to their own file.
+    ASSERT_TRUE(write_binary(folder_ + "/theirs.txt", "theirs").ok());
+    std::filesystem::create_symlink(folder_ + "/theirs.txt", company.folder() / "W2.txt");
+    session.expect_message("already exists.||Replace it?", "Yes");
     expect_run_messages(true);
     const std::vector<std::string> texts = run(id);
 
@@ -148,7 +155,10 @@ TEST_F(W2RunTest, APostedYearAgreesWithItsPaychecksToTheCent) {
     // The electronic file, read back by its positions.
     const std::string file = folder_ + "/w2.txt";
     ASSERT_TRUE(file_exists(file));
-    EXPECT_FALSE(file_exists((company.folder() / "W2.txt").string()));  // the working file is gone
+    EXPECT_EQ(read_binary(folder_ + "/theirs.txt").bytes, "theirs");  // the work copy is the run's own
+    struct stat st {};
+    ASSERT_EQ(::stat(file.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
     std::string out;
     ASSERT_EQ(run_and_capture({"python3", "-c", kEfw2Check, file}, out, true), 0) << out;
     EXPECT_NE(out.find("123450001 ANN ABLE 1200000 40000 1200000 1200000"), std::string::npos) << out;
@@ -157,7 +167,7 @@ TEST_F(W2RunTest, APostedYearAgreesWithItsPaychecksToTheCent) {
     EXPECT_EQ(opened, (std::vector<std::string>{folder_}));
 }
 
-TEST_F(W2RunTest, TheFileFindsItsErrorsAndAFailedCopyKeepsTheWorkingFile) {
+TEST_F(W2RunTest, TheFileFindsItsErrorsAndAFailedCopyLeavesNoFile) {
     // An employee without a city and a company without a ZIP code.
     PRE.EmployeeID = 3;
     ASSERT_EQ(Access_PREmp().TryFetch(PRE_KEYEMPLOYEEID), data::Level::Benign);
@@ -193,9 +203,12 @@ TEST_F(W2RunTest, TheFileFindsItsErrorsAndAFailedCopyKeepsTheWorkingFile) {
                           "City [Position 110 through 131]", "Generated From: ", "7 Record(s) tested",
                           "1 Record(s) with Error(s)", "1 Record(s) found"})
         EXPECT_TRUE(has(texts, t)) << t;
-    // Nothing is called saved, and what was written is kept.
-    EXPECT_TRUE(file_exists((company.folder() / "W2.txt").string()));
+    // Nothing is called saved, and no copy of the file is left anywhere.
+    EXPECT_FALSE(file_exists((company.folder() / "W2.txt").string()));
     EXPECT_TRUE(opened.empty());
+    const std::string work = private_folder("payroll-work");
+    for (const auto& e : std::filesystem::recursive_directory_iterator(work))
+        EXPECT_NE(e.path().filename().string(), "W2.txt") << e.path();
 }
 
 TEST_F(W2RunTest, AUserWithoutTheSsnRightPrintsBlankNumbersAndIsRefusedTheFile) {

@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/ReportServer.h"
 #include "core/AccessRights.h"
 #include "core/ProcedureRegistration.h"
 #include "core/ReportRun.h"
@@ -188,11 +189,9 @@ class PrintUnemp final : public core::ReportRun {
         return {"Dept\t\t\tWeeks\tHours\tWages Paid\tDisability Ins.",
                 "Use\tSSN\tName\tWorked\tWorked\tThis Quarter\tTips"};
     }
-    // With the right to see them the rows carry Social Security numbers: the file is the user's own.
-    bool export_owner_only() const override { return ssn_right_; }
 
     void add_limits() override {
-        run_values().pdf_file = clip(PDFPATH) + "\\Unemployment Report.pdf";
+        run_values().pdf_file = core::report_pdf_file("Unemployment Report.pdf");
         run_values().email = 0;
         ssn_right_ = core::UserHasRight(&UserFileRecord::ViewConfidential);
         state_ = PRLIM.JobFrom.clip();

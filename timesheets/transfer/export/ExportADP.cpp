@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/ExportFileName.h"
 #include "core/ProcedureRegistration.h"
 #include "platform/runtime/files.h"
 #include "platform/runtime/picture.h"
@@ -90,7 +91,12 @@ class ExportADP final : public ServiceExportWindow {
             TellExportFailed("No export file was created.");
             return;
         }
-        const std::string target = join_path(folder(), "ADP_Time_Export.csv");
+        const core::ExportTarget place = core::export_target(folder(), "ADP_Time_Export.csv");
+        if (!place.ok()) {
+            TellExportFailed(place.error + "|No export file was created.");
+            return;
+        }
+        const std::string& target = place.path;
         std::string error;
         if (!WriteResultFile(target, lines, error)) {
             TellExportFailed(error + "|No export file was created.");

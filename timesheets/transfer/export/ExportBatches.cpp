@@ -5,6 +5,7 @@
 
 #include "platform/data/globals.h"
 #include "platform/runtime/files.h"
+#include "platform/runtime/whole_file.h"
 #include "platform/runtime/launch.h"
 #include "platform/runtime/message.h"
 #include "platform/runtime/text.h"
@@ -66,36 +67,15 @@ std::string WithoutTrailingBlanks(std::string line) {
 }
 
 bool WriteResultFile(const std::string& target, const std::vector<std::string>& lines, std::string& error) {
-    namespace fs = std::filesystem;
-    const fs::path path(native_path(target));
-    const fs::path folder = path.parent_path();
-    std::error_code ec;
-    if (!folder.empty() && !fs::is_directory(folder, ec)) {
-        error = "The folder " + folder.string() + " does not exist.";
-        return false;
-    }
-    // beside the target, so the rename replaces it in one step
-    const std::string work = unique_temp_file("." + path.filename().string() + "-", ".part", folder.string());
-    if (work.empty()) {
-        error = "A file cannot be made in " + folder.string() + ".";
+    const std::string folder = split_path(native_path(target)).folder;
+    if (!folder.empty() && !folder_exists(folder)) {
+        error = "The folder " + folder.substr(0, folder.size() - 1) + " does not exist.";
         return false;
     }
     std::string text;
     for (const auto& l : lines) text += WithoutTrailingBlanks(l) + "\r\n";
-    {
-        std::ofstream out(work, std::ios::binary | std::ios::trunc);
-        out << text;
-        out.flush();
-        if (!out) {
-            error = "The file " + path.string() + " could not be written.";
-            (void)remove_file(work);
-            return false;
-        }
-    }
-    fs::rename(work, path, ec);
-    if (ec) {
-        error = "The file " + path.string() + " could not be replaced: " + ec.message();
-        (void)remove_file(work);
+    if (const FileResult r = write_whole_file(target, text); !r.ok()) {
+        error = "The file " + native_path(target) + " could not be written: " + r.message;
         return false;
     }
     return true;

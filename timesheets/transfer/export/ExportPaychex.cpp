@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/ExportFileName.h"
 #include "core/ProcedureRegistration.h"
 #include "platform/data/globals.h"
 #include "platform/framework/binding.h"
@@ -89,7 +90,12 @@ class ExportPaychex final : public ServiceExportWindow {
             select("?COMPANY");
             return;
         }
-        const std::string target = PaychexFileName(folder(), today(), company_);
+        const core::ExportTarget place = core::export_target(folder(), PaychexFileName({}, today(), company_));
+        if (!place.ok()) {
+            TellExportFailed(place.error);
+            return;
+        }
+        const std::string& target = place.path;
         std::vector<std::string> lines{
             "Company ID,Worker ID,Job Number,Pay Component,Line Date,Hours,Rate,Amount"};
         ForEachExportedLine(TaggedBatches(), [&](const PRTimHdRecord&, const PREmpRecord& e,

@@ -169,6 +169,41 @@ TEST_F(ExportTest, AMissingFolderIsAFailureNotProcessComplete) {
     EXPECT_EQ(get_ini("Dornvale Tarnock", "ADP Transfer Folder", "", core::TarnockSetupIniFile()), folder_);
 }
 
+// A blank or relative folder would put the file wherever the program started: refused alike.
+TEST_F(ExportTest, ABlankOrRelativeFolderIsRefusedAndNoFileIsWritten) {
+    const std::string started = current_folder();
+    const std::string here = (company.folder() / "started").string();
+    ASSERT_TRUE(make_folder(here).ok());
+    ASSERT_TRUE(set_current_folder(here).ok());
+    struct Case {
+        const char* folder;
+        const char* procedure;
+        const char* told;
+    } const cases[] = {
+        {"", "ExportPaychex", "No folder is set"},
+        {"", "ExportADP", "No folder is set"},
+        {"out", "ExportPaychex", "is not a full path"},
+        {"out", "ExportADP", "is not a full path"},
+    };
+    (void)make_folder(join_path(here, "out"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.procedure) + " '" + c.folder + "'");
+        folder_ = c.folder;
+        session.expect_message(c.told, "OK");
+        const bool paychex = std::string(c.procedure) == "ExportPaychex";
+        run_service(c.procedure, [paychex](WindowDriver& w) {
+            if (paychex) w.type("?COMPANY", "DEMO");
+        });
+        const auto seen = session.message_transcript();
+        ASSERT_FALSE(seen.empty());
+        EXPECT_EQ(seen.back().rfind("Process Failed: ", 0), 0u) << seen.back();
+        for (const char* place : {"", "out"})
+            for (const auto& e : std::filesystem::directory_iterator(join_path(here, place)))
+                EXPECT_TRUE(e.is_directory()) << e.path();
+    }
+    (void)set_current_folder(started);
+}
+
 TEST_F(ExportTest, PaychexWritesOnePayLineAKindAndNamesTheFileByItsId) {
     COMPANYID = "DORN";
     session.expect_message("Paychecx Company ID", "OK");

@@ -1,10 +1,12 @@
 // The certified export file's name: the day's next sequence, earlier days' files of the company
 // removed, and nothing else in the folder touched.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 
 #include "reports/compliance/certified/ExportFile.h"
 #include "testing/temp_folder.h"
@@ -39,6 +41,32 @@ TEST(CertifiedExportFile, TheDaysNextNumberAndOnlyItsOwnOldFilesRemoved) {
         EXPECT_TRUE(fs::exists(kept)) << kept;
     EXPECT_EQ(next_export_file(folder.path().string(), "12-3456789", ".txt"),
               (folder.path() / "123456789_001.txt").string());
+}
+
+TEST(CertifiedExportFile, AFileIsWholeAndItsOwnersAloneAndAnEmptyRunUsesNoNumber) {
+    qal::testing::TempFolder folder;
+    const std::string dir = folder.path().string();
+    const mode_t mask = ::umask(022);
+    {
+        CertifiedTextFile empty;
+        ASSERT_TRUE(empty.open(dir, "74-1234567", ".csv"));
+        empty.add_heading("Name,SSN");
+        // While the run goes on its number is taken.
+        EXPECT_EQ(next_export_file(dir, "74-1234567", ".csv"), (folder.path() / "741234567_002.csv").string());
+        EXPECT_FALSE(empty.close());
+    }
+    EXPECT_TRUE(fs::is_empty(folder.path()));
+    CertifiedTextFile one;
+    ASSERT_TRUE(one.open(dir, "74-1234567", ".csv"));
+    EXPECT_EQ(one.name(), (folder.path() / "741234567_001.csv").string());
+    one.add_heading("Name,SSN");
+    one.add("ALVAREZ,900-00-0201");
+    EXPECT_TRUE(one.close());
+    ::umask(mask);
+    std::ifstream in(one.name(), std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "Name,SSN\r\nALVAREZ,900-00-0201\r\n");
+    EXPECT_EQ(fs::status(one.name()).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
+    for (const auto& e : fs::directory_iterator(folder.path())) EXPECT_EQ(e.path().string(), one.name());
 }
 
 }  // namespace

@@ -103,7 +103,7 @@ TEST_F(UnionListingsTest, FringeListingPrintsTwoFringeColumnsInIdOrderWithTheirT
         "",
     };
     EXPECT_EQ(exported(), expected);
-    EXPECT_EQ(PDFFILENAME.substr(PDFFILENAME.size() - 25), "\\Union Fringe Listing.pdf");
+    EXPECT_EQ(PDFFILENAME.substr(PDFFILENAME.size() - 25), "/Union Fringe Listing.pdf");
     EXPECT_TRUE(has(texts, "Key:  NT --  No Tax"));
     // Side by side: fringe 5 on the row of fringe 1, to its right; fringe 3 alone on the third row.
     const auto at = [&](const std::string& text, int nth) {
@@ -187,7 +187,7 @@ TEST_F(UnionListingsTest, TransactionListingGroupsByPaycheckAndFootsToTheUnionTr
     EXPECT_EQ(rows[1], "Union File Transaction Edit Listing");
     EXPECT_EQ(rows[3], "\t\t\t\tRegular\t\tOvertime\t\tPremium");
     EXPECT_EQ(detail_rows().size(), 29u);
-    EXPECT_EQ(PDFFILENAME.substr(PDFFILENAME.size() - 35), "\\Union Transaction Edit Listing.pdf");
+    EXPECT_EQ(PDFFILENAME.substr(PDFFILENAME.size() - 35), "/Union Transaction Edit Listing.pdf");
     // Ann's second week: the paycheck's own rates, the union keeping its number in view.
     const std::uint32_t ann = paycheck(1, 1);
     const std::string header =

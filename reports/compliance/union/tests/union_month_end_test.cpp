@@ -490,7 +490,7 @@ TEST_F(UnionMonthEndTest, TheServerRoutesTheDefinitionAsItsCallerLeftIt) {
     EXPECT_EQ(core::MAKEPDF, 0);
     EXPECT_NE(clip(PDFFILENAME).find("Union Summary Report.pdf"), std::string::npos) << clip(PDFFILENAME);
     (void)print(add_definition([] { PRLIM.REPORTTYPE = "X"; }));
-    EXPECT_NE(clip(PDFFILENAME).find("\\Union Report.pdf"), std::string::npos) << clip(PDFFILENAME);
+    EXPECT_NE(clip(PDFFILENAME).find("/Union Report.pdf"), std::string::npos) << clip(PDFFILENAME);
     // A buffer whose id is not the one handed over prints nothing.
     const auto other = add_definition();
     ReportFilter = std::to_string(other + 100);

@@ -501,8 +501,11 @@ TEST_F(FederalFormsTest, TheReturnPreviewIsWellFormedWithTheCompanysOwnCharacter
     g.ModYear = 2025;
     Form941Figures& f = quarter(3);
     f.L1 = 12;
+    f.L3 = Decimal::from_text("26834.02");  // a plain decimal, never grouped
     QuarterEndText end;
     const std::string xml = Form941ReturnText(end);
+    EXPECT_NE(xml.find("<FederalIncomeTaxWithheld>26834.02</FederalIncomeTaxWithheld>"), std::string::npos)
+        << xml;
     EXPECT_NE(xml.find("<EIN>123456789</EIN>"), std::string::npos);
     EXPECT_NE(xml.find("<BusinessNameLine1>Dornvale &amp; &lt;Sons&gt;</BusinessNameLine1>"),
               std::string::npos);

@@ -362,6 +362,26 @@ TEST_F(StateWageFileTest, MassachusettsAndOklahomaFilesMatchThePriorFigures) {
     EXPECT_NE(out.find("months 0 1 1"), std::string::npos) << out;
 }
 
+// A pasted or imported name with a line break, a TAB, another control character and an accent:
+// each state's file keeps every record at its length, one line each, and reads the name folded.
+TEST_F(StateWageFileTest, ControlCharactersAndAccentsInANameKeepEveryRecordWhole) {
+    for (const std::uint32_t id : {1u, 3u, 4u}) {
+        PRE = PREmpRecord{};
+        PRE.EmployeeID = id;
+        ASSERT_EQ(Access_PREmp().TryFetch(PRE_KEYEMPLOYEEID), Level::Benign);
+        PRE.LastName = id == 1 ? "Alva\r\nS999999999EVIL" : "Ru\tiz\r\nRS\x01";
+        PRE.FirstName = "Jos\xc3\xa9";
+        ASSERT_EQ(Access_PREmp().Update(), Level::Benign);
+    }
+    const std::string fl = export_file("FL", "florida.txt");
+    const std::string out = check(fl, "FL");
+    EXPECT_NE(out.find("name JOSE MJ ALVA  S999999999EVIL"), std::string::npos) << out;
+    EXPECT_NE(check(export_file("MA", "ma.txt"), "MA").find("OK"), std::string::npos);
+    const std::string ok =
+        export_file("OK", "ok.txt", [](WindowDriver& w) { w.type("?StateAccountNumber", "OK-998877"); });
+    EXPECT_NE(check(ok, "OK").find("OK"), std::string::npos);
+}
+
 TEST_F(StateWageFileTest, ErrorRowsAreListedAndTheAnswerDecides) {
     // A blank contact name is an error of the submitter record: No leaves the earlier file.
     const std::string file = folder_ + "/fl.txt";

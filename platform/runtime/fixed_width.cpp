@@ -1,0 +1,179 @@
+#include "platform/runtime/fixed_width.h"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace qal {
+
+namespace {
+
+// The code point of the UTF-8 text at i, i advanced past it; -1 for a broken sequence, of which
+// one byte is taken.
+long next_code_point(std::string_view s, std::size_t& i) {
+    const auto b = static_cast<unsigned char>(s[i]);
+    if (b < 0x80) {
+        ++i;
+        return b;
+    }
+    std::size_t more = 0;
+    long code = 0;
+    if ((b & 0xE0) == 0xC0) {
+        more = 1;
+        code = b & 0x1F;
+    } else if ((b & 0xF0) == 0xE0) {
+        more = 2;
+        code = b & 0x0F;
+    } else if ((b & 0xF8) == 0xF0) {
+        more = 3;
+        code = b & 0x07;
+    } else {
+        ++i;
+        return -1;
+    }
+    if (i + more >= s.size()) {
+        ++i;
+        return -1;
+    }
+    for (std::size_t k = 1; k <= more; ++k) {
+        const auto c = static_cast<unsigned char>(s[i + k]);
+        if ((c & 0xC0) != 0x80) {
+            ++i;
+            return -1;
+        }
+        code = (code << 6) | (c & 0x3F);
+    }
+    static constexpr long kLeast[] = {0, 0x80, 0x800, 0x10000};
+    if (code < kLeast[more] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) {
+        ++i;
+        return -1;
+    }
+    i += more + 1;
+    return code;
+}
+
+const char* ascii_form_of(long code) {
+    using fixed_width_detail::AsciiForm;
+    const AsciiForm* begin = fixed_width_detail::kAsciiForms;
+    const AsciiForm* end = begin + fixed_width_detail::kAsciiFormCount;
+    const auto c = static_cast<std::uint32_t>(code);
+    const AsciiForm* it =
+        std::lower_bound(begin, end, c, [](const AsciiForm& f, std::uint32_t v) { return f.code < v; });
+    return it != end && it->code == c ? it->ascii : nullptr;
+}
+
+bool all_digits(std::string_view v) {
+    return std::all_of(v.begin(), v.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+}  // namespace
+
+std::string fixed_text(std::string_view value, std::size_t width, bool upper, std::string* refused) {
+    std::string out;
+    out.reserve(width);
+    std::size_t i = 0;
+    while (i < value.size() && out.size() < width) {
+        const std::size_t start = i;
+        const long code = next_code_point(value, i);
+        std::string piece;
+        if (code >= 0 && (code < 0x20 || code == 0x7F)) {
+            piece = " ";
+        } else if (code >= 0 && code < 0x80) {
+            piece = std::string(1, static_cast<char>(code));
+        } else if (const char* form = code > 0 ? ascii_form_of(code) : nullptr) {
+            piece = form;
+        } else {
+            piece = " ";
+            if (refused && refused->empty()) {
+                char name[16];
+                std::snprintf(name, sizeof name, "U+%04lX", code);
+                *refused = code < 0 ? "The text \"" + std::string(value) + "\" is not proper UTF-8."
+                                    : "The character " + std::string(value.substr(start, i - start)) + " (" +
+                                          name + ") has no form in the file's character set.";
+            }
+        }
+        if (upper)
+            for (char& c : piece)
+                if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+        out += piece.substr(0, width - out.size());
+    }
+    out.resize(width, ' ');
+    return out;
+}
+
+FixedRecord::FixedRecord(std::size_t length) : line_(length, ' ') {}
+
+void FixedRecord::place(int from, int width, const std::string& text) {
+    line_.replace(static_cast<std::size_t>(from - 1), static_cast<std::size_t>(width), text, 0,
+                  static_cast<std::size_t>(width));
+}
+
+bool FixedRecord::refuse(int from, int width, std::string_view value, std::string why, char fill) {
+    if (width > 0) place(from, width, std::string(static_cast<std::size_t>(width), fill));
+    refusals_.push_back({from, width, std::string(value), std::move(why)});
+    return false;
+}
+
+bool FixedRecord::put(int from, int width, FieldKind kind, std::string_view value) {
+    if (from < 1 || width < 1 || static_cast<std::size_t>(from - 1 + width) > line_.size())
+        return refuse(from, 0, value, "The field lies outside the record.", ' ');
+    const auto w = static_cast<std::size_t>(width);
+    switch (kind) {
+        case FieldKind::Blank:
+            place(from, width, std::string(w, ' '));
+            return true;
+        case FieldKind::Text:
+        case FieldKind::Upper: {
+            std::string why;
+            place(from, width, fixed_text(value, w, kind == FieldKind::Upper, &why));
+            if (why.empty()) return true;
+            refusals_.push_back({from, width, std::string(value), why});
+            return false;
+        }
+        case FieldKind::Digits:
+        case FieldKind::Number: {
+            const char fill = kind == FieldKind::Number ? '0' : ' ';
+            if (!all_digits(value)) return refuse(from, width, value, "Must hold digits only.", fill);
+            if (value.size() > w) return refuse(from, width, value, "Must NOT be wider than the field.", fill);
+            std::string v(value);
+            if (kind == FieldKind::Number)
+                v.insert(0, w - v.size(), '0');
+            else
+                v.resize(w, ' ');
+            place(from, width, v);
+            return true;
+        }
+        case FieldKind::Cents:
+            return cents(from, width, Decimal::from_text(std::string(value)));
+    }
+    return false;
+}
+
+bool FixedRecord::number(int from, int width, std::uint64_t value) {
+    return put(from, width, FieldKind::Number, std::to_string(value));
+}
+
+bool FixedRecord::cents(int from, int width, const Decimal& dollars) {
+    if (from < 1 || width < 1 || static_cast<std::size_t>(from - 1 + width) > line_.size())
+        return refuse(from, 0, dollars.to_string(2), "The field lies outside the record.", '0');
+    const std::string given = dollars.to_string(2);
+    if (dollars.overflowed()) return refuse(from, width, given, "The amount cannot be reported.", '0');
+    if (dollars.sign() < 0) return refuse(from, width, given, "Must NOT be negative.", '0');
+    const std::string digits = (dollars * Decimal(100)).rounded(0).to_string(0);
+    if (digits.size() > static_cast<std::size_t>(width))
+        return refuse(from, width, given, "Must NOT be wider than the field.", '0');
+    place(from, width, std::string(static_cast<std::size_t>(width) - digits.size(), '0') + digits);
+    return true;
+}
+
+std::string FixedRecord::field(int from, int width) const {
+    if (from < 1 || width < 1 || static_cast<std::size_t>(from - 1 + width) > line_.size()) return {};
+    return line_.substr(static_cast<std::size_t>(from - 1), static_cast<std::size_t>(width));
+}
+
+Decimal FixedRecord::written_amount(int from, int width) const {
+    const std::string f = field(from, width);
+    if (f.empty() || !all_digits(f)) return {};
+    return Decimal::from_text(f) / Decimal(100);
+}
+
+}  // namespace qal

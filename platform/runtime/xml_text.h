@@ -1,0 +1,16 @@
+#pragma once
+// Text as every XML file of the module carries it: only characters XML 1.0 allows. Control
+// characters below 0x20 other than TAB, LF and CR, and the non-characters U+FFFE and U+FFFF, are
+// dropped (an import or a paste brings them; no reader accepts them, not even as references).
+// Text that is not proper UTF-8 (a letter cut in two, a stray byte) is refused: no file is written
+// from it.
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace qal {
+
+// The text fit for XML, or none when it is not proper UTF-8.
+std::optional<std::string> xml_text(std::string_view text);
+
+}  // namespace qal
