@@ -16,6 +16,7 @@
 #include <string>
 
 #include "core/AccessRights.h"
+#include "core/ReportRun.h"
 #include "core/module_entry.h"
 #include "platform/data/database.h"
 #include "platform/data/globals.h"
@@ -49,6 +50,22 @@ class DemoCompanyTest : public ::testing::Test {
             std::string report;
             ASSERT_TRUE(step(report)) << report;
         }
+    }
+
+    // A step run under the layout check: whether it succeeded, and what its reports' pages hold
+    // that is cut, drawn over another text or struck by a rule (one line a finding; none wanted).
+    struct CheckedStep {
+        bool ok = false;
+        std::string findings;
+    };
+    CheckedStep run_layout_checked(Step step, std::string& report) {
+        CheckedStep run;
+        if (setenv("QALPR_LAYOUT_CHECK", (company.folder() / "findings.txt").c_str(), 1) != 0) return run;
+        core::ReportRun::clear_layout_findings();
+        run.ok = step(report);
+        unsetenv("QALPR_LAYOUT_CHECK");
+        for (const auto& f : core::ReportRun::layout_findings()) run.findings += f.line() + "\n";
+        return run;
     }
 
     // The folder the test command keeps the saved companies in; empty when there is none.

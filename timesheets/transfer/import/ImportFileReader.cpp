@@ -5,6 +5,7 @@
 #include "platform/runtime/files.h"
 #include "platform/runtime/picture.h"
 #include "platform/runtime/text.h"
+#include "platform/runtime/utf8.h"
 
 namespace qal::transfer {
 namespace {
@@ -88,24 +89,6 @@ bool valid_utf8(std::string_view s) {
     return true;
 }
 
-void put_utf8(std::string& out, std::uint32_t cp) {
-    if (cp < 0x80) {
-        out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        out += static_cast<char>(0xE0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (cp >> 18));
-        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
-}
-
 // The file's text in UTF-8: a UTF-8 mark dropped, UTF-16 read by its mark. A unit that is no
 // character becomes a byte no UTF-8 text holds, so its line is refused.
 std::string utf8_text(std::string_view bytes) {
@@ -128,7 +111,7 @@ std::string utf8_text(std::string_view bytes) {
             }
         }
         if (cp >= 0xD800 && cp <= 0xDFFF) out += '\xFF';
-        else put_utf8(out, cp);
+        else append_utf8(out, static_cast<char32_t>(cp));
     }
     if (bytes.size() % 2 == 1) out += '\xFF';
     return out;

@@ -35,16 +35,12 @@ TEST_F(DemoCertifiedTest, PrintsTheWeekOnEveryFormWithoutLayoutFindings) {
                      &setup::DemoStateTaxes, &setup::DemoUnionsAndPackages, &posting::DemoPosting,
                      &employees::DemoEmployees, &timesheets::DemoTimesheets, &paychecks::DemoPaychecks}));
     std::string report;
-    ASSERT_EQ(setenv("QALPR_LAYOUT_CHECK", (company.folder() / "findings.txt").c_str(), 1), 0);
-    core::ReportRun::clear_layout_findings();
-    ASSERT_TRUE(DemoCertified(report)) << report;
-    unsetenv("QALPR_LAYOUT_CHECK");
+    const auto run = run_layout_checked(&DemoCertified, report);
+    ASSERT_TRUE(run.ok) << report;
     for (const char* pdf : {"Demo Certified WH-347.pdf", "Demo Certified A-1-131.pdf",
                             "Demo Certified WH-347 Legacy.pdf", "Demo Certification Report.pdf"})
         EXPECT_TRUE(file_exists(join_path(PDFPATH, pdf))) << pdf << "\n" << report;
-    std::string findings;
-    for (const qal::report::LayoutFinding& f : core::ReportRun::layout_findings()) findings += f.line() + "\n";
-    EXPECT_EQ(findings, "");
+    EXPECT_EQ(run.findings, "");
 }
 
 }  // namespace

@@ -42,13 +42,9 @@ TEST_F(DemoEEOReportsTest, ClassifiesTheStaffAndPrintsTheEEO1AndTheOSHAForms) {
     ASSERT_TRUE(wcaudit::DemoWCAudit(report)) << report;
     // The step's reports under the layout check: nothing on their pages is cut, drawn over another
     // text or struck by a rule, and no figure is too wide for its picture.
-    ASSERT_EQ(setenv("QALPR_LAYOUT_CHECK", (company.folder() / "findings.txt").c_str(), 1), 0);
-    core::ReportRun::clear_layout_findings();
-    ASSERT_TRUE(DemoEEOReports(report)) << report;
-    unsetenv("QALPR_LAYOUT_CHECK");
-    std::string findings;
-    for (const qal::report::LayoutFinding& f : core::ReportRun::layout_findings()) findings += f.line() + "\n";
-    EXPECT_EQ(findings, "");
+    const auto run = run_layout_checked(&DemoEEOReports, report);
+    ASSERT_TRUE(run.ok) << report;
+    EXPECT_EQ(run.findings, "");
     // Each utilization report prints the class-coded week of the staff who worked it.
     for (const char* pdf : {"Demo Utilization.pdf", "Demo CC-257.pdf"}) {
         const std::string file = join_path(PDFPATH, pdf);
