@@ -365,6 +365,7 @@ YearToDate& YearToDate::operator+=(const YearToDate& more) {
     gross += more.gross;
     ss_wages += more.ss_wages;
     ss_withheld += more.ss_withheld;
+    ss_accrued += more.ss_accrued;
     mc_wages += more.mc_wages;
     futa_wages += more.futa_wages;
     for (auto m : {&YearToDate::suta_wages, &YearToDate::suta_employee_wages, &YearToDate::sdi_wages,
@@ -652,6 +653,12 @@ Paycheck compute(const PaycheckInput& in) {
             pc.ss_withheld =
                 max0(R(pct(in.year.ss_rate_employee, in.ytd.ss_wages + pc.ss_wages)) - in.ytd.ss_withheld);
         pc.ss_accrued = R(pct(in.year.ss_rate_employer, pc.ss_wages));
+        // Rounded check by check, the year would pass rate x base by a cent or two at the base.
+        const auto cap = [&](Decimal& amount, const Decimal& rate, const Decimal& so_far) {
+            amount = std::min(amount, max0(R(pct(rate, in.year.ss_limit)) - so_far));
+        };
+        cap(pc.ss_withheld, in.year.ss_rate_employee, in.ytd.ss_withheld);
+        cap(pc.ss_accrued, in.year.ss_rate_employer, in.ytd.ss_accrued);
         Decimal mc_wages = pc.mc_wages;
         if (!in.year.mc_limit.is_zero()) mc_wages = std::min(mc_wages, max0(in.year.mc_limit - in.ytd.mc_wages));
         const Decimal regular = R(pct(in.year.mc_rate, mc_wages));

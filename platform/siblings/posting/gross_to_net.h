@@ -194,7 +194,7 @@ struct Employee {
 
 // Year to date of the tax year, figures in force + unpaid paychecks + earlier ones of the posting.
 struct YearToDate {
-    Decimal gross, ss_wages, ss_withheld, mc_wages, futa_wages;
+    Decimal gross, ss_wages, ss_withheld, ss_accrued, mc_wages, futa_wages;
     std::map<std::string, Decimal> suta_wages, suta_employee_wages, sdi_wages, wc_wages, lb_wages;
     // Deductions by number: taken and matched in the year, taken in each month (1-12).
     std::map<std::uint16_t, Decimal> deducted, matched;

@@ -166,6 +166,7 @@ void SetupReader::preload() {
         y.ss_wages = PRP.YTDSSWAGEUser;
         y.mc_wages = PRP.YTDMCWAGEUser;
         y.ss_withheld = PRP.YTDSocialSecurityUser;
+        y.ss_accrued = PRP.YTDSocialSecurityEmplr;
     }
 }
 
@@ -275,6 +276,7 @@ YearToDate SetupReader::load_year(std::uint32_t employee, int year) {
         y.mc_wages += t.MCWages;
         y.futa_wages += t.FUTAWages;
         y.ss_withheld += t.SSWithheld;
+        y.ss_accrued += t.SSAccrued;
         unpaid.push_back({t.TransID, month_of(t.PeriodEndDate)});
     }
     auto& det = Access_PRDetail();
@@ -916,6 +918,7 @@ void SetupReader::add_to_year(const PaycheckData& p, const Paycheck& c) {
     y.mc_wages += c.mc_wages;
     y.futa_wages += c.futa_wages;
     y.ss_withheld += c.ss_withheld;
+    y.ss_accrued += c.ss_accrued;
     for (const DeductionResult& d : c.deductions) {
         y.deducted[d.number] += d.employee;
         y.matched[d.number] += d.employer;

@@ -190,5 +190,58 @@ TEST_F(YearToDateLimits, LimitsHoldAcrossPostingsPaidOrNot) {
     EXPECT_EQ(ledger_total(), Decimal{});
 }
 
+// The year's Social Security stops at 6.2% of the 168,600.00 wage base = 10,453.20 on each side,
+// though each check rounds on its own: 84,297.50 x 6.2% = 5,226.445 -> 5,226.45 twice, 10,452.90
+// for 168,595.00 of wages; the third check's 5.00 left of the base gives 0.31, one cent over the
+// maximum, so it takes the 0.30 left. Trued up, the employee's second check is 168,595.00 x 6.2% =
+// 10,452.889 -> 10,452.89 - 5,226.45 = 5,226.44 and the third 0.31; the employer's is not trued up.
+// Posted apart (paid or unpaid) or together.
+TEST_F(YearToDateLimits, SocialSecurityStopsAtTheYearsMaximum) {
+    const Day ends[] = {make_date(6, 7, 2024), make_date(6, 14, 2024), make_date(6, 21, 2024)};
+    const char* amounts[] = {"84297.50", "84297.50", "5000.00"};
+    const char* rounded[] = {"5226.45", "5226.45", "0.30"};
+    const char* trued_up[] = {"5226.45", "5226.44", "0.31"};
+    enum class Posted { Paid, Unpaid, Together };
+    std::uint32_t employee = 40;
+    for (const int adjust : {0, 1})
+        for (const Posted how : {Posted::Paid, Posted::Unpaid, Posted::Together}) {
+            SCOPED_TRACE("adjust " + std::to_string(adjust) + ", posted " + std::to_string(static_cast<int>(how)));
+            auto& sys = Access_Systems();
+            sys.Set();
+            ASSERT_EQ(sys.Next(), Level::Benign);
+            SYS.ADJUSTSS = static_cast<decltype(SYS.ADJUSTSS)>(adjust);
+            ASSERT_EQ(sys.Update(), Level::Benign);
+            ++employee;
+            ASSERT_TRUE(sample::write_employee({employee, "Over the base"}));
+            for (std::size_t i = 0; i < 3; ++i) {
+                ASSERT_NE(sample::write_timesheet(1, employee, ends[i], {salary(amounts[i])}), 0u);
+                if (how == Posted::Together) continue;
+                post();
+                ASSERT_EQ(POSTTYPE, 99);
+                if (how == Posted::Paid) pay(employee, ends[i] + 3);
+            }
+            if (how == Posted::Together) {
+                post();
+                ASSERT_EQ(POSTTYPE, 99);
+            }
+            std::vector<PRTransRecord> mine;
+            for (const auto& t : paychecks())
+                if (t.EmployeeID == employee) mine.push_back(t);
+            ASSERT_EQ(mine.size(), 3u);
+            Decimal wages, withheld, accrued;
+            for (std::size_t i = 0; i < 3; ++i) {
+                EXPECT_EQ(R(mine[i].SSWithheld), D((adjust ? trued_up : rounded)[i])) << "check " << i + 1;
+                EXPECT_EQ(R(mine[i].SSAccrued), D(rounded[i])) << "check " << i + 1;
+                wages += mine[i].SSWages;
+                withheld += mine[i].SSWithheld;
+                accrued += mine[i].SSAccrued;
+            }
+            EXPECT_EQ(R(wages), D("168600.00"));
+            EXPECT_EQ(R(withheld), D("10453.20"));
+            EXPECT_EQ(R(accrued), D("10453.20"));
+        }
+    EXPECT_EQ(ledger_total(), Decimal{});
+}
+
 }  // namespace
 }  // namespace qal::posting::testing
