@@ -219,8 +219,13 @@ TEST_F(DesktopEveryWindow, EachWindowIsDrawnPicturedFitsTheScreenAndClosesOnTheD
     SessionScope scope(desktop);
     const auto windows = framework::window_procedures();
     ASSERT_GT(windows.size(), 50u);
+    const auto menu = framework::menu_entries();
     for (const auto& e : windows) {
         if (e.name == "ImportTimeBrowse" || e.name == "ImportCheckBrowse") hold_import_batch();
+        // a window two modules share opens in the mode its menu entry gives, as the menu opens it
+        JOBFIELD = "";
+        for (const auto& m : menu)
+            if (e.name == m.procedure) framework::prepare_menu_call(m);
         framework::global_request() = framework::default_request(e.kind);
         framework::global_response() = framework::NoResponse;
         try {
