@@ -1,9 +1,8 @@
 #include "timesheets/transfer/DemoTransfer.h"
 
-#include <unistd.h>
-
 #include <fstream>
 #include <optional>
+#include <sstream>
 #include <vector>
 
 #include "core/DemoScratchFolder.h"
@@ -20,6 +19,7 @@
 #include "platform/runtime/launch.h"
 #include "platform/runtime/procedures.h"
 #include "platform/runtime/session.h"
+#include "platform/runtime/whole_file.h"
 #include "timesheets/TimesheetGlobals.h"
 #include "timesheets/transfer/import/ImportLayout.h"
 
@@ -116,16 +116,14 @@ bool DemoTransfer(std::string& report) {
                     << ",\"Framing, \"\"east\"\" wing\"\r\n";
     }
     {
-        // one check written elsewhere: 1,000.00 of wages less its taxes; written whole and renamed,
-        // since two demos may share the temporary folder's file
-        const std::string part = check_file + "." + std::to_string(::getpid()) + ".part";
-        {
-            std::ofstream out(part, std::ios::binary | std::ios::trunc);
-            out << "H," << staff.front() << ",9001,12/24/2026," << kPeriodEnd
-                << ",828.50,95.00,62.00,14.50\r\n"
-                << "D,T,12/24/2026,1000.00," << kWagesAccount << "\r\n";
+        // one check written elsewhere: 1,000.00 of wages less its taxes, written whole
+        std::ostringstream text;
+        text << "H," << staff.front() << ",9001,12/24/2026," << kPeriodEnd << ",828.50,95.00,62.00,14.50\r\n"
+             << "D,T,12/24/2026,1000.00," << kWagesAccount << "\r\n";
+        if (auto w = write_whole_file(check_file, text.str()); !w.ok()) {
+            report += "Transfer: " + w.message + "\n";
+            return false;
         }
-        (void)rename_file(part, check_file);
     }
     const std::string time_off_file = join_path(folder, "Demo time off.csv");
     {
