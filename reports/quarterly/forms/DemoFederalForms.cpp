@@ -51,6 +51,7 @@ struct FederalRun {
 constexpr FederalRun kFederalRuns[] = {
     {"Demo Form 941", "Federal Form 941", "Update941Limits", kDemo941Pdf, "Proceed"},
     {"Demo Form 940", "Federal Form 940", "Update940Limits", kDemo940Pdf, ""},
+    {"Demo Form 944", "Federal Form 944", "Update944Limits", kDemo944Pdf, ""},
 };
 
 // A quarter-end definition of the form added from the list through its form, then printed from

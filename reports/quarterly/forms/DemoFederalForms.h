@@ -8,6 +8,7 @@ namespace qal::forms {
 
 inline constexpr const char* kDemo941Pdf = "Demo Form 941.pdf";
 inline constexpr const char* kDemo940Pdf = "Demo Form 940.pdf";
+inline constexpr const char* kDemo944Pdf = "Demo Form 944.pdf";
 
 // Appends a line per step done to report; false on failure, with a line that says what refused.
 bool DemoFederalForms(std::string& report);

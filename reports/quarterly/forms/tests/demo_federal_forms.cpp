@@ -1,5 +1,5 @@
 // The demo's federal forms step on a company the earlier demo steps set up and paid: the quarter's
-// Form 941 and the year's Form 940, each a quarter-end definition printed from the list to its PDF.
+// Form 941 and the year's Forms 940 and 944, each a quarter-end definition printed from the list to its PDF.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -28,7 +28,7 @@ namespace {
 
 using DemoFederalFormsTest = qal::testing::DemoCompanyTest;
 
-TEST_F(DemoFederalFormsTest, PrintsTheQuartersForm941AndTheYearsForm940) {
+TEST_F(DemoFederalFormsTest, PrintsTheQuartersForm941AndTheYearsForms940And944) {
     ASSERT_TRUE(company.ok());
     ASSERT_NO_FATAL_FAILURE(
         start_after({&setup::DemoPayrollOptions, &setup::DemoFederalTaxes, &setup::DemoCodeDictionaries,
@@ -39,7 +39,8 @@ TEST_F(DemoFederalFormsTest, PrintsTheQuartersForm941AndTheYearsForm940) {
     EXPECT_FALSE(Forms().f941.L2.is_zero()) << report;
     // Each form printed from a quarter-end definition of its own report type, as the list's Print
     // hands it to the quarter-end server.
-    for (const auto& [title, type] : {std::pair{"Demo Form 941", "1"}, std::pair{"Demo Form 940", "0"}}) {
+    for (const auto& [title, type] : {std::pair{"Demo Form 941", "1"}, std::pair{"Demo Form 940", "0"},
+                                      std::pair{"Demo Form 944", "4"}}) {
         bool found = false;
         for (Access_PRLimits().Set(); Access_PRLimits().Next() == data::Level::Benign;)
             if (PRLIM.Report.clip() == "Quarter End" && PRLIM.ReportTitle.clip() == title) {
@@ -51,13 +52,16 @@ TEST_F(DemoFederalFormsTest, PrintsTheQuartersForm941AndTheYearsForm940) {
         EXPECT_TRUE(found) << title << "\n" << report;
     }
     EXPECT_NE(report.find("printed from the quarter-end list"), std::string::npos) << report;
-    for (const char* pdf : {kDemo941Pdf, kDemo940Pdf}) {
+    // The 944 prints without a typed line 6: its fractions of cents are worked out.
+    for (const char* pdf : {kDemo941Pdf, kDemo940Pdf, kDemo944Pdf}) {
         const std::string file = join_path(clip(PDFPATH), pdf);
         ASSERT_TRUE(file_exists(file)) << file;
         std::string text;
         if (run_and_capture({"pdftotext", "-layout", file, "-"}, text) != 0) continue;  // no poppler here
-        EXPECT_NE(text.find(std::string(pdf) == kDemo941Pdf ? trim(format(Value(Forms().f941.L2), "@n-15.2"))
-                                                            : std::string("Form 940-V")),
+        const std::string wanted = std::string(pdf) == kDemo941Pdf
+                                       ? trim(format(Value(Forms().f941.L2), "@n-15.2"))
+                                       : std::string(pdf) == kDemo940Pdf ? "Form 940-V" : "944";
+        EXPECT_NE(text.find(wanted),
                   std::string::npos)
             << text;
     }
