@@ -111,6 +111,11 @@ int qalpr_copy_company(const char* from, const char* to) {
         const std::string given = folder ? folder : "", path = qal::absolute_path(given);
         return path.empty() ? given : path;
     };
+    if (!qal::host::holds_company(rooted(from))) {
+        std::fprintf(stderr, "qalpr: the company was not copied: %s\n",
+                     qal::host::no_company_text(from ? from : "").c_str());
+        return 1;
+    }
     if (!qal::data::copy_company(rooted(from), rooted(to), report)) {
         std::fprintf(stderr, "qalpr: the company was not copied: %s\n", report.why.c_str());
         return 1;

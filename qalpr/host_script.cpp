@@ -730,7 +730,25 @@ void apply_script(const Script& script, framework::ScriptedSession& session, std
     }
 }
 
+bool holds_company(const std::string& folder) {
+    data::CompanyConnection connection;
+    std::string why;
+    // A refused setting is the sign-in's to explain.
+    if (!data::read_connection(folder, connection, why) || connection.postgres) return true;
+    return file_exists(join_path(folder, data::kDatabaseFileName));
+}
+
+std::string no_company_text(const std::string& folder) {
+    return "there is no company in '" + folder + "' (no " + data::kDatabaseFileName +
+           "); `qalpr demo FOLDER` makes one";
+}
+
 int open_company(const std::string& folder, const std::string& user, std::FILE* err) {
+    // Refused before the sign-in would make an empty company in a mistyped folder.
+    if (!holds_company(folder)) {
+        std::fprintf(err, "qalpr: %s\n", no_company_text(folder).c_str());
+        return 1;
+    }
     const auto company = read_company_settings(folder, user);
     if (const auto* e = std::get_if<std::string>(&company)) {
         std::fprintf(err, "qalpr: %s\n", e->c_str());

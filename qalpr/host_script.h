@@ -135,6 +135,10 @@ struct CompanySettings {
     SuiteSettings settings;
     std::uint8_t cost_code_length = 0;
 };
+// Whether folder holds a company: its database file, or a setting naming a server's schema.
+bool holds_company(const std::string& folder);
+// The refusal of a folder that holds none.
+std::string no_company_text(const std::string& folder);
 std::variant<CompanySettings, std::string> read_company_settings(const std::string& folder,
                                                                  const std::string& user);
 FileResult write_company_settings(const std::string& folder, const CompanySettings& company);
