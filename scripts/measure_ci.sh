@@ -23,6 +23,12 @@ measure() {  # label command...
   if ! { time (cd "$dir" && CCACHE_DISABLE=1 CI=true taskset -c "$cores" "$@" >"$log" 2>&1); } 2>"$times"; then
     echo "$label: failed; its last lines:" >&2
     tail -40 "$log" >&2
+    # The clone goes with the work folder; the failed tests' own output is what says why.
+    local kept
+    kept=$(mktemp -d "${TMPDIR:-/tmp}/qalpr_measure_failed.XXXXXX")
+    cp "$log" "$kept/"
+    find "$dir/build" -name LastTest.log -exec cp --backup=numbered {} "$kept/" \; 2>/dev/null || true
+    echo "$label: its log and the tests' output are kept in $kept" >&2
     return 1
   fi
   read -r wall user sys <"$times"
