@@ -1,6 +1,7 @@
 #include "core/ExportFileName.h"
 
 #include "platform/runtime/files.h"
+#include "platform/runtime/message.h"
 #include "platform/runtime/text.h"
 
 namespace qal::core {
@@ -39,6 +40,14 @@ ExportTarget export_target(std::string_view folder, std::string_view name) {
     if (f.front() != '/') return {{}, "The folder " + clip(folder) + " is not a full path."};
     if (!folder_exists(f)) return {{}, "The folder " + clip(folder) + " does not exist."};
     return {join_path(f, name), {}};
+}
+
+bool PathFitsField(std::string_view path, std::size_t width) {
+    if (path.size() <= width) return true;
+    (void)message("The path|" + std::string(path) + "|is longer than the " + std::to_string(width) +
+                      " characters this field keeps. Choose a shorter folder or file name.",
+                  "Path Too Long", Icon::Exclamation);
+    return false;
 }
 
 }  // namespace qal::core

@@ -3,8 +3,11 @@
 // folder the user chose): made from names typed into the data, so they are cleaned before they
 // become a path. No "/", "\", "..", control characters or leading dots survive, and the file
 // always lies directly in the chosen folder.
+#include <cstddef>
 #include <string>
 #include <string_view>
+
+#include "platform/runtime/text.h"
 
 namespace qal::core {
 
@@ -23,5 +26,15 @@ struct ExportTarget {
     bool ok() const { return error.empty(); }
 };
 ExportTarget export_target(std::string_view folder, std::string_view name);
+
+// A path chosen in a file dialog for a field of width characters: one longer is refused with a
+// message naming it (a cut path names another file), and the field keeps what it had.
+bool PathFitsField(std::string_view path, std::size_t width);
+template <std::size_t N>
+bool KeepChosenPath(FixedString<N>& field, std::string_view path) {
+    if (!PathFitsField(path, N)) return false;
+    field = path;
+    return true;
+}
 
 }  // namespace qal::core

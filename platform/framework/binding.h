@@ -58,6 +58,13 @@ template <std::size_t N>
 std::unique_ptr<Binding> bind(FixedString<N>& v) {
     return bind([&v] { return Value(v.str()); }, [&v](const Value& x) { v = x.as_text(); });
 }
+// Text a cut would turn into another text's meaning (a file's path): what the field cannot hold
+// whole is refused instead of cut.
+template <std::size_t N>
+std::unique_ptr<Binding> bind_whole(FixedString<N>& v) {
+    return bind([&v] { return Value(v.str()); }, [&v](const Value& x) { v = x.as_text(); },
+                [](const Value& x) { return x.as_text().size() <= N; });
+}
 inline std::unique_ptr<Binding> bind(Decimal& v) {
     return bind([&v] { return Value(v); }, [&v](const Value& x) { v = x.as_decimal(); });
 }

@@ -61,6 +61,13 @@ std::optional<Value> FileRecord::get(std::string_view field) const {
     return file_.Get(field);
 }
 
+bool FileRecord::holds_whole(std::string_view field, const Value& v) const {
+    const int i = data::find_field(file_.file(), field.substr(0, field.find('[')));
+    if (i < 0) return true;
+    const auto& f = file_.file().fields[static_cast<std::size_t>(i)];
+    return f.type != data::FieldType::Text || v.as_text().size() <= f.size;
+}
+
 bool FileRecord::holds(std::string_view field, const Value& v) const {
     const auto open = field.find('[');
     const int i = data::find_field(file_.file(), field.substr(0, open));

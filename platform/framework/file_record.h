@@ -29,6 +29,7 @@ class FileRecord final : public FormRecord {
     std::optional<Value> get(std::string_view field) const override;
     bool set(std::string_view field, const Value& v) override;
     bool holds(std::string_view field, const Value& v) const override;
+    bool holds_whole(std::string_view field, const Value& v) const override;
     void prime() override;
     SaveOutcome insert() override;
     SaveOutcome update() override;

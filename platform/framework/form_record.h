@@ -33,6 +33,12 @@ class FormRecord {
         (void)v;
         return true;
     }
+    // Whether the field holds the text as typed, not cut to its width.
+    virtual bool holds_whole(std::string_view field, const Value& v) const {
+        (void)field;
+        (void)v;
+        return true;
+    }
     // Clears the buffer to the file's defaults for an insert (numbering included).
     virtual void prime() = 0;
     virtual SaveOutcome insert() = 0;

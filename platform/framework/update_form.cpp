@@ -42,7 +42,9 @@ void UpdateForm::bind_fields(std::span<const FormField> fields) {
         const std::string field = upper(f.field);
         c.bind(bind([this, field] { return primary_.get(field).value_or(Value()); },
                     [this, field](const Value& v) { primary_.set(field, v); },
-                    [this, field](const Value& v) { return primary_.holds(field, v); }));
+                    [this, field, whole = f.whole](const Value& v) {
+                        return primary_.holds(field, v) && (!whole || primary_.holds_whole(field, v));
+                    }));
         bound_.emplace_back(c.number(), field);
     }
 }

@@ -22,6 +22,9 @@ namespace qal::framework {
 struct FormField {
     const char* control;  // "?PRB:DESCRIPTION"
     const char* field;    // "PRB:Description"
+    // A text a cut would make name something else (a file's path): refused when the field cannot
+    // hold it whole.
+    bool whole = false;
 };
 
 class UpdateForm : public WindowManager {

@@ -38,7 +38,7 @@ constexpr std::array<FormField, 4> fields{{
     {"?IMG:CAPTION", "IMG:CAPTION"},
     {"?IMG:FILEDATE", "IMG:FILEDATE"},
     {"?IMG:IMAGETYPE", "IMG:IMAGETYPE"},
-    {"?IMG:FILENAME", "IMG:FILENAME"},
+    {"?IMG:FILENAME", "IMG:FILENAME", true},
 }};
 
 class UpdateImages final : public UpdateForm {

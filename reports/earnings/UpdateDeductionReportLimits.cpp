@@ -107,7 +107,7 @@ constexpr framework::FormField kDeductionFields[] = {
     {"?PRLIM:REFTO", "PRLIM:REFTO"},
     {"?PRLIM:REFFROM", "PRLIM:REFFROM"},
     {"?PRLIM:JOBFROM", "PRLIM:JobFrom"},
-    {"?PRLIM:W2FILENAME", "PRLIM:W2Filename"},
+    {"?PRLIM:W2FILENAME", "PRLIM:W2Filename", true},
     {"?PRLIM:SELECTEDEMPLOYEES", "PRLIM:SELECTEDEMPLOYEES"},
     {"?PRLIM:EMPLOYEEFROM", "PRLIM:EMPLOYEEFROM"},
     {"?PRLIM:EMPLOYEETO", "PRLIM:EMPLOYEETO"},

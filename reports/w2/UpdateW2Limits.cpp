@@ -159,7 +159,7 @@ constexpr framework::FormField kW2FormFields[] = {
     {"?PRLIM:PRINTORDER", "PRLIM:PRINTORDER"},
     {"?PRLIM:INCLUDEJOBS", "PRLIM:INCLUDEJOBS"},
     {"?PRLIM:REFFROM", "PRLIM:REFFROM"},
-    {"?PRLIM:FILENAME", "PRLIM:Filename"},
+    {"?PRLIM:FILENAME", "PRLIM:Filename", true},
     {"?PRLIM:NAMETO", "PRLIM:NameTo"},
     {"?PRLIM:FIELDLIST", "PRLIM:FieldList"},
     {"?PRLIM:W2YEAR", "PRLIM:W2YEAR"},

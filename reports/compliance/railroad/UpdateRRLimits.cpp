@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "core/ExportFileName.h"
 #include "core/ProcedureRegistration.h"
 #include "core/ReportLimitsForm.h"
 #include "platform/data/globals.h"
@@ -97,7 +98,7 @@ constexpr framework::FormField kRailroadFields[] = {
     {"?PRLIM:FIELDLIST", "PRLIM:FieldList"},
     {"?PRLIM:LOCALTAX", "PRLIM:LOCALTAX"},
     {"?PRLIM:INCLUDEOTHER", "PRLIM:INCLUDEOTHER"},
-    {"?PRLIM:W2FILENAME", "PRLIM:W2Filename"},
+    {"?PRLIM:W2FILENAME", "PRLIM:W2Filename", true},
     {"?PRLIM:DATEFROM", "PRLIM:DATEFROM"},
     {"?PRLIM:W2YEAR", "PRLIM:W2YEAR"},
     {"?PRLIM:LABELFORMAT", "PRLIM:LABELFORMAT"},
@@ -226,7 +227,7 @@ class UpdateRRLimits final : public core::ReportLimitsForm {
         r.title = "Select a File";
         r.patterns = "Text Files|*.txt|All Files|*.*";
         r.file = PRLIM.W2Filename.clip();
-        if (const auto chosen = framework::file_dialog(r)) PRLIM.W2Filename = *chosen;
+        if (const auto chosen = framework::file_dialog(r)) (void)core::KeepChosenPath(PRLIM.W2Filename, *chosen);
         window_.display();
     }
 

@@ -33,7 +33,9 @@ TEST_F(DemoStateWageFileTest, WritesTheFloridaEmployeesQuarterAndRunsAgainOnTheS
                      &employees::DemoEmployees, &timesheets::DemoTimesheets, &paychecks::DemoPaychecks}));
     std::string report;
     ASSERT_TRUE(DemoQuarterEnd(report)) << report;  // the right to see Social Security numbers
-    const std::string file = join_path(join_path(DATAPATH, kDemoWageFileFolder), kDemoFloridaWageFile);
+    std::string why;
+    const std::string file = DemoWageFilePath(why);
+    ASSERT_FALSE(file.empty()) << why;
     for (int run = 0; run < 2; ++run) {
         report.clear();
         ASSERT_TRUE(DemoStateWageFile(report)) << report;

@@ -3,6 +3,7 @@
 #include <exception>
 #include <variant>
 
+#include "core/DemoScratchFolder.h"
 #include "platform/data/errors.h"
 #include "platform/data/globals.h"
 #include "platform/data/records/PREmp.h"
@@ -116,6 +117,10 @@ std::string export_file(const std::string& file) {
 
 }  // namespace
 
+std::string DemoWageFilePath(std::string& why) {
+    return core::DemoScratchFile(kDemoFloridaWageFile, decltype(PRLIM.Filename)::width, why);
+}
+
 bool DemoStateWageFile(std::string& report) {
     const LauncherScope nothing_opened([](const LaunchRequest&) { return LaunchResult{}; });
     if (!on_file_state("FL")) return failed(report, "Florida is not set up");
@@ -129,9 +134,9 @@ bool DemoStateWageFile(std::string& report) {
     report += "State wage file: " + PRE.FullName.clip() + " (" + std::to_string(kEmployee) + "), " +
               std::to_string(paid) + (paid == 1 ? " paycheck" : " paychecks") + " paid in Florida in " +
               kQuarter + " " + kYear + "\n";
-    const std::string folder = join_path(DATAPATH, kDemoWageFileFolder);
-    if (!make_folder(folder).ok()) return failed(report, "the folder " + folder + " cannot be made");
-    const std::string file = join_path(folder, kDemoFloridaWageFile);
+    std::string why;
+    const std::string file = DemoWageFilePath(why);
+    if (file.empty()) return failed(report, why);
     (void)remove_file(file);
     if (const std::string why = export_file(file); !why.empty()) return failed(report, "not written: " + why);
     if (!file_exists(file)) return failed(report, "no file at " + file);

@@ -6,8 +6,11 @@
 
 namespace qal::reports {
 
-inline constexpr const char* kDemoWageFileFolder = "State Wage Files";
 inline constexpr const char* kDemoFloridaWageFile = "Florida Wage File.txt";
+
+// Where the demo writes the Florida file: the demo's own scratch folder, whose paths fit the
+// definition's file name however deep the company folder lies ("" and why when none fits).
+std::string DemoWageFilePath(std::string& why);
 
 // Appends a line per step done to report; false on failure, with a line that says what refused.
 bool DemoStateWageFile(std::string& report);

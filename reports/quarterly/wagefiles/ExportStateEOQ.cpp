@@ -6,6 +6,7 @@
 
 #include "core/AccessRights.h"
 #include "core/AttachmentFiles.h"
+#include "core/ExportFileName.h"
 #include "core/ProcedureRegistration.h"
 #include "platform/data/globals.h"
 #include "platform/data/records/PRLimits.h"
@@ -91,7 +92,7 @@ class ExportStateEOQ final : public WindowManager {
         control("?PRLIM:W2YEAR").bind(bind(PRLIM.W2YEAR));
         control("?PRLIM:QUARTER").bind(bind(PRLIM.QUARTER));
         control("?StateAccountNumber").bind(bind(in_.account_number));
-        control("?PRLIM:Filename").bind(bind(PRLIM.Filename));
+        control("?PRLIM:Filename").bind(bind_whole(PRLIM.Filename));
         control("?LOC:ContactName").bind(bind(in_.contact_name));
         control("?LOC:ContactPhone").bind(bind(in_.contact_phone));
         control("?LOC:ContactExtension").bind(bind(in_.contact_extension));
@@ -144,7 +145,7 @@ class ExportStateEOQ final : public WindowManager {
             r.title = "Indicate an Export Filename";
             r.patterns = "Text Files|*.txt|All Files|*.*";
             r.file = PRLIM.Filename.clip();
-            if (const auto chosen = file_dialog(r)) PRLIM.Filename = *chosen;
+            if (const auto chosen = file_dialog(r)) (void)core::KeepChosenPath(PRLIM.Filename, *chosen);
             window_.display();
             return Benign;
         }

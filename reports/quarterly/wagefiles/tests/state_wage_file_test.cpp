@@ -412,6 +412,29 @@ TEST_F(StateWageFileTest, ErrorRowsAreListedAndTheAnswerDecides) {
     EXPECT_EQ(read_binary(file).bytes.size(), 514u * 5);
 }
 
+// A path longer than the definition keeps is refused, typed or chosen: cut, it would name another
+// file in the same folder, and the export would say it was complete.
+TEST_F(StateWageFileTest, APathLongerThanItsFieldIsRefusedNotCut) {
+    const std::string prefix = folder_ + "/";
+    ASSERT_LT(prefix.size(), 90u);
+    const std::string cut_name(100 - prefix.size(), 'w');  // what the 100-character field would keep
+    const std::string too_long = prefix + cut_name + "age-file-2026-q4.txt";
+    definition("FL", "");
+    session.expect_message("is not a valid entry for this field.", "OK");
+    session.on_file_dialog("Indicate an Export Filename", too_long);
+    session.expect_message("is longer than the 100 characters this field keeps", "OK");
+    session.expect_message("Please provide a filename.", "OK");
+    session.next_window("ExportStateEOQ", [&](WindowDriver& w) {
+        w.type("?PRLIM:Filename", too_long);
+        w.press("?LOOKUPFILE");
+        w.press("?EXPORT");
+        w.press("?CLOSE");
+    });
+    open("ExportStateEOQ");
+    EXPECT_FALSE(file_exists(prefix + cut_name));
+    EXPECT_FALSE(file_exists(too_long));
+}
+
 TEST_F(StateWageFileTest, RefusalsWriteNothing) {
     const std::string file = folder_ + "/refused.txt";
     struct Case {
