@@ -131,6 +131,11 @@ struct RunPrior {
     }
 };
 
+// What the run and its file take of each employee.
+constexpr std::string_view kEmployeeFields[] = {
+    "PreferredName", "LastName", "FirstName", "Middle", "Suffix", "SSN",   "Address1",    "Address2",
+    "City",          "State",    "Zip",       "W213a",  "W213b",  "W213c", "StateExempt", "QualifiedOvertimeDate"};
+
 // Every employee's prior record of the year in one walk (the first row of an employee and year,
 // as a fetch finds it, since the walk goes in record order).
 std::unordered_map<std::uint32_t, RunPrior> priors_of_year(std::uint16_t year) {
@@ -448,10 +453,8 @@ int RunW2Definition() {
     sel.limit_id = definition.LimitID;
     // What the run and its file take of each employee (the walk reads the whole row when the
     // definition has user-defined tests).
-    sel.fields = {"PreferredName", "LastName", "FirstName",   "Middle",
-                  "Suffix",        "SSN",      "Address1",    "Address2",
-                  "City",          "State",    "Zip",         "W213a",
-                  "W213b",         "W213c",    "StateExempt", "QualifiedOvertimeDate"};
+    const auto employee_fields = W2RunFieldsRead("PREmp");
+    sel.fields.assign(employee_fields.begin(), employee_fields.end());
     core::EmployeeWalk walk(sel);
     if (!walk.start()) return framework::RequestCancelled;
 
@@ -497,6 +500,12 @@ int RunW2Definition() {
 
     PrintRunOutputs(definition);
     return framework::RequestCompleted;
+}
+
+std::span<const std::string_view> W2RunFieldsRead(std::string_view file) {
+    if (file == "PREmp") return kEmployeeFields;
+    if (file == "PRPrior") return kPriorFields;
+    return {};
 }
 
 namespace {
