@@ -110,8 +110,8 @@ struct WindowCompany {
         }
         if (t.Commit() != data::Level::Benign) std::abort();
     }
+    // Runs after main: the thread's connection has closed with the thread by then.
     ~WindowCompany() {
-        data::close_thread_connection();
         if (schema.empty()) return;
         const std::string url = window_server_url();
         const char* keys[] = {"dbname", nullptr};
