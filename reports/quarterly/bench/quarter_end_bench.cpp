@@ -16,6 +16,7 @@
 #include <sqlite3.h>
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -239,6 +240,43 @@ double raw_seconds() {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
+// Raw SQLite reading what the local run's month column must: the fields the run takes (its own
+// lists) of the month's paychecks (May, by check date), then of their lines, each run of
+// consecutive paychecks by one range of the line key, decoded.
+double raw_month_seconds() {
+    sqlite3* db = open_company();
+    const double seconds = testing::seconds_of([&] {
+        const auto paycheck_fields = reports::LocalEndOfQuarterFieldsRead("PRTrans");
+        sqlite3_stmt* checks = testing::prepare_or_abort(
+            db, testing::select_of("PRTrans", paycheck_fields,
+                                   "WHERE CheckDate >= " + std::to_string(make_date(5, 1, 2024)) +
+                                       " AND CheckDate <= " + std::to_string(make_date(5, 31, 2024))));
+        std::vector<std::int64_t> ids;
+        (void)testing::read_decoded(checks, [&](const std::vector<testing::DecodedValue>& v) {
+            ids.push_back(v[0].integer);
+        });
+        sqlite3_finalize(checks);
+        std::sort(ids.begin(), ids.end());
+        sqlite3_stmt* lines = testing::prepare_or_abort(
+            db, testing::select_of("PRDetail", reports::LocalEndOfQuarterFieldsRead("PRDetail"),
+                                   "WHERE TransID >= ?1 AND TransID <= ?2 ORDER BY TransID"));
+        std::int64_t sum = 0;
+        for (std::size_t i = 0; i < ids.size();) {
+            std::size_t last = i;
+            while (last + 1 < ids.size() && ids[last + 1] == ids[last] + 1) ++last;
+            sqlite3_bind_int64(lines, 1, ids[i]);
+            sqlite3_bind_int64(lines, 2, ids[last]);
+            (void)testing::read_decoded(lines, [&](const std::vector<testing::DecodedValue>& v) { sum += v[2].integer; });
+            sqlite3_reset(lines);
+            i = last + 1;
+        }
+        sqlite3_finalize(lines);
+        benchmark::DoNotOptimize(sum);
+    });
+    sqlite3_close(db);
+    return seconds;
+}
+
 // The FUTA wages the federal run repairs: the stale values the company was made with, put back
 // before each run (a clerk's first run of the quarter repairs), and the rows a run changed.
 struct FutaRows {
@@ -442,10 +480,26 @@ void BM_FederalQuarterEnd(benchmark::State& state) {
 }
 BENCHMARK(BM_FederalQuarterEnd)->Unit(benchmark::kMillisecond)->Iterations(5)->UseManualTime();
 
+// The run (its May column) beside raw SQLite reading the month's paychecks and lines, in turn; the
+// run's pages checked each round.
 void BM_LocalQuarterEnd(benchmark::State& state) {
-    run_report(state, "PrintLocalEndOfQuarter", company().local, false);
+    (void)company();
+    long pages = 0;
+    testing::run_paired(state, {.product =
+                                    [&] {
+                                        pages = 0;
+                                        return testing::seconds_of([&] {
+                                            call_report("PrintLocalEndOfQuarter", company().local, false,
+                                                        [&](const report::PreviewRequest& r) {
+                                                            pages += static_cast<long>(r.pages->size());
+                                                        });
+                                        });
+                                    },
+                                .check = [&] { return pages > 0 ? std::string() : std::string("no pages"); },
+                                .anchor = raw_month_seconds,
+                                .ratio_name = "x_raw_sqlite"});
 }
-BENCHMARK(BM_LocalQuarterEnd)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_LocalQuarterEnd)->Unit(benchmark::kMillisecond)->Iterations(7)->UseManualTime();
 
 void BM_StateQuarterEnd(benchmark::State& state) {
     run_report(state, "PrintStateEndofQuarter", company().state, false);
