@@ -912,16 +912,20 @@ void PrintFedEndOfQuarter::write_futa_repairs() {
     if (PRREADONLY) return;
     data::UnitOfWork work({&Access_PRTrans(), &Access_PRDetail()}, data::UnitOfWork::kWaitSeconds, "Save");
     if (!work) return;
-    for (const auto& [row, value] : trans_repairs_) {
-        if (Access_PRTrans().Reget(row) != Level::Benign) continue;
-        PRTR.FUTAWages = value;
-        work.Update(Access_PRTrans());
-    }
-    for (const auto& [row, value] : line_repairs_) {
-        if (Access_PRDetail().Reget(row) != Level::Benign) continue;
-        PRDET.FUTAWages = value;
-        work.Update(Access_PRDetail());
-    }
+    // Only the figure is written: each row keeps whatever else it holds now. A row another station
+    // removed meanwhile is passed over.
+    const auto write_back = [&](data::FileManager& file, auto& field, const auto& repairs) {
+        const auto kept = field;
+        for (const auto& [row, value] : repairs) {
+            if (work.failed()) break;
+            field = value;
+            const Level l = file.UpdateFields(row, {"FUTAWages"});
+            if (l != Level::Benign && data::errorcode() != data::kRecordNotFound) (void)work.Track(l);
+        }
+        field = kept;
+    };
+    write_back(Access_PRTrans(), PRTR.FUTAWages, trans_repairs_);
+    write_back(Access_PRDetail(), PRDET.FUTAWages, line_repairs_);
     if (work.failed() || work.Commit() != Level::Benign)
         message("The corrected FUTA wages of the paychecks could not be saved:|" +
                     data::warning_error_text() +

@@ -468,6 +468,7 @@ int RunW2Definition() {
     } rows_of_run;
     const std::int64_t employees = Access_PREmp().Records();
     const bool over_most = walk.expected() * 4 >= employees;
+    run.W2Queue.reserve(static_cast<std::size_t>(std::max<std::int64_t>(walk.expected(), 0)) + 1);
     run.year_rows.emplace(definition.W2YEAR, over_most);
     W2RunWork work(may_see_ssn, writes, railroad, definition.INCLUDEGL == 1);
     if (over_most) work.read_priors_of_year(definition.W2YEAR);
