@@ -23,6 +23,12 @@
 
 namespace qal::testing {
 
+// The rounds a paired case runs: one when QALPR_BENCH_ONCE is set (the test that every such case
+// still calls its product and holds its check), else the rounds asked for.
+inline int rounds(int asked) {
+    return std::getenv("QALPR_BENCH_ONCE") ? 1 : asked;
+}
+
 struct Spread {
     double median = 0, low = 0, high = 0;
 };
@@ -42,13 +48,13 @@ inline double seconds_of(const std::function<void()>& work) {
 
 struct PairedCase {
     // Untimed, before each product run (a company put back as a clerk meets it).
-    std::function<void()> prepare;
+    std::function<void()> prepare = {};
     // The product's own entry; answers its seconds.
-    std::function<double()> product;
+    std::function<double()> product = {};
     // What is wrong with the product's output of the round just run; empty when it holds.
-    std::function<std::string()> check;
+    std::function<std::string()> check = {};
     // The anchor doing the same work; answers its seconds.
-    std::function<double()> anchor;
+    std::function<double()> anchor = {};
     std::string ratio_name = "x_anchor";
 };
 

@@ -398,7 +398,10 @@ void BM_DesignedListToPageFiles(benchmark::State& state) {
     }
     state.counters["peak_rss_MB"] = peak_rss_mb();
 }
-BENCHMARK(BM_DesignedListToPageFiles)->Unit(benchmark::kMillisecond)->Iterations(5)->UseManualTime();
+BENCHMARK(BM_DesignedListToPageFiles)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(testing::rounds(5))
+    ->UseManualTime();
 
 // The employees read raw in name order, each whole with its prior figures of the year by key.
 void BM_RawScanInNameOrder(benchmark::State& state) {

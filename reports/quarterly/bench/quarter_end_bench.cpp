@@ -478,7 +478,7 @@ void BM_FederalQuarterEnd(benchmark::State& state) {
     state.counters["lines_repaired"] = static_cast<double>(first_repair.lines.size());
     state.counters["maxrss_growth_kb"] = static_cast<double>(max_rss_kb() - rss);
 }
-BENCHMARK(BM_FederalQuarterEnd)->Unit(benchmark::kMillisecond)->Iterations(5)->UseManualTime();
+BENCHMARK(BM_FederalQuarterEnd)->Unit(benchmark::kMillisecond)->Iterations(testing::rounds(5))->UseManualTime();
 
 // The run (its May column) beside raw SQLite reading the month's paychecks and lines, in turn; the
 // run's pages checked each round.
@@ -499,7 +499,7 @@ void BM_LocalQuarterEnd(benchmark::State& state) {
                                 .anchor = raw_month_seconds,
                                 .ratio_name = "x_raw_sqlite"});
 }
-BENCHMARK(BM_LocalQuarterEnd)->Unit(benchmark::kMillisecond)->Iterations(7)->UseManualTime();
+BENCHMARK(BM_LocalQuarterEnd)->Unit(benchmark::kMillisecond)->Iterations(testing::rounds(7))->UseManualTime();
 
 void BM_StateQuarterEnd(benchmark::State& state) {
     run_report(state, "PrintStateEndofQuarter", company().state, false);

@@ -403,7 +403,10 @@ void BM_W2RecordsAndElectronicFile(benchmark::State& state) {
                                 .ratio_name = "x_raw_sqlite"});
     state.counters["maxrss_growth_kb"] = static_cast<double>(max_rss_kb() - rss);
 }
-BENCHMARK(BM_W2RecordsAndElectronicFile)->Unit(benchmark::kMillisecond)->Iterations(5)->UseManualTime();
+BENCHMARK(BM_W2RecordsAndElectronicFile)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(testing::rounds(5))
+    ->UseManualTime();
 
 void BM_W2FourUpPdf(benchmark::State& state) {
     run_case(state, "PrintW2Server", company().four_up);
