@@ -82,14 +82,22 @@ function(qalpr_reads_demo_company)
   set_property(TEST ${ARGN} APPEND PROPERTY ENVIRONMENT "QALPR_DEMO_COMPANY=${QALPR_DEMO_COMPANY}")
 endfunction()
 
-# qalpr_add_benchmark(<name> SOURCES <files...> LIBS <targets...>)
+# qalpr_add_benchmark(<name> SOURCES <files...> LIBS <targets...> [ONCE <filter>])
+# ONCE: the test <name>.once runs the cases the filter names a single round each
+# (QALPR_BENCH_ONCE), failing when a case reports an error (the product's output did not hold
+# beside its anchor). Benchmarks build in the release preset only, so CI's tests never run it.
 function(qalpr_add_benchmark name)
   if(NOT QALPR_BENCHMARKS)
     return()
   endif()
-  cmake_parse_arguments(B "" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(B "" "ONCE" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${B_SOURCES})
   target_link_libraries(${name} PRIVATE ${B_LIBS} benchmark::benchmark benchmark::benchmark_main)
+  if(B_ONCE AND QALPR_TESTS)
+    add_test(NAME ${name}.once COMMAND ${name} --benchmark_filter=${B_ONCE})
+    set_tests_properties(${name}.once PROPERTIES ENVIRONMENT "QALPR_BENCH_ONCE=1"
+                         FAIL_REGULAR_EXPRESSION "ERROR OCCURRED" LABELS benchmark TIMEOUT 900)
+  endif()
 endfunction()
 
 # Unity (jumbo) builds: a target's sources compiled in batches of QALPR_UNITY_BATCH files, each batch

@@ -1,6 +1,7 @@
 #include "core/W2YearRows.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/data/file_manager.h"
 #include "platform/data/globals.h"
@@ -121,6 +122,17 @@ const W2LocalityFigures* W2EmployeeRows::locality_figures_of(std::string_view id
 }
 
 W2YearRows::W2YearRows(std::uint16_t year, bool whole_files) : year_(year), whole_files_(whole_files) {}
+
+std::span<const std::string_view> W2YearRows::fields_read(std::string_view file) {
+    static const std::pair<std::string_view, std::span<const std::string_view>> kFiles[] = {
+        {"PREmpS", kStateFields},         {"PREmpD", kStandardDeductionFields},
+        {"PREmpL", kLocalityFields},      {"PRPriorS", kStateFigureFields},
+        {"PRPriorD", kDeductionFigureFields}, {"PRPriorL", kLocalityFigureFields},
+        {"PRTrans", kPaycheckFields}};
+    for (const auto& [name, fields] : kFiles)
+        if (name == file) return fields;
+    return {};
+}
 
 const W2EmployeeRows& W2YearRows::of(std::uint32_t employee) {
     if (whole_files_) {

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -73,6 +74,10 @@ class W2YearRows {
     // whole_files: every file read once at the first question (a run over most employees);
     // otherwise each employee's rows are read when first asked for.
     W2YearRows(std::uint16_t year, bool whole_files);
+
+    // The fields read of each row of a file ("PREmpS", "PRPriorS", "PREmpD", "PREmpL", "PRPriorD",
+    // "PRPriorL", "PRTrans"); empty for another file.
+    static std::span<const std::string_view> fields_read(std::string_view file);
 
     std::uint16_t year() const { return year_; }
     const W2EmployeeRows& of(std::uint32_t employee);

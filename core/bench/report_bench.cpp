@@ -3,13 +3,16 @@
 // batch document and the PDF tools), beside a raw cairo anchor that draws the same pages straight
 // into a PDF. Each case prints pages per second, the peak resident memory after its size (sizes
 // run in increasing order, so a flat peak means memory does not grow with the pages), the PDF's
-// size per page, and the installed path's time as a multiple of the anchor's.
+// size per page, and the installed path's time as a multiple of the anchor's. A module's PDF case
+// also sets its characters a second beside the anchor's drawing pages of its own density
+// (report_bench.h).
 #include <benchmark/benchmark.h>
 #include <cairo-pdf.h>
 #include <cairo.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -17,10 +20,13 @@
 #include <string>
 #include <vector>
 
+#include "core/bench/report_bench.h"
+
 #include "core/PDFReportGenerator.h"
 #include "core/ReportPdfMaker.h"
 #include "platform/report/page_files.h"
 #include "platform/report/report.h"
+#include "platform/report/wmf_reader.h"
 #include "platform/runtime/decimal.h"
 #include "platform/runtime/scripted_messages.h"
 #include "platform/runtime/session.h"
@@ -121,7 +127,11 @@ std::vector<std::string> write_pages(int pages, const fs::path& dir) {
 
 constexpr double kPt = 72.0 / 1000.0;  // points per thousandth of an inch
 
+// Characters the anchor has drawn (blanks aside: they put no ink on the page).
+long raw_characters = 0;
+
 void raw_text(cairo_t* cr, double x, double y, const std::string& s, bool right = false) {
+    raw_characters += static_cast<long>(std::count_if(s.begin(), s.end(), [](char c) { return c != ' '; }));
     if (right) {
         cairo_text_extents_t te;
         cairo_text_extents(cr, s.c_str(), &te);
@@ -131,7 +141,8 @@ void raw_text(cairo_t* cr, double x, double y, const std::string& s, bool right 
     cairo_show_text(cr, s.c_str());
 }
 
-void raw_pdf(int pages, const std::string& pdf, const std::string& logo_file) {
+// Pages of the dense layout, each with its first rows_per_page detail lines.
+void raw_pdf(int pages, const std::string& pdf, const std::string& logo_file, int rows_per_page = kBandsPerPage) {
     cairo_surface_t* surface = cairo_pdf_surface_create(pdf.c_str(), 612, 792);
     cairo_t* cr = cairo_create(surface);
     cairo_surface_t* picture = cairo_image_surface_create_from_png(logo_file.c_str());
@@ -157,7 +168,7 @@ void raw_pdf(int pages, const std::string& pdf, const std::string& logo_file) {
         cairo_set_font_size(cr, 8);
         raw_text(cr, 600, 600, "Payroll Batch Proof Listing");
         raw_text(cr, 6400, 350, "12/17/2025", true);
-        for (int row = 0; row < kBandsPerPage; ++row, ++i) {
+        for (int row = 0; row < rows_per_page; ++row, ++i) {
             fill(line, i);
             const double y = 1250 + row * 140;
             raw_text(cr, 1100, y, std::to_string(line.id), true);
@@ -184,6 +195,40 @@ void raw_pdf(int pages, const std::string& pdf, const std::string& logo_file) {
     cairo_surface_destroy(surface);
 }
 
+// Raw cairo at a density: its seconds a page and characters a second over pages of about the
+// characters given (the dense page's detail lines cut to fit), the median of three runs.
+struct RawCairoRate {
+    double seconds_per_page = 0, characters_per_second = 0;
+};
+
+RawCairoRate raw_cairo_rate(long characters_per_page) {
+    constexpr int kPages = 40;
+    auto dir = bench_dir();
+    const std::string pdf = (dir / "density.pdf").string();
+    const std::string logo_file = logo(dir);
+    const auto characters_at = [&](int rows) {
+        raw_characters = 0;
+        raw_pdf(1, pdf, logo_file, rows);
+        return raw_characters;
+    };
+    const long frame = characters_at(0);
+    const long per_row = std::max(1L, (characters_at(kBandsPerPage) - frame) / kBandsPerPage);
+    const int rows = static_cast<int>(
+        std::clamp((characters_per_page - frame + per_row / 2) / per_row, 0L, static_cast<long>(kBandsPerPage)));
+    std::vector<RawCairoRate> runs;
+    for (int run = 0; run < 3; ++run) {
+        raw_characters = 0;
+        const auto start = std::chrono::steady_clock::now();
+        raw_pdf(kPages, pdf, logo_file, rows);
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        runs.push_back({seconds / kPages, static_cast<double>(raw_characters) / seconds});
+    }
+    fs::remove_all(dir);
+    std::sort(runs.begin(), runs.end(),
+              [](const RawCairoRate& a, const RawCairoRate& b) { return a.seconds_per_page < b.seconds_per_page; });
+    return runs[1];
+}
+
 double peak_rss_mb() {
     rusage u{};
     getrusage(RUSAGE_SELF, &u);
@@ -201,12 +246,15 @@ void BM_RawCairoPdf(benchmark::State& state) {
     const int pages = static_cast<int>(state.range(0));
     const std::string pdf = (dir / "raw.pdf").string();
     double seconds = 0;
+    raw_characters = 0;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
         raw_pdf(pages, pdf, logo(dir));
         seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     }
     anchor_seconds_per_page()[pages] = seconds / (double(pages) * double(state.iterations()));
+    state.counters["chars_per_page"] = double(raw_characters) / (double(pages) * double(state.iterations()));
+    state.counters["chars/s"] = seconds > 0 ? double(raw_characters) / seconds : 0;
     state.counters["pages/s"] =
         benchmark::Counter(double(pages) * state.iterations(), benchmark::Counter::kIsRate);
     state.counters["peak_rss_MB"] = peak_rss_mb();
@@ -253,4 +301,26 @@ BENCHMARK(BM_RawCairoPdf)->Arg(3000)->Apply(sizes);
 BENCHMARK(BM_InstalledPdf)->Arg(3000)->Apply(sizes);
 
 }  // namespace
+
+long characters_drawn(const std::vector<std::string>& page_files) {
+    long characters = 0;
+    for (const std::string& file : page_files) {
+        const auto page = WmfPage::load(file);
+        if (!page) continue;
+        for (const PageText& t : read_page_texts(*page))
+            for (const char c : t.text) characters += c != ' ' && (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    }
+    return characters;
+}
+
+void put_raw_cairo_counters(benchmark::State& state, long pages, long characters, double seconds) {
+    if (pages <= 0 || seconds <= 0) return;
+    const RawCairoRate raw = raw_cairo_rate(characters / pages);
+    state.counters["chars_per_page"] = static_cast<double>(characters) / static_cast<double>(pages);
+    state.counters["chars/s"] = static_cast<double>(characters) / seconds;
+    state.counters["raw_cairo_chars/s"] = raw.characters_per_second;
+    state.counters["x_raw_cairo_page"] = seconds / static_cast<double>(pages) / raw.seconds_per_page;
+    state.counters["of_raw_cairo_chars"] = static_cast<double>(characters) / seconds / raw.characters_per_second;
+}
+
 }  // namespace qal::core

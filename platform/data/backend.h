@@ -130,6 +130,18 @@ class Backend {
         (void)stored;
         return update(file, row, record);
     }
+    // Only these fields of the record written into the row, the others left as stored, without
+    // the caller reading the row first; kRecordNotFound when there is no such row. This one reads
+    // the row and writes it back.
+    virtual Outcome update_fields(const FileDef& file, std::int64_t row, const void* record,
+                                  std::span<const std::uint16_t> fields) {
+        const std::unique_ptr<void, void (*)(void*)> stored(file.ops.create(), file.ops.destroy);
+        if (Outcome o = read(file, row, stored.get()); !o.ok()) return o;
+        const std::unique_ptr<void, void (*)(void*)> written(file.ops.create(), file.ops.destroy);
+        file.ops.copy(written.get(), stored.get());
+        copy_fields(file, written.get(), record, fields);
+        return update_changed(file, row, written.get(), stored.get());
+    }
     // While on, updates inside the open transaction may wait to be written together with later
     // ones of the same file: any other use of that file, a savepoint and the commit write them
     // first, a rollback drops them. A waiting write that fails spoils the transaction: the commit

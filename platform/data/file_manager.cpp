@@ -842,6 +842,42 @@ Level FileManager::Reget(std::int64_t position) {
     return Level::Benign;
 }
 
+Level FileManager::UpdateFields(std::int64_t position, std::span<const std::string_view> fields) {
+    if (held_by_units_ > 0) return refuse_held_write();
+    if (UseFile() != Level::Benign) return Level::Fatal;
+    Backend* b = thread_backend();
+    if (!b) return Level::Fatal;
+    std::vector<std::uint16_t> named;
+    const auto& all = file_.fields;
+    for (std::string_view name : fields) {
+        const auto it =
+            std::find_if(all.begin(), all.end(), [&](const FieldDef& f) { return iequal(f.name, name); });
+        if (it == all.end()) throw std::logic_error("no field " + std::string(name) + " in " + name_);
+        for (int e = 0; e < it->dim; ++e)
+            if (!it->codec->storable(it->element(buffer_, e), *it)) {
+                std::string shown = prefix_ + ":" + std::string(it->name);
+                if (it->dim > 1) shown += "[" + std::to_string(e + 1) + "]";
+                return fail(kFieldOverflow, {}, {}, shown);
+            }
+        named.push_back(static_cast<std::uint16_t>(it - all.begin()));
+    }
+    std::optional<UnitOfWork> work;
+    if (!b->in_transaction()) {
+        work.emplace(UnitOfWork::Quiet{}, std::initializer_list<FileManager*>{this}, kWriteWaitSeconds);
+        if (!*work) return fail(kFileLocked, fileerrorcode(), fileerror());
+    }
+    const Outcome o = b->update_fields(file_, position, buffer_, named);
+    if (!o.ok()) {
+        if (work) (void)work->Rollback();
+        return fail(o.code, o.driver_code, o.driver_message);
+    }
+    if (work && work->Commit() != Level::Benign) return Level::Fatal;
+    // No image of the row as written: kept rows and reads of it are not trusted after.
+    note_write(file_, WriteKind::Update, position);
+    clear_error();
+    return Level::Benign;
+}
+
 std::int64_t FileManager::Records() {
     if (UseFile() != Level::Benign) return 0;
     Backend* b = thread_backend();

@@ -114,6 +114,14 @@ class FileManager {
     // Row position of the record last read or written (0 when none) and reading back by it.
     std::int64_t Position() const { return row_; }
     Level Reget(std::int64_t position);
+    // Writes the named fields of the buffer ("FUTAWages") into the row at the position, the row's
+    // other fields as stored, without reading it first: a run writing a figure back into many
+    // rows it read in part. The buffer and the record last read are left as they are.
+    // kRecordNotFound (Notify) when no row is there.
+    Level UpdateFields(std::int64_t position, std::span<const std::string_view> fields);
+    Level UpdateFields(std::int64_t position, std::initializer_list<std::string_view> fields) {
+        return UpdateFields(position, std::span<const std::string_view>(fields.begin(), fields.size()));
+    }
     std::int64_t Records();
     Level Empty();
     // Whole-table copy into another table of the same layout (backup copies).

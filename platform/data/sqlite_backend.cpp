@@ -204,6 +204,8 @@ class SqliteBackend final : public Backend {
     Outcome update(const FileDef& file, std::int64_t row, const void* record) override;
     Outcome update_changed(const FileDef& file, std::int64_t row, const void* record,
                            const void* stored) override;
+    Outcome update_fields(const FileDef& file, std::int64_t row, const void* record,
+                          std::span<const std::uint16_t> fields) override;
     Outcome erase(const FileDef& file, std::int64_t row) override;
     Outcome read(const FileDef& file, std::int64_t row, void* record) override;
     Outcome find(const FileDef& file, int key, const void* key_values, void* record,
@@ -806,6 +808,32 @@ Outcome SqliteBackend::update_changed(const FileDef& file, std::int64_t row, con
     int next = 1;
     for (std::size_t i : changed)
         bind_cell(s, next++, field_cell(file, record, cols[i].field, cols[i].element));
+    sqlite3_bind_int64(s, next, row);
+    return run_update(s, file);
+}
+
+Outcome SqliteBackend::update_fields(const FileDef& file, std::int64_t row, const void* record,
+                                     std::span<const std::uint16_t> fields) {
+    const auto& cols = columns_of(file);
+    std::vector<std::size_t> named;
+    for (std::size_t i = 0; i < cols.size(); ++i)
+        if (std::find(fields.begin(), fields.end(), cols[i].field) != fields.end()) named.push_back(i);
+    if (named.empty()) return {};
+    std::string sql = "UPDATE " + quote(file.name) + " SET ";
+    for (std::size_t i = 0; i < named.size(); ++i) sql += (i ? ", " : "") + quote(cols[named[i]].name) + " = ?";
+    sql += " WHERE rowid = ?";
+    if (!by_text_.count(sql)) {
+        if (partial_updates_ >= kMaxPartialUpdates) return Backend::update_fields(file, row, record, fields);
+        ++partial_updates_;
+    }
+    end_snapshot();
+    forget_numbers(file);
+    Outcome o;
+    sqlite3_stmt* s = prepare(sql, o);
+    if (!s) return o;
+    Statement st(s);
+    int next = 1;
+    for (std::size_t i : named) bind_cell(s, next++, field_cell(file, record, cols[i].field, cols[i].element));
     sqlite3_bind_int64(s, next, row);
     return run_update(s, file);
 }

@@ -155,14 +155,25 @@ bool FixedRecord::number(int from, int width, std::uint64_t value) {
 bool FixedRecord::cents(int from, int width, const Decimal& dollars) {
     if (from < 1 || width < 1 || static_cast<std::size_t>(from - 1 + width) > line_.size())
         return refuse(from, 0, dollars.to_string(2), "The field lies outside the record.", '0');
-    const std::string given = dollars.to_string(2);
-    if (dollars.overflowed()) return refuse(from, width, given, "The amount cannot be reported.", '0');
-    if (dollars.sign() < 0) return refuse(from, width, given, "Must NOT be negative.", '0');
-    const std::string digits = (dollars * Decimal(100)).rounded(0).to_string(0);
-    if (digits.size() > static_cast<std::size_t>(width))
+    const std::string digits = cents_digits(width, dollars);
+    if (digits.empty()) {
+        const std::string given = dollars.to_string(2);
+        if (dollars.overflowed()) return refuse(from, width, given, "The amount cannot be reported.", '0');
+        if (dollars.sign() < 0) return refuse(from, width, given, "Must NOT be negative.", '0');
         return refuse(from, width, given, "Must NOT be wider than the field.", '0');
-    place(from, width, std::string(static_cast<std::size_t>(width) - digits.size(), '0') + digits);
+    }
+    const auto w = static_cast<std::size_t>(width);
+    auto at = line_.begin() + (from - 1);
+    std::fill_n(at, w - digits.size(), '0');
+    std::copy(digits.begin(), digits.end(), at + static_cast<std::ptrdiff_t>(w - digits.size()));
     return true;
+}
+
+std::string FixedRecord::cents_digits(int width, const Decimal& dollars) {
+    if (dollars.overflowed() || dollars.sign() < 0) return {};
+    std::string digits = (dollars * Decimal(100)).rounded(0).to_string(0);
+    if (digits.size() > static_cast<std::size_t>(width)) return {};
+    return digits;
 }
 
 std::string FixedRecord::field(int from, int width) const {

@@ -50,6 +50,9 @@ class FixedRecord {
     bool digits(int from, int width, std::string_view value) { return put(from, width, FieldKind::Digits, value); }
     bool number(int from, int width, std::uint64_t value);
     bool cents(int from, int width, const Decimal& dollars);
+    // The amount's cents, the digits a Cents field of the width would hold; empty when it would
+    // refuse the amount.
+    static std::string cents_digits(int width, const Decimal& dollars);
     void blank(int from, int width) { (void)put(from, width, FieldKind::Blank, {}); }
 
     const std::string& line() const { return line_; }

@@ -150,6 +150,16 @@ std::vector<std::string> note_pieces(std::string note) {
     return out;
 }
 
+// What the run takes of the year's paychecks, their lines and deductions; the repairs read their
+// rows again whole.
+constexpr std::string_view kPaycheckFields[] = {
+    "TransID",  "EmployeeID", "CheckDate", "PeriodEndDate", "FPPaid",       "FUTAWages",       "FedWages",
+    "Federal",  "GrossPay",   "NonTaxPay", "OvtEarnings",   "OvtHours",     "PremiumEarnings", "PremiumHours",
+    "RegHours", "REPORTEDTIPS"};
+constexpr std::string_view kLineFields[] = {"TransID",   "RecordType",   "Amount",
+                                            "FUTAWages", "FedUnempAccr", "UnempState"};
+constexpr std::string_view kDeductionFields[] = {"TRANSID", "DEDNUMBER", "AMOUNT"};
+
 }  // namespace
 
 class PrintFedEndOfQuarter final : public QuarterEndRun {
@@ -613,7 +623,11 @@ void PrintFedEndOfQuarter::build_paychecks() {
     ValueBindings locals;
     locals.set("YearStart", Value(make_date(1, 1, PRLIM.W2YEAR)));
     locals.set("WindowEnd", Value(period().end));
-    if (v.Filter("PRTR:Paid = 1 and PRTR:CheckDate >= YearStart and PRTR:CheckDate <= WindowEnd and "
+    std::vector<std::string> names;
+    for (const std::string_view f : kPaycheckFields) names.push_back("PRTR:" + std::string(f));
+    const std::vector<std::string_view> view_names(names.begin(), names.end());
+    if (v.Fields(view_names) != Level::Benign ||
+        v.Filter("PRTR:Paid = 1 and PRTR:CheckDate >= YearStart and PRTR:CheckDate <= WindowEnd and "
                  "PRTR:Voided = 0",
                  &locals) != Level::Benign ||
         v.Open() != Level::Benign) {
@@ -653,11 +667,7 @@ void PrintFedEndOfQuarter::build_paychecks() {
     const auto listed = [&](std::int32_t id) { return std::binary_search(ids.begin(), ids.end(), id); };
     lines_by_check_.clear();
     futa_exempt_by_check_.clear();
-    // Only what the FUTA figures take; the repairs read their rows again whole.
-    std::optional<data::FieldsRead> line_fields(
-        std::in_place, Access_PRDetail(),
-        std::initializer_list<std::string_view>{"TransID", "RecordType", "Amount", "FUTAWages",
-                                                "FedUnempAccr", "UnempState"});
+    std::optional<data::FieldsRead> line_fields(std::in_place, Access_PRDetail(), kLineFields);
     auto& det = Access_PRDetail();
     for (det.Set(PRDET_KEYTRANSID); det.Next() == Level::Benign;)
         if (listed(PRDET.TransID))
@@ -665,7 +675,7 @@ void PrintFedEndOfQuarter::build_paychecks() {
                                                       PRDET.FUTAWages, PRDET.FedUnempAccr,
                                                       PRDET.UnempState.clip()});
     line_fields.reset();
-    const data::FieldsRead deduction_fields(Access_PRTDed(), {"TRANSID", "DEDNUMBER", "AMOUNT"});
+    const data::FieldsRead deduction_fields(Access_PRTDed(), kDeductionFields);
     auto& ded = Access_PRTDed();
     for (ded.Set(PRTRD_KEYTRANSID); ded.Next() == Level::Benign;) {
         const auto id = static_cast<std::int32_t>(PRTRD.TRANSID);
@@ -902,16 +912,20 @@ void PrintFedEndOfQuarter::write_futa_repairs() {
     if (PRREADONLY) return;
     data::UnitOfWork work({&Access_PRTrans(), &Access_PRDetail()}, data::UnitOfWork::kWaitSeconds, "Save");
     if (!work) return;
-    for (const auto& [row, value] : trans_repairs_) {
-        if (Access_PRTrans().Reget(row) != Level::Benign) continue;
-        PRTR.FUTAWages = value;
-        work.Update(Access_PRTrans());
-    }
-    for (const auto& [row, value] : line_repairs_) {
-        if (Access_PRDetail().Reget(row) != Level::Benign) continue;
-        PRDET.FUTAWages = value;
-        work.Update(Access_PRDetail());
-    }
+    // Only the figure is written: each row keeps whatever else it holds now. A row another station
+    // removed meanwhile is passed over.
+    const auto write_back = [&](data::FileManager& file, auto& field, const auto& repairs) {
+        const auto kept = field;
+        for (const auto& [row, value] : repairs) {
+            if (work.failed()) break;
+            field = value;
+            const Level l = file.UpdateFields(row, {"FUTAWages"});
+            if (l != Level::Benign && data::errorcode() != data::kRecordNotFound) (void)work.Track(l);
+        }
+        field = kept;
+    };
+    write_back(Access_PRTrans(), PRTR.FUTAWages, trans_repairs_);
+    write_back(Access_PRDetail(), PRDET.FUTAWages, line_repairs_);
     if (work.failed() || work.Commit() != Level::Benign)
         message("The corrected FUTA wages of the paychecks could not be saved:|" +
                     data::warning_error_text() +
@@ -1163,6 +1177,13 @@ void PrintFedEndOfQuarter::work_out_fica_summary() {
     s.add_mc_wage = PRTY.MCADDITIONALRATE.is_zero()
                         ? Decimal()
                         : (t.qtd_add_mc / Decimal(PRTY.MCADDITIONALRATE) * 100).rounded(2);
+}
+
+std::span<const std::string_view> FedEndOfQuarterFieldsRead(std::string_view file) {
+    if (file == "PRTrans") return kPaycheckFields;
+    if (file == "PRDetail") return kLineFields;
+    if (file == "PRTDed") return kDeductionFields;
+    return {};
 }
 
 Value PrintFedEndOfQuarterEntry(std::span<const Value> args) {

@@ -113,6 +113,11 @@ std::vector<std::string> locality_items(std::string_view typed) {
     return items;
 }
 
+// What the month column takes of the month's paychecks and of their lines.
+constexpr std::string_view kMonthPaycheckFields[] = {"TransID", "EmployeeID", "FPPaid", "CheckDate"};
+constexpr std::string_view kMonthLineFields[] = {"TransID",   "Locality",  "LocWages", "LocWith",
+                                                 "Locality2", "Loc2Wages", "Loc2With"};
+
 }  // namespace
 
 class PrintLocalEndOfQuarter final : public QuarterEndRun {
@@ -445,7 +450,7 @@ void PrintLocalEndOfQuarter::read_month_lines() {
     const int highest = PRLIM.FPTO + 1;
     std::vector<std::int32_t> ids;
     {
-        const data::FieldsRead fields(Access_PRTrans(), {"TransID", "EmployeeID", "FPPaid", "CheckDate"});
+        const data::FieldsRead fields(Access_PRTrans(), kMonthPaycheckFields);
         auto& tr = Access_PRTrans();
         tr.Clear();
         for (tr.Set(PRTR_KEYEMPLOYEEFPPAID); tr.Next() == Level::Benign;)
@@ -457,8 +462,7 @@ void PrintLocalEndOfQuarter::read_month_lines() {
     }
     std::sort(ids.begin(), ids.end());
     ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
-    const data::FieldsRead fields(Access_PRDetail(), {"TransID", "Locality", "LocWages", "LocWith",
-                                                      "Locality2", "Loc2Wages", "Loc2With"});
+    const data::FieldsRead fields(Access_PRDetail(), kMonthLineFields);
     auto& det = Access_PRDetail();
     for (std::size_t i = 0; i < ids.size();) {
         std::size_t last = i;
@@ -629,6 +633,12 @@ void PrintLocalEndOfQuarter::print_state(const PRStateRecord& state) {
         print("?PAGEBREAK");
     }
     local_totals_ = state_totals_ = {};
+}
+
+std::span<const std::string_view> LocalEndOfQuarterFieldsRead(std::string_view file) {
+    if (file == "PRTrans") return kMonthPaycheckFields;
+    if (file == "PRDetail") return kMonthLineFields;
+    return {};
 }
 
 Value PrintLocalEndOfQuarterEntry(std::span<const Value> args) {

@@ -21,6 +21,13 @@ std::span<const QuarterEndReportRow> quarter_end_reports();
 // The row of a definition's type and state format; nullptr when no report prints it.
 const QuarterEndReportRow* quarter_end_report(std::string_view type, std::string_view format);
 
+// What the federal run reads of each row of its paychecks ("PRTrans"), their lines ("PRDetail") and
+// deductions ("PRTDed"); empty for another file.
+std::span<const std::string_view> FedEndOfQuarterFieldsRead(std::string_view file);
+// What the local run's month column reads of the month's paychecks ("PRTrans") and their lines
+// ("PRDetail"); empty for another file.
+std::span<const std::string_view> LocalEndOfQuarterFieldsRead(std::string_view file);
+
 // Entries of the reports (each defined in its report's file).
 Value PrintFedEndOfQuarterEntry(std::span<const Value>);
 Value PrintLocalEndOfQuarterEntry(std::span<const Value>);

@@ -31,8 +31,7 @@ Efw2Record& Efw2Record::zeros(int from, int to) {
 
 bool Efw2Record::cents(int from, int to, const Decimal& dollars) {
     // Refused amounts are the callers' to name in the error list, with their own words.
-    FixedRecord probe(static_cast<std::size_t>(to - from + 1));
-    if (!probe.cents(1, to - from + 1, dollars)) {
+    if (FixedRecord::cents_digits(to - from + 1, dollars).empty()) {
         zeros(from, to);
         return false;
     }

@@ -131,6 +131,11 @@ struct RunPrior {
     }
 };
 
+// What the run and its file take of each employee.
+constexpr std::string_view kEmployeeFields[] = {
+    "PreferredName", "LastName", "FirstName", "Middle", "Suffix", "SSN",   "Address1",    "Address2",
+    "City",          "State",    "Zip",       "W213a",  "W213b",  "W213c", "StateExempt", "QualifiedOvertimeDate"};
+
 // Every employee's prior record of the year in one walk (the first row of an employee and year,
 // as a fetch finds it, since the walk goes in record order).
 std::unordered_map<std::uint32_t, RunPrior> priors_of_year(std::uint16_t year) {
@@ -448,10 +453,8 @@ int RunW2Definition() {
     sel.limit_id = definition.LimitID;
     // What the run and its file take of each employee (the walk reads the whole row when the
     // definition has user-defined tests).
-    sel.fields = {"PreferredName", "LastName", "FirstName",   "Middle",
-                  "Suffix",        "SSN",      "Address1",    "Address2",
-                  "City",          "State",    "Zip",         "W213a",
-                  "W213b",         "W213c",    "StateExempt", "QualifiedOvertimeDate"};
+    const auto employee_fields = W2RunFieldsRead("PREmp");
+    sel.fields.assign(employee_fields.begin(), employee_fields.end());
     core::EmployeeWalk walk(sel);
     if (!walk.start()) return framework::RequestCancelled;
 
@@ -465,6 +468,7 @@ int RunW2Definition() {
     } rows_of_run;
     const std::int64_t employees = Access_PREmp().Records();
     const bool over_most = walk.expected() * 4 >= employees;
+    run.W2Queue.reserve(static_cast<std::size_t>(std::max<std::int64_t>(walk.expected(), 0)) + 1);
     run.year_rows.emplace(definition.W2YEAR, over_most);
     W2RunWork work(may_see_ssn, writes, railroad, definition.INCLUDEGL == 1);
     if (over_most) work.read_priors_of_year(definition.W2YEAR);
@@ -497,6 +501,12 @@ int RunW2Definition() {
 
     PrintRunOutputs(definition);
     return framework::RequestCompleted;
+}
+
+std::span<const std::string_view> W2RunFieldsRead(std::string_view file) {
+    if (file == "PREmp") return kEmployeeFields;
+    if (file == "PRPrior") return kPriorFields;
+    return {};
 }
 
 namespace {

@@ -4,7 +4,9 @@
 // window shows (the batches, the first batch's timesheets by employee), and raw libpq reading all
 // the window reads for it (also the bold rows, the flags and the employee names). Each opening also
 // brings the timesheet files' backup copies up to date; "AfterAChange" opens after another
-// station changed a timesheet. The last case prints the server's times against the others'.
+// station changed a timesheet. "FirstOpeningsAfterSignIn" opens twice after each sign-in, on the
+// server and the file in turn, as a clerk meets it. The last case prints the server's times
+// against the others'.
 #include <benchmark/benchmark.h>
 #include <libpq-fe.h>
 #include <unistd.h>
@@ -32,6 +34,7 @@
 #include "platform/runtime/datetime.h"
 #include "platform/runtime/procedures.h"
 #include "platform/runtime/session.h"
+#include "testing/bench/paired_runs.h"
 #include "testing/temp_folder.h"
 
 namespace qal::timesheets {
@@ -110,8 +113,8 @@ struct WindowCompany {
         }
         if (t.Commit() != data::Level::Benign) std::abort();
     }
+    // Runs after main: the thread's connection has closed with the thread by then.
     ~WindowCompany() {
-        data::close_thread_connection();
         if (schema.empty()) return;
         const std::string url = window_server_url();
         const char* keys[] = {"dbname", nullptr};
@@ -223,6 +226,48 @@ BENCHMARK(BM_WindowOpens3007AfterAChange_PostgreSQL)
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime()
     ->Iterations(20);
+
+// A clerk signs in and opens the window: its first and second openings on a new connection, on
+// the server and on the embedded file in turn, round after round (the entries checked each time).
+// Counters: each backend's medians and ranges, and the server's over the file's for the first
+// and the second opening.
+void BM_WindowFirstOpeningsAfterSignIn(benchmark::State& state) {
+    if (window_skipped(state, true)) return;
+    for (const bool postgres : {false, true}) {
+        (void)window_company(postgres);
+        (void)window_open_once();  // the backup copies made whole, as the earlier cases leave them
+    }
+    std::vector<double> first[2], second[2], ratio_first, ratio_second;
+    for (auto _ : state) {
+        for (const bool postgres : {true, false}) {
+            data::close_thread_connection();
+            (void)window_company(postgres);
+            const double a = window_open_once(), b = window_open_once();
+            if (a < 0 || b < 0) {
+                state.SkipWithError("the window did not open with its entries");
+                return;
+            }
+            first[postgres].push_back(a);
+            second[postgres].push_back(b);
+            if (postgres) state.SetIterationTime(a);
+        }
+        ratio_first.push_back(first[1].back() / first[0].back());
+        ratio_second.push_back(second[1].back() / second[0].back());
+    }
+    const auto put = [&](const std::string& name, const std::vector<double>& v, double scale) {
+        const testing::Spread s = testing::spread_of(v);
+        state.counters[name] = s.median * scale;
+        state.counters[name + "_low"] = s.low * scale;
+        state.counters[name + "_high"] = s.high * scale;
+    };
+    put("pg_first_ms", first[1], 1000);
+    put("sqlite_first_ms", first[0], 1000);
+    put("pg_second_ms", second[1], 1000);
+    put("sqlite_second_ms", second[0], 1000);
+    put("first_x_sqlite", ratio_first, 1);
+    put("second_x_sqlite", ratio_second, 1);
+}
+BENCHMARK(BM_WindowFirstOpeningsAfterSignIn)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(9);
 
 // Times a raw libpq read of the window's company over 20 runs, keeping its median under `name`.
 template <class Read>

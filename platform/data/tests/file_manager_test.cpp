@@ -124,6 +124,41 @@ TEST_P(FileManagerTest, UpdateRefusesARecordChangedByAnotherStation) {
     EXPECT_EQ(Access_Person().TryUpdate(), Level::Benign);
 }
 
+// A figure written back by position: the named fields alone, over the row as another station left
+// it; the record read before no longer passes for the row as stored.
+TEST_P(FileManagerTest, UpdateFieldsWritesTheNamedFieldsOverTheRowAsStored) {
+    AddPerson(1, "Adams", "Ann", "10");
+    PER.PersonID = 1;
+    ASSERT_EQ(Access_Person().TryFetch(PER_KEYPERSONID), Level::Benign);
+    const std::int64_t row = Access_Person().Position();
+    std::thread other([] {
+        PER.PersonID = 1;
+        ASSERT_EQ(Access_Person().TryFetch(PER_KEYPERSONID), Level::Benign);
+        PER.FirstName = "Other";
+        ASSERT_EQ(Access_Person().TryUpdate(), Level::Benign);
+        data::close_thread_connection();
+    });
+    other.join();
+
+    PER.LastName = "Zed";  // not named: stays as stored
+    PER.Rate = Decimal::parse("55.25").value();
+    ASSERT_EQ(Access_Person().UpdateFields(row, {"Rate"}), Level::Benign) << data::error();
+    EXPECT_EQ(PER.LastName.str(), "Zed");  // the buffer as it was
+    PER.FirstName = "Mine";
+    EXPECT_EQ(Access_Person().TryUpdate(), Level::Fatal);
+    EXPECT_EQ(data::errorcode(), data::kRecordChanged);
+
+    Access_Person().Clear();
+    PER.PersonID = 1;
+    ASSERT_EQ(Access_Person().TryFetch(PER_KEYPERSONID), Level::Benign);
+    EXPECT_EQ(PER.Rate.to_string(2), "55.25");
+    EXPECT_EQ(PER.FirstName.str(), "Other");
+    EXPECT_EQ(PER.LastName.str(), "Adams");
+
+    EXPECT_EQ(Access_Person().UpdateFields(row + 100, {"Rate"}), Level::Notify);
+    EXPECT_EQ(data::errorcode(), data::kRecordNotFound);
+}
+
 // Inside a write transaction no other station can change a row, so a row read in it is written
 // without reading it again; every way it could still have changed sends the write back to the
 // check: this thread's other buffer on the file, a rollback, a read from before the transaction.

@@ -12,6 +12,7 @@
 #include <sys/resource.h>
 
 #include <array>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -39,6 +40,7 @@
 #include "platform/siblings/attachment_store.h"
 #include "platform/siblings/posting/sample_company.h"
 #include "platform/siblings/stand_ins.h"
+#include "testing/bench/paired_runs.h"
 #include "testing/temp_folder.h"
 
 namespace {
@@ -253,39 +255,6 @@ BENCHMARK_CAPTURE(BM_ListingToPdf, Labels5160, &ListingCompany::labels)
     ->Iterations(1)
     ->UseRealTime();
 
-// The designed employee list on its sample layout, every employee, into page files (previewed).
-void BM_DesignedListToPageFiles(benchmark::State& state) {
-    (void)listing_company();
-    const std::string folder = listing_company().folder.path().string();
-    std::error_code ec;
-    std::filesystem::copy_file(std::filesystem::path(LISTINGS_LAYOUT_SAMPLES) / "PrintEmployeeListVL.rpt",
-                               std::filesystem::path(folder) / "PrintEmployeeListVL.rpt",
-                               std::filesystem::copy_options::overwrite_existing, ec);
-    if (ec) std::abort();
-    auto& settings = rw::report_writer_settings();
-    framework::ScriptedSession session;
-    SessionScope scope(session);
-    int pages = 0;
-    session.on_preview("", [&](const report::PreviewRequest& r) {
-        pages = static_cast<int>(r.pages->size());
-        return report::PreviewAnswer{};
-    });
-    long total = 0;
-    for (auto _ : state) {
-        settings.REPORTEDITACTION = 0;
-        settings.REPORTSEARCHPATH = folder;
-        settings.REPORTFILENAME = "PrintEmployeeListVL.rpt";
-        (void)ProcedureTable::instance().call("PrintEmployeeListVL");
-        total += pages;
-    }
-    if (pages == 0) state.SkipWithError("the designed list made no pages");
-    state.counters["pages"] = pages;
-    state.counters["ms/page"] =
-        benchmark::Counter(double(total), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-    state.counters["peak_rss_MB"] = peak_rss_mb();
-}
-BENCHMARK(BM_DesignedListToPageFiles)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
-
 // The designed list's fair anchor: the columns its sample layout prints (and the executive flag
 // it must test) read raw in the layout's order in one statement, and the same layout drawn by
 // the writer over them into page files, with none of the list's own machinery between.
@@ -321,17 +290,23 @@ class RawEmployeeRows final : public rw::RuntimeReport {
     const Row *live_ = nullptr, *current_ = nullptr, *previous_ = nullptr;
 };
 
-void BM_SampleLayoutOverRawRows(benchmark::State& state) {
-    (void)listing_company();
-    const std::string folder = listing_company().folder.path().string();
-    const std::string layout = join_path(folder, "PrintEmployeeListVL.rpt");
+// The sample layout in the company's folder, as the designed list finds it.
+std::string sample_layout() {
+    const std::string layout = join_path(listing_company().folder.path().string(), "PrintEmployeeListVL.rpt");
     std::error_code ec;
     std::filesystem::copy_file(std::filesystem::path(LISTINGS_LAYOUT_SAMPLES) / "PrintEmployeeListVL.rpt",
                                layout, std::filesystem::copy_options::overwrite_existing, ec);
     if (ec) std::abort();
+    return layout;
+}
+
+// One run of the anchor; its seconds, with the pages it made and the fields it drew.
+double sample_layout_over_raw_rows(int& pages, long& fields) {
+    const std::string layout = sample_layout();
     sqlite3* db = nullptr;
-    const std::string file = join_path(folder, data::kDatabaseFileName);
+    const std::string file = join_path(listing_company().folder.path().string(), data::kDatabaseFileName);
     if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) std::abort();
+    const auto start = std::chrono::steady_clock::now();
     sqlite3_stmt* emps = nullptr;
     sqlite3_prepare_v2(db,
                        "SELECT EmployeeID, LastName, FirstName, Phone, City, State, Executive FROM PREmp "
@@ -341,33 +316,92 @@ void BM_SampleLayoutOverRawRows(benchmark::State& state) {
         const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(emps, c));
         return Value(std::string(t ? t : ""));
     };
-    long total = 0, fields = 0;
-    int pages = 0;
-    for (auto _ : state) {
+    double seconds = 0;
+    {
         std::vector<RawEmployeeRows::Row> rows;
-        sqlite3_reset(emps);
         while (sqlite3_step(emps) == SQLITE_ROW) {
             if (sqlite3_column_int(emps, 6) == 1 && EXECPR == 0) continue;
             rows.push_back({Value(Decimal(static_cast<std::int64_t>(sqlite3_column_int64(emps, 0)))), text(1),
                             text(2), text(3), text(4), text(5)});
         }
+        sqlite3_finalize(emps);
         RawEmployeeRows report(rows);
         report.FILENAME = layout;
         if (!report.load_report()) std::abort();
         report.process_data();
+        seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         pages = static_cast<int>(report.PRINTPREVIEWQUEUE.size());
-        total += pages;
         fields = report.fields;
     }  // the report removes its page files here
-    sqlite3_finalize(emps);
     sqlite3_close(db);
+    return seconds;
+}
+
+void BM_SampleLayoutOverRawRows(benchmark::State& state) {
+    (void)listing_company();
+    long total = 0, fields = 0;
+    int pages = 0;
+    for (auto _ : state) {
+        state.SetIterationTime(sample_layout_over_raw_rows(pages, fields));
+        total += pages;
+    }
     if (pages == 0) state.SkipWithError("the anchor made no pages");
     state.counters["pages"] = pages;
     state.counters["fields/page"] = pages ? static_cast<double>(fields) / pages : 0;
     state.counters["ms/page"] =
         benchmark::Counter(double(total), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
-BENCHMARK(BM_SampleLayoutOverRawRows)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+BENCHMARK(BM_SampleLayoutOverRawRows)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();
+
+// The designed employee list on its sample layout, every employee, into page files (previewed),
+// and its fair anchor above in turn: the same pages checked each round, the time a field drawn of
+// each (the layout prints six fields a row) and their ratio.
+void BM_DesignedListToPageFiles(benchmark::State& state) {
+    (void)listing_company();
+    const std::string folder = listing_company().folder.path().string();
+    (void)sample_layout();
+    auto& settings = rw::report_writer_settings();
+    framework::ScriptedSession session;
+    SessionScope scope(session);
+    int pages = 0, anchor_pages = 0;
+    long fields = 0;
+    session.on_preview("", [&](const report::PreviewRequest& r) {
+        pages = static_cast<int>(r.pages->size());
+        return report::PreviewAnswer{};
+    });
+    testing::run_paired(
+        state, {.product =
+                    [&] {
+                        pages = 0;
+                        settings.REPORTEDITACTION = 0;
+                        settings.REPORTSEARCHPATH = folder;
+                        settings.REPORTFILENAME = "PrintEmployeeListVL.rpt";
+                        return testing::seconds_of(
+                            [] { (void)ProcedureTable::instance().call("PrintEmployeeListVL"); });
+                    },
+                .check =
+                    [&] {
+                        if (pages == 0) return std::string("the designed list made no pages");
+                        if (anchor_pages != 0 && pages != anchor_pages)
+                            return std::to_string(pages) + " pages, the anchor's " + std::to_string(anchor_pages);
+                        return std::string();
+                    },
+                .anchor = [&] { return sample_layout_over_raw_rows(anchor_pages, fields); },
+                .ratio_name = "x_sample_layout_over_raw_rows"});
+    if (state.error_occurred()) return;
+    if (pages != anchor_pages) state.SkipWithError("the designed list and its anchor made different pages");
+    state.counters["pages"] = pages;
+    state.counters["fields"] = static_cast<double>(fields);
+    if (fields > 0) {
+        state.counters["us/field"] = state.counters["product_ms"] * 1000 / static_cast<double>(fields);
+        state.counters["anchor_us/field"] = state.counters["anchor_ms"] * 1000 / static_cast<double>(fields);
+    }
+    state.counters["peak_rss_MB"] = peak_rss_mb();
+}
+BENCHMARK(BM_DesignedListToPageFiles)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(testing::rounds(5))
+    ->UseManualTime();
 
 // The employees read raw in name order, each whole with its prior figures of the year by key.
 void BM_RawScanInNameOrder(benchmark::State& state) {

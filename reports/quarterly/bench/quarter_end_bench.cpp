@@ -1,6 +1,9 @@
 // The federal and local quarter-end reports over 500 employees paid weekly for a year (52 paychecks
 // of 10 lines each) in two states and three localities: each run's time and pages a second, beside
-// raw SQLite reading the same rows (and, for the federal run, writing the repaired FUTA wages back).
+// raw SQLite reading the same rows. The federal run repairs the company's stale FUTA wages: they are
+// put back before each of its runs (outside the timing), and its anchor reads the fields the run
+// takes of the same paychecks, lines and deductions and writes the rows the run repaired, by rowid,
+// committed; run and anchor go in turn, the rows written checked each round.
 // Counters: x_raw_sqlite (the run's time over raw SQLite's) and maxrss_growth_kb (memory kept after
 // the runs; flat when the second and later runs keep nothing). The standard state run (its taxable
 // accrual rebuild reading the year's paychecks and lines) sits beside the same raw read. Each
@@ -13,9 +16,14 @@
 #include <sqlite3.h>
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <tuple>
+#include <utility>
+#include <vector>
 
 #include "platform/data/database.h"
 #include "platform/data/file_manager.h"
@@ -35,7 +43,9 @@
 #include "platform/runtime/procedures.h"
 #include "platform/runtime/session.h"
 #include "platform/siblings/posting/sample_company.h"
+#include "reports/quarterly/QuarterEndReports.h"
 #include "reports/quarterly/QuarterEndRun.h"
+#include "testing/bench/paired_runs.h"
 #include "testing/temp_folder.h"
 
 namespace {
@@ -196,14 +206,25 @@ Company& company() {
     return *c;
 }
 
-// Raw SQLite over the same rows: every paycheck and line of the year read, and (writes) every
-// paycheck's and line's FUTA wages written back in one transaction.
-double raw_seconds(bool writes) {
-    const auto start = std::chrono::steady_clock::now();
+sqlite3* open_company() {
     sqlite3* db = nullptr;
     const std::string path = (company().folder.path() / data::kDatabaseFileName).string();
     if (sqlite3_open(path.c_str(), &db) != SQLITE_OK) std::abort();
-    sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+    sqlite3_busy_timeout(db, 5000);
+    return db;
+}
+
+void exec_or_abort(sqlite3* db, const char* sql) {
+    if (sqlite3_exec(db, sql, nullptr, nullptr, nullptr) != SQLITE_OK) {
+        std::fprintf(stderr, "%s: %s\n", sql, sqlite3_errmsg(db));
+        std::abort();
+    }
+}
+
+// Raw SQLite reading the rows the local and state runs read: every paycheck and line of the year.
+double raw_seconds() {
+    const auto start = std::chrono::steady_clock::now();
+    sqlite3* db = open_company();
     long long sum = 0;
     for (const char* sql : {"SELECT TransID, EmployeeID, CheckDate, GrossPay, FUTAWages FROM PRTrans ORDER "
                             "BY EmployeeID, TransID",
@@ -214,26 +235,173 @@ double raw_seconds(bool writes) {
         while (sqlite3_step(s) == SQLITE_ROW) sum += sqlite3_column_int64(s, 0) + sqlite3_column_int64(s, 2);
         sqlite3_finalize(s);
     }
-    if (writes) {
-        for (const char* sql : {"UPDATE PRTrans SET FUTAWages = FUTAWages WHERE rowid = ?1",
-                                "UPDATE PRDetail SET FUTAWages = FUTAWages WHERE rowid = ?1"}) {
-            sqlite3_stmt* s = nullptr;
-            sqlite3_prepare_v2(db, sql, -1, &s, nullptr);
-            const long long rows = std::string(sql).find("PRTrans") != std::string::npos
-                                       ? kEmployees * kWeeks
-                                       : kEmployees * kWeeks * kLines;
-            for (long long r = 1; r <= rows; ++r) {
-                sqlite3_bind_int64(s, 1, r);
-                sqlite3_step(s);
+    sqlite3_close(db);
+    benchmark::DoNotOptimize(sum);
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// Raw SQLite reading what the local run's month column must: the fields the run takes (its own
+// lists) of the month's paychecks (May, by check date), then of their lines, each run of
+// consecutive paychecks by one range of the line key, decoded.
+double raw_month_seconds() {
+    sqlite3* db = open_company();
+    const double seconds = testing::seconds_of([&] {
+        const auto paycheck_fields = reports::LocalEndOfQuarterFieldsRead("PRTrans");
+        sqlite3_stmt* checks = testing::prepare_or_abort(
+            db, testing::select_of("PRTrans", paycheck_fields,
+                                   "WHERE CheckDate >= " + std::to_string(make_date(5, 1, 2024)) +
+                                       " AND CheckDate <= " + std::to_string(make_date(5, 31, 2024))));
+        std::vector<std::int64_t> ids;
+        (void)testing::read_decoded(checks, [&](const std::vector<testing::DecodedValue>& v) {
+            ids.push_back(v[0].integer);
+        });
+        sqlite3_finalize(checks);
+        std::sort(ids.begin(), ids.end());
+        sqlite3_stmt* lines = testing::prepare_or_abort(
+            db, testing::select_of("PRDetail", reports::LocalEndOfQuarterFieldsRead("PRDetail"),
+                                   "WHERE TransID >= ?1 AND TransID <= ?2 ORDER BY TransID"));
+        std::int64_t sum = 0;
+        for (std::size_t i = 0; i < ids.size();) {
+            std::size_t last = i;
+            while (last + 1 < ids.size() && ids[last + 1] == ids[last] + 1) ++last;
+            sqlite3_bind_int64(lines, 1, ids[i]);
+            sqlite3_bind_int64(lines, 2, ids[last]);
+            (void)testing::read_decoded(lines, [&](const std::vector<testing::DecodedValue>& v) { sum += v[2].integer; });
+            sqlite3_reset(lines);
+            i = last + 1;
+        }
+        sqlite3_finalize(lines);
+        benchmark::DoNotOptimize(sum);
+    });
+    sqlite3_close(db);
+    return seconds;
+}
+
+// The FUTA wages the federal run repairs: the stale values the company was made with, put back
+// before each run (a clerk's first run of the quarter repairs), and the rows a run changed.
+struct FutaRows {
+    std::vector<std::pair<std::int64_t, sqlite3_value*>> paychecks, lines;
+    ~FutaRows() { clear(); }
+    void clear() {
+        for (auto* rows : {&paychecks, &lines})
+            for (auto& [row, value] : *rows) sqlite3_value_free(value);
+        paychecks.clear();
+        lines.clear();
+    }
+};
+
+// The stale FUTA wages as stored, taken from the company as it was made (before any federal run:
+// every federal case puts them back first). The first row of each table holds its stale value.
+const std::pair<sqlite3_value*, sqlite3_value*>& stale_futa() {
+    static const std::pair<sqlite3_value*, sqlite3_value*> stale = [] {
+        sqlite3* db = open_company();
+        sqlite3_value* values[2] = {};
+        int i = 0;
+        for (const char* table : {"PRTrans", "PRDetail"}) {
+            sqlite3_stmt* s = testing::prepare_or_abort(
+                db, "SELECT FUTAWages FROM " + std::string(table) + " ORDER BY rowid LIMIT 1");
+            if (sqlite3_step(s) != SQLITE_ROW) std::abort();
+            values[i++] = sqlite3_value_dup(sqlite3_column_value(s, 0));
+            sqlite3_finalize(s);
+        }
+        sqlite3_close(db);
+        return std::pair{values[0], values[1]};
+    }();
+    return stale;
+}
+
+void put_back_stale_futa() {
+    const auto& [paycheck, line] = stale_futa();
+    sqlite3* db = open_company();
+    exec_or_abort(db, "BEGIN IMMEDIATE");
+    for (auto [table, value] : {std::pair{"PRTrans", paycheck}, std::pair{"PRDetail", line}}) {
+        sqlite3_stmt* s = testing::prepare_or_abort(db, "UPDATE " + std::string(table) + " SET FUTAWages = ?1");
+        sqlite3_bind_value(s, 1, value);
+        if (sqlite3_step(s) != SQLITE_DONE) std::abort();
+        sqlite3_finalize(s);
+    }
+    exec_or_abort(db, "COMMIT");
+    sqlite3_close(db);
+}
+
+// The rows whose FUTA wages differ from the stale values, with their values now.
+void read_repaired(FutaRows& out) {
+    out.clear();
+    const auto& [paycheck, line] = stale_futa();
+    sqlite3* db = open_company();
+    for (auto [table, value, rows] :
+         {std::tuple{"PRTrans", paycheck, &out.paychecks}, std::tuple{"PRDetail", line, &out.lines}}) {
+        sqlite3_stmt* s = testing::prepare_or_abort(
+            db, "SELECT rowid, FUTAWages FROM " + std::string(table) + " WHERE FUTAWages IS NOT ?1 ORDER BY rowid");
+        sqlite3_bind_value(s, 1, value);
+        while (sqlite3_step(s) == SQLITE_ROW)
+            rows->emplace_back(sqlite3_column_int64(s, 0), sqlite3_value_dup(sqlite3_column_value(s, 1)));
+        sqlite3_finalize(s);
+    }
+    sqlite3_close(db);
+}
+
+FutaRows first_repair;  // what the first repairing run of the process wrote
+
+// Raw SQLite doing the federal run's reading and writing: the fields the run takes of the year's
+// paid paychecks up to the quarter's end, of their lines and deductions (its own field lists),
+// decoded; then the FUTA wages the run repaired written by rowid, committed. Starts from the
+// stale company (put back outside the timing).
+double raw_federal_seconds() {
+    put_back_stale_futa();
+    sqlite3* db = open_company();
+    const double seconds = testing::seconds_of([&] {
+        exec_or_abort(db, "BEGIN IMMEDIATE");
+        const std::string window = "WHERE Paid = 1 AND Voided = 0 AND CheckDate >= " +
+                                   std::to_string(make_date(1, 1, 2024)) +
+                                   " AND CheckDate <= " + std::to_string(make_date(6, 30, 2024));
+        (void)testing::read_fields(db, "PRTrans", reports::FedEndOfQuarterFieldsRead("PRTrans"), window);
+        (void)testing::read_fields(db, "PRDetail", reports::FedEndOfQuarterFieldsRead("PRDetail"),
+                                   "ORDER BY TransID");
+        (void)testing::read_fields(db, "PRTDed", reports::FedEndOfQuarterFieldsRead("PRTDed"), "ORDER BY TRANSID");
+        for (auto [table, rows] : {std::pair{"PRTrans", &first_repair.paychecks},
+                                   std::pair{"PRDetail", &first_repair.lines}}) {
+            sqlite3_stmt* s = testing::prepare_or_abort(
+                db, "UPDATE " + std::string(table) + " SET FUTAWages = ?1 WHERE rowid = ?2");
+            for (const auto& [row, value] : *rows) {
+                sqlite3_bind_value(s, 1, value);
+                sqlite3_bind_int64(s, 2, row);
+                if (sqlite3_step(s) != SQLITE_DONE) std::abort();
                 sqlite3_reset(s);
             }
             sqlite3_finalize(s);
         }
-    }
-    sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+        exec_or_abort(db, "COMMIT");
+    });
     sqlite3_close(db);
-    benchmark::DoNotOptimize(sum);
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    return seconds;
+}
+
+// What differs between the rows the run just repaired and those the first repairing run did.
+std::string repair_check() {
+    FutaRows now;
+    read_repaired(now);
+    if (first_repair.paychecks.empty() && first_repair.lines.empty()) {
+        if (now.paychecks.empty() || now.lines.empty()) return "the run repaired no FUTA wages";
+        std::swap(first_repair.paychecks, now.paychecks);
+        std::swap(first_repair.lines, now.lines);
+        return {};
+    }
+    const auto same = [](const auto& a, const auto& b) {
+        if (a.size() != b.size()) return false;
+        for (std::size_t i = 0; i < a.size(); ++i)
+            if (a[i].first != b[i].first || sqlite3_value_type(a[i].second) != sqlite3_value_type(b[i].second) ||
+                sqlite3_value_int64(a[i].second) != sqlite3_value_int64(b[i].second) ||
+                std::string_view(reinterpret_cast<const char*>(sqlite3_value_text(a[i].second))) !=
+                    reinterpret_cast<const char*>(sqlite3_value_text(b[i].second)))
+                return false;
+        return true;
+    };
+    if (!same(now.paychecks, first_repair.paychecks) || !same(now.lines, first_repair.lines))
+        return std::to_string(now.paychecks.size()) + " paychecks and " + std::to_string(now.lines.size()) +
+               " lines repaired, not the " + std::to_string(first_repair.paychecks.size()) + " and " +
+               std::to_string(first_repair.lines.size()) + " of the first run";
+    return {};
 }
 
 // One run of the report through a scripted session; on_preview sees the pages as they reach the
@@ -258,13 +426,25 @@ void call_report(const char* procedure, std::uint32_t id, bool pdf, OnPreview on
     (void)ProcedureTable::instance().call(procedure);
 }
 
-void run_report(benchmark::State& state, const char* procedure, std::uint32_t id, bool writes,
+// The anchor of a run: the federal run's reading and repairing, or the reading of the others.
+double anchor_seconds(bool repairs) {
+    if (!repairs) return raw_seconds();
+    if (first_repair.paychecks.empty()) {
+        put_back_stale_futa();
+        call_report("PrintFedEndOfQuarter", company().federal, false, [](const report::PreviewRequest&) {});
+        if (!repair_check().empty()) std::abort();
+    }
+    return raw_federal_seconds();
+}
+
+void run_report(benchmark::State& state, const char* procedure, std::uint32_t id, bool repairs,
                 bool pdf = false) {
-    const double raw = raw_seconds(writes);
+    const double raw = anchor_seconds(repairs);
     long pages = 0;
     double seconds = 0;
     const long rss = max_rss_kb();
     for (auto _ : state) {
+        if (repairs) put_back_stale_futa();
         const auto start = std::chrono::steady_clock::now();
         call_report(procedure, id, pdf,
                     [&](const report::PreviewRequest& r) { pages += static_cast<long>(r.pages->size()); });
@@ -275,15 +455,51 @@ void run_report(benchmark::State& state, const char* procedure, std::uint32_t id
     state.counters["maxrss_growth_kb"] = static_cast<double>(max_rss_kb() - rss);
 }
 
+// Each run repairs (the stale FUTA wages put back before it), beside its fair anchor in turn; the
+// rows it wrote are checked every round.
 void BM_FederalQuarterEnd(benchmark::State& state) {
-    run_report(state, "PrintFedEndOfQuarter", company().federal, true);
+    (void)company();
+    const long rss = max_rss_kb();
+    testing::run_paired(state, {.prepare = put_back_stale_futa,
+                                .product =
+                                    [] {
+                                        long pages = 0;
+                                        return testing::seconds_of([&] {
+                                            call_report("PrintFedEndOfQuarter", company().federal, false,
+                                                        [&](const report::PreviewRequest& r) {
+                                                            pages += static_cast<long>(r.pages->size());
+                                                        });
+                                        });
+                                    },
+                                .check = repair_check,
+                                .anchor = raw_federal_seconds,
+                                .ratio_name = "x_raw_sqlite"});
+    state.counters["paychecks_repaired"] = static_cast<double>(first_repair.paychecks.size());
+    state.counters["lines_repaired"] = static_cast<double>(first_repair.lines.size());
+    state.counters["maxrss_growth_kb"] = static_cast<double>(max_rss_kb() - rss);
 }
-BENCHMARK(BM_FederalQuarterEnd)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_FederalQuarterEnd)->Unit(benchmark::kMillisecond)->Iterations(testing::rounds(5))->UseManualTime();
 
+// The run (its May column) beside raw SQLite reading the month's paychecks and lines, in turn; the
+// run's pages checked each round.
 void BM_LocalQuarterEnd(benchmark::State& state) {
-    run_report(state, "PrintLocalEndOfQuarter", company().local, false);
+    (void)company();
+    long pages = 0;
+    testing::run_paired(state, {.product =
+                                    [&] {
+                                        pages = 0;
+                                        return testing::seconds_of([&] {
+                                            call_report("PrintLocalEndOfQuarter", company().local, false,
+                                                        [&](const report::PreviewRequest& r) {
+                                                            pages += static_cast<long>(r.pages->size());
+                                                        });
+                                        });
+                                    },
+                                .check = [&] { return pages > 0 ? std::string() : std::string("no pages"); },
+                                .anchor = raw_month_seconds,
+                                .ratio_name = "x_raw_sqlite"});
 }
-BENCHMARK(BM_LocalQuarterEnd)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_LocalQuarterEnd)->Unit(benchmark::kMillisecond)->Iterations(testing::rounds(7))->UseManualTime();
 
 void BM_StateQuarterEnd(benchmark::State& state) {
     run_report(state, "PrintStateEndofQuarter", company().state, false);
@@ -309,12 +525,13 @@ BENCHMARK(BM_LocalQuarterEndToPdf)->Unit(benchmark::kMillisecond)->Iterations(3)
 // One PDF run of the report parted into its gathering and its drawing to the PDF: the drawing is
 // the runs' band printing (quarter_end_drawing_time) and everything after the pages reach the
 // preview (the PDF made from them, then the end of the run).
-void run_report_split(benchmark::State& state, const char* procedure, std::uint32_t id, bool writes) {
+void run_report_split(benchmark::State& state, const char* procedure, std::uint32_t id, bool repairs) {
     using Clock = std::chrono::steady_clock;
-    const double raw = raw_seconds(writes);
+    const double raw = anchor_seconds(repairs);
     long pages = 0;
     double whole = 0, gathering = 0, drawing = 0;
     for (auto _ : state) {
+        if (repairs) put_back_stale_futa();
         Clock::time_point shown{};
         std::chrono::nanoseconds drawn_at_preview{};
         const std::chrono::nanoseconds drawn_before = reports::quarter_end_drawing_time();

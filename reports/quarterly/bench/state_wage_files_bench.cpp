@@ -175,35 +175,6 @@ void BM_IcesaFileOf10000Employees(benchmark::State& state) {
 }
 BENCHMARK(BM_IcesaFileOf10000Employees)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-void BM_StateWageCsvOf10000Employees(benchmark::State& state) {
-    const WageCompany& c = wage_company();
-    const std::string file = join_path(c.folder.path().string(), "State_Wages_Q2_2024.csv");
-    for (auto _ : state) {
-        std::string text;
-        // A line per employee needs these fields of its two rows alone.
-        const data::FieldsRead employee_fields(Access_PREmp(), {"SSN", "FirstName", "Middle", "LastName"},
-                                               data::FieldsRead::AndFetches);
-        const data::FieldsRead prior_fields(Access_PRPriorS(), {"Q2StateGrossUser", "Q2StateTaxUser"},
-                                            data::FieldsRead::AndFetches);
-        for (const reports::IcesaEntry& e : c.entries) {
-            PRE = PREmpRecord{};
-            PRE.EmployeeID = e.employee;
-            if (Access_PREmp().TryFetch(PRE_KEYEMPLOYEEID) != data::Level::Benign) continue;
-            PRPS = PRPriorSRecord{};
-            PRPS.EmployeeID = e.employee;
-            PRPS.StateID = "CA";
-            PRPS.EarningsYear = 2024;
-            if (Access_PRPriorS().TryFetch(PRPS_KEYEMPLOYEESTATEYEAR) != data::Level::Benign) continue;
-            text += reports::state_wage_csv_line({PRE.SSN, PRE.FirstName.clip(),
-                                                  PRE.Middle.clip().substr(0, 1), PRE.LastName.clip(),
-                                                  PRPS.Q2StateGrossUser, PRPS.Q2StateTaxUser}) +
-                    "\r\n";
-        }
-        if (!write_binary(file, text).ok()) state.SkipWithError("the file was not made");
-    }
-}
-BENCHMARK(BM_StateWageCsvOf10000Employees)->Unit(benchmark::kMillisecond)->UseRealTime();
-
 // The product's standard state run of the same employees with its CSV, as the person runs it.
 void BM_StateRunWithItsCsvOf10000Employees(benchmark::State& state) {
     const WageCompany& c = wage_company();

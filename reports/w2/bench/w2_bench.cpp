@@ -1,7 +1,8 @@
 // The year-end reports over large companies, beside anchors in the same run: the W-2 records and
-// the electronic file of 10,000 employees against raw SQLite reading the same rows, the employee
-// copies four to a page made into a PDF (pages a second, beside the report bench's raw cairo pages
-// linked into this binary), and the unemployment wage report of 500 employees paid weekly for a
+// the electronic file of 10,000 employees against raw SQLite reading the fields the run reads (run
+// and anchor in turn, the file checked each round), the employee copies four to a page made into
+// a PDF (pages a second, beside the report bench's raw cairo pages linked into this binary), and
+// the unemployment wage report of 500 employees paid weekly for a
 // year (a quarter and a date range, pages a second to PDF). Counters: x_raw_sqlite (the run's
 // time over raw SQLite's), pages_per_s, maxrss_growth_kb (memory kept after the runs); the date
 // range also raw_read_ms and pages (raw SQLite reading the rows it must read, and its pages).
@@ -14,10 +15,12 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "core/PDFToolsClass.h"
+#include "core/W2YearRows.h"
 #include "platform/data/database.h"
 #include "platform/data/file_manager.h"
 #include "platform/data/globals.h"
@@ -39,6 +42,8 @@
 #include "platform/runtime/session.h"
 #include "platform/siblings/posting/sample_company.h"
 #include "platform/siblings/stand_ins.h"
+#include "reports/w2/W2Run.h"
+#include "testing/bench/paired_runs.h"
 #include "testing/temp_folder.h"
 
 namespace {
@@ -232,29 +237,28 @@ Company& company() {
     return *c;
 }
 
-// Raw SQLite over the rows the W-2 run reads: every employee, its year's figures and its states.
+// Raw SQLite reading what the W-2 run and its file read: the fields the run takes of every
+// employee, its year's prior record and states, its states' figures and its paychecks (the run's
+// own field lists), each value decoded. Answers the seconds.
 double raw_w2_seconds() {
-    const auto start = std::chrono::steady_clock::now();
-    sqlite3* db = nullptr;
-    const std::string path = (company().folder.path() / data::kDatabaseFileName).string();
-    if (sqlite3_open(path.c_str(), &db) != SQLITE_OK) std::abort();
-    long long sum = 0;
-    for (const char* sql :
-         {"SELECT EmployeeID, LastName, FirstName, SSN, Address1, City, State, Zip FROM PREmp ORDER BY "
-          "EmployeeID",
-          "SELECT * FROM PRPrior WHERE EarningsYear = 2024 ORDER BY EmployeeID",
-          "SELECT * FROM PREmpS ORDER BY EmployeeID",
-          "SELECT * FROM PRPriorS WHERE EarningsYear = 2024 ORDER BY EmployeeID, StateID"}) {
-        sqlite3_stmt* s = nullptr;
-        sqlite3_prepare_v2(db, sql, -1, &s, nullptr);
-        const int columns = sqlite3_column_count(s);
-        while (sqlite3_step(s) == SQLITE_ROW)
-            for (int i = 0; i < columns; ++i) sum += sqlite3_column_int64(s, i);
-        sqlite3_finalize(s);
-    }
-    sqlite3_close(db);
-    benchmark::DoNotOptimize(sum);
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    return testing::seconds_of([] {
+        sqlite3* db = nullptr;
+        const std::string path = (company().folder.path() / data::kDatabaseFileName).string();
+        if (sqlite3_open(path.c_str(), &db) != SQLITE_OK) std::abort();
+        std::vector<std::string_view> employee{"EmployeeID", "Status", "Executive"};
+        for (const auto f : w2::W2RunFieldsRead("PREmp")) employee.push_back(f);
+        (void)testing::read_fields(db, "PREmp", employee, "ORDER BY EmployeeID");
+        (void)testing::read_fields(db, "PRPrior", w2::W2RunFieldsRead("PRPrior"), "WHERE EarningsYear = 2024");
+        for (const char* file : {"PREmpS", "PREmpD", "PREmpL", "PRTrans"})
+            (void)testing::read_fields(db, file, core::W2YearRows::fields_read(file));
+        (void)testing::read_fields(db, "PRPriorS", core::W2YearRows::fields_read("PRPriorS"),
+                                   "WHERE EarningsYear = 2024");
+        (void)testing::read_fields(db, "PRPriorD", core::W2YearRows::fields_read("PRPriorD"),
+                                   "WHERE EARNINGSYEAR = 2024");
+        (void)testing::read_fields(db, "PRPriorL", core::W2YearRows::fields_read("PRPriorL"),
+                                   "WHERE EarningsYear = 2024");
+        sqlite3_close(db);
+    });
 }
 
 // Raw SQLite over the rows the unemployment report by date range must read: the lines whose
@@ -318,6 +322,7 @@ double run_once(const char* list, const char* procedure, std::uint32_t id, long&
         return report::PreviewAnswer{.make_pdf = true};
     });
     s.on_file_dialog("PDF File Name and Location", pdf);
+    s.always_message("already exists.||Replace it?", "Yes");  // the last round's file
     for (const char* m : {"View PDF?", "W-2 forms for distribution", "Electronic Reporting found",
                           "Do you wish to continue creating", "Electronic file was saved as",
                           "Electronic file creation is now complete"})
@@ -342,19 +347,14 @@ double median_of_three(double (*read)()) {
     return reads[1];
 }
 
-void run_case(benchmark::State& state, const char* procedure, std::uint32_t id, bool against_sqlite,
-              double (*raw_read)() = nullptr) {
+void run_case(benchmark::State& state, const char* procedure, std::uint32_t id, double (*raw_read)() = nullptr) {
     (void)company();
-    const double raw = against_sqlite ? median_of_three(raw_w2_seconds) : 0;
     const double read = raw_read ? median_of_three(raw_read) : 0;
     long pages = 0;
     double seconds = 0;
     const long rss = max_rss_kb();
     for (auto _ : state) seconds += run_once("", procedure, id, pages);
     state.counters["pages_per_s"] = seconds > 0 ? static_cast<double>(pages) / seconds : 0;
-    if (against_sqlite)
-        state.counters["x_raw_sqlite"] =
-            raw > 0 ? seconds / static_cast<double>(state.iterations()) / raw : 0;
     state.counters["maxrss_growth_kb"] = static_cast<double>(max_rss_kb() - rss);
     if (raw_read) {
         // The reading it must do, at raw SQLite's speed, beside the drawing anchor's pages: the
@@ -364,13 +364,52 @@ void run_case(benchmark::State& state, const char* procedure, std::uint32_t id, 
     }
 }
 
-void BM_W2RecordsAndElectronicFile(benchmark::State& state) {
-    run_case(state, "PrintW2Server", company().efw2, true);
+// The electronic file's records of each kind ("RW": 1 an employee), read back from the file.
+std::string efw2_check() {
+    std::FILE* f = std::fopen((company().folder.path() / "w2.txt").c_str(), "rb");
+    if (!f) return "no electronic file";
+    long employees = 0, states = 0, totals = 0;
+    char record[512];
+    while (std::fread(record, 1, 2, f) == 2) {
+        const std::string kind(record, 2);
+        if (std::fread(record + 2, 1, sizeof record - 2, f) != sizeof record - 2) break;
+        employees += kind == "RW";
+        states += kind == "RS";
+        totals += kind == "RT";
+        int c;
+        while ((c = std::fgetc(f)) == '\r' || c == '\n') {
+        }
+        if (c != EOF) std::ungetc(c, f);
+    }
+    std::fclose(f);
+    if (employees != kW2Employees || totals != 1)
+        return std::to_string(employees) + " employee records and " + std::to_string(totals) +
+               " totals in the electronic file, " + std::to_string(states) + " state records";
+    return {};
 }
-BENCHMARK(BM_W2RecordsAndElectronicFile)->Unit(benchmark::kMillisecond)->Iterations(2)->UseRealTime();
+
+// The run, then its fair anchor, in turn; the file checked after each run.
+void BM_W2RecordsAndElectronicFile(benchmark::State& state) {
+    (void)company();
+    const long rss = max_rss_kb();
+    testing::run_paired(state, {.prepare = [] { std::filesystem::remove(company().folder.path() / "w2.txt"); },
+                                .product =
+                                    [] {
+                                        long pages = 0;
+                                        return run_once("", "PrintW2Server", company().efw2, pages);
+                                    },
+                                .check = efw2_check,
+                                .anchor = raw_w2_seconds,
+                                .ratio_name = "x_raw_sqlite"});
+    state.counters["maxrss_growth_kb"] = static_cast<double>(max_rss_kb() - rss);
+}
+BENCHMARK(BM_W2RecordsAndElectronicFile)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(testing::rounds(5))
+    ->UseManualTime();
 
 void BM_W2FourUpPdf(benchmark::State& state) {
-    run_case(state, "PrintW2Server", company().four_up, false);
+    run_case(state, "PrintW2Server", company().four_up);
 }
 BENCHMARK(BM_W2FourUpPdf)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 
@@ -433,12 +472,12 @@ void BM_QpdfSplitAndProtect(benchmark::State& state) {
 BENCHMARK(BM_QpdfSplitAndProtect)->Unit(benchmark::kMillisecond)->Iterations(2)->UseRealTime();
 
 void BM_UnemploymentQuarterPdf(benchmark::State& state) {
-    run_case(state, "PrintUnemp", company().quarter, false);
+    run_case(state, "PrintUnemp", company().quarter);
 }
 BENCHMARK(BM_UnemploymentQuarterPdf)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 
 void BM_UnemploymentDateRangePdf(benchmark::State& state) {
-    run_case(state, "PrintUnemp", company().range, false, raw_range_seconds);
+    run_case(state, "PrintUnemp", company().range, raw_range_seconds);
 }
 BENCHMARK(BM_UnemploymentDateRangePdf)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 

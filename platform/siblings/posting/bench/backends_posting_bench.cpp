@@ -159,6 +159,8 @@ double post_once(bool postgres) {
             read_written(c);
             PQfinish(c);
             written_schema = schema;
+            // Kept for every raw case and repetition after; dropped when the run ends.
+            std::atexit([] { drop_schema(written_schema); });
         } else {
             drop_schema(schema);
         }
@@ -238,9 +240,10 @@ void raw_write_case(benchmark::State& state, const std::string& suffix, const ch
         write(c, schema);
         PQclear(PQexec(c, "COMMIT"));
         const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+        PQfinish(c);
+        if (state.error_occurred()) break;  // no figure from a write that failed
         state.SetIterationTime(took.count());
         runs.push_back(took.count());
-        PQfinish(c);
     }
     drop_schema(schema);
     std::sort(runs.begin(), runs.end());
@@ -337,7 +340,6 @@ void BM_PostTimesheets_RawLibpqCopy(benchmark::State& state) {
             }
         }
     });
-    if (!written.empty()) drop_schema(written_schema);
 }
 BENCHMARK(BM_PostTimesheets_RawLibpqCopy)->Unit(benchmark::kMillisecond)->Iterations(3)->UseManualTime();
 

@@ -7,11 +7,13 @@
 // documents built and each file written whole), for their cost apart from the noise of printing.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "core/bench/report_bench.h"
 #include "platform/data/backend.h"
 #include "platform/data/database.h"
 #include "platform/data/globals.h"
@@ -180,14 +182,24 @@ void BM_CertifiedYear(benchmark::State& state, std::uint8_t file_kind) {
         while (d.is_open()) d.tick();
     });
     int pages = 0;
+    long characters = 0;  // what a run's pages draw, counted once outside the timing
+    double counting = 0;
     session.on_preview("", [&](const report::PreviewRequest& r) {
         pages = static_cast<int>(r.pages->size());
+        if (characters == 0) {
+            state.PauseTiming();
+            const auto start = std::chrono::steady_clock::now();
+            characters = core::characters_drawn(*r.pages);
+            counting += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            state.ResumeTiming();
+        }
         return report::PreviewAnswer{.make_pdf = true};
     });
     const std::string pdf = join_path(certified_company().folder.path().string(), "certified.pdf");
     session.on_file_dialog("PDF File Name and Location", pdf);
     session.always_message("View PDF?", "No");
     long total = 0;
+    double seconds = 0;
     for (auto _ : state) {
         (void)remove_file(pdf);
         PRLIM.LimitID = id;
@@ -195,12 +207,15 @@ void BM_CertifiedYear(benchmark::State& state, std::uint8_t file_kind) {
         PRLIM.MATERIAL = file_kind;
         bench_must(Access_PRLimits().TryUpdate());
         ReportFilter = std::to_string(id);
+        const auto start = std::chrono::steady_clock::now();
         (void)ProcedureTable::instance().call("PRINTCERTSERVER");
+        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         total += pages;
     }
     if (pages == 0 || !file_exists(pdf)) state.SkipWithError("the report made no PDF");
     state.counters["pages"] = pages;
     state.counters["pages/s"] = benchmark::Counter(double(total), benchmark::Counter::kIsRate);
+    core::put_raw_cairo_counters(state, total, characters * static_cast<long>(state.iterations()), seconds - counting);
     state.counters["paychecks"] = kJobs * kWorkers * kWeeks;
 }
 BENCHMARK_CAPTURE(BM_CertifiedYear, PrintOnly, 0)
