@@ -26,7 +26,8 @@ std::string W2MailFolder() {
     return f.empty() ? CheckFileFolder() : f;
 }
 
-W2MailFolderScope::W2MailFolderScope(std::string folder) : kept_(std::exchange(w2_mail_folder(), std::move(folder))) {}
+W2MailFolderScope::W2MailFolderScope(std::string folder)
+    : kept_(std::exchange(w2_mail_folder(), std::move(folder))) {}
 
 W2MailFolderScope::~W2MailFolderScope() {
     w2_mail_folder() = std::move(kept_);

@@ -14,8 +14,9 @@ class RenderedPdf final : public ReportPdfMaker {
   public:
     bool make(const ReportPdfJob& job) override {
         // Written whole under its own name by the renderer: a failed run leaves the earlier file.
-        const report::RenderResult r = job.pages.empty() ? report::RenderResult{false, "No page could be read.", 0}
-                                                         : report::render_pdf(job.pages, job.file);
+        const report::RenderResult r = job.pages.empty()
+                                           ? report::RenderResult{false, "No page could be read.", 0}
+                                           : report::render_pdf(job.pages, job.file);
         if (!r.ok || r.pages == 0) {
             const std::string why = !r.ok ? r.error : "No page could be read.";
             message("The PDF file " + job.file + " could not be made.||" + why, "PDF File",

@@ -248,8 +248,9 @@ TEST_F(ExportFileTest, EveryRunWritesANewFileAndTheEmptyListGivesTheHeadingAlone
 // A run killed midway leaves no file; the next run leaves its own whole file and no work file.
 TEST_F(ExportFileTest, ARunKilledMidwayLeavesNothingAfterTheNextRun) {
     std::string error;
-    EXPECT_TRUE(qal::testing::killed_while_writing(
-        100, [&] { (void)write_export_file(folder_, std::vector<std::string>(100, "Key,Sick Rate,"), error); }));
+    EXPECT_TRUE(qal::testing::killed_while_writing(100, [&] {
+        (void)write_export_file(folder_, std::vector<std::string>(100, "Key,Sick Rate,"), error);
+    }));
     const auto written = write_export_file(folder_, {"Key,"}, error);
     ASSERT_TRUE(written) << error;
     std::vector<std::string> names;

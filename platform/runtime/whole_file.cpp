@@ -120,13 +120,15 @@ mode_t new_file_mode() {
     mode_t mask = 022;
     const auto status = read_binary("/proc/self/status");
     const auto at = status.bytes.find("\nUmask:");
-    if (at != std::string::npos) mask = static_cast<mode_t>(std::strtoul(status.bytes.c_str() + at + 8, nullptr, 8));
+    if (at != std::string::npos)
+        mask = static_cast<mode_t>(std::strtoul(status.bytes.c_str() + at + 8, nullptr, 8));
     return 0666 & ~mask;
 }
 
 }  // namespace
 
-WholeFile::WholeFile(std::string_view target, FileAccess access) : target_(native_path(target)), access_(access) {}
+WholeFile::WholeFile(std::string_view target, FileAccess access)
+    : target_(native_path(target)), access_(access) {}
 
 WholeFile::~WholeFile() {
     discard();
@@ -170,16 +172,20 @@ FileResult WholeFile::put(bool replace) {
     FileResult r = failed_;
     if (r.ok() && access_ == FileAccess::AsBefore) {
         struct stat before {};
-        const mode_t mode = ::lstat(target_.c_str(), &before) == 0 && S_ISREG(before.st_mode) ? before.st_mode & 07777
-                                                                                              : new_file_mode();
+        const mode_t mode = ::lstat(target_.c_str(), &before) == 0 && S_ISREG(before.st_mode)
+                                ? before.st_mode & 07777
+                                : new_file_mode();
         if (::fchmod(fd_, mode) != 0) r = file_error_from_errno(errno, work_);
     }
     if (r.ok() && ::fsync(fd_) != 0) r = file_error_from_errno(errno, work_);
-    if (r.ok() && replace && ::rename(work_.c_str(), target_.c_str()) != 0) r = file_error_from_errno(errno, target_);
+    if (r.ok() && replace && ::rename(work_.c_str(), target_.c_str()) != 0)
+        r = file_error_from_errno(errno, target_);
     // A second name for the work file fails when anything is at the target, so nothing is replaced.
     if (r.ok() && !replace) {
-        if (::link(work_.c_str(), target_.c_str()) != 0) r = file_error_from_errno(errno, target_);
-        else (void)::unlink(work_.c_str());
+        if (::link(work_.c_str(), target_.c_str()) != 0)
+            r = file_error_from_errno(errno, target_);
+        else
+            (void)::unlink(work_.c_str());
     }
     if (!r.ok()) {
         discard();

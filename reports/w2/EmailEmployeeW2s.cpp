@@ -79,7 +79,8 @@ void EmailEmployeeW2s() {
     const bool have_masked = !masked_pdf.empty() && masked.Read(masked_pdf) == 0;
     // Cut into the run's own private folder, beside the copies they are cut from, and named to the
     // e-mail window from there.
-    const std::string folder = run.mail_folder && run.mail_folder->ok() ? run.mail_folder->path() : std::string();
+    const std::string folder =
+        run.mail_folder && run.mail_folder->ok() ? run.mail_folder->path() : std::string();
     const core::W2MailFolderScope mailed_from(folder);
     for (const auto& [employee, pages] : pages_by_employee(run.W2Queue)) {
         const std::string file = folder + "W2_Emp_" + std::to_string(employee) + ".pdf";

@@ -158,12 +158,14 @@ TEST_F(IniFileTest, FailedWriteLeavesTheFileAsItWas) {
 // A writer killed midway leaves the settings as they were; the next write leaves no work file.
 TEST_F(IniFileTest, AKilledWriteLeavesTheFileAndTheNextWriteNoWorkFile) {
     spit(path, "[S]\r\nK=1\r\n");
-    EXPECT_TRUE(testing::killed_while_writing(64, [&] { (void)IniFile(path).write("S", "K", std::string(4096, 'x')); }));
+    EXPECT_TRUE(testing::killed_while_writing(
+        64, [&] { (void)IniFile(path).write("S", "K", std::string(4096, 'x')); }));
     EXPECT_EQ(slurp(path), "[S]\r\nK=1\r\n");
     ASSERT_TRUE(IniFile(path).write("S", "K", "2").ok());
     EXPECT_EQ(slurp(path), "[S]\r\nK=2\r\n");
     std::vector<std::string> names;
-    for (const auto& e : std::filesystem::directory_iterator(dir.path())) names.push_back(e.path().filename().string());
+    for (const auto& e : std::filesystem::directory_iterator(dir.path()))
+        names.push_back(e.path().filename().string());
     std::sort(names.begin(), names.end());
     EXPECT_EQ(names, (std::vector<std::string>{"Suite.ini", "Suite.ini.lock"}));  // the writers' lock stays
 }

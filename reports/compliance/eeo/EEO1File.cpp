@@ -3,11 +3,11 @@
 #include "core/W2ErrorQ.h"
 #include "platform/runtime/files.h"
 #include "platform/runtime/fixed_width.h"
-#include "platform/runtime/whole_file.h"
 #include "platform/runtime/launch.h"
 #include "platform/runtime/message.h"
 #include "platform/runtime/procedures.h"
 #include "platform/runtime/text.h"
+#include "platform/runtime/whole_file.h"
 
 namespace qal::reports::eeo {
 
@@ -24,12 +24,9 @@ struct TextField {
     bool from_first;
 };
 constexpr TextField kHeadTexts[] = {
-    {"Company Name", 16, 35, &EEO1Values::company, true},
-    {"Address", 51, 34, &EEO1Values::address1, true},
-    {"Address 2", 85, 25, &EEO1Values::address2, true},
-    {"City", 110, 20, &EEO1Values::city, false},
-    {"State", 130, 2, &EEO1Values::state, false},
-    {"ZIP Code", 132, 5, &EEO1Values::zip, true},
+    {"Company Name", 16, 35, &EEO1Values::company, true}, {"Address", 51, 34, &EEO1Values::address1, true},
+    {"Address 2", 85, 25, &EEO1Values::address2, true},   {"City", 110, 20, &EEO1Values::city, false},
+    {"State", 130, 2, &EEO1Values::state, false},         {"ZIP Code", 132, 5, &EEO1Values::zip, true},
 };
 constexpr TextField kOfficialTexts[] = {
     {"DUN Number", 141, 9, &EEO1Values::dun_number, false},
@@ -70,7 +67,9 @@ class Eeo1Line {
     void count(const std::string& name, int from, int width, std::uint32_t n) {
         const std::string digits = std::to_string(n);
         if (static_cast<int>(digits.size()) > width) {
-            if (refused_) refused_->push_back({name + positions(from, width), digits, "Must NOT be wider than the field."});
+            if (refused_)
+                refused_->push_back(
+                    {name + positions(from, width), digits, "Must NOT be wider than the field."});
             return;
         }
         (void)r_.text(from, width, right_justify(digits, static_cast<std::size_t>(width)));
@@ -97,13 +96,15 @@ std::string eeo1_record(const EEO1Values& v, std::vector<EEO1Refusal>* refused) 
     line.flag(139, v.question2);
     line.flag(140, v.question3);
     for (const TextField& f : kOfficialTexts) line.text(f, v);
-    static constexpr const char* kBlockNames[11] = {"1.1", "1.2", "2", "3", "4", "5", "6", "7", "8", "9", "10"};
+    static constexpr const char* kBlockNames[11] = {"1.1", "1.2", "2", "3", "4", "5",
+                                                    "6",   "7",   "8", "9", "10"};
     for (int b = 0; b < 11; ++b) {
         const auto& cells = v.counts[static_cast<std::size_t>(kBlockRows[b] - 1)];
         const int at = kFirstBlock + b * kBlockWidth;
         const std::string block = std::string("Line ") + kBlockNames[b];
         for (int c = 0; c < 14; ++c)
-            line.count(block + " column " + static_cast<char>('A' + c), at + c * 6, 6, cells[static_cast<std::size_t>(c)]);
+            line.count(block + " column " + static_cast<char>('A' + c), at + c * 6, 6,
+                       cells[static_cast<std::size_t>(c)]);
         line.count(block + " total", at + 84, 7, cells[14]);
     }
     return line.line();
@@ -130,11 +131,13 @@ bool write_eeo1_file(const std::string& path, const EEO1Values& v) {
             core::W2ErrorQ::Add(std::move(row));
         }
         core::W2ErrorQ::SetRecordsTested(1);
-        message("File Export found " + std::to_string(refused.size()) + " Error(s).", "NOTE...", Icon::Exclamation);
+        message("File Export found " + std::to_string(refused.size()) + " Error(s).", "NOTE...",
+                Icon::Exclamation);
         (void)ProcedureTable::instance().call("BrowseW2Errors");
-        message("Export Process was halted due to errors.  Please make the necessary corrections before "
-                "reporting again.",
-                "NOTE...", Icon::Exclamation);
+        message(
+            "Export Process was halted due to errors.  Please make the necessary corrections before "
+            "reporting again.",
+            "NOTE...", Icon::Exclamation);
         return false;
     }
     // An earlier file is replaced whole or kept.

@@ -279,7 +279,8 @@ TEST_F(W2RunTest, EmployeesGetTheirOwnProtectedW2s) {
     std::vector<std::string> attached;
     session.next_window("EmailVouchers", [&](WindowDriver& w) {
         for (const TagQueueRow& t : TAGQUE2) tagged.push_back(t.RecordID);
-        for (const paychecks::EmailEntry& e : paychecks::EmailModule().PREmailQ) attached.push_back(e.EQPDFFILENAME.clip());
+        for (const paychecks::EmailEntry& e : paychecks::EmailModule().PREmailQ)
+            attached.push_back(e.EQPDFFILENAME.clip());
         ASSERT_EQ(attached.size(), 3u);
         const std::string run_folder = std::filesystem::path(attached[0]).parent_path().string();
         struct stat st {};

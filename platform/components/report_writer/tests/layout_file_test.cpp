@@ -235,7 +235,8 @@ TEST(LayoutFile, ASaveIsWholeAndNeverWritesThroughALink) {
     std::filesystem::create_symlink(victim, path + ".saving");
     ASSERT_EQ(save_layout_file(new_layout("X", "Y"), path), std::nullopt);
     EXPECT_EQ(read_binary(victim).bytes, "theirs");
-    EXPECT_TRUE(qal::testing::killed_while_writing(100, [&] { (void)save_layout_file(every_kind_of_object(), path); }));
+    EXPECT_TRUE(qal::testing::killed_while_writing(
+        100, [&] { (void)save_layout_file(every_kind_of_object(), path); }));
     const auto kept = load_layout_file(path);
     ASSERT_TRUE(std::holds_alternative<Layout>(kept)) << std::get<std::string>(kept);
     EXPECT_EQ(std::get<Layout>(kept), new_layout("X", "Y"));

@@ -176,7 +176,8 @@ TEST_F(EEO1ReportTest, ALetterTheFileCannotHoldIsListedAndNoFileWritten) {
     std::vector<std::string> listed;
     session.expect_message("File Export found 1 Error(s).", "OK");
     session.next_window("BrowseW2Errors", [&listed](WindowDriver& d) {
-        for (int r = 1; r <= d.rows("?LIST1"); ++r) listed.push_back(d.cell("?LIST1", r, 3) + " " + d.cell("?LIST1", r, 4));
+        for (int r = 1; r <= d.rows("?LIST1"); ++r)
+            listed.push_back(d.cell("?LIST1", r, 3) + " " + d.cell("?LIST1", r, 4));
         d.press("?BUTTON2");
     });
     session.expect_message("Export Process was halted due to errors.", "OK");
