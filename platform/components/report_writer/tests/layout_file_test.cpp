@@ -5,6 +5,7 @@
 #include <fstream>
 #include <random>
 
+#include "platform/components/report_writer/sample_layouts.h"
 #include "platform/components/report_writer/tests/memory_host.h"
 #include "platform/runtime/files.h"
 #include "testing/killed_writer.h"
@@ -244,6 +245,25 @@ TEST(LayoutFile, ASaveIsWholeAndNeverWritesThroughALink) {
     ASSERT_EQ(save_layout_file(every_kind_of_object(), path), std::nullopt);
     for (const auto& e : std::filesystem::directory_iterator(folder.path()))
         EXPECT_EQ(e.path().filename().string().find("pay.rpt."), std::string::npos) << e.path();
+}
+
+// The sample given to a company that has none is copied whole, never through a link planted where
+// a copy once put its work, and leaves no work file.
+TEST(LayoutFile, TheSampleIsCopiedWholeBesideAPlantedLink) {
+    qal::testing::TempFolder folder;
+    const std::string file = "PrintEmployeeListVL.rpt";
+    const std::string path = (folder / file).string(), victim = (folder / "victim").string();
+    write_file(victim, "theirs");
+    std::filesystem::create_symlink(victim, path + ".part");
+    std::string why;
+    ASSERT_TRUE(name_layout(folder.path().string(), file, why)) << why;
+    EXPECT_EQ(read_binary(victim).bytes, "theirs");
+    EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(path)));
+    EXPECT_EQ(read_binary(path).bytes, read_binary(sample_layout(file)).bytes);
+    EXPECT_TRUE(std::holds_alternative<Layout>(load_layout_file(path)));
+    std::filesystem::remove(path + ".part");
+    for (const auto& e : std::filesystem::directory_iterator(folder.path()))
+        EXPECT_EQ(e.path().filename().string().find(".part"), std::string::npos) << e.path();
 }
 
 TEST(LayoutFile, TheReportTypeCheckShowsTheDifferentTypeMessage) {
