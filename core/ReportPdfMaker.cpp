@@ -1,8 +1,6 @@
 #include "core/ReportPdfMaker.h"
 
 #include <atomic>
-#include <filesystem>
-#include <system_error>
 
 #include "platform/report/page_renderer.h"
 #include "platform/runtime/launch.h"
@@ -15,14 +13,12 @@ namespace {
 class RenderedPdf final : public ReportPdfMaker {
   public:
     bool make(const ReportPdfJob& job) override {
-        // Written beside the target and moved over it, so a failed run leaves no half file.
-        const std::string partial = job.file + ".part";
-        const report::RenderResult r = report::render_pdf(job.pages, partial);
-        std::error_code ec;
-        if (r.ok && r.pages > 0) std::filesystem::rename(partial, job.file, ec);
-        if (!r.ok || r.pages == 0 || ec) {
-            std::filesystem::remove(partial, ec);
-            const std::string why = !r.ok ? r.error : r.pages == 0 ? "No page could be read." : ec.message();
+        // Written whole under its own name by the renderer: a failed run leaves the earlier file.
+        const report::RenderResult r = job.pages.empty()
+                                           ? report::RenderResult{false, "No page could be read.", 0}
+                                           : report::render_pdf(job.pages, job.file);
+        if (!r.ok || r.pages == 0) {
+            const std::string why = !r.ok ? r.error : "No page could be read.";
             message("The PDF file " + job.file + " could not be made.||" + why, "PDF File",
                     Icon::Exclamation);
             return false;

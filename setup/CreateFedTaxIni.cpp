@@ -9,6 +9,7 @@
 #include "platform/runtime/files.h"
 #include "platform/runtime/picture.h"
 #include "platform/runtime/text.h"
+#include "platform/runtime/whole_file.h"
 #include "setup/FedTaxFileKeys.h"
 #include "setup/FederalTaxRecords.h"
 
@@ -53,12 +54,10 @@ FedTaxIniResult CreateFedTaxIni(const std::string& folder) {
         }
     }
 
-    // Written beside the target and moved over it.
-    const std::string temp = result.path + ".part";
-    FileResult r = write_lines(temp, lines, LineEnding::CrLf);
-    if (r.ok()) r = rename_file(temp, result.path);
-    if (!r.ok()) {
-        (void)remove_file(temp);
+    // An earlier file of the year is replaced whole; the tables are public figures.
+    std::string text;
+    for (const std::string& line : lines) text += line + "\r\n";
+    if (const FileResult r = write_whole_file(result.path, text, FileAccess::AsBefore); !r.ok()) {
         result.error = r.message;
         return result;
     }

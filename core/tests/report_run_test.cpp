@@ -345,6 +345,33 @@ TEST_F(ReportRunTest, DefaultPdfMakerWritesOnePdfOfThePages) {
     ASSERT_EQ(pdf_.mails.size(), 1u);
 }
 
+// The PDF goes straight to its name by the one whole-file writer: no second work name of its
+// own beside it (here taken by a folder), and pages that cannot be read leave the earlier file.
+TEST_F(ReportRunTest, TheDefaultPdfIsWrittenWholeUnderItsOwnName) {
+    set_report_pdf_maker(nullptr);
+    const std::string file = (folder_ / "out.pdf").string();
+    ASSERT_TRUE(write_binary(file, "earlier").ok());
+    std::filesystem::create_directory(file + ".part");
+    ASSERT_TRUE(write_binary(file + ".part/theirs", "theirs").ok());
+    session_.ui.expect_message("could not be made", BUTTON_OK);
+    const std::vector<std::string> unreadable{(folder_ / "no such page").string()};
+    EXPECT_FALSE(report_pdf_maker().make({file, unreadable, false}));
+    EXPECT_EQ(read_binary(file).bytes, "earlier");
+    add_employees(1);
+    const auto id = add_definition("All", 1, 1);
+    PDFFILENAME = file;
+    session_.ui.on_window("PrintTestReport", run_to_end);
+    session_.on_preview = [](const report::PreviewRequest&) { return answer(false, false, false, true); };
+    TestEmployeeReport r;
+    run(r, id);
+    EXPECT_EQ(read_binary(file).bytes.substr(0, 5), "%PDF-");
+    EXPECT_EQ(read_binary(file + ".part/theirs").bytes, "theirs");
+    for (const auto& e : std::filesystem::directory_iterator(folder_.path())) {
+        if (e.path().string() == file + ".part") continue;
+        EXPECT_EQ(e.path().filename().string().rfind("out.pdf.", 0), std::string::npos) << e.path();
+    }
+}
+
 TEST_F(ReportRunTest, PreviewerChoicesHoldForTheirRunOnly) {
     add_employees(1);
     const auto id = add_definition("One", 1, 1);

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/AccessRights.h"
+#include "core/CheckFileFolder.h"
 #include "core/EmployeeSecrets.h"
 #include "core/MailSettings.h"
 #include "core/PDFToolsClass.h"
@@ -674,7 +675,7 @@ class EmailVouchers final : public PaycheckRunWindow {
             employee_entry(e);
             e.EQEMPLOYEEID = t.RecordID;
             e.EQFIRSTNAME = PRE.FirstName.clip();  // the legal first name on a tax form
-            e.EQPDFFILENAME = UserMailFolder() + "W2_Emp_" + std::to_string(t.RecordID) + ".pdf";
+            e.EQPDFFILENAME = core::W2MailFolder() + "W2_Emp_" + std::to_string(t.RecordID) + ".pdf";
             e.EQEMAILMESSAGETEXT = W2Message(e.EQFIRSTNAME.clip());
             add_entry(e);
         }

@@ -21,6 +21,7 @@
 #include "platform/runtime/launch.h"
 #include "platform/runtime/message.h"
 #include "platform/runtime/text.h"
+#include "platform/runtime/whole_file.h"
 
 namespace qal::paychecks {
 
@@ -312,29 +313,21 @@ std::optional<std::string> write_export_file(const std::string& folder, const st
         error = "The folder " + clip(folder) + " does not exist.";
         return std::nullopt;
     }
-    // The run's own work file, beside the export, so that two runs never share one.
-    const std::string work = unique_temp_file("~NextHR", ".tmp", dest);
-    if (work.empty()) {
-        error = "A work file could not be made in " + clip(folder) + ".";
-        return std::nullopt;
-    }
-    if (const FileResult w = write_lines(work, lines, LineEnding::CrLf); !w.ok()) {
-        (void)remove_file(work);
-        error = "The export could not be written: " + w.message;
-        return std::nullopt;
-    }
-    // The rename never replaces a file: a name taken meanwhile moves on to the next number.
+    std::string text;
+    for (const std::string& line : lines) text += line + "\r\n";
+    // Never over another file: a name taken meanwhile moves on to the next number.
     for (int tries = 0; tries < 1000; ++tries) {
         const std::string name = export_file_name(dest, today());
-        const FileResult r = rename_file(work, name);
+        WholeFile out(name);
+        FileResult r = out.open();
+        if (r.ok()) r = out.write(text);
+        if (r.ok()) r = out.commit_new();
         if (r.ok()) return name;
         if (!file_exists(name)) {
-            (void)remove_file(work);
             error = "The export could not be saved as " + name + ": " + r.message;
             return std::nullopt;
         }
     }
-    (void)remove_file(work);
     error = "No free file name was found in " + clip(folder) + ".";
     return std::nullopt;
 }

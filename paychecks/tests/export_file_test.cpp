@@ -23,6 +23,7 @@
 #include "platform/runtime/launch.h"
 #include "platform/runtime/procedures.h"
 #include "platform/siblings/column_name.h"
+#include "testing/killed_writer.h"
 #include "testing/module/fresh_company.h"
 
 namespace qal::paychecks::testing {
@@ -242,6 +243,20 @@ TEST_F(ExportFileTest, EveryRunWritesANewFileAndTheEmptyListGivesTheHeadingAlone
     EXPECT_TRUE(file_exists(join_path(folder_, "Next HR Export " + date + ".csv")));
     EXPECT_TRUE(file_exists(join_path(folder_, "Next HR Export " + date + " (1).csv")));
     EXPECT_TRUE(file_exists(join_path(folder_, "Next HR Export " + date + " (2).csv")));
+}
+
+// A run killed midway leaves no file; the next run leaves its own whole file and no work file.
+TEST_F(ExportFileTest, ARunKilledMidwayLeavesNothingAfterTheNextRun) {
+    std::string error;
+    EXPECT_TRUE(qal::testing::killed_while_writing(100, [&] {
+        (void)write_export_file(folder_, std::vector<std::string>(100, "Key,Sick Rate,"), error);
+    }));
+    const auto written = write_export_file(folder_, {"Key,"}, error);
+    ASSERT_TRUE(written) << error;
+    std::vector<std::string> names;
+    for (const auto& e : std::filesystem::directory_iterator(folder_)) names.push_back(e.path().string());
+    EXPECT_EQ(names, std::vector<std::string>{*written});
+    EXPECT_EQ(read_binary(*written).bytes, "Key,\r\n");
 }
 
 TEST_F(ExportFileTest, APaycheckWithoutVacationHoursGivesZeroRateAndAnEmptyLayoutEmptyLines) {

@@ -3,7 +3,9 @@
 #include <xlsxwriter.h>
 
 #include <filesystem>
-#include <system_error>
+
+#include "platform/runtime/files.h"
+#include "platform/runtime/whole_file.h"
 
 namespace qal::components {
 
@@ -16,13 +18,12 @@ void XlsxWorkbook::write_number(std::uint32_t row, std::uint16_t column, double 
 }
 
 std::string XlsxWorkbook::save(const std::string& path) const {
-    // The library decides the format by the file's extension, so the temporary name keeps it.
-    const std::filesystem::path target(path);
-    const std::filesystem::path temp =
-        target.parent_path() / ("~" + target.stem().string() + ".part" + target.extension().string());
-    std::error_code ec;
-    std::filesystem::remove(temp, ec);
-    lxw_workbook* book = workbook_new(temp.string().c_str());
+    // The library writes by name and decides the format by the extension: it writes into this
+    // run's own private folder, and the one writer puts the bytes in place, whole and owner-only.
+    const RunFolder run("workbook");
+    if (!run.ok()) return "No private folder can be made for the workbook.";
+    const std::string temp = run.file("book" + std::filesystem::path(path).extension().string());
+    lxw_workbook* book = workbook_new(temp.c_str());
     if (!book) return "The workbook could not be created.";
     lxw_worksheet* sheet = workbook_add_worksheet(book, sheet_.c_str());
     std::string why;
@@ -38,13 +39,11 @@ std::string XlsxWorkbook::save(const std::string& path) const {
     if (!sheet && why.empty()) why = "The worksheet could not be added.";
     const lxw_error closed = workbook_close(book);  // writes the file and frees the workbook
     if (closed != LXW_NO_ERROR && why.empty()) why = lxw_strerror(closed);
-    if (why.empty()) {
-        std::filesystem::rename(temp, target, ec);  // an earlier file of the name is replaced whole
-        if (!ec) return {};
-        why = ec.message();
-    }
-    std::filesystem::remove(temp, ec);
-    return why;
+    if (!why.empty()) return why;
+    const BinaryContents made = read_binary(temp);
+    const FileResult placed = made.result.ok() ? write_whole_file(path, made.bytes) : made.result;
+    if (placed.ok()) return {};  // an earlier file of the name is replaced whole
+    return placed.message.empty() ? "The workbook could not be written." : placed.message;
 }
 
 }  // namespace qal::components

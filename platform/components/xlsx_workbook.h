@@ -1,7 +1,7 @@
 #pragma once
 // A small spreadsheet workbook for the upload files the reports write: one sheet of text and
-// number cells, kept in memory until it is saved as a whole .xlsx file through a temporary file,
-// so a workbook on disk is complete or absent.
+// number cells, kept in memory until it is saved as a whole .xlsx file by the one whole-file writer,
+// so a workbook on disk is complete or absent, and its owner's alone.
 #include <cstdint>
 #include <map>
 #include <string>

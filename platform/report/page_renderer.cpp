@@ -458,6 +458,11 @@ RenderResult render_pdf(std::span<const std::string> page_files, const std::stri
     cairo_surface_destroy(surface);
     if (status != CAIRO_STATUS_SUCCESS)
         return {false, pdf_file + ": " + cairo_status_to_string(status), result.pages};
+    // Pages were asked for and none could be read: the earlier file stays.
+    if (result.pages == 0 && !page_files.empty()) {
+        result.ok = false;
+        return result;
+    }
     if (const FileResult put = out.commit(); !put.ok())
         return {false, pdf_file + ": " + put.message, result.pages};
     result.ok = result.pages > 0 || page_files.empty();

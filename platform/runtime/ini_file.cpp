@@ -10,6 +10,7 @@
 #include <mutex>
 
 #include "platform/runtime/text.h"
+#include "platform/runtime/whole_file.h"
 
 namespace qal {
 
@@ -152,25 +153,9 @@ FileResult load(const std::string& path, Document& doc) {
     return {};
 }
 
-// Writes a temporary file beside the original and renames it over the original.
+// Replaced whole, keeping the file's permissions: settings hold no pay figures.
 FileResult save(const std::string& path, const Document& doc) {
-    std::string temp = path + ".XXXXXX";
-    const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
-    if (fd < 0) return file_error_from_errno(errno, path);
-    struct stat st {};
-    ::fchmod(fd, ::stat(path.c_str(), &st) == 0 ? (st.st_mode & 07777) : 0644);
-    ::close(fd);
-    FileResult r = write_binary(temp, doc.text());
-    if (r.ok()) {
-        const int sync_fd = ::open(temp.c_str(), O_RDONLY | O_CLOEXEC);
-        if (sync_fd >= 0) {
-            ::fsync(sync_fd);
-            ::close(sync_fd);
-        }
-        if (::rename(temp.c_str(), path.c_str()) != 0) r = file_error_from_errno(errno, path);
-    }
-    if (!r.ok()) ::unlink(temp.c_str());
-    return r;
+    return write_whole_file(path, doc.text(), FileAccess::AsBefore);
 }
 
 std::string one_line(std::string_view value) {

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <filesystem>
 #include <random>
 #include <system_error>
@@ -114,9 +115,20 @@ int make_locked(const std::string& folder, const std::string& prefix, std::strin
     return -1;
 }
 
+// The mode a file the user makes gets: 0666 less the umask, read without changing it.
+mode_t new_file_mode() {
+    mode_t mask = 022;
+    const auto status = read_binary("/proc/self/status");
+    const auto at = status.bytes.find("\nUmask:");
+    if (at != std::string::npos)
+        mask = static_cast<mode_t>(std::strtoul(status.bytes.c_str() + at + 8, nullptr, 8));
+    return 0666 & ~mask;
+}
+
 }  // namespace
 
-WholeFile::WholeFile(std::string_view target) : target_(native_path(target)) {}
+WholeFile::WholeFile(std::string_view target, FileAccess access)
+    : target_(native_path(target)), access_(access) {}
 
 WholeFile::~WholeFile() {
     discard();
@@ -148,10 +160,33 @@ FileResult WholeFile::write(std::string_view bytes) {
 }
 
 FileResult WholeFile::commit() {
+    return put(true);
+}
+
+FileResult WholeFile::commit_new() {
+    return put(false);
+}
+
+FileResult WholeFile::put(bool replace) {
     if (fd_ < 0) return failed_.ok() ? file_error_from_errno(EBADF, target_) : failed_;
     FileResult r = failed_;
+    if (r.ok() && access_ == FileAccess::AsBefore) {
+        struct stat before {};
+        const mode_t mode = ::lstat(target_.c_str(), &before) == 0 && S_ISREG(before.st_mode)
+                                ? before.st_mode & 07777
+                                : new_file_mode();
+        if (::fchmod(fd_, mode) != 0) r = file_error_from_errno(errno, work_);
+    }
     if (r.ok() && ::fsync(fd_) != 0) r = file_error_from_errno(errno, work_);
-    if (r.ok() && ::rename(work_.c_str(), target_.c_str()) != 0) r = file_error_from_errno(errno, target_);
+    if (r.ok() && replace && ::rename(work_.c_str(), target_.c_str()) != 0)
+        r = file_error_from_errno(errno, target_);
+    // A second name for the work file fails when anything is at the target, so nothing is replaced.
+    if (r.ok() && !replace) {
+        if (::link(work_.c_str(), target_.c_str()) != 0)
+            r = file_error_from_errno(errno, target_);
+        else
+            (void)::unlink(work_.c_str());
+    }
     if (!r.ok()) {
         discard();
         return r;
@@ -178,8 +213,8 @@ void WholeFile::discard() {
     work_.clear();
 }
 
-FileResult write_whole_file(std::string_view target, std::string_view bytes) {
-    WholeFile f(target);
+FileResult write_whole_file(std::string_view target, std::string_view bytes, FileAccess access) {
+    WholeFile f(target, access);
     if (FileResult r = f.open(); !r.ok()) return r;
     if (FileResult r = f.write(bytes); !r.ok()) return r;
     return f.commit();

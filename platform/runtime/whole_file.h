@@ -15,9 +15,17 @@
 
 namespace qal {
 
+// How the finished file may be read.
+enum class FileAccess {
+    OwnerOnly,  // 0600: anything holding pay figures or social security numbers
+    // A file holding neither (settings, report layouts): the mode the target had, a new one 0666
+    // less the umask, as any file the user makes.
+    AsBefore,
+};
+
 class WholeFile {
   public:
-    explicit WholeFile(std::string_view target);
+    explicit WholeFile(std::string_view target, FileAccess access = FileAccess::OwnerOnly);
     ~WholeFile();
     WholeFile(const WholeFile&) = delete;
     WholeFile& operator=(const WholeFile&) = delete;
@@ -28,6 +36,9 @@ class WholeFile {
     FileResult write(std::string_view bytes);
     // Synced to disk and renamed over the target; the work file is gone whatever the answer.
     FileResult commit();
+    // As commit(), but never over a file already at the target: refused (FILE_ACCESS_DENIED) when
+    // anything is there, the work file gone all the same.
+    FileResult commit_new();
     // Drops the work file, the target untouched.
     void discard();
 
@@ -37,14 +48,18 @@ class WholeFile {
     const std::string& work_path() const { return work_; }
 
   private:
+    FileResult put(bool replace);
+
     std::string target_;
+    FileAccess access_;
     std::string work_;
     int fd_ = -1;
     FileResult failed_;  // the first failed write, answered again by commit()
 };
 
 // The whole of bytes as target, by a WholeFile.
-FileResult write_whole_file(std::string_view target, std::string_view bytes);
+FileResult write_whole_file(std::string_view target, std::string_view bytes,
+                            FileAccess access = FileAccess::OwnerOnly);
 
 // Removes the work files of target that no run holds any more (a killed run's); answers how many.
 int remove_stale_work_files(std::string_view target);

@@ -10,6 +10,7 @@
 #include "platform/runtime/message.h"
 #include "platform/runtime/procedures.h"
 #include "platform/runtime/text.h"
+#include "platform/runtime/whole_file.h"
 
 namespace qal::siblings {
 namespace {
@@ -76,12 +77,11 @@ std::string StoredAttachment(std::uint32_t record) {
     return file_exists(p) ? p : std::string();
 }
 
-AttachmentStage::~AttachmentStage() {
-    if (!staged_.empty()) (void)remove_file(staged_);
-}
+AttachmentStage::~AttachmentStage() = default;
 
 bool AttachmentStage::Prepare(std::string_view source) {
     const std::string from = clip(std::string(source));
+    staged_.reset();
     if (from.empty() || !file_exists(from) || folder_exists(from)) {
         message("The file " + from + " cannot be found.|Nothing was attached.", "Attachment", Icon::Exclamation);
         return false;
@@ -90,33 +90,23 @@ bool AttachmentStage::Prepare(std::string_view source) {
         cannot("The attachment folder " + AttachmentFolder() + " cannot be made.", r);
         return false;
     }
-    if (!staged_.empty()) (void)remove_file(staged_);
-    staged_ = unique_temp_file("stage-", ".tmp", AttachmentFolder());
-    if (staged_.empty()) {
-        cannot("The file " + from + " cannot be stored.", {FILE_SYSTEM_ERROR, ""});
+    auto contents = read_binary(from);
+    if (!contents.result.ok()) {
+        cannot("The file " + from + " cannot be stored.", contents.result);
         return false;
     }
-    const auto contents = read_binary(from);
-    FileResult r = contents.result;
-    if (r.ok()) r = write_binary(staged_, contents.bytes);
-    if (!r.ok()) {
-        (void)remove_file(staged_);
-        staged_.clear();
-        cannot("The file " + from + " cannot be stored.", r);
-        return false;
-    }
+    staged_ = std::move(contents.bytes);
     return true;
 }
 
 bool AttachmentStage::Commit(std::uint32_t record) {
-    if (staged_.empty()) return false;
-    std::error_code ec;
-    fs::rename(staged_, stored_path(record), ec);  // replaces the earlier content at once
-    if (ec) {
-        cannot("The attachment cannot be stored.", {FILE_SYSTEM_ERROR, ec.message()});
+    if (!staged_) return false;
+    // Replaces the earlier content at once, whole, owner-only.
+    if (const FileResult r = write_whole_file(stored_path(record), *staged_); !r.ok()) {
+        cannot("The attachment cannot be stored.", r);
         return false;
     }
-    staged_.clear();
+    staged_.reset();
     (void)remove_file(removed_path(record));  // a content set aside earlier is replaced too
     return true;
 }
@@ -142,18 +132,7 @@ std::string ExtractAttachment(std::uint32_t record, std::string_view file_name) 
                              parts.extension;
     const std::string to = join_path(folder, name);
     const auto contents = read_binary(from);
-    const std::string temp = to + ".part";
-    (void)remove_file(temp);  // a copy cut short earlier
-    if (!contents.result.ok() || !write_new_file(temp, contents.bytes).ok()) {
-        (void)remove_file(temp);
-        return {};
-    }
-    std::error_code ec;
-    fs::rename(temp, to, ec);
-    if (ec) {
-        (void)remove_file(temp);
-        return {};
-    }
+    if (!contents.result.ok() || !write_whole_file(to, contents.bytes).ok()) return {};
     return to;
 }
 

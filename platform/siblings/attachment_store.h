@@ -10,6 +10,7 @@
 //   EXTRACTIMAGEFILE  writes the content to a working copy; its path in PDFFILENAME ("" when none)
 //   REMOVEIMAGEFILE   removes the content
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -31,10 +32,10 @@ class AttachmentStage {
     bool Prepare(std::string_view source);
     // Becomes the content of that record id, replacing any earlier one; false with a message.
     bool Commit(std::uint32_t record);
-    bool ready() const { return !staged_.empty(); }
+    bool ready() const { return staged_.has_value(); }
 
   private:
-    std::string staged_;
+    std::optional<std::string> staged_;  // the content, read whole
     std::string extension_;
 };
 

@@ -1,13 +1,11 @@
 #include "platform/siblings/sendto_window.h"
 
-#include <filesystem>
-#include <system_error>
-
 #include "platform/framework/dialogs.h"
 #include "platform/runtime/files.h"
 #include "platform/runtime/message.h"
 #include "platform/runtime/procedures.h"
 #include "platform/runtime/text.h"
+#include "platform/runtime/whole_file.h"
 #include "platform/siblings/stand_ins.h"
 
 namespace qal::siblings {
@@ -57,17 +55,11 @@ Value send_to(std::span<const Value>) {
         return Value(0);
     const auto folder = split_path(*file).folder;
     if (!folder.empty()) (void)make_folder(folder);
-    // Written beside the target and moved over it in one step, so the file is the old one or
-    // the whole new one, never a part.
-    const std::string temp = *file + ".part";
-    auto result = write_lines(temp, send_to_lines(p, ends_with_csv(*file)), LineEnding::CrLf);
-    if (result.ok()) {
-        std::error_code error;
-        std::filesystem::rename(native_path(temp), native_path(*file), error);
-        if (error) result = file_error_from_errno(error.value(), *file);
-    }
+    // The list may hold pay figures: written whole and owner-only.
+    std::string text;
+    for (const std::string& line : send_to_lines(p, ends_with_csv(*file))) text += line + "\r\n";
+    const FileResult result = write_whole_file(*file, text);
     if (!result.ok()) {
-        (void)remove_file(temp);
         message(result.message + " Writing " + *file, ask.title, Icon::Exclamation);
         return Value(0);
     }

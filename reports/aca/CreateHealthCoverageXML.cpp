@@ -129,6 +129,19 @@ class AirNode {
     pugi::xml_node n_;
 };
 
+// A US address as the schemas type it, in the form data's namespaces (p1, p2) or the manifest's
+// ("", irs): street, city and state each required, the ZIP code's five digits apart from a ZIP+4's
+// four.
+struct AirAddressTags {
+    const char* own;
+    const char* common;
+};
+constexpr AirAddressTags kFormAddress{"p1:", "p2:"};
+constexpr AirAddressTags kManifestAddress{"", "irs:"};
+
+void UsAddress(AirNode a, AirAddressTags tags, std::string_view street, std::string_view line2,
+               std::string_view city, std::string_view state, std::string_view zip);
+
 std::string AirText(const pugi::xml_document& doc) {
     std::ostringstream out;
     doc.save(out, "  ", pugi::format_indent | pugi::format_no_declaration, pugi::encoding_utf8);
@@ -343,11 +356,8 @@ class AirWriter {
         person_name(detail.group("p1:ContactNameGrp"), SYS.ACAContactFirst, SYS.ACAContactMiddle,
                     SYS.ACAContactLast, Chars(SYS.ACAContactSuffix, 1, 5), false);
         detail.put("p1:ContactPhoneNum", Digits(SYS.PHONE));
-        AirNode a = detail.group("p1:MailingAddressGrp").group("p1:USAddressGrp");
-        a.put("p1:AddressLine1Txt", StreetText(SYS.ADDRESS1));
-        a.put("p2:CityNm", StreetText(SYS.CITY));
-        a.put("p1:USStateCd", SYS.STATE.clip());
-        a.put("p2:USZIPCd", SYS.ZIP.clip());
+        UsAddress(detail.group("p1:MailingAddressGrp").group("p1:USAddressGrp"), kFormAddress, SYS.ADDRESS1,
+                  "", SYS.CITY, SYS.STATE, SYS.ZIP);
         detail.put("p1:Form1095BAttachedCnt", std::to_string(forms_));
         detail.put_if(!shown_.PersonTitle.empty(), "p1:PersonTitleTxt", shown_.PersonTitle.clip());
         detail.put_if(!shown_.JuratSignaturePIN.empty(), "p1:JuratSignaturePIN",
@@ -395,12 +405,8 @@ class AirWriter {
         if (!address_always && clip(street).empty() && clip(city).empty() && clip(state).empty() &&
             clip(zip).empty())
             return;
-        AirNode a = g.group("p1:MailingAddressGrp").group("p1:USAddressGrp");
-        a.put_if(!clip(street).empty(), "p1:AddressLine1Txt", StreetText(street));
-        a.put_if(!clip(city).empty(), "p2:CityNm", StreetText(city));
-        a.put_if(!clip(state).empty(), "p1:USStateCd", clip(state));
-        a.put_if(!clip(zip).empty(), "p2:USZIPCd", Chars(zip, 1, 5));
-        a.put_if(clip(zip).size() > 5, "p2:USZIPExtensionCd", Chars(zip, 7, 4));
+        UsAddress(g.group("p1:MailingAddressGrp").group("p1:USAddressGrp"), kFormAddress, street, "", city,
+                  state, zip);
     }
 
     void form_1095b(AirNode& detail, std::uint32_t record) {
@@ -428,11 +434,8 @@ class AirWriter {
         } else if (person && PRE.DATEOFBIRTH1095B != 0) {
             r.put("p1:BirthDt", AirDate(PRE.DATEOFBIRTH1095B));
         }
-        AirNode a = r.group("p1:MailingAddressGrp").group("p1:USAddressGrp");
-        a.put("p1:AddressLine1Txt", StreetText(PRE.Address1095B));
-        a.put("p2:CityNm", StreetText(PRE.City1095B));
-        a.put("p1:USStateCd", PRE.State1095B.clip());
-        a.put("p2:USZIPCd", PRE.Zip1095B.clip());
+        UsAddress(r.group("p1:MailingAddressGrp").group("p1:USAddressGrp"), kFormAddress, PRE.Address1095B,
+                  "", PRE.City1095B, PRE.State1095B, PRE.Zip1095B);
         r.put_if(!PRE.POLICYORIGIN.empty(), "p1:HealthCoverageOriginCd", PRE.POLICYORIGIN.clip());
         // The upload's sponsoring employer is the provider row, its issuer the company.
         PRIN = PRInsureRecord{};
@@ -458,11 +461,8 @@ class AirWriter {
         name.put("p1:BusinessNameLine2Txt", std::to_string(clock_now()));
         g.put("p2:TINRequestTypeCd", "BUSINESS_TIN");
         g.put("p2:EmployerEIN", Digits(SYS.FedTaxID));
-        AirNode a = g.group("p1:MailingAddressGrp").group("p1:USAddressGrp");
-        a.put("p1:AddressLine1Txt", StreetText(SYS.ADDRESS1));
-        a.put("p2:CityNm", StreetText(SYS.CITY));
-        a.put("p1:USStateCd", SYS.STATE.clip());
-        a.put("p2:USZIPCd", SYS.ZIP.clip());
+        UsAddress(g.group("p1:MailingAddressGrp").group("p1:USAddressGrp"), kFormAddress, SYS.ADDRESS1, "",
+                  SYS.CITY, SYS.STATE, SYS.ZIP);
         person_name(g.group("p1:ContactNameGrp"), SYS.ACAContactFirst, SYS.ACAContactMiddle,
                     SYS.ACAContactLast, Chars(SYS.ACAContactSuffix, 1, 5), false);
         g.put("p1:ContactPhoneNum", Digits(SYS.PHONE));
@@ -483,11 +483,8 @@ class AirWriter {
             }
         }
         if (!f.DGEAddress.empty() || !f.DGECity.empty() || !f.DGEState.empty() || !f.DGEZip.empty()) {
-            AirNode a = g.group("p1:MailingAddressGrp").group("p1:USAddressGrp");
-            a.put_if(!f.DGEAddress.empty(), "p1:AddressLine1Txt", StreetText(f.DGEAddress));
-            a.put_if(!f.DGECity.empty(), "p2:CityNm", StreetText(f.DGECity));
-            a.put_if(!f.DGEState.empty(), "p1:USStateCd", f.DGEState.clip());
-            a.put_if(!f.DGEZip.empty(), "p2:USZIPCd", f.DGEZip.clip());
+            UsAddress(g.group("p1:MailingAddressGrp").group("p1:USAddressGrp"), kFormAddress, f.DGEAddress,
+                      "", f.DGECity, f.DGEState, f.DGEZip);
         }
         if (!f.DGEContactFirst.empty() || !f.DGEContactMiddle.empty() || !f.DGEContactLast.empty() ||
             !f.DGEContactSuffix.empty())
@@ -554,13 +551,8 @@ class AirWriter {
         }
         {
             // The employee's mailing address is required: its parts are checked as they are put.
-            AirNode a = e.group("p1:MailingAddressGrp").group("p1:USAddressGrp");
-            a.put("p1:AddressLine1Txt", StreetText(PRE.Address1));
-            a.put_if(!PRE.Address2.empty(), "p1:AddressLine2Txt", StreetText(PRE.Address2));
-            a.put("p2:CityNm", StreetText(PRE.City));
-            a.put("p1:USStateCd", PRE.State.clip());
-            a.put("p2:USZIPCd", Chars(PRE.Zip, 1, 5));
-            a.put_if(PRE.Zip.clip().size() > 5, "p2:USZIPExtensionCd", Chars(PRE.Zip, 7, 4));
+            UsAddress(e.group("p1:MailingAddressGrp").group("p1:USAddressGrp"), kFormAddress, PRE.Address1,
+                      PRE.Address2, PRE.City, PRE.State, PRE.Zip);
         }
         f.put_if(!SYS.PHONE.empty(), "p1:ALEContactPhoneNum", Digits(SYS.PHONE));
         const std::string start = Chars(PRE.Line14Codes, 29, 2);
@@ -686,12 +678,8 @@ class AirWriter {
         d.group("TransmitterNameGrp").put("BusinessNameLine1Txt", BusinessText(COMPANYNAME));
         AirNode company = d.group("CompanyInformationGrp");
         company.put("CompanyNm", BusinessText(COMPANYNAME));
-        AirNode a = company.group("MailingAddressGrp").group("USAddressGrp");
-        a.put("AddressLine1Txt", StreetText(SYS.ADDRESS1));
-        a.put_if(!SYS.ADDRESS2.empty(), "AddressLine2Txt", StreetText(SYS.ADDRESS2));
-        a.put("irs:CityNm", StreetText(SYS.CITY));
-        a.put("USStateCd", SYS.STATE.clip());
-        a.put("irs:USZIPCd", SYS.ZIP.clip());
+        UsAddress(company.group("MailingAddressGrp").group("USAddressGrp"), kManifestAddress, SYS.ADDRESS1,
+                  SYS.ADDRESS2, SYS.CITY, SYS.STATE, SYS.ZIP);
         AirNode contact = company.group("ContactNameGrp");
         contact.put("PersonFirstNm", PersonText(SYS.ACAContactFirst));
         contact.put_if(!SYS.ACAContactMiddle.empty(), "PersonMiddleNm", PersonText(SYS.ACAContactMiddle));
@@ -722,6 +710,18 @@ class AirWriter {
     std::string header_stamp_, file_stamp_;
     unsigned forms_ = 0;
 };
+
+void UsAddress(AirNode a, AirAddressTags tags, std::string_view street, std::string_view line2,
+               std::string_view city, std::string_view state, std::string_view zip) {
+    const auto tag = [](const char* prefix, const char* name) { return std::string(prefix) + name; };
+    a.put(tag(tags.own, "AddressLine1Txt").c_str(), StreetText(street));
+    a.put_if(!clip(line2).empty(), tag(tags.own, "AddressLine2Txt").c_str(), StreetText(line2));
+    a.put(tag(tags.common, "CityNm").c_str(), StreetText(city));
+    a.put(tag(tags.own, "USStateCd").c_str(), clip(state));
+    const std::string digits = Digits(zip);
+    a.put(tag(tags.common, "USZIPCd").c_str(), digits.substr(0, 5));
+    if (digits.size() == 9) a.put(tag(tags.common, "USZIPExtensionCd").c_str(), digits.substr(5));
+}
 
 }  // namespace
 

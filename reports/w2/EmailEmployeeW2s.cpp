@@ -77,12 +77,18 @@ void EmailEmployeeW2s() {
     masked.Init();
     const bool have_full = full.Read(full_pdf) == 0;
     const bool have_masked = !masked_pdf.empty() && masked.Read(masked_pdf) == 0;
-    (void)make_folder(core::CheckFileFolder());
+    // Cut into the run's own private folder, beside the copies they are cut from, and named to the
+    // e-mail window from there.
+    const std::string folder =
+        run.mail_folder && run.mail_folder->ok() ? run.mail_folder->path() : std::string();
+    const core::W2MailFolderScope mailed_from(folder);
     for (const auto& [employee, pages] : pages_by_employee(run.W2Queue)) {
-        const std::string file = core::CheckFileFolder() + "W2_Emp_" + std::to_string(employee) + ".pdf";
+        const std::string file = folder + "W2_Emp_" + std::to_string(employee) + ".pdf";
         const auto password = core::voucher_password::Reveal(employee);
         bool ok = false;
-        if (password && !password->empty())
+        if (folder.empty())
+            ok = false;
+        else if (password && !password->empty())
             ok = have_full && write_employee_pdf(full, pages, file, *password);
         else if (password)
             ok = have_masked && write_employee_pdf(masked, pages, file, "");

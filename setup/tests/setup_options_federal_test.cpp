@@ -2,6 +2,8 @@
 // data file written and read back.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "platform/data/records/PRTAXYR.h"
 #include "platform/data/records/PRTaxItm.h"
 #include "platform/data/records/PRTaxTbl.h"
@@ -202,6 +204,21 @@ TEST_F(SetupOptionsFederalTest, TheFileIsWrittenAndReadsBackFieldForField) {
     EXPECT_EQ(get("Alternate Single Table Minimum 1"), "2000");
     EXPECT_EQ(get("Single Monthly Table Rate 1"), "12");
     EXPECT_FALSE(ini.find(fedtax::kSection, "Single Table Minimum 2"));
+}
+
+// Made again for the same year, the file is replaced whole, never written through a link.
+TEST_F(SetupOptionsFederalTest, TheFileMadeAgainReplacesTheEarlierOneWhole) {
+    ASSERT_TRUE(read_year(2025));
+    const std::string file = (company.folder() / "FedTax2025.ini").string();
+    const std::string victim = (company.folder() / "victim").string();
+    ASSERT_TRUE(write_binary(victim, "theirs").ok());
+    ASSERT_TRUE(write_binary(file, "[Federal Taxes]\r\nTax Year=1999\r\n").ok());
+    std::filesystem::create_symlink(victim, file + ".part");
+    const auto r = CreateFedTaxIni(company.folder().string());
+    EXPECT_TRUE(r.written) << r.error;
+    EXPECT_EQ(IniFile(file).read(fedtax::kSection, fedtax::kTaxYear), "2025");
+    EXPECT_EQ(read_binary(victim).bytes, "theirs");
+    std::filesystem::remove(file + ".part");
 }
 
 TEST(FedTaxFileKeys, BracketKeysDropTheAnnualWord) {

@@ -2,14 +2,13 @@
 
 #include <charconv>
 #include <cstdio>
-#include <filesystem>
-#include <fstream>
 #include <pugixml.hpp>
 #include <set>
 #include <sstream>
 
 #include "platform/runtime/files.h"
 #include "platform/runtime/picture.h"
+#include "platform/runtime/whole_file.h"
 
 namespace qal::rw {
 namespace {
@@ -373,25 +372,10 @@ std::variant<Layout, std::string> layout_from_xml(std::string_view text) {
 }
 
 std::optional<std::string> save_layout_file(const Layout& layout, const std::string& path) {
-    const std::string target = native_path(path);
-    const std::string temp = target + ".saving";
-    const std::string text = layout_to_xml(layout);
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        out.write(text.data(), static_cast<std::streamsize>(text.size()));
-        out.flush();
-        if (!out) {
-            std::error_code ec;
-            std::filesystem::remove(temp, ec);
-            return "The layout could not be saved to " + path + ": the file could not be written.";
-        }
-    }
-    std::error_code ec;
-    std::filesystem::rename(temp, target, ec);
-    if (ec) {
-        std::filesystem::remove(temp, ec);
-        return "The layout could not be saved to " + path + ": " + ec.message() + ".";
-    }
+    // Replaced whole: a reader sees the old layout or the new one, never part of either.
+    if (const FileResult r = write_whole_file(path, layout_to_xml(layout), FileAccess::AsBefore); !r.ok())
+        return "The layout could not be saved to " + path + ": " +
+               (r.message.empty() ? std::string("the file could not be written.") : r.message + ".");
     return std::nullopt;
 }
 

@@ -3,6 +3,7 @@
 #include "platform/components/report_writer/runtime_report.h"
 #include "platform/runtime/files.h"
 #include "platform/runtime/text.h"
+#include "platform/runtime/whole_file.h"
 
 namespace qal::rw {
 
@@ -39,11 +40,9 @@ bool name_layout(std::string_view folder, std::string_view file, std::string& wh
     if (!file_exists(path)) {
         const std::string sample = sample_layout(file);
         if (!sample.empty()) {
-            // Copied beside the company's data under a temporary name first, so a copy cut short
-            // never stands as the layout.
-            const std::string part = path + ".part";
-            if (auto copied = copy_file(sample, part); !copied.ok() || !rename_file(part, path).ok()) {
-                (void)remove_file(part);
+            // Put in place whole, so a copy cut short never stands as the layout.
+            const BinaryContents copied = read_binary(sample);
+            if (!copied.result.ok() || !write_whole_file(path, copied.bytes, FileAccess::AsBefore).ok()) {
                 why = "The sample layout " + std::string(file) + " could not be copied to " + place + ".";
                 return false;
             }

@@ -4,11 +4,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "testing/killed_writer.h"
 #include "testing/temp_folder.h"
 
 namespace qal {
@@ -151,6 +153,21 @@ TEST_F(IniFileTest, FailedWriteLeavesTheFileAsItWas) {
     EXPECT_FALSE(r.message.empty());
     EXPECT_EQ(slurp(p), "[S]\r\nK=1\r\n");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(locked), {}), 1);  // no temporary left
+}
+
+// A writer killed midway leaves the settings as they were; the next write leaves no work file.
+TEST_F(IniFileTest, AKilledWriteLeavesTheFileAndTheNextWriteNoWorkFile) {
+    spit(path, "[S]\r\nK=1\r\n");
+    EXPECT_TRUE(testing::killed_while_writing(
+        64, [&] { (void)IniFile(path).write("S", "K", std::string(4096, 'x')); }));
+    EXPECT_EQ(slurp(path), "[S]\r\nK=1\r\n");
+    ASSERT_TRUE(IniFile(path).write("S", "K", "2").ok());
+    EXPECT_EQ(slurp(path), "[S]\r\nK=2\r\n");
+    std::vector<std::string> names;
+    for (const auto& e : std::filesystem::directory_iterator(dir.path()))
+        names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"Suite.ini", "Suite.ini.lock"}));  // the writers' lock stays
 }
 
 TEST_F(IniFileTest, KeepsTheFilesPermissions) {

@@ -86,6 +86,38 @@ TEST_F(WholeFileTest, TheTargetIsItsOwnersAloneAndWholeWhateverWasThere) {
     }
 }
 
+// Files holding no pay figures keep the mode they had (a new one: what any file the user makes
+// gets); a file that must never replace another is refused when one is there.
+TEST_F(WholeFileTest, SettingsKeepTheirModeAndANewFileReplacesNothing) {
+    const std::string kept = at("Suite.ini"), fresh = at("new.ini");
+    ASSERT_TRUE(write_binary(kept, "old").ok());
+    ::chmod(kept.c_str(), 0640);
+    const mode_t mask = ::umask(027);
+    EXPECT_TRUE(write_whole_file(kept, "new", FileAccess::AsBefore).ok());
+    EXPECT_TRUE(write_whole_file(fresh, "new", FileAccess::AsBefore).ok());
+    ::umask(mask);
+    EXPECT_EQ(mode_of(kept), 0640u);
+    EXPECT_EQ(mode_of(fresh), 0640u);
+
+    const std::string taken = at("Next HR Export.csv"), link = at("link.csv"), victim = at("victim");
+    ASSERT_TRUE(write_binary(taken, "theirs").ok());
+    fs::create_symlink(victim, link);
+    for (const std::string& target : {taken, link}) {
+        WholeFile f(target);
+        ASSERT_TRUE(f.open().ok());
+        ASSERT_TRUE(f.write("mine").ok());
+        EXPECT_EQ(f.commit_new().code, FILE_ACCESS_DENIED) << target;
+    }
+    EXPECT_EQ(read(taken), "theirs");
+    EXPECT_FALSE(fs::exists(victim));
+    WholeFile f(at("free.csv"));
+    ASSERT_TRUE(f.open().ok() && f.write("mine").ok());
+    EXPECT_TRUE(f.commit_new().ok());
+    EXPECT_EQ(read(at("free.csv")), "mine");
+    EXPECT_EQ(mode_of(at("free.csv")), 0600u);
+    EXPECT_TRUE(work_files().empty());
+}
+
 TEST_F(WholeFileTest, AnExceptionMidwayLeavesTheOldFileAndNoWorkFile) {
     const std::string target = at("W2Report2026.csv");
     ASSERT_TRUE(write_whole_file(target, "old whole").ok());

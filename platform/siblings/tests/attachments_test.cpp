@@ -20,6 +20,7 @@
 #include "platform/runtime/procedures.h"
 #include "platform/siblings/attachment_store.h"
 #include "platform/siblings/stand_ins.h"
+#include "testing/killed_writer.h"
 #include "testing/temp_folder.h"
 
 namespace qal::siblings {
@@ -124,6 +125,21 @@ TEST_F(AttachmentsTest, ARemovalWhoseDeleteFailedKeepsTheFile) {
     EXPECT_EQ(extracted(id), "licence");
     EXPECT_FALSE(StoredAttachment(id).empty());  // back in its place
     EXPECT_FALSE(file_exists(join_path(join_path(AttachmentFolder(), "Removed"), "0000000" + std::to_string(other))));
+}
+
+// Stored contents sit beside the company's data, which copies and backups take: a store killed
+// midway leaves the earlier content, and the next store of that row no work file.
+TEST_F(AttachmentsTest, AStoreKilledMidwayLeavesTheEarlierContentAndNoWorkFile) {
+    const auto id = attach(source("licence.pdf", "first"));
+    const std::string big = source("scan.pdf", std::string(8192, 'x'));
+    EXPECT_TRUE(qal::testing::killed_while_writing(1000, [&] { (void)StoreAttachment(id, big); }));
+    EXPECT_EQ(read_binary(StoredAttachment(id)).bytes, "first");
+    ASSERT_TRUE(StoreAttachment(id, source("again.pdf", "second")));
+    EXPECT_EQ(read_binary(StoredAttachment(id)).bytes, "second");
+    EXPECT_TRUE(strays().empty()) << strays().front();
+    struct stat st {};
+    ASSERT_EQ(::lstat(StoredAttachment(id).c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0600u);
 }
 
 TEST_F(AttachmentsTest, AMissingFileIsToldAndNothingStored) {

@@ -1,6 +1,9 @@
 // The sibling stand-ins the payroll set-up calls: pickers in select mode, the check-format
 // picker's hand-over, the remembered text case and the send-to file.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
 
 #include <tuple>
 #include <utility>
@@ -228,6 +231,30 @@ TEST_F(StandInsTest, SendToAnExistingFileAsksThenReplacesIt) {
     EXPECT_EQ(std::get<Value>(ProcedureTable::instance().call("SENDTO_WINDOW")).as_int(), 1);
     EXPECT_EQ(read_lines(txt).lines, (std::vector<std::string>{"ID", "TX"}));
     EXPECT_FALSE(file_exists(txt + ".part"));
+}
+
+// A list may hold pay figures and SSNs: the file is its owner's alone whatever the umask, and a
+// link planted where a send once put its work leads nowhere.
+TEST_F(StandInsTest, SendToWritesAnOwnerOnlyFileNeverThroughALink) {
+    auto& p = send_to_parameters();
+    p = {};
+    p.title = "Employees";
+    p.headings = {"SSN"};
+    p.rows = {{"900-00-0201"}};
+    const auto csv = (folder / "employees.csv").string(), victim = (folder / "victim").string();
+    ASSERT_TRUE(write_binary(victim, "theirs").ok());
+    std::filesystem::create_symlink(victim, csv + ".part");
+    session.on_file_dialog("Employees", csv);
+    const mode_t mask = ::umask(022);
+    const Value sent = std::get<Value>(ProcedureTable::instance().call("SENDTO_WINDOW"));
+    ::umask(mask);
+    EXPECT_EQ(sent.as_int(), 1);
+    EXPECT_EQ(read_binary(victim).bytes, "theirs");
+    EXPECT_EQ(read_lines(csv).lines, (std::vector<std::string>{"SSN", "900-00-0201"}));
+    struct stat st {};
+    ASSERT_EQ(::lstat(csv.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0600u);
+    std::filesystem::remove(csv + ".part");
 }
 
 }  // namespace

@@ -95,7 +95,8 @@ TEST_F(AirFilesTest, BothFilesMeetTheSchemasAndTheManifestDescribesTheRequest) {
     EXPECT_EQ(fs::path(manifest).filename().string(),
               fs::path(request).filename().string() + "-Manifest.xml");
     EXPECT_EQ(fs::path(request).filename().string().substr(0, 20), "1094C_Request_AB1CD_");
-    const auto [formdata_xsd, manifest_xsd] = WriteAirSchemas(company.folder() / "xsd");
+    const auto [formdata_xsd, manifest_xsd] =
+        WriteAirSchemas(company.folder() / "xsd", HealthCoverage().REPORTYEAR);
     std::string out;
     EXPECT_EQ(run_and_capture({"xmllint", "--noout", "--schema", formdata_xsd, request}, out, true), 0)
         << out;
@@ -127,6 +128,12 @@ TEST_F(AirFilesTest, BothFilesMeetTheSchemasAndTheManifestDescribesTheRequest) {
 }
 
 TEST_F(AirFilesTest, HostileNamesAreCleanedAndMonthEntriesWrittenAsMonths) {
+    // Characters XML 1.0 forbids, as an import or a paste may bring them.
+    PRE = PREmpRecord{};
+    PRE.EmployeeID = 2;
+    ASSERT_EQ(Access_PREmp().TryFetch(PRE_KEYEMPLOYEEID), data::Level::Benign);
+    PRE.Address1 = "9 Elm\x01 St\x0b\x1f end\xEF\xBF\xBF";
+    ASSERT_EQ(Access_PREmp().TryUpdate(), data::Level::Benign);
     tag({1, 2});
     const auto [request, manifest] = transmit("ZZ9  ");
     const std::string r = text_of(request);
@@ -150,7 +157,9 @@ TEST_F(AirFilesTest, HostileNamesAreCleanedAndMonthEntriesWrittenAsMonths) {
     EXPECT_NE(r.find("<p1:AnnlEmployeeRequiredContriAmt>99.50</p1:AnnlEmployeeRequiredContriAmt>"),
               std::string::npos);
     EXPECT_EQ(count(r, "<p1:CoveredIndividualGrp>"), 2);  // Sean and Ann
-    const auto [formdata_xsd, manifest_xsd] = WriteAirSchemas(company.folder() / "xsd");
+    EXPECT_NE(r.find("<p1:AddressLine1Txt>9 Elm St end</p1:AddressLine1Txt>"), std::string::npos);
+    const auto [formdata_xsd, manifest_xsd] =
+        WriteAirSchemas(company.folder() / "xsd", HealthCoverage().REPORTYEAR);
     std::string out;
     EXPECT_EQ(run_and_capture({"xmllint", "--noout", "--schema", formdata_xsd, request}, out, true), 0)
         << out;
@@ -205,6 +214,7 @@ TEST_F(AirFilesTest, AnUploadMissingWhatTheSchemaRequiresIsNotWrittenAndListsIt)
     ASSERT_EQ(Access_PREmp().TryFetch(PRE_KEYEMPLOYEEID), data::Level::Benign);
     PRE.Address1 = "";
     PRE.City = "";
+    PRE.Address2 = "Unit \xC3";  // a letter cut in two
     ASSERT_EQ(Access_PREmp().TryUpdate(), data::Level::Benign);
     session.expect_message("XML Not Created", "OK");
     session.next_window("TransmitHealthCoverage", [](framework::WindowDriver& w) {
@@ -215,7 +225,8 @@ TEST_F(AirFilesTest, AnUploadMissingWhatTheSchemaRequiresIsNotWrittenAndListsIt)
     (void)ProcedureTable::instance().call("TransmitHealthCoverage");
     const std::string told = session.message_transcript().back();
     for (const char* item : {"The company: contact's first name", "The company: contact's last name",
-                             "Employee 2: street address", "Employee 2: city"})
+                             "Employee 2: street address", "Employee 2: city",
+                             "Employee 2: text that is not proper UTF-8 in p1:AddressLine2Txt"})
         EXPECT_NE(told.find(item), std::string::npos) << item << "\n" << told;
     EXPECT_EQ(told.find("Employee 1:"), std::string::npos) << told;
     for (const auto& e : fs::directory_iterator(DATAPATH))
@@ -265,7 +276,8 @@ TEST_F(AirFilesTest, ACorrectionPairsEachFormsRecordWithItsEmployee) {
     EXPECT_NE(r.find("<p1:CorrectedRecRecipientTIN>123456789</p1:CorrectedRecRecipientTIN>"),
               std::string::npos);
     EXPECT_EQ(between(text_of(manifest), "<TransmissionTypeCd>", "<"), "C");
-    const auto [formdata_xsd, manifest_xsd] = WriteAirSchemas(company.folder() / "xsd");
+    const auto [formdata_xsd, manifest_xsd] =
+        WriteAirSchemas(company.folder() / "xsd", HealthCoverage().REPORTYEAR);
     std::string out;
     EXPECT_EQ(run_and_capture({"xmllint", "--noout", "--schema", formdata_xsd, request}, out, true), 0)
         << out;
@@ -283,7 +295,10 @@ TEST_F(AirFilesTest, TheFormsBUploadNamesItsResponsibleIndividualsAndProvider) {
     ASSERT_EQ(Access_PRInsure().PrimeRecord(), data::Level::Benign);
     PRIN.ProviderName = "Blue Mesa Health, LLC";
     PRIN.ProviderEIN = "87-1234567";
-    PRIN.ProviderZip = "84101-1234";
+    PRIN.ProviderAddress = "40 Mesa Way";
+    PRIN.ProviderCity = "Ogden";
+    PRIN.ProviderState = "UT";
+    PRIN.ProviderZip = "84401-1234";
     ASSERT_EQ(Access_PRInsure().TryInsert(), data::Level::Benign);
     const std::uint32_t provider = PRIN.RecordID;
     const auto responsible = [&](std::uint32_t id, const char* first, const char* middle, const char* last) {
@@ -310,7 +325,8 @@ TEST_F(AirFilesTest, TheFormsBUploadNamesItsResponsibleIndividualsAndProvider) {
     ASSERT_FALSE(request.empty());
     EXPECT_EQ(fs::path(request).filename().string().substr(0, 20), "1094B_Request_BB123_");
     const std::string r = text_of(request);
-    const auto [formdata_xsd, manifest_xsd] = WriteAirSchemas(company.folder() / "xsd", 'B');
+    const auto [formdata_xsd, manifest_xsd] =
+        WriteAirSchemas(company.folder() / "xsd", HealthCoverage().REPORTYEAR, 'B');
     std::string out;
     EXPECT_EQ(run_and_capture({"xmllint", "--noout", "--schema", formdata_xsd, request}, out, true), 0)
         << out;
@@ -324,7 +340,9 @@ TEST_F(AirFilesTest, TheFormsBUploadNamesItsResponsibleIndividualsAndProvider) {
     EXPECT_NE(r.find("<p1:BusinessNameLine1Txt>Blue Mesa Health LLC</p1:BusinessNameLine1Txt>"),
               std::string::npos);
     EXPECT_NE(r.find("<p2:USZIPExtensionCd>1234</p2:USZIPExtensionCd>"), std::string::npos);
-    EXPECT_NE(r.find("<p2:USZIPCd>84101-1234</p2:USZIPCd>"), std::string::npos);  // the header's ZIP whole
+    // The schema's ZIP code is five digits, a ZIP+4's four apart: the header's too.
+    EXPECT_EQ(r.find("<p2:USZIPCd>84101-1234</p2:USZIPCd>"), std::string::npos);
+    EXPECT_NE(r.find("<p2:USZIPCd>84401</p2:USZIPCd>"), std::string::npos);
     EXPECT_LT(r.find("<p1:SponsoringEmployerInfoGrp>"), r.find("<p1:IssuerInfoGrp>"));
     EXPECT_EQ(between(text_of(manifest), "<FormTypeCd>", "<"), "1094/1095B");
 

@@ -21,8 +21,8 @@ inline constexpr const char* kCommonXsd = R"(<?xml version="1.0"?>
   <xs:element name="EIN" type="Nine"/>
   <xs:element name="SSN" type="Nine"/>
   <xs:element name="CityNm" type="Text"/>
-  <xs:element name="USZIPCd" type="xs:string"/>
-  <xs:element name="USZIPExtensionCd" type="xs:string"/>
+  <xs:element name="USZIPCd"><xs:simpleType><xs:restriction base="xs:string"><xs:pattern value="[0-9]{5}"/></xs:restriction></xs:simpleType></xs:element>
+  <xs:element name="USZIPExtensionCd"><xs:simpleType><xs:restriction base="xs:string"><xs:pattern value="[0-9]{4}"/></xs:restriction></xs:simpleType></xs:element>
   <xs:element name="Timestamp"><xs:simpleType><xs:restriction base="xs:string">
     <xs:pattern value="[0-9]{4}-[0-9]{2}-[0-9]{2}T[0-9]{2}:[0-9]{2}:[0-9]{2}Z"/></xs:restriction></xs:simpleType></xs:element>
   <xs:element name="BinaryFormatCd" type="xs:string"/>
@@ -33,29 +33,30 @@ inline constexpr const char* kCommonXsd = R"(<?xml version="1.0"?>
 
 // The types both families' forms share (namespace of the tax year).
 inline constexpr const char* kFormDataTypesXsd = R"(<?xml version="1.0"?>
-<xs:schema xmlns:xs="http://www.w3.org/2001/XMLSchema" xmlns="urn:us:gov:treasury:irs:ext:aca:air:ty25"
-  xmlns:irs="urn:us:gov:treasury:irs:common" targetNamespace="urn:us:gov:treasury:irs:ext:aca:air:ty25"
+<xs:schema xmlns:xs="http://www.w3.org/2001/XMLSchema" xmlns="urn:us:gov:treasury:irs:ext:aca:air:tyYY"
+  xmlns:irs="urn:us:gov:treasury:irs:common" targetNamespace="urn:us:gov:treasury:irs:ext:aca:air:tyYY"
   elementFormDefault="qualified">
   <xs:import namespace="urn:us:gov:treasury:irs:common" schemaLocation="common.xsd"/>
   <xs:simpleType name="Person"><xs:restriction base="xs:string"><xs:pattern value="[A-Za-z0-9]+(( |-)[A-Za-z0-9]+)*"/></xs:restriction></xs:simpleType>
   <xs:simpleType name="Business"><xs:restriction base="xs:string"><xs:pattern value="[A-Za-z0-9&amp;]+(( |-)[A-Za-z0-9&amp;]+)*"/></xs:restriction></xs:simpleType>
   <xs:simpleType name="Street"><xs:restriction base="xs:string"><xs:pattern value="[A-Za-z0-9/]+(( |-)[A-Za-z0-9/]+)*"/></xs:restriction></xs:simpleType>
+  <xs:simpleType name="State"><xs:restriction base="xs:string"><xs:pattern value="[A-Z]{2}"/></xs:restriction></xs:simpleType>
   <xs:simpleType name="Digit"><xs:restriction base="xs:string"><xs:pattern value="[0-9]"/></xs:restriction></xs:simpleType>
   <xs:simpleType name="Flag"><xs:restriction base="xs:string"><xs:pattern value="[01]"/></xs:restriction></xs:simpleType>
   <xs:complexType name="BusinessName"><xs:sequence>
     <xs:element name="BusinessNameLine1Txt" type="Business"/>
     <xs:element name="BusinessNameLine2Txt" type="xs:nonNegativeInteger" minOccurs="0"/></xs:sequence></xs:complexType>
   <xs:complexType name="PersonName"><xs:sequence>
-    <xs:element name="PersonFirstNm" type="Person" minOccurs="0"/>
+    <xs:element name="PersonFirstNm" type="Person"/>
     <xs:element name="PersonMiddleNm" type="Person" minOccurs="0"/>
-    <xs:element name="PersonLastNm" type="Person" minOccurs="0"/>
+    <xs:element name="PersonLastNm" type="Person"/>
     <xs:element name="SuffixNm" type="Person" minOccurs="0"/></xs:sequence></xs:complexType>
   <xs:complexType name="Address"><xs:sequence><xs:element name="USAddressGrp"><xs:complexType><xs:sequence>
-    <xs:element name="AddressLine1Txt" type="Street" minOccurs="0"/>
+    <xs:element name="AddressLine1Txt" type="Street"/>
     <xs:element name="AddressLine2Txt" type="Street" minOccurs="0"/>
-    <xs:element ref="irs:CityNm" minOccurs="0"/>
-    <xs:element name="USStateCd" type="xs:string" minOccurs="0"/>
-    <xs:element ref="irs:USZIPCd" minOccurs="0"/>
+    <xs:element ref="irs:CityNm"/>
+    <xs:element name="USStateCd" type="State"/>
+    <xs:element ref="irs:USZIPCd"/>
     <xs:element ref="irs:USZIPExtensionCd" minOccurs="0"/></xs:sequence></xs:complexType></xs:element></xs:sequence></xs:complexType>
   <xs:complexType name="Months"><xs:sequence>
     <xs:element name="JanuaryInd" type="Flag"/><xs:element name="FebruaryInd" type="Flag"/><xs:element name="MarchInd" type="Flag"/>
@@ -75,8 +76,8 @@ inline constexpr const char* kFormDataTypesXsd = R"(<?xml version="1.0"?>
 
 // The Form 1094-C file's own elements (namespace of the tax year).
 inline constexpr const char* kFormDataTyXsd = R"(<?xml version="1.0"?>
-<xs:schema xmlns:xs="http://www.w3.org/2001/XMLSchema" xmlns="urn:us:gov:treasury:irs:ext:aca:air:ty25"
-  xmlns:irs="urn:us:gov:treasury:irs:common" targetNamespace="urn:us:gov:treasury:irs:ext:aca:air:ty25"
+<xs:schema xmlns:xs="http://www.w3.org/2001/XMLSchema" xmlns="urn:us:gov:treasury:irs:ext:aca:air:tyYY"
+  xmlns:irs="urn:us:gov:treasury:irs:common" targetNamespace="urn:us:gov:treasury:irs:ext:aca:air:tyYY"
   elementFormDefault="qualified">
   <xs:import namespace="urn:us:gov:treasury:irs:common" schemaLocation="common.xsd"/>
   <xs:include schemaLocation="formdata_types.xsd"/>
@@ -197,9 +198,9 @@ inline constexpr const char* kFormDataTyXsd = R"(<?xml version="1.0"?>
 )";
 
 inline constexpr const char* kFormDataMsgXsd = R"(<?xml version="1.0"?>
-<xs:schema xmlns:xs="http://www.w3.org/2001/XMLSchema" xmlns:ty="urn:us:gov:treasury:irs:ext:aca:air:ty25"
+<xs:schema xmlns:xs="http://www.w3.org/2001/XMLSchema" xmlns:ty="urn:us:gov:treasury:irs:ext:aca:air:tyYY"
   targetNamespace="urn:us:gov:treasury:irs:msg:form1094-1095Ctransmitterupstreammessage" elementFormDefault="qualified">
-  <xs:import namespace="urn:us:gov:treasury:irs:ext:aca:air:ty25" schemaLocation="formdata_ty.xsd"/>
+  <xs:import namespace="urn:us:gov:treasury:irs:ext:aca:air:tyYY" schemaLocation="formdata_ty.xsd"/>
   <xs:element name="Form109495CTransmittalUpstream"><xs:complexType><xs:sequence>
     <xs:element ref="ty:Form1094CUpstreamDetail"/></xs:sequence></xs:complexType></xs:element>
 </xs:schema>
@@ -207,8 +208,8 @@ inline constexpr const char* kFormDataMsgXsd = R"(<?xml version="1.0"?>
 
 // The Form 1094-B file's own elements (namespace of the tax year).
 inline constexpr const char* kFormDataBTyXsd = R"(<?xml version="1.0"?>
-<xs:schema xmlns:xs="http://www.w3.org/2001/XMLSchema" xmlns="urn:us:gov:treasury:irs:ext:aca:air:ty25"
-  xmlns:irs="urn:us:gov:treasury:irs:common" targetNamespace="urn:us:gov:treasury:irs:ext:aca:air:ty25"
+<xs:schema xmlns:xs="http://www.w3.org/2001/XMLSchema" xmlns="urn:us:gov:treasury:irs:ext:aca:air:tyYY"
+  xmlns:irs="urn:us:gov:treasury:irs:common" targetNamespace="urn:us:gov:treasury:irs:ext:aca:air:tyYY"
   elementFormDefault="qualified">
   <xs:import namespace="urn:us:gov:treasury:irs:common" schemaLocation="common.xsd"/>
   <xs:include schemaLocation="formdata_types.xsd"/>
@@ -224,13 +225,14 @@ inline constexpr const char* kFormDataBTyXsd = R"(<?xml version="1.0"?>
   <xs:complexType name="WholeAddress"><xs:sequence><xs:element name="USAddressGrp"><xs:complexType><xs:sequence>
     <xs:element name="AddressLine1Txt" type="Street"/>
     <xs:element ref="irs:CityNm"/>
-    <xs:element name="USStateCd" type="xs:string"/>
-    <xs:element ref="irs:USZIPCd"/></xs:sequence></xs:complexType></xs:element></xs:sequence></xs:complexType>
+    <xs:element name="USStateCd" type="State"/>
+    <xs:element ref="irs:USZIPCd"/>
+    <xs:element ref="irs:USZIPExtensionCd" minOccurs="0"/></xs:sequence></xs:complexType></xs:element></xs:sequence></xs:complexType>
   <xs:complexType name="SplitZipAddress"><xs:sequence><xs:element name="USAddressGrp"><xs:complexType><xs:sequence>
-    <xs:element name="AddressLine1Txt" type="Street" minOccurs="0"/>
-    <xs:element ref="irs:CityNm" minOccurs="0"/>
-    <xs:element name="USStateCd" type="xs:string" minOccurs="0"/>
-    <xs:element ref="irs:USZIPCd" minOccurs="0"/>
+    <xs:element name="AddressLine1Txt" type="Street"/>
+    <xs:element ref="irs:CityNm"/>
+    <xs:element name="USStateCd" type="State"/>
+    <xs:element ref="irs:USZIPCd"/>
     <xs:element ref="irs:USZIPExtensionCd" minOccurs="0"/></xs:sequence></xs:complexType></xs:element></xs:sequence></xs:complexType>
   <xs:complexType name="Organisation"><xs:sequence>
     <xs:element name="BusinessName" type="BusinessLine"/>
@@ -287,9 +289,9 @@ inline constexpr const char* kFormDataBTyXsd = R"(<?xml version="1.0"?>
 )";
 
 inline constexpr const char* kFormDataBMsgXsd = R"(<?xml version="1.0"?>
-<xs:schema xmlns:xs="http://www.w3.org/2001/XMLSchema" xmlns:ty="urn:us:gov:treasury:irs:ext:aca:air:ty25"
+<xs:schema xmlns:xs="http://www.w3.org/2001/XMLSchema" xmlns:ty="urn:us:gov:treasury:irs:ext:aca:air:tyYY"
   targetNamespace="urn:us:gov:treasury:irs:msg:form1094-1095Btransmitterupstreammessage" elementFormDefault="qualified">
-  <xs:import namespace="urn:us:gov:treasury:irs:ext:aca:air:ty25" schemaLocation="formdata_b_ty.xsd"/>
+  <xs:import namespace="urn:us:gov:treasury:irs:ext:aca:air:tyYY" schemaLocation="formdata_b_ty.xsd"/>
   <xs:element name="Form109495BTransmittalUpstream"><xs:complexType><xs:sequence>
     <xs:element ref="ty:Form1094BUpstreamDetail"/></xs:sequence></xs:complexType></xs:element>
 </xs:schema>
@@ -303,10 +305,10 @@ inline constexpr const char* kWsuXsd = R"(<?xml version="1.0"?>
 )";
 
 inline constexpr const char* kManifestTyXsd = R"(<?xml version="1.0"?>
-<xs:schema xmlns:xs="http://www.w3.org/2001/XMLSchema" xmlns="urn:us:gov:treasury:irs:ext:aca:air:ty25"
+<xs:schema xmlns:xs="http://www.w3.org/2001/XMLSchema" xmlns="urn:us:gov:treasury:irs:ext:aca:air:tyYY"
   xmlns:irs="urn:us:gov:treasury:irs:common"
   xmlns:wsu="http://docs.oasis-open.org/wss/2004/01/oasis-200401-wss-wssecurity-utility-1.0.xsd"
-  targetNamespace="urn:us:gov:treasury:irs:ext:aca:air:ty25" elementFormDefault="qualified">
+  targetNamespace="urn:us:gov:treasury:irs:ext:aca:air:tyYY" elementFormDefault="qualified">
   <xs:import namespace="urn:us:gov:treasury:irs:common" schemaLocation="common.xsd"/>
   <xs:import namespace="http://docs.oasis-open.org/wss/2004/01/oasis-200401-wss-wssecurity-utility-1.0.xsd" schemaLocation="wsu.xsd"/>
   <xs:simpleType name="Person"><xs:restriction base="xs:string"><xs:pattern value="[A-Za-z0-9]+(( |-)[A-Za-z0-9]+)*"/></xs:restriction></xs:simpleType>
@@ -335,7 +337,8 @@ inline constexpr const char* kManifestTyXsd = R"(<?xml version="1.0"?>
         <xs:element name="AddressLine2Txt" type="xs:string" minOccurs="0"/>
         <xs:element ref="irs:CityNm"/>
         <xs:element name="USStateCd" type="xs:string"/>
-        <xs:element ref="irs:USZIPCd"/></xs:sequence></xs:complexType></xs:element></xs:sequence></xs:complexType></xs:element>
+        <xs:element ref="irs:USZIPCd"/>
+        <xs:element ref="irs:USZIPExtensionCd" minOccurs="0"/></xs:sequence></xs:complexType></xs:element></xs:sequence></xs:complexType></xs:element>
       <xs:element name="ContactNameGrp" type="Contact"/>
       <xs:element name="ContactPhoneNum" type="xs:string"/></xs:sequence></xs:complexType></xs:element>
     <xs:element name="VendorInformationGrp"><xs:complexType><xs:sequence>
@@ -356,11 +359,11 @@ inline constexpr const char* kManifestTyXsd = R"(<?xml version="1.0"?>
 )";
 
 inline constexpr const char* kManifestHeaderXsd = R"(<?xml version="1.0"?>
-<xs:schema xmlns:xs="http://www.w3.org/2001/XMLSchema" xmlns:ty="urn:us:gov:treasury:irs:ext:aca:air:ty25"
+<xs:schema xmlns:xs="http://www.w3.org/2001/XMLSchema" xmlns:ty="urn:us:gov:treasury:irs:ext:aca:air:tyYY"
   xmlns:irs="urn:us:gov:treasury:irs:common"
   xmlns:wsu="http://docs.oasis-open.org/wss/2004/01/oasis-200401-wss-wssecurity-utility-1.0.xsd"
   targetNamespace="urn:us:gov:treasury:irs:msg:acabusinessheader" elementFormDefault="qualified">
-  <xs:import namespace="urn:us:gov:treasury:irs:ext:aca:air:ty25" schemaLocation="manifest_ty.xsd"/>
+  <xs:import namespace="urn:us:gov:treasury:irs:ext:aca:air:tyYY" schemaLocation="manifest_ty.xsd"/>
   <xs:import namespace="urn:us:gov:treasury:irs:common" schemaLocation="common.xsd"/>
   <xs:import namespace="http://docs.oasis-open.org/wss/2004/01/oasis-200401-wss-wssecurity-utility-1.0.xsd" schemaLocation="wsu.xsd"/>
   <xs:element name="ACABusinessHeader"><xs:complexType><xs:sequence>
@@ -370,11 +373,11 @@ inline constexpr const char* kManifestHeaderXsd = R"(<?xml version="1.0"?>
 )";
 
 inline constexpr const char* kManifestXsd = R"(<?xml version="1.0"?>
-<xs:schema xmlns:xs="http://www.w3.org/2001/XMLSchema" xmlns:ty="urn:us:gov:treasury:irs:ext:aca:air:ty25"
+<xs:schema xmlns:xs="http://www.w3.org/2001/XMLSchema" xmlns:ty="urn:us:gov:treasury:irs:ext:aca:air:tyYY"
   xmlns:bh="urn:us:gov:treasury:irs:msg:acabusinessheader"
   targetNamespace="urn:us:gov:treasury:irs:msg:acauibusinessheader" elementFormDefault="qualified">
   <xs:import namespace="urn:us:gov:treasury:irs:msg:acabusinessheader" schemaLocation="manifest_header.xsd"/>
-  <xs:import namespace="urn:us:gov:treasury:irs:ext:aca:air:ty25" schemaLocation="manifest_ty.xsd"/>
+  <xs:import namespace="urn:us:gov:treasury:irs:ext:aca:air:tyYY" schemaLocation="manifest_ty.xsd"/>
   <xs:element name="ACAUIBusinessHeader"><xs:complexType><xs:sequence>
     <xs:element ref="bh:ACABusinessHeader"/><xs:element ref="ty:ACATransmitterManifestReqDtl"/></xs:sequence></xs:complexType></xs:element>
 </xs:schema>
@@ -382,7 +385,9 @@ inline constexpr const char* kManifestXsd = R"(<?xml version="1.0"?>
 
 // Writes the schemas into the folder; answers the paths of the form-data schema of the family
 // ('B' or 'C') and of the manifest schema.
-inline std::pair<std::string, std::string> WriteAirSchemas(const std::filesystem::path& folder,
+// The schemas of the tax year filed (its namespace "...:air:ty" + the year's last two digits), in
+// folder; answers the form-data and manifest schemas.
+inline std::pair<std::string, std::string> WriteAirSchemas(const std::filesystem::path& folder, int tax_year,
                                                            char family = 'C') {
     std::filesystem::create_directories(folder);
     const std::pair<const char*, const char*> files[] = {
@@ -397,7 +402,13 @@ inline std::pair<std::string, std::string> WriteAirSchemas(const std::filesystem
         {"manifest_header.xsd", kManifestHeaderXsd},
         {"manifest.xsd", kManifestXsd},
     };
-    for (const auto& [name, text] : files) (void)write_binary((folder / name).string(), text);
+    const std::string year = "ty" + std::to_string(tax_year % 100);
+    for (const auto& [name, text] : files) {
+        std::string xsd = text;
+        for (std::size_t at = 0; (at = xsd.find("tyYY", at)) != std::string::npos; at += year.size())
+            xsd.replace(at, 4, year);
+        (void)write_binary((folder / name).string(), xsd);
+    }
     return {(folder / (family == 'B' ? "formdata_b.xsd" : "formdata.xsd")).string(),
             (folder / "manifest.xsd").string()};
 }

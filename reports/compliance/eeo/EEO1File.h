@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace qal::reports::eeo {
 
@@ -24,12 +25,20 @@ struct EEO1Values {
     EEO1Counts counts{};
 };
 
-// The record, without its line end.
-std::string eeo1_record(const EEO1Values& v);
+// A value the record cannot hold as given: the field and its positions, the value, why.
+struct EEO1Refusal {
+    std::string field, value, why;
+};
+
+// The record, without its line end. Text in the file's character set (ASCII, control characters
+// blanked, accents dropped, cut at its width between letters); a character with no ASCII form or a
+// count too wide for its field is refused: the field left blank and named in *refused.
+std::string eeo1_record(const EEO1Values& v, std::vector<EEO1Refusal>* refused = nullptr);
 // The file's name in the folder for the year it is written: "File1" + year + "0000001.txt".
 std::string eeo1_file_name(const std::string& folder, int year);
 // Writes the file whole (a new file beside it, renamed over it) and opens it in the desktop's text
-// viewer; a failure is told with the file system's text. True when written.
+// viewer; a failure is told with the file system's text. A record with refused values is not
+// written: they are listed in the wage files' error list and shown. True when written.
 bool write_eeo1_file(const std::string& path, const EEO1Values& v);
 
 }  // namespace qal::reports::eeo

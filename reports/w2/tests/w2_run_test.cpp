@@ -15,6 +15,7 @@
 #include "core/EmployeeSecrets.h"
 #include "core/ReportRun.h"
 #include "core/W2ErrorQ.h"
+#include "paychecks/distribution/EmailRecipients.h"
 #include "platform/data/records/PRDed.h"
 #include "platform/data/records/PRPrior.h"
 #include "platform/data/records/PRPriorD.h"
@@ -256,7 +257,8 @@ print('OK')
 }
 
 // The 4-up copies cut into each employee's own W-2: protected by the employee's password, or the
-// SSN masked for an employee who keeps none; mailed from the user's folder and removed after.
+// SSN masked for an employee who keeps none; mailed from the run's own private folder, never
+// among the user's files that copies and backups take, and removed after.
 TEST_F(W2RunTest, EmployeesGetTheirOwnProtectedW2s) {
     ASSERT_TRUE(core::voucher_password::Store(1, "Ann-Secret-9"));
     const auto id = add_definition([] {
@@ -274,9 +276,23 @@ TEST_F(W2RunTest, EmployeesGetTheirOwnProtectedW2s) {
         return out;
     };
     std::vector<std::uint32_t> tagged;
+    std::vector<std::string> attached;
     session.next_window("EmailVouchers", [&](WindowDriver& w) {
         for (const TagQueueRow& t : TAGQUE2) tagged.push_back(t.RecordID);
-        const std::string ann = folder + "W2_Emp_1.pdf", bob = folder + "W2_Emp_2.pdf";
+        for (const paychecks::EmailEntry& e : paychecks::EmailModule().PREmailQ)
+            attached.push_back(e.EQPDFFILENAME.clip());
+        ASSERT_EQ(attached.size(), 3u);
+        const std::string run_folder = std::filesystem::path(attached[0]).parent_path().string();
+        struct stat st {};
+        ASSERT_EQ(::lstat(run_folder.c_str(), &st), 0) << run_folder;
+        EXPECT_TRUE(S_ISDIR(st.st_mode) && (st.st_mode & 0777) == 0700) << run_folder;
+        for (std::uint32_t id : {1u, 2u, 3u}) {
+            const std::string name = "W2_Emp_" + std::to_string(id) + ".pdf";
+            EXPECT_EQ(attached[id - 1], run_folder + "/" + name);
+            EXPECT_TRUE(file_exists(attached[id - 1])) << name;
+            EXPECT_FALSE(file_exists(folder + name)) << name;
+        }
+        const std::string ann = attached[0], bob = attached[1];
         EXPECT_NE(qpdf({"--show-encryption", "--password=Ann-Secret-9", ann}).find("AESv3"),
                   std::string::npos);
         EXPECT_NE(qpdf({"--check", ann}).find("invalid password"), std::string::npos);  // closed without it
@@ -291,6 +307,7 @@ TEST_F(W2RunTest, EmployeesGetTheirOwnProtectedW2s) {
     EXPECT_EQ(tagged, (std::vector<std::uint32_t>{1, 2, 3}));
     for (const char* f : {"W2_Emp_1.pdf", "W2_Emp_2.pdf", "W2_Emp_3.pdf", "TempW2s.pdf", "TempW2sMasked.pdf"})
         EXPECT_FALSE(file_exists(folder + f)) << f;
+    for (const std::string& f : attached) EXPECT_FALSE(file_exists(f)) << f;
 }
 
 TEST_F(W2RunTest, ASecondRunAndAnUnknownDefinitionAreRefused) {

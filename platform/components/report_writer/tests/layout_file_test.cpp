@@ -5,8 +5,10 @@
 #include <fstream>
 #include <random>
 
+#include "platform/components/report_writer/sample_layouts.h"
 #include "platform/components/report_writer/tests/memory_host.h"
 #include "platform/runtime/files.h"
+#include "testing/killed_writer.h"
 #include "testing/temp_folder.h"
 
 namespace qal::rw::testing {
@@ -222,6 +224,46 @@ TEST(LayoutFile, AFailedSaveLeavesTheOldFile) {
     EXPECT_NE(save_layout_file(new_layout("X", "Y"), (folder / "missing" / "pay.rpt").string()),
               std::nullopt);
     EXPECT_TRUE(std::holds_alternative<Layout>(load_layout_file(path)));
+}
+
+// A save cut short by a kill, or beside a link planted where a save once put its work: the
+// layout is the old one or the new one whole, the link's file untouched, no work file left.
+TEST(LayoutFile, ASaveIsWholeAndNeverWritesThroughALink) {
+    qal::testing::TempFolder folder;
+    const std::string path = (folder / "pay.rpt").string(), victim = (folder / "victim").string();
+    write_file(victim, "theirs");
+    ASSERT_EQ(save_layout_file(every_kind_of_object(), path), std::nullopt);
+    std::filesystem::create_symlink(victim, path + ".saving");
+    ASSERT_EQ(save_layout_file(new_layout("X", "Y"), path), std::nullopt);
+    EXPECT_EQ(read_binary(victim).bytes, "theirs");
+    EXPECT_TRUE(qal::testing::killed_while_writing(
+        100, [&] { (void)save_layout_file(every_kind_of_object(), path); }));
+    const auto kept = load_layout_file(path);
+    ASSERT_TRUE(std::holds_alternative<Layout>(kept)) << std::get<std::string>(kept);
+    EXPECT_EQ(std::get<Layout>(kept), new_layout("X", "Y"));
+    std::filesystem::remove(path + ".saving");
+    ASSERT_EQ(save_layout_file(every_kind_of_object(), path), std::nullopt);
+    for (const auto& e : std::filesystem::directory_iterator(folder.path()))
+        EXPECT_EQ(e.path().filename().string().find("pay.rpt."), std::string::npos) << e.path();
+}
+
+// The sample given to a company that has none is copied whole, never through a link planted where
+// a copy once put its work, and leaves no work file.
+TEST(LayoutFile, TheSampleIsCopiedWholeBesideAPlantedLink) {
+    qal::testing::TempFolder folder;
+    const std::string file = "PrintEmployeeListVL.rpt";
+    const std::string path = (folder / file).string(), victim = (folder / "victim").string();
+    write_file(victim, "theirs");
+    std::filesystem::create_symlink(victim, path + ".part");
+    std::string why;
+    ASSERT_TRUE(name_layout(folder.path().string(), file, why)) << why;
+    EXPECT_EQ(read_binary(victim).bytes, "theirs");
+    EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(path)));
+    EXPECT_EQ(read_binary(path).bytes, read_binary(sample_layout(file)).bytes);
+    EXPECT_TRUE(std::holds_alternative<Layout>(load_layout_file(path)));
+    std::filesystem::remove(path + ".part");
+    for (const auto& e : std::filesystem::directory_iterator(folder.path()))
+        EXPECT_EQ(e.path().filename().string().find(".part"), std::string::npos) << e.path();
 }
 
 TEST(LayoutFile, TheReportTypeCheckShowsTheDifferentTypeMessage) {

@@ -641,7 +641,8 @@ TEST_F(CertifiedReportTest, TheCaliforniaFileHoldsTheWeeksWorkers) {
     JCH.JOBID = "1000";
     ASSERT_EQ(Access_JCHeader().TryFetch(JCH_KEYJOBID), data::Level::Benign);
     JCH.ProjectID = "..\\x&<";
-    JCH.ContractingAgency = "Ports & \"Harbors\" <West>";
+    // With characters XML 1.0 forbids, as an import or a paste brings them: dropped.
+    JCH.ContractingAgency = "Ports & \"Harbors\"\x01 <West>\x0b\x1f\uFFFF";
     JCH.City = "Oakland";
     ASSERT_EQ(Access_JCHeader().TryUpdate(), data::Level::Benign);
     std::vector<std::string> shown;
@@ -812,7 +813,7 @@ TEST_F(CertifiedReportTest, TheTransXmlFileListsTheDaysWorked) {
     JCH.JOBID = "1000";
     ASSERT_EQ(Access_JCHeader().TryFetch(JCH_KEYJOBID), data::Level::Benign);
     JCH.ProjectID = "P-7";
-    JCH.ContractID = "C<1>&2";
+    JCH.ContractID = "C<1>\x01&2\x1f\uFFFF";  // characters XML 1.0 forbids: dropped
     ASSERT_EQ(Access_JCHeader().TryUpdate(), data::Level::Benign);
     PRE.EmployeeID = 1;
     ASSERT_EQ(Access_PREmp().TryFetch(PRE_KEYEMPLOYEEID), data::Level::Benign);
@@ -885,7 +886,7 @@ TEST_F(CertifiedReportTest, TheWashingtonFileMergesAWorkersBlocks) {
     JCH.JOBID = "1000";
     ASSERT_EQ(Access_JCHeader().TryFetch(JCH_KEYJOBID), data::Level::Benign);
     JCH.ProjectID = "WA-9";
-    JCH.County = "King & Co";
+    JCH.County = "King\x0b & Co\x01\uFFFE";  // characters XML 1.0 forbids: dropped
     ASSERT_EQ(Access_JCHeader().TryUpdate(), data::Level::Benign);
     LauncherScope launcher([](const LaunchRequest&) { return LaunchResult{}; });
     qal::testing::TempFolder folder;

@@ -151,5 +151,42 @@ TEST_F(EEO1ReportTest, APeriodWithoutLinesReplacesTheFileWithZerosAndShowsNoWind
     (void)remove_file(file);
 }
 
+// The file's character set is ASCII: a line break or TAB is a blank, an accent is dropped, and a
+// letter with no ASCII form is listed with the wage files' errors and no file is written (the
+// earlier one stays).
+TEST_F(EEO1ReportTest, ALetterTheFileCannotHoldIsListedAndNoFileWritten) {
+    eeo1("EEO-1 June");
+    const std::string file = current_folder() + "/File1" + std::to_string(year_of(today())) + "0000001.txt";
+    Access_Systems().Set();
+    ASSERT_EQ(Access_Systems().Next(), data::Level::Benign);
+    SYS.COMPANYNAME = "Jos\u00e9 Builders\r\nS999\tEVIL";
+    SYS.CITY = "Sacramento";
+    ASSERT_EQ(Access_Systems().TryUpdate(), data::Level::Benign);
+    session.on_window("DisplayUnassignedQ", [](WindowDriver& d) { d.press("?OK"); });
+    (void)print_row(1, "PrintEEO1");
+    auto f = parsed(file);
+    EXPECT_EQ(f["company"], "Jose Builders  S999 EVIL");
+
+    ASSERT_TRUE(write_binary(file, "an earlier file\r\n").ok());
+    opened_.clear();
+    Access_Systems().Set();
+    ASSERT_EQ(Access_Systems().Next(), data::Level::Benign);
+    SYS.CITY = "\u5927\u962a";
+    ASSERT_EQ(Access_Systems().TryUpdate(), data::Level::Benign);
+    std::vector<std::string> listed;
+    session.expect_message("File Export found 1 Error(s).", "OK");
+    session.next_window("BrowseW2Errors", [&listed](WindowDriver& d) {
+        for (int r = 1; r <= d.rows("?LIST1"); ++r)
+            listed.push_back(d.cell("?LIST1", r, 3) + " " + d.cell("?LIST1", r, 4));
+        d.press("?BUTTON2");
+    });
+    session.expect_message("Export Process was halted due to errors.", "OK");
+    (void)print_row(1, "PrintEEO1");
+    EXPECT_EQ(listed, (std::vector<std::string>{"City [Position 110 through 129] [\u5927\u962a]"}));
+    EXPECT_EQ(read_binary(file).bytes, "an earlier file\r\n");
+    EXPECT_TRUE(opened_.empty());
+    (void)remove_file(file);
+}
+
 }  // namespace
 }  // namespace qal::reports::eeo::testing
