@@ -449,6 +449,7 @@ TEST_F(W2RulesTest, TheBoxesFollowThePublishedRulesOnTheFormsAndInTheFile) {
         {"RW", bob_ssn.c_str(), 488, 488, "0"},
         {"RO", ann_ssn.c_str(), 12, 22, "00000010000"},  // allocated tips
         {"RO", ann_ssn.c_str(), 34, 44, "00000000000"},  // code R
+        {"RO", ann_ssn.c_str(), 100, 110, std::string(11, ' ')},  // the hire-act field, filler since 2014
         {"RO", ann_ssn.c_str(), 111, 143, std::string(33, '0')},
         {"RS", ann_ssn.c_str(), 276, 286, "00001200000"},
         {"RT", "", 115, 129, std::string(15, ' ')},
@@ -456,6 +457,7 @@ TEST_F(W2RulesTest, TheBoxesFollowThePublishedRulesOnTheFormsAndInTheFile) {
         {"RT", "", 250, 264, "000000000001500"},
         {"RU", "", 10, 24, "000000000010000"},
         {"RU", "", 40, 54, std::string(15, '0')},
+        {"RU", "", 130, 144, std::string(15, ' ')},
         {"RU", "", 145, 189, std::string(45, '0')},
     };
     std::string asked;
