@@ -11,7 +11,6 @@
 #include "platform/data/records/PRPriorD.h"
 #include "platform/data/records/PRPriorL.h"
 #include "platform/data/records/PRPriorS.h"
-#include "platform/data/records/PRTrans.h"
 #include "platform/runtime/text.h"
 
 namespace qal::core {
@@ -53,7 +52,6 @@ constexpr std::string_view kDeductionFigureFields[] = {"EmployeeID", "EARNINGSYE
 constexpr std::string_view kLocalityFigureFields[] = {
     "EmployeeID",     "EarningsYear", "LocalityID", "YTDLocalGrossUser", "YTDLocalNonTaxableDedUser",
     "YTDLocalTaxUser"};
-constexpr std::string_view kPaycheckFields[] = {"EmployeeID", "FPPaid", "SSAccrued", "SSWithheld", "SSWages"};
 
 W2EmployeeState state_row(const data::FileManager& f) {
     return {clip(PRES.StateID.str()), PRES.SortID, PRES.RECORDID, f.Position()};
@@ -83,9 +81,6 @@ W2DeductionFigures deduction_figures_row() {
 W2LocalityFigures locality_figures_row() {
     return {clip(PRPL.LocalityID.str()), PRPL.YTDLocalGrossUser, PRPL.YTDLocalNonTaxableDedUser,
             PRPL.YTDLocalTaxUser};
-}
-W2PaycheckSS paycheck_row() {
-    return {PRTR.FPPaid, PRTR.SSAccrued, PRTR.SSWithheld, PRTR.SSWages};
 }
 
 // Walks the file by the key from the start values in the buffer while `within` holds, or every
@@ -246,31 +241,6 @@ void W2YearRows::read_whole_files() {
         auto& rows = employees_[static_cast<std::uint32_t>(id)];
         if (!rows.settings) rows.settings = POL;
     }
-}
-
-const std::vector<W2PaycheckSS>& W2YearRows::paychecks_of(std::uint32_t employee) {
-    auto& tr = Access_PRTrans();
-    if (whole_files_) {
-        if (!paychecks_read_) {
-            paychecks_read_ = true;
-            tr.Clear();
-            walk_rows(
-                tr, PRTR_KEYEMPLOYEEID, kPaycheckFields, true, [] { return true; },
-                [&] { paychecks_[PRTR.EmployeeID].push_back(paycheck_row()); });
-        }
-        static const std::vector<W2PaycheckSS> kNone;
-        const auto at = paychecks_.find(employee);
-        return at != paychecks_.end() ? at->second : kNone;
-    }
-    auto [at, added] = paychecks_.try_emplace(employee);
-    if (added) {
-        tr.Clear();
-        PRTR.EmployeeID = employee;
-        walk_rows(
-            tr, PRTR_KEYEMPLOYEEID, kPaycheckFields, false, [&] { return PRTR.EmployeeID == employee; },
-            [&] { at->second.push_back(paycheck_row()); });
-    }
-    return at->second;
 }
 
 void W2YearRows::read_set_up() {

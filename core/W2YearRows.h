@@ -48,11 +48,6 @@ struct W2LocalityFigures {  // a row of PRPriorL of the year
     Decimal gross, nontaxable_ded, tax;
 };
 
-struct W2PaycheckSS {  // what the hire wages take of a paycheck
-    std::uint16_t paid_period = 0;
-    Decimal accrued, withheld, wages;
-};
-
 struct W2EmployeeRows {
     std::vector<W2EmployeeState> states;  // in the employee's order (SortID)
     std::vector<std::uint16_t> standard_deductions;
@@ -81,8 +76,6 @@ class W2YearRows {
 
     std::uint16_t year() const { return year_; }
     const W2EmployeeRows& of(std::uint32_t employee);
-    // The employee's paychecks, for the electronic file's hire wages.
-    const std::vector<W2PaycheckSS>& paychecks_of(std::uint32_t employee);
 
     // The set-up rows by id (null when none).
     const PRDedRecord* deduction(std::uint16_t number);
@@ -98,9 +91,8 @@ class W2YearRows {
 
     std::uint16_t year_;
     bool whole_files_;
-    bool whole_read_ = false, paychecks_read_ = false;
+    bool whole_read_ = false;
     std::unordered_map<std::uint32_t, W2EmployeeRows> employees_;
-    std::unordered_map<std::uint32_t, std::vector<W2PaycheckSS>> paychecks_;
     std::optional<std::map<std::uint16_t, PRDedRecord>> deductions_;
     std::optional<std::vector<PRStateRecord>> states_;
     std::optional<std::vector<PRLocalRecord>> localities_;  // record order

@@ -222,7 +222,14 @@ class UpdatePRPriorW2 final : public WindowManager {
         control("?PRP:W210").bind(bind_money(PRP.W210));
         control("?PRP:W211").bind(bind_money(PRP.W211));
         control("?PRE:W213A").bind(bind(PRE.W213a));
-        control("?PRE:W213B").bind(bind(PRE.W213b));
+        // Box 13 "Retirement plan" as the W-2 prints it: checked by elective deferrals in box 12, else
+        // by the employee's own mark, which only the latter case lets the user change.
+        control("?PRE:W213B")
+            .bind(framework::bind(
+                [this] { return Value(static_cast<long long>(boxes_.retirement_plan || PRE.W213b == 1 ? 1 : 0)); },
+                [this](const Value& v) {
+                    if (!boxes_.retirement_plan) PRE.W213b = static_cast<std::uint8_t>(v.as_int() != 0 ? 1 : 0);
+                }));
         control("?PRE:W213C").bind(bind(PRE.W213c));
 
         press_on_key(key::F10, "?CLOSE");
@@ -310,6 +317,7 @@ class UpdatePRPriorW2 final : public WindowManager {
         box12_amount_ = {};
         RecomputeQualifiedOvertime2025();
         boxes_ = ComputeW2Boxes(options_, ss_wage_base_);
+        control("?PRE:W213B").disabled = boxes_.retirement_plan;
 
         overflow_kept_.clear();
         box12_more_->clear();

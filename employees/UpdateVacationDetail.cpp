@@ -6,6 +6,7 @@
 
 #include "core/KeyNavigationClass.h"
 #include "core/ProcedureRegistration.h"
+#include "core/TimeOffBalance.h"
 #include "employees/AccrualQueue.h"
 #include "employees/AccrualSetup.h"
 #include "platform/data/globals.h"
@@ -278,6 +279,13 @@ class UpdateVacationDetail final : public framework::WindowManager {
         if (refusal) {
             message(refusal, "Incorrect Date", Icon::Information);
             select("?AQDATE");
+            return framework::Notify;
+        }
+        if (const std::string wrong =
+                core::TimeOffBalanceProblem(row_.AQTYPE.str(), Decimal::from_double(row_.AQEARNED, 2));
+            !wrong.empty()) {
+            message(wrong, "Incorrect Balance", Icon::Information);
+            select("?AQEARNED");
             return framework::Notify;
         }
         keep_year();

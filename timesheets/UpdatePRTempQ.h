@@ -12,6 +12,7 @@
 #include "platform/framework/window_manager.h"
 #include "platform/runtime/decimal.h"
 #include "timesheets/EnteredHours.h"
+#include "timesheets/LineChargeCheck.h"
 #include "timesheets/WageRates.h"
 
 namespace qal::timesheets {
@@ -53,6 +54,9 @@ enum class DistributionField { None, Kind, Account, Job, CostCode, Equipment, Ca
 // unknown account or an unbudgeted cost code with its message): the entry to put the focus on,
 // None when the distribution stands.
 DistributionField CheckDistribution(LineEditor editor);
+// The line forms' message for a charge the line check refused (none for a blank entry): their own
+// words for an unknown account or an unbudgeted cost code, the check's for the equipment.
+void TellChargeProblem(const ChargeProblem& p, const std::string& job, const std::string& cost_code);
 // Hours charged to a time-off category beyond what the employee has accrued, or beyond the
 // category's annual limit, only with the person's agreement (PRE holds the employee).
 bool TimeOffHoursAgreed(LineEditor editor, const Decimal& total);

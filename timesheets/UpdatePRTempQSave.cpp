@@ -10,6 +10,7 @@
 #include "platform/data/records/PRTimHd.h"
 #include "platform/framework/globals.h"
 #include "platform/runtime/message.h"
+#include "timesheets/LineChargeCheck.h"
 #include "timesheets/TimeOffCharges.h"
 #include "timesheets/TimesheetModule.h"
 #include "timesheets/UpdatePRTempQ.h"
@@ -57,26 +58,31 @@ DistributionField CheckDistribution(LineEditor editor) {
     } else if (kind == "Equipment") {
         line.GLAccount = line.JobID = line.CostCode = line.ChangeOrder = "";
     }
-    if (kind.empty()) return DistributionField::Kind;
-    if (kind == "G/L Account") {
-        if (line.GLAccount.empty()) return DistributionField::Account;
-        if (!line_lookups::AccountExists(line.GLAccount.str())) {
-            message("Please enter a valid GL Account Number.", "Invalid GL Account Entered", Icon::Information);
-            return DistributionField::Account;
-        }
-    } else if (kind == "Job") {
-        if (line.JobID.empty()) return DistributionField::Job;
-        if (line.CostCode.empty()) return DistributionField::CostCode;
-        if (!line_lookups::CostCodeExists(line.JobID.clip(), line.CostCode.str())) {
-            message("Cost Code " + line.CostCode.clip() + " is not budgeted on |Job " + line.JobID.clip() + ".",
-                    "Invalid Cost Code", Icon::Information);
-            return DistributionField::CostCode;
-        }
-    } else if (kind == "Equipment") {
-        if (line.EquipmentID.empty()) return DistributionField::Equipment;
-        if (line.CostCategory.empty()) return DistributionField::Category;
+    const ChargeProblem p = CheckLineCharge({kind, line.GLAccount.clip(), line.JobID.clip(), line.CostCode.clip(),
+                                             line.EquipmentID.clip(), line.CostCategory.clip()});
+    if (!p) return DistributionField::None;
+    if (p.fault != ChargeFault::Kind) TellChargeProblem(p, line.JobID.clip(), line.CostCode.clip());
+    switch (p.fault) {
+        case ChargeFault::Kind: return DistributionField::Kind;
+        case ChargeFault::Account: return DistributionField::Account;
+        case ChargeFault::Job: return p.blank ? DistributionField::Job : DistributionField::CostCode;
+        case ChargeFault::CostCode: return DistributionField::CostCode;
+        case ChargeFault::Equipment: return DistributionField::Equipment;
+        case ChargeFault::Category: return DistributionField::Category;
+        case ChargeFault::None: break;
     }
     return DistributionField::None;
+}
+
+void TellChargeProblem(const ChargeProblem& p, const std::string& job, const std::string& cost_code) {
+    if (p.blank || p.fault == ChargeFault::Kind) return;
+    if (p.fault == ChargeFault::Account)
+        message("Please enter a valid GL Account Number.", "Invalid GL Account Entered", Icon::Information);
+    else if (p.fault == ChargeFault::Job || p.fault == ChargeFault::CostCode)
+        message("Cost Code " + cost_code + " is not budgeted on |Job " + job + ".", "Invalid Cost Code",
+                Icon::Information);
+    else
+        message(p.text + (p.text.back() == '.' ? "" : "."), "Invalid Equipment", Icon::Information);
 }
 
 bool SameDistribution(const PRTmpQRecord& a, const PRTmpQRecord& b) {

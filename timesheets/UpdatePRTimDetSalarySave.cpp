@@ -9,7 +9,9 @@
 #include "platform/framework/globals.h"
 #include "platform/runtime/message.h"
 #include "timesheets/TimeOffCharges.h"
+#include "timesheets/LineChargeCheck.h"
 #include "timesheets/TimesheetModule.h"
+#include "timesheets/UpdatePRTempQ.h"
 #include "timesheets/UpdatePRTempQLookups.h"
 #include "timesheets/UpdatePRTimDetSalary.h"
 
@@ -43,33 +45,20 @@ SalaryEarnings SplitSalary(const Decimal& amount, const Decimal& regular_hours, 
 }
 
 bool SalaryLineWindow::distribution_ok() {
-    const std::string kind = PRTD.DETAILTYPE.clip();
-    const auto refuse = [this](const char* control) {
-        window_.display();
-        select(control);
-        return false;
-    };
-    if (kind == "G/L Account") {
-        if (PRTD.GLAccount.empty()) return refuse("?PRTD:GLACCOUNT");
-        if (!line_lookups::AccountExists(PRTD.GLAccount.str())) {
-            message("Please enter a valid GL Account Number.", "Invalid GL Account Entered", Icon::Information);
-            return refuse("?PRTD:GLACCOUNT");
-        }
-    } else if (kind == "Job") {
-        if (PRTD.JobID.empty()) return refuse("?PRTD:JOBID");
-        if (PRTD.CostCode.empty()) return refuse("?PRTD:COSTCODE");
-        if (!line_lookups::CostCodeExists(PRTD.JobID.clip(), PRTD.CostCode.str())) {
-            message("Cost Code " + PRTD.CostCode.clip() + " is not budgeted on |Job " + PRTD.JobID.clip() + ".",
-                    "Invalid Cost Code", Icon::Information);
-            return refuse("?PRTD:COSTCODE");
-        }
-    } else if (kind == "Equipment") {
-        if (PRTD.EquipmentID.empty()) return refuse("?PRTD:EQUIPMENTID");
-        if (PRTD.CostCategory.empty()) return refuse("?PRTD:COSTCATEGORY");
-    } else {
-        return refuse("?PRTD:DETAILTYPE");
-    }
-    return true;
+    const ChargeProblem p = CheckLineCharge({PRTD.DETAILTYPE.clip(), PRTD.GLAccount.clip(), PRTD.JobID.clip(),
+                                             PRTD.CostCode.clip(), PRTD.EquipmentID.clip(), PRTD.CostCategory.clip()});
+    if (!p) return true;
+    TellChargeProblem(p, PRTD.JobID.clip(), PRTD.CostCode.clip());
+    const char* focus = p.fault == ChargeFault::Account                ? "?PRTD:GLACCOUNT"
+                        : p.fault == ChargeFault::Job && p.blank       ? "?PRTD:JOBID"
+                        : p.fault == ChargeFault::Job                  ? "?PRTD:COSTCODE"
+                        : p.fault == ChargeFault::CostCode             ? "?PRTD:COSTCODE"
+                        : p.fault == ChargeFault::Equipment            ? "?PRTD:EQUIPMENTID"
+                        : p.fault == ChargeFault::Category             ? "?PRTD:COSTCATEGORY"
+                                                                       : "?PRTD:DETAILTYPE";
+    window_.display();
+    select(focus);
+    return false;
 }
 
 void SalaryLineWindow::work_out_earnings() {

@@ -134,6 +134,22 @@ TEST_F(FixedAccrualTest, PastDatesAreRefusedWhereTheyMatter) {
     EXPECT_EQ(PRE.PenLimitType, 1);
 }
 
+// A balance the time-off import refuses the form refuses too, with the same words.
+TEST_F(FixedAccrualTest, ANegativeBalanceIsRefusedAsTheTimeOffFileIsRefusedIt) {
+    session.expect_message("Holiday -80 cannot be negative.", "OK");  // the company's caption for vacation
+    session.on_window("UpdateVacation", [](WindowDriver& w) { w.select_row("?LIST", 1).press("?CHANGE").press("?OK"); });
+    session.next_window("UpdateVacationDetail", [](WindowDriver& f) {
+        f.type("?AQEARNED", "-80").press("?CLOSE");
+        EXPECT_TRUE(f.is_open());
+        EXPECT_EQ(f.window().focus(), f.window().number("?AQEARNED"));
+        f.type("?AQEARNED", "12.5").press("?CLOSE");
+        EXPECT_FALSE(f.is_open());
+    });
+    run_list();
+    WriteBackAccrualQueues();
+    EXPECT_DOUBLE_EQ(PRE.VacEarned, 12.5);
+}
+
 TEST_F(FixedAccrualTest, ChangingTheYearKeepsWhatWasTypedForEach) {
     session.on_window("UpdateVacation",
                       [](WindowDriver& w) { w.select_row("?LIST", 1).press("?CHANGE").press("?OK"); });

@@ -352,6 +352,29 @@ TEST_F(W2PreviewTest, Box12CodesAndBox14RowsWithTheKeptEntries) {
     EXPECT_EQ(settings().Include125, 1);
 }
 
+// Box 13 "Retirement plan" shows what the W-2 prints: an elective deferral in box 12 checks it
+// whatever the employee's own mark (IRS General Instructions for Forms W-2 and W-3, box 13); without
+// one the mark decides and may be changed.
+TEST_F(W2PreviewTest, Box13IsCheckedByAnElectiveDeferralOrElseByTheEmployeesMark) {
+    deduction({1, "D", "", "", "1000.00"});
+    prior(2025, [](PRPriorRecord& r) { r.YTDFedGrossUser = D("40000"); });
+    ASSERT_EQ(PRE.W213b, 0);
+    preview([](WindowDriver& w) {
+        EXPECT_EQ(box12(w), (std::vector<std::string>{"D 1,000.00"}));
+        EXPECT_TRUE(w.checked("?PRE:W213B"));
+        EXPECT_FALSE(w.enabled("?PRE:W213B"));
+        // Without the deductions in box 12 nothing elective is left: the mark, off, decides.
+        w.check("?LOC:PRINTDEDUCTIONSINBOX12", false);
+        EXPECT_FALSE(w.checked("?PRE:W213B"));
+        EXPECT_TRUE(w.enabled("?PRE:W213B"));
+        w.check("?LOC:PRINTDEDUCTIONSINBOX12", true);
+        EXPECT_TRUE(w.checked("?PRE:W213B"));
+        w.press("?CLOSE");
+    });
+    // The computed check is not stored as the employee's own mark.
+    EXPECT_EQ(PRE.W213b, 0);
+}
+
 TEST_F(W2PreviewTest, KeptEntriesBeyondRowDAreShownAndKept) {
     for (std::uint16_t n = 1; n <= 4; ++n) deduction({n, n == 1 ? "A" : n == 2 ? "B" : n == 3 ? "C" : "D", "", "", "10"});
     prior(2025, [](PRPriorRecord& r) {
@@ -420,7 +443,7 @@ TEST_F(W2PreviewTest, TheFirstPreviewMakesTheSettingsRowAndCloseKeepsTheOptions)
 
 TEST_F(W2PreviewTest, CancelKeepsNothingTyped) {
     prior(2025, [](PRPriorRecord& r) {
-        r.W212aCode = "AA";
+        r.W212aCode = "DD";  // not an elective deferral: box 13 stays the employee's own mark
         r.W212aAmount = D("12");
     });
     PRE.W213b = 0;
@@ -432,7 +455,7 @@ TEST_F(W2PreviewTest, CancelKeepsNothingTyped) {
               }),
               framework::RequestCancelled);
     EXPECT_TRUE(PRP.W28.is_zero());
-    EXPECT_EQ(PRP.W212aCode.clip(), "AA");
+    EXPECT_EQ(PRP.W212aCode.clip(), "DD");
     EXPECT_EQ(PRP.W212bCode.clip(), "");
     EXPECT_EQ(PRP.W214Desc.clip(), "");
     EXPECT_EQ(PRE.W213b, 0);

@@ -12,7 +12,6 @@
 #include "core/W2ErrorQ.h"
 #include "platform/data/file_manager.h"
 #include "platform/data/globals.h"
-#include "platform/data/records/GLFISCAL.h"
 #include "platform/data/records/POLIMITS.h"
 #include "platform/data/records/PRDed.h"
 #include "platform/data/records/PREmp.h"
@@ -24,7 +23,6 @@
 #include "platform/data/records/PRPriorL.h"
 #include "platform/data/records/PRPriorS.h"
 #include "platform/data/records/PRState.h"
-#include "platform/data/records/PRTrans.h"
 #include "platform/data/records/Systems.h"
 #include "platform/data/records/UserFile.h"
 #include "platform/framework/globals.h"
@@ -54,11 +52,11 @@ constexpr const char* kNumericOrBlank = "Must be numeric or blank.";
 struct Amounts {
     Decimal box1, box2, box3, box4, box5, box6, tips, allocated_tips, dependent_care;
     Decimal D, E, F, G, H, W, AA, BB, DD, FF;
-    Decimal nq457, nq_other, hire;
+    Decimal nq457, nq_other;
     bool retirement_plan = false;
     bool any() const {
         for (const Decimal* d : {&box1, &box2, &box3, &box4, &box5, &box6, &D, &E, &F, &G, &H, &W, &AA, &BB,
-                                 &hire, &allocated_tips, &DD, &FF})
+                                 &allocated_tips, &DD, &FF})
             if (!d->is_zero()) return true;
         return false;
     }
@@ -81,7 +79,6 @@ struct Amounts {
         sum(dependent_care, o.dependent_care);
         sum(D, o.D), sum(E, o.E), sum(F, o.F), sum(G, o.G), sum(H, o.H), sum(W, o.W), sum(AA, o.AA);
         sum(BB, o.BB), sum(DD, o.DD), sum(FF, o.FF), sum(nq457, o.nq457), sum(nq_other, o.nq_other);
-        sum(hire, o.hire);
     }
 };
 
@@ -299,7 +296,6 @@ class Efw2Writer {
         a.box2 = PRP.YTDFedTaxUser;
         a.box4 = PRP.YTDSocialSecurityUser;
         a.box6 = PRP.YTDMedicareUser;
-        hire_wages(a);
         const core::W2Boxes boxes =
             core::ComputeW2Boxes(W2PreviewOptions(o), W2Run().SSLIMIT, Decimal(SYS.MedicareWageLimit), &rows());
         a.box1 = boxes.fed_wages;
@@ -330,32 +326,6 @@ class Efw2Writer {
                       : code == "FF" ? &a.FF
                                      : nullptr;
         if (to) *to += amount;
-    }
-
-    // The first and last fiscal periods ending in the W-2 year, read once for the file.
-    std::pair<std::uint16_t, std::uint16_t> year_periods() {
-        if (periods_) return *periods_;
-        std::uint16_t first = 0, last = 0;
-        auto& fp = Access_GLFISCAL();
-        fp.Clear();
-        fp.Set(GLF_KEYFISCALPERIODUP);
-        while (fp.Next() == Level::Benign) {
-            if (GLF.EndDate == 0 || year_of(GLF.EndDate) != def_.W2YEAR) continue;
-            if (first == 0) first = GLF.FiscalPeriod;
-            last = GLF.FiscalPeriod;
-        }
-        periods_ = std::pair{first, last};
-        return *periods_;
-    }
-
-    void hire_wages(Amounts& a) {
-        const auto [first, last] = year_periods();
-        if (first == 0) return;
-        for (const core::W2PaycheckSS& p : rows().paychecks_of(PRE.EmployeeID)) {
-            if (p.paid_period < first || p.paid_period > last) continue;
-            if (!p.accrued.is_zero()) continue;
-            if (!p.withheld.is_zero()) a.hire += p.wages;
-        }
     }
 
     // The rows of the year: the run's while it runs, else the file's own.
@@ -441,11 +411,11 @@ class Efw2Writer {
             .text(488, 488, PRE.W213b == 1 || a.retirement_plan ? "1" : "0")
             .text(489, 489, PRE.W213c == 1 ? "1" : "0");
         lines_.push_back(r.line());
-        if (!a.hire.is_zero() || !a.allocated_tips.is_zero()) {
+        if (!a.allocated_tips.is_zero()) {
+            // 100-110, once the hire-act wages, is filler.
             Efw2Record o("RO");
             if (!o.cents(12, 22, a.allocated_tips)) refused.push_back(&a.allocated_tips);
             o.zeros(23, 99);
-            if (!o.cents(100, 110, a.hire)) refused.push_back(&a.hire);
             o.zeros(111, 143);
             o.zeros(275, 351);
             o.zeros(363, 384);
@@ -657,7 +627,6 @@ class Efw2Writer {
         r.number(3, 9, static_cast<std::uint64_t>(ro_count_));
         r.cents(10, 24, totals_.allocated_tips);
         r.zeros(25, 129);
-        r.cents(130, 144, totals_.hire);
         r.zeros(145, 189);
         r.zeros(355, 489);
         lines_.push_back(r.line());
@@ -672,7 +641,6 @@ class Efw2Writer {
     PRLimitsRecord def_;
     std::optional<core::W2YearRows> own_rows_;
     Employer e_;
-    std::optional<std::pair<std::uint16_t, std::uint16_t>> periods_;
     std::vector<std::string> lines_;
     long rw_count_ = 0, ro_count_ = 0;
     std::vector<StateFileTotal> state_totals_;

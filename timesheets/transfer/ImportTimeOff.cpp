@@ -7,6 +7,7 @@
 
 #include "core/AccessRights.h"
 #include "core/ProcedureRegistration.h"
+#include "core/TimeOffBalance.h"
 #include "platform/data/errors.h"
 #include "platform/data/globals.h"
 #include "platform/data/records/PREmp.h"
@@ -241,9 +242,10 @@ class ImportTimeOff final : public UpdateForm {
                     if (layout[i].code != "VSP"[k] || clip(v).empty()) continue;
                     const auto hours = ReadImportNumber(v);
                     const std::string title = clip(labels_[k]);
-                    const std::string wrong = !hours                ? title + " \"" + clip(v) + "\" is not a number"
-                                              : *hours < Decimal(0) ? title + " " + clip(v) + " cannot be negative"
-                                                                    : std::string();
+                    // the balance passes the employee's time-off form's own check
+                    std::string wrong = !hours ? title + " \"" + clip(v) + "\" is not a number"
+                                               : core::TimeOffBalanceProblem(title, hours->rounded(2));
+                    if (!wrong.empty() && wrong.back() == '.') wrong.pop_back();
                     if (wrong.empty())
                         row.hours[k] = hours->rounded(2);
                     else

@@ -25,7 +25,8 @@ struct CaliforniaEntry {
     const CraftBlock* block = nullptr;
     Decimal all_work, federal, fica, state_tax, sdi, net;
     // The week's dollars by certification category (vacation and holiday ... travel and
-    // subsistence): the paycheck's union amounts on its first entry, none on the others.
+    // subsistence): the paycheck's union amounts of the entry's craft, those of no entry's craft
+    // on the paycheck's first entry.
     std::array<Decimal, 7> category_amounts{};
 };
 

@@ -555,8 +555,16 @@ std::unique_ptr<CertifiedRun> make_form_run(std::string_view type, const Stateme
 }
 
 std::array<Decimal, 7> union_amounts(std::uint32_t trans) {
+    std::array<Decimal, 7> out{};
+    for (const auto& [craft, amounts] : union_amounts_by_craft(trans))
+        for (std::size_t n = 0; n < 7; ++n) out[n] += amounts[n];
+    return out;
+}
+
+std::map<std::string, std::array<Decimal, 7>> union_amounts_by_craft(std::uint32_t trans) {
     struct Row {
         std::uint16_t table, fringe;
+        std::string craft;
         Decimal amount;
     };
     std::vector<Row> rows;
@@ -565,15 +573,15 @@ std::array<Decimal, 7> union_amounts(std::uint32_t trans) {
     Access_PRUnTran().Set(PRUNTR_KEYTRANSID, PRUNTR_KEYTRANSID);
     while (Access_PRUnTran().Next() == data::Level::Benign && PRUNTR.TRANSID == trans)
         if (PRUNTR.UnionID != 0 && PRUNTR.FringeID != 0)
-            rows.push_back({PRUNTR.UnionID, PRUNTR.FringeID, PRUNTR.AMOUNT.value()});
-    std::array<Decimal, 7> out{};
+            rows.push_back({PRUNTR.UnionID, PRUNTR.FringeID, PRUNTR.CertifiedCraft.clip(), PRUNTR.AMOUNT.value()});
+    std::map<std::string, std::array<Decimal, 7>> out;
     for (const Row& r : rows) {
         Access_PRUnDet().Clear();
         PRUD.TABLEID = r.table;
         Access_PRUnDet().Set(PRUD_KEYTABLEID, PRUD_KEYTABLEID);
         while (Access_PRUnDet().Next() == data::Level::Benign && PRUD.TABLEID == r.table)
             if (PRUD.FRINGEID == r.fringe && PRUD.CERTCATEGORY >= 1 && PRUD.CERTCATEGORY <= 7)
-                out[PRUD.CERTCATEGORY - 1] += r.amount;
+                out[r.craft][PRUD.CERTCATEGORY - 1] += r.amount;
     }
     return out;
 }

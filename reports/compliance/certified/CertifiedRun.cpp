@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
+#include <set>
 #include <string_view>
 #include <tuple>
 
@@ -261,10 +262,34 @@ void CertifiedRun::add_xml_entry(const CraftRates& row) {
     e.state_tax = PRTR.State.value();
     e.sdi = PRTR.SDIWithheld.value();
     e.net = figures_.net;
-    // The paycheck's union amounts once, on its first entry, as the printed form shows them.
+    // The paycheck's union amounts once: each entry its craft's, where the transactions name it;
+    // the first entry those of a craft no entry of the paycheck has.
+    const auto take = [&e](const std::array<Decimal, 7>& amounts) {
+        for (std::size_t n = 0; n < 7; ++n) e.category_amounts[n] += amounts[n];
+    };
     if (PRTR.TransID != california_paycheck_) {
         california_paycheck_ = PRTR.TransID;
-        e.category_amounts = union_amounts(static_cast<std::uint32_t>(PRTR.TransID));
+        california_left_ = union_amounts_by_craft(static_cast<std::uint32_t>(PRTR.TransID));
+        std::set<std::string> entry_crafts{clip(row.craft)};
+        if (xml_every_block() && week_rows_ && !week_rows_->empty()) {
+            // The blocks from this one on are the paycheck's entries; those before it were left out.
+            const CraftRates* end = week_rows_->data() + week_rows_->size();
+            for (const CraftRates* r = &row; r >= week_rows_->data() && r < end && r->employee == row.employee &&
+                                             r->trans == row.trans;
+                 ++r)
+                entry_crafts.insert(clip(r->craft));
+        }
+        for (auto it = california_left_.begin(); it != california_left_.end();)
+            if (!entry_crafts.contains(it->first)) {
+                take(it->second);
+                it = california_left_.erase(it);
+            } else {
+                ++it;
+            }
+    }
+    if (const auto it = california_left_.find(clip(row.craft)); it != california_left_.end()) {
+        take(it->second);
+        california_left_.erase(it);
     }
     california_->add(e);
 }
@@ -453,6 +478,7 @@ void CertifiedRun::print_week(WeekCollection& collection, bool worked) {
         return std::tie(a.name, a.employee, a.trans, a.craft, a.labor_class) <
                std::tie(b.name, b.employee, b.trans, b.craft, b.labor_class);
     });
+    week_rows_ = &rows;
     Decimal fed, fica, state, local;
     for (const WeekWorker& worker : workers) {
         Access_PREmp().Clear();
@@ -503,6 +529,7 @@ void CertifiedRun::print_week(WeekCollection& collection, bool worked) {
             after_block();
         }
     }
+    week_rows_ = nullptr;
     JCH = job;
     close_worked_week(week_->job, fed, fica, state, local);
     print_totals(true);

@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <initializer_list>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -117,6 +118,9 @@ class CertifiedRun : public core::ReportRun {
     std::size_t txt_rows_of_week_ = 0;
     std::unique_ptr<CaliforniaPayroll> california_;
     std::int32_t california_paycheck_ = 0;  // the paycheck whose union amounts the file has
+    // Its union amounts by craft not yet on an entry.
+    std::map<std::string, std::array<Decimal, 7>> california_left_;
+    const std::vector<CraftRates>* week_rows_ = nullptr;  // the week's blocks in printing order
     std::unique_ptr<TransXmlPayroll> transxml_;
     std::unique_ptr<WashingtonPayroll> washington_;
     std::unique_ptr<LcpTrackerWorkbook> workbook_;

@@ -70,6 +70,8 @@ struct DeductionCount {  // MDQ
 
 // The paycheck's union amounts by certification category (1 to 7) of its fringes.
 std::array<Decimal, 7> union_amounts(std::uint32_t trans);
+// The same by the certified craft each union transaction names ("" for none).
+std::map<std::string, std::array<Decimal, 7>> union_amounts_by_craft(std::uint32_t trans);
 
 // The fringe amounts one posted line owes under one union fringe line of its table, by the
 // fringe's type: "W" hours worked, "H" hours paid, "F" flat, "P" percent of gross, "R" all hours

@@ -50,6 +50,8 @@ Ct1Year read_ct1_year(int year) {
         y.mc_limit = PRTY.MCLIMIT;
         y.t2_employer_limit = PRTY.T2EMPLRLIMIT;
         y.t2_employee_limit = PRTY.T2EMPLELIMIT;
+        y.mc_additional_rate = PRTY.MCADDITIONALRATE;
+        y.mc_additional_threshold = Decimal{PRTY.MCADDITIONALTHRESHOLD};
     }
     PRTY = kept;
     return y;
@@ -80,6 +82,7 @@ void fill_ct1_lists(RailroadState& m) {
 std::vector<std::string> compute_ct1_figures(RailroadState& m) {
     for (auto& c : m.MODCT1LINECOMP) c = Decimal{};
     for (auto& t : m.MODCT1LINETAX) t = Decimal{};
+    for (auto& c : m.MODCT1ADDMCCOMP) c = Decimal{};
     m.MODCT1LINE11 = Decimal{};
     for (auto& t : m.MODCT1MONTHTOTAL) t = Decimal{};
     for (auto& t : m.MODCT1QTOTAL) t = Decimal{};
@@ -91,6 +94,7 @@ std::vector<std::string> compute_ct1_figures(RailroadState& m) {
     m.MCRATE = year.mc_rate;
     m.T2EMPLRRATE = year.t2_employer_rate;
     m.T2EMPLERATE = year.t2_employee_rate;
+    m.MCADDRATE = year.mc_additional_rate;
 
     // One pass over the paychecks: the liability of each paid one dated in the year.
     std::unordered_map<std::uint32_t, std::vector<PaidLiability>> paid;
@@ -138,6 +142,14 @@ std::vector<std::string> compute_ct1_figures(RailroadState& m) {
         add(5, capped(gross, year.mc_limit) - sick);
         add(6, capped(gross, year.t2_employee_limit));
         for (int line = 7; line <= 10; ++line) add(line, sick);
+        // Withheld on the Medicare compensation over the threshold; sick pay counts after the rest.
+        if (!year.mc_additional_threshold.is_zero()) {
+            const Decimal medicare = capped(gross, year.mc_limit);
+            const Decimal over = std::max(medicare - year.mc_additional_threshold, Decimal{});
+            const Decimal other = std::max(medicare - sick - year.mc_additional_threshold, Decimal{});
+            m.MODCT1ADDMCCOMP[0] += other;
+            m.MODCT1ADDMCCOMP[1] += over - other;
+        }
         if (checks == paid.end()) continue;
         for (const PaidLiability& p : checks->second) {
             const int month = month_of(p.date);
@@ -164,6 +176,10 @@ void compute_ct1_taxes(RailroadState& m) {
     for (int i = 0; i < kCt1Lines; ++i) {
         m.MODCT1LINETAX[i] = (m.MODCT1LINECOMP[i].value() * rates[kRateOfLine[i]] / kHundred).rounded(2);
         line11 += m.MODCT1LINETAX[i];
+    }
+    for (std::size_t i = 0; i < m.MODCT1ADDMCCOMP.size(); ++i) {
+        m.MODCT1ADDMCTAX[i] = (m.MODCT1ADDMCCOMP[i].value() * m.MCADDRATE.value() / kHundred).rounded(2);
+        line11 += m.MODCT1ADDMCTAX[i];
     }
     m.MODCT1LINE11 = line11;
     m.MODCT1LINE12TOTAL =

@@ -1,7 +1,8 @@
 #pragma once
 // The figures of Form CT-1 for a year: lines 1-10 from the employees' year-to-date figures capped at
-// the year's tier limits, the sick pay moved to lines 7-10, the taxes at the year's rates, and the
-// liability by day, month and quarter from the paychecks paid in the year.
+// the year's tier limits, the sick pay moved to lines 7-10, the Additional Medicare compensation over
+// its threshold, the taxes at the year's rates, and the liability by day, month and quarter from the
+// paychecks paid in the year.
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,6 +17,7 @@ struct Ct1Year {
     bool found = false;
     Decimal ss_rate, mc_rate, t2_employer_rate, t2_employee_rate;
     Decimal ss_limit, mc_limit, t2_employer_limit, t2_employee_limit;
+    Decimal mc_additional_rate, mc_additional_threshold;
 };
 Ct1Year read_ct1_year(int year);
 // The same, told as "Federal Figures Missing" when the year has none: what is unknown without
@@ -30,7 +32,8 @@ void fill_ct1_lists(RailroadState& m);
 // figures for it ("Last, First (id)"), who are counted on neither side.
 std::vector<std::string> compute_ct1_figures(RailroadState& m);
 
-// Tax of each line = compensation x rate / 100 to the cent; lines 11-16.
+// Tax of each line = compensation x rate / 100 to the cent; line 11 adds them all (the Additional
+// Medicare lines too); lines 12-16.
 void compute_ct1_taxes(RailroadState& m);
 // After a day was changed: each month's total is the sum of its days, and the quarter lists take
 // those totals, so both lists and line 14 agree.

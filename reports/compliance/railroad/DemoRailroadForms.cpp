@@ -137,8 +137,8 @@ bool DemoRailroadForms(std::string& report) {
         report += "Railroad forms: " + pdf + " written to " + path + "\n";
     }
     const RailroadState& m = RailroadModule();
-    report += "Railroad forms: Form CT-1 for " + year + ": line 11 " +
-              trim(format(Value(m.MODCT1LINE11.value()), "@n-15.2")) + ", line 14 " +
+    report += "Railroad forms: Form CT-1 for " + year + ": line 13 " +
+              trim(format(Value(m.MODCT1LINE11.value()), "@n-15.2")) + ", line 16 " +
               trim(format(Value(m.MODCT1TOTALLIABILITY.value()), "@n-15.2")) + "\n";
     return true;
 }

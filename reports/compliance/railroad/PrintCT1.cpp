@@ -1,5 +1,6 @@
 // Form CT-1, page 1, drawn whole on plain paper from the CT-1 set-up's figures: identification,
-// Part I lines 1-16, the depositor notes, the third-party designee and the signature blocks.
+// Part I lines 1-18 of the current edition (the Additional Medicare Tax withholding on lines 6 and
+// 12), the depositor notes, the third-party designee and the signature blocks.
 #include <string>
 
 #include "core/ProcedureRegistration.h"
@@ -22,7 +23,10 @@ constexpr Mils kTaxX = 6188;
 
 constexpr const char* kAmount = "@n-15.2b";
 
-// Form CT-1 (Cat. No. 16006S), page 1.
+// Two label rows: what each Additional Medicare line moves the lines below it down by.
+constexpr Mils kTwoRows = 333;
+
+// Form CT-1 (Cat. No. 16006S), page 1, to the label of line 5.
 constexpr FormItem kCt1Page1[] = {
     {K::Text, {0, 80, 400, 150}, "Form", "", 7},
     {K::Bold, {0, 200, 1000, 300}, "CT-1", "", 20},
@@ -65,7 +69,7 @@ constexpr FormItem kCt1Page1[] = {
     {K::Bold, {700, 2390, 3000, 160}, "Railroad Retirement Taxes.", "", 8},
     {K::Text,
      {0, 2580, 4000, 130},
-     "On lines 1-10 below, enter the amount of compensation for each tax.  Then,",
+     "On lines 1-12 below, enter the amount of compensation for each tax.  Then,",
      "",
      7},
     {K::Text, {0, 2700, 4000, 130}, "multiply it by the rate shown and enter the tax.", "", 7},
@@ -84,6 +88,16 @@ constexpr FormItem kCt1Page1[] = {
     {K::Text, {250, 4083, 3700, 130}, "Tier I Employee Medicare Tax--Compensation (other than sick", "", 7},
     {K::Text, {250, 4250, 700, 130}, "pay) paid in", "", 7},
     {K::Text, {1450, 4250, 1700, 130}, "(for tips, see instructions)", "", 7},
+};
+
+// Line 6, between the Medicare and the Tier II employee taxes.
+constexpr FormItem kCt1Line6[] = {
+    {K::Text, {250, 4416, 3700, 130}, "Tier I Employee Additional Medicare Tax withholding--", "", 7},
+    {K::Text, {250, 4583, 2700, 130}, "Compensation (other than sick pay) paid in", "", 7},
+};
+
+// Lines 7-11, drawn a line's two rows down.
+constexpr FormItem kCt1Lines7To11[] = {
     {K::Text,
      {250, 4416, 3700, 130},
      "Tier II Employee Tax--Compensation (for tips, see instructions)",
@@ -94,15 +108,25 @@ constexpr FormItem kCt1Page1[] = {
     {K::Text, {250, 4917, 2600, 130}, "Tier I Employer Medicare Tax--Sick pay paid in", "", 7},
     {K::Text, {250, 5083, 2400, 130}, "Tier I Employee Tax--Sick pay paid in", "", 7},
     {K::Text, {250, 5250, 2600, 130}, "Tier I Employee Medicare Tax--Sick pay paid in", "", 7},
+};
+
+// Line 12, the sick pay's Additional Medicare Tax withholding, below line 11.
+constexpr FormItem kCt1Line12[] = {
+    {K::Text, {250, 5417, 3700, 130}, "Tier I Employee Additional Medicare Tax withholding--", "", 7},
+    {K::Text, {250, 5584, 1100, 130}, "Sick pay paid in", "", 7},
+};
+
+// Lines 13-18 and the rest of the page, drawn the two lines' rows down.
+constexpr FormItem kCt1Totals[] = {
     // Totals.
-    {K::Text, {250, 5417, 4000, 130}, "Total tax based on compensation (add lines 1 through 10)", "", 7},
+    {K::Text, {250, 5417, 4000, 130}, "Total tax based on compensation (add lines 1 through 12)", "", 7},
     {K::Field, {kTaxX, 5417, 1080, 150}, "?MODCT1LINE11", kAmount, 0, Align::Right},
     {K::Text,
      {250, 5584, 5800, 130},
      "Adjustments to employer and employee railroad retirement taxes based on compensation. See",
      "",
      7},
-    {K::Text, {250, 5750, 5800, 130}, "the instructions for line 12 and attach required statements.", "", 7},
+    {K::Text, {250, 5750, 5800, 130}, "the instructions for line 14 and attach required statements.", "", 7},
     {K::Text, {250, 5917, 700, 130}, "Sick Pay $ __________", "", 7},
     {K::Field, {800, 5900, 850, 150}, "?MODCT1LINE12SICK", "@n-13.2b", 0, Align::Right},
     {K::Text, {1750, 5917, 150, 130}, "+", "", 7},
@@ -114,7 +138,7 @@ constexpr FormItem kCt1Page1[] = {
     {K::Text, {5450, 5917, 150, 130}, "=", "", 7},
     {K::Field, {kTaxX, 5917, 1080, 150}, "?MODCT1LINE12TOTAL", kAmount, 0, Align::Right},
     {K::Text, {250, 6083, 3100, 130}, "Total railroad retirement taxes based on compensation", "", 7},
-    {K::Text, {3400, 6083, 1700, 130}, "(line 11 adjusted by line 12)", "", 7},
+    {K::Text, {3400, 6083, 1700, 130}, "(line 13 adjusted by line 14)", "", 7},
     {K::Field, {kTaxX, 6083, 1080, 150}, "?MODCT1LINE13", kAmount, 0, Align::Right},
     {K::Text,
      {250, 6250, 5800, 130},
@@ -124,7 +148,7 @@ constexpr FormItem kCt1Page1[] = {
     {K::Text, {250, 6417, 2000, 130}, "applied from the prior year", "", 7},
     {K::Field, {kTaxX, 6417, 1080, 150}, "?MODCT1TOTALLIABILITY", kAmount, 0, Align::Right},
     {K::Bold, {250, 6583, 700, 130}, "Balance due", "", 7},
-    {K::Text, {950, 6583, 2200, 130}, "(subtract line 14 from line 13).  Pay to the ", "", 7},
+    {K::Text, {950, 6583, 2200, 130}, "(subtract line 16 from line 15).  Pay to the ", "", 7},
     {K::Bold, {3150, 6583, 1300, 130}, "United States Treasury", "", 7},
     {K::Text, {4450, 6583, 1200, 130}, " (see instructions)", "", 7},
     {K::Field, {kTaxX, 6583, 1080, 150}, "?MODCT1LINE15", kAmount, 0, Align::Right},
@@ -136,7 +160,7 @@ constexpr FormItem kCt1Page1[] = {
     {K::Bold, {250, 6927, 700, 130}, "Overpayment.", "", 7},
     {K::Text,
      {950, 6927, 6000, 130},
-     "If line 14 is more than line 13, enter overpayment here          $ _______________  and check if you "
+     "If line 16 is more than line 15, enter overpayment here          $ _______________  and check if you "
      "want it:",
      "",
      7},
@@ -151,7 +175,7 @@ constexpr FormItem kCt1Page1[] = {
     // Depositor notes.
     {K::Circle, {250, 7330, 80, 80}},
     {K::Bold, {400, 7300, 700, 130}, "All Filers:", "", 7},
-    {K::Text, {1100, 7300, 1900, 130}, "If line 13 is less than $2,500, ", "", 7},
+    {K::Text, {1100, 7300, 1900, 130}, "If line 15 is less than $2,500, ", "", 7},
     {K::Bold, {2950, 7300, 500, 130}, "do not", "", 7},
     {K::Text, {3450, 7300, 1000, 130}, "complete Part II", "", 7},
     {K::Text, {4450, 7300, 200, 130}, "or", "", 7},
@@ -230,12 +254,36 @@ constexpr FormItem kCt1Page1[] = {
     {K::Arrow, {6000, 6583, 150, 120}},
 };
 
-// The line figures' rows (y) of lines 1-10, and which of the four rates each line takes.
-constexpr Mils kLineY[kCt1Lines] = {3063, 3406, 3573, 3906, 4250, 4583, 4750, 4917, 5083, 5250};
-constexpr int kRateOfLine[kCt1Lines] = {0, 1, 2, 0, 1, 3, 0, 1, 0, 1};
-constexpr const char* kRatePictures[4] = {"@n5.1~%~", "@n5.2~%~", "@n6.1~%~", "@n5.1~%~"};
-// The rows of lines 11-16, for their numbers at both edges.
+// The edition's lines 1-12: the figures' row (y), the set-up's line it prints (1-10) or its
+// Additional Medicare line (-1 other compensation, -2 sick pay), and which of the five rates it takes.
+struct Ct1Line {
+    Mils y;
+    int line;
+    int rate;
+};
+constexpr int kEditionLines = 12;
+constexpr Ct1Line kLines[kEditionLines] = {
+    {3063, 1, 0},
+    {3406, 2, 1},
+    {3573, 3, 2},
+    {3906, 4, 0},
+    {4250, 5, 1},
+    {4583, -1, 4},
+    {4583 + kTwoRows, 6, 3},
+    {4750 + kTwoRows, 7, 0},
+    {4917 + kTwoRows, 8, 1},
+    {5083 + kTwoRows, 9, 0},
+    {5250 + kTwoRows, 10, 1},
+    {5584 + kTwoRows, -2, 4},
+};
+constexpr const char* kRatePictures[5] = {"@n5.1~%~", "@n5.2~%~", "@n6.1~%~", "@n5.1~%~", "@n5.1~%~"};
+// The rows of lines 13-18, for their numbers at both edges.
 constexpr Mils kTotalsY[6] = {5417, 5917, 6083, 6417, 6583, 6927};
+
+// The figure names of an edition line: the set-up's line or its Additional Medicare line.
+std::string line_control(const Ct1Line& l) {
+    return l.line > 0 ? "?MODCT1LINE" + std::to_string(l.line) : l.line == -1 ? "?MODCT1ADDMC" : "?MODCT1ADDMCSICK";
+}
 
 }  // namespace
 
@@ -249,9 +297,14 @@ class PrintCT1 final : public RailroadFormReport {
     void add_form(report::ReportLayout& l) override {
         report::Band& page = l.detail("?DETAIL", 10500);
         draw_form(page, kCt1Page1, kLeft, kTop);
-        for (int i = 0; i < kCt1Lines; ++i) {
-            const Mils y = kTop + kLineY[i];
+        draw_form(page, kCt1Line6, kLeft, kTop);
+        draw_form(page, kCt1Lines7To11, kLeft, kTop + kTwoRows);
+        draw_form(page, kCt1Line12, kLeft, kTop + kTwoRows);
+        draw_form(page, kCt1Totals, kLeft, kTop + 2 * kTwoRows);
+        for (int i = 0; i < kEditionLines; ++i) {
+            const Mils y = kTop + kLines[i].y;
             const std::string line = std::to_string(i + 1);
+            const std::string figure = line_control(kLines[i]);
             page.string("?LINENO" + line, {kLeft, y, 200, 130}, line)
                 .with_font({"Arial", 7, 0, report::FONT_BOLD});
             page.string("?LINENO" + line + ":R", {kLeft + 7310, y, 190, 130}, line)
@@ -260,27 +313,29 @@ class PrintCT1 final : public RailroadFormReport {
             page.field("?PAIDIN" + line, {kLeft + 3450, y, 350, 130}, "@n_4").with_font({"Arial", 7});
             page.string("?LEADER" + line, {kLeft + 3800, y, 280, 130}, ". . . .").with_font({"Arial", 7});
             page.string("?DOLLAR" + line, {kLeft + 4080, y, 70, 130}, "$").with_font({"Arial", 7});
-            page.field("?MODCT1LINE" + line + "COMP", {kLeft + kCompX, y, 1000, 150}, "@n-15.2b")
+            page.field(figure + "COMP", {kLeft + kCompX, y, 1000, 150}, "@n-15.2b")
                 .aligned(report::Align::Right);
             page.string("?X" + line, {kLeft + 5200, y, 100, 130}, "x").with_font({"Arial", 7});
-            page.field("?RATE" + line, {kLeft + kRateX, y, 700, 150}, kRatePictures[kRateOfLine[i]])
+            page.field("?RATE" + line, {kLeft + kRateX, y, 700, 150}, kRatePictures[kLines[i].rate])
                 .aligned(report::Align::Right);
             page.string("?EQ" + line, {kLeft + 6060, y, 100, 130}, "=").with_font({"Arial", 7});
-            page.field("?MODCT1LINE" + line + "TAX", {kLeft + kTaxX, y, 1080, 150}, "@n-15.2b")
+            page.field(figure + "TAX", {kLeft + kTaxX, y, 1080, 150}, "@n-15.2b")
                 .aligned(report::Align::Right);
         }
         for (int i = 0; i < 6; ++i) {
-            const std::string line = std::to_string(i + 11);
-            page.string("?LINENO" + line, {kLeft, kTop + kTotalsY[i], 220, 130}, line)
+            const std::string line = std::to_string(i + 13);
+            const Mils y = kTop + 2 * kTwoRows + kTotalsY[i];
+            page.string("?LINENO" + line, {kLeft, y, 220, 130}, line)
                 .with_font({"Arial", 7, 0, report::FONT_BOLD});
-            page.string("?LINENO" + line + ":R", {kLeft + 7310, kTop + kTotalsY[i], 190, 130}, line)
+            page.string("?LINENO" + line + ":R", {kLeft + 7310, y, 190, 130}, line)
                 .with_font({"Arial", 7, 0, report::FONT_BOLD});
         }
         // The designee's PIN, a character a box.
         for (int n = 1; n <= 5; ++n) {
             const Mils x = kLeft + 6300 + (n - 1) * 230;
-            page.box("?DESIGNEEID" + std::to_string(n) + ":BOX", {x, kTop + 8200, 200, 190}, report::kBlack);
-            page.field("?DESIGNEEID" + std::to_string(n), {x, kTop + 8210, 200, 170}, "@s1")
+            const Mils y = kTop + 2 * kTwoRows + 8200;
+            page.box("?DESIGNEEID" + std::to_string(n) + ":BOX", {x, y, 200, 190}, report::kBlack);
+            page.field("?DESIGNEEID" + std::to_string(n), {x, y + 10, 200, 170}, "@s1")
                 .aligned(report::Align::Center);
         }
     }
@@ -322,13 +377,16 @@ class PrintCT1 final : public RailroadFormReport {
         const Value year(static_cast<long long>(m.MODYEAR));
         for (const char* c : {"?MODYEAR", "?MODYEAR:TOP", "?MODYEAR:FOOT"}) show(c, [year] { return year; });
         show("?MODCT1DATE", [&m] { return Value(static_cast<long long>(m.MODCT1DATE)); });
-        const Decimal rates[4] = {m.SSRATE, m.MCRATE, m.T2EMPLRRATE, m.T2EMPLERATE};
-        for (int i = 0; i < kCt1Lines; ++i) {
+        const Decimal rates[5] = {m.SSRATE, m.MCRATE, m.T2EMPLRRATE, m.T2EMPLERATE, m.MCADDRATE};
+        for (int i = 0; i < kEditionLines; ++i) {
+            const Ct1Line& l = kLines[i];
             const std::string line = std::to_string(i + 1);
+            const std::string figure = line_control(l);
+            const std::size_t at = static_cast<std::size_t>(l.line > 0 ? l.line - 1 : -l.line - 1);
             show("?PAIDIN" + line, [year] { return year; });
-            amount("?MODCT1LINE" + line + "COMP", m.MODCT1LINECOMP[static_cast<std::size_t>(i)]);
-            amount("?MODCT1LINE" + line + "TAX", m.MODCT1LINETAX[static_cast<std::size_t>(i)]);
-            const Decimal rate = rates[kRateOfLine[i]];
+            amount(figure + "COMP", l.line > 0 ? m.MODCT1LINECOMP[at] : m.MODCT1ADDMCCOMP[at]);
+            amount(figure + "TAX", l.line > 0 ? m.MODCT1LINETAX[at] : m.MODCT1ADDMCTAX[at]);
+            const Decimal rate = rates[l.rate];
             show("?RATE" + line, [rate] { return Value(rate); });
         }
         amount("?MODCT1LINE11", m.MODCT1LINE11);

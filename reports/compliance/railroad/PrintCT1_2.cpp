@@ -58,7 +58,7 @@ constexpr FormItem kCt1Page2[] = {
      7},
     {K::Text,
      {3850, 1040, 3650, 130},
-     "Form 945-A) should equal your total taxes for the year (line 13,",
+     "Form 945-A) should equal your total taxes for the year (line 15,",
      "",
      7},
     {K::Text,
@@ -78,7 +78,7 @@ constexpr FormItem kCt1Page2[] = {
     {K::Bold, {100, 1820, 7300, 160}, "Monthly Summary of Railroad Retirement Tax Liability", "", 8},
     {K::Text,
      {100, 2020, 7300, 130},
-     "Complete if Part I, line 13, is $2,500 or more and you were a monthly schedule depositor.",
+     "Complete if Part I, line 15, is $2,500 or more and you were a monthly schedule depositor.",
      "",
      7},
     {K::Box, {0, 2200, 7500, 3300}},
@@ -121,7 +121,7 @@ constexpr FormItem kCt1Page2[] = {
     {K::Rule, {0, 5180, 7500, 0}},
     {K::Bold,
      {100, 5292, 5900, 130},
-     "V  Total railroad retirement tax liability for the year. This should equal Part I, line 13   .   .   . "
+     "V  Total railroad retirement tax liability for the year. This should equal Part I, line 15   .   .   . "
      "  .   .",
      "",
      7},

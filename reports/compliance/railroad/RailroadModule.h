@@ -49,7 +49,11 @@ struct RailroadState {
     // Lines 1 to 10 (index 0 is line 1), the rates they were taxed at, and the totals.
     std::array<Amount, kCt1Lines> MODCT1LINECOMP{};
     std::array<Amount, kCt1Lines> MODCT1LINETAX{};
-    Amount MODCT1LINE11;
+    // The employee's Additional Medicare Tax withholding over its threshold: compensation other than
+    // sick pay, then sick pay (the current edition's lines 6 and 12).
+    std::array<Amount, 2> MODCT1ADDMCCOMP{};
+    std::array<Amount, 2> MODCT1ADDMCTAX{};
+    Amount MODCT1LINE11;  // every line's tax
     Amount MODCT1LINE12SICK, MODCT1LINE12FRACTIONS, MODCT1LINE12OTHER, MODCT1LINE12TOTAL;
     Amount MODCT1LINE13;
     Amount MODCT1TOTALLIABILITY;  // line 14
@@ -63,6 +67,7 @@ struct RailroadState {
     // The year's rates (percent, three places) the taxes were figured with: Tier I, Medicare,
     // Tier II employer and employee.
     DecimalField<9, 4> SSRATE, MCRATE, T2EMPLRRATE, T2EMPLERATE;
+    DecimalField<9, 4> MCADDRATE;  // Additional Medicare
 
     // The liability editor's row.
     FixedString<10> MODDAYMONTH;

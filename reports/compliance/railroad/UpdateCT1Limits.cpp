@@ -81,8 +81,18 @@ constexpr const char* kLinePrompts[kCt1Lines] = {
     "9  Tier I Employee Tax--Sick pay", "10  Tier I Employee Medicare Tax--Sick pay",
 };
 
+// The Additional Medicare Tax withholding's two lines, printed as the current edition's 6 and 12.
+struct AddMedicareLine {
+    const char* name;
+    const char* prompt;
+};
+constexpr AddMedicareLine kAddMedicareLines[2] = {
+    {"?MODCT1ADDMC", "Tier I Employee Additional Medicare Tax withholding"},
+    {"?MODCT1ADDMCSICK", "Tier I Employee Additional Medicare Tax withholding--Sick pay"},
+};
+
 constexpr ControlSpec kCt1TotalControls[] = {
-    {K::Prompt, "?MODCT1LINE11:PROMPT", "11  Total tax based on compensation (add lines 1 through 10)",
+    {K::Prompt, "?MODCT1LINE11:PROMPT", "11  Total tax based on compensation (add the lines above)",
      "?TAB:LINES"},
     {K::String, "?MODCT1LINE11", "", "?TAB:LINES", "@n-15.2"},
     {K::Prompt, "?LINE12:PROMPT", "12   Adjustments", "?TAB:LINES"},
@@ -149,6 +159,15 @@ class UpdateCT1Limits final : public WindowManager {
         for (int i = 0; i < kCt1Lines; ++i) {
             const std::string line = "?MODCT1LINE" + n(i + 1);
             add_control(window_, K::Prompt, line + "COMP:PROMPT", kLinePrompts[i], "?TAB:LINES");
+            add_control(window_, K::Entry, line + "COMP", "", "?TAB:LINES", "@n-15.2");
+            add_control(window_, K::Prompt, line + "COMP:X", "x", "?TAB:LINES");
+            add_control(window_, K::String, line + "RATE", "", "?TAB:LINES", "@n6.2~%~");
+            add_control(window_, K::Prompt, line + "COMP:EQ", "=", "?TAB:LINES");
+            add_control(window_, K::String, line + "TAX", "", "?TAB:LINES", "@n-15.2");
+        }
+        for (const AddMedicareLine& l : kAddMedicareLines) {
+            const std::string line = l.name;
+            add_control(window_, K::Prompt, line + "COMP:PROMPT", l.prompt, "?TAB:LINES");
             add_control(window_, K::Entry, line + "COMP", "", "?TAB:LINES", "@n-15.2");
             add_control(window_, K::Prompt, line + "COMP:X", "x", "?TAB:LINES");
             add_control(window_, K::String, line + "RATE", "", "?TAB:LINES", "@n6.2~%~");
@@ -260,7 +279,7 @@ class UpdateCT1Limits final : public WindowManager {
             recompute();
         } else if (name == "?MODCT1LINE14TYPE") {
             switch_depositor();
-        } else if (name.rfind("?MODCT1LINE", 0) == 0 &&
+        } else if ((name.rfind("?MODCT1LINE", 0) == 0 || name.rfind("?MODCT1ADDMC", 0) == 0) &&
                    (name.ends_with("COMP") || name.rfind("?MODCT1LINE12", 0) == 0)) {
             if (name.ends_with("COMP")) edited_ = true;
             compute_ct1_taxes(m_);
@@ -321,6 +340,13 @@ class UpdateCT1Limits final : public WindowManager {
             const auto* rate = rates[static_cast<std::size_t>(i)];
             control(line + "RATE")
                 .bind(framework::bind([rate] { return Value(rate->value()); }, [](const Value&) {}));
+        }
+        for (std::size_t i = 0; i < 2; ++i) {
+            const std::string line = kAddMedicareLines[i].name;
+            control(line + "COMP").bind(bind_amount(m_.MODCT1ADDMCCOMP[i]));
+            control(line + "TAX").bind(show_amount(m_.MODCT1ADDMCTAX[i]));
+            control(line + "RATE")
+                .bind(framework::bind([this] { return Value(m_.MCADDRATE.value()); }, [](const Value&) {}));
         }
         control("?MODCT1LINE11").bind(show_amount(m_.MODCT1LINE11));
         control("?MODCT1LINE12SICK").bind(bind_amount(m_.MODCT1LINE12SICK));

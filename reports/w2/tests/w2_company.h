@@ -206,7 +206,7 @@ class W2Company : public qal::testing::ModuleTest {
                     if (const auto page = report::WmfPage::load(p))
                         for (const report::PageText& t : report::read_page_texts(*page))
                             texts_.push_back(t.text);
-                return report::PreviewAnswer{};
+                return report::PreviewAnswer{.make_pdf = r.title == pdf_of};
             });
             preview_scripted_ = true;
         }
@@ -224,6 +224,7 @@ class W2Company : public qal::testing::ModuleTest {
 
     std::vector<std::string> opened, previews;
     std::string folder_;
+    std::string pdf_of;  // the report whose preview asks for its PDF
 
   private:
     LauncherScope launches_;

@@ -17,10 +17,13 @@
 #include "core/W2ErrorQ.h"
 #include "paychecks/distribution/EmailRecipients.h"
 #include "platform/data/records/PRDed.h"
+#include "platform/data/records/PREmpD.h"
 #include "platform/data/records/PRPrior.h"
 #include "platform/data/records/PRPriorD.h"
 #include "platform/data/records/PRPriorS.h"
 #include "platform/data/records/PRTAXYR.h"
+#include "platform/data/records/PRTrans.h"
+#include "platform/data/backend.h"
 #include "platform/runtime/launch.h"
 #include "reports/w2/tests/w2_company.h"
 #include "testing/module/company_sql.h"
@@ -353,8 +356,10 @@ class W2RulesTest : public W2Company {
   protected:
     // Ann's year as the file and forms must show it: her 401(k) of 100.00 (box 12 D) withheld and
     // the deduction since taken off her list, box 12 W of 15.00 and box 8 of 100.00 typed, and
-    // a state-taxable accrual of 150.00 already in her posted Texas wages.
+    // a check of June 28 with 1,000.00 of salary and a state-taxable "Health Insurance" accrual of
+    // 150.00, exempt from the federal taxes, posted and paid through the posting controller.
     void ann_year() {
+        post_accrual_check();
         PRD.DEDNUMBER = 1;
         ASSERT_EQ(Access_PRDed().TryFetch(PRD_KEYDEDNUMBER), data::Level::Benign);
         PRD.BOX12CODE = "D";
@@ -372,14 +377,95 @@ class W2RulesTest : public W2Company {
         PRP.W212aAmount = D("15.00");
         PRP.W28 = D("100.00");
         ASSERT_EQ(Access_PRPrior().TryUpdate(), data::Level::Benign);
-        PRPS.EmployeeID = 1;
-        PRPS.StateID = "TX";
-        PRPS.EarningsYear = 2024;
-        ASSERT_EQ(Access_PRPriorS().TryFetch(PRPS_KEYEMPLOYEESTATEYEAR), data::Level::Benign);
-        EXPECT_EQ(Decimal(PRPS.YTDStateGrossUser).to_string(2), "12000.00");
-        PRPS.YTDTaxableAccrualUser = D("150.00");
-        ASSERT_EQ(Access_PRPriorS().TryUpdate(), data::Level::Benign);
     }
+    void post_accrual_check() {
+        ASSERT_EQ(Access_PRDed().PrimeRecord(), data::Level::Benign);
+        PRD.DEDNUMBER = 3;
+        PRD.Description = "Health Insurance";
+        PRD.TYPE = "Flat Amount";
+        PRD.ACCRUAL = 1;
+        PRD.EXEMPTFEDTAX = PRD.EXEMPTSS = PRD.EXEMPTMC = PRD.EXEMPTFEDUNEMP = PRD.EXEMPTSTATEUNEMP = 1;
+        PRD.GLAccount = "2190";
+        PRD.MatchGLAccount = "6000";
+        ASSERT_EQ(Access_PRDed().TryInsert(), data::Level::Benign);
+        ASSERT_EQ(Access_PREmpD().PrimeRecord(), data::Level::Benign);
+        PRED.EmployeeID = 1;
+        PRED.DedNumber = 3;
+        PRED.RATE = 150;
+        ASSERT_EQ(Access_PREmpD().TryInsert(), data::Level::Benign);
+        posting::sample::SampleLine l;
+        l.type = 6;
+        l.amount = D("1000.00");
+        const Day date = make_date(6, 28, 2024);
+        ASSERT_NE(posting::sample::write_timesheet(7, 1, date, {l}), 0u);
+        posting::sample::tag_batches({7});
+        CURRENTFISCALPERIOD = 6;
+        posting::PostingControl();
+        ASSERT_EQ(POSTTYPE, 99);
+        auto& tr = Access_PRTrans();
+        std::vector<std::int64_t> rows;
+        tr.Set(PRTR_KEYTRANSID);
+        while (tr.Next() == data::Level::Benign)
+            if (PRTR.Paid == 0) rows.push_back(tr.Position());
+        ASSERT_EQ(rows.size(), 1u);
+        ASSERT_TRUE(data::thread_backend()->begin(5000).ok());
+        ASSERT_EQ(tr.Reget(rows[0]), data::Level::Benign);
+        PRTR.Paid = 2;
+        PRTR.CheckNo = "6001";
+        PRTR.CheckDate = date;
+        ASSERT_EQ(tr.Update(), data::Level::Benign);
+        POSTTYPE = 7;
+        DECIMALVARIABLE = Decimal{0};
+        SELECTEDFISCALPERIOD = 6;
+        ACCOUNTFIELD = posting::sample::kChecking;
+        GLOBALDATE = date;
+        posting::PostingControl();
+        ASSERT_EQ(POSTTYPE, 99);
+        POSTTYPE = 0;
+    }
+    // The amounts of each form in a PDF of W-2s read back by pdftotext, a form to each part of a
+    // page (columns x rows): "SSN: amount amount ...", each SSN on as many forms as the copies asked,
+    // whose amounts agree.
+    static std::string copy_amounts(const std::string& pdf, int columns, int rows, int copies) {
+        constexpr const char* kAmounts = R"PY(
+import re, subprocess, sys
+pdf, columns, rows, copies = sys.argv[1], int(sys.argv[2]), int(sys.argv[3]), int(sys.argv[4])
+info = subprocess.run(['pdfinfo', pdf], capture_output=True, text=True).stdout
+pages = int(re.search(r'Pages:\s+(\d+)', info).group(1))
+w, h = (float(v) for v in re.search(r'Page size:\s+([\d.]+) x ([\d.]+)', info).groups())
+seen = {}
+for page in range(1, pages + 1):
+    for r in range(rows):
+        for c in range(columns):
+            text = subprocess.run(['pdftotext', '-layout', '-f', str(page), '-l', str(page),
+                                   '-x', str(int(c * w / columns)), '-y', str(int(r * h / rows)),
+                                   '-W', str(int(w / columns)), '-H', str(int(h / rows)), pdf, '-'],
+                                  capture_output=True, text=True).stdout
+            ssn = re.search(r'\d{3}-\d{2}-\d{4}', text)
+            if not ssn:
+                continue
+            amounts = [a.replace(',', '') for a in re.findall(r'\b\d+(?:,\d{3})*\.\d\d\b', text)]
+            seen.setdefault(ssn.group(0), []).append(' '.join(amounts))
+for ssn in sorted(seen):
+    forms = seen[ssn]
+    told = '' if len(forms) == copies else ' on %d forms' % len(forms)
+    print(ssn + ': ' + (forms[0] if all(f == forms[0] for f in forms) else ' | '.join(forms)) + told)
+)PY";
+        std::string out;
+        EXPECT_EQ(run_and_capture({"python3", "-c", kAmounts, pdf, std::to_string(columns), std::to_string(rows),
+                                   std::to_string(copies)},
+                                  out, true),
+                  0)
+            << out;
+        return out;
+    }
+    // The summary form first: the sums of the three.
+    static constexpr const char* kCopyAmounts =
+        "000-00-0000: 18900.00 481.85 17000.00 62.00 17000.00 14.50 100.00 100.00 15.00 19150.00\n"
+        "123-45-0001: 12900.00 481.85 13000.00 62.00 13000.00 14.50 100.00 100.00 15.00 13150.00\n"
+        "123-45-0002: 4000.00 4000.00 4000.00 4000.00\n"
+        "123-45-0003: 2000.00 2000.00\n";
+
     std::map<std::string, std::string> fields(const std::string& file, const std::string& asked) {
         std::string out;
         EXPECT_EQ(run_and_capture({"python3", "-c", kEfw2Fields, file, asked}, out, true), 0) << out;
@@ -391,10 +477,16 @@ class W2RulesTest : public W2Company {
     }
 };
 
-// Worked by hand for Ann (four checks of 3,000.00): box 1 12,000.00 less the 401(k) 100.00 =
-// 11,900.00; box 3 and 5 12,000.00; box 12 D 100.00 from the year's deduction row, W 15.00 as
-// typed; box 13 "Retirement plan" for the elective deferral (IRS General Instructions for Forms
-// W-2 and W-3); box 16 the 12,000.00 the state taxed, the accrual counted once; Bob none of these.
+// Worked by hand for Ann (four handchecks of 3,000.00 with 100.00 federal tax, then the June 28
+// check of 1,000.00 and the 150.00 accrual): box 1 13,000.00 less the 401(k) 100.00 = 12,900.00;
+// box 2 400.00 + 81.85 (2024 percentage method, weekly, single: (52,000.00 - 8,600.00 - 17,600.00)
+// x 12% + 1,160.00 = 4,256.00 a year / 52); box 3 and 5 13,000.00, box 4 62.00 (6.2% of 1,000.00),
+// box 6 14.50 (1.45%); box 8 100.00; box 12 D 100.00 from the year's deduction row, W 15.00 as typed;
+// box 13 "Retirement plan" for the elective deferral (IRS General Instructions for Forms W-2 and
+// W-3); box 16 13,150.00, the wages the state taxed with the accrual counted once. Bob: 4,000.00 in
+// boxes 1, 3, 5 and California's 16; Cy: 2,000.00 in boxes 1 and Texas's 16. The run's records,
+// the preview, Copy A and the employees' copies read back by pdftotext, the electronic file and the
+// CSV all carry these figures.
 TEST_F(W2RulesTest, TheBoxesFollowThePublishedRulesOnTheFormsAndInTheFile) {
     ann_year();
     const auto id = add_definition([] {
@@ -409,6 +501,10 @@ TEST_F(W2RulesTest, TheBoxesFollowThePublishedRulesOnTheFormsAndInTheFile) {
     session.expect_message("W-2 forms for distribution to employees", "OK");
     session.expect_message("Electronic file was saved as", "OK");
     session.expect_message("Electronic file creation is now complete", "OK");
+    const std::string pdf = folder_ + "/w2s.pdf";
+    pdf_of = "PrintW2";  // Copy A
+    session.on_file_dialog("PDF File Name and Location", pdf);
+    session.expect_message("View PDF?", "No");
     run(id);
     PRLIM.LimitID = id;
     ASSERT_EQ(Access_PRLimits().TryFetch(PRLIM_KEYLIMITID), data::Level::Benign);
@@ -416,9 +512,12 @@ TEST_F(W2RulesTest, TheBoxesFollowThePublishedRulesOnTheFormsAndInTheFile) {
 
     const W2Record* ann = W2Run().first_of(1);
     ASSERT_NE(ann, nullptr);
-    EXPECT_EQ(ann->box[1].to_string(2), "11900.00");
-    EXPECT_EQ(ann->box[3].to_string(2), "12000.00");
-    EXPECT_EQ(ann->box[5].to_string(2), "12000.00");
+    EXPECT_EQ(ann->box[1].to_string(2), "12900.00");
+    EXPECT_EQ(ann->box[2].to_string(2), "481.85");
+    EXPECT_EQ(ann->box[3].to_string(2), "13000.00");
+    EXPECT_EQ(ann->box[4].to_string(2), "62.00");
+    EXPECT_EQ(ann->box[5].to_string(2), "13000.00");
+    EXPECT_EQ(ann->box[6].to_string(2), "14.50");
     EXPECT_EQ(ann->box[8].to_string(2), "100.00");
     EXPECT_EQ(ann->box12_code[0].clip(), "D");
     EXPECT_EQ(ann->box12_amount[0].to_string(2), "100.00");
@@ -426,7 +525,7 @@ TEST_F(W2RulesTest, TheBoxesFollowThePublishedRulesOnTheFormsAndInTheFile) {
     EXPECT_EQ(ann->box12_amount[1].to_string(2), "15.00");
     EXPECT_EQ(ann->W2BOX13B.clip(), "x");
     EXPECT_EQ(ann->states[0].state.clip(), "TX");
-    EXPECT_EQ(ann->states[0].wages.to_string(2), "12000.00");
+    EXPECT_EQ(ann->states[0].wages.to_string(2), "13150.00");
     EXPECT_EQ(W2Run().first_of(2)->W2BOX13B.clip(), "");
 
     // The preview shows the same boxes.
@@ -436,12 +535,12 @@ TEST_F(W2RulesTest, TheBoxesFollowThePublishedRulesOnTheFormsAndInTheFile) {
     PRP.EarningsYear = 2024;
     ASSERT_EQ(Access_PRPrior().TryFetch(PRP_KEYEMPLOYEEYEAR), data::Level::Benign);
     const core::W2Boxes preview = core::ComputeW2Boxes({}, D("168600"));
-    EXPECT_EQ(preview.fed_wages.to_string(2), "11900.00");
+    EXPECT_EQ(preview.fed_wages.to_string(2), "12900.00");
     ASSERT_EQ(preview.box12.size(), 2u);
     EXPECT_EQ(preview.box12[0].code + preview.box12[0].amount.to_string(2), "D100.00");
     EXPECT_TRUE(preview.retirement_plan);
     ASSERT_FALSE(preview.states.empty());
-    EXPECT_EQ(preview.states[0].wages.to_string(2), "12000.00");
+    EXPECT_EQ(preview.states[0].wages.to_string(2), "13150.00");
 
     // SSA Publication 42-007: positions, blanks and zero-filled money fields.
     struct Field {
@@ -457,7 +556,7 @@ TEST_F(W2RulesTest, TheBoxesFollowThePublishedRulesOnTheFormsAndInTheFile) {
         {"RE", "", 27, 30, "12  "},  // establishment number
         {"RE", "", 221, 221, "1"},   // third-party sick pay
         {"RE", "", 497, 512, std::string(16, ' ')},
-        {"RW", ann_ssn.c_str(), 188, 198, "00001190000"},
+        {"RW", ann_ssn.c_str(), 188, 198, "00001290000"},
         {"RW", ann_ssn.c_str(), 265, 275, std::string(11, ' ')},
         {"RW", ann_ssn.c_str(), 287, 297, "00000010000"},  // code D
         {"RW", ann_ssn.c_str(), 342, 352, std::string(11, ' ')},
@@ -466,13 +565,15 @@ TEST_F(W2RulesTest, TheBoxesFollowThePublishedRulesOnTheFormsAndInTheFile) {
         {"RW", bob_ssn.c_str(), 488, 488, "0"},
         {"RO", ann_ssn.c_str(), 12, 22, "00000010000"},  // allocated tips
         {"RO", ann_ssn.c_str(), 34, 44, "00000000000"},  // code R
+        {"RO", ann_ssn.c_str(), 100, 110, std::string(11, ' ')},  // the hire-act field, filler since 2014
         {"RO", ann_ssn.c_str(), 111, 143, std::string(33, '0')},
-        {"RS", ann_ssn.c_str(), 276, 286, "00001200000"},
+        {"RS", ann_ssn.c_str(), 276, 286, "00001315000"},
         {"RT", "", 115, 129, std::string(15, ' ')},
         {"RT", "", 220, 234, std::string(15, ' ')},
         {"RT", "", 250, 264, "000000000001500"},
         {"RU", "", 10, 24, "000000000010000"},
         {"RU", "", 40, 54, std::string(15, '0')},
+        {"RU", "", 130, 144, std::string(15, ' ')},
         {"RU", "", 145, 189, std::string(45, '0')},
     };
     std::string asked;
@@ -485,6 +586,40 @@ TEST_F(W2RulesTest, TheBoxesFollowThePublishedRulesOnTheFormsAndInTheFile) {
         const auto at = found.find(key);
         EXPECT_EQ(at == found.end() ? "<missing>" : at->second, f.expected) << key;
     }
+
+    // Copy A by pdftotext: every amount on each employee's form, in the order the form reads.
+    EXPECT_EQ(copy_amounts(pdf, 1, 2, 1), kCopyAmounts);  // two forms a page
+
+    // The same year to the CSV file, and the employees' copies to their PDF.
+    const auto csv_id = add_definition([this] {
+        PRLIM.ReportTitle = "Year 2024 CSV";
+        PRLIM.INCLUDEGL = 2;
+        PRLIM.W2Filename = folder_ + "^w2.csv";
+    });
+    session.expect_message("W-2 forms for distribution to the IRS", "OK");
+    session.expect_message("W-2 forms for distribution to employees", "OK");
+    session.expect_message("CSV text file was saved as", "OK");
+    ASSERT_TRUE(remove_file(pdf).ok());
+    pdf_of = "PrintW24Up";  // to the same file name the dialog answers
+    session.expect_message("View PDF?", "No");
+    run(csv_id);
+    // Each employee's four copies (B, C and two of 2) carry the same amounts as Copy A.
+    EXPECT_EQ(copy_amounts(pdf, 2, 2, 4), kCopyAmounts);  // four a page
+    constexpr const char* kCsvBoxes = R"PY(
+import csv, sys
+for r in list(csv.reader(open(sys.argv[1], newline='')))[1:]:
+    print(r[16][-4:], r[29:37], r[39:47], r[48], r[58], r[66])
+)PY";
+    std::string out;
+    EXPECT_EQ(run_and_capture({"python3", "-c", kCsvBoxes, folder_ + "/w2.csv"}, out, true), 0) << out;
+    EXPECT_EQ(out,
+              "0001 ['12900.00', '481.85', '13000.00', '62.00', '13000.00', '14.50', '', '100.00'] "
+              "['D', '100.00', 'W', '15.00', '', '', '', ''] x TX 13150.00\n"
+              "0002 ['4000.00', '', '4000.00', '', '4000.00', '', '', ''] ['', '', '', '', '', '', '', ''] "
+              " CA 4000.00\n"
+              "0003 ['2000.00', '', '', '', '', '', '', ''] ['', '', '', '', '', '', '', '']  TX 2000.00\n"
+              "0000 ['18900.00', '481.85', '17000.00', '62.00', '17000.00', '14.50', '', '100.00'] "
+              "['D', '100.00', 'W', '15.00', '', '', '', '']   19150.00\n");
 }
 
 // A year the built-in table does not know takes the company's own limit of the year.

@@ -8,6 +8,7 @@
 #include "platform/data/records/PREmp.h"
 #include "platform/data/records/PREmpHst.h"
 #include "platform/data/records/PREmpS.h"
+#include "platform/data/records/PRState.h"
 #include "platform/data/records/PRTaxTbl.h"
 #include "platform/data/records/Systems.h"
 #include "platform/data/transaction.h"
@@ -163,6 +164,20 @@ class EmployeeInfoRun {
     }
 
     void add(const Line& x) {
+        std::string state = clip(x.state);
+        if (state.empty()) {
+            Access_Systems().Set();
+            if (Access_Systems().Next() == Level::Benign) state = SYS.DEFAULTSTATE.clip();
+        }
+        // the employee form takes only a tax state that is set up
+        if (!state.empty()) {
+            PRS = PRStateRecord{};
+            PRS.StateID = state;
+            if (Access_PRState().TryFetch(PRS_KEYSTATEID) != Level::Benign) {
+                refused.push_back(at() + "Employee " + x.external + ": Tax state " + state + " is not set up.");
+                return;
+            }
+        }
         PRE = PREmpRecord{};
         PRE.EmployeeID = next_id_++;
         PRE.PayPeriods = 52;
@@ -192,11 +207,6 @@ class EmployeeInfoRun {
             PRE.RegularRate = x.rate.to_double();
         else
             PRE.YearlySalary = x.rate;
-        std::string state = clip(x.state);
-        if (state.empty()) {
-            Access_Systems().Set();
-            if (Access_Systems().Next() == Level::Benign) state = SYS.DEFAULTSTATE.clip();
-        }
         // the company's duplicate-SSN warning, as the employee form gives it
         if (const auto other = ssns_.find(PRE.SSN); other != ssns_.end() && warn_duplicate_ssn()) {
             const std::string ssn = std::to_string(1000000000 + PRE.SSN).substr(1);

@@ -3,12 +3,10 @@
 #include <algorithm>
 
 #include "platform/data/globals.h"
-#include "platform/data/records/EQCOST.h"
-#include "platform/data/records/EQHEADER.h"
-#include "platform/data/records/GLMaster.h"
 #include "platform/data/records/PREmp.h"
 #include "platform/data/records/PROther.h"
 #include "platform/runtime/message.h"
+#include "timesheets/LineChargeCheck.h"
 #include "timesheets/WageRates.h"
 #include "timesheets/transfer/TransferModule.h"
 #include "timesheets/transfer/import/ImportFileReader.h"
@@ -66,26 +64,6 @@ Decimal quarter_up(const Decimal& h) {
     if (f <= Decimal::from_parts(50, 2)) return whole + Decimal::from_parts(50, 2);
     if (f <= Decimal::from_parts(75, 2)) return whole + Decimal::from_parts(75, 2);
     return whole + Decimal(1);
-}
-
-bool equipment_on_file(std::string_view equipment) {
-    EQH = EQHEADERRecord{};
-    EQH.EquipmentID = equipment;
-    return Access_EQHEADER().TryFetch(EQH_KEYEQUIPMENTID) == data::Level::Benign;
-}
-
-bool category_on_file(std::string_view equipment, std::string_view category) {
-    EQC = EQCOSTRecord{};
-    std::string id = cut(equipment, 10);
-    id.resize(10, ' ');
-    EQC.RecordID = id + std::string(category);
-    return Access_EQCOST().TryFetch(EQC_KEYRECORDID) == data::Level::Benign;
-}
-
-bool account_on_file(std::string_view account) {
-    GLM = GLMasterRecord{};
-    GLM.Account = account;
-    return Access_GLMaster().TryFetch(GLM_KEYACCOUNT) == data::Level::Benign;
 }
 
 // The line's own row, then one more row per kind of tips it carries.
@@ -154,7 +132,7 @@ EmployeeIndex EmployeeIndex::Load(std::span<const PREmpRecord> planned) {
     EmployeeIndex x;
     auto take = [&x](const PREmpRecord& r) {
         Entry e{r.EmployeeID,       r.ExternalID.clip(), r.FullName.clip(),
-                r.FirstName.clip(), r.LastName.clip(),   r.Executive == 1};
+                r.FirstName.clip(), r.LastName.clip(),   r.Executive == 1, r.DefaultAccount.clip()};
         const std::size_t at = x.entries_.size();
         x.ids_.try_emplace(e.EmployeeID, at);
         if (!e.ExternalID.empty()) x.external_.try_emplace(e.ExternalID, at);
@@ -406,7 +384,7 @@ bool IdentifyImportEmployee(ImportRow& row, const EmployeeIndex& employees, std:
 }
 
 RowCheck CompleteImportRow(ImportRow& row, const TimeImportDefinition& d, const TranslationTable& table,
-                           std::string& message) {
+                           std::string& message, std::string_view default_account) {
     message.clear();
     const std::string employee = std::to_string(row.EmployeeID);
     auto reject = [&message](std::string text) {
@@ -456,24 +434,16 @@ RowCheck CompleteImportRow(ImportRow& row, const TimeImportDefinition& d, const 
         row.Equipment = t.Equipment;
         row.Category = t.Category;
     }
-    if (!row.JobID.empty()) {
-        row.DType = 1;
-        if (!timesheets::MakeJobCurrent(row.JobID.clip()))
-            return reject("Job " + row.JobID.clip() + " does not exist.");
-        if (row.CostCode.empty() || !timesheets::MakeCostCodeCurrent(row.JobID.clip(), row.CostCode.clip()))
-            return reject("Cost Code " + row.CostCode.clip() + " not budgeted on Job " + row.JobID.clip());
-    }
-    if (!row.Equipment.empty()) {
-        row.DType = 3;
-        if (!equipment_on_file(row.Equipment.clip()))
-            return reject("Equipment " + row.Equipment.clip() + " does not exist.");
-        if (!category_on_file(row.Equipment.clip(), row.Category.clip()))
-            return reject("Category " + row.Category.clip() + " not set up on Equipment " +
-                          row.Equipment.clip());
-    }
-    if (row.JobID.empty() && row.Equipment.empty()) row.DType = 2;
-    if (!row.GLAccount.empty() && !account_on_file(row.GLAccount.clip()))
-        return reject("GL Account " + row.GLAccount.clip() + " does not exist.");
+    // what the line is charged to passes the line forms' check; a job takes the line when both a
+    // job and equipment are given, as it is written
+    row.DType = !row.JobID.empty() ? 1 : !row.Equipment.empty() ? 3 : 2;
+    timesheets::LineCharge charge{row.DType == 1 ? "Job" : row.DType == 3 ? "Equipment" : "G/L Account",
+                                  row.GLAccount.clip(), row.JobID.clip(), row.CostCode.clip(),
+                                  row.Equipment.clip(), row.Category.clip()};
+    if (charge.account.empty()) charge.account = clip(default_account);
+    // a G/L line given no account by the file or the employee is written so, as before
+    if (row.DType != 2 || !charge.account.empty())
+        if (const timesheets::ChargeProblem p = timesheets::CheckLineCharge(charge)) return reject(p.text);
     if (text_number(row.TType.str()).is_zero()) row.TType = "1";
     std::string note;
     if (row.Date == 0)
@@ -546,7 +516,7 @@ TimeImportPreview ReadImportLines(const TimeImportDefinition& d, const std::vect
                                    std::to_string(row.EmployeeID));
             continue;
         }
-        const RowCheck check = CompleteImportRow(row, d, table, message);
+        const RowCheck check = CompleteImportRow(row, d, table, message, e ? std::string_view(e->DefaultAccount) : std::string_view());
         if (check != RowCheck::Accepted) AddImportError(at, message);
         if (check == RowCheck::Rejected) continue;
         row.RecNo = at;

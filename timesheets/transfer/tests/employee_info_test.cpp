@@ -11,6 +11,7 @@
 #include "platform/data/records/PREmpHst.h"
 #include "platform/data/records/PREmpS.h"
 #include "platform/data/records/PRLimits.h"
+#include "platform/data/records/PRState.h"
 #include "platform/data/records/PRTimDet.h"
 #include "platform/data/records/Systems.h"
 #include "platform/siblings/stand_ins.h"
@@ -40,6 +41,9 @@ class EmployeeInfoTest : public qal::testing::ModuleTest {
         add("X1", "Hourly", 18, 0);
         add("X2", "Salary", 0, 52000);
         add("X3", "Hourly", 30, 0, true);
+        PRS = PRStateRecord{};
+        PRS.StateID = "NY";  // the states set up: New York only
+        EXPECT_EQ(Access_PRState().TryInsert(), data::Level::Benign);
         StoreDefinitionFile(definition_, (company.folder() / "WEEKPXP.csv").string());
     }
     static void add(const char* external, const char* pay, double rate, int salary, bool executive = false) {
@@ -217,6 +221,25 @@ TEST_F(EmployeeInfoTest, ANewEmployeeWithAnotherEmployeesSsnIsToldWithItsLine) {
                            "OK");
     ImportEmployeeInfo(definition_);
     EXPECT_EQ(employee("NEW2").LastName.clip(), "Twin");  // a warning: the employee is added
+}
+
+// As the employee form requires, a new employee's tax state is one set up: a state of none is
+// refused with its line, and the employee is not added.
+TEST_F(EmployeeInfoTest, ANewEmployeeInAStateNotSetUpIsRefusedWithItsLine) {
+    const auto person = [](const char* external, const char* last, const char* state) {
+        return line_of({{7, external}, {22, last}, {37, "Tom"}, {128, state}, {159, "000000"}, {237, "010120"}, {243, "000000"},
+                        {252, "A"}});
+    };
+    write({person("NEW3", "Here", "NY"), person("NEW4", "Away", "ZZ")});
+    session.expect_message("Line 2: Employee NEW4: Tax state ZZ is not set up.", "OK");
+    ImportEmployeeInfo(definition_);
+    EXPECT_EQ(employee("NEW3").TaxState.clip(), "NY");
+    EXPECT_EQ(employee("NEW4").EmployeeID, 0u);
+    PRES = PREmpSRecord{};
+    Access_PREmpS().Set();
+    ASSERT_EQ(Access_PREmpS().Next(), data::Level::Benign);
+    EXPECT_EQ(PRES.StateID.clip(), "NY");
+    EXPECT_NE(Access_PREmpS().Next(), data::Level::Benign);
 }
 
 TEST_F(EmployeeInfoTest, ATimeFileWithoutPxpHasNoCompanion) {

@@ -232,6 +232,26 @@ TEST_F(ImportLinesTest, RowsAreCompletedCheckedAndNumbered) {
     EXPECT_EQ(TransferModule().ErrQue[1].EQRECORD, 4u);
 }
 
+// What a line is charged to passes the line forms' own check: the account the line takes (the
+// employee's default when the file gives none) on file, a job's cost code given; a job line keeps
+// no account, so none of the file's is asked for.
+TEST_F(ImportLinesTest, WhatALineIsChargedToIsCheckedAsTheLineFormsCheckIt) {
+    PRE = PREmpRecord{};
+    PRE.EmployeeID = 8;
+    ASSERT_EQ(Access_PREmp().TryFetch(PRE_KEYEMPLOYEEID), data::Level::Benign);
+    PRE.DefaultAccount = "9999";  // no account of the ledger
+    ASSERT_EQ(Access_PREmp().TryUpdate(), data::Level::Benign);
+    const auto p = read("E00D00R00G00100200", {"8,12/15/2025,8,,,", "7,12/15/2025,8,,100,",
+                                               "7,12/15/2025,8,5555,100,00100L", "7,12/16/2025,8,,,"});
+    ASSERT_EQ(p.rows.size(), 2u);
+    EXPECT_EQ(p.rows[0].DType, 1);
+    EXPECT_EQ(p.rows[1].DType, 2);
+    EXPECT_EQ(errors(), (std::vector<std::string>{"GL Account 9999 does not exist.", "No cost code is given."}));
+    ASSERT_EQ(TransferModule().ErrQue.size(), 2u);
+    EXPECT_EQ(TransferModule().ErrQue[0].EQRECORD, 1u);
+    EXPECT_EQ(TransferModule().ErrQue[1].EQRECORD, 2u);
+}
+
 TEST_F(ImportLinesTest, TranslationCodesJoinAndApplyInOrder) {
     for (auto [code, type, job, cost] :
          {std::tuple{"J", "JobCode", "100", "00100L"}, std::tuple{"K", "Job", "100", ""}}) {

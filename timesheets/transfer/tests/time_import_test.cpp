@@ -21,6 +21,8 @@
 #include "platform/framework/globals.h"
 #include "platform/framework/keys.h"
 #include "platform/runtime/picture.h"
+#include "platform/siblings/posting/posting_control.h"
+#include "platform/siblings/posting/sample_company.h"
 #include "platform/siblings/stand_ins.h"
 #include "testing/module/company_sql.h"
 #include "testing/module/fresh_company.h"
@@ -159,9 +161,19 @@ TEST_F(TimeImportTest, ImportsADayWithTheDailyRuleIntoOneTimesheet) {
 }
 
 TEST_F(TimeImportTest, EarningsAreWorkedOutOnceTheMergeAndTheRulesHaveSettledTheHours) {
-    GLM = GLMasterRecord{};
-    GLM.Account = "6000";
-    ASSERT_EQ(Access_GLMaster().TryInsert(), data::Level::Benign);
+    // A company the posting controller posts: its accounts (6000 among them) and the federal figures
+    // of 2024, Mary paid weekly in Texas; the weeks of December 2024.
+    posting::register_posting_control();
+    ASSERT_TRUE(posting::sample::write_setup());
+    PRE.EmployeeID = 7;
+    ASSERT_EQ(Access_PREmp().TryFetch(PRE_KEYEMPLOYEEID), data::Level::Benign);
+    PRE.FedMaritalStatus = "Single";
+    PRE.PayPeriods = Decimal{52};
+    PRE.W4FormYear = "2020";
+    PRE.FICA = 1;
+    PRE.TaxState = PRE.UnempState = "TX";
+    ASSERT_EQ(Access_PREmp().TryUpdate(), data::Level::Benign);
+    session.always_message("Year-End Tax Calculation", "&December");  // paid before the year ends
     // Mary's own rates are 20 and 30; a rate of the file gives 1.5 times it for overtime
     struct Case {
         const char* name;
@@ -171,17 +183,17 @@ TEST_F(TimeImportTest, EarningsAreWorkedOutOnceTheMergeAndTheRulesHaveSettledThe
         std::vector<std::string> earnings;  // each line's regular plus overtime
         const char* gross;
     } cases[] = {
-        {"two halves of a day merged", "7,12/21/2026,4,20.00,6000,Morning\r\n7,12/21/2026,4,20.00,6000,Afternoon\r\n",
-         false, false, make_date(12, 26, 2026), {"160"}, "160"},  // 8 x 20
-        {"ten hours with the daily rule", "7,12/22/2026,10,30.00,6000,Long day\r\n", true, false,
-         make_date(12, 26, 2026), {"330"}, "330"},  // 8 x 30 + 2 x 45
+        {"two halves of a day merged", "7,12/16/2024,4,20.00,6000,Morning\r\n7,12/16/2024,4,20.00,6000,Afternoon\r\n",
+         false, false, make_date(12, 21, 2024), {"160"}, "160"},  // 8 x 20
+        {"ten hours with the daily rule", "7,12/17/2024,10,30.00,6000,Long day\r\n", true, false,
+         make_date(12, 21, 2024), {"330"}, "330"},  // 8 x 30 + 2 x 45
         {"eight then three with the daily rule",
-         "7,12/21/2026,8,,6000,first\r\n7,12/21/2026,3,20.00,6000,second\r\n", true, false,
-         make_date(12, 26, 2026), {"160", "90"}, "250"},  // 8 x 20; then 3 x 30 overtime only
+         "7,12/16/2024,8,,6000,first\r\n7,12/16/2024,3,20.00,6000,second\r\n", true, false,
+         make_date(12, 21, 2024), {"160", "90"}, "250"},  // 8 x 20; then 3 x 30 overtime only
         {"five days of nine with the weekly rule",
-         "7,12/14/2026,9,10,6000,\r\n7,12/15/2026,9,10,6000,\r\n7,12/16/2026,9,10,6000,\r\n"
-         "7,12/17/2026,9,10,6000,\r\n7,12/18/2026,9,10,6000,\r\n",
-         false, true, make_date(12, 18, 2026), {"90", "90", "90", "90", "115"}, "475"},  // 40 x 10 + 5 x 15
+         "7,12/09/2024,9,10,6000,\r\n7,12/10/2024,9,10,6000,\r\n7,12/11/2024,9,10,6000,\r\n"
+         "7,12/12/2024,9,10,6000,\r\n7,12/13/2024,9,10,6000,\r\n",
+         false, true, make_date(12, 13, 2024), {"90", "90", "90", "90", "115"}, "475"},  // 40 x 10 + 5 x 15
     };
     bool first = true;
     for (const auto& c : cases) {
@@ -194,7 +206,8 @@ TEST_F(TimeImportTest, EarningsAreWorkedOutOnceTheMergeAndTheRulesHaveSettledThe
             PRLIM.MATERIAL = c.weekly;
             ASSERT_EQ(Access_PRLimits().TryUpdate(), data::Level::Benign);
         }
-        ASSERT_EQ(qal::testing::company_sql(company.folder(), "DELETE FROM \"PRTimDet\"; DELETE FROM \"PRTimHd\""),
+        ASSERT_EQ(qal::testing::company_sql(company.folder(), "DELETE FROM \"PRTimDet\"; DELETE FROM \"PRTimHd\"; "
+                                                              "DELETE FROM \"PRTrans\""),
                   "");
         write_file(c.text);
         import(c.period_end);
@@ -206,6 +219,16 @@ TEST_F(TimeImportTest, EarningsAreWorkedOutOnceTheMergeAndTheRulesHaveSettledThe
         }
         EXPECT_EQ(earnings, c.earnings);
         EXPECT_EQ(gross.to_string(), c.gross);
+        // Posted, the batch pays Mary the same gross on one paycheck.
+        posting::sample::tag_batches({3});
+        posting::PostingControl();
+        EXPECT_EQ(POSTTYPE, 99);
+        POSTTYPE = 0;
+        EXPECT_EQ(qal::testing::company_value(company.folder(),
+                                              "SELECT COUNT(*) || ' ' || printf('%g', SUM(\"GrossPay\") / 100.0) FROM "
+                                              "\"PRTrans\" WHERE \"EmployeeID\" = 7"),
+                  std::string("1 ") + c.gross);
+        HoldImportBatch(3);  // the posting let the batch go
     }
 }
 

@@ -696,8 +696,10 @@ TEST_F(CertifiedReportTest, TheCaliforniaFileHoldsTheWeeksWorkers) {
 }
 
 // DIR's eCPR schema: each contribution is the week's dollar amount of its category and the total
-// adds the entry's elements. Cal works 8 hours on job 1000 under a table of health (category 2)
-// at 2.00 an hour and pension (category 3) at 1.50: 16.00 and 12.00.
+// adds the entry's elements. Cal works 8 hours as CARP and 4 as LAB on job 1000, one paycheck, each
+// craft under its own table of health (category 2) at 2.00 an hour and pension (category 3) at 1.50:
+// the CARP entry 16.00 and 12.00, the LAB entry 8.00 and 6.00, as the transactions of each craft
+// tell them, none counted twice.
 TEST_F(CertifiedReportTest, TheCaliforniaFileCarriesTheWeeksContributionsInDollars) {
     struct FringeRow {
         std::uint16_t fringe;
@@ -712,15 +714,17 @@ TEST_F(CertifiedReportTest, TheCaliforniaFileCarriesTheWeeksContributionsInDolla
         PRF.PAIDBY = "Employer";
         PRF.Account = "2190";
         ASSERT_EQ(Access_PRFringe().TryInsert(), data::Level::Benign);
-        Access_PRUnDet().Clear();
-        ASSERT_EQ(Access_PRUnDet().TryPrimeAutoInc(), data::Level::Benign);
-        PRUD.TABLEID = 7;
-        PRUD.FRINGEID = f.fringe;
-        PRUD.TYPE = "W";
-        PRUD.RATE = f.rate;
-        PRUD.PAIDBY = "Employer";
-        PRUD.CERTCATEGORY = f.category;
-        ASSERT_EQ(Access_PRUnDet().TryInsert(), data::Level::Benign);
+        for (const std::uint16_t table : {7, 8}) {
+            Access_PRUnDet().Clear();
+            ASSERT_EQ(Access_PRUnDet().TryPrimeAutoInc(), data::Level::Benign);
+            PRUD.TABLEID = table;
+            PRUD.FRINGEID = f.fringe;
+            PRUD.TYPE = "W";
+            PRUD.RATE = f.rate;
+            PRUD.PAIDBY = "Employer";
+            PRUD.CERTCATEGORY = f.category;
+            ASSERT_EQ(Access_PRUnDet().TryInsert(), data::Level::Benign);
+        }
     }
     ASSERT_TRUE(posting::sample::write_employee({.id = 3, .name = "Cal Crane"}));
     SampleLine l;
@@ -731,12 +735,22 @@ TEST_F(CertifiedReportTest, TheCaliforniaFileCarriesTheWeeksContributionsInDolla
     l.job = "1000";
     l.craft = "CARP";
     l.fringe_table = 7;
-    ASSERT_NE(posting::sample::write_timesheet(2, 3, kWeek, {l}), 0u);
+    SampleLine labor = l;
+    labor.hours = Decimal(4);
+    labor.amount = Decimal(120);
+    labor.craft = "LAB";
+    labor.fringe_table = 8;
+    ASSERT_NE(posting::sample::write_timesheet(2, 3, kWeek, {l, labor}), 0u);
     posting::sample::tag_batches({2});
     posting::PostingControl();
-    ASSERT_EQ(sql("SELECT printf('%.2f', SUM(u.\"AMOUNT\") / 100.0) FROM \"PRUnTran\" u JOIN \"PRTrans\" t ON "
-                  "t.\"TransID\" = u.\"TRANSID\" WHERE t.\"EmployeeID\" = 3"),
-              "28.00");
+    const auto union_sum = [this](const char* craft) {
+        return sql("SELECT printf('%.2f', SUM(u.\"AMOUNT\") / 100.0) FROM \"PRUnTran\" u JOIN \"PRTrans\" t ON "
+                   "t.\"TransID\" = u.\"TRANSID\" WHERE t.\"EmployeeID\" = 3 AND u.\"CertifiedCraft\" = '" +
+                   std::string(craft) + "'");
+    };
+    ASSERT_EQ(union_sum("CARP"), "28.00");
+    ASSERT_EQ(union_sum("LAB"), "14.00");
+    ASSERT_EQ(sql("SELECT COUNT(DISTINCT \"TransID\") FROM \"PRTrans\" WHERE \"EmployeeID\" = 3"), "1");
 
     auto& sys = Access_Systems();
     sys.Clear();
@@ -777,7 +791,8 @@ for e in ET.parse(sys.argv[1]).getroot().iter('{%s}employee' % ns['CPR']):
 )PY";
     std::string out;
     ASSERT_EQ(run_and_capture({"python3", "-c", script, files[0].string()}, out, true), 0) << out;
-    EXPECT_NE(out.find("Cal Crane 16.00 12.00 0.00 True"), std::string::npos) << out;
+    EXPECT_NE(out.find("Cal Crane 16.00 12.00 0.00 True\nCal Crane 8.00 6.00 0.00 True"), std::string::npos)
+        << out;
     EXPECT_EQ(out.find("False"), std::string::npos) << out;
 }
 

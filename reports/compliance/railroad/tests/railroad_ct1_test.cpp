@@ -72,6 +72,27 @@ TEST_F(Ct1Test, LinesComeFromTheCappedYearToDateFiguresWithSickPayMovedDown) {
     EXPECT_EQ(m.DQ[3].size(), 30u);
 }
 
+// Over 200,000.00 of compensation the posting withholds the employee's 0.9% Additional Medicare Tax;
+// the current edition reports it on its own line 6 (line 12 for sick pay), inside the total taxes.
+TEST_F(Ct1Test, AdditionalMedicareWithheldHasItsOwnLineInTheTotalTaxes) {
+    // Ann's third 90,000.00 takes her to 270,000.00: 70,000.00 over the threshold, 630.00 withheld.
+    pay_salary(4, 1, "90000.00", make_date(9, 13, 2024), make_date(9, 18, 2024), 9);
+    ASSERT_EQ(sql("SELECT SUM(AddMCWithheld) FROM PRTrans WHERE EmployeeID=1 AND Paid<>0"), "63000");
+    RailroadState& m = RailroadModule();
+    m.MODYEAR = 2024;
+    (void)compute_ct1_figures(m);
+    EXPECT_EQ(m.MODCT1ADDMCCOMP[0].value(), D("70000.00"));
+    EXPECT_EQ(m.MODCT1ADDMCTAX[0].value(), D("630.00"));
+    EXPECT_EQ(m.MODCT1ADDMCCOMP[1].value(), D("0.00"));
+    EXPECT_EQ(m.MODCT1ADDMCTAX[1].value(), D("0.00"));
+    Decimal lines;
+    for (const auto& t : m.MODCT1LINETAX) lines += t;
+    EXPECT_EQ(m.MODCT1LINE11.value(), lines + D("630.00"));
+    // What was withheld is owed: the deposits and the taxes differ by the checks' rounding only.
+    const Decimal balance = m.MODCT1LINE15.value();
+    EXPECT_LT(balance < Decimal{} ? -balance : balance, D("0.10")) << balance.to_string();
+}
+
 TEST_F(Ct1Test, SetUpEditsAgreeAcrossTheListsAndAskBeforeDiscarding) {
     session.always_message("Prior Figures Missing", 1u);
     ASSERT_EQ(

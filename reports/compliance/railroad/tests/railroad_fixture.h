@@ -101,6 +101,12 @@ class RailroadTest : public qal::testing::ModuleTest {
         }));
     }
 
+    // One more salary check of the employee, posted and paid as the year's are.
+    void pay_salary(std::uint16_t batch, std::uint32_t employee, const char* salary, Day period_end,
+                    Day check_date, std::uint16_t period) {
+        post_batch(batch, period_end, check_date, {{employee, salary}}, period);
+    }
+
     // A definition added through the form: the script fills it, then OK.
     std::uint32_t add_definition(const std::string& title, const char* type,
                                  framework::ScriptedSession::Handler more = {}) {

@@ -225,9 +225,11 @@ TEST_F(RailroadFormsTest, Dc1WithoutTheYearsRuiaFiguresIsRefused) {
     EXPECT_EQ(preview("PrintFormDC1"), nullptr);
 }
 
-// Form CT-1 made into a PDF: the figures inside their boxes at the edition's places.
+// Form CT-1 made into a PDF: the figures inside their boxes at the current edition's places, Ann's
+// Additional Medicare Tax withholding on line 6 (70,000.00 over the threshold, 630.00).
 TEST_F(RailroadFormsTest, Ct1PdfPutsTheFiguresInTheirBoxes) {
     if (!fs::exists("/usr/bin/pdftotext")) GTEST_SKIP() << "poppler-utils missing";
+    pay_salary(4, 1, "90000.00", make_date(9, 13, 2024), make_date(9, 18, 2024), 9);
     RailroadState& m = RailroadModule();
     m.MODYEAR = 2024;
     m.MODCOMPANYNAME = "Prairie Short Line";
@@ -269,8 +271,11 @@ TEST_F(RailroadFormsTest, Ct1PdfPutsTheFiguresInTheirBoxes) {
         {trim(format(m.MODCT1LINECOMP[0].value(), "@n-15.2")), 4156, 5156, 3063},
         {trim(format(m.MODCT1LINETAX[0].value(), "@n-15.2")), 6188, 7388, 3063},
         {trim(format(m.MODCT1LINECOMP[2].value(), "@n-15.2")), 4156, 5156, 3573},
-        {trim(format(m.MODCT1LINE11.value(), "@n-15.2")), 6188, 7388, 5417},
-        {trim(format(m.MODCT1TOTALLIABILITY.value(), "@n-15.2")), 6188, 7388, 6417},
+        {"70,000.00", 4156, 5156, 4583},
+        {"630.00", 6188, 7388, 4583},
+        {trim(format(m.MODCT1LINECOMP[5].value(), "@n-15.2")), 4156, 5156, 4916},
+        {trim(format(m.MODCT1LINE11.value(), "@n-15.2")), 6188, 7388, 6084},
+        {trim(format(m.MODCT1TOTALLIABILITY.value(), "@n-15.2")), 6188, 7388, 7084},
     };
     for (const Figure& f : figures) {
         bool in_box = false;
@@ -280,7 +285,7 @@ TEST_F(RailroadFormsTest, Ct1PdfPutsTheFiguresInTheirBoxes) {
         }
         EXPECT_TRUE(in_box) << f.text << " at " << f.y;
     }
-    for (const char* fixed : {"Cat.", "16006S", "OMB", "1545-0001", "Designee", "Employer’s"})
+    for (const char* fixed : {"Cat.", "16006S", "OMB", "1545-0001", "Designee", "Employer’s", "withholding--"})
         EXPECT_FALSE(boxes_of(fixed).empty()) << fixed;
 }
 
