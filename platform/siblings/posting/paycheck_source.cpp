@@ -226,6 +226,10 @@ void SetupReader::read_years(const std::vector<PRTimHdRecord>& headers) {
         if (wanted.count(PRTR.EmployeeID)) employee_paychecks_[PRTR.EmployeeID].push_back(PRTR);
 }
 
+namespace {
+void add_rows_to_year(YearToDate& y, std::int32_t trans_id, int month, const Decimal& sign, bool with_wc);
+}  // namespace
+
 YearToDate SetupReader::load_year(std::uint32_t employee, int year) {
     preload();
     YearToDate y = prior_ytd_[{employee, year}];
@@ -279,28 +283,54 @@ YearToDate SetupReader::load_year(std::uint32_t employee, int year) {
         y.ss_accrued += t.SSAccrued;
         unpaid.push_back({t.TransID, month_of(t.PeriodEndDate)});
     }
+    for (const Unpaid& u : unpaid) add_rows_to_year(y, u.trans_id, u.month, Decimal{1}, false);
+    return y;
+}
+
+namespace {
+
+// The unemployment, disability and deduction figures of a paycheck's rows, times sign; the
+// compensation and liability wages too when with_wc.
+void add_rows_to_year(YearToDate& y, std::int32_t trans_id, int month, const Decimal& sign, bool with_wc) {
     auto& det = Access_PRDetail();
-    auto& ded = Access_PRTDed();
-    for (const Unpaid& u : unpaid) {
-        det.Clear();
-        PRDET.TransID = u.trans_id;
-        det.Set(PRDET_KEYTRANSID, PRDET_KEYTRANSID);
-        while (det.Next() == Level::Benign && PRDET.TransID == u.trans_id) {
-            const std::string st = PRDET.UnempState.clip();
-            y.suta_wages[st] += R(PRDET.StateUnempWages);
-            y.suta_employee_wages[st] += R(PRDET.StateUnempWages);
-            y.sdi_wages[st] += R(PRDET.SDIGross);
-        }
-        ded.Clear();
-        PRTRD.TRANSID = static_cast<std::uint32_t>(u.trans_id);
-        ded.Set(PRTRD_KEYTRANSID, PRTRD_KEYTRANSID);
-        while (ded.Next() == Level::Benign && PRTRD.TRANSID == static_cast<std::uint32_t>(u.trans_id)) {
-            y.deducted[PRTRD.DEDNUMBER] += PRTRD.AMOUNT;
-            y.matched[PRTRD.DEDNUMBER] += PRTRD.EMPLOYERAMOUNT;
-            y.deducted_in_month[{u.month, PRTRD.DEDNUMBER}] += PRTRD.AMOUNT;
+    det.Clear();
+    PRDET.TransID = trans_id;
+    det.Set(PRDET_KEYTRANSID, PRDET_KEYTRANSID);
+    while (det.Next() == Level::Benign && PRDET.TransID == trans_id) {
+        const std::string st = PRDET.UnempState.clip();
+        y.suta_wages[st] += sign * R(PRDET.StateUnempWages);
+        y.suta_employee_wages[st] += sign * R(PRDET.StateUnempWages);
+        y.sdi_wages[st] += sign * R(PRDET.SDIGross);
+        if (with_wc) {
+            y.wc_wages[PRDET.WCState.clip()] += sign * R(PRDET.WCGross);
+            y.lb_wages[PRDET.LBState.clip()] += sign * R(PRDET.LBGross);
         }
     }
-    return y;
+    auto& ded = Access_PRTDed();
+    ded.Clear();
+    PRTRD.TRANSID = static_cast<std::uint32_t>(trans_id);
+    ded.Set(PRTRD_KEYTRANSID, PRTRD_KEYTRANSID);
+    while (ded.Next() == Level::Benign && PRTRD.TRANSID == static_cast<std::uint32_t>(trans_id)) {
+        y.deducted[PRTRD.DEDNUMBER] += sign * PRTRD.AMOUNT;
+        y.matched[PRTRD.DEDNUMBER] += sign * PRTRD.EMPLOYERAMOUNT;
+        y.deducted_in_month[{month, PRTRD.DEDNUMBER}] += sign * PRTRD.AMOUNT;
+    }
+}
+
+}  // namespace
+
+void SetupReader::take_out_of_year(const PRTransRecord& t) {
+    // A paid check counts in its check date's year and month, an unpaid paycheck in its tax year.
+    const bool paid = t.Paid != 0;
+    const int year = paid ? year_of(t.CheckDate) : tax_year_of(t.PeriodEndDate, t.PayMonth.clip());
+    YearToDate& y = posted_ytd_[{t.EmployeeID, year}];
+    y.gross -= t.GrossPay + t.TXFringes;
+    y.ss_wages -= t.SSWages;
+    y.mc_wages -= t.MCWages;
+    y.futa_wages -= t.FUTAWages;
+    y.ss_withheld -= t.SSWithheld;
+    y.ss_accrued -= t.SSAccrued;
+    add_rows_to_year(y, t.TransID, month_of(paid ? t.CheckDate : t.PeriodEndDate), Decimal{-1}, true);
 }
 
 bool SetupReader::deduction_row(std::uint16_t number) {

@@ -98,6 +98,9 @@ class SetupReader {
     void use_year_to_date(PaycheckData& p);
     // Counts a computed paycheck into the employee's year to date for later ones of the posting.
     void add_to_year(const PaycheckData& p, const Paycheck& c);
+    // Takes a paycheck this posting voids out of its year to date, so the paychecks computed
+    // with it see the year without it.
+    void take_out_of_year(const PRTransRecord& voided);
     // The ledger lines of a paycheck (trans_id 0 while validating).
     void ledger_entries(const PaycheckData& p, const Paycheck& c, const PostingContext& ctx, Ledger& ledger,
                         std::uint32_t trans_id = 0);

@@ -587,12 +587,18 @@ void post_timesheets() {
         if (setup.repeating_batch(b)) repeating.insert(b);
     setup.read_lines(headers);
     setup.read_years(headers);
+    std::set<std::int32_t> taken_out;  // paychecks voided by this posting
     for (const auto& h : headers) {
         const std::string type = h.TYPE.clip();
         if (type == "V" || type == "S") {
             std::string problem;
             auto targets = void_targets(h, problem);
             if (!problem.empty()) setup.problem(problem);
+            // A check-only void leaves a copy that counts as the check did.
+            if (type == "S" || h.VOIDTYPE.clip() != "C")
+                for (const std::int64_t row : targets)
+                    if (Access_PRTrans().Reget(row) == Level::Benign && taken_out.insert(PRTR.TransID).second)
+                        setup.take_out_of_year(PRTR);
             voids.emplace_back(h, std::move(targets));
             continue;
         }
