@@ -26,6 +26,7 @@
 #include "platform/data/records/PRUnDet.h"
 #include "platform/runtime/procedures.h"
 #include "platform/siblings/posting/accumulators.h"
+#include "platform/siblings/posting/posting_control.h"
 #include "platform/siblings/posting/prior_figures.h"
 #include "platform/siblings/posting/time_off.h"
 
@@ -47,10 +48,7 @@ Decimal value_of(const data::FileManager& f, const std::string& field) {
 }
 
 int tax_year_of(Day period_end, const std::string& mark) {
-    int y = year_of(period_end);
-    if (mark == "J" && month_of(period_end) == 12) ++y;
-    if (mark == "D" && month_of(period_end) == 1) --y;
-    return y;
+    return PaycheckTaxYear(period_end, mark);
 }
 
 Exempt deduction_exempt() {
@@ -1455,6 +1453,13 @@ void SetupReader::payment_rows(const PRTransRecord& paid, const std::string& cas
     r.account = cash;
     r.amount = -paid.NetPay;
     rows.push_back(r);
+}
+
+int PaycheckTaxYear(Day period_end, const std::string& mark) {
+    int y = year_of(period_end);
+    if (mark == "J" && month_of(period_end) == 12) ++y;
+    if (mark == "D" && month_of(period_end) == 1) --y;
+    return y;
 }
 
 }  // namespace qal::posting
