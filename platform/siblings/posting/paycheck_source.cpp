@@ -317,6 +317,67 @@ void add_rows_to_year(YearToDate& y, std::int32_t trans_id, int month, const Dec
 
 }  // namespace
 
+const std::vector<PeriodPaycheck>& SetupReader::posted_period_paychecks(std::uint32_t employee) {
+    const auto found = period_paychecks_.find(employee);
+    if (found != period_paychecks_.end()) return found->second;
+    std::vector<PRTransRecord> posted;
+    auto& tr = Access_PRTrans();
+    tr.Clear();
+    PRTR.EmployeeID = employee;
+    tr.Set(PRTR_KEYEMPLOYEEID, PRTR_KEYEMPLOYEEID);
+    while (tr.Next() == Level::Benign && PRTR.EmployeeID == employee)
+        if (PRTR.Voided == 0) posted.push_back(PRTR);
+    std::vector<PeriodPaycheck> out;
+    auto& det = Access_PRDetail();
+    for (const PRTransRecord& t : posted) {
+        bool regular = false, other = false;
+        det.Clear();
+        PRDET.TransID = t.TransID;
+        det.Set(PRDET_KEYTRANSID, PRDET_KEYTRANSID);
+        while (det.Next() == Level::Benign && PRDET.TransID == t.TransID) {
+            const auto type = PRDET.RecordType;
+            if (type == 1 || type == 2 || type == 6) regular = true;
+            if (type == 3) other = true;
+        }
+        if (!regular && !other) continue;
+        out.push_back({t.PeriodEndDate, !regular, t.FedWages, t.GrossPay, t.Federal});
+    }
+    return period_paychecks_[employee] = std::move(out);
+}
+
+void SetupReader::aggregate_with_period(PaycheckData& p, const std::vector<PeriodPaycheck>& computed) {
+    PaycheckInput& in = p.input;
+    if (p.handcheck || !supplemental_only(in.lines)) return;
+    std::vector<PeriodPaycheck> all = posted_period_paychecks(p.employee.id);
+    all.insert(all.end(), computed.begin(), computed.end());
+    // A pay period: the 365 / P whole days ending on its period end, as Form 941 line 1 counts it.
+    const int length = 365 / std::max(1, p.employee.pay_periods);
+    const auto holds = [&](Day end, Day d) { return end - length < d && d <= end; };
+    for (const Day d : {p.period_end, p.period_end - length}) {
+        std::vector<Day> ends;
+        for (const PeriodPaycheck& r : all)
+            if (!r.supplemental && holds(r.period_end, d)) ends.push_back(r.period_end);
+        if (ends.empty()) continue;
+        Decimal wages, gross, withheld;
+        for (const PeriodPaycheck& r : all) {
+            const bool counts =
+                r.supplemental ? holds(p.period_end, r.period_end) ||
+                                     std::any_of(ends.begin(), ends.end(),
+                                                 [&](Day end) { return holds(end, r.period_end); })
+                               : holds(r.period_end, d);
+            if (!counts) continue;
+            wages += r.fed_wages;
+            gross += r.gross;
+            withheld += r.federal;
+        }
+        in.aggregate = true;
+        in.aggregate_wages = wages;
+        in.aggregate_gross = gross;
+        in.aggregate_withheld = withheld;
+        return;
+    }
+}
+
 void SetupReader::take_out_of_year(const PRTransRecord& t) {
     // A paid check counts in its check date's year and month, an unpaid paycheck in its tax year.
     const bool paid = t.Paid != 0;

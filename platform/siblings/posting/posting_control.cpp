@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <numeric>
 #include <optional>
 #include <set>
 
@@ -616,21 +617,33 @@ void post_timesheets() {
                           mmddyy(p.period_end) + ".");
         paychecks.push_back(std::move(p));
     }
-    std::vector<Paycheck> results;
-    results.reserve(paychecks.size());
-    for (auto& p : paychecks) {
+    // Supplemental pay alone on its paycheck is figured with the regular pay of its period, so
+    // regular paychecks are computed first; rows are still written in timesheet order.
+    std::vector<std::size_t> order(paychecks.size());
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    std::stable_partition(order.begin(), order.end(), [&](std::size_t i) {
+        return paychecks[i].handcheck || !supplemental_only(paychecks[i].input.lines);
+    });
+    std::vector<Paycheck> results(paychecks.size());
+    std::map<std::uint32_t, std::vector<PeriodPaycheck>> computed;  // by employee
+    for (const std::size_t i : order) {
+        PaycheckData& p = paychecks[i];
         setup.use_year_to_date(p);
-        results.push_back(gross_to_net(p.input));
-        setup.add_to_year(p, results.back());
-        if (!results.back().problem.empty())
+        setup.aggregate_with_period(p, computed[p.employee.id]);
+        Paycheck& r = results[i];
+        r = gross_to_net(p.input);
+        setup.add_to_year(p, r);
+        computed[p.employee.id].push_back({p.period_end, !p.handcheck && supplemental_only(p.input.lines),
+                                           r.fed_wages, r.gross, r.federal});
+        if (!r.problem.empty())
             setup.problem("Net pay of (" + std::to_string(p.employee.id) + ") " + p.name + " would be " +
-                          results.back().problem + ".");
+                          r.problem + ".");
         if (p.handcheck) {
             const Decimal entered = p.entered_net;
-            if (entered != results.back().net)
+            if (entered != r.net)
                 setup.problem("Handcheck " + p.check_no + " of (" + std::to_string(p.employee.id) + ") " +
-                              p.name + " does not balance: computed " + results.back().net.to_string(2) +
-                              ", entered " + entered.to_string(2) + ".");
+                              p.name + " does not balance: computed " + r.net.to_string(2) + ", entered " +
+                              entered.to_string(2) + ".");
         }
     }
     std::vector<Ledger> ledgers(paychecks.size());
