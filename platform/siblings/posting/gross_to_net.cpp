@@ -633,13 +633,25 @@ Paycheck compute(const PaycheckInput& in) {
             if (!special(l)) regular += L[i].fed_wages;
             if (taxable_pay(l) && (l.type != LineType::TaxableOther || l.add_federal)) extra = true;
         }
+        // Supplemental wages of the year above the million take the mandatory rate.
+        Decimal mandatory;
+        if (supplemental_only(in.lines)) {
+            static const Decimal kMillion{1'000'000};
+            mandatory = std::min(regular, max0(in.supplemental_ytd + regular - kMillion));
+        }
+        const Decimal rest = regular - mandatory;
         if (in.aggregate) {
             // Step 4(c) went with the regular paycheck: on the total it is counted once and
             // comes off again with what that paycheck withheld.
-            const Decimal total = federal_tax(in, in.aggregate_wages + regular, in.aggregate_gross + pc.gross, true);
+            const Decimal total = federal_tax(in, in.aggregate_wages + rest, in.aggregate_gross + pc.gross, true);
             pc.federal = max0(total - in.aggregate_withheld);
         } else {
-            pc.federal = federal_tax(in, regular, pc.gross, extra);
+            pc.federal = federal_tax(in, rest, pc.gross, extra);
+        }
+        if (mandatory > kZero) {
+            Decimal top;
+            for (const Bracket& b : in.federal) top = std::max(top, b.rate);
+            pc.federal += R(pct(top, mandatory));
         }
         const auto annual = [&](const Decimal& a) { return federal_annual_tax(in, a); };
         for (std::size_t i = 0; i < n; ++i)

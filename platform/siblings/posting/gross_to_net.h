@@ -225,6 +225,9 @@ struct PaycheckInput {
     // federal wages (special lines left out), gross and federal tax withheld on those wages.
     bool aggregate = false;
     Decimal aggregate_wages, aggregate_gross, aggregate_withheld;
+    // Supplemental wages of the tax year paid before this paycheck: above 1,000,000.00 they are
+    // withheld at the year's highest rate, whatever the method.
+    Decimal supplemental_ytd;
 };
 
 // Supplemental pay only: other pay (commissions among it) and no regular, overtime, premium or

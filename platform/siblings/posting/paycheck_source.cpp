@@ -350,6 +350,8 @@ void SetupReader::aggregate_with_period(PaycheckData& p, const std::vector<Perio
     if (p.handcheck || !supplemental_only(in.lines)) return;
     std::vector<PeriodPaycheck> all = posted_period_paychecks(p.employee.id);
     all.insert(all.end(), computed.begin(), computed.end());
+    for (const PeriodPaycheck& r : all)
+        if (r.supplemental && year_of(r.period_end) == p.tax_year) in.supplemental_ytd += r.fed_wages;
     // A pay period: the 365 / P whole days ending on its period end, as Form 941 line 1 counts it.
     const int length = 365 / std::max(1, p.employee.pay_periods);
     const auto holds = [&](Day end, Day d) { return end - length < d && d <= end; };

@@ -1,6 +1,6 @@
 // Supplemental pay on a paycheck of its own is withheld by the aggregate method (IRS Publication
 // 15, section 7): added to the regular wages of its pay period (or the one before), figured as one
-// payment, less what those wages had withheld.
+// payment, less what those wages had withheld; past a million of the year, at the highest rate.
 #include "platform/siblings/posting/tests/posting_test_support.h"
 
 #include "platform/data/records/PREmp.h"
@@ -59,6 +59,12 @@ const SupplementalCase kCases[] = {
     {"no regular pay in either period", {{kEnd, {bonus("1500.00")}}}, {"103.69"}},
     {"extra withholding once", {{kEnd, {salary("2000.00")}}, {kEnd, {bonus("1500.00")}}}, {"183.69", "292.50"}, "20.00"},
     {"one paycheck with both", {{kEnd, {salary("2000.00"), bonus("1500.00")}}}, {"456.19"}},
+    // Above a million of the year's supplemental wages, 37%: 999,000.00 alone: 25,965,400.00 -
+    // 615,350.00 = 25,350,050.00 x 37% + 183,647.25 = 9,563,165.75 / 26 = 367,814.07. Then
+    // 2,000.00: 1,000.00 x 37% = 370.00, and 1,000.00 alone: 17,400.00 -> 10% x 11,400.00 =
+    // 1,140.00 / 26 = 43.85; 413.85.
+    {"past a million in the year", {{kEnd, {bonus("999000.00")}, 0}, {kNext, {bonus("2000.00")}, 1}},
+     {"367814.07", "413.85"}},
 };
 
 class SupplementalPay : public PostTimesheets {};
