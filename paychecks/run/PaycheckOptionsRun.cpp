@@ -546,7 +546,16 @@ void PaycheckOptions::hand_off(int preview) {
 void PaycheckOptions::after_posting() {
     if (POSTTYPE != 99) return;
     (void)call("AttachPaycheckPDFs");
-    // The user's set-up keeps no choice of e-mailed vouchers: they are not sent from here.
+    // The run's vouchers are mailed when the user's set-up asks for it; a designed layout makes
+    // no voucher files to send.
+    auto& m = PaycheckModule();
+    if (m.VoucherEmailQueue.records() == 0 || text_equal(m.CheckFormat.view(), "Vellumark")) return;
+    USR = UserFileRecord{};
+    USR.USERID = UserID.clip();
+    if (Access_UserFile().TryFetch(USR_KEYUSERID) != Level::Benign || USR.EmailVouchersAfterRun != 1) return;
+    DECIMALVARIABLE = Decimal(0);
+    ReportFilter = "Paychecks";
+    (void)call("EmailVouchers");
 }
 
 // ----- the runs -----

@@ -284,6 +284,44 @@ TEST_F(PaycheckRunTest, ChecksAndVouchersAreAttachedThenRemovedWithTheWindow) {
     EXPECT_TRUE(std::filesystem::is_empty(CheckFileFolder(), ec));
 }
 
+// The run's vouchers are mailed after the posting when the user's set-up asks for it, and only then.
+TEST_F(PaycheckRunTest, TheVouchersAreMailedAfterTheRunWhenTheUserAsks) {
+    set_direct_deposit(2, "bob@example.com");
+    deposit_account();
+    for (const std::uint8_t asks : {0, 1}) {
+        SCOPED_TRACE(asks ? "asked" : "not asked");
+        if (asks) post_payroll({1, 2}, 2);
+        USR = UserFileRecord{};
+        USR.USERID = "ADM";
+        ASSERT_EQ(Access_UserFile().TryFetch(USR_KEYUSERID), Level::Benign);
+        USR.EmailVouchersAfterRun = asks;
+        ASSERT_EQ(Access_UserFile().TryUpdate(), Level::Benign);
+        stand_in_calls().clear();
+        ReportFilter = "";
+        DECIMALVARIABLE = Decimal(5);
+        session.next_window("SwapPaperWindow", [](WindowDriver& w) { w.press("?CONTINUE"); });
+        session.next_window("DDepPaperWindow", [asks](WindowDriver& w) {
+            w.type("?VOUCHERNUMBER", asks ? "301" : "300").press("?CONTINUE");
+        });
+        session.next_window("SwapPaperWindow", [](WindowDriver& w) { w.press("?CONTINUE"); });
+        session.expect_message(kProperly, std::string("&Yes"));
+        session.next_window("PaycheckOptions", [](WindowDriver& w) {
+            w.type("?DDCASHACCOUNT", "1010").type("?CHECKDATE", kRunDate).press("?PRINT");
+        });
+        (void)open("PaycheckOptions");
+        std::vector<std::string> after;
+        for (const auto& c : stand_in_calls())
+            if (c.procedure == "AttachPaycheckPDFs" || c.procedure == "EmailVouchers") after.push_back(c.procedure);
+        if (asks) {
+            EXPECT_EQ(after, (std::vector<std::string>{"AttachPaycheckPDFs", "EmailVouchers"}));
+            EXPECT_EQ(stand_in_calls().back().decimal, 0);
+            EXPECT_EQ(ReportFilter.clip(), "Paychecks");
+        } else {
+            EXPECT_EQ(after, (std::vector<std::string>{"AttachPaycheckPDFs"}));
+        }
+    }
+}
+
 // Separate checks of one employee in one run: each stub's year to date holds the run's earlier
 // checks (the prior figures take them only at the posting).
 TEST_F(PaycheckRunTest, EverySeparateCheckOfOneEmployeeCountsTheRunsEarlierChecksInItsYearToDate) {
