@@ -466,13 +466,16 @@ bool BrowsePRBatch::ReadEntriesBatch() {
     return Access_PRBatch().TryFetch(PRB_KEYBATCHID) == data::Level::Benign;
 }
 
+void TakeBatchSettings(const PRBatchRecord& batch) {
+    TimesheetModule().ALLOWOVERTIME = batch.ALLOWOVERTIME;
+}
+
 // The entry lists follow the highlighted batch; its entries' tags go with the old one.
 void BrowsePRBatch::new_batch_selected() {
     for (auto* tags : {employee_tags_.get(), handcheck_tags_.get(), void_tags_.get()}) tags->untag_all();
     if (ReadHighlightedBatch()) {
         highlighted_batch_ = PRB.BatchID;
-        // what the job timesheet's lines allow
-        TimesheetModule().ALLOWOVERTIME = PRB.ALLOWOVERTIME;
+        TakeBatchSettings(PRB);
     } else {
         highlighted_batch_ = 0;
         PRB = PRBatchRecord{};

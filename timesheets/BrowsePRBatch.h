@@ -22,6 +22,10 @@ struct PRBatchRecord;
 
 namespace qal::timesheets {
 
+// What the entry forms take from the batch the window works in: whether its lines allow
+// overtime (and premium) hours.
+void TakeBatchSettings(const PRBatchRecord& batch);
+
 // The update numbers of the five lists.
 enum BatchListNumber { kBatchList = 1, kEmployeeList = 2, kJobList = 3, kVoidList = 4, kHandcheckList = 5 };
 

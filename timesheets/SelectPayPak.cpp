@@ -441,8 +441,8 @@ class SelectPayPak final : public WindowManager {
             if (!PRO.EXEMPTSTATETAX) PRTD.State = OtherPayState(false);
             if (!PRO.EXEMPTSUTA) PRTD.UnempState = OtherPayState(true);
             if (!PRO.EXEMPTLOCALTAX) {
-                PRTD.Locality = either(clip(PRO.Locality1.str()), PRE.DefaultLocality1.str());
-                PRTD.Locality2 = either(clip(PRO.Locality2.str()), PRE.DefaultLocality2.str());
+                PRTD.Locality = OtherPayLocality(1);
+                PRTD.Locality2 = OtherPayLocality(2);
             }
             PRTD.FRTable = PRO.FRINGETABLE != 0 ? PRO.FRINGETABLE : PRE.DefaultUnion;
             PRTD.CertID = either(clip(PRO.CertID.str()), PRE.Certified.str());
@@ -485,6 +485,13 @@ std::string OtherPayState(bool unemployment) {
     const std::string own = state_or_blank(unemployment ? PRO.UNEMPSTATE.str() : PRO.TAXSTATE.str());
     if (!own.empty()) return own;
     return clip(unemployment ? PRE.UnempState.str() : PRE.TaxState.str());
+}
+
+std::string OtherPayLocality(int which) {
+    if (PRO.EXEMPTLOCALTAX) return {};
+    const std::string own = clip(which == 1 ? PRO.Locality1.str() : PRO.Locality2.str());
+    if (!own.empty()) return own;
+    return clip(which == 1 ? PRE.DefaultLocality1.str() : PRE.DefaultLocality2.str());
 }
 
 }  // namespace qal::timesheets

@@ -25,5 +25,8 @@ PayPackageValues& PayPackage();
 // The state a taxable line of the pay type in PRO is taxed in (unemployment: insured in) for the
 // employee in PRE: the type's own state, else the employee's; blank when the type is exempt.
 std::string OtherPayState(bool unemployment);
+// The locality (1 or 2) of taxable other pay: none when its pay type (PRO) is exempt from local
+// tax, else the pay type's own, else the employee's (PRE) default.
+std::string OtherPayLocality(int which);
 
 }  // namespace qal::timesheets

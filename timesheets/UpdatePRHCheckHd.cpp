@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/AccessRights.h"
+#include "core/ComputeW2Preview.h"
 #include "core/FailureMessage.h"
 #include "core/OwnedRows.h"
 #include "core/ProcedureRegistration.h"
@@ -18,6 +19,9 @@
 #include "platform/data/records/Notes.h"
 #include "platform/data/records/PRBatch.h"
 #include "platform/data/records/PREmp.h"
+#include "platform/data/records/PRPrior.h"
+#include "platform/data/records/PRTAXYR.h"
+#include "platform/data/records/PRTrans.h"
 #include "platform/data/records/PRHCkDet.h"
 #include "platform/data/records/PRTimDet.h"
 #include "platform/data/records/PRTimHd.h"
@@ -28,6 +32,7 @@
 #include "platform/framework/save_messages.h"
 #include "platform/runtime/message.h"
 #include "platform/runtime/procedures.h"
+#include "platform/siblings/posting/posting_control.h"
 #include "timesheets/HandcheckCheck.h"
 #include "timesheets/TimesheetGlobals.h"
 #include "timesheets/UpdatePRTempQ.h"
@@ -438,7 +443,10 @@ bool UpdatePRHCheckHd::checks_ok() {
     facts.distribution_lines = distribution_rows_.rows.size();
     facts.computed_net = computed;
     const HandcheckProblem problem = CheckHandcheck(facts);
-    if (!problem) return true;
+    if (!problem) {
+        warn_social_security_maximum();
+        return true;
+    }
     if (problem.fault == HandcheckFault::Balance) {
         if (message(problem.text + "|The posting will refuse this handcheck until it balances.||Save it anyway?",
                     problem.caption, Icon::Question, "&Yes|&No") == 1)
@@ -468,6 +476,47 @@ bool UpdatePRHCheckHd::checks_ok() {
     }
     return refuse(problem.text, problem.caption, focus);
     return true;
+}
+
+// Typed Social Security that takes the year's past the maximum (the employee rate of the wage
+// base) is only warned about: the handcheck posts as typed.
+void UpdatePRHCheckHd::warn_social_security_maximum() {
+    const Decimal typed = PRTH.SOCSEC.value();
+    if (typed <= Decimal(0) || !is_valid_date(PRTH.CHECKDATE)) return;
+    const int year = year_of(PRTH.CHECKDATE);
+    const Decimal base = core::SocialSecurityWageBase(static_cast<std::uint16_t>(year));
+    const PRTAXYRRecord kept_year = PRTY;
+    PRTY = PRTAXYRRecord{};
+    PRTY.YEAR = static_cast<decltype(PRTY.YEAR)>(year);
+    const bool figures = Access_PRTAXYR().TryFetch(PRTY_KEYYEAR) == Level::Benign;
+    const Decimal rate = figures ? PRTY.SSRATE2.value() : Decimal();
+    PRTY = kept_year;
+    if (base <= Decimal(0) || rate <= Decimal(0)) return;
+    const Decimal maximum = (rate * base / Decimal(100)).rounded(2);
+    // Paid this year, and posted for it and not paid yet.
+    Decimal so_far;
+    const PRPriorRecord kept_prior = PRP;
+    PRP = PRPriorRecord{};
+    PRP.EmployeeID = PRTH.EmployeeID;
+    PRP.EarningsYear = static_cast<decltype(PRP.EarningsYear)>(year);
+    if (Access_PRPrior().TryFetch(PRP_KEYEMPLOYEEYEAR) == Level::Benign) so_far = PRP.YTDSocialSecurityUser.value();
+    PRP = kept_prior;
+    const PRTransRecord kept_trans = PRTR;
+    auto& tr = Access_PRTrans();
+    tr.Clear();
+    PRTR.EmployeeID = PRTH.EmployeeID;
+    tr.Set(PRTR_KEYEMPLOYEEID, PRTR_KEYEMPLOYEEID);
+    while (tr.Next() == Level::Benign && PRTR.EmployeeID == PRTH.EmployeeID)
+        if (PRTR.Paid == 0 && PRTR.Voided == 0 &&
+            posting::PaycheckTaxYear(PRTR.PeriodEndDate, PRTR.PayMonth.clip()) == year)
+            so_far += PRTR.SSWithheld.value();
+    PRTR = kept_trans;
+    if (so_far + typed <= maximum) return;
+    message("The Social Security of " + typed.to_string(2) + " typed on this handcheck brings the employee's " +
+                std::to_string(year) + " Social Security to " + (so_far + typed).to_string(2) +
+                ", past the year's maximum of " + maximum.to_string(2) + " (" + rate.to_string(1) + "% of " +
+                base.to_string(2) + ").|The handcheck is saved and posts as typed.",
+            "Social Security Maximum", Icon::Exclamation);
 }
 
 int UpdatePRHCheckHd::take_completed() {

@@ -83,6 +83,7 @@ class UpdatePRHCheckHd final : public framework::UpdateForm {
     bool convert_timesheet();
     void remove_abandoned();
     bool checks_ok();
+    void warn_social_security_maximum();
 
     // UpdatePRHCheckHdLines.cpp
     void distribution_line(int request);

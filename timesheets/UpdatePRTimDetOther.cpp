@@ -158,15 +158,20 @@ class UpdatePRTimDetOther final : public DetailLineForm {
         }
         PRTD.RecordType = Taxable ? 3 : 4;
         if (!Taxable) PRTD.TARGETNET = 0;
-        // Taxable pay is taxed in the states of its pay type or the employee's; states the line
-        // names stay.
-        if (Taxable && (PRTD.State.empty() || PRTD.UnempState.empty())) {
+        // Taxable pay is taxed in the states and localities of its pay type or the employee's;
+        // those the line names stay.
+        if (Taxable && (PRTD.State.empty() || PRTD.UnempState.empty() ||
+                        (PRTD.Locality.empty() && PRTD.Locality2.empty()))) {
             if (!pay_type_by_id(PRTD.OTHERPAYID)) PRO = PROtherRecord{};
             if (!FetchTimesheetEmployee()) return false;
             if (PRTD.State.empty()) PRTD.State = OtherPayState(false);
             if (PRTD.UnempState.empty()) {
                 PRTD.UnempState = OtherPayState(true);
                 LookupUnemploymentRates(ctx_);
+            }
+            if (PRTD.Locality.empty() && PRTD.Locality2.empty()) {
+                PRTD.Locality = OtherPayLocality(1);
+                PRTD.Locality2 = OtherPayLocality(2);
             }
         }
         return true;

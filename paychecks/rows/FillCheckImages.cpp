@@ -21,6 +21,7 @@
 #include "platform/data/records/Systems.h"
 #include "platform/data/records/UserFile.h"
 #include "platform/runtime/message.h"
+#include "platform/siblings/posting/posting_control.h"
 
 namespace qal::paychecks {
 
@@ -207,21 +208,27 @@ void RefundPrenoteDeposits() {
     Access_PRTrans().TryUpdate();
 }
 
-// The posted paychecks this check pays.
+// The posted paychecks this check pays: an unpaid one only when posted for the check date's year.
 std::vector<std::int32_t> CheckPaychecks(const PayListEntry& entry, bool separate) {
     std::vector<std::int32_t> ids;
     auto& trans = Access_PRTrans();
+    const Day check_date = PaycheckModule().CHECKDATE;
+    const auto payable = [&] {
+        if (PRTR.Paid == 2) return true;
+        return PRTR.Paid == 0 && (check_date == 0 || posting::PaycheckTaxYear(PRTR.PeriodEndDate,
+                                                                             PRTR.PayMonth.clip()) ==
+                                                         year_of(check_date));
+    };
     if (separate) {
         PRTR.TransID = entry.TransID;
-        if (trans.TryFetch(PRTR_KEYTRANSID) == Level::Benign && (PRTR.Paid == 0 || PRTR.Paid == 2))
-            ids.push_back(PRTR.TransID);
+        if (trans.TryFetch(PRTR_KEYTRANSID) == Level::Benign && payable()) ids.push_back(PRTR.TransID);
         return ids;
     }
     trans.Clear();
     PRTR.EmployeeID = entry.EmployeeID;
     trans.Set(PRTR_KEYEMPLOYEEID, PRTR_KEYEMPLOYEEID);
     while (trans.Next() == Level::Benign && PRTR.EmployeeID == entry.EmployeeID)
-        if (PRTR.Paid == 0 || PRTR.Paid == 2) ids.push_back(PRTR.TransID);
+        if (payable()) ids.push_back(PRTR.TransID);
     return ids;
 }
 

@@ -72,6 +72,9 @@ class PaycheckOptions final : public framework::WindowManager {
     void alignment_run();
     bool export_setup_ok();
     bool year_end_ok();
+    bool tax_year_ok();
+    bool check_date_ok();
+    void drop_unpayable_entries();
     bool routing_ok(bool preview);
     bool posting_period_ok();
     bool missing_accounts_ok(bool preview);

@@ -3,6 +3,7 @@
 // the posting controller, which ends it; a cancel on the way rolls it back and the window stays.
 #include <algorithm>
 #include <cctype>
+#include <map>
 #include <string>
 #include <string_view>
 
@@ -32,6 +33,8 @@
 #include "platform/runtime/ini_file.h"
 #include "platform/runtime/message.h"
 #include "platform/runtime/procedures.h"
+#include "platform/runtime/picture.h"
+#include "platform/runtime/text.h"
 #include "platform/siblings/posting/posting_control.h"
 
 namespace qal::paychecks {
@@ -165,6 +168,99 @@ bool PaycheckOptions::year_end_ok() {
                        " or void the timesheets and re-post them|with the proper tax setting.||Do you want to "
                        "proceed and print the authorized checks at this time?",
                    "Proceed with Printing Authorized Checks?", Icon::Question, "&Proceed|&Cancel") == 1;
+}
+
+namespace {
+
+// The unpaid paychecks an entry of the run stands for.
+std::vector<PRTransRecord> run_entry_paychecks(const PayListEntry& e) {
+    std::vector<PRTransRecord> out;
+    auto& tr = Access_PRTrans();
+    if (PaycheckModule().SEPARATECHECKS) {
+        PRTR = PRTransRecord{};
+        PRTR.TransID = e.TransID;
+        if (tr.TryFetch(PRTR_KEYTRANSID) == Level::Benign && PRTR.Paid == 0) out.push_back(PRTR);
+        return out;
+    }
+    tr.Clear();
+    PRTR.EmployeeID = e.EmployeeID;
+    tr.Set(PRTR_KEYEMPLOYEEID, PRTR_KEYEMPLOYEEID);
+    while (tr.Next() == Level::Benign && PRTR.EmployeeID == e.EmployeeID)
+        if (PRTR.Paid == 0 && PRTR.Voided == 0) out.push_back(PRTR);
+    return out;
+}
+
+int posted_year(const PRTransRecord& t) {
+    return posting::PaycheckTaxYear(t.PeriodEndDate, t.PayMonth.clip());
+}
+
+std::string run_employee_name(std::uint32_t id) {
+    PRE = PREmpRecord{};
+    PRE.EmployeeID = id;
+    if (Access_PREmp().TryFetch(PRE_KEYEMPLOYEEID) != Level::Benign) return {};
+    return trim(PRE.FirstName.clip() + " " + PRE.LastName.clip());
+}
+
+}  // namespace
+
+// Wages are taxed in the year they are paid: a paycheck posted for another year than the check
+// date's is not paid by this run (the row builder leaves it out) and is named here.
+bool PaycheckOptions::tax_year_ok() {
+    auto& m = PaycheckModule();
+    const int year = year_of(m.CHECKDATE);
+    std::map<int, std::vector<PRTransRecord>> others;
+    bool payable = false;
+    for (const auto& e : printing_entries())
+        for (const PRTransRecord& t : run_entry_paychecks(e)) {
+            if (posted_year(t) == year) payable = true;
+            else others[posted_year(t)].push_back(t);
+        }
+    if (others.empty()) return true;
+    std::string text;
+    for (const auto& [posted, list] : others) {
+        if (!text.empty()) text += "||";
+        const std::size_t n = list.size();
+        text += std::to_string(n) + (n == 1 ? " paycheck was" : " paychecks were") + " posted for " +
+                std::to_string(posted) + " and cannot be paid with a check dated " +
+                clip(format_date(m.CHECKDATE, "@d02")) + "; change the check date or post " +
+                (n == 1 ? "it" : "them") + " again.|";
+        for (const PRTransRecord& t : list)
+            text += "|(" + std::to_string(t.EmployeeID) + ") " + run_employee_name(t.EmployeeID) + ", period end " +
+                    clip(format_date(t.PeriodEndDate, "@d02"));
+    }
+    message(text, "Paychecks of Another Year", Icon::Exclamation);
+    return payable;
+}
+
+// An entry whose paychecks are all of another year gets no check.
+void PaycheckOptions::drop_unpayable_entries() {
+    auto& q = PaycheckModule().PayListQueue;
+    const int year = year_of(PaycheckModule().CHECKDATE);
+    for (std::size_t i = q.records(); i >= 1; --i) {
+        (void)q.get(i);
+        const auto list = run_entry_paychecks(q.buffer());
+        if (std::none_of(list.begin(), list.end(), [&](const PRTransRecord& t) { return posted_year(t) == year; }))
+            (void)q.remove();
+    }
+}
+
+// A check dated before the period it pays is asked about; No prints nothing.
+bool PaycheckOptions::check_date_ok() {
+    auto& m = PaycheckModule();
+    const int year = year_of(m.CHECKDATE);
+    std::size_t early = 0;
+    Day latest = 0;
+    for (const auto& e : printing_entries())
+        for (const PRTransRecord& t : run_entry_paychecks(e))
+            if (posted_year(t) == year && t.PeriodEndDate > m.CHECKDATE) {
+                ++early;
+                latest = std::max(latest, t.PeriodEndDate);
+            }
+    if (!early) return true;
+    return message("The check date " + clip(format_date(m.CHECKDATE, "@d01")) + " comes before the period end " +
+                       clip(format_date(latest, "@d01")) + " of " + std::to_string(early) + " paycheck" +
+                       (early == 1 ? "" : "s") + ". Print them anyway?",
+                   "Check Date", Icon::Question, BUTTON_YES | BUTTON_NO, BUTTON_NO) == BUTTON_YES;
 }
 
 bool PaycheckOptions::routing_ok(bool preview) {
@@ -450,7 +546,16 @@ void PaycheckOptions::hand_off(int preview) {
 void PaycheckOptions::after_posting() {
     if (POSTTYPE != 99) return;
     (void)call("AttachPaycheckPDFs");
-    // The user's set-up keeps no choice of e-mailed vouchers: they are not sent from here.
+    // The run's vouchers are mailed when the user's set-up asks for it; a designed layout makes
+    // no voucher files to send.
+    auto& m = PaycheckModule();
+    if (m.VoucherEmailQueue.records() == 0 || text_equal(m.CheckFormat.view(), "Vellumark")) return;
+    USR = UserFileRecord{};
+    USR.USERID = UserID.clip();
+    if (Access_UserFile().TryFetch(USR_KEYUSERID) != Level::Benign || USR.EmailVouchersAfterRun != 1) return;
+    DECIMALVARIABLE = Decimal(0);
+    ReportFilter = "Paychecks";
+    (void)call("EmailVouchers");
 }
 
 // ----- the runs -----
@@ -469,11 +574,12 @@ void PaycheckOptions::print_run() {
                 Icon::Exclamation);
         return;
     }
-    if (!year_end_ok() || !routing_ok(false) || !posting_period_ok() || !missing_accounts_ok(false) ||
-        !direct_deposit_setup_ok())
+    if (!year_end_ok() || !tax_year_ok() || !check_date_ok() || !routing_ok(false) || !posting_period_ok() ||
+        !missing_accounts_ok(false) || !direct_deposit_setup_ok())
         return;
     if (!open_run()) return;
     move_to_pay_list(false);
+    drop_unpayable_entries();
     SELECTEDFISCALPERIOD = m.POSTINGFP;
     m.AlignmentRun = 0;
     ACCOUNTFIELD = checking();
@@ -518,9 +624,10 @@ void PaycheckOptions::preview_run() {
                 Icon::Exclamation);
         return;
     }
-    if (!missing_accounts_ok(true)) return;
+    if (!missing_accounts_ok(true) || !tax_year_ok() || !check_date_ok()) return;
     if (!open_run()) return;
     move_to_pay_list(true);
+    drop_unpayable_entries();
     GLF = GLFISCALRecord{};
     GLF.FiscalPeriod = m.POSTINGFP;
     if (Access_GLFISCAL().TryFetch(GLF_KEYFISCALPERIODUP) == Level::Benign)

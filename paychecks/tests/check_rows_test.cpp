@@ -704,6 +704,7 @@ std::int32_t add_paycheck(const char* gross, const char* net, const char* eic) {
     PRTR.NetPay = D(net);
     PRTR.EICPayment = D(eic);
     PRTR.Paid = 0;
+    PRTR.PeriodEndDate = make_date(3, 9, 2024);
     EXPECT_EQ(Access_PRTrans().TryInsert(), Level::Benign);
     return PRTR.TransID;
 }

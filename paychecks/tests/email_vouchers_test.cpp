@@ -25,6 +25,7 @@
 #include "platform/data/globals.h"
 #include "platform/data/records/EmailLog.h"
 #include "platform/data/records/EmpSecret.h"
+#include "platform/data/records/GLTrans.h"
 #include "platform/data/records/Images.h"
 #include "platform/data/records/PREmp.h"
 #include "platform/data/records/UserFile.h"
@@ -34,6 +35,7 @@
 #include "platform/runtime/launch.h"
 #include "platform/runtime/picture.h"
 #include "platform/runtime/procedures.h"
+#include "platform/framework/main_menu.h"
 #include "platform/siblings/stand_ins.h"
 #include "testing/module/fresh_company.h"
 
@@ -243,6 +245,80 @@ TEST_F(EmailVouchersTest, VouchersOfACheckRunAreMailedWithTheirTextsAndProtected
     ASSERT_EQ(Access_UserFile().TryFetch(USR_KEYUSERID), Level::Benign);
     EXPECT_TRUE(USR.EmailPassword.clip().empty());
     EXPECT_EQ(USR.EmailUserName.clip(), kUser);
+}
+
+// As a clerk mails a run's vouchers from the Paychecks menu: the menu entry opens the payroll
+// launcher, the run is picked, its voucher kept with the payment is listed and mailed through
+// the loopback server.
+TEST_F(EmailVouchersTest, TheMenuEntryMailsARunsKeptVoucher) {
+    auto server = start();
+    use_server(server);
+    Access_PRTrans().Clear();
+    ASSERT_EQ(Access_PRTrans().TryPrimeAutoInc(), Level::Benign);
+    PRTR.EmployeeID = 102;
+    PRTR.Paid = 1;
+    PRTR.PaidJournalNo = 77;
+    PRTR.DirectDeposit = 1;
+    PRTR.CheckNo = "DD1002";
+    PRTR.CheckDate = today() - 3;
+    PRTR.PeriodEndDate = today() - 7;
+    ASSERT_EQ(Access_PRTrans().TryInsert(), Level::Benign);
+    // The payment's ledger row and its voucher, kept as the check run keeps it.
+    ASSERT_EQ(Access_GLTrans().TryPrimeAutoInc(), Level::Benign);
+    GLT.JournalNo = Decimal(77);
+    GLT.Description = "Direct Deposit";
+    GLT.EmployeeID = 102;
+    GLT.CheckNo = "DD1002";
+    GLT.Date = today() - 3;
+    GLT.Account = "1010";
+    ASSERT_EQ(Access_GLTrans().TryInsert(), Level::Benign);
+    const std::uint32_t payment = GLT.RecordID;
+    (void)make_folder(CheckFileFolder());
+    const std::string file = CheckFileFolder() + "Voucher #DD1002.pdf";
+    core::test::write_test_pdf(file, 1, "Voucher DD1002");
+    Access_Images().Clear();
+    ASSERT_EQ(Access_Images().TryPrimeAutoInc(), Level::Benign);
+    IMG.Type = "GLTrans";
+    IMG.NUMERICID = payment;
+    IMG.IMAGETYPE = "PDF";
+    IMG.FILENAME = file;
+    ASSERT_EQ(Access_Images().TryInsert(), Level::Benign);
+    const auto stored = ProcedureTable::instance().call("STOREIMAGEFILE");
+    ASSERT_TRUE(std::holds_alternative<Value>(stored) && std::get<Value>(stored).as_int() != 0);
+    (void)remove_file(file);
+
+    JOBFIELD = "";
+    bool found = false;
+    for (const auto& m : framework::menu_entries())
+        if (std::string_view(m.procedure) == "BrowseEmailVouchers") {
+            framework::prepare_menu_call(m);
+            found = true;
+        }
+    ASSERT_TRUE(found);
+    session.expect_message("Email(s) Sent Successfully", 1u);
+    session.next_window("EmailVouchers", [&](WindowDriver& w) {
+        ASSERT_EQ(w.rows("?LIST1"), 1);
+        EXPECT_EQ(w.cell("?LIST1", 1, 7), "DD1002");
+        send_and_wait(w);
+        w.press("?CLOSE");
+    });
+    session.next_window("BrowseEmailVouchers", [](WindowDriver& w) {
+        EXPECT_EQ(w.title(), "Email Pay Vouchers");
+        ASSERT_EQ(w.rows("?POSTINGLIST"), 1);
+        EXPECT_EQ(w.cell("?POSTINGLIST", 1, 1), "77");
+        w.select_row("?POSTINGLIST", 1).press("?PROCEED");
+        w.press("?CANCEL");
+    });
+    open("BrowseEmailVouchers");
+    ASSERT_TRUE(server.wait_for(1, 10000));
+    const auto mails = server.messages();
+    ASSERT_EQ(mails.size(), 1u);
+    const Received bob = Received::read(mails[0]);
+    EXPECT_EQ(bob.get("rcpt"), "bob@example.com");
+    EXPECT_EQ(bob.get("subject"), "Direct Deposit Pay Voucher #DD1002 from Test Company");
+    EXPECT_EQ(bob.attachment_name(), "Voucher #DD1002.pdf");
+    EXPECT_EQ(log_rows(), 1u);
+    JOBFIELD = "";
 }
 
 TEST_F(EmailVouchersTest, ADroppedConnectionFailsThatRecipientOnlyAndASecondSendStartsOver) {

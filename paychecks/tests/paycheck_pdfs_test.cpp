@@ -47,7 +47,7 @@ class PaycheckPdfsTest : public PaycheckFixture {
         session.expect_message("Did all checks print properly?", std::string("&Yes"));
         session.next_window("PaycheckOptions", [separate_checks](WindowDriver& w) {
             if (separate_checks) w.check("?MOD:SEPARATECHECKS", true);
-            w.press("?PRINT");
+            w.type("?CHECKDATE", "06/20/2024").press("?PRINT");
         });
         (void)open("PaycheckOptions");
     }

@@ -12,6 +12,8 @@ namespace qal::paychecks::testing {
 namespace {
 
 constexpr const char* kProperly = "Did all checks print properly?";
+// A check date in the year the fixture posts its paychecks for.
+constexpr const char* kRunDate = "06/20/2024";
 
 Value run_row_builder(std::span<const Value>) {
     CREATEPRCPRINT();
@@ -80,7 +82,7 @@ TEST_F(PaycheckRunTest, TheUnpaidListHasOneEntryPerEmployeeNumberedFromTheNextCh
 TEST_F(PaycheckRunTest, PreviewShowsTheChecksAndKeepsNothing) {
     papers();
     session.next_window("PaycheckOptions", [](WindowDriver& w) {
-        w.press("?PREVIEW");
+        w.type("?CHECKDATE", kRunDate).press("?PREVIEW");
         EXPECT_TRUE(w.is_open());
         EXPECT_EQ(w.text("?FIRSTCHECK").find("5001") != std::string::npos, true);
         EXPECT_EQ(w.rows("?AVLIST"), 2);
@@ -106,7 +108,7 @@ TEST_F(PaycheckRunTest, PrintPostsTheRunThroughTheControllerWithTheLedgerBalance
     session.next_window("PaycheckOptions", [](WindowDriver& w) {
         w.type("?LOC:CHECKINGACCOUNT", "100000000012");
         EXPECT_EQ(w.cell("?AVLIST", 1, 5), "5001");  // single changes do not renumber the list
-        w.press("?PRINT");
+        w.type("?CHECKDATE", kRunDate).press("?PRINT");
         EXPECT_FALSE(w.is_open());
     });
     (void)open("PaycheckOptions");
@@ -132,7 +134,7 @@ TEST_F(PaycheckRunTest, NoThenContinueWithoutReprintingPostsTheRun) {
         EXPECT_EQ(w.rows("?LIST1"), 2);
         w.press("?CONTINUE");
     });
-    session.next_window("PaycheckOptions", [](WindowDriver& w) { w.press("?PRINT"); });
+    session.next_window("PaycheckOptions", [](WindowDriver& w) { w.type("?CHECKDATE", kRunDate).press("?PRINT"); });
     (void)open("PaycheckOptions");
     EXPECT_EQ(paid_marks(), (std::vector<std::uint8_t>{1, 1}));
     EXPECT_EQ(count_format_calls(), 1);
@@ -146,7 +148,7 @@ TEST_F(PaycheckRunTest, ARangeReprintedPrintsAgainFromTheNextBlankForm) {
     session.next_window("CheckReprintWindow", [](WindowDriver& w) {
         w.type("?LASTGOODCHECK", "5001").type("?NEXTBLANKCHECK", "6001").press("?REPRINT");
     });
-    session.next_window("PaycheckOptions", [](WindowDriver& w) { w.press("?PRINT"); });
+    session.next_window("PaycheckOptions", [](WindowDriver& w) { w.type("?CHECKDATE", kRunDate).press("?PRINT"); });
     (void)open("PaycheckOptions");
     EXPECT_EQ(count_format_calls(), 2);
     const auto checks = paychecks();
@@ -163,7 +165,7 @@ TEST_F(PaycheckRunTest, UndoInTheReprintWindowLeavesNothingOfTheRun) {
     session.next_window("CheckReprintWindow", [](WindowDriver& w) { w.press("?CANCEL"); });
     const long ledger_rows = count_rows(Access_GLTrans());
     session.next_window("PaycheckOptions", [](WindowDriver& w) {
-        w.press("?PRINT");
+        w.type("?CHECKDATE", kRunDate).press("?PRINT");
         EXPECT_FALSE(w.is_open());
     });
     (void)open("PaycheckOptions");
@@ -179,7 +181,7 @@ TEST_F(PaycheckRunTest, CancelAtTheCheckStockRollsBackAndTheWindowStays) {
     session.next_window("SwapPaperWindow", [](WindowDriver& w) { w.press("?CANCEL"); });
     session.expect_message("Are you sure you want to cancel this|check run?", std::string("&Yes"));
     session.next_window("PaycheckOptions", [](WindowDriver& w) {
-        w.press("?PRINT");
+        w.type("?CHECKDATE", kRunDate).press("?PRINT");
         EXPECT_TRUE(w.is_open());
         EXPECT_EQ(w.rows("?AVLIST"), 2);
         w.close();
@@ -203,7 +205,7 @@ TEST_F(PaycheckRunTest, CancelAtThePlainPaperKeepsThePrintedNumbersSpent) {
     session.expect_message("Are you sure you want to cancel this|check run?", std::string("&Yes"));
     session.next_window("PaycheckOptions", [](WindowDriver& w) {
         EXPECT_NE(w.text("?FIRSTCHECK").find("5001"), std::string::npos);
-        w.press("?PRINT");
+        w.type("?CHECKDATE", kRunDate).press("?PRINT");
         EXPECT_TRUE(w.is_open());
         EXPECT_NE(w.text("?FIRSTCHECK").find("5003"), std::string::npos) << w.text("?FIRSTCHECK");
         w.close();
@@ -240,7 +242,7 @@ TEST_F(PaycheckRunTest, CancelWhilePrintingLeavesNoLogRowOfARunThatDidNotHappen)
     session.expect_message("Are you sure you want to cancel this|check run?", std::string("&Yes"));
     session.next_window("PaycheckOptions", [](WindowDriver& w) {
         w.type("?DDCASHACCOUNT", "1010");
-        w.press("?PRINT");
+        w.type("?CHECKDATE", kRunDate).press("?PRINT");
         EXPECT_TRUE(w.is_open());
         w.close();
     });
@@ -270,7 +272,7 @@ TEST_F(PaycheckRunTest, ChecksAndVouchersAreAttachedThenRemovedWithTheWindow) {
     session.next_window("DDepPaperWindow", [](WindowDriver& w) { w.type("?VOUCHERNUMBER", "300").press("?CONTINUE"); });
     session.next_window("SwapPaperWindow", [](WindowDriver& w) { w.press("?CONTINUE"); });
     session.expect_message(kProperly, std::string("&Yes"));
-    session.next_window("PaycheckOptions", [](WindowDriver& w) { w.press("?PRINT"); });
+    session.next_window("PaycheckOptions", [](WindowDriver& w) { w.type("?CHECKDATE", kRunDate).press("?PRINT"); });
     (void)open("PaycheckOptions");
     EXPECT_EQ(attached_files(), (std::vector<std::string>{"Paycheck #5001.pdf", "Paychecks.pdf", "Voucher #DD300.pdf",
                                                           "Vouchers.pdf"}));
@@ -280,6 +282,44 @@ TEST_F(PaycheckRunTest, ChecksAndVouchersAreAttachedThenRemovedWithTheWindow) {
     EXPECT_TRUE(ledger_total().is_zero());
     std::error_code ec;
     EXPECT_TRUE(std::filesystem::is_empty(CheckFileFolder(), ec));
+}
+
+// The run's vouchers are mailed after the posting when the user's set-up asks for it, and only then.
+TEST_F(PaycheckRunTest, TheVouchersAreMailedAfterTheRunWhenTheUserAsks) {
+    set_direct_deposit(2, "bob@example.com");
+    deposit_account();
+    for (const std::uint8_t asks : {0, 1}) {
+        SCOPED_TRACE(asks ? "asked" : "not asked");
+        if (asks) post_payroll({1, 2}, 2);
+        USR = UserFileRecord{};
+        USR.USERID = "ADM";
+        ASSERT_EQ(Access_UserFile().TryFetch(USR_KEYUSERID), Level::Benign);
+        USR.EmailVouchersAfterRun = asks;
+        ASSERT_EQ(Access_UserFile().TryUpdate(), Level::Benign);
+        stand_in_calls().clear();
+        ReportFilter = "";
+        DECIMALVARIABLE = Decimal(5);
+        session.next_window("SwapPaperWindow", [](WindowDriver& w) { w.press("?CONTINUE"); });
+        session.next_window("DDepPaperWindow", [asks](WindowDriver& w) {
+            w.type("?VOUCHERNUMBER", asks ? "301" : "300").press("?CONTINUE");
+        });
+        session.next_window("SwapPaperWindow", [](WindowDriver& w) { w.press("?CONTINUE"); });
+        session.expect_message(kProperly, std::string("&Yes"));
+        session.next_window("PaycheckOptions", [](WindowDriver& w) {
+            w.type("?DDCASHACCOUNT", "1010").type("?CHECKDATE", kRunDate).press("?PRINT");
+        });
+        (void)open("PaycheckOptions");
+        std::vector<std::string> after;
+        for (const auto& c : stand_in_calls())
+            if (c.procedure == "AttachPaycheckPDFs" || c.procedure == "EmailVouchers") after.push_back(c.procedure);
+        if (asks) {
+            EXPECT_EQ(after, (std::vector<std::string>{"AttachPaycheckPDFs", "EmailVouchers"}));
+            EXPECT_EQ(stand_in_calls().back().decimal, 0);
+            EXPECT_EQ(ReportFilter.clip(), "Paychecks");
+        } else {
+            EXPECT_EQ(after, (std::vector<std::string>{"AttachPaycheckPDFs"}));
+        }
+    }
 }
 
 // Separate checks of one employee in one run: each stub's year to date holds the run's earlier
@@ -292,7 +332,7 @@ TEST_F(PaycheckRunTest, EverySeparateCheckOfOneEmployeeCountsTheRunsEarlierCheck
     session.expect_message(kProperly, std::string("&Yes"));
     session.next_window("PaycheckOptions", [](WindowDriver& w) {
         w.check("?MOD:SEPARATECHECKS", true);
-        w.press("?PRINT");
+        w.type("?CHECKDATE", kRunDate).press("?PRINT");
     });
     (void)open("PaycheckOptions");
     std::vector<PRCHistRecord> ann;
@@ -328,7 +368,7 @@ TEST_F(PaycheckRunTest, AnEarlierPeriodsPaycheckPrintsItsOwnPeriodEnd) {
     CURRENTFISCALPERIOD = posting::sample::kPeriod;
     papers();
     session.expect_message(kProperly, std::string("&Yes"));
-    session.next_window("PaycheckOptions", [](WindowDriver& w) { w.press("?PRINT"); });
+    session.next_window("PaycheckOptions", [](WindowDriver& w) { w.type("?CHECKDATE", kRunDate).press("?PRINT"); });
     (void)open("PaycheckOptions");
     std::map<std::uint32_t, Day> ends;
     auto& h = Access_PRCHist();
@@ -341,7 +381,7 @@ TEST_F(PaycheckRunTest, AnEarlierPeriodsPaycheckPrintsItsOwnPeriodEnd) {
 TEST_F(PaycheckRunTest, WithTwoCopiesTheQuestionIsNeverAsked) {
     set_company_format("6100", 2);
     papers();
-    session.next_window("PaycheckOptions", [](WindowDriver& w) { w.press("?PRINT"); });
+    session.next_window("PaycheckOptions", [](WindowDriver& w) { w.type("?CHECKDATE", kRunDate).press("?PRINT"); });
     (void)open("PaycheckOptions");
     EXPECT_EQ(paid_marks(), (std::vector<std::uint8_t>{1, 1}));
 }
@@ -350,7 +390,7 @@ TEST_F(PaycheckRunTest, AReadOnlyUserAndABusyColleagueAreRefused) {
     PRREADONLY = 1;
     session.expect_message("has read only privileges", BUTTON_OK);
     session.next_window("PaycheckOptions", [](WindowDriver& w) {
-        w.press("?PRINT");
+        w.type("?CHECKDATE", kRunDate).press("?PRINT");
         w.press("?ALIGNMENT");
         w.press("?EXPORTSETUP");
         w.close();
@@ -368,7 +408,7 @@ TEST_F(PaycheckRunTest, AReadOnlyUserAndABusyColleagueAreRefused) {
     ASSERT_EQ(Access_NetUser().TryUpdate(), Level::Benign);
     session.expect_message("is posting Timesheets", BUTTON_OK);
     session.next_window("PaycheckOptions", [](WindowDriver& w) {
-        w.press("?PRINT");
+        w.type("?CHECKDATE", kRunDate).press("?PRINT");
         EXPECT_TRUE(w.is_open());
         w.close();
     });
@@ -386,7 +426,7 @@ TEST_F(PaycheckRunTest, TwoUsersRunsKeepTheirCheckPrintRowsApart) {
     }
     papers();
     session.expect_message(kProperly, std::string("&Yes"));
-    session.next_window("PaycheckOptions", [](WindowDriver& w) { w.press("?PRINT"); });
+    session.next_window("PaycheckOptions", [](WindowDriver& w) { w.type("?CHECKDATE", kRunDate).press("?PRINT"); });
     (void)open("PaycheckOptions");
     long bob = 0, adm = 0;
     auto& f = Access_PRCPrint();
@@ -420,6 +460,106 @@ TEST_F(PaycheckRunTest, AlignmentFromTheWindowCanMoveTheFirstCheckNumber) {
 
 namespace qal::paychecks::testing {
 namespace {
+
+// Wages are taxed in the year they are paid: a check run pays only the paychecks posted for its
+// check date's year and names the others; a check dated before the period it pays is asked about.
+struct YearRuleCase {
+    const char* name;
+    Day bob_period_end;         // Ann's paycheck ends 06/14/2024
+    const char* year_end;       // the posting's answer to the year-end question, if asked
+    const char* check_date;
+    std::vector<std::uint8_t> paid;  // Ann's, Bob's
+    const char* refused;        // the message naming the paychecks left out, or ""
+    const char* early = "";     // the check-date question and its answer ("&Yes" or "&No")
+    // Bob's paycheck marked as taxed for a January check after its posting (the company has
+    // no federal figures of 2025 to post one so).
+    bool bob_for_january = false;
+};
+
+void PrintTo(const YearRuleCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class CheckRunYearRule : public PaycheckRunTest, public ::testing::WithParamInterface<YearRuleCase> {
+  protected:
+    void SetUp() override {}  // each case posts its own paychecks
+};
+
+TEST_P(CheckRunYearRule, PaysOnlyThePaychecksOfTheCheckDatesYear) {
+    const YearRuleCase& c = GetParam();
+    build_real_rows();
+    add_employee(1, "Ann Able");
+    add_employee(2, "Bob Baker");
+    post_payroll({1});
+    posting::sample::SampleLine line;
+    line.type = 6;
+    line.amount = D("1000.00");
+    ASSERT_NE(posting::sample::write_timesheet(2, 2, c.bob_period_end, {line}), 0u);
+    if (*c.year_end) session.expect_message("Year-End Tax Calculation", std::string(c.year_end));
+    posting::sample::tag_batches({2});
+    posting::PostingControl();
+    ASSERT_EQ(POSTTYPE, 99);
+    if (c.bob_for_january) {
+        auto& tr = Access_PRTrans();
+        tr.Set(PRTR_KEYTRANSID);
+        while (tr.Next() == Level::Benign)
+            if (PRTR.EmployeeID == 2) {
+                PRTR.PayMonth = "J";
+                ASSERT_EQ(tr.Update(), Level::Benign);
+            }
+    }
+    const bool prints = std::find(c.paid.begin(), c.paid.end(), 1) != c.paid.end();
+    if (*c.refused) session.expect_message("Paychecks of Another Year", std::string("&OK"));
+    if (*c.early) session.expect_message("Check Date", std::string(c.early));
+    if (prints) {
+        papers();
+        session.expect_message(kProperly, std::string("&Yes"));
+    }
+    session.next_window("PaycheckOptions", [&](WindowDriver& w) {
+        w.type("?CHECKDATE", c.check_date).press("?PRINT");
+        if (!prints) {
+            EXPECT_TRUE(w.is_open());  // nothing printed: the window stays
+            w.close();
+        }
+    });
+    (void)open("PaycheckOptions");
+    EXPECT_EQ(paid_marks(), c.paid);
+    EXPECT_TRUE(ledger_total().is_zero());
+    const auto said = session.message_transcript();
+    const auto has = [&](const std::string& text) {
+        return std::any_of(said.begin(), said.end(), [&](const std::string& m) { return m.find(text) != m.npos; });
+    };
+    if (*c.refused) {
+        EXPECT_TRUE(has(c.refused)) << ::testing::PrintToString(said);
+    }
+    if (*c.early) {
+        EXPECT_TRUE(has("The check date 06/10/24 comes before the period end 06/14/24 of 1 paycheck. Print them "
+                        "anyway?"))
+            << ::testing::PrintToString(said);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, CheckRunYearRule,
+    ::testing::Values(
+        YearRuleCase{"BothOfTheCheckYear", make_date(6, 7, 2024), "", "06/20/2024", {1, 1}, ""},
+        YearRuleCase{"NextYearsCheck", make_date(6, 7, 2024), "", "01/08/2025", {0, 0},
+                     "2 paychecks were posted for 2024 and cannot be paid with a check dated 01/08/2025; change "
+                     "the check date or post them again.||(1) Ann Able, period end 06/14/2024|(2) Bob Baker, "
+                     "period end 06/07/2024"},
+        // Bob's December 2023 week taxed as a January check: paid only in 2024.
+        YearRuleCase{"JanuaryMarkPaidInTheNewYear", make_date(12, 20, 2023), "&January", "06/20/2024", {1, 1}, ""},
+        YearRuleCase{"JanuaryMarkInDecember", make_date(12, 20, 2023), "&January", "12/27/2023", {0, 0},
+                     "2 paychecks were posted for 2024 and cannot be paid with a check dated 12/27/2023; change the "
+                     "check date or post them again.||(1) Ann Able, period end 06/14/2024|(2) Bob Baker, period end "
+                     "12/20/2023"},
+        YearRuleCase{"OnePaidOneLeftOut", make_date(12, 20, 2024), "&December", "12/27/2024", {1, 0},
+                     "1 paycheck was posted for 2025 and cannot be paid with a check dated 12/27/2024; change the "
+                     "check date or post it again.||(2) Bob Baker, period end 12/20/2024",
+                     "", true},
+        YearRuleCase{"EarlyCheckAnsweredNo", make_date(6, 7, 2024), "", "06/10/2024", {0, 0}, "", "&No"},
+        YearRuleCase{"EarlyCheckAnsweredYes", make_date(6, 7, 2024), "", "06/10/2024", {1, 1}, "", "&Yes"}),
+    [](const ::testing::TestParamInfo<YearRuleCase>& i) { return std::string(i.param.name); });
 
 class PaycheckListsTest : public PaycheckRunTest {
   protected:
@@ -480,7 +620,7 @@ TEST_F(PaycheckListsTest, ChecksMarkedForTheOtherYearStayOutOfTheRun) {
     papers();
     session.expect_message("Proceed with Printing Authorized Checks?", std::string("&Proceed"));
     session.expect_message(kProperly, std::string("&Yes"));
-    session.next_window("PaycheckOptions", [](WindowDriver& w) { w.press("?PRINT"); });
+    session.next_window("PaycheckOptions", [](WindowDriver& w) { w.type("?CHECKDATE", kRunDate).press("?PRINT"); });
     (void)open("PaycheckOptions");
     EXPECT_EQ(paid_marks(), (std::vector<std::uint8_t>{0, 1}));
     EXPECT_TRUE(ledger_total().is_zero());

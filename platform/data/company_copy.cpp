@@ -394,9 +394,18 @@ bool copy_company(const std::string& from, const std::string& to, CopyReport& re
         if (source->in_transaction()) (void)source->rollback();
         return false;
     };
+    // Rows of a company made before one of its keys was unique break that key: the sign-in mends
+    // them once, a copy does not change the company it reads.
+    const auto unmended = [&](const FileDef& f, const Outcome& e) {
+        return fail("the company in " + from + " holds " + std::string(f.name) +
+                    " rows that the key they now need does not allow (" + outcome_text(e) +
+                    "); open the company once first (qalpr call or qalpr gui), which mends them, then copy it");
+    };
     for (const FileDef* f : declared_files()) {
-        if (Outcome e = source->ensure_file(*f); !e.ok())
+        if (Outcome e = source->ensure_file(*f); !e.ok()) {
+            if (e.code == kDuplicateKey) return unmended(*f, e);
             return fail(std::string(f->name) + ": " + outcome_text(e));
+        }
         if (Outcome e = target->ensure_file(*f); !e.ok())
             return fail(std::string(f->name) + ": " + outcome_text(e));
         std::int64_t rows = 0;
@@ -450,6 +459,7 @@ bool copy_company(const std::string& from, const std::string& to, CopyReport& re
         });
         if (!e.ok()) return fail(std::string(f->name) + ": " + outcome_text(e));
         if (!why.empty()) return fail(why);
+        if (written.code == kDuplicateKey) return unmended(*f, written);
         if (!written.ok()) return fail(std::string(f->name) + ": " + outcome_text(written));
         ++report.files;
     }

@@ -90,6 +90,48 @@ TEST_F(HandcheckForm, AHandcheckEnteredWithItsLinesPostsWithTheTypedTaxes) {
     EXPECT_TRUE(entries(1).empty());
 }
 
+// 2024: the maximum is 6.2% of 168,600.00 = 10,453.20. A paid salary of 167,000.00 withheld
+// 6.2% = 10,354.00; Social Security typed at 124.00 brings the year to 10,478.00, past it: the
+// form warns and saves as typed. 99.20 reaches it exactly and is not questioned.
+TEST_F(HandcheckForm, TypedSocialSecurityPastTheYearsMaximumIsWarnedAbout) {
+    sample::SampleLine salary;
+    salary.type = 6;
+    salary.amount = Money("167000.00");
+    ASSERT_NE(sample::write_timesheet(3, 1, kCheckPeriodEnd - 7, {salary}), 0u);
+    ASSERT_EQ(post({3}), 99) << ::testing::PrintToString(session.message_transcript());
+    pay_run(5001);
+    use_batch(1);
+    script_line();
+    ASSERT_EQ(paychecks()[0].SSWithheld.value(), Money("10354.00"));
+    for (const char* typed : {"124", "99.20"}) {
+        SCOPED_TRACE(typed);
+        const bool past = std::string(typed) == "124";
+        if (past) session.expect_message("Social Security Maximum", "&OK");
+        session.next_window("UpdatePRHCheckHd", [typed, past](WindowDriver& w) {
+            w.type("?PRTH:EMPLOYEEID", "1")
+                .type("?PRTH:CHECKNO", past ? "777" : "778")
+                .type("?PRTH:CHECKDATE", "06/15/24")
+                .type("?PRTH:FEDERAL", "150")
+                .type("?PRTH:SOCSEC", typed)
+                .type("?PRTH:MEDICARE", "29");
+            w.press("?INSERT:DIST").press("?OK");
+        });
+        const std::size_t before = session.message_transcript().size();
+        ASSERT_EQ(open("UpdatePRHCheckHd", InsertRecord), RequestCompleted);
+        const auto all = session.message_transcript();
+        const std::vector<std::string> said(all.begin() + static_cast<std::ptrdiff_t>(before), all.end());
+        const bool warned = std::any_of(said.begin(), said.end(), [](const std::string& m) {
+            return m.find("The Social Security of 124.00 typed on this handcheck brings the employee's 2024 Social "
+                          "Security to 10478.00, past the year's maximum of 10453.20 (6.2% of 168600.00).") !=
+                   std::string::npos;
+        });
+        EXPECT_EQ(warned, past) << ::testing::PrintToString(said);
+    }
+    const auto saved = entries(1);
+    ASSERT_EQ(saved.size(), 2u);
+    EXPECT_EQ(saved[0].SOCSEC.value(), Money("124.00"));
+}
+
 TEST_F(HandcheckForm, AHandcheckThatDoesNotBalanceIsQuestionedAndANewOneCancelledLeavesNothing) {
     script_line();
     session.expect_message("Handcheck Does Not Balance", "&No");

@@ -25,6 +25,7 @@
 #include "platform/framework/globals.h"
 #include "platform/runtime/message.h"
 #include "testing/module/fresh_company.h"
+#include "timesheets/BrowsePRBatch.h"
 #include "timesheets/TimesheetGlobals.h"
 #include "timesheets/TimesheetModule.h"
 
@@ -91,7 +92,7 @@ class JobTimeFixture : public qal::testing::ModuleTest {
         PRB.Description = "Week 1";
         PRB.ALLOWOVERTIME = 1;
         EXPECT_EQ(Access_PRBatch().TryInsert(), Level::Benign);
-        TimesheetModule().ALLOWOVERTIME = 1;
+        TakeBatchSettings(PRB);  // as the batch window does when the batch is highlighted
     }
     ~JobTimeFixture() override {
         PRREADONLY = 0;

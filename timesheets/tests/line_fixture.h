@@ -19,6 +19,7 @@
 #include "platform/framework/globals.h"
 #include "platform/runtime/message.h"
 #include "testing/module/fresh_company.h"
+#include "timesheets/BrowsePRBatch.h"
 #include "timesheets/TimesheetGlobals.h"
 #include "timesheets/TimesheetModule.h"
 
@@ -71,7 +72,6 @@ class LineFixture : public qal::testing::ModuleTest {
         PRTH.ENDDATE = kLinePeriodEnd;
         EXPECT_EQ(Access_PRTimHd().TryInsert(), Level::Benign);
         TimesheetModule().WageRateSource = "J";
-        TimesheetModule().ALLOWOVERTIME = 1;
     }
     ~LineFixture() override {
         PRREADONLY = 0;
@@ -90,6 +90,7 @@ class LineFixture : public qal::testing::ModuleTest {
         PRB = PRBatchRecord{};
         PRB.BatchID = 1;
         PRB.DEFAULTDETAILTYPE = "Job";
+        PRB.ALLOWOVERTIME = 1;
         options(PRB);
         auto& f = Access_PRBatch();
         const PRBatchRecord want = PRB;
@@ -101,6 +102,7 @@ class LineFixture : public qal::testing::ModuleTest {
             EXPECT_EQ(f.TryInsert(), Level::Benign);
         }
         PRB = want;
+        TakeBatchSettings(PRB);  // as the batch window does when the batch is highlighted
     }
     static void add_state(const char* id, double employer, double employee, std::uint8_t wc_base = 0) {
         PRS = PRStateRecord{};

@@ -379,6 +379,35 @@ TEST_F(LineFormsTest, OtherPayMakesItsBuiltInTypesAndTakesTheTypesDefaults) {
     EXPECT_TRUE(line->State.clip().empty());  // no tax, no state
 }
 
+// Taxable other pay (a bonus, a commission) is taxed by the employee's cities as every other
+// line is; non-taxable pay by none.
+TEST_F(LineFormsTest, TaxableOtherPayTakesTheEmployeesLocalities) {
+    PRE = PREmpRecord{};
+    PRE.EmployeeID = 7;
+    ASSERT_EQ(Access_PREmp().TryFetch(PRE_KEYEMPLOYEEID), Level::Benign);
+    PRE.DefaultLocality1 = "CLE";
+    PRE.DefaultLocality2 = "CUY";
+    ASSERT_EQ(Access_PREmp().TryUpdate(), Level::Benign);
+    for (const bool taxable : {true, false}) {
+        SCOPED_TRACE(taxable ? "taxable" : "non-taxable");
+        session.next_window("UpdatePRTimDetOther", [taxable](WindowDriver& w) {
+            w.choose("?PRTD:DETAILTYPE", "G/L Account").type("?PRTD:GLACCOUNT", "10000000");
+            w.type("?PRTD:DESCRIPTION", "Bonus").check("?TAXABLE", taxable).type("?PRTD:AMOUNT", "1500");
+            w.press("?OK");
+        });
+        EXPECT_EQ(open_form("UpdatePRTimDetOther", InsertRecord), RequestCompleted);
+        const auto line = only_line();
+        ASSERT_TRUE(line);
+        EXPECT_EQ(line->Locality.clip(), taxable ? "CLE" : "");
+        EXPECT_EQ(line->Locality2.clip(), taxable ? "CUY" : "");
+        EXPECT_EQ(line->State.clip(), taxable ? "CA" : "");
+        auto& det = Access_PRTimDet();
+        det.Set();
+        ASSERT_EQ(det.Next(), Level::Benign);
+        ASSERT_EQ(det.Delete(), Level::Benign);
+    }
+}
+
 TEST_F(LineFormsTest, OtherPayIsChargedSomewhereBeforeItIsWritten) {
     session.expect_message("Distribution Required", BUTTON_OK);
     session.next_window("UpdatePRTimDetOther", [](WindowDriver& w) {

@@ -3,6 +3,15 @@
 // or paycheck is voided once.
 #include "timesheets/tests/handcheck_fixture.h"
 
+#include "platform/data/records/PREmpD.h"
+#include "platform/data/records/PRPrior.h"
+#include "platform/data/records/PRPriorD.h"
+#include "platform/data/records/PRPriorL.h"
+#include "platform/data/records/PRPriorS.h"
+#include "platform/data/records/PRTAXYR.h"
+#include "platform/data/records/PRTDed.h"
+#include "platform/data/records/Systems.h"
+
 namespace qal::timesheets::testing {
 namespace {
 
@@ -246,6 +255,168 @@ TEST_F(VoidEntry, UnpaidPostedTimesheetsAreVoidedAndReversedToTheCent) {
         w.press("?CANCEL");
     });
     EXPECT_EQ(open("SelectTimesheetToVoid"), RequestCancelled);
+}
+
+
+// Sums of the employee's paid, unvoided paychecks of 2024, worked from the paychecks themselves.
+struct PaidSums {
+    Decimal gross, federal, ss, ss_employer, medicare, ss_wages, mc_wages, futa, tier2, tier2_employer, state_tax,
+        state_wages, suta_wages, local_tax, local_wages, dues;
+};
+
+PaidSums paid_sums(std::uint32_t employee, const std::vector<PRTransRecord>& all) {
+    PaidSums s;
+    for (const auto& p : all) {
+        if (p.EmployeeID != employee || p.Paid != 1 || p.Voided != 0) continue;
+        s.gross += p.GrossPay.value();
+        s.federal += p.Federal.value();
+        s.ss += p.SSWithheld.value();
+        s.ss_employer += p.SSAccrued.value();
+        s.medicare += p.MCWithheld.value();
+        s.ss_wages += p.SSWages.value();
+        s.mc_wages += p.MCWages.value();
+        s.futa += p.FedUnemp.value();
+        s.tier2 += p.T2WITHHELD.value();
+        s.tier2_employer += p.T2ACCRUED.value();
+        s.state_tax += p.State.value();
+        s.state_wages += p.StateWages.value();
+        s.suta_wages += p.SUTAWages.value();
+        s.local_tax += p.Local.value();
+        s.local_wages += p.LocWages.value();
+        auto& ded = Access_PRTDed();
+        ded.Clear();
+        PRTRD.TRANSID = static_cast<std::uint32_t>(p.TransID);
+        ded.Set(PRTRD_KEYTRANSID, PRTRD_KEYTRANSID);
+        while (ded.Next() == Level::Benign && PRTRD.TRANSID == static_cast<std::uint32_t>(p.TransID))
+            s.dues += PRTRD.AMOUNT.value();
+    }
+    return s;
+}
+
+Decimal figure(data::FileManager& file, const char* name) {
+    const auto v = file.Get(name);
+    return v ? v->as_decimal() : Decimal{};
+}
+
+// Two weeks paid for Ann (California, Los Angeles) and Bob (union dues); Ann's first check
+// voided check-only and reissued, Bob's second voided in full: every year-to-date figure
+// afterwards is the sum of the paychecks still paid, for a regular and a railroad company.
+TEST_F(VoidEntry, AVoidTakesTheCheckOutOfEveryYearToDateFigure) {
+    for (const bool railroad : {false, true}) {
+        SCOPED_TRACE(railroad ? "railroad" : "regular");
+        if (railroad) {
+            auto& sys = Access_Systems();
+            sys.Set();
+            ASSERT_EQ(sys.Next(), Level::Benign);
+            SYS.PAYROLLTYPE = 1;
+            SYS.T2Deduct = "2110";
+            SYS.T2Accrual = "2110";
+            ASSERT_EQ(sys.Update(), Level::Benign);
+            auto& y = Access_PRTAXYR();
+            y.Set();
+            ASSERT_EQ(y.Next(), Level::Benign);
+            PRTY.T2EMPLERATE = Money("4.9");
+            PRTY.T2EMPLRRATE = Money("13.1");
+            PRTY.T2EMPLELIMIT = Money("125100");
+            PRTY.T2EMPLRLIMIT = Money("125100");
+            ASSERT_EQ(y.Update(), Level::Benign);
+        }
+        const std::uint32_t ann = railroad ? 3 : 1, bob = railroad ? 4 : 2;
+        if (railroad) {
+            ASSERT_TRUE(sample::write_employee({ann, "Ann Rail"}));
+            ASSERT_TRUE(sample::write_employee({bob, "Bob Rail"}));
+        }
+        PREmpDRecord dues;
+        dues.EmployeeID = bob;
+        dues.DedNumber = 2;
+        dues.RATE = 25.0;
+        PRED = dues;
+        ASSERT_EQ(Access_PREmpD().TryInsert(), Level::Benign);
+        const int first = railroad ? 6001 : 5001;
+        for (int week = 0; week < 2; ++week) {
+            sample::SampleLine city;
+            city.type = 6;
+            city.amount = Money("2000.00");
+            city.state = "CA";
+            city.locality = "LA";
+            sample::SampleLine plain = city;
+            plain.amount = Money("1500.00");
+            plain.state = "TX";
+            plain.locality = "";
+            const Day end = kCheckPeriodEnd - 7 + 7 * week;
+            ASSERT_NE(sample::write_timesheet(1, ann, end, {city}), 0u);
+            ASSERT_NE(sample::write_timesheet(1, bob, end, {plain}), 0u);
+            ASSERT_EQ(post({1}), 99) << ::testing::PrintToString(session.message_transcript());
+            pay_run(first + 2 * week);
+        }
+        use_batch(2);
+        session.next_window("UpdateVoidCheck", [&](WindowDriver& w) {
+            w.type("?PRTH:EMPLOYEEID", std::to_string(ann))
+                .type("?PRTH:CHECKNO", std::to_string(first))
+                .choose("?PRTH:VOIDTYPE", "Check Only");
+            w.press("?OK");
+        });
+        ASSERT_EQ(open("UpdateVoidCheck", InsertRecord), RequestCompleted);
+        session.next_window("UpdateVoidCheck", [&](WindowDriver& w) {
+            w.type("?PRTH:EMPLOYEEID", std::to_string(bob)).type("?PRTH:CHECKNO", std::to_string(first + 3));
+            w.press("?OK");
+        });
+        ASSERT_EQ(open("UpdateVoidCheck", InsertRecord), RequestCompleted);
+        ASSERT_EQ(post({2}), 99) << ::testing::PrintToString(session.message_transcript());
+        pay_run(first + 4);
+
+        const auto all = paychecks();
+        for (const std::uint32_t employee : {ann, bob}) {
+            SCOPED_TRACE("employee " + std::to_string(employee));
+            const PaidSums s = paid_sums(employee, all);
+            EXPECT_FALSE(s.gross.is_zero());
+            EXPECT_EQ(railroad, !s.tier2.is_zero());
+            auto& pr = Access_PRPrior();
+            pr.Clear();
+            PRP.EmployeeID = employee;
+            PRP.EarningsYear = 2024;
+            ASSERT_EQ(pr.TryFetch(PRP_KEYEMPLOYEEYEAR), Level::Benign);
+            const std::pair<const char*, Decimal> prior[] = {
+                {"YTDFedGrossUser", s.gross},      {"YTDFedTaxUser", s.federal},
+                {"YTDSocialSecurityUser", s.ss},   {"YTDSocialSecurityEmplr", s.ss_employer},
+                {"YTDMedicareUser", s.medicare},   {"YTDSSWAGEUser", s.ss_wages},
+                {"YTDMCWAGEUser", s.mc_wages},     {"YTDFUTA", s.futa},
+                {"YTDTier2EmpleUser", s.tier2},    {"YTDTier2EmplrUser", s.tier2_employer},
+                {"Q2FedGross", s.gross},           {"Q2Tier2Emple", s.tier2},
+            };
+            for (const auto& [name, sum] : prior) EXPECT_EQ(figure(pr, name), sum) << name;
+
+            Decimal state_tax, state_wages, suta_wages, local_tax, local_wages, dues_year;
+            auto& ps = Access_PRPriorS();
+            ps.Clear();
+            PRPS.EmployeeID = employee;
+            ps.Set(PRPS_KEYEMPLOYEEYEAR, PRPS_KEYEMPLOYEEYEAR);
+            while (ps.Next() == Level::Benign && PRPS.EmployeeID == employee) {
+                state_tax += PRPS.YTDStateTaxUser.value();
+                state_wages += PRPS.YTDStateGrossUser.value();
+                suta_wages += PRPS.YTDUnemploymentWagesUser.value();
+            }
+            auto& pl = Access_PRPriorL();
+            pl.Clear();
+            PRPL.EmployeeID = employee;
+            pl.Set(PRPL_KEYEMPLOYEELOCALITYYEAR, PRPL_KEYEMPLOYEELOCALITYYEAR);
+            while (pl.Next() == Level::Benign && PRPL.EmployeeID == employee) {
+                local_tax += PRPL.YTDLocalTaxUser.value();
+                local_wages += PRPL.YTDLocalGrossUser.value();
+            }
+            auto& pd = Access_PRPriorD();
+            pd.Clear();
+            PRPD.EmployeeID = employee;
+            pd.Set(PRPD_KEYEMPLOYEEYEAR, PRPD_KEYEMPLOYEEYEAR);
+            while (pd.Next() == Level::Benign && PRPD.EmployeeID == employee) dues_year += PRPD.YEARUSER.value();
+            EXPECT_EQ(state_tax, s.state_tax);
+            EXPECT_EQ(state_wages, s.state_wages);
+            EXPECT_EQ(suta_wages, s.suta_wages);
+            EXPECT_EQ(local_tax, s.local_tax);
+            EXPECT_EQ(local_wages, s.local_wages);
+            EXPECT_EQ(dues_year, s.dues);
+        }
+    }
 }
 
 }  // namespace

@@ -10,7 +10,7 @@ UserFileRecord& UserFileRecord::operator=(const UserFileRecord&) = default;
 UserFileRecord& UserFileRecord::operator=(UserFileRecord&&) noexcept = default;
 UserFileRecord::~UserFileRecord() = default;
 
-constinit const data::FieldDef UserFile_fields[32] = {
+constinit const data::FieldDef UserFile_fields[33] = {
     data::field<&UserFileRecord::USERID>("USERID", data::FieldType::Text, 3),
     data::field<&UserFileRecord::EmployeeAccess>("EmployeeAccess", data::FieldType::Byte),
     data::field<&UserFileRecord::ViewConfidential>("ViewConfidential", data::FieldType::Byte),
@@ -43,6 +43,7 @@ constinit const data::FieldDef UserFile_fields[32] = {
     data::field<&UserFileRecord::EmailSSL>("EmailSSL", data::FieldType::Byte),
     data::field<&UserFileRecord::EmailTLS>("EmailTLS", data::FieldType::Byte),
     data::field<&UserFileRecord::EmailSendMethod>("EmailSendMethod", data::FieldType::Text, 20),
+    data::field<&UserFileRecord::EmailVouchersAfterRun>("EmailVouchersAfterRun", data::FieldType::Byte),
 };
 
 namespace {

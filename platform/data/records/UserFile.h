@@ -45,6 +45,7 @@ struct UserFileRecord {
     std::uint8_t EmailSSL = 0;
     std::uint8_t EmailTLS = 0;
     qal::FixedString<20> EmailSendMethod;
+    std::uint8_t EmailVouchersAfterRun = 0;
 
     UserFileRecord();
     UserFileRecord(const UserFileRecord&);
@@ -54,7 +55,7 @@ struct UserFileRecord {
     ~UserFileRecord();
 };
 
-extern const data::FieldDef UserFile_fields[32];
+extern const data::FieldDef UserFile_fields[33];
 extern const data::FileDef UserFile_file;
 extern const data::KeyDef UserFile_keys[1];
 inline constexpr data::Key USR_KEYUSERID{&UserFile_file, 0};

@@ -5,6 +5,7 @@
 
 #include "platform/data/backend.h"
 #include "platform/data/records/GLBank.h"
+#include "platform/data/records/PREmpD.h"
 #include "platform/data/records/Images.h"
 #include "platform/data/records/PRLimits.h"
 #include "platform/data/records/PRTaxTbl.h"
@@ -213,6 +214,38 @@ TEST_P(CompanyCopyTest, ACopyThatCannotStandWholeLeavesTheNewFolderAsItWas) {
     ASSERT_TRUE(copy->ensure_file(GLBank_file).ok());
     ASSERT_TRUE(copy->count(GLBank_file, rows).ok());
     EXPECT_EQ(rows, 0);
+}
+
+// A company made before deduction priorities were numbered holds rows sharing one: the copy
+// refuses it and says how to mend it, and the company stays as it was.
+TEST_P(CompanyCopyTest, ACompanyWhoseRowsBreakANewerKeyIsRefusedWithItsMend) {
+    if (postgres()) GTEST_SKIP() << "made on the embedded database";
+    for (std::uint32_t employee : {1u, 2u}) {
+        ASSERT_EQ(Access_PREmpD().PrimeRecord(), Level::Benign);
+        PRED.EmployeeID = employee;
+        PRED.DedNumber = 1;
+        ASSERT_EQ(Access_PREmpD().TryInsert(), Level::Benign) << data::error();
+    }
+    data::close_thread_connection();
+    Sql("DROP INDEX \"PREmpD.KEYPRIORITY\"");
+    Sql("UPDATE \"PREmpD\" SET \"PRIORITY\" = 0");
+    const std::string copy = Folder("copy", GetParam());
+    data::CopyReport report;
+    EXPECT_FALSE(data::copy_company(folder_.path().string(), copy, report));
+    EXPECT_NE(report.why.find("open the company once first"), std::string::npos) << report.why;
+    EXPECT_NE(report.why.find("PREmpD"), std::string::npos) << report.why;
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open((folder_.path() / data::kDatabaseFileName).c_str(), &db), SQLITE_OK);
+    int shared = -1;
+    sqlite3_exec(
+        db, "SELECT COUNT(*) FROM \"PREmpD\" WHERE \"PRIORITY\" = 0",
+        [](void* out, int, char** values, char**) {
+            *static_cast<int*>(out) = std::atoi(values[0]);
+            return 0;
+        },
+        &shared, nullptr);
+    sqlite3_close(db);
+    EXPECT_EQ(shared, 2);  // the company is not mended behind the clerk's back
 }
 
 // The backup before a posting is an embedded database file that opens as the company.

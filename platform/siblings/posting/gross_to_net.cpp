@@ -633,7 +633,26 @@ Paycheck compute(const PaycheckInput& in) {
             if (!special(l)) regular += L[i].fed_wages;
             if (taxable_pay(l) && (l.type != LineType::TaxableOther || l.add_federal)) extra = true;
         }
-        pc.federal = federal_tax(in, regular, pc.gross, extra);
+        // Supplemental wages of the year above the million take the mandatory rate.
+        Decimal mandatory;
+        if (supplemental_only(in.lines)) {
+            static const Decimal kMillion{1'000'000};
+            mandatory = std::min(regular, max0(in.supplemental_ytd + regular - kMillion));
+        }
+        const Decimal rest = regular - mandatory;
+        if (in.aggregate) {
+            // Step 4(c) went with the regular paycheck: on the total it is counted once and
+            // comes off again with what that paycheck withheld.
+            const Decimal total = federal_tax(in, in.aggregate_wages + rest, in.aggregate_gross + pc.gross, true);
+            pc.federal = max0(total - in.aggregate_withheld);
+        } else {
+            pc.federal = federal_tax(in, rest, pc.gross, extra);
+        }
+        if (mandatory > kZero) {
+            Decimal top;
+            for (const Bracket& b : in.federal) top = std::max(top, b.rate);
+            pc.federal += R(pct(top, mandatory));
+        }
         const auto annual = [&](const Decimal& a) { return federal_annual_tax(in, a); };
         for (std::size_t i = 0; i < n; ++i)
             if (special(in.lines[i]))
@@ -1077,6 +1096,15 @@ Paycheck compute(const PaycheckInput& in) {
 }
 
 }  // namespace
+
+bool supplemental_only(const std::vector<PayLine>& lines) {
+    bool other = false;
+    for (const PayLine& l : lines) {
+        if (l.type == LineType::Hours || l.type == LineType::Handcheck || l.type == LineType::Salary) return false;
+        if (l.type == LineType::TaxableOther) other = true;
+    }
+    return other;
+}
 
 Paycheck gross_to_net(const PaycheckInput& in) {
     std::vector<std::size_t> targets;

@@ -220,7 +220,19 @@ struct PaycheckInput {
     // Entered amounts of a handcheck replace the calculated taxes.
     bool handcheck = false;
     Decimal hc_federal, hc_ss, hc_mc, hc_add_mc, hc_state, hc_local, hc_sdi, hc_t2;
+    // Supplemental pay on a paycheck of its own, figured by the aggregate method (IRS Publication
+    // 15, section 7) with the period's regular paychecks and its earlier supplemental ones: their
+    // federal wages (special lines left out), gross and federal tax withheld on those wages.
+    bool aggregate = false;
+    Decimal aggregate_wages, aggregate_gross, aggregate_withheld;
+    // Supplemental wages of the tax year paid before this paycheck: above 1,000,000.00 they are
+    // withheld at the year's highest rate, whatever the method.
+    Decimal supplemental_ytd;
 };
+
+// Supplemental pay only: other pay (commissions among it) and no regular, overtime, premium or
+// salary line.
+bool supplemental_only(const std::vector<PayLine>& lines);
 
 // A line's share of everything, in the line's order.
 struct LineResult {

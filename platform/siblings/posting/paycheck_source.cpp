@@ -26,6 +26,7 @@
 #include "platform/data/records/PRUnDet.h"
 #include "platform/runtime/procedures.h"
 #include "platform/siblings/posting/accumulators.h"
+#include "platform/siblings/posting/posting_control.h"
 #include "platform/siblings/posting/prior_figures.h"
 #include "platform/siblings/posting/time_off.h"
 
@@ -47,10 +48,7 @@ Decimal value_of(const data::FileManager& f, const std::string& field) {
 }
 
 int tax_year_of(Day period_end, const std::string& mark) {
-    int y = year_of(period_end);
-    if (mark == "J" && month_of(period_end) == 12) ++y;
-    if (mark == "D" && month_of(period_end) == 1) --y;
-    return y;
+    return PaycheckTaxYear(period_end, mark);
 }
 
 Exempt deduction_exempt() {
@@ -226,6 +224,10 @@ void SetupReader::read_years(const std::vector<PRTimHdRecord>& headers) {
         if (wanted.count(PRTR.EmployeeID)) employee_paychecks_[PRTR.EmployeeID].push_back(PRTR);
 }
 
+namespace {
+void add_rows_to_year(YearToDate& y, std::int32_t trans_id, int month, const Decimal& sign, bool with_wc);
+}  // namespace
+
 YearToDate SetupReader::load_year(std::uint32_t employee, int year) {
     preload();
     YearToDate y = prior_ytd_[{employee, year}];
@@ -279,28 +281,117 @@ YearToDate SetupReader::load_year(std::uint32_t employee, int year) {
         y.ss_accrued += t.SSAccrued;
         unpaid.push_back({t.TransID, month_of(t.PeriodEndDate)});
     }
+    for (const Unpaid& u : unpaid) add_rows_to_year(y, u.trans_id, u.month, Decimal{1}, false);
+    return y;
+}
+
+namespace {
+
+// The unemployment, disability and deduction figures of a paycheck's rows, times sign; the
+// compensation and liability wages too when with_wc.
+void add_rows_to_year(YearToDate& y, std::int32_t trans_id, int month, const Decimal& sign, bool with_wc) {
     auto& det = Access_PRDetail();
-    auto& ded = Access_PRTDed();
-    for (const Unpaid& u : unpaid) {
-        det.Clear();
-        PRDET.TransID = u.trans_id;
-        det.Set(PRDET_KEYTRANSID, PRDET_KEYTRANSID);
-        while (det.Next() == Level::Benign && PRDET.TransID == u.trans_id) {
-            const std::string st = PRDET.UnempState.clip();
-            y.suta_wages[st] += R(PRDET.StateUnempWages);
-            y.suta_employee_wages[st] += R(PRDET.StateUnempWages);
-            y.sdi_wages[st] += R(PRDET.SDIGross);
-        }
-        ded.Clear();
-        PRTRD.TRANSID = static_cast<std::uint32_t>(u.trans_id);
-        ded.Set(PRTRD_KEYTRANSID, PRTRD_KEYTRANSID);
-        while (ded.Next() == Level::Benign && PRTRD.TRANSID == static_cast<std::uint32_t>(u.trans_id)) {
-            y.deducted[PRTRD.DEDNUMBER] += PRTRD.AMOUNT;
-            y.matched[PRTRD.DEDNUMBER] += PRTRD.EMPLOYERAMOUNT;
-            y.deducted_in_month[{u.month, PRTRD.DEDNUMBER}] += PRTRD.AMOUNT;
+    det.Clear();
+    PRDET.TransID = trans_id;
+    det.Set(PRDET_KEYTRANSID, PRDET_KEYTRANSID);
+    while (det.Next() == Level::Benign && PRDET.TransID == trans_id) {
+        const std::string st = PRDET.UnempState.clip();
+        y.suta_wages[st] += sign * R(PRDET.StateUnempWages);
+        y.suta_employee_wages[st] += sign * R(PRDET.StateUnempWages);
+        y.sdi_wages[st] += sign * R(PRDET.SDIGross);
+        if (with_wc) {
+            y.wc_wages[PRDET.WCState.clip()] += sign * R(PRDET.WCGross);
+            y.lb_wages[PRDET.LBState.clip()] += sign * R(PRDET.LBGross);
         }
     }
-    return y;
+    auto& ded = Access_PRTDed();
+    ded.Clear();
+    PRTRD.TRANSID = static_cast<std::uint32_t>(trans_id);
+    ded.Set(PRTRD_KEYTRANSID, PRTRD_KEYTRANSID);
+    while (ded.Next() == Level::Benign && PRTRD.TRANSID == static_cast<std::uint32_t>(trans_id)) {
+        y.deducted[PRTRD.DEDNUMBER] += sign * PRTRD.AMOUNT;
+        y.matched[PRTRD.DEDNUMBER] += sign * PRTRD.EMPLOYERAMOUNT;
+        y.deducted_in_month[{month, PRTRD.DEDNUMBER}] += sign * PRTRD.AMOUNT;
+    }
+}
+
+}  // namespace
+
+const std::vector<PeriodPaycheck>& SetupReader::posted_period_paychecks(std::uint32_t employee) {
+    const auto found = period_paychecks_.find(employee);
+    if (found != period_paychecks_.end()) return found->second;
+    std::vector<PRTransRecord> posted;
+    auto& tr = Access_PRTrans();
+    tr.Clear();
+    PRTR.EmployeeID = employee;
+    tr.Set(PRTR_KEYEMPLOYEEID, PRTR_KEYEMPLOYEEID);
+    while (tr.Next() == Level::Benign && PRTR.EmployeeID == employee)
+        if (PRTR.Voided == 0) posted.push_back(PRTR);
+    std::vector<PeriodPaycheck> out;
+    auto& det = Access_PRDetail();
+    for (const PRTransRecord& t : posted) {
+        bool regular = false, other = false;
+        det.Clear();
+        PRDET.TransID = t.TransID;
+        det.Set(PRDET_KEYTRANSID, PRDET_KEYTRANSID);
+        while (det.Next() == Level::Benign && PRDET.TransID == t.TransID) {
+            const auto type = PRDET.RecordType;
+            if (type == 1 || type == 2 || type == 6) regular = true;
+            if (type == 3) other = true;
+        }
+        if (!regular && !other) continue;
+        out.push_back({t.PeriodEndDate, !regular, t.FedWages, t.GrossPay, t.Federal});
+    }
+    return period_paychecks_[employee] = std::move(out);
+}
+
+void SetupReader::aggregate_with_period(PaycheckData& p, const std::vector<PeriodPaycheck>& computed) {
+    PaycheckInput& in = p.input;
+    if (p.handcheck || !supplemental_only(in.lines)) return;
+    std::vector<PeriodPaycheck> all = posted_period_paychecks(p.employee.id);
+    all.insert(all.end(), computed.begin(), computed.end());
+    for (const PeriodPaycheck& r : all)
+        if (r.supplemental && year_of(r.period_end) == p.tax_year) in.supplemental_ytd += r.fed_wages;
+    // A pay period: the 365 / P whole days ending on its period end, as Form 941 line 1 counts it.
+    const int length = 365 / std::max(1, p.employee.pay_periods);
+    const auto holds = [&](Day end, Day d) { return end - length < d && d <= end; };
+    for (const Day d : {p.period_end, p.period_end - length}) {
+        std::vector<Day> ends;
+        for (const PeriodPaycheck& r : all)
+            if (!r.supplemental && holds(r.period_end, d)) ends.push_back(r.period_end);
+        if (ends.empty()) continue;
+        Decimal wages, gross, withheld;
+        for (const PeriodPaycheck& r : all) {
+            const bool counts =
+                r.supplemental ? holds(p.period_end, r.period_end) ||
+                                     std::any_of(ends.begin(), ends.end(),
+                                                 [&](Day end) { return holds(end, r.period_end); })
+                               : holds(r.period_end, d);
+            if (!counts) continue;
+            wages += r.fed_wages;
+            gross += r.gross;
+            withheld += r.federal;
+        }
+        in.aggregate = true;
+        in.aggregate_wages = wages;
+        in.aggregate_gross = gross;
+        in.aggregate_withheld = withheld;
+        return;
+    }
+}
+
+void SetupReader::take_out_of_year(const PRTransRecord& t) {
+    // A paid check counts in its check date's year and month, an unpaid paycheck in its tax year.
+    const bool paid = t.Paid != 0;
+    const int year = paid ? year_of(t.CheckDate) : tax_year_of(t.PeriodEndDate, t.PayMonth.clip());
+    YearToDate& y = posted_ytd_[{t.EmployeeID, year}];
+    y.gross -= t.GrossPay + t.TXFringes;
+    y.ss_wages -= t.SSWages;
+    y.mc_wages -= t.MCWages;
+    y.futa_wages -= t.FUTAWages;
+    y.ss_withheld -= t.SSWithheld;
+    y.ss_accrued -= t.SSAccrued;
+    add_rows_to_year(y, t.TransID, month_of(paid ? t.CheckDate : t.PeriodEndDate), Decimal{-1}, true);
 }
 
 bool SetupReader::deduction_row(std::uint16_t number) {
@@ -1425,6 +1516,13 @@ void SetupReader::payment_rows(const PRTransRecord& paid, const std::string& cas
     r.account = cash;
     r.amount = -paid.NetPay;
     rows.push_back(r);
+}
+
+int PaycheckTaxYear(Day period_end, const std::string& mark) {
+    int y = year_of(period_end);
+    if (mark == "J" && month_of(period_end) == 12) ++y;
+    if (mark == "D" && month_of(period_end) == 1) --y;
+    return y;
 }
 
 }  // namespace qal::posting

@@ -72,6 +72,13 @@ struct PaycheckData {
     std::vector<CommissionMark> commissions;  // marked for its lines, paid with it
 };
 
+// A paycheck as the aggregate method of supplemental pay counts it.
+struct PeriodPaycheck {
+    Day period_end = 0;
+    bool supplemental = false;
+    Decimal fed_wages, gross, federal;
+};
+
 struct RunPaycheck {
     std::int64_t position = 0;
 };
@@ -98,6 +105,13 @@ class SetupReader {
     void use_year_to_date(PaycheckData& p);
     // Counts a computed paycheck into the employee's year to date for later ones of the posting.
     void add_to_year(const PaycheckData& p, const Paycheck& c);
+    // A paycheck of supplemental pay only is figured with the regular paychecks whose pay period
+    // holds its period end (none: those of the period before) and the supplemental ones of that
+    // period, posted before or computed earlier in this posting (computed, the employee's).
+    void aggregate_with_period(PaycheckData& p, const std::vector<PeriodPaycheck>& computed);
+    // Takes a paycheck this posting voids out of its year to date, so the paychecks computed
+    // with it see the year without it.
+    void take_out_of_year(const PRTransRecord& voided);
     // The ledger lines of a paycheck (trans_id 0 while validating).
     void ledger_entries(const PaycheckData& p, const Paycheck& c, const PostingContext& ctx, Ledger& ledger,
                         std::uint32_t trans_id = 0);
@@ -147,6 +161,8 @@ class SetupReader {
     std::map<std::pair<std::string, std::string>, bool> used_;  // (account, role)
     std::vector<std::string> missing_;
     std::map<std::pair<std::uint32_t, int>, YearToDate> posted_ytd_;  // employee, tax year
+    std::map<std::uint32_t, std::vector<PeriodPaycheck>> period_paychecks_;  // posted, by employee
+    const std::vector<PeriodPaycheck>& posted_period_paychecks(std::uint32_t employee);
     std::map<std::pair<std::uint32_t, int>, YearToDate> base_ytd_;
     // Set-up rows read once per posting.
     std::map<std::uint16_t, std::optional<PRDedRecord>> deductions_;

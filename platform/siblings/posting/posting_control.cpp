@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <numeric>
 #include <optional>
 #include <set>
 
@@ -587,12 +588,18 @@ void post_timesheets() {
         if (setup.repeating_batch(b)) repeating.insert(b);
     setup.read_lines(headers);
     setup.read_years(headers);
+    std::set<std::int32_t> taken_out;  // paychecks voided by this posting
     for (const auto& h : headers) {
         const std::string type = h.TYPE.clip();
         if (type == "V" || type == "S") {
             std::string problem;
             auto targets = void_targets(h, problem);
             if (!problem.empty()) setup.problem(problem);
+            // A check-only void leaves a copy that counts as the check did.
+            if (type == "S" || h.VOIDTYPE.clip() != "C")
+                for (const std::int64_t row : targets)
+                    if (Access_PRTrans().Reget(row) == Level::Benign && taken_out.insert(PRTR.TransID).second)
+                        setup.take_out_of_year(PRTR);
             voids.emplace_back(h, std::move(targets));
             continue;
         }
@@ -610,21 +617,33 @@ void post_timesheets() {
                           mmddyy(p.period_end) + ".");
         paychecks.push_back(std::move(p));
     }
-    std::vector<Paycheck> results;
-    results.reserve(paychecks.size());
-    for (auto& p : paychecks) {
+    // Supplemental pay alone on its paycheck is figured with the regular pay of its period, so
+    // regular paychecks are computed first; rows are still written in timesheet order.
+    std::vector<std::size_t> order(paychecks.size());
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    std::stable_partition(order.begin(), order.end(), [&](std::size_t i) {
+        return paychecks[i].handcheck || !supplemental_only(paychecks[i].input.lines);
+    });
+    std::vector<Paycheck> results(paychecks.size());
+    std::map<std::uint32_t, std::vector<PeriodPaycheck>> computed;  // by employee
+    for (const std::size_t i : order) {
+        PaycheckData& p = paychecks[i];
         setup.use_year_to_date(p);
-        results.push_back(gross_to_net(p.input));
-        setup.add_to_year(p, results.back());
-        if (!results.back().problem.empty())
+        setup.aggregate_with_period(p, computed[p.employee.id]);
+        Paycheck& r = results[i];
+        r = gross_to_net(p.input);
+        setup.add_to_year(p, r);
+        computed[p.employee.id].push_back({p.period_end, !p.handcheck && supplemental_only(p.input.lines),
+                                           r.fed_wages, r.gross, r.federal});
+        if (!r.problem.empty())
             setup.problem("Net pay of (" + std::to_string(p.employee.id) + ") " + p.name + " would be " +
-                          results.back().problem + ".");
+                          r.problem + ".");
         if (p.handcheck) {
             const Decimal entered = p.entered_net;
-            if (entered != results.back().net)
+            if (entered != r.net)
                 setup.problem("Handcheck " + p.check_no + " of (" + std::to_string(p.employee.id) + ") " +
-                              p.name + " does not balance: computed " + results.back().net.to_string(2) +
-                              ", entered " + entered.to_string(2) + ".");
+                              p.name + " does not balance: computed " + r.net.to_string(2) + ", entered " +
+                              entered.to_string(2) + ".");
         }
     }
     std::vector<Ledger> ledgers(paychecks.size());

@@ -26,4 +26,8 @@ void register_posting_control();
 // The procedure itself, for callers that link it directly.
 void PostingControl();
 
+// The tax year a paycheck is posted for: its period end's year, or the next (mark "J") or the
+// one before (mark "D") for a December or January period end. A check pays it only in that year.
+int PaycheckTaxYear(Day period_end, const std::string& mark);
+
 }  // namespace qal::posting

@@ -9,6 +9,7 @@
 #include "platform/data/records/PROther.h"
 #include "platform/data/records/PRState.h"
 #include "platform/data/records/PRTDed.h"
+#include "platform/data/records/PRTimHd.h"
 #include "platform/data/records/Systems.h"
 #include "platform/siblings/posting/gross_to_net.h"
 
@@ -240,6 +241,46 @@ TEST_F(YearToDateLimits, SocialSecurityStopsAtTheYearsMaximum) {
             EXPECT_EQ(R(withheld), D("10453.20"));
             EXPECT_EQ(R(accrued), D("10453.20"));
         }
+    EXPECT_EQ(ledger_total(), Decimal{});
+}
+
+// A check voided in full and its new paycheck posted together: the new paycheck's limits count
+// the year without the voided check. SUTA 2.7% of 7,000.00 and 100.00 a check of 150.00 a year:
+// 3,000.00 -> 81.00 and 100.00; 81.00 and 50.00; the second voided, its new 3,000.00 again 81.00
+// and 50.00 (the voided check still counted would leave 1,000.00 -> 27.00 and 0.00).
+TEST_F(YearToDateLimits, AVoidPostedWithTheNewPaycheckGivesBackItsLimits) {
+    const std::uint32_t employee = 60;
+    ASSERT_TRUE(sample::write_employee({employee, "Voided and paid again"}));
+    add_deduction(employee, 3, "150", "0");
+    const Day ends[] = {make_date(6, 7, 2024), make_date(6, 14, 2024)};
+    for (const Day end : ends) {
+        ASSERT_NE(sample::write_timesheet(1, employee, end, {suta_line("3000.00")}), 0u);
+        post();
+        ASSERT_EQ(POSTTYPE, 99);
+        pay(employee, end + 3);
+    }
+    const PRTransRecord second = last_paycheck(employee);
+    ASSERT_EQ(R(second.StateUnempAccr), D("81.00"));
+    ASSERT_EQ(deducted(second, 3, false), D("50.00"));
+    // The new paycheck's timesheet first, so the void comes later in the posting.
+    ASSERT_NE(sample::write_timesheet(1, employee, ends[1], {suta_line("3000.00")}), 0u);
+    const auto void_id = sample::write_timesheet(1, employee, ends[1], {}, "V");
+    ASSERT_NE(void_id, 0u);
+    auto& hd = Access_PRTimHd();
+    hd.Clear();
+    PRTH.TimesheetID = void_id;
+    ASSERT_EQ(hd.Fetch(PRTH_KEYTIMESHEETID), Level::Benign);
+    PRTH.CheckNo = second.CheckNo.clip();
+    PRTH.VOIDTYPE = "B";
+    ASSERT_EQ(hd.Update(), Level::Benign);
+    post();
+    ASSERT_EQ(POSTTYPE, 99);
+    PRTransRecord again;
+    for (const auto& t : paychecks())
+        if (t.EmployeeID == employee && t.Paid == 0 && t.Voided == 0) again = t;
+    ASSERT_NE(again.TransID, 0);
+    EXPECT_EQ(R(again.StateUnempAccr), D("81.00"));
+    EXPECT_EQ(deducted(again, 3, false), D("50.00"));
     EXPECT_EQ(ledger_total(), Decimal{});
 }
 
