@@ -47,6 +47,8 @@ std::vector<std::vector<std::string>> rows_of(data::Backend& b, const data::File
                                               const std::string& folder) {
     static const std::regex port(R"((127\.0\.0\.1|localhost):[0-9]+)");
     static const std::regex scratch(R"((qalpr-demo[-a-z]*)-[0-9a-f]{8}-)");
+    // a run's own work folder, named anew by each run (the W-2 mail's attachments)
+    static const std::regex run_folder(R"((payroll-work-[0-9]+/[-a-z0-9]+)-[A-Za-z0-9]{6}/)");
     const std::string absolute = std::filesystem::absolute(folder).lexically_normal().string();
     std::vector<std::vector<std::string>> out;
     data::Query q;
@@ -79,6 +81,7 @@ std::vector<std::vector<std::string>> rows_of(data::Backend& b, const data::File
                     text.replace(at, absolute.size(), "FOLDER");
                 text = std::regex_replace(text, port, "$1:PORT");
                 text = std::regex_replace(text, scratch, "$1-TAG-");
+                text = std::regex_replace(text, run_folder, "$1-RUN/");
             }
             out.push_back(std::move(row));
             return true;
