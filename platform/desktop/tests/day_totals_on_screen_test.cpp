@@ -74,10 +74,6 @@ TEST_F(DayTotalsOnScreen, EachKindsDayTotalsStandInARowAfterTheirPrompt) {
         show_tab(view, 3);
         QApplication::processEvents();
         for (const auto& f : row_faults(view, 14, "", ":2")) ADD_FAILURE() << "Bi-Weekly: " << f;
-        view.grab().save("/tmp/demo-biweekly.png");
-        show_tab(view, 2);
-        QApplication::processEvents();
-        view.grab().save("/tmp/demo-weekly.png");
         click(view, "?CANCEL");
     };
     (void)timesheets::testing::TimesheetFormFixture::batch(1);
