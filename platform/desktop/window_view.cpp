@@ -136,6 +136,14 @@ struct CheckRows {
 // A prompt longer than this wraps.
 constexpr std::size_t kLongPrompt = 80;
 
+// A text the window shows as it is (no picture) of more than this many characters, with spaces:
+// a sentence of guidance or warning, not a value.
+constexpr std::size_t kMessageText = 40;
+
+bool is_message(const framework::Control& c) {
+    return c.picture.empty() && c.text.size() > kMessageText && c.text.find(' ') != std::string::npos;
+}
+
 // A field's row holds at most this many widgets: the field, its look-up, values that go with it.
 constexpr int kValuesPerRow = 6;
 
@@ -634,6 +642,15 @@ void WindowView::populate(int container, QWidget* host, QVBoxLayout* layout, std
                 layout->addWidget(strip);
             }
             make(c, strip);
+            continue;
+        }
+        if (c.kind() == ControlKind::String && !prompt && is_message(c)) {
+            // a sentence the window says stands on a row of its own and wraps at the window's width
+            auto* w = static_cast<QLabel*>(make(c, host));
+            w->setWordWrap(true);
+            form_row(nullptr, w);
+            field_rows_[c.number()] = row;
+            row = nullptr;
             continue;
         }
         if (is_field(c.kind())) {

@@ -1,13 +1,14 @@
 // Every registered window on screen (offscreen), on the demo company: each is drawn, its picture
 // taken and looked at (one colour, or no control drawn, is an empty window), then closed as its
 // close box would. A window that throws or stays open fails here. Each must fit a 1366x768 screen:
-// nothing wider, its OK, Cancel and Close reachable without scrolling, and no control's internal
-// name shown as a text; each prompt beside its field, no list row painted black and no control the
-// model hides shown.
+// nothing wider, its OK, Cancel and Close reachable without scrolling, no control's internal name
+// and no figure of "#"s shown as a text; each prompt beside its field, no list row painted black
+// and no control the model hides shown.
 #include <QtCore/QDir>
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
 #include <QtWidgets/QScrollArea>
 #include <QtWidgets/QScrollBar>
 #include <QtWidgets/QTabWidget>
@@ -104,10 +105,14 @@ std::vector<std::string> screen_faults(framework::WindowManager& w, QWidget& vie
     for (auto* t : view.findChildren<QTabWidget*>())
         if (t->isVisible())
             for (int i = 0; i < t->count(); ++i) shown.push_back(t->tabText(i));
+    for (auto* e : view.findChildren<QLineEdit*>())
+        if (e->isVisible()) shown.push_back(e->text());
     for (const auto& text : shown) {
         const QString t = without_access_keys(text);
         if (!t.isEmpty() && names.count(t) && !captions.count(t))
             fault("shows its internal name " + t.toStdString());
+        // a figure too wide for its picture shows as "#"s: the clerk cannot read it
+        if (!t.isEmpty() && t.count('#') == t.size()) fault("shows \"" + t.toStdString() + "\"");
     }
     return faults;
 }
