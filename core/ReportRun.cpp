@@ -491,18 +491,20 @@ void ReportRun::output() {
         if (!report_pdf_maker().make({clip(values_.pdf_file), pages_, false})) values_.make_pdf = 0;
         return;
     }
+    // the report's own title, as its pages print it; the layout's names it only for want of one
+    const std::string& shown_title = title_.empty() ? l.title : title_;
     if (preview_) {
         report::PreviewRequest request;
         request.pages = &pages_;
-        request.title = l.title;
+        request.title = shown_title;
         request.zoom = GLO.PREVIEWZOOM > 1 ? GLO.PREVIEWZOOM : 100;
         const report::PreviewAnswer a = report::preview_pages(request);
         if (a.export_rows) values_.export_rows = 1;
         if (a.make_pdf) values_.make_pdf = 1;
         if (a.email) values_.email = 1;
-        if (a.print) report::print_pages(pages_, l.copies, l.title, l.collate);
+        if (a.print) report::print_pages(pages_, l.copies, shown_title, l.collate);
     } else {
-        report::print_pages(pages_, l.copies, l.title, l.collate);
+        report::print_pages(pages_, l.copies, shown_title, l.collate);
     }
     make_pdf(pages_);
 }

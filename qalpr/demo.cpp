@@ -22,6 +22,7 @@
 #include "platform/runtime/whole_file.h"
 #include "platform/runtime/datetime.h"
 #include "platform/runtime/files.h"
+#include "platform/runtime/ini_file.h"
 #include "platform/runtime/picture.h"
 #include "platform/runtime/procedures.h"
 #include "platform/runtime/scripted_messages.h"
@@ -160,16 +161,27 @@ std::string demo_schema(const std::string& folder) {
 // Points the folder's company at the server and leaves it empty: an earlier demo's company
 // there is emptied, any other is left alone.
 bool use_postgres(const std::string& folder, const std::string& url, bool earlier_demo) {
+    // The folder's setting as it was: put back when the server or its schema is refused, so the
+    // folder never names a schema another company keeps.
+    const IniFile ini(join_path(folder, data::kCompanyIniName));
+    std::vector<std::pair<std::string, std::string>> before;
+    for (const char* key : {"Engine", "URL", "Schema"})
+        if (const auto v = ini.find(data::kDatabaseSection, key)) before.emplace_back(key, *v);
+    const auto refused = [&] {
+        (void)ini.remove_section(data::kDatabaseSection);
+        for (const auto& [key, value] : before) (void)ini.write(data::kDatabaseSection, key, value);
+        return false;
+    };
     std::string why;
     if (!data::write_postgres_connection(folder, url, demo_schema(folder), why)) {
         std::fprintf(stderr, "qalpr: %s\n", why.c_str());
-        return false;
+        return refused();
     }
     data::Outcome o;
     auto backend = data::open_company_backend(folder, o);
     if (!backend) {
         std::fprintf(stderr, "qalpr: cannot reach the PostgreSQL server: %s\n", o.driver_message.c_str());
-        return false;
+        return refused();
     }
     bool holds = false;
     for (const data::FileDef* f : data::declared_files()) {
@@ -180,11 +192,11 @@ bool use_postgres(const std::string& folder, const std::string& url, bool earlie
     if (!earlier_demo) {
         std::fprintf(stderr, "qalpr: the schema %s already holds a company that the demo did not make\n",
                      demo_schema(folder).c_str());
-        return false;
+        return refused();
     }
     if (!backend->begin(10000).ok()) {
         std::fprintf(stderr, "qalpr: the earlier demo company is busy\n");
-        return false;
+        return refused();
     }
     for (const data::FileDef* f : data::declared_files()) (void)backend->empty(*f);
     return backend->commit().ok();

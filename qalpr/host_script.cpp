@@ -441,6 +441,7 @@ std::variant<CompanySettings, std::string> read_company_settings(const std::stri
     const auto preview = byte_setting(ini, user_section(user), kPrintPreview);
     if (const auto* e = std::get_if<std::string>(&preview)) return *e;
     c.settings.PRINTPREVIEW = std::get<std::uint8_t>(preview);
+    c.settings.LISTBOXGREENBAR = kListStripeColour;
     for (const auto& p : kPrivileges) {
         const auto on = byte_setting(ini, user_section(user), {p.key, 1});
         if (const auto* e = std::get_if<std::string>(&on)) return *e;

@@ -130,14 +130,27 @@ constexpr FormField kFields[] = {
     {"?PRTH:ENDDATE", "PRTH:ENDDATE"},
 };
 
-// Day totals of a grid: the weekly tab's 7 days carry ":2" after their names.
+// Day totals of a grid: the weekly tab's 7 days carry ":2" after their names. Each kind's days
+// stand in a row after its prompt ("Total Regular:", "Total Overtime:", "Total Premium:").
 void add_day_totals(framework::Window& w, const char* tab, int days, const char* suffix) {
     const int parent = w.number(tab);
-    for (const char* kind : {"REGHOURS", "OVTHOURS", "PREMIUMHOURS"})
+    const std::string prompt_suffix = *suffix ? "" : ":2";
+    struct Kind {
+        const char* field;
+        const char* prompt;
+    };
+    constexpr Kind kKinds[] = {{"REGHOURS", "?TOTALREGULARPROMPT"},
+                               {"OVTHOURS", "?TOTALOVERTIMEPROMPT"},
+                               {"PREMIUMHOURS", "?TOTALPREMIUMPROMPT"}};
+    for (const auto& kind : kKinds) {
+        std::string row;
         for (int d = 1; d <= days; ++d) {
-            auto& c = w.add(K::String, "?DAY" + std::to_string(d) + kind + suffix, {}, parent);
+            auto& c = w.add(K::String, "?DAY" + std::to_string(d) + kind.field + suffix, {}, parent);
             c.picture = *suffix || d <= 7 ? "@n6.2" : "@n-7.2";
+            row += (row.empty() ? "" : " ") + c.name();
         }
+        w.control(kind.prompt + prompt_suffix).properties["PromptFor"] = Value(row);
+    }
 }
 
 }  // namespace

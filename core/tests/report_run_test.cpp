@@ -39,12 +39,16 @@ TEST_F(ReportRunTest, PreviewsTheMatchingDefinitionAndStartsTheExportRows) {
     add_definition("Last", 4, 5);
     session_.ui.on_window("PrintTestReport", run_to_end);
     std::string title;
-    session_.on_preview = [&](const report::PreviewRequest&) { return answer(); };
+    session_.on_preview = [&](const report::PreviewRequest& p) {
+        title = p.title;
+        return answer();
+    };
 
     TestEmployeeReport r;
     EXPECT_EQ(run(r, id), 1);
     EXPECT_EQ(GLOBALRESPONSE, 1);
     EXPECT_EQ(session_.previews, std::vector<std::size_t>{1});
+    EXPECT_EQ(title, "First Three") << "the report's own title, as its pages print it";
     EXPECT_TRUE(printer_.jobs.empty());
     EXPECT_EQ(export_rows(), (std::vector<std::string>{"Dornvale Builders", "First Three", "", "ID\tName",
                                                        "1\tEmployee 1", "2\tEmployee 2", "3\tEmployee 3"}));
@@ -61,6 +65,7 @@ TEST_F(ReportRunTest, PreviewPrintAndDirectPrintUseTheReportsCopies) {
     run(previewed, id);
     ASSERT_EQ(printer_.jobs.size(), 1u);
     EXPECT_EQ(printer_.jobs[0].copies, 2);
+    EXPECT_EQ(printer_.jobs[0].title, "All");
 
     GLO.PRINTPREVIEW = 0;
     TestEmployeeReport direct;
@@ -70,6 +75,7 @@ TEST_F(ReportRunTest, PreviewPrintAndDirectPrintUseTheReportsCopies) {
     ASSERT_EQ(printer_.jobs.size(), 2u);
     EXPECT_EQ(printer_.jobs[1].pages, 1u);
     EXPECT_EQ(printer_.jobs[1].copies, 3);
+    EXPECT_EQ(printer_.jobs[1].title, "All");
 }
 
 TEST_F(ReportRunTest, ExportAddsParametersAndAtMostNineLimitLines) {

@@ -65,11 +65,12 @@ class RecordingPrinter final : public report::ReportPrinter {
     struct Job {
         std::size_t pages;
         int copies;
+        std::string title;
     };
     std::vector<Job> jobs;
     bool ready(std::string&) const override { return true; }
     report::PrintResult print(const report::PrintJob& j) override {
-        jobs.push_back({j.pages->size(), j.copies});
+        jobs.push_back({j.pages->size(), j.copies, j.title});
         return {true, {}};
     }
 };

@@ -105,7 +105,8 @@ Value show_sign_in(std::span<const Value>) {
                  ", read-only " + std::to_string(PRREADONLY) + std::to_string(SETUPREADONLY) +
                  std::to_string(APREADONLY) + ", executive " + std::to_string(EXECPR) + ", labels " +
                  GLO.VACATIONTITLE + "/" + GLO.SICKTITLE + "/" + GLO.PENSIONTITLE + ", period " +
-                 std::to_string(CURRENTFISCALPERIOD) + " " + CURRENTFPLABEL.clip());
+                 std::to_string(CURRENTFISCALPERIOD) + " " + CURRENTFPLABEL.clip() + ", stripes " +
+                 std::to_string(GLO.LISTBOXGREENBAR));
 }
 Value echo(std::span<const Value> args) {
     std::string s;
@@ -316,7 +317,7 @@ TEST_F(HostCallTest, SignsInWithTheCompanysSettingsAndTheUsersRow) {
     EXPECT_EQ(out,
               "HostShowSignIn answered: user ADM () of //, log 0, preview 1, cost code 0, read-only 000, "
               "executive 0, "
-              "labels Vacation/Sick/Pension, period 0 \n");
+              "labels Vacation/Sick/Pension, period 0 , stripes 14155735\n");
 
     CompanySettings company;
     company.who.user_id = "ADM";
@@ -358,7 +359,7 @@ TEST_F(HostCallTest, SignsInWithTheCompanysSettingsAndTheUsersRow) {
     EXPECT_EQ(out,
               "HostShowSignIn answered: user ADM (Ada Admin) of ACME/Acme Builders/Canada, log 2, preview 0, "
               "cost code 6, "
-              "read-only 100, executive 1, labels Holiday/Sick/Retirement, period 5 MAY26\n");
+              "read-only 100, executive 1, labels Holiday/Sick/Retirement, period 5 MAY26, stripes 14155735\n");
 
     // A setting the suite cannot hold stops the call before anything runs.
     ASSERT_TRUE(

@@ -20,7 +20,8 @@ case "$what" in
     work=$4
     rm -rf "$work"
     mkdir -p "$work/server" "$work/back"
-    schema="roundtrip_$$"
+    # named as the demo names the schema of a folder "rt_PID": a demo there finds it taken
+    schema="demo_rt_$$"
     printf '[Database]\nEngine=PostgreSQL\nURL=%s\nSchema=%s\n' "$QALPR_PG_URL" "$schema" >"$work/server/qalpr.ini"
     "$qalpr" copy-company "$from" "$work/server"
     "$qalpr" copy-company "$work/server" "$work/back"
@@ -32,6 +33,15 @@ case "$what" in
       exit 1
     fi
     "$qalpr" copy-company "$work/back" "$work/server" && exit 1
+    # A demo whose folder's schema holds this company is refused, and its folder names no schema.
+    if "$qalpr" demo "$work/rt_$$" --postgres "$QALPR_PG_URL"; then
+      echo "a demo on a schema holding another company was not refused" >&2
+      exit 1
+    fi
+    if grep -qi "^Schema=" "$work/rt_$$/qalpr.ini" 2>/dev/null; then
+      echo "the refused demo's folder names the other company's schema" >&2
+      exit 1
+    fi
     echo "round trip complete"
     ;;
   *)

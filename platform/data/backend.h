@@ -237,6 +237,11 @@ class Backend {
     virtual void release_snapshot() {}
     // The snapshot's read transaction is open now.
     virtual bool in_snapshot() const { return false; }
+
+    // Whether the connection to the database works now. A server's connection found broken
+    // (kConnectionLost) outside a transaction is made again at once, with the session set up as
+    // at the start; inside one it is not: the transaction is lost with it.
+    virtual bool connected() const { return true; }
 };
 
 // The embedded engine: one SQLite database file (WAL, synchronous=FULL, busy timeout).

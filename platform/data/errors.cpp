@@ -44,6 +44,7 @@ constexpr CodeText kTexts[] = {
     {kBadFilter, "Invalid Filter Expression"},
     {kFieldOverflow, "Value Does Not Fit Its Field"},
     {kUnreadableValue, "Value Is Not A Number"},
+    {kConnectionLost, "Connection To The Database Server Lost"},
     {kReferenced, "Record Is Referenced From Another File"},
 };
 

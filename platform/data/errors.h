@@ -29,6 +29,7 @@ enum ErrorCode : int {
     kFieldOverflow = 801,  // a value the field cannot hold: errorfile() names the field
     kUnreadableValue = 802,  // a stored value that is no number in a numeric column: error() names
                              // the file, the field and the row
+    kConnectionLost = 803,   // the database server's connection broke (restarted, stopped, ended)
     kReferenced = 1000,    // related records restrict the change
 };
 

@@ -99,10 +99,13 @@ struct MailFields {
 };
 inline MailFields MM;
 
+// The suite's stripe colour for odd list rows until the user picks another: a light green.
+inline constexpr std::int32_t kListStripeColour = 14155735;
+
 // The GLO: settings of the suite.
 struct SuiteSettings {
     std::uint8_t PRINTPREVIEW = 0;
-    std::uint8_t LISTBOXGREENBAR = 0;
+    std::int32_t LISTBOXGREENBAR = 0;  // odd list rows' background, 0xBBGGRR; 0: no stripes
     std::uint8_t AUDIBLEBEEPS = 0;
     std::int32_t PREVIEWZOOM = 0;
     std::uint8_t CONFIRMCANCEL = 0;

@@ -464,8 +464,27 @@ class PostgresBackend final : public Backend {
     Outcome release_savepoint() override;
     Outcome rollback_to_savepoint() override;
 
+    bool connected() const override { return PQstatus(conn_) == CONNECTION_OK; }
+    // The session as every statement expects it: the company's schema (made when make_schema),
+    // the lock wait and the messages kept.
+    Outcome set_up_session(const std::string& schema, bool make_schema);
+    // A connection found broken between transactions is made again before the next statement;
+    // what the server kept for the old one (prepared statements, work tables) is gone with it.
+    void reconnect_if_lost() {
+        if (in_transaction_ || numbering_ || PQstatus(conn_) != CONNECTION_BAD) return;
+        PQreset(conn_);
+        if (PQstatus(conn_) != CONNECTION_OK) return;
+        prepared_.clear();
+        partial_statements_ = 0;
+        copy_tables_ready_ = false;
+        forget_numbers();
+        (void)set_up_session(schema_, false);
+    }
     // A statement without parameters (its text holds no outside value).
-    Result run(const std::string& sql) { return Result(PQexec(conn_, sql.c_str())); }
+    Result run(const std::string& sql) {
+        reconnect_if_lost();
+        return Result(PQexec(conn_, sql.c_str()));
+    }
     Outcome exec(const std::string& sql, const FileDef* file = nullptr) {
         Result r = run(sql);
         return r.ok() ? Outcome{} : failure(r, file);
@@ -550,6 +569,7 @@ class PostgresBackend final : public Backend {
 
     PGconn* conn_;
     std::int64_t lock_key_;
+    std::string schema_;  // the company's, as the session was set up
     bool in_transaction_ = false;
     std::uint64_t transactions_ = 0;
     bool schema_loaded_ = false;
@@ -662,10 +682,19 @@ Outcome PostgresBackend::failure(const Result& r, const FileDef* file) const {
     } else {
         o.code = kDriverError;
     }
+    // The server ended the session (restarted, stopped, or an administrator's command), or the
+    // network between lost it: told apart from every other failure, whatever else it said.
+    if (PQstatus(conn_) == CONNECTION_BAD || state.starts_with("57P0") || state == "08006" ||
+        state == "08003" || state == "08000" || state == "08007") {
+        o.code = kConnectionLost;
+        if (o.driver_code.empty()) o.driver_code = "08006";
+        if (o.driver_message.empty()) o.driver_message = "the connection to the database server was lost";
+    }
     return o;
 }
 
 Result PostgresBackend::execute(const std::string& sql, Params& params) {
+    reconnect_if_lost();
     auto it = prepared_.find(sql);
     if (it == prepared_.end()) {
         const std::string name = "q" + std::to_string(prepared_.size() + 1);
@@ -1424,6 +1453,7 @@ Outcome PostgresBackend::take_row_number(const FileDef& file, std::int64_t& row)
 }
 
 std::vector<Result> PostgresBackend::exchange(const std::vector<Step>& steps) {
+    reconnect_if_lost();
     std::vector<Result> results(steps.size());
     std::vector<const std::string*> names(steps.size(), nullptr);
     for (std::size_t i = 0; i < steps.size(); ++i) {
@@ -2237,8 +2267,8 @@ Outcome PostgresBackend::begin(int wait_ms) {
         o = failure(r[3]);
     }
     if (!o.ok()) {
-        (void)run("ROLLBACK");
-        o.code = kTransactionFailed;
+        (void)run("ROLLBACK");  // on a lost connection: the connection made again, nothing to undo
+        if (o.code != kConnectionLost) o.code = kTransactionFailed;
         return o;
     }
     in_transaction_ = true;
@@ -2306,10 +2336,28 @@ Outcome PostgresBackend::rollback_to_savepoint() {
 
 void ignore_notice(void*, const char*) {}
 
+Outcome PostgresBackend::set_up_session(const std::string& schema, bool make_schema) {
+    schema_ = schema;
+    for (const std::string& sql : {std::string("SET lock_timeout = ") + std::to_string(kDefaultWaitMs),
+                                   std::string("SET client_min_messages = warning"),
+                                   make_schema ? "CREATE SCHEMA IF NOT EXISTS " + quote(schema) : std::string(),
+                                   "SET search_path TO " + quote(schema)}) {
+        if (sql.empty()) continue;
+        Result r(PQexec(conn_, sql.c_str()));
+        // Two stations making the schema at once: the loser finds it made.
+        if (!r.ok() && sql.starts_with("CREATE SCHEMA") &&
+            (r.sqlstate() == "23505" || r.sqlstate() == "42P06"))
+            continue;
+        if (!r.ok()) return failure(r);
+    }
+    return {};
+}
+
 }  // namespace
 
 std::unique_ptr<Backend> open_postgres_backend(const PostgresSetting& setting, Outcome& outcome) {
-    std::vector<const char*> keys{"dbname", "application_name", "connect_timeout"};
+    // the program's name unless the URL gives the station one of its own
+    std::vector<const char*> keys{"dbname", "fallback_application_name", "connect_timeout"};
     std::vector<const char*> values{setting.url.c_str(), "qalpr", "10"};
     if (!setting.password.empty()) {
         keys.push_back("password");
@@ -2338,20 +2386,9 @@ std::unique_ptr<Backend> open_postgres_backend(const PostgresSetting& setting, O
         return nullptr;
     }
     const bool make = std::strcmp(PQgetvalue(present.r, 0, 0), "0") == 0;
-    for (const std::string& sql : {std::string("SET lock_timeout = ") + std::to_string(kDefaultWaitMs),
-                                   std::string("SET client_min_messages = warning"),
-                                   make ? "CREATE SCHEMA IF NOT EXISTS " + quote(schema) : std::string(),
-                                   "SET search_path TO " + quote(schema)}) {
-        if (sql.empty()) continue;
-        Result r = backend->run(sql);
-        // Two stations making the schema at once: the loser finds it made.
-        if (!r.ok() && sql.starts_with("CREATE SCHEMA") &&
-            (r.sqlstate() == "23505" || r.sqlstate() == "42P06"))
-            continue;
-        if (!r.ok()) {
-            outcome = backend->failure(r);
-            return nullptr;
-        }
+    if (Outcome o = backend->set_up_session(schema, make); !o.ok()) {
+        outcome = o;
+        return nullptr;
     }
     outcome = {};
     return backend;

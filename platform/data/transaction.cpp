@@ -4,6 +4,8 @@
 #include "platform/data/database.h"
 #include "platform/data/error_manager.h"
 #include "platform/data/errors.h"
+#include "platform/runtime/message.h"
+#include "platform/runtime/text.h"
 
 namespace qal::data {
 
@@ -42,12 +44,25 @@ void UnitOfWork::begin(int wait_seconds, std::string_view action, bool warn) {
     }
     held_ = true;
     for (FileManager* f : files_) ++f->held_by_units_;
-    if (warn) {
-        const int code = errorcode();
-        const std::string file = errorfile(), driver_code = fileerrorcode(), driver_message = fileerror();
+    if (warn) Warn(action);
+}
+
+void UnitOfWork::Warn(std::string_view action) const {
+    const int code = errorcode();
+    const std::string file = errorfile(), driver_code = fileerrorcode(), driver_message = fileerror();
+    if (code == kConnectionLost) {
+        // not a framing fault: the server went away; what was typed is still in the window
+        Backend* b = current_thread_backend();
+        message(b && b->connected()
+                    ? "The connection to the database server was lost and has been restored. Press OK to " +
+                          lower(std::string(action)) + " again."
+                    : "The connection to the database server was lost. Nothing was written; try again when "
+                      "the server is back.",
+                "Connection Lost", Icon::Exclamation);
+    } else {
         error_manager().Warn(kTransactionWarning, action, FileNames());
-        set_error(code, file, driver_code, driver_message);  // the caller still learns why
     }
+    set_error(code, file, driver_code, driver_message);  // the caller still learns why
 }
 
 UnitOfWork::~UnitOfWork() {

@@ -58,6 +58,10 @@ class UnitOfWork {
     bool failed() const { return failed_; }
     // Names of the files, for messages ("PRTimDet, PRTimHd").
     std::string FileNames() const;
+    // Tells why the unit could not begin, as the warning variant does: the framing warning, or
+    // for a lost server connection that it was lost (and whether it is back). The error state
+    // stays.
+    void Warn(std::string_view action = "Save") const;
 
   private:
     void begin(int wait_seconds, std::string_view action, bool warn);

@@ -11,6 +11,12 @@
 
 namespace qal::desktop {
 
+QString heading_text(const std::string& heading) {
+    QString text = QString::fromStdString(heading);
+    text.replace(QStringLiteral("&&"), QStringLiteral("&"));
+    return text;
+}
+
 QColor colour_of(long bgr) {
     return QColor(static_cast<int>(bgr & 0xFF), static_cast<int>((bgr >> 8) & 0xFF),
                   static_cast<int>((bgr >> 16) & 0xFF));
@@ -60,13 +66,13 @@ QVariant ListModel::data(const QModelIndex& index, int role) const {
             return QVariant::fromValue(Qt::AlignLeft | Qt::AlignVCenter);
         }
         case Qt::ForegroundRole:
-            if (look.fg >= 0) return QBrush(colour_of(look.fg));
+            if (look.fg > 0) return QBrush(colour_of(look.fg));
             if (look.style > 0 && static_cast<std::size_t>(look.style) <= c_.styles.size() &&
-                c_.styles[static_cast<std::size_t>(look.style - 1)].fg >= 0)
+                c_.styles[static_cast<std::size_t>(look.style - 1)].fg > 0)
                 return QBrush(colour_of(c_.styles[static_cast<std::size_t>(look.style - 1)].fg));
             return {};
         case Qt::BackgroundRole:
-            if (look.bg >= 0) return QBrush(colour_of(look.bg));
+            if (look.bg > 0) return QBrush(colour_of(look.bg));
             if (c_.feed->marked(row)) return QBrush(QColor(255, 244, 170));  // tagged rows stand out
             return {};
         case Qt::FontRole:
@@ -91,9 +97,7 @@ QVariant ListModel::headerData(int section, Qt::Orientation orientation, int rol
     if (role != Qt::DisplayRole && role != Qt::ToolTipRole) return {};  // the tip: the heading whole
     if (static_cast<std::size_t>(section) >= c_.columns.size()) return QString();
     const auto& col = c_.columns[static_cast<std::size_t>(section)];
-    QString text = QString::fromStdString(col.heading);
-    text.remove(QChar('&'));
-    return text;
+    return heading_text(col.heading);
 }
 
 void ListModel::refresh() {

@@ -24,7 +24,11 @@ class ListModel final : public QAbstractTableModel {
     framework::Control& c_;
 };
 
-// 0xBBGGRR as the framework keeps colours.
+// 0xBBGGRR as the framework keeps colours. A colour of 0 (or below) is none: the desktop's own
+// is drawn, never black.
 QColor colour_of(long bgr);
+
+// A column heading as shown: headings have no access keys, so "&" stands as written ("&&" is one).
+QString heading_text(const std::string& heading);
 
 }  // namespace qal::desktop

@@ -51,6 +51,7 @@
 #include "platform/framework/event.h"
 #include "platform/framework/image_resource.h"
 #include "platform/framework/keys.h"
+#include "platform/framework/ui_session.h"
 #include "platform/runtime/picture.h"
 #include "platform/runtime/session.h"
 
@@ -135,6 +136,14 @@ struct CheckRows {
 // A prompt longer than this wraps.
 constexpr std::size_t kLongPrompt = 80;
 
+// A text the window shows as it is (no picture) of more than this many characters, with spaces:
+// a sentence of guidance or warning, not a value.
+constexpr std::size_t kMessageText = 40;
+
+bool is_message(const framework::Control& c) {
+    return c.picture.empty() && c.text.size() > kMessageText && c.text.find(' ') != std::string::npos;
+}
+
 // A field's row holds at most this many widgets: the field, its look-up, values that go with it.
 constexpr int kValuesPerRow = 6;
 
@@ -143,9 +152,30 @@ bool continues_row(const Control& c) {
     return !c.text.empty() && std::islower(static_cast<unsigned char>(c.text[0]));
 }
 
-// Before the row's closing stretch.
+// The fields a prompt names as its row's ("PromptFor": their names, in order), wherever the model
+// keeps them; none when it names none.
+std::vector<std::string> prompted_fields(const Control& c) {
+    std::vector<std::string> names;
+    if (c.kind() != ControlKind::Prompt) return names;
+    const auto it = c.properties.find("PromptFor");
+    if (it == c.properties.end() || !it->second.is_text()) return names;
+    const std::string all = it->second.as_text();
+    for (std::size_t at = 0; at < all.size();) {
+        const std::size_t end = std::min(all.find(' ', at), all.size());
+        if (end > at) names.push_back(all.substr(at, end - at));
+        at = end + 1;
+    }
+    return names;
+}
+
+// Before the row's closing stretch. A box of several lines (a description) makes the row high:
+// the row's values then stand at its top, level with its prompt.
 void join_row(QHBoxLayout* row, QWidget* w) {
-    if (w) row->insertWidget(row->count() - 1, w);
+    if (!w) return;
+    row->insertWidget(row->count() - 1, w);
+    if (!qobject_cast<QPlainTextEdit*>(w) && !qobject_cast<QAbstractItemView*>(w)) return;
+    for (int i = 0; i < row->count(); ++i)
+        if (QWidget* in = row->itemAt(i)->widget()) row->setAlignment(in, Qt::AlignTop);
 }
 
 // A button with no caption of its own (or "..."), right after an entry, works on that entry:
@@ -286,8 +316,7 @@ void size_columns(QTableView* view, const Control& c) {
     const int dlu = std::max(1, view->fontMetrics().averageCharWidth());
     const QFontMetrics header(view->horizontalHeader()->font());
     for (std::size_t i = 0; i < c.columns.size(); ++i) {
-        QString heading = qs(c.columns[i].heading);
-        heading.remove(QChar('&'));
+        const QString heading = heading_text(c.columns[i].heading);
         const int least = header.horizontalAdvance(heading) + 28;
         const int given = c.columns[i].width > 0 ? c.columns[i].width * dlu / 4 : 0;
         if (given > 0 || !heading.isEmpty()) view->setColumnWidth(static_cast<int>(i), std::max({24, given, least}));
@@ -304,6 +333,43 @@ void show_sort(QTableView* view, const Control& c) {
     if (column != 0)
         header->setSortIndicator(static_cast<int>(std::llabs(column)) - 1,
                                  column > 0 ? Qt::AscendingOrder : Qt::DescendingOrder);
+}
+
+// The colour and weight the window gives a control's text: a warning in red, a state in green, a
+// tab that holds something in bold. A colour of 0 or below is none: the desktop's own. Holders keep
+// theirs, or every control inside would take it.
+void show_font(QWidget* w, const Control& c) {
+    switch (c.kind()) {
+        case ControlKind::Prompt:
+        case ControlKind::String:
+        case ControlKind::Entry:
+        case ControlKind::Check:
+        case ControlKind::Radio:
+        case ControlKind::Button:
+            break;
+        default:
+            return;
+    }
+    const auto& f = c.font;
+    QFont font = w->font();
+    font.setBold(f.weight >= 600);
+    font.setItalic((f.flags & framework::kFontItalic) != 0);
+    font.setUnderline((f.flags & framework::kFontUnderline) != 0);
+    font.setStrikeOut((f.flags & framework::kFontStrikeout) != 0);
+    if (font != w->font()) w->setFont(font);
+    const QVariant shown = w->property("qalColour");
+    if (shown.isValid() && shown.toLongLong() == f.colour) return;
+    if (f.colour > 0) {
+        QPalette p;  // only the text's colour, enabled and not: a disabled control still greys
+        for (const auto group : {QPalette::Active, QPalette::Inactive})
+            for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+                p.setColor(group, role, colour_of(f.colour));
+        w->setPalette(p);
+        w->setProperty("qalColour", QVariant::fromValue<qlonglong>(f.colour));
+    } else if (shown.isValid()) {
+        w->setPalette(QPalette());  // the desktop's own again
+        w->setProperty("qalColour", QVariant());
+    }
 }
 
 // A row dragged inside one window: "control row window".
@@ -506,10 +572,49 @@ void WindowView::populate(int container, QWidget* host, QVBoxLayout* layout, std
     };
     bool grows = false;
     if (!positioned_ && populate_grid(container, host, layout)) return;
+    std::set<int> prompted;  // fields laid out in the row of the prompt that names them
+    std::set<std::string> named;  // fields a prompt of this holder names: each has a row of its own
+    for (int n = 1; n <= win.size(); ++n)
+        if (win.control(n).parent == container)
+            for (auto& name : prompted_fields(win.control(n))) named.insert(std::move(name));
     for (int n = 1; n <= win.size(); ++n) {
         auto& c = win.control(n);
         if (c.parent != container) continue;
         if (c.kind() == ControlKind::Menu || c.kind() == ControlKind::MenuItem || c.kind() == ControlKind::Tab) continue;
+        if (prompted.count(n)) continue;
+        if (const auto names = prompted_fields(c); !names.empty() && !positioned_) {
+            if (prompt) layout->addWidget(prompt);
+            prompt = nullptr;
+            auto* label = static_cast<QLabel*>(make(c, host));
+            QHBoxLayout* its_row = nullptr;
+            if (const int f = win.number(names.front()); f > 0 && widgets_[static_cast<std::size_t>(f)]) {
+                // a field the model made before its prompt (a base form's, the prompt a derived
+                // form's): the prompt heads the row the field already has
+                if (label_row(label, f)) continue;
+            }
+            for (const auto& name : names) {
+                const int f = win.number(name);
+                if (f <= 0 || prompted.count(f) || widgets_[static_cast<std::size_t>(f)]) continue;
+                auto* w = make(win.control(f), host);
+                if (!w) continue;
+                prompted.insert(f);
+                if (auto* l = qobject_cast<QLabel*>(w)) {  // figures in columns, row under row
+                    l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+                    if (const int chars = picture_width(win.control(f).picture); chars > 0)
+                        l->setFixedWidth(l->fontMetrics().horizontalAdvance(QLatin1Char('0')) * chars + 8);
+                }
+                if (!its_row) {
+                    form_row(label, w);
+                    its_row = row;
+                } else {
+                    join_row(its_row, w);
+                }
+                field_rows_[f] = its_row;
+            }
+            if (!its_row) layout->addWidget(label);
+            row = nullptr;  // what follows does not join the figures
+            continue;
+        }
         if (positioned_) {  // each where the window puts it; sync keeps it there
             if (make(c, host)) place(c);
             continue;
@@ -539,9 +644,18 @@ void WindowView::populate(int container, QWidget* host, QVBoxLayout* layout, std
             make(c, strip);
             continue;
         }
+        if (c.kind() == ControlKind::String && !prompt && is_message(c)) {
+            // a sentence the window says stands on a row of its own and wraps at the window's width
+            auto* w = static_cast<QLabel*>(make(c, host));
+            w->setWordWrap(true);
+            form_row(nullptr, w);
+            field_rows_[c.number()] = row;
+            row = nullptr;
+            continue;
+        }
         if (is_field(c.kind())) {
             auto* w = make(c, host);
-            if (!prompt && row && row->count() < kValuesPerRow) {
+            if (!prompt && row && row->count() < kValuesPerRow && !named.count(c.name())) {
                 join_row(row, w);
                 field_rows_[c.number()] = row;
                 continue;
@@ -568,8 +682,9 @@ void WindowView::populate(int container, QWidget* host, QVBoxLayout* layout, std
         }
         if (c.kind() == ControlKind::Check) {
             auto* w = make(c, host);
-            if (prompt) {  // its own prompt, on its own row
+            if (prompt || named.count(c.name())) {  // its own prompt, on its own row (the prompt may come later)
                 form_row(prompt, w);
+                field_rows_[c.number()] = row;
                 prompt = nullptr;
                 continue;
             }
@@ -605,6 +720,36 @@ void WindowView::populate(int container, QWidget* host, QVBoxLayout* layout, std
     else add_button_rows(layout, buttons);
 }
 
+bool WindowView::label_row(QLabel* label, int field) {
+    const auto it = field_rows_.find(field);
+    if (it == field_rows_.end()) return false;
+    QWidget* w = widgets_[static_cast<std::size_t>(field)];
+    label->setBuddy(w);
+    for (const auto& r : form_rows_) {
+        if (r.row != it->second) continue;
+        int at = -1;
+        QFormLayout::ItemRole role{};
+        r.form->getLayoutPosition(r.row, &at, &role);
+        auto* taken = at < 0 ? nullptr : r.form->itemAt(at, QFormLayout::LabelRole);
+        auto* empty = taken ? qobject_cast<QLabel*>(taken->widget()) : nullptr;
+        const bool free = at >= 0 && (!taken || (empty && empty->text().isEmpty()));
+        if (free && r.row->indexOf(w) == 0) {  // the row's own field: the prompt heads the row
+            if (empty) {
+                r.form->removeWidget(empty);
+                empty->deleteLater();
+            }
+            r.form->setWidget(at, QFormLayout::LabelRole, label);
+            return true;
+        }
+        break;
+    }
+    // a field that joined another's row: its prompt stands just before it
+    const int before = it->second->indexOf(w);
+    if (before < 0) return false;
+    it->second->insertWidget(before, label);
+    return true;
+}
+
 QHBoxLayout* WindowView::row_beside(const Control& c) const {
     const auto it = c.properties.find("Beside");
     if (it == c.properties.end() || !it->second.is_text()) return nullptr;
@@ -614,12 +759,33 @@ QHBoxLayout* WindowView::row_beside(const Control& c) const {
 }
 
 void WindowView::hide_empty_rows() {
-    // a row whose widgets the window hid takes no room (a kind of line's fields in place of another's)
+    // a row whose widgets the window hid takes no room (a kind of line's fields in place of another's);
+    // a row shown again shows all its widgets, so those the window hides are hidden once more
+    auto& win = driver_.manager().window();
+    const auto hidden_by_window = [&](QWidget* w) {
+        const auto it = std::find(widgets_.begin(), widgets_.end(), w);
+        if (it == widgets_.end() || it == widgets_.begin()) return w->isHidden();
+        const auto& c = win.control(static_cast<int>(it - widgets_.begin()));
+        return c.kind() != ControlKind::Tab && c.hidden;
+    };
     for (const auto& r : form_rows_) {
+        std::vector<QWidget*> in_row;
         bool shown = false;
         for (int i = 0; i < r.row->count(); ++i)
-            if (auto* w = r.row->itemAt(i)->widget(); w && !w->isHidden()) shown = true;
-        r.form->setRowVisible(r.row, shown);
+            if (auto* w = r.row->itemAt(i)->widget()) {
+                in_row.push_back(w);
+                shown = shown || !hidden_by_window(w);
+            }
+        int at = -1;
+        QFormLayout::ItemRole role{};
+        r.form->getLayoutPosition(r.row, &at, &role);
+        if (at >= 0)
+            if (auto* label = r.form->itemAt(at, QFormLayout::LabelRole); label && label->widget())
+                in_row.push_back(label->widget());
+        if (r.form->isRowVisible(r.row) != shown) r.form->setRowVisible(r.row, shown);
+        if (!shown) continue;
+        for (auto* w : in_row)
+            if (hidden_by_window(w) && !w->isHidden()) w->hide();
     }
 }
 
@@ -641,11 +807,15 @@ bool WindowView::populate_grid(int container, QWidget* host, QVBoxLayout* layout
     std::vector<std::string> stems;
     std::map<std::string, std::set<int>> numbers;
     std::vector<Control*> others;
+    std::set<std::string> prompted;  // in the rows of the prompts that name them, not a table
+    for (int n = 1; n <= win.size(); ++n)
+        if (win.control(n).parent == container)
+            for (auto& name : prompted_fields(win.control(n))) prompted.insert(std::move(name));
     for (int n = 1; n <= win.size(); ++n) {
         auto& c = win.control(n);
         if (c.parent != container) continue;
         const auto [stem, number] = numbered(c);
-        if (number > 0 && (is_field(c.kind()) || c.kind() == ControlKind::Line)) {
+        if (number > 0 && !prompted.count(c.name()) && (is_field(c.kind()) || c.kind() == ControlKind::Line)) {
             if (!numbers.count(stem)) stems.push_back(stem);
             numbers[stem].insert(number);
         } else {
@@ -698,6 +868,26 @@ bool WindowView::populate_grid(int container, QWidget* host, QVBoxLayout* layout
         std::size_t& next = prompt ? prompts : fields;
         if (next < entry_rows.size() && (prompt || is_field(k))) grid->addWidget(w, entry_rows[next++], prompt ? 0 : 1);
         else grid->addWidget(w, rows++, 0, 1, 2);
+    }
+    // Tab goes along a row (a day's regular hours, then the next day's), as a week is typed,
+    // then to the next row: the table's order, not the order its controls were made in
+    std::vector<std::pair<std::pair<int, int>, QWidget*>> typed;
+    for (int i = 0; i < grid->count(); ++i) {
+        QWidget* w = grid->itemAt(i)->widget();
+        if (!w || !(w->focusPolicy() & Qt::TabFocus)) continue;
+        int r = 0, col = 0, rs = 0, cs = 0;
+        grid->getItemPosition(i, &r, &col, &rs, &cs);
+        typed.push_back({{r, col}, w});
+    }
+    if (!typed.empty()) {
+        // the chain is entered where the model's order entered the table: at its first control made
+        QWidget* first = typed.front().second;
+        std::stable_sort(typed.begin(), typed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        QWidget* before = first->previousInFocusChain();
+        for (const auto& t : typed) {
+            if (before && before != t.second) QWidget::setTabOrder(before, t.second);
+            before = t.second;
+        }
     }
     layout->addLayout(grid);
     layout->addStretch(1);
@@ -1116,6 +1306,7 @@ void WindowView::sync_one(Control& c) {
     if (c.kind() != ControlKind::Tab && w->isHidden() != hidden) w->setHidden(hidden);
     if (c.kind() == ControlKind::Entry) place_cell(c);
     if (c.kind() != ControlKind::Tab) w->setEnabled(!c.disabled);
+    show_font(w, c);
     switch (c.kind()) {
         case ControlKind::Prompt:
         case ControlKind::String:

@@ -19,6 +19,7 @@ class QMimeData;
 class QMenu;
 class QPlainTextEdit;
 class QFormLayout;
+class QLabel;
 class QHBoxLayout;
 class QTimer;
 class QVBoxLayout;
@@ -66,6 +67,9 @@ class WindowView final : public QDialog {
     bool populate_grid(int container, QWidget* host, QVBoxLayout* layout);
     // Rows of a form whose widgets are all hidden take no room.
     void hide_empty_rows();
+    // A prompt made after the field it names heads that field's row; false when the row has a
+    // prompt of its own already.
+    bool label_row(QLabel* label, int field);
     // The row of the field a button's "Beside" property names, null when none.
     QHBoxLayout* row_beside(const framework::Control& c) const;
     // Two holders the window places side by side, in one row of the layout.

@@ -190,6 +190,44 @@ TEST_P(UnitOfWorkTest, AFailedWriteThroughTheUnitFailsItWhole) {
     EXPECT_EQ(Access_Line().Records(), 1);
 }
 
+// The server ends an idle station's session (a restart, an administrator): the station's next
+// save is told the connection was lost and is back, and the save after it goes through without
+// the program started again.
+TEST_P(UnitOfWorkTest, AStationSavesAgainOnceItsLostConnectionIsRestored) {
+    if (!postgres()) GTEST_SKIP() << "the embedded database has no connection to lose";
+    // the station under a name of its own: only its session is ended
+    const std::string station = "qalpr_station_" + std::to_string(::getpid());
+    const std::string url = PostgresUrl() + (PostgresUrl().find('?') == std::string::npos ? "?" : "&") +
+                            "application_name=" + station;
+    data::close_thread_connection();
+    std::string why;
+    ASSERT_TRUE(data::write_postgres_connection(folder_.path().string(), url, schema_, why)) << why;
+    ASSERT_TRUE(data::open_company(folder_.path().string()).ok());
+    AddLine(1);
+    EXPECT_EQ(PostgresSql(schema_, "SELECT pg_terminate_backend(pid, 10000) FROM pg_stat_activity WHERE "
+                                   "application_name = '" + station + "'"),
+              "");
+    messages_.expect("Connection Lost", BUTTON_OK);
+    {
+        UnitOfWork work({&Access_Line()});
+        EXPECT_FALSE(work.active());
+        EXPECT_EQ(data::errorcode(), data::kConnectionLost);
+    }
+    ASSERT_EQ(messages_.transcript().size(), 1u);
+    EXPECT_EQ(messages_.transcript()[0],
+              "Connection Lost: The connection to the database server was lost and has been restored. Press "
+              "OK to save again.");
+    {
+        UnitOfWork work({&Access_Line()});
+        ASSERT_TRUE(work.active()) << data::error();
+        Access_Line().Clear();
+        LIN.PersonID = 2;
+        EXPECT_EQ(work.Insert(Access_Line()), Level::Benign) << data::error();
+        EXPECT_EQ(work.Commit(), Level::Benign) << data::error();
+    }
+    EXPECT_EQ(Access_Line().Records(), 2);
+}
+
 QAL_ON_EVERY_BACKEND(UnitOfWorkTest);
 
 }  // namespace

@@ -178,28 +178,32 @@ TEST(DesktopLocator, AListWithoutALocatorEntryShowsWhatItsLocatorHolds) {
 // A list's cells as the model gives them to Qt: colours, tags and a tree's levels.
 class LookFeed final : public framework::ListFeed {
   public:
-    int row_count() const override { return 3; }
+    int row_count() const override { return 4; }
     std::string cell(int row, int column) const override { return "r" + std::to_string(row) + "c" + std::to_string(column); }
     bool marked(int row) const override { return row == 2; }
     framework::CellLook look(int row, int) const override {
         framework::CellLook l;
         if (row == 1) l.fg = 0x0000FF;  // red as 0xBBGGRR
         if (row == 3) l.bg = 0xFF0000;  // blue
+        if (row == 4) l.bg = l.fg = 0;  // no colour, as a stripe the user turned off
         return l;
     }
-    int level(int row) const override { return row == 1 ? 1 : row == 2 ? 2 : -1; }
+    int level(int row) const override { return row == 1 ? 1 : row == 2 ? 2 : row == 3 ? -1 : 1; }
 };
 
 TEST(DesktopListModel, ColoursTagsAndTreeLevelsComeFromTheFeed) {
     ensure_application();
     LookFeed feed;
     framework::Control list(1, framework::ControlKind::Tree, "?TREE", "");
-    list.columns = {{"One", 40}, {"Two", 40, "", framework::Align::Right}};
+    list.columns = {{"One", 40}, {"Insurance & Other", 40, "", framework::Align::Right}, {"Tom && Jerry", 40}};
     list.feed = &feed;
     ListModel model(list);
-    EXPECT_EQ(model.rowCount(), 3);
-    EXPECT_EQ(model.columnCount(), 2);
-    EXPECT_EQ(model.headerData(1, Qt::Horizontal, Qt::DisplayRole).toString(), "Two");
+    EXPECT_EQ(model.rowCount(), 4);
+    EXPECT_EQ(model.columnCount(), 3);
+    EXPECT_EQ(model.headerData(1, Qt::Horizontal, Qt::DisplayRole).toString(), "Insurance & Other");
+    EXPECT_EQ(model.headerData(2, Qt::Horizontal, Qt::DisplayRole).toString(), "Tom & Jerry");
+    EXPECT_FALSE(model.index(3, 0).data(Qt::BackgroundRole).isValid()) << "0 is no colour, never black";
+    EXPECT_FALSE(model.index(3, 0).data(Qt::ForegroundRole).isValid());
     EXPECT_EQ(model.index(0, 0).data(Qt::ForegroundRole).value<QBrush>().color(), QColor(255, 0, 0));
     EXPECT_EQ(model.index(2, 1).data(Qt::BackgroundRole).value<QBrush>().color(), QColor(0, 0, 255));
     EXPECT_TRUE(model.index(1, 0).data(Qt::FontRole).value<QFont>().bold()) << "a tagged row";

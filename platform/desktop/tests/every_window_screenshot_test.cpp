@@ -1,15 +1,18 @@
 // Every registered window on screen (offscreen), on the demo company: each is drawn, its picture
 // taken and looked at (one colour, or no control drawn, is an empty window), then closed as its
 // close box would. A window that throws or stays open fails here. Each must fit a 1366x768 screen:
-// nothing wider, its OK, Cancel and Close reachable without scrolling, and no control's internal
-// name shown as a text.
+// nothing wider, its OK, Cancel and Close reachable without scrolling, no control's internal name
+// and no figure of "#"s shown as a text; each prompt beside its field, no list row painted black
+// and no control the model hides shown.
 #include <QtCore/QDir>
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
 #include <QtWidgets/QScrollArea>
 #include <QtWidgets/QScrollBar>
 #include <QtWidgets/QTabWidget>
+#include <QtWidgets/QTableView>
 #include <QtWidgets/QWidget>
 
 #include <filesystem>
@@ -102,10 +105,14 @@ std::vector<std::string> screen_faults(framework::WindowManager& w, QWidget& vie
     for (auto* t : view.findChildren<QTabWidget*>())
         if (t->isVisible())
             for (int i = 0; i < t->count(); ++i) shown.push_back(t->tabText(i));
+    for (auto* e : view.findChildren<QLineEdit*>())
+        if (e->isVisible()) shown.push_back(e->text());
     for (const auto& text : shown) {
         const QString t = without_access_keys(text);
         if (!t.isEmpty() && names.count(t) && !captions.count(t))
             fault("shows its internal name " + t.toStdString());
+        // a figure too wide for its picture shows as "#"s: the clerk cannot read it
+        if (!t.isEmpty() && t.count('#') == t.size()) fault("shows \"" + t.toStdString() + "\"");
     }
     return faults;
 }
@@ -165,6 +172,54 @@ std::vector<std::string> placement_faults(framework::WindowManager& w, WindowVie
     return faults;
 }
 
+// What the window draws against what its model says: every prompt on the row of the field it
+// names, no list cell painted black where the model gives no colour (its text unreadable), and no
+// control the model hides shown (beside one it shows).
+std::vector<std::string> drawing_faults(framework::WindowManager& w, WindowView& view) {
+    std::vector<std::string> faults;
+    auto& win = w.window();
+    for (int n = 1; n <= win.size(); ++n) {
+        const auto& c = win.control(n);
+        QWidget* shown = view.widget_of(c.name());
+        if (!shown) continue;
+        if (c.hidden && c.kind() != framework::ControlKind::Tab && shown->isVisible())
+            faults.push_back(w.procedure() + ": " + c.name() + " is hidden but shown");
+        // a prompt stands on the row of each field it names
+        if (c.kind() == framework::ControlKind::Prompt && shown->isVisible()) {
+            const QRect prompt(shown->mapTo(&view, QPoint(0, 0)), shown->size());
+            std::vector<QWidget*> named;
+            if (auto* buddy = qobject_cast<QLabel*>(shown) ? static_cast<QLabel*>(shown)->buddy() : nullptr)
+                named.push_back(buddy);
+            if (const auto it = c.properties.find("PromptFor"); it != c.properties.end())
+                for (const auto& name : QString::fromStdString(it->second.as_text()).split(' ', Qt::SkipEmptyParts))
+                    if (QWidget* f = view.widget_of(name.toStdString())) named.push_back(f);
+            for (QWidget* f : named) {
+                if (!f->isVisible()) continue;
+                const QRect field(f->mapTo(&view, QPoint(0, 0)), f->size());
+                if (field.top() >= prompt.bottom() || prompt.top() >= field.bottom() || field.left() < prompt.left())
+                    faults.push_back(w.procedure() + ": " + c.name() + " is not on the row of " +
+                                     f->objectName().toStdString());
+            }
+        }
+        auto* table = qobject_cast<QTableView*>(shown);
+        if (!table || !table->isVisible()) continue;
+        const auto* model = table->model();
+        for (int row = 0; row < std::min(model->rowCount(), 40); ++row)
+            for (int column = 0; column < model->columnCount(); ++column) {
+                const QModelIndex cell = model->index(row, column);
+                const QVariant bg = cell.data(Qt::BackgroundRole);
+                if (bg.isValid() && bg.value<QBrush>().color() == QColor(Qt::black) &&
+                    !cell.data(Qt::ForegroundRole).isValid()) {
+                    faults.push_back(w.procedure() + ": " + c.name() + " row " + std::to_string(row + 1) +
+                                     " is painted black");
+                    row = model->rowCount();
+                    break;
+                }
+            }
+    }
+    return faults;
+}
+
 // The empty batch the payroll processing window holds open for the imports it opens, as its
 // Import buttons leave it (the imports refuse without one).
 void hold_import_batch() {
@@ -210,6 +265,7 @@ TEST_F(DesktopEveryWindow, EachWindowIsDrawnPicturedFitsTheScreenAndClosesOnTheD
                                " controls)");
         for (auto& f : screen_faults(w, widget)) failures.push_back(std::move(f));
         for (auto& f : placement_faults(w, view)) failures.push_back(std::move(f));
+        for (auto& f : drawing_faults(w, view)) failures.push_back(std::move(f));
         const int n = ++pictures[w.procedure()];
         image.save(QString::fromStdString(
             (folder / (w.procedure() + (n > 1 ? "-" + std::to_string(n) : "") + ".png")).string()));

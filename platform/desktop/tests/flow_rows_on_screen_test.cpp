@@ -1,7 +1,8 @@
 // Rows of a window that gives its controls no places: a check box with a prompt of its own stands
 // on its own row beside that prompt, check boxes without one share rows, and a line of values with
 // lower-case prompts between them ("0.00 hours, $0.00") stays one row after its prompt. Clicked
-// with the mouse, a check box of either kind changes its own field.
+// with the mouse, a check box of either kind changes its own field. A prompt that names its fields
+// stands beside them whether the model made them before or after it.
 #include <QtTest/QTest>
 #include <QtWidgets/QCheckBox>
 
@@ -82,6 +83,66 @@ TEST(FlowRowsOnScreen, ACheckBoxWithItsOwnPromptHasARowAndALineOfValuesStaysOneR
     w.run();
     EXPECT_EQ(own, 1);
     EXPECT_EQ(first, 0);
+}
+
+// The orders models really have: a base form's entries before the derived form's prompts for them,
+// a check box before its prompt, and a prompt naming a row of totals made after it.
+constexpr framework::ControlSpec kLaterPrompts[] = {
+    {K::Entry, "?TITLE", "", "", "@s40"},
+    {K::DropList, "?USER"},
+    {K::Check, "?LOCKED", "Lock"},
+    {K::Prompt, "?TITLE:PROMPT", "Report Title"},
+    {K::Prompt, "?USER:PROMPT", "User"},
+    {K::Prompt, "?LOCKED:PROMPT", "Locked by its owner:"},
+    {K::Prompt, "?TOTALREGULARPROMPT", "Total Regular:"},
+    {K::Prompt, "?TOTALOVERTIMEPROMPT", "Total Overtime:"},
+    {K::String, "?DAY1REGHOURS:2", "", "", "@n6.2"},
+    {K::String, "?DAY2REGHOURS:2", "", "", "@n6.2"},
+    {K::String, "?DAY3REGHOURS:2", "", "", "@n6.2"},
+    {K::String, "?DAY1OVTHOURS:2", "", "", "@n6.2"},
+    {K::String, "?DAY2OVTHOURS:2", "", "", "@n6.2"},
+    {K::String, "?DAY3OVTHOURS:2", "", "", "@n6.2"},
+    {K::Button, "?CLOSE", "&Close"},
+};
+
+TEST(FlowRowsOnScreen, APromptStandsBesideTheFieldsItNamesWhateverTheModelsOrder) {
+    AnsweringDesktop desktop;
+    framework::WindowManager w("FlowRowsOnScreen");
+    w.window().title = "Later prompts";
+    w.window().add_controls(kLaterPrompts);
+    w.set_close_control("?CLOSE");
+    w.control("?TITLE:PROMPT").properties["PromptFor"] = Value("?TITLE");
+    w.control("?USER:PROMPT").properties["PromptFor"] = Value("?USER");
+    w.control("?LOCKED:PROMPT").properties["PromptFor"] = Value("?LOCKED");
+    w.control("?TOTALREGULARPROMPT").properties["PromptFor"] = Value("?DAY1REGHOURS:2 ?DAY2REGHOURS:2 ?DAY3REGHOURS:2");
+    w.control("?TOTALOVERTIMEPROMPT").properties["PromptFor"] = Value("?DAY1OVTHOURS:2 ?DAY2OVTHOURS:2 ?DAY3OVTHOURS:2");
+    desktop.on_shown([&](framework::WindowManager&, QWidget& widget) {
+        auto& view = static_cast<WindowView&>(widget);
+        QApplication::processEvents();
+        const std::pair<const char*, const char*> pairs[] = {
+            {"?TITLE:PROMPT", "?TITLE"}, {"?USER:PROMPT", "?USER"}, {"?LOCKED:PROMPT", "?LOCKED"}};
+        for (const auto& [prompt, field] : pairs) {
+            EXPECT_TRUE(same_row(on_window(view, prompt), on_window(view, field))) << prompt << " beside " << field;
+            EXPECT_LT(on_window(view, prompt).right(), on_window(view, field).left()) << prompt;
+        }
+        EXPECT_GE(on_window(view, "?USER").top(), on_window(view, "?TITLE").bottom()) << "a row each";
+        for (const char* kind : {"REG", "OVT"}) {
+            QRect before = on_window(view, *kind == 'R' ? "?TOTALREGULARPROMPT" : "?TOTALOVERTIMEPROMPT");
+            for (int d = 1; d <= 3; ++d) {
+                const std::string name = "?DAY" + std::to_string(d) + kind + "HOURS:2";
+                const QRect total = on_window(view, name.c_str());
+                EXPECT_TRUE(same_row(before, total)) << name;
+                EXPECT_LT(before.right(), total.left()) << name;
+                before = total;
+            }
+        }
+        EXPECT_GE(on_window(view, "?TOTALOVERTIMEPROMPT").top(), on_window(view, "?TOTALREGULARPROMPT").bottom());
+        EXPECT_EQ(on_window(view, "?DAY2OVTHOURS:2").left(), on_window(view, "?DAY2REGHOURS:2").left())
+            << "a day's totals in one column";
+        view.act([](framework::WindowDriver& d) { d.close(); });
+    });
+    SessionScope scope(desktop);
+    w.run();
 }
 
 }  // namespace

@@ -91,8 +91,9 @@ std::vector<std::uint32_t> tagged_batches() {
     return out;
 }
 
-// Headers of the tagged batches, read by the batch id as text (while it reads as the number).
-std::vector<PRTimHdRecord> read_headers(
+// Headers of the tagged batches, read by the batch id as text (while it reads as the number);
+// none when a read failed before the end of a batch (the error state says why).
+std::optional<std::vector<PRTimHdRecord>> read_headers(
     const std::vector<std::uint32_t>& batches,
     std::map<std::uint32_t, std::pair<std::int64_t, data::ReadStamp>>* positions = nullptr) {
     std::vector<PRTimHdRecord> out;
@@ -101,12 +102,31 @@ std::vector<PRTimHdRecord> read_headers(
         hd.Clear();
         PRTH.BatchID = std::to_string(id);
         hd.Set(PRTH_KEYBATCHID, PRTH_KEYBATCHID);
-        while (hd.Next() == Level::Benign && Decimal::from_text(PRTH.BatchID.clip()) == Decimal{id}) {
+        Level l = Level::Benign;
+        while ((l = hd.Next()) == Level::Benign && Decimal::from_text(PRTH.BatchID.clip()) == Decimal{id}) {
             out.push_back(PRTH);
             if (positions) (*positions)[PRTH.TimesheetID] = {hd.Position(), hd.Stamp()};
         }
+        if (l != Level::Benign && l != Level::Notify) return std::nullopt;  // an error, not the end
     }
     return out;
+}
+
+// The server's connection broke during the posting: the server undid what it wrote. Asked before
+// the transaction is rolled back, which makes the connection again.
+bool connection_lost() {
+    const data::Backend* b = data::current_thread_backend();
+    return data::errorcode() == data::kConnectionLost || (b && !b->connected());
+}
+
+constexpr const char* kConnectionLostText =
+    "The connection to the database server was lost; nothing was posted. Post the batch again when the "
+    "server is back.";
+
+// Nothing was posted: for the problems found, or for the lost connection.
+void refuse_posting(bool lost, const std::vector<std::string>& problems) {
+    if (lost) message(kConnectionLostText, kCaption1, Icon::Exclamation, BUTTON_OK);
+    else refuse(kCaption1, "Nothing was posted.", problems);
 }
 
 // The paycheck rows of one computed paycheck.
@@ -528,7 +548,12 @@ void post_timesheets() {
         return;
     }
     const auto batches = tagged_batches();
-    auto headers = read_headers(batches);
+    const auto first_read = read_headers(batches);
+    if (!first_read) {
+        refuse_posting(connection_lost(), {"The tagged batches' timesheets could not be read."});
+        return;
+    }
+    auto headers = *first_read;
     if (headers.empty()) {
         message("The tagged batches hold no timesheets.", "Nothing to Post", Icon::Information, BUTTON_OK);
         return;
@@ -547,10 +572,12 @@ void post_timesheets() {
             break;
         }
 
-    data::Transaction t({&Access_PRTrans(), &Access_PRDetail(), &Access_PRTimHd(), &Access_PRTimDet()}, 5);
+    data::Transaction t(data::Transaction::Quiet{},
+                        {&Access_PRTrans(), &Access_PRDetail(), &Access_PRTimHd(), &Access_PRTimDet()}, 5);
     if (!t.active()) {
-        refuse(kCaption1, "Nothing was posted.",
-               {"Another posting is in progress. Try again when it has finished."});
+        const bool lost = data::errorcode() == data::kConnectionLost;
+        if (!lost) t.Warn();
+        refuse_posting(lost, {"Another posting is in progress. Try again when it has finished."});
         return;
     }
     // Employees and their states and localities are read once and their sums written together.
@@ -562,7 +589,14 @@ void post_timesheets() {
     // value that is no number stops the posting, as a figure past its field does.
     const std::uint64_t unreadable_before = data::unreadable_values_read();
     ReadRows read;
-    headers = read_headers(batches, &read.headers);
+    const auto locked_read = read_headers(batches, &read.headers);
+    if (!locked_read) {
+        const bool lost = connection_lost();
+        t.Rollback();
+        refuse_posting(lost, {"The tagged batches' timesheets could not be read."});
+        return;
+    }
+    headers = *locked_read;
     if (headers.empty()) {
         t.Rollback();
         message("The tagged batches hold no timesheets.", "Nothing to Post", Icon::Information, BUTTON_OK);
@@ -651,9 +685,10 @@ void post_timesheets() {
         setup.ledger_entries(paychecks[i], results[i], ctx, ledgers[i]);
     setup.check_accounts();
     if (data::unreadable_values_read() != unreadable_before) setup.problem(data::last_unreadable_value());
-    if (!problems.empty()) {
+    if (!problems.empty() || connection_lost()) {
+        const bool lost = connection_lost();
         t.Rollback();
-        refuse(kCaption1, "Nothing was posted.", problems);
+        refuse_posting(lost, problems);
         return;
     }
 
@@ -701,16 +736,23 @@ void post_timesheets() {
         post_log("PR Timesheet Posting", paychecks.size(), net_total, ctx.journal);
         for (const auto& missing : setup.missing_lines()) post_log(missing, 0, Decimal{}, ctx.journal);
     } catch (const WriteFailed&) {
+        const bool lost = connection_lost();
         t.Rollback();
-        refuse(kCaption1, "Nothing was posted.", {"A posting file could not be written."});
+        refuse_posting(lost, {"A posting file could not be written."});
         return;
     } catch (const FigureOverflow& f) {
+        const bool lost = connection_lost();
         t.Rollback();
-        refuse(kCaption1, "Nothing was posted.", {overflow_line(f)});
+        refuse_posting(lost, {overflow_line(f)});
+        return;
+    }
+    if (connection_lost()) {  // a write the posting went on past
+        t.Rollback();
+        refuse_posting(true, {});
         return;
     }
     if (t.Commit() != Level::Benign) {
-        refuse(kCaption1, "Nothing was posted.", {"The posting could not be committed."});
+        refuse_posting(connection_lost(), {"The posting could not be committed."});
         return;
     }
     POSTTYPE = 99;

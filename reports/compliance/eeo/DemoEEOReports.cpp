@@ -265,7 +265,7 @@ bool DemoEEOReports(std::string& report) {
         const char* made;
     };
     const OshaRun kOsha[] = {{"Demo OSHA Log", false, "Demo OSHA Form 300.pdf", ""},
-                             {"Demo OSHA Summary", true, "Demo OSHA Form 300A.pdf", "300a"}};
+                             {"Demo OSHA Summary", true, "Demo OSHA Form 300A.pdf", "300A"}};
     for (const OshaRun& o : kOsha) {
         const std::string pdf = join_path(folder, o.pdf);
         (void)remove_file(pdf);

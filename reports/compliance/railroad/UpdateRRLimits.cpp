@@ -117,6 +117,9 @@ class UpdateRRLimits final : public core::ReportLimitsForm {
   public:
     UpdateRRLimits() : ReportLimitsForm("UpdateRRLimits", kRailroadFamily, "Railroad Report") {
         window_.add_controls(kRailroadControls);
+        // the definition form's own entries, made before these prompts
+        control("?PRLIM:REPORTTITLE:PROMPT").properties["PromptFor"] = Value("?PRLIM:REPORTTITLE");
+        control("?PRLIM:USERID:PROMPT").properties["PromptFor"] = Value("?PRLIM:USERID");
         window_.title = "Railroad Reporting";
         int n = 1;
         for (const RailroadType& t : kRailroadTypes) {

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "platform/data/records/PRTimHd.h"
 #include "platform/data/records/PostLog.h"
 #include "platform/siblings/posting/tests/posting_test_support.h"
 
@@ -90,6 +91,76 @@ TEST_F(PostingTest, APostingOnTheServerWritesWhatTheEmbeddedPostingWrites) {
     on_server.reset();
     drop_schema(schema);
     // The fixture closes the thread's company as it ends.
+    ASSERT_EQ(open_company(folder.path().string()), 0);
+}
+
+// Statements of another program on the server, in the company's schema; "" or the server's message.
+std::string server_sql(const std::string& schema, const std::string& sql) {
+    const std::string url = server_url();
+    const char* keys[] = {"dbname", nullptr};
+    const char* values[] = {url.c_str(), nullptr};
+    PGconn* c = PQconnectdbParams(keys, values, 1);
+    PGresult* r = PQexec(c, ("SET client_min_messages = warning; SET search_path TO \"" + schema + "\"; " + sql).c_str());
+    const bool ok = PQresultStatus(r) == PGRES_COMMAND_OK || PQresultStatus(r) == PGRES_TUPLES_OK;
+    std::string error = ok ? "" : PQerrorMessage(c);
+    PQclear(r);
+    PQfinish(c);
+    return error;
+}
+
+// The server ends the posting's session in the middle of its writes (as a restart does): the
+// posting says the connection was lost and nothing was posted, the batch keeps its timesheets,
+// and posting it again, the server back, posts it.
+TEST_F(PostingTest, AConnectionLostInTheMiddleOfAPostingPostsNothingAndTheBatchPostsAgain) {
+    if (server_url().empty()) GTEST_SKIP() << "QALPR_PG_URL is not set: no PostgreSQL server to post on";
+    for (std::uint32_t n = 1; n <= 3; ++n) {
+        ASSERT_TRUE(sample::write_employee({n, "Worker " + std::to_string(n)}));
+        ASSERT_NE(sample::write_timesheet(1, n, kPeriodEnd, {salary("1000.00")}), 0u);
+    }
+    data::close_thread_connection();
+    qal::testing::TempFolder server;
+    const std::string schema = "posting_lost_" + std::to_string(::getpid());
+    std::string why;
+    ASSERT_TRUE(data::write_postgres_connection(server.path().string(), server_url(), schema, why)) << why;
+    data::CopyReport report;
+    ASSERT_TRUE(data::copy_company(folder.path().string(), server.path().string(), report)) << report.why;
+    // the session writing the first paycheck line is ended by the server
+    ASSERT_EQ(server_sql(schema,
+                         "CREATE FUNCTION end_session() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN "
+                         "PERFORM pg_terminate_backend(pg_backend_pid()); RETURN NULL; END $$; "
+                         "CREATE TRIGGER end_session BEFORE INSERT ON \"PRDetail\" FOR EACH STATEMENT "
+                         "EXECUTE FUNCTION end_session()"),
+              "");
+    messages.always("", 1u);
+    const auto timesheets_in_batch = [] {
+        std::size_t n = 0;
+        auto& hd = Access_PRTimHd();
+        hd.Set();
+        while (hd.Next() == data::Level::Benign) n += PRTH.BatchID.clip() == "1";
+        return n;
+    };
+    ASSERT_EQ(open_company(server.path().string()), 0);
+    sample::tag_batches({1});
+    POSTTYPE = 1;  // timesheets
+    (void)ProcedureTable::instance().call("POSTINGCONTROL");
+    EXPECT_NE(POSTTYPE, 99);
+    const auto said = messages.transcript();
+    ASSERT_FALSE(said.empty());
+    EXPECT_EQ(said.back(),
+              "Posting Not Completed: The connection to the database server was lost; nothing was posted. "
+              "Post the batch again when the server is back.");
+    EXPECT_EQ(timesheets_in_batch(), 3u) << "the batch is whole";
+    EXPECT_EQ(Access_PRTrans().Records(), 0);
+
+    ASSERT_EQ(server_sql(schema, "DROP TRIGGER end_session ON \"PRDetail\""), "");
+    sample::tag_batches({1});
+    POSTTYPE = 1;
+    (void)ProcedureTable::instance().call("POSTINGCONTROL");
+    EXPECT_EQ(POSTTYPE, 99) << messages.transcript().back();
+    EXPECT_EQ(timesheets_in_batch(), 0u);
+    EXPECT_EQ(Access_PRTrans().Records(), 3);
+    data::close_thread_connection();
+    drop_schema(schema);
     ASSERT_EQ(open_company(folder.path().string()), 0);
 }
 
