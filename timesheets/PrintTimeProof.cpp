@@ -417,7 +417,7 @@ report::ReportLayout PrintTimeProof::layout() {
                      {{420, "Date"}, {hw, "Hours", Align::Right}, {rw + 40, "Rate", Align::Right},
                       {hw, "Hours", Align::Right}, {rw + 40, "Rate", Align::Right}, {hw, "Hours", Align::Right},
                       {rw + 40, "Rate", Align::Right}, {560, "Gross", Align::Right}, {1300, " Job / Cost Code / GL Account"},
-                      {1300, "Description"}, {280, "Fringe"}, {380, "Code"}, {360, "ID"}, {320, "Rate", Align::Right},
+                      {1260, "Description"}, {280, "Fringe"}, {380, "Code"}, {360, "ID"}, {320, "Rate", Align::Right},
                       {340, " Locality"}});
         else
             headings(h, "?HEAD2:", 170,
@@ -445,7 +445,9 @@ report::ReportLayout PrintTimeProof::layout() {
         cols.push_back({"?TDQ:GROSSPAY", p ? 560 : 600, "@n-13.2B", [this] { return Value(line_->gross); }, Align::Right, true});
         cols.push_back({"", 40, "", {}});
         cols.push_back({"?TDQ:JOBACCOUNT", dw - 40, "@s30", [this] { return Value(line_->distribution); }});
-        cols.push_back({"?TDQ:ACCOUNTTYPE", dw, "@s35", [this] { return Value(line_->description); }});
+        // The premium columns leave the description the room the locality needs within the page.
+        const Mils description_w = p ? dw - 40 : dw;
+        cols.push_back({"?TDQ:ACCOUNTTYPE", description_w, "@s35", [this] { return Value(line_->description); }});
         cols.push_back({"?TDQ:FRTABLE", p ? 280 : 300, "@s6", [this] { return Value(line_->fringe); }});
         cols.push_back({"?TDQ:CERTID", 380, "@s8", [this] { return Value(line_->craft); }});
         cols.push_back({"?TDQ:WCID", 360, "@s8", [this] { return Value(line_->wc_id); }});
@@ -453,7 +455,7 @@ report::ReportLayout PrintTimeProof::layout() {
         cols.push_back({"?TDQ:LOCALITY", 340, "@s5", [this] { return Value(line_->locality); }});
         lay_out(d, 0, cols, money);
         // The non-taxable note prints over the fringe and craft columns.
-        const Mils nx = (p ? 420 + 3 * (hw + rw + 40) + 560 + 2 * 1300 : 480 + 2 * (hw + rw + 40) + 600 + 2 * 1500);
+        const Mils nx = (p ? 420 + 3 * (hw + rw + 40) + 560 + 1300 + description_w : 480 + 2 * (hw + rw + 40) + 600 + 2 * 1500);
         d.field("?TDQ:NONTAXSTRING", {nx, 0, 1000, kRow}, "@s30", [this] { return Value(line_->nontax); });
     }
 
