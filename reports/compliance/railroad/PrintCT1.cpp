@@ -138,13 +138,12 @@ constexpr FormItem kCt1Page1[] = {
      "",
      7},
     {K::Bold, {250, 6927, 700, 130}, "Overpayment.", "", 7},
-    {K::Text,
-     {950, 6927, 6000, 130},
-     "If line 14 is more than line 13, enter overpayment here          $ _______________  and check if you "
-     "want it:",
-     "",
-     7},
+    // The overpayment stands on a rule of its own between the line's words.
+    {K::Text, {950, 6927, 3400, 130}, "If line 14 is more than line 13, enter overpayment here", "", 7},
+    {K::Text, {4450, 6927, 150, 130}, "$", "", 7},
     {K::Field, {4604, 6910, 1000, 150}, "?MODCT1LINE16", kAmount, 0, Align::Right},
+    {K::Rule, {4604, 7045, 1000, 0}},
+    {K::Text, {5700, 6927, 1500, 130}, "and check if you want it:", "", 7},
     {K::Text, {3000, 7100, 1300, 130}, "Applied to next return", "", 7},
     {K::Box, {4350, 7090, 150, 150}},
     {K::Field, {4350, 7090, 150, 150}, "?MODCT1LINE16APPLY", "@s1", 0, Align::Center},
