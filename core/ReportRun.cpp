@@ -75,11 +75,6 @@ void add_export(std::vector<std::string>& rows, std::string_view row) {
     rows.emplace_back(row.substr(0, ReportRun::kExportRowWidth));
 }
 
-std::vector<report::LayoutFinding>& run_findings() {
-    static std::vector<report::LayoutFinding> findings;
-    return findings;
-}
-
 }  // namespace
 
 // ----- progress window -----
@@ -464,8 +459,6 @@ void ReportRun::output() {
     if (report_) {
         report_->end_report();
         pages_ = report_->take_pages();
-        const auto found = report_->layout_findings();
-        run_findings().insert(run_findings().end(), found.begin(), found.end());
         if (report_->failed()) {
             // Nothing of a report with a lost page is shown, printed or exported.
             values_.export_rows = 0;
@@ -645,11 +638,11 @@ void ReportRun::tell_nothing_to_print(bool preview, std::int64_t records) {
 }
 
 const std::vector<report::LayoutFinding>& ReportRun::layout_findings() {
-    return run_findings();
+    return report::kept_findings();
 }
 
 void ReportRun::clear_layout_findings() {
-    run_findings().clear();
+    report::clear_kept_findings();
 }
 
 std::string ReportRun::nothing_to_print_text(std::int64_t records) {

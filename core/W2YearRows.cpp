@@ -122,8 +122,7 @@ std::span<const std::string_view> W2YearRows::fields_read(std::string_view file)
     static const std::pair<std::string_view, std::span<const std::string_view>> kFiles[] = {
         {"PREmpS", kStateFields},         {"PREmpD", kStandardDeductionFields},
         {"PREmpL", kLocalityFields},      {"PRPriorS", kStateFigureFields},
-        {"PRPriorD", kDeductionFigureFields}, {"PRPriorL", kLocalityFigureFields},
-        {"PRTrans", kPaycheckFields}};
+        {"PRPriorD", kDeductionFigureFields}, {"PRPriorL", kLocalityFigureFields}};
     for (const auto& [name, fields] : kFiles)
         if (name == file) return fields;
     return {};

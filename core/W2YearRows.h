@@ -71,7 +71,7 @@ class W2YearRows {
     W2YearRows(std::uint16_t year, bool whole_files);
 
     // The fields read of each row of a file ("PREmpS", "PRPriorS", "PREmpD", "PREmpL", "PRPriorD",
-    // "PRPriorL", "PRTrans"); empty for another file.
+    // "PRPriorL"); empty for another file.
     static std::span<const std::string_view> fields_read(std::string_view file);
 
     std::uint16_t year() const { return year_; }

@@ -19,6 +19,7 @@
 #include "platform/data/records/UserFile.h"
 #include "platform/report/report.h"
 #include "platform/report/report_layout.h"
+#include "platform/report/text_wrap.h"
 #include "platform/runtime/whole_file.h"
 #include "platform/runtime/datetime.h"
 #include "platform/runtime/files.h"
@@ -122,12 +123,20 @@ bool write_setup_report(const std::string& pdf, const std::vector<std::string>& 
     footer.page_number("?REPORTPAGENO", {5500, 0, 2000, 200}, "Page {n} of {m}");
     std::string current;
     auto& detail = layout.detail("?DETAIL", 200);
-    detail.field("?LINE", {0, 0, 7500, 190}, "@s120", [&current] { return Value(current); });
+    detail.field("?LINE", {0, 0, 7500, 190}, "", [&current] { return Value(current); });
+    const report::Font font = layout.font;
 
     report::Report r(std::move(layout));
     for (const auto& line : lines) {
-        current = line;
-        if (!r.print("?DETAIL")) return false;
+        // A long entry goes on over as many lines as it needs, each whole within the page.
+        constexpr report::Mils kAnyHeight = 1000000;
+        std::vector<std::string> parts =
+            report::wrap_text(report::FontFaces::of_this_thread(), line, font, 7500, kAnyHeight).lines;
+        if (parts.empty()) parts.emplace_back();
+        for (const std::string& part : parts) {
+            current = part;
+            if (!r.print("?DETAIL")) return false;
+        }
     }
     if (!r.end_report()) return false;
     const auto pages = r.take_pages();

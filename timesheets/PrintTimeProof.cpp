@@ -417,14 +417,14 @@ report::ReportLayout PrintTimeProof::layout() {
                      {{420, "Date"}, {hw, "Hours", Align::Right}, {rw + 40, "Rate", Align::Right},
                       {hw, "Hours", Align::Right}, {rw + 40, "Rate", Align::Right}, {hw, "Hours", Align::Right},
                       {rw + 40, "Rate", Align::Right}, {560, "Gross", Align::Right}, {1300, " Job / Cost Code / GL Account"},
-                      {1300, "Description"}, {280, "Fringe"}, {380, "Code"}, {360, "ID"}, {360, "Rate", Align::Right},
-                      {300, " Locality"}});
+                      {1260, "Description"}, {280, "Fringe"}, {380, "Code"}, {360, "ID"}, {320, "Rate", Align::Right},
+                      {340, " Locality"}});
         else
             headings(h, "?HEAD2:", 170,
                      {{480, "Date"}, {hw, "Hours", Align::Right}, {rw + 40, "Rate", Align::Right},
                       {hw, "Hours", Align::Right}, {rw + 40, "Rate", Align::Right}, {600, "Gross", Align::Right},
                       {1500, " Distribution"}, {1500, "Description"}, {300, "Fringe"}, {380, "Code"}, {360, "ID"},
-                      {360, "Rate", Align::Right}, {300, " Locality"}});
+                      {320, "Rate", Align::Right}, {340, " Locality"}});
 
         report::Band& d = l.detail(p ? "?TIMESHEETDETAILPREM" : "?TIMESHEETDETAIL", 170);
         std::vector<Column> cols = {
@@ -445,15 +445,17 @@ report::ReportLayout PrintTimeProof::layout() {
         cols.push_back({"?TDQ:GROSSPAY", p ? 560 : 600, "@n-13.2B", [this] { return Value(line_->gross); }, Align::Right, true});
         cols.push_back({"", 40, "", {}});
         cols.push_back({"?TDQ:JOBACCOUNT", dw - 40, "@s30", [this] { return Value(line_->distribution); }});
-        cols.push_back({"?TDQ:ACCOUNTTYPE", dw, "@s35", [this] { return Value(line_->description); }});
+        // The premium columns leave the description the room the locality needs within the page.
+        const Mils description_w = p ? dw - 40 : dw;
+        cols.push_back({"?TDQ:ACCOUNTTYPE", description_w, "@s35", [this] { return Value(line_->description); }});
         cols.push_back({"?TDQ:FRTABLE", p ? 280 : 300, "@s6", [this] { return Value(line_->fringe); }});
         cols.push_back({"?TDQ:CERTID", 380, "@s8", [this] { return Value(line_->craft); }});
         cols.push_back({"?TDQ:WCID", 360, "@s8", [this] { return Value(line_->wc_id); }});
-        cols.push_back({"?TDQ:WCEMPLRRATE", 360, "@n10.2b", [this] { return Value(line_->wc_rate); }, Align::Right});
-        cols.push_back({"?TDQ:LOCALITY", 300, "@s5", [this] { return Value(line_->locality); }});
+        cols.push_back({"?TDQ:WCEMPLRRATE", 320, "@n10.2b", [this] { return Value(line_->wc_rate); }, Align::Right});
+        cols.push_back({"?TDQ:LOCALITY", 340, "@s5", [this] { return Value(line_->locality); }});
         lay_out(d, 0, cols, money);
         // The non-taxable note prints over the fringe and craft columns.
-        const Mils nx = (p ? 420 + 3 * (hw + rw + 40) + 560 + 2 * 1300 : 480 + 2 * (hw + rw + 40) + 600 + 2 * 1500);
+        const Mils nx = (p ? 420 + 3 * (hw + rw + 40) + 560 + 1300 + description_w : 480 + 2 * (hw + rw + 40) + 600 + 2 * 1500);
         d.field("?TDQ:NONTAXSTRING", {nx, 0, 1000, kRow}, "@s30", [this] { return Value(line_->nontax); });
     }
 
@@ -526,7 +528,7 @@ report::ReportLayout PrintTimeProof::layout() {
             second.push_back({rw + 40, "Rate", Align::Right});
         }
         for (const Heading& hd : {Heading{560, "Gross", Align::Right}, Heading{280, "Fringe"}, Heading{380, "Code"},
-                                  Heading{360, "ID"}, Heading{360, "Rate", Align::Right}, Heading{300, " Locality"}})
+                                  Heading{360, "ID"}, Heading{320, "Rate", Align::Right}, Heading{340, " Locality"}})
             second.push_back(hd);
         x = 0;
         n = 0;
@@ -556,8 +558,8 @@ report::ReportLayout PrintTimeProof::layout() {
         cols.push_back({"?TDQ:FRTABLE", 280, "@s6", [this] { return Value(line_->fringe); }});
         cols.push_back({"?TDQ:CERTID", 380, "@s8", [this] { return Value(line_->craft); }});
         cols.push_back({"?TDQ:WCID", 360, "@s8", [this] { return Value(line_->wc_id); }});
-        cols.push_back({"?TDQ:WCEMPLRRATE", 360, "@n10.2b", [this] { return Value(line_->wc_rate); }, Align::Right});
-        cols.push_back({"?TDQ:LOCALITY", 300, "@s5", [this] { return Value(line_->locality); }});
+        cols.push_back({"?TDQ:WCEMPLRRATE", 320, "@n10.2b", [this] { return Value(line_->wc_rate); }, Align::Right});
+        cols.push_back({"?TDQ:LOCALITY", 340, "@s5", [this] { return Value(line_->locality); }});
         lay_out(d, 0, cols, money);
         // The description of other pay, salary and deductions stands where the regular rate does.
         d.field("?TDQ:ACCOUNTTYPE", {1300 + 1300 + 450 + hw, 0, 1500, kRow}, "@s35",

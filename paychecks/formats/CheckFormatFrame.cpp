@@ -18,8 +18,10 @@
 #include "platform/data/records/PREmp.h"
 #include "platform/data/records/PRLimits.h"
 #include "platform/data/records/Systems.h"
+#include "platform/report/font_faces.h"
 #include "platform/report/previewer.h"
 #include "platform/report/printer.h"
+#include "platform/report/text_ink.h"
 #include "platform/runtime/files.h"
 #include "platform/runtime/message.h"
 #include "platform/runtime/picture.h"
@@ -69,6 +71,54 @@ std::vector<BandSpec> bands_of(const FormatSpec& spec) {
     std::vector<BandSpec> all(spec.bands.begin(), spec.bands.end());
     all.insert(all.end(), spec.shared_bands.begin(), spec.shared_bands.end());
     return all;
+}
+
+// A caption standing on a rule (a heading centred on a double rule, as the printed stocks have
+// it) breaks the rule: the rule stops short of the caption's ink on either side.
+void break_rules_at_captions(report::Band& band, const report::Font& band_font) {
+    constexpr double kGap = 50;
+    struct Ink {
+        double left, top, right, bottom;
+    };
+    std::vector<Ink> inks;
+    for (const report::Control& c : band.controls) {
+        if (c.kind != report::ControlKind::String || c.use || c.text.empty()) continue;
+        const report::Font& font = c.own_font ? c.font : band_font;
+        const report::FontFace& face = report::FontFaces::of_this_thread().get(font);
+        const report::InkSpan at_zero = report::inked_span(font, c.text, 0);
+        if (!face.face || at_zero.empty()) continue;
+        const double width = report::FontFaces::width_utf8(face, c.text);
+        const double x = c.align == report::Align::Right    ? c.at.right() - width
+                         : c.align == report::Align::Center ? c.at.x + c.at.w / 2.0 - width / 2
+                                                            : c.at.x;
+        const double baseline = c.at.y + face.ascent;
+        inks.push_back({x + at_zero.left - kGap, baseline - face.cap_height, x + at_zero.right + kGap, baseline});
+    }
+    std::vector<report::Control> pieces;
+    for (report::Control& rule : band.controls) {
+        if (rule.kind != report::ControlKind::Line || rule.at.h != 0) continue;
+        std::vector<std::pair<double, double>> spans{{double(rule.at.x), double(rule.at.right())}};
+        for (const Ink& ink : inks) {
+            if (!(rule.at.y > ink.top && rule.at.y < ink.bottom)) continue;
+            std::vector<std::pair<double, double>> left;
+            for (const auto& [from, to] : spans) {
+                if (from < ink.left) left.emplace_back(from, std::min(to, ink.left));
+                if (to > ink.right) left.emplace_back(std::max(from, ink.right), to);
+            }
+            spans = std::move(left);
+        }
+        if (spans.size() == 1 && spans[0].first == rule.at.x && spans[0].second == rule.at.right()) continue;
+        if (spans.empty()) {
+            rule.hide = true;
+            continue;
+        }
+        for (std::size_t i = 0; i < spans.size(); ++i) {
+            report::Control& piece = i == 0 ? rule : pieces.emplace_back(rule);
+            piece.at.x = static_cast<Mils>(spans[i].first);
+            piece.at.w = static_cast<Mils>(spans[i].second) - piece.at.x;
+        }
+    }
+    for (report::Control& piece : pieces) band.controls.push_back(std::move(piece));
 }
 
 std::vector<FormatItem> items_of(const BandSpec& b) {
@@ -148,6 +198,7 @@ report::ReportLayout BuildFormatLayout(const FormatSpec& spec) {
                 c.hide = item.hidden;
             }
         }
+        break_rules_at_captions(band, font);
     }
     return layout;
 }

@@ -38,8 +38,8 @@ constexpr FormatItem kVoucher[] = {
 };
 
 constexpr BandSpec kBands[] = {
-    {"STUB", 3333, BandFont::Stub, kWeekYearColumns, kWeekYearGrid, kBox},
-    {"PREMIUMSTUB", 3333, BandFont::Stub, kWeekYearPremiumColumns, kWeekYearGrid, kPremiumBox},
+    {"STUB", 3333, BandFont::Stub, kWeekYearColumns, kWeekYearGrid, kBox, kWeekYearDate},
+    {"PREMIUMSTUB", 3333, BandFont::Stub, kWeekYearPremiumColumns, kWeekYearGrid, kPremiumBox, kWeekYearDate},
     {"CHECK", 3333, BandFont::Face, kCheck, kFaceCommon, kPayee},
     {"VOIDCHECK", 3333, BandFont::Face, kVoidCheck, kFaceCommon, kPayee},
     {"DDEPCHECK", 3333, BandFont::Face, kVoucher, kFaceCommon, kCompany, kPayee},

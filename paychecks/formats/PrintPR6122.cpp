@@ -18,7 +18,8 @@ using K = ItemKind;
 // foot adds the message line under the employee line (positions before the move).
 constexpr report::Mils kGridUp = -427;
 constexpr FormatItem kFoot[] = {
-    {K::Text, "DATE:", 0, 2771, "", 260},
+    {K::Text, "DATE:", 0, 2771, "", 380},
+    {K::Field, "PRCP:CheckDate", 380, 2771, "d02"},
     {K::Text, "MESSAGES:", 0, 2960, "", 900},
     {K::Field, "PRCP:PaycheckMessage", 900, 2960, "s200", 7300},
 };

@@ -18,7 +18,8 @@ using K = ItemKind;
 constexpr report::Mils kStubUp = 313 - 427;
 constexpr report::Mils kPremiumUp = 271 - 427;
 constexpr FormatItem kFoot[] = {
-    {K::Text, "DATE:", 0, 2771, "", 260},
+    {K::Text, "DATE:", 0, 2771, "", 380},
+    {K::Field, "PRCP:CheckDate", 380, 2771, "d02"},
     {K::Text, "MESSAGES:", 0, 3000, "", 900},
     {K::Field, "PRCP:PaycheckMessage", 900, 3000, "s200", 7300},
 };

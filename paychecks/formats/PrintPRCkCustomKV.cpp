@@ -32,8 +32,8 @@ constexpr FormatItem kStub[] = {
     {K::Field, "TOTDEDWK", 4865, 3958, "n-11.2b", 800},   {K::Field, "NETWK", 7313, 3958, "n12.2b", 900},
     {K::Field, "TOTALYD", 510, 4635, "n12.2b", 900},      {K::Field, "FICAYD", 1948, 4635, "n-10.2b", 900},
     {K::Field, "FEDYD", 3260, 4635, "n-10.2b", 900},      {K::Field, "STATEYD", 4521, 4635, "n-10.2b", 900},
-    {K::Field, "DEDNAME1", 2396, 3865, "s6", 560},        {K::Field, "DEDNAME2", 3021, 3865, "s6", 560},
-    {K::Field, "DEDNAME3", 3646, 3865, "s6", 560},        {K::Field, "DEDNAME4", 4229, 3865, "s6", 560},
+    with_font({K::Field, "DEDNAME1", 2396, 3865, "s6", 560}, ItemFont::Small),        with_font({K::Field, "DEDNAME2", 3021, 3865, "s6", 560}, ItemFont::Small),
+    with_font({K::Field, "DEDNAME3", 3646, 3865, "s6", 560}, ItemFont::Small),        with_font({K::Field, "DEDNAME4", 4229, 3865, "s6", 560}, ItemFont::Small),
     {K::Field, "DEDWK1", 2250, 3958, "n-10.2b", 600},     {K::Field, "DEDWK2", 2875, 3958, "n-10.2b", 600},
     {K::Field, "DEDWK3", 3500, 3958, "n-10.2b", 600},     {K::Field, "DEDWK4", 4083, 3958, "n-10.2b", 600},
 };

@@ -436,6 +436,10 @@ class PrintPRLaserReport final : public CheckFormatFrame {
         auto& m = PaycheckModule();
         const bool blank_vouchers = m.CheckPrintMode.clip() == "Vouchers" && m.VOUCHERPAPER.clip() == "Blank";
         const int company_mode = m.CompanyLineStyle;
+        // The 6130 stub prints in the narrow face, which holds its longest captions.
+        if (report::Band* stub = r.layout().band("?STUB6130"))
+            for (report::Control& c : stub->controls)
+                if (!c.own_font) c.with_font({"Arial Narrow", kSpec.stub_font.size});
         r.for_each_control([&](report::Control& c) {
             const std::string_view name = c.name;
             if (name.starts_with("?MAG")) c.hide = !magnetic_;

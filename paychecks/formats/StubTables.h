@@ -88,10 +88,12 @@ inline constexpr FormatItem kWeekYearGrid[] = {
     {ItemKind::Field, "PRCP:Deduction11YTD", 5677, 2417, "n-10.2", 760},
     {ItemKind::Field, "PRCP:Deduction12YTD", 6448, 2417, "n-10.2", 860},
     {ItemKind::Field, "PRCP:OtherDeductionsYTD", 7323, 2417, "n-10.2"},
-    {ItemKind::Field, "PRCP:CheckDate", 271, 2771, "d02"},
     {ItemKind::Text, "EMPLOYEE:", 3792, 2771, "", 850},
     {ItemKind::Field, "PRCP:EmpNameNumberSSN", 4646, 2771, "s70", 3583},
 };
+
+// The check date on the grid's employee line, on a stock without a caption for it.
+inline constexpr FormatItem kWeekYearDate[] = {{ItemKind::Field, "PRCP:CheckDate", 271, 2771, "d02"}};
 
 inline constexpr FormatItem kWeekYearColumns[] = {
     {ItemKind::Text, "HOURS", 1510, 573, "", 700},
@@ -235,8 +237,8 @@ constexpr std::array<FormatItem, 48> RateLines(report::Mils first_y, report::Mil
         const auto i = static_cast<std::size_t>(n);
         lines[i * 4] = {ItemKind::Field, kRateDefinition[i], 4583, y, "s54", 1000};
         lines[i * 4 + 1] = {ItemKind::Field, kHours[i], 5583, y, "n-9.2B", 459};
-        lines[i * 4 + 2] = {ItemKind::Field, kRate[i], 6042, y, rate_picture, 416};
-        lines[i * 4 + 3] = {ItemKind::Field, kPay[i], 6458, y, "n-12.2B", 1000};
+        lines[i * 4 + 2] = {ItemKind::Field, kRate[i], 6042, y, rate_picture, 500};
+        lines[i * 4 + 3] = {ItemKind::Field, kPay[i], 6542, y, "n-12.2B", 916};
     }
     return lines;
 }

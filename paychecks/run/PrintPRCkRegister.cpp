@@ -165,12 +165,14 @@ report::ReportLayout PrintPRCkRegister::layout() {
     const char* const head[3][6] = {{"Check Number", "Name", "Regular", "Gross", "Federal", "State"},
                                     {"Check Date", "ID", "Overtime", "Non-Tax Other", "Soc Sec", "Medicare"},
                                     {"Timesheet Ref.", "", "Premium", "Taxable Gross", "Local 1", "Local 2"}};
-    const Mils xs[6] = {kCheckX, kNameX, kHoursX, kEarnX, kTax1X, kTax2X};
+    // The earnings headings end where their figures do, and reach left to the hours column.
+    const Mils xs[6] = {kCheckX, kNameX, kHoursX, kEarnX - 30, kTax1X, kTax2X};
+    const Mils ws[6] = {880, 500, 500, 610, 500, 500};
     for (int r = 0; r < 3; ++r) {
         for (int c = 0; c < 6; ++c)
             if (*head[r][c])
                 h.string("?HEAD" + std::to_string(r + 1) + "_" + std::to_string(c + 1),
-                         {xs[c], r * kRow, c == 0 ? 880 : 500, kRow}, head[r][c])
+                         {xs[c], r * kRow, ws[c], kRow}, head[r][c])
                     .aligned(c >= 2 ? Align::Right : Align::Left);
         for (int d = 0; d < 4; ++d) {
             const int n = r * 4 + d;

@@ -12,10 +12,12 @@
 #include <map>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/tests/pdf_test_files.h"
 #include "core/AmountInWords.h"
+#include "core/ReportRun.h"
 #include "core/NUM2WORDSFRENCH.h"
 #include "paychecks/PaycheckModule.h"
 #include "paychecks/rows/CheckPrintRows.h"
@@ -332,19 +334,26 @@ TEST_F(CheckFormats, EachStockPrintsOnePagePerRowWithPayeeAmountWordsNumberAndSt
     }
 }
 
+// Page 1 of each format as its golden picture (100 dpi), and nothing on any page the layout
+// check finds; QALPR_REGENERATE_GOLDEN=1 rewrites the pictures, but never a format's with findings.
 TEST_F(CheckFormats, FirstPageOfEachFormatMatchesItsGoldenImage) {
     const bool regenerate = std::getenv("QALPR_REGENERATE_GOLDEN") != nullptr;
-    std::map<std::string, bool> done;
+    ASSERT_EQ(::setenv("QALPR_LAYOUT_CHECK", (company.folder() / "findings.txt").c_str(), 1), 0);
+    std::map<std::string, bool> pictured;
     for (const StockCase& c : kStocks) {
-        if (done[c.procedure]) continue;
-        done[c.procedure] = true;
-        SCOPED_TRACE(c.procedure);
+        SCOPED_TRACE(c.stock);
+        core::ReportRun::clear_layout_findings();
         (void)print_stock(c.stock);
+        const auto& findings = core::ReportRun::layout_findings();
+        for (const report::LayoutFinding& finding : findings) ADD_FAILURE() << finding.line();
         const std::string prefix = (company.folder() / c.procedure).string();
-        const std::string cmd = "pdftoppm -q -r 30 -f 1 -l 1 -singlefile -png '" + PassPdfFile() + "' '" + prefix + "'";
+        const std::string cmd = "pdftoppm -q -r 100 -f 1 -l 1 -singlefile -png '" + PassPdfFile() + "' '" + prefix + "'";
         ASSERT_EQ(std::system(cmd.c_str()), 0);
         const fs::path golden = golden_folder() / (std::string(c.procedure) + ".png");
+        // The golden picture is the first stock's of its procedure.
+        if (std::exchange(pictured[c.procedure], true)) continue;
         if (regenerate) {
+            if (!findings.empty()) continue;
             fs::create_directories(golden.parent_path());
             fs::copy_file(prefix + ".png", golden, fs::copy_options::overwrite_existing);
             continue;
@@ -352,6 +361,7 @@ TEST_F(CheckFormats, FirstPageOfEachFormatMatchesItsGoldenImage) {
         ASSERT_TRUE(fs::exists(golden)) << golden << " (QALPR_REGENERATE_GOLDEN=1 makes it)";
         EXPECT_LT(png_difference(prefix + ".png", golden.string()), 0.01);
     }
+    ::unsetenv("QALPR_LAYOUT_CHECK");
 }
 
 // ----- the frame's run -----

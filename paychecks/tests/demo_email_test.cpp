@@ -44,7 +44,10 @@ TEST_F(DemoEmailTest, MailsTheDirectDepositVouchersOfTheCheckRun) {
     for (Access_PRTrans().Set(); Access_PRTrans().Next() == data::Level::Benign;)
         vouchers += PRTR.Paid == 1 && PRTR.CheckNo.clip().rfind("DD", 0) == 0;
     std::string report;
-    ASSERT_TRUE(DemoEmailVouchers(report)) << report;
+    // Under the layout check: the mailed vouchers and stubs with nothing cut, struck or printed over another text.
+    const auto run = run_layout_checked(&DemoEmailVouchers, report);
+    ASSERT_TRUE(run.ok) << report;
+    EXPECT_EQ(run.findings, "");
     EXPECT_NE(report.find("through the local SMTP server"), std::string::npos) << report;
     const fs::path folder = fs::path(PDFPATH) / "Demo Mail";
     int messages = 0;

@@ -92,7 +92,11 @@ TEST_F(DemoPaychecksTest, PrintsPaysAndPostsThePayrollThenPrintsTheRegister) {
     const int unpaid = count(0);
     ASSERT_GT(unpaid, 0);
     std::string report;
-    ASSERT_TRUE(DemoPaychecks(report)) << report;
+    // Under the layout check: the register, the paychecks and a sample on every stock, nothing
+    // cut, struck by a rule or printed over another text.
+    const auto run = run_layout_checked(&DemoPaychecks, report);
+    ASSERT_TRUE(run.ok) << report;
+    EXPECT_EQ(run.findings, "");
 
     // Every posted paycheck is paid, numbered, and dated with the run's check date.
     EXPECT_EQ(count(0), 0) << report;

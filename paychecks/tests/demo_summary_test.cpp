@@ -31,7 +31,10 @@ TEST_F(DemoSummaryTest, PrintsBothFormatsAndTagsTheFederalDeposit) {
                      &setup::DemoStateTaxes, &setup::DemoUnionsAndPackages, &posting::DemoPosting,
                      &employees::DemoEmployees, &timesheets::DemoTimesheets, &paychecks::DemoPaychecks}));
     std::string report;
-    ASSERT_TRUE(summary::DemoPayrollSummary(report)) << report;
+    // Under the layout check: the summaries with nothing cut, struck or printed over another text.
+    const auto run = run_layout_checked(&summary::DemoPayrollSummary, report);
+    ASSERT_TRUE(run.ok) << report;
+    EXPECT_EQ(run.findings, "");
     EXPECT_EQ(report.find("(differs)"), std::string::npos) << report;
     EXPECT_NE(report.find("Pay Federal Taxes: Total for Payment (Form 941)"), std::string::npos) << report;
     for (const char* pdf : {summary::kDemoDetailPdf, summary::kDemoSummaryPdf}) {

@@ -14,6 +14,7 @@
 
 #include "core/tests/pdf_test_files.h"
 #include "core/AmountInWords.h"
+#include "core/ReportRun.h"
 #include "paychecks/formats/PrintPRLaser.h"
 #include "paychecks/tests/micr_measure.h"
 #include "paychecks/tests/paycheck_fixture.h"
@@ -210,16 +211,23 @@ TEST_F(LaserCustomFormatsTable, EachFormatPrintsASampleRunToPdfWithPayeeAmountWo
     }
 }
 
+// Page 1 of each format as its golden picture (100 dpi), and nothing on any page the layout
+// check finds; QALPR_REGENERATE_GOLDEN=1 rewrites the pictures, but never a format's with findings.
 TEST_F(LaserCustomFormatsTable, FirstPageOfEachFormatMatchesItsGoldenImage) {
     const bool regenerate = std::getenv("QALPR_REGENERATE_GOLDEN") != nullptr;
+    ASSERT_EQ(::setenv("QALPR_LAYOUT_CHECK", (fs::path(CheckFileFolder()) / "findings.txt").c_str(), 1), 0);
     for (const FormatCase& c : kFormats) {
         SCOPED_TRACE(c.code);
+        core::ReportRun::clear_layout_findings();
         (void)run_case(c);
+        const auto& findings = core::ReportRun::layout_findings();
+        for (const report::LayoutFinding& finding : findings) ADD_FAILURE() << finding.line();
         const std::string prefix = (fs::path(CheckFileFolder()) / "golden-page").string();
-        ASSERT_TRUE(render_page(PassPdfFile(), prefix, 50));
+        ASSERT_TRUE(render_page(PassPdfFile(), prefix, 100));
         const std::string name = std::string(c.procedure) + (std::string(c.code) == "Magnetic-B" ? "-Magnetic" : "");
         const fs::path golden = fs::path(QALPR_PAYCHECKS_TESTS_DIR) / "golden" / (name + ".png");
         if (regenerate) {
+            if (!findings.empty()) continue;
             fs::create_directories(golden.parent_path());
             fs::copy_file(prefix + ".png", golden, fs::copy_options::overwrite_existing);
             continue;
@@ -227,6 +235,7 @@ TEST_F(LaserCustomFormatsTable, FirstPageOfEachFormatMatchesItsGoldenImage) {
         ASSERT_TRUE(fs::exists(golden)) << golden << " (QALPR_REGENERATE_GOLDEN=1 makes it)";
         EXPECT_LT(png_difference(prefix + ".png", golden.string()), 0.01);
     }
+    ::unsetenv("QALPR_LAYOUT_CHECK");
 }
 
 // The magnetic line: 0.117 in high, 0.125 in from one digit to the next, its characters' bottom

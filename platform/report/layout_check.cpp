@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <mutex>
 
 #include "platform/report/font_faces.h"
 #include "platform/report/text_ink.h"
@@ -23,6 +24,15 @@ std::string one_field(std::string_view s) {
 
 std::string joined(const std::string& a, const std::string& b) {
     return a == b ? a : a + " / " + b;
+}
+
+std::vector<LayoutFinding>& kept() {
+    static std::vector<LayoutFinding> findings;
+    return findings;
+}
+std::mutex& kept_mutex() {
+    static std::mutex m;
+    return m;
 }
 
 }  // namespace
@@ -61,6 +71,20 @@ bool append_findings(const std::string& file, std::span<const LayoutFinding> fin
     for (const LayoutFinding& f : findings) bytes += f.line() + '\n';
     if (!file_exists(file) && !make_owner_only_file(file).ok()) return false;
     return write_binary(file, bytes, true).ok();
+}
+
+const std::vector<LayoutFinding>& kept_findings() {
+    return kept();
+}
+
+void keep_findings(std::span<const LayoutFinding> findings) {
+    const std::lock_guard<std::mutex> lock(kept_mutex());
+    kept().insert(kept().end(), findings.begin(), findings.end());
+}
+
+void clear_kept_findings() {
+    const std::lock_guard<std::mutex> lock(kept_mutex());
+    kept().clear();
 }
 
 void LayoutCheck::start_page(int page) {

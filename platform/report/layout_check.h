@@ -41,6 +41,12 @@ std::string layout_check_file();
 // Appends the findings' lines; a new file is its owner's alone (texts hold pay figures).
 bool append_findings(const std::string& file, std::span<const LayoutFinding> findings);
 
+// The findings of every report of this process that ended with the check on, since they were
+// last cleared, whichever run drove the report.
+const std::vector<LayoutFinding>& kept_findings();
+void keep_findings(std::span<const LayoutFinding> findings);
+void clear_kept_findings();
+
 // Collects what a report draws on a page and judges it; texts and rules meet only when the
 // page ends, so the order a page is drawn in does not matter.
 class LayoutCheck {

@@ -541,7 +541,10 @@ void Report::fill_page_counts() {
 bool Report::end_report() {
     if (ended_) return error_.empty();
     ended_ = true;
-    if (check_ && !check_file_.empty() && failed_) append_findings(check_file_, check_->findings());
+    if (check_ && !check_file_.empty() && failed_) {
+        append_findings(check_file_, check_->findings());
+        keep_findings(check_->findings());
+    }
     if (failed_) return false;
     for (std::size_t k = layout_.breaks.size(); k-- > 0;) {
         if (!breaks_[k].started) continue;
@@ -550,7 +553,10 @@ bool Report::end_report() {
     }
     if (page_open_) end_page();
     if (!failed_) fill_page_counts();
-    if (check_ && !check_file_.empty()) append_findings(check_file_, check_->findings());
+    if (check_ && !check_file_.empty()) {
+        append_findings(check_file_, check_->findings());
+        keep_findings(check_->findings());
+    }
     return error_.empty();
 }
 

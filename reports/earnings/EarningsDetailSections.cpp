@@ -313,6 +313,9 @@ void EarningsDetailReport::print_detail_line() {
     f[kTotal] = net_detail_;
     const std::string title = (type == "Job" || type == "G/L Account") ? type + "s:" : type + ":";
     for (std::size_t i = 0; i < kDistributionFigures; ++i) check_detail_[i] += f[i];
+    // A line charged to nothing that adds nothing is no row of the distribution.
+    const bool adds = std::any_of(f.begin(), f.end(), [](const Decimal& v) { return v != Decimal(0); });
+    if (type.empty() && !adds) return;
     for (DistributionQueue* q : {&employee_distribution_, &grand_distribution_}) {
         DistributionEntry* e = nullptr;
         for (DistributionEntry& d : *q)

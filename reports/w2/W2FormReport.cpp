@@ -1,5 +1,6 @@
 #include "reports/w2/W2FormReport.h"
 
+#include <algorithm>
 #include <cmath>
 #include <span>
 #include <string>
@@ -300,6 +301,12 @@ void AddW2Figures(report::Band& band, const CopyPlace& at, const std::function<c
             });
         c.with_font(font);
         if (s.amount) c.aligned(report::Align::Right);
+        if (s.control.starts_with("?W2BOX20")) {
+            // Box 20 is narrow: a locality's name wraps in the narrow face over the box's rows.
+            c.with_font({"Arial Narrow", std::max(5, at.points - 2)});
+            c.at.h = static_cast<Mils>(std::lround(320 * at.sy));
+            c.wrapped();
+        }
     }
 }
 

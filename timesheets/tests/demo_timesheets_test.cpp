@@ -54,7 +54,10 @@ TEST_F(DemoTimesheetsTest, EntersProvesAndPostsTheStaffsPayroll) {
     set_up_company();
     const auto transactions_before = Access_PRTrans().Records();
     std::string report;
-    ASSERT_TRUE(DemoTimesheets(report)) << report;
+    // Under the layout check: the proof listings' columns whole.
+    const auto run = run_layout_checked(&DemoTimesheets, report);
+    ASSERT_TRUE(run.ok) << report;
+    EXPECT_EQ(run.findings, "");
     // The staff's ten timesheets and the Florida employee's fortnight: ten days of 8 hours.
     EXPECT_NE(report.find("11 timesheets, 89 lines, 682.00 regular and 11.00 overtime hours"),
               std::string::npos)

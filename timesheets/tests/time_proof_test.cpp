@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "core/PDFToolsClass.h"
+#include "core/ReportRun.h"
 #include "timesheets/PrintTimeProof.h"
 #include "timesheets/tests/time_proof_fixture.h"
 
@@ -224,7 +225,12 @@ TEST_F(TimeProofTest, TrackedPremiumHoursTakeThePremiumBands) {
     ASSERT_EQ(Access_Systems().TryUpdate(), data::Level::Benign);
     const auto id = add_definition("Premium");
     tag(1);
+    // Under the layout check: the wider premium columns keep within the page, headings whole.
+    ASSERT_EQ(::setenv("QALPR_LAYOUT_CHECK", (company.folder() / "findings.txt").c_str(), 1), 0);
+    core::ReportRun::clear_layout_findings();
     const auto pages = run_listing(id);
+    ::unsetenv("QALPR_LAYOUT_CHECK");
+    for (const report::LayoutFinding& f : core::ReportRun::layout_findings()) ADD_FAILURE() << f.line();
     ASSERT_FALSE(pages.empty());
     EXPECT_TRUE(any_page_has(pages, "Prem Hrs:"));
     EXPECT_TRUE(any_page_has(pages, "Premium:"));

@@ -195,20 +195,33 @@ class StatementSheet::Flow {
                            std::function<Value()> use, const Font& font = kSheetFont) {
         return b_.field(name, {x() + dx, y, fw, line(font)}, picture, std::move(use)).with_font(font);
     }
-    // A fixed line whose runs of underscores are blanks the values print on, centred over each.
+    // A fixed line whose runs of underscores are blanks: each blank is a drawn line with its
+    // value centred on it, the words between them where the line has them.
     void over_blanks(std::string_view name, std::string_view text, std::vector<std::function<Value()>> values,
                      const Font& font = kFloridaFont) {
         const Mils h = line(font);
-        b_.string(name, {x(), y, w(), h}, text).with_font(font);
-        std::size_t value = 0, at = 0;
-        while (value < values.size() && (at = text.find('_', at)) != std::string_view::npos) {
-            const std::size_t end = std::min(text.find_first_not_of('_', at), text.size());
+        const auto baseline =
+            static_cast<Mils>(report::FontFaces::of_this_thread().get(as_printed(font)).ascent);
+        std::size_t value = 0, words = 0, at = 0;
+        while (at < text.size()) {
+            const bool blank = text[at] == '_';
+            const std::size_t end =
+                std::min(blank ? text.find_first_not_of('_', at) : text.find('_', at), text.size());
             const Mils left = width(text.substr(0, at), font), run = width(text.substr(at, end - at), font);
-            b_.field(std::string(name) + "VALUE" + std::to_string(value + 1), {x() + left, y - 40, run, h},
-                     "", std::move(values[value]))
-                .with_font(font)
-                .aligned(Align::Center);
-            ++value;
+            if (!blank) {
+                const std::string part_name =
+                    words++ == 0 ? std::string(name) : std::string(name) + ":" + std::to_string(words);
+                b_.string(part_name, {x() + left, y, run + 20, h}, text.substr(at, end - at)).with_font(font);
+            } else {
+                b_.line(std::string(name) + "LINE" + std::to_string(value + 1),
+                        {x() + left, y + baseline + 15, run, 0});
+                if (value < values.size())
+                    b_.field(std::string(name) + "VALUE" + std::to_string(value + 1),
+                             {x() + left, y - 40, run, h}, "", std::move(values[value]))
+                        .with_font(font)
+                        .aligned(Align::Center);
+                ++value;
+            }
             at = end;
         }
         y += h;

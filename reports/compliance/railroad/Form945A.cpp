@@ -61,7 +61,7 @@ constexpr FormItem kPage1Head[] = {
     {K::Text, {0, 10300, 1500, 120}, "Cat. No. 14733M", "", 6},
     {K::Text, {6200, 10300, 300, 120}, "Form", "", 6},
     {K::Bold, {6500, 10280, 500, 150}, "945-A", "", 9},
-    {K::Text, {7000, 10300, 500, 120}, "(Rev. 9-2006)", "", 6},
+    {K::Text, {6900, 10300, 600, 120}, "(Rev. 9-2006)", "", 6},
 };
 constexpr FormItem kPage2Head[] = {
     {K::Text, {0, 60, 2500, 130}, "Form 945-A (Rev. 9-2006)", "", 7},
@@ -85,7 +85,7 @@ constexpr FormItem kPage2Head[] = {
     {K::Field, {6188, 6458, 1200, 150}, "?MODCT1TOTALLIABILITY", "@n-15.2b", 0, Align::Right},
     {K::Text, {6200, 10300, 300, 120}, "Form", "", 6},
     {K::Bold, {6500, 10280, 500, 150}, "945-A", "", 9},
-    {K::Text, {7000, 10300, 500, 120}, "(Rev. 9-2006)", "", 6},
+    {K::Text, {6900, 10300, 600, 120}, "(Rev. 9-2006)", "", 6},
 };
 
 // Where day d of a month's block prints: its column and row.

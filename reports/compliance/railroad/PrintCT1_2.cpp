@@ -88,9 +88,10 @@ constexpr FormItem kCt1Page2[] = {
     {K::Bold, {4719, 2260, 1300, 130}, "Third Quarter", "", 7, Align::Center},
     {K::Bold, {6094, 2260, 1300, 130}, "Fourth Quarter", "", 7, Align::Center},
     {K::Rule, {0, 2420, 7500, 0}},
-    {K::Rule, {1850, 2200, 0, 3300}},
-    {K::Rule, {3260, 2200, 0, 3300}},
-    {K::Rule, {4660, 2200, 0, 3300}},
+    // The quarters' columns end above line V, which runs across them to the year's total.
+    {K::Rule, {1850, 2200, 0, 2980}},
+    {K::Rule, {3260, 2200, 0, 2980}},
+    {K::Rule, {4660, 2200, 0, 2980}},
     {K::Rule, {6040, 2200, 0, 3300}},
     {K::Text, {100, 2460, 1700, 130}, "First month of quarter:", "", 7},
     {K::Text, {1906, 2460, 1300, 130}, "January", "", 7, Align::Center},

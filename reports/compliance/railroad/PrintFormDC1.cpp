@@ -35,9 +35,10 @@ constexpr FormItem kDc1Form[] = {
     {K::Text, {400, 410, 1500, 110}, "O.M.B. NO. 3220-0012", "", 6},
     {K::Bold, {2200, 300, 4200, 150}, "UNITED STATES OF AMERICA", "", 8, Align::Center},
     {K::Bold, {2200, 450, 4200, 150}, "RAILROAD RETIREMENT BOARD", "", 8, Align::Center},
-    {K::Bold, {1700, 600, 5200, 170}, "EMPLOYER’S QUARTERLY REPOR OF CONTRIBUTIONS", "", 9, Align::Center},
-    {K::Bold, {1700, 770, 5200, 150}, "UNDER THE RAILROAD UNEMPLOYMENT INSURANCE ACT", "", 8, Align::Center},
-    {K::Text, {1700, 920, 5200, 110}, "This Report is Required By Law-20 C.F.R 345-5", "", 6, Align::Center},
+    // The report's title stands left of the employer number and quarter boxes.
+    {K::Bold, {400, 600, 4100, 170}, "EMPLOYER’S QUARTERLY REPOR OF CONTRIBUTIONS", "", 9, Align::Center},
+    {K::Bold, {400, 770, 4100, 150}, "UNDER THE RAILROAD UNEMPLOYMENT INSURANCE ACT", "", 8, Align::Center},
+    {K::Text, {400, 920, 4100, 110}, "This Report is Required By Law-20 C.F.R 345-5", "", 6, Align::Center},
     {K::Box, {400, 1100, 4000, 900}},
     {K::Text, {450, 1120, 3900, 110}, "All employers must return original Form DC-1 to:", "", 6},
     {K::Bold, {450, 1300, 3900, 130}, "U.S. RAILROAD RETIREMENT BOARD", "", 7},

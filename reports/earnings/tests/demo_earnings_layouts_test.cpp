@@ -61,7 +61,10 @@ TEST_F(DemoEarningsLayoutsTest, EachReportRunsOnItsSampleLayoutAndTotalsTheDatab
                      &setup::DemoStateTaxes, &setup::DemoUnionsAndPackages, &posting::DemoPosting,
                      &employees::DemoEmployees, &timesheets::DemoTimesheets, &paychecks::DemoPaychecks}));
     std::string report;
-    ASSERT_TRUE(DemoEarningsLayouts(report)) << report;
+    // Under the layout check: the sample layouts with nothing cut, struck or printed over another text.
+    const auto run = run_layout_checked(&DemoEarningsLayouts, report);
+    ASSERT_TRUE(run.ok) << report;
+    EXPECT_EQ(run.findings, "");
 
     // The detail rows are the paychecks' lines; their employee is the paycheck's.
     Decimal detail;

@@ -32,7 +32,10 @@ TEST_F(DemoEarningsTest, PrintsEveryFormatTheDeductionReportAndBoth401kStyles) {
                      &setup::DemoStateTaxes, &setup::DemoUnionsAndPackages, &posting::DemoPosting,
                      &employees::DemoEmployees, &timesheets::DemoTimesheets, &paychecks::DemoPaychecks}));
     std::string report;
-    ASSERT_TRUE(DemoEarningsReports(report)) << report;
+    // Under the layout check: every earnings report with nothing cut, struck or printed over another text.
+    const auto run = run_layout_checked(&DemoEarningsReports, report);
+    ASSERT_TRUE(run.ok) << report;
+    EXPECT_EQ(run.findings, "");
     const std::string folder = clip(PDFPATH);
     const std::pair<std::string, const char*> pdfs[] = {
         {demo_earnings_pdf("Detail"), "Earnings Detail Report"},

@@ -1172,6 +1172,22 @@ TEST_F(EarningsSectionsTest, DistributionLinesShowWhereTheyWereChargedAndTheirLa
     for (const Case& c : cases) EXPECT_TRUE(c.holds) << c.what;
 }
 
+// A line charged to nothing (the line that is not pay, without a detail type) and with no cost of
+// its own adds no row of zeros, titled by its empty type, to the distribution.
+TEST_F(EarningsSectionsTest, ALineChargedToNothingAddsNoDistributionRowOfZeros) {
+    change_lines([] { return PRDET.RecordType == 5 && PRDET.EmployeeID == 1; },
+                 [] {
+                     PRDET.DetailType = "";
+                     PRDET.LBEmplr = Decimal(0);
+                 });
+    const auto rows = run({});
+    const auto starts = [&rows](const std::string& start) {
+        return std::any_of(rows.begin(), rows.end(), [&](const std::string& r) { return r.starts_with(start); });
+    };
+    EXPECT_TRUE(starts("G/L Accounts:\t"));
+    EXPECT_FALSE(starts(":\t"));
+}
+
 TEST_F(EarningsSectionsTest, EachFormatPrintsTheSectionsItKeeps) {
     const std::string fringes = std::string(41, '-') + " Fringes " + std::string(41, '-');
     const std::string deductions = std::string(41, '-') + " Deductions " + std::string(41, '-');

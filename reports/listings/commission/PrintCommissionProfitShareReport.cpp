@@ -95,10 +95,12 @@ struct Column {
     const char* name;
     Mils x, w;
 };
-constexpr Column kJobId{"JOBID", 0, 380};
-constexpr Column kJobName{"JOBNAME", 390, 800};
-constexpr Column kClass{"CLASSIFICATION", 1200, 500};
-constexpr Column kContract{"CONTRACTAMOUNT", 1710, 480};
+constexpr Column kJobId{"JOBID", 0, 350};
+constexpr Column kJobName{"JOBNAME", 360, 800};
+constexpr Column kClass{"CLASSIFICATION", 1170, 620};
+constexpr Column kContract{"CONTRACTAMOUNT", 1800, 390};
+// The contract's heading is wider than its figures and reaches over the classification's room.
+constexpr Column kContractHeading{"CONTRACTAMOUNT", 1700, 490};
 constexpr Column kCosts{"JOBCOSTS", 2200, 480};
 constexpr Column kGross{"GROSSPROFIT", 2690, 480};
 constexpr Column kPercent{"PERCENTPROFIT", 3180, 190};
@@ -125,7 +127,7 @@ constexpr Heading kHeadingRows[] = {
     {kJobId, "", "Job ID", Align::Left},
     {kJobName, "", "Job Name", Align::Left},
     {kClass, "", "Classification", Align::Left},
-    {kContract, "", "Contract Amount", Align::Right},
+    {kContractHeading, "", "Contract Amount", Align::Right},
     {kCosts, "", "Job Costs", Align::Right},
     {kGross, "", "Gross Profit", Align::Right},
     {kPercent, "", "Profit", Align::Right},

@@ -34,7 +34,10 @@ TEST_F(DemoListingsTest, PhotographsLogoAndEveryReportToPdf) {
                      &setup::DemoStateTaxes, &setup::DemoUnionsAndPackages, &posting::DemoPosting,
                      &employees::DemoEmployees, &timesheets::DemoTimesheets, &paychecks::DemoPaychecks}));
     std::string report;
-    ASSERT_TRUE(DemoEmployeeListings(report)) << report;
+    // Under the layout check: the listings, labels and ID cards with nothing cut, struck or printed over another text.
+    const auto run = run_layout_checked(&DemoEmployeeListings, report);
+    ASSERT_TRUE(run.ok) << report;
+    EXPECT_EQ(run.findings, "");
     // Three photographs and the logo, each with its stored file.
     int photos = 0, logos = 0;
     for (Access_Images().Set(IMG_KEYRECORDID); Access_Images().Next() == data::Level::Benign;) {

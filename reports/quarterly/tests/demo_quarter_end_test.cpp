@@ -31,7 +31,10 @@ TEST_F(DemoQuarterEndTest, PrintsTheFederalAndLocalReportsOfThePaidQuarter) {
                      &setup::DemoStateTaxes, &setup::DemoUnionsAndPackages, &posting::DemoPosting,
                      &employees::DemoEmployees, &timesheets::DemoTimesheets, &paychecks::DemoPaychecks}));
     std::string report;
-    ASSERT_TRUE(DemoQuarterEnd(report)) << report;
+    // Under the layout check: the quarter-end reports with nothing cut, struck or printed over another text.
+    const auto run = run_layout_checked(&DemoQuarterEnd, report);
+    ASSERT_TRUE(run.ok) << report;
+    EXPECT_EQ(run.findings, "");
     for (const char* file : {"Federal Quarter End Report.pdf", "Local Quarter End Report.pdf"}) {
         const std::string pdf = join_path(clip(PDFPATH), file);
         ASSERT_TRUE(file_exists(pdf)) << pdf;

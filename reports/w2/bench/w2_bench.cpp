@@ -249,7 +249,7 @@ double raw_w2_seconds() {
         for (const auto f : w2::W2RunFieldsRead("PREmp")) employee.push_back(f);
         (void)testing::read_fields(db, "PREmp", employee, "ORDER BY EmployeeID");
         (void)testing::read_fields(db, "PRPrior", w2::W2RunFieldsRead("PRPrior"), "WHERE EarningsYear = 2024");
-        for (const char* file : {"PREmpS", "PREmpD", "PREmpL", "PRTrans"})
+        for (const char* file : {"PREmpS", "PREmpD", "PREmpL"})
             (void)testing::read_fields(db, file, core::W2YearRows::fields_read(file));
         (void)testing::read_fields(db, "PRPriorS", core::W2YearRows::fields_read("PRPriorS"),
                                    "WHERE EarningsYear = 2024");

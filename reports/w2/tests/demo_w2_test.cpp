@@ -37,7 +37,10 @@ TEST_F(DemoW2Test, PrintsMailsAndFilesTheYearsW2s) {
                      &employees::DemoEmployees, &timesheets::DemoTimesheets, &paychecks::DemoPaychecks}));
     std::string report;
     ASSERT_TRUE(reports::DemoQuarterEnd(report)) << report;  // the SSN right and the staff's numbers
-    ASSERT_TRUE(DemoW2(report)) << report;
+    // Under the layout check: the Cleveland locality whole in box 20 of every copy.
+    const auto run = run_layout_checked(&DemoW2, report);
+    ASSERT_TRUE(run.ok) << report;
+    EXPECT_EQ(run.findings, "");
     for (const char* file :
          {"Unemployment Report.pdf", "W2 Report.pdf", "W3 Report.pdf", "W2 Employee Copies.pdf"})
         EXPECT_TRUE(file_exists(join_path(clip(PDFPATH), file))) << file << "\n" << report;

@@ -1417,7 +1417,12 @@ TEST_F(CertifiedReportTest, TheFloridaStatementFillsItsBlanks) {
         d.check("?PRLIM:PRINTSTATEMENTOFCOMPLIANCE", true);
         d.choose("?LOC:STATEMENTOFCOMPLIANCE", "Florida DOT Form");
     });
+    // Under the layout check: no value printed over the words or blanks of its line.
+    ASSERT_EQ(setenv("QALPR_LAYOUT_CHECK", (company.folder() / "findings.txt").c_str(), 1), 0);
+    core::ReportRun::clear_layout_findings();
     print(id);
+    unsetenv("QALPR_LAYOUT_CHECK");
+    for (const report::LayoutFinding& f : core::ReportRun::layout_findings()) ADD_FAILURE() << f.line();
     ASSERT_EQ(pages_.size(), 2u);
     const auto& page = pages_[1];
     for (const char* text : {"STATE OF FLORIDA DEPARTMENT OF TRANSPORTATION", "WAGE AND HOUR RECORD",
@@ -1432,10 +1437,10 @@ TEST_F(CertifiedReportTest, TheFloridaStatementFillsItsBlanks) {
         ADD_FAILURE() << start;
         return report::PageText{};
     };
-    // Each value stands just above the underscores of its blank.
-    const report::PageText day = at("8th"), from = at("________ day of");
+    // Each value stands on the drawn line of its blank, between the words around it.
+    const report::PageText day = at("8th"), from = at("day of");
     EXPECT_LT(std::abs(day.y - from.y), 150);
-    EXPECT_GE(day.x, from.x);
+    EXPECT_LT(day.x, from.x);
     const report::PageText ending = at("and ending the"), last = at("14th");
     EXPECT_LT(std::abs(last.y - ending.y), 150);
     EXPECT_GT(last.x, ending.x);

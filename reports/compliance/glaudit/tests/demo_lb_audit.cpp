@@ -34,7 +34,10 @@ TEST_F(DemoLBAuditTest, PrintsTheQuartersLiabilityAuditsOfTheWeekWithClasses) {
                      &employees::DemoEmployees, &timesheets::DemoTimesheets, &paychecks::DemoPaychecks,
                      &wcaudit::DemoWCAudit}));
     std::string report;
-    ASSERT_TRUE(DemoLBAudit(report)) << report;
+    // Under the layout check: the audits with nothing cut, struck or printed over another text.
+    const auto run = run_layout_checked(&DemoLBAudit, report);
+    ASSERT_TRUE(run.ok) << report;
+    EXPECT_EQ(run.findings, "");
     const std::string pdf = join_path(core::report_pdf_folder(), kDemoGLStatePdf);
     std::string text;
     ASSERT_EQ(run_and_capture({"pdftotext", "-layout", pdf, "-"}, text, true), 0) << text;

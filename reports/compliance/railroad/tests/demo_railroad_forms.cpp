@@ -31,7 +31,10 @@ TEST_F(DemoRailroadTest, PrintsTheReturnAndTheBoardFormToPdfs) {
                      &setup::DemoStateTaxes, &setup::DemoUnionsAndPackages, &posting::DemoPosting,
                      &employees::DemoEmployees, &timesheets::DemoTimesheets, &paychecks::DemoPaychecks}));
     std::string report;
-    ASSERT_TRUE(DemoRailroadForms(report)) << report;
+    // Under the layout check: every caption and figure of the returns whole.
+    const auto run = run_layout_checked(&DemoRailroadForms, report);
+    ASSERT_TRUE(run.ok) << report;
+    EXPECT_EQ(run.findings, "");
     const char* expected[] = {"Employer’s Annual Railroad Retirement Tax Return",
                               "Annual Record of Federal Tax Liability", "Form 945-A (Rev. 9-2006)",
                               "ANNUAL REPORT OF CREDITABLE COMPENSATION", "REPORT SPECIFICATIONS SHEET"};

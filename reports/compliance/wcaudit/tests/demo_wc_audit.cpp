@@ -39,7 +39,10 @@ TEST_F(DemoWCAuditTest, PostsAWeekWithClassCodesAndPrintsTheQuartersAudits) {
     // The session's pay period as the demo's payroll left it, a week after the one posted here.
     timesheets::PayPeriodEndDate = make_date(12, 19, 2026);
     std::string report;
-    ASSERT_TRUE(DemoWCAudit(report)) << report;
+    // Under the layout check: the audits with nothing cut, struck or printed over another text.
+    const auto run = run_layout_checked(&DemoWCAudit, report);
+    ASSERT_TRUE(run.ok) << report;
+    EXPECT_EQ(run.findings, "");
     int lines = 0;
     for (Access_PRDetail().Set(); Access_PRDetail().Next() == data::Level::Benign;) {
         if (PRDET.WCID.clip() != "5403") continue;

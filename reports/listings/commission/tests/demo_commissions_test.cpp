@@ -38,7 +38,10 @@ TEST_F(DemoCommissionsTest, APendingCommissionBothReportsToPdfAndALineMarkedPaid
                      &setup::DemoStateTaxes, &setup::DemoUnionsAndPackages, &posting::DemoPosting,
                      &employees::DemoEmployees, &timesheets::DemoTimesheets, &paychecks::DemoPaychecks}));
     std::string report;
-    ASSERT_TRUE(DemoCommissions(report)) << report;
+    // Under the layout check: job names and classifications whole in their columns.
+    const auto run = run_layout_checked(&DemoCommissions, report);
+    ASSERT_TRUE(run.ok) << report;
+    EXPECT_EQ(run.findings, "");
     const std::string commission_pdf = join_path(core::report_pdf_folder(), "Demo Commission Report.pdf");
     for (const std::string& pdf :
          {commission_pdf, join_path(core::report_pdf_folder(), "Demo Employee Profitability Report.pdf")})

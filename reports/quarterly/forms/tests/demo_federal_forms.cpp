@@ -35,7 +35,10 @@ TEST_F(DemoFederalFormsTest, PrintsTheQuartersForm941AndTheYearsForms940And944) 
                      &setup::DemoStateTaxes, &setup::DemoUnionsAndPackages, &posting::DemoPosting,
                      &employees::DemoEmployees, &timesheets::DemoTimesheets, &paychecks::DemoPaychecks}));
     std::string report;
-    ASSERT_TRUE(DemoFederalForms(report)) << report;
+    // Under the layout check: every page of the federal returns with nothing cut, struck or printed over another text.
+    const auto run = run_layout_checked(&DemoFederalForms, report);
+    ASSERT_TRUE(run.ok) << report;
+    EXPECT_EQ(run.findings, "");
     EXPECT_FALSE(Forms().f941.L2.is_zero()) << report;
     // Each form printed from a quarter-end definition of its own report type, as the list's Print
     // hands it to the quarter-end server.
