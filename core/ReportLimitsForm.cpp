@@ -318,4 +318,8 @@ bool ReportLimitsForm::search_typed_job(const std::string& entry, FixedString<10
     return false;
 }
 
+bool ReportLimitsForm::keeps_shown(std::string_view shown, std::string_view held) const {
+    return accept_all() || (!trim(held).empty() && trim(shown) == trim(held));
+}
+
 }  // namespace qal::core
