@@ -600,5 +600,51 @@ TEST_F(WCAuditTest, FormRules) {
     EXPECT_TRUE(found);
 }
 
+// Counts the rectangles a page fills with one colour.
+struct FillCounter : report::WmfVisitor {
+    report::Color colour;
+    int filled = 0;
+    explicit FillCounter(report::Color c) : colour(c) {}
+    void text(const report::DrawState&, report::Mils, report::Mils, const report::Rect*, std::string_view,
+              bool) override {}
+    void line(const report::DrawState&, report::Mils, report::Mils, report::Mils, report::Mils) override {}
+    void rectangle(const report::DrawState& s, const report::Rect&) override { filled += s.brush == colour; }
+    void ellipse(const report::DrawState&, const report::Rect&) override {}
+    void image(const report::DrawState&, const report::Rect&, std::span<const std::uint8_t>) override {}
+};
+
+TEST_F(WCAuditTest, LoadDefaultsGivesANewDefinitionsIncludeOrientationAndBarColour) {
+    session.next_window("UpdateWCAuditLimits", [](WindowDriver& d) {
+        d.type("?PRLIM:REPORTTITLE", "Defaults");
+        d.press("?DEFAULTS");
+        d.choose("?PRLIM:WCREPORTTYPE", "WC Audit by State");
+        d.check("?PRLIM:COLORBARS", true);
+        d.press("?OK");
+    });
+    session.expect_message("Confirm Loading Default Limits", "&Yes");
+    ASSERT_EQ(open("UpdateWCAuditLimits", framework::InsertRecord), framework::RequestCompleted);
+    Access_PRLimits().Set(PRLIM_KEYLIMITID);
+    ASSERT_EQ(Access_PRLimits().Next(), Level::Benign);
+    EXPECT_EQ(PRLIM.ReportTitle.clip(), "Defaults");
+    EXPECT_EQ(PRLIM.QUARTER, 1);
+    EXPECT_EQ(PRLIM.ORIENTATION.clip(), "P");
+    EXPECT_EQ(PRLIM.BarColor, 14155735);
+    EXPECT_EQ(PRLIM.PRINTINACTIVE, 0);
+    // The print shades its rows in that colour.
+    int shaded = 0;
+    session.on_preview("", [&](const report::PreviewRequest& r) {
+        for (const std::string& p : *r.pages)
+            if (const auto page = report::WmfPage::load(p)) {
+                FillCounter bars(0xD7FFD7);
+                EXPECT_TRUE(report::play(*page, bars));
+                shaded += bars.filled;
+            }
+        return report::PreviewAnswer{};
+    });
+    ReportFilter = std::to_string(PRLIM.LimitID);
+    ProcedureTable::instance().call("PRINTWCSERVER");
+    EXPECT_GT(shaded, 0);
+}
+
 }  // namespace
 }  // namespace qal::reports::wcaudit
