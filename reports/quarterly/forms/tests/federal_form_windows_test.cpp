@@ -180,6 +180,37 @@ TEST_F(FederalFormWindowsTest, Form941PrintsItsFiguresAndKeepsThem) {
     EXPECT_EQ(text.find("Schedule B (Form 941)"), std::string::npos);
 }
 
+TEST_F(FederalFormWindowsTest, RestoredFiguresReadNumbersTheirFieldsCannotHoldAsZero) {
+    struct Case {
+        const char* key;
+        const char* stored;
+        std::function<std::string()> restored;
+        const char* expected;
+    };
+    Form941Figures& f = Forms().f941;
+    const Case cases[] = {
+        {"ModYear", "70000", [] { return std::to_string(Forms().ModYear); }, "0"},
+        {"ModQuarter", "3", [&] { return std::to_string(f.ModQuarter); }, "3"},
+        {"Mod941_1", "-5", [&] { return std::to_string(f.L1); }, "0"},
+        {"Mod941_11f", "12", [&] { return std::to_string(f.L11f); }, "12"},
+        {"Mod941_3", "1e400", [&] { return money(f.L3); }, "0.00"},
+        {"Mod941_2", "4321.09", [&] { return money(f.L2); }, "4,321.09"},
+        {"Mod941_5a1", "12abc", [&] { return money(f.L5a1); }, "0.00"},
+        {"Mod941_5b1", "99999999999999999999", [&] { return money(f.L5b1); }, "0.00"},
+    };
+    std::vector<std::pair<std::string, std::string>> section;
+    for (const Case& c : cases) section.emplace_back(c.key, c.stored);
+    ASSERT_TRUE(IniFile(core::FormsIniFile()).write_all("941", section).ok());
+    session.expect_message("Confirm Restore", "&Yes");
+    session.on_window("Update941Limits", [&](WindowDriver& w) {
+        w.press("?RESTORE");
+        for (const Case& c : cases) EXPECT_EQ(c.restored(), c.expected) << c.key << " = " << c.stored;
+        w.press("?CLOSE");
+    });
+    open("Update941Limits");
+    EXPECT_TRUE(session.unused_expectations().empty());
+}
+
 TEST_F(FederalFormWindowsTest, AReadOnlyUserPrintsButNeverWritesTheFigures) {
     PRREADONLY = 1;
     session.on_window("Update941Limits", [](WindowDriver& w) {
