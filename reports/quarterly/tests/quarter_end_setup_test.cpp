@@ -246,15 +246,27 @@ TEST_F(QuarterEndSetupTest, EveryReportTypeReachesItsReportWithItsPdfNameAndTitl
             EXPECT_EQ(title, *c.state ? "State(Ohio) End-of-Quarter Report" : "before");
         }
     }
-    // A format outside the five runs nothing; a form's set-up keeps the output settings as they are.
-    PDFFILENAME = "kept.pdf";
-    EmailMe = 1;
-    const auto before = session.opened().size();
-    dispatch(add_definition("S", [] { PRLIM.REPORTTYPE = "6"; }));
-    EXPECT_EQ(session.opened().size(), before);
-    EXPECT_EQ(PDFFILENAME, "kept.pdf");
-    EXPECT_EQ(EmailMe, 1);
-    EmailMe = 0;
+    // A format outside the five, or no report type, runs nothing and says why; the output
+    // settings stay as they are.
+    struct Unrouted {
+        const char *type, *format, *reason;
+    };
+    for (const Unrouted& u : {Unrouted{"S", "6", "no state report format"}, Unrouted{"", "1", "no report type"}}) {
+        PDFFILENAME = "kept.pdf";
+        EmailMe = 1;
+        const auto before = session.opened().size();
+        session.expect_message("Nothing Printed", "OK");
+        dispatch(add_definition(u.type, [&] { PRLIM.REPORTTYPE = u.format; }));
+        EXPECT_EQ(session.opened().size(), before);
+        EXPECT_EQ(PDFFILENAME, "kept.pdf");
+        EXPECT_EQ(EmailMe, 1);
+        EmailMe = 0;
+        const auto said = session.message_transcript();
+        ASSERT_FALSE(said.empty());
+        EXPECT_NE(said.back().find(u.reason), std::string::npos) << said.back();
+        EXPECT_NE(said.back().find("\"Second quarter\""), std::string::npos) << said.back();
+    }
+    EXPECT_TRUE(session.unused_expectations().empty());
 }
 
 TEST_F(QuarterEndSetupTest, AStateLostDuringARunIsPutBackWithItsIdAndOtherChangesStay) {
