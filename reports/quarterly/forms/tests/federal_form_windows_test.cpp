@@ -34,6 +34,7 @@
 #include "reports/quarterly/forms/Form940Figures.h"
 #include "reports/quarterly/forms/Form941Figures.h"
 #include "reports/quarterly/forms/Form944Figures.h"
+#include "testing/module/company_sql.h"
 #include "testing/module/fresh_company.h"
 
 namespace qal::forms {
@@ -209,6 +210,33 @@ TEST_F(FederalFormWindowsTest, RestoredFiguresReadNumbersTheirFieldsCannotHoldAs
     });
     open("Update941Limits");
     EXPECT_TRUE(session.unused_expectations().empty());
+}
+
+TEST_F(FederalFormWindowsTest, Form940OpenedWithoutADefinitionTakesAYearWithFigures) {
+    const int now = year_of(today());
+    struct Case {
+        std::vector<int> with_figures;
+        int taken;
+    };
+    // The current year when it has figures, else the newest year offered that has them.
+    const Case cases[] = {{{now - 2, now - 4}, now - 2}, {{now, now - 3}, now}, {{}, now}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.taken);
+        ASSERT_EQ(qal::testing::company_sql(company.folder(), "DELETE FROM \"PRTAXYR\""), "");
+        for (int y : c.with_figures) year_figures(static_cast<std::uint16_t>(y), "7000");
+        PRLIM = PRLimitsRecord{};  // opened by name, not for a definition
+        std::string shown_year;
+        session.next_window("Update940Limits", [&](WindowDriver& w) {
+            shown_year = w.text("?NUMERICCALENDARYEAR");
+            w.press("?CLOSE");
+        });
+        if (c.with_figures.empty())
+            session.expect_message("There are no federal tax figures for " + std::to_string(now), "OK");
+        open("Update940Limits");
+        EXPECT_EQ(shown_year, std::to_string(c.taken));
+        EXPECT_EQ(Forms().f940.Year, c.taken);
+        EXPECT_TRUE(session.unused_expectations().empty());
+    }
 }
 
 TEST_F(FederalFormWindowsTest, AReadOnlyUserPrintsButNeverWritesTheFigures) {
