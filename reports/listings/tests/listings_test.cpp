@@ -30,6 +30,7 @@
 #include "platform/runtime/datetime.h"
 #include "platform/runtime/launch.h"
 #include "platform/runtime/picture.h"
+#include "platform/runtime/files.h"
 #include "platform/runtime/procedures.h"
 #include "platform/runtime/text.h"
 #include "platform/siblings/attachment_store.h"
@@ -37,6 +38,7 @@
 #include "platform/siblings/posting/sample_company.h"
 #include "platform/siblings/stand_ins.h"
 #include "reports/listings/EmployeeListDefinition.h"
+#include "testing/module/company_sql.h"
 #include "testing/module/fresh_company.h"
 
 namespace qal::reports::listings {
@@ -704,6 +706,52 @@ TEST_F(ListingsTest, TheLogoIsStoredReplacedAndRemovedWithItsRow) {
     // A blank name removes the row.
     design("", "Logo Only");
     EXPECT_EQ(logo_rows(), 0);
+}
+
+TEST_F(ListingsTest, ALogoWhoseRowCannotBeWrittenSaysWhyAndKeepsTheStoredLogo) {
+    const std::uint32_t id = add_definition("Cards");
+    const std::string first = (company.folder() / "first.bmp").string();
+    const std::string second = (company.folder() / "second.bmp").string();
+    for (const std::string& f : {first, second}) {
+        std::ofstream out(f, std::ios::binary);
+        out << "BM a file to store: " << f;
+    }
+    const auto design = [this, id](const std::string& file) {
+        load(id);
+        session.next_window("DesignIDCards", [&](WindowDriver& d) {
+            d.choose("?PRLIM:REPORTBASEDON", "Logo Only");
+            d.type("?LOGOFILE", file);
+            d.press("?OK");
+            if (d.is_open()) d.close();
+        });
+        (void)ProcedureTable::instance().call("DesignIDCards");
+    };
+    design(first);
+    Access_Images().Set(IMG_KEYRECORDID);
+    ASSERT_EQ(Access_Images().Next(), Level::Benign);
+    const std::uint32_t record = IMG.RECORDID;
+    const std::string stored = read_binary(siblings::StoredAttachment(record)).bytes;
+    ASSERT_FALSE(stored.empty());
+    struct Case {
+        const char *write, *said;
+        std::string file;
+    };
+    for (const Case& c : {Case{"UPDATE", "Saving Images", second}, Case{"DELETE", "Deleting Images", ""}}) {
+        SCOPED_TRACE(c.write);
+        ASSERT_EQ(qal::testing::refuse_writes(company.folder(), "Images", c.write), "");
+        session.expect_message("the disk refused the write", 1u);
+        design(c.file);
+        const auto said = session.message_transcript();
+        ASSERT_FALSE(said.empty());
+        EXPECT_TRUE(said.back().starts_with("Error: the disk refused the write")) << said.back();
+        EXPECT_TRUE(said.back().ends_with(std::string(c.said) + "||Procedure: DesignIDCards")) << said.back();
+        Access_Images().Clear();
+        IMG.RECORDID = record;
+        ASSERT_EQ(Access_Images().TryFetch(IMG_KEYRECORDID), Level::Benign);
+        EXPECT_EQ(IMG.FILENAME.clip(), first);
+        EXPECT_EQ(read_binary(siblings::StoredAttachment(record)).bytes, stored);
+    }
+    EXPECT_TRUE(session.unused_expectations().empty());
 }
 
 TEST_F(ListingsTest, AReadOnlyUserIsRefusedTheLogosWrite) {
