@@ -405,7 +405,7 @@ TEST_F(WCAuditTest, LinesFindTheirPaychecksAndEmployeesHoweverFarApartTheirIdsLi
               exported.end());
 }
 
-TEST_F(WCAuditTest, EmployeeAuditPrintsWeekGroupsWhoseTotalsAreThoseOfTheWholePeriod) {
+TEST_F(WCAuditTest, EmployeeAuditPrintsWeekGroupsThatAddUpToTheWholePeriod) {
     const auto id = add_definition(2);
     const auto texts = print(id);
     EXPECT_TRUE(has(texts, "Workers Compensation Audit by Employee"));
@@ -427,10 +427,12 @@ TEST_F(WCAuditTest, EmployeeAuditPrintsWeekGroupsWhoseTotalsAreThoseOfTheWholePe
     // Ann's class in two states is a row under each state.
     EXPECT_EQ(ann_rows.size(), 2u);
     crossfoot("employee", exported);
-    // Both groups total the whole period; the weekly audit keeps the converted batch's salary.
+    // Each group holds its own weeks: 1 March's 1,000.00 and 200.00 in the first, 14 June's
+    // 300.00, 150.00 and 80.00 and 21 June's 180.00, 2,000.00 and 1,500.00 in the second (the
+    // weekly audit keeps the converted batch's salary).
     ASSERT_EQ(grand_gross.size(), 2u);
-    EXPECT_EQ(grand_gross[0], "5,410.00");
-    EXPECT_EQ(grand_gross[1], "5,410.00");
+    EXPECT_EQ(grand_gross[0], "1,200.00");
+    EXPECT_EQ(grand_gross[1], "4,210.00");
 }
 
 TEST_F(WCAuditTest, MonthlyEmployeeAuditTakesCalendarMonths) {
@@ -446,7 +448,7 @@ TEST_F(WCAuditTest, MonthlyEmployeeAuditTakesCalendarMonths) {
     EXPECT_TRUE(dates[5].empty());
     crossfoot("employee30", exported);
 
-    // A span past twelve months prints a further group of months, each with the whole period's totals.
+    // A span past twelve months prints a further group of months, each holding its own months.
     (void)print(add_definition(2, [] {
         PRLIM.INCLUDEEQUIPMENT = 1;
         PRLIM.SELECTEDDATES = 1;
