@@ -1010,14 +1010,33 @@ TEST_F(DesignedListTest, PayAndBankFieldsStayBlankWithoutTheRight) {
     PRE.EmployeeID = 1;
     ASSERT_EQ(Access_PREmp().TryFetch(PRE_KEYEMPLOYEEID), Level::Benign);
     PRE.DirectDepAccountNumber = "55501234";
+    PRE.SSN = 123456789;
+    PRE.RegularRate = 25.5;
     ASSERT_EQ(Access_PREmp().TryUpdate(), Level::Benign);
-    save_layout("PrintEmployeeListVL", "PRE:DirectDepAccountNumber", "PRE:EmployeeID = 1");
-    const auto shown = [](const std::vector<std::string>& texts) {
-        return std::find(texts.begin(), texts.end(), "55501234") != texts.end();
+    // Each field alone on the list's row: with the right its value, without it nothing at all,
+    // not even the zero its picture would show.
+    struct Case {
+        const char* field;
+        const char* value;
+        const char* zero;
     };
-    EXPECT_TRUE(shown(run()));
-    user_right(0);
-    EXPECT_FALSE(shown(run()));
+    const Case cases[] = {{"PRE:DirectDepAccountNumber", "55501234", ""},
+                          {"PRE:SSN", "123-45-6789", "000-00-0000"},
+                          {"PRE:RegularRate", "25.50", "0.00"}};
+    const auto shown = [](const std::vector<std::string>& texts, const char* t) {
+        return *t && std::find(texts.begin(), texts.end(), t) != texts.end();
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.field);
+        user_right(1);
+        save_layout("PrintEmployeeListVL", c.field, "PRE:EmployeeID = 1");
+        EXPECT_TRUE(shown(run(), c.value));
+        user_right(0);
+        const auto texts = run();
+        EXPECT_FALSE(shown(texts, c.value));
+        EXPECT_FALSE(shown(texts, c.zero)) << ::testing::PrintToString(texts);
+        EXPECT_FALSE(shown(texts, "0")) << ::testing::PrintToString(texts);
+    }
     // Nor can a filter on it find the employee.
     save_layout("PrintEmployeeListVL", "PRE:LastName", "PRE:DirectDepAccountNumber = '55501234'");
     session.always_message("No records found!", 1u).always_message("Nothing to Preview.", 1u);
