@@ -179,6 +179,9 @@ class AuditSelection {
     bool keeps(const AuditLine& l) const;
     // The employee of a line read (nullptr when read() met none of that id).
     const PREmpRecord* person(std::uint32_t id) const;
+    // The class gross of every line of the paycheck the family counts, whatever the definition
+    // selects: what a paycheck's own figures are shared over.
+    Decimal paycheck_class_gross(std::int32_t trans_id, std::string_view batch) const;
 
   private:
     // What the audits take of a paycheck.

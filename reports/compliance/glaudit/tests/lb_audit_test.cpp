@@ -490,6 +490,45 @@ TEST(LBAuditFringes, APaychecksTaxableFringesAreSharedToTheCent) {
     }
 }
 
+// Ann's first paycheck pays 1,000.00 under CA L100 and 200.00 under TX L100: its 100.00 of taxable
+// fringes are 83.33 and 16.67 of them, whichever state the definition selects.
+TEST_F(LBAuditTest, APaychecksFringesAreSharedOverAllItsLinesWhateverTheSelection) {
+    auto& det = Access_PRDetail();
+    std::int32_t paycheck = 0;
+    for (det.Set(); det.Next() == Level::Benign;)
+        if (PRDET.Amount.value() == Decimal(1000)) paycheck = PRDET.TransID;
+    ASSERT_NE(paycheck, 0);
+    PRTR.TransID = paycheck;
+    ASSERT_EQ(Access_PRTrans().TryFetch(PRTR_KEYTRANSID), Level::Benign);
+    PRTR.TXFringes = Decimal(100);
+    ASSERT_EQ(Access_PRTrans().TryUpdate(), Level::Benign);
+    struct Case {
+        const char* state;
+        std::map<std::string, std::string> fringes;  // state name and code, its fringes
+    };
+    const Case cases[] = {
+        {"", {{"CA L100", "83.33"}, {"TX L100", "16.67"}}},
+        {"CA", {{"CA L100", "83.33"}}},
+        {"TX", {{"TX L100", "16.67"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.state);
+        (void)print(add_definition(3, [&] {
+            PRLIM.SELECTEDSTATE = *c.state ? 1 : 0;
+            PRLIM.StateID = c.state;
+        }));
+        std::map<std::string, std::string> got;
+        std::string state;
+        for (const std::string& r : rows()) {
+            const auto cs = cells(r);
+            if (cs.size() == 7 && cs[0].empty()) state = cs[6];
+            if (cs.size() == 15 && cs[0] == "L100" && trim(cs[9]) != "0.00" && !trim(cs[9]).empty())
+                got[state + " " + cs[0]] = trim(cs[9]);
+        }
+        EXPECT_EQ(got, c.fringes);
+    }
+}
+
 TEST_F(LBAuditTest, ReadOnlyUserPrintsButWritesNothing) {
     add_definition(5);
     PRREADONLY = 1;
