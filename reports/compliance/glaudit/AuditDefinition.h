@@ -82,6 +82,10 @@ struct AuditRules {
     bool ledger_codes_shown = false;
     // The class heading or description names the state's own code of the class.
     bool state_code_shown = true;
+    // The job audit heads a class of a job once per state (else once, its states together), and
+    // heads a class missing from the dictionary with this description.
+    bool job_classes_by_state = true;
+    std::string_view unnamed_job_class = "Not Found in Dictionary";
 };
 
 // The rate row of a state and class code.

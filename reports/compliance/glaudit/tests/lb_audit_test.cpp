@@ -529,6 +529,25 @@ TEST_F(LBAuditTest, APaychecksFringesAreSharedOverAllItsLinesWhateverTheSelectio
     }
 }
 
+// Job J100 pays L100 in California and in Texas: one block of the code, whatever the states; a
+// code gone from the dictionary is headed "No Name".
+TEST_F(LBAuditTest, TheJobAuditKeepsOneBlockPerCodeAcrossStatesAndNamesAMissingCode) {
+    PRL.LBID = "L200";
+    ASSERT_EQ(Access_PRLiab().TryFetch(PRL_KEYLBID), Level::Benign);
+    ASSERT_EQ(Access_PRLiab().TryDelete(), Level::Benign);
+    (void)print(add_definition(1));
+    std::map<std::string, int> headings;  // job and class heading, how often
+    std::string job;
+    for (const std::string& r : rows()) {
+        if (r.starts_with("J100 - ") || r.starts_with(" - Non-Job")) job = r;
+        if (r.starts_with("L100 - ") || r.starts_with("L200 - ")) ++headings[job + " / " + r];
+    }
+    EXPECT_EQ(headings, (std::map<std::string, int>{{"J100 - Main Street Bridge / L100 - Carpenters", 1},
+                                                     {"J100 - Main Street Bridge / L200 - No Name", 1},
+                                                     {" - Non-Job Timesheets / L100 - Carpenters", 1},
+                                                     {" - Non-Job Timesheets / L200 - No Name", 1}}));
+}
+
 TEST_F(LBAuditTest, ReadOnlyUserPrintsButWritesNothing) {
     add_definition(5);
     PRREADONLY = 1;
