@@ -86,6 +86,8 @@ struct AuditRules {
     // heads a class missing from the dictionary with this description.
     bool job_classes_by_state = true;
     std::string_view unnamed_job_class = "Not Found in Dictionary";
+    // The state audit's printed label of a state's totals.
+    std::string_view state_totals_label = "State Totals:";
 };
 
 // The rate row of a state and class code.

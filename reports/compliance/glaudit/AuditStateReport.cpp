@@ -255,7 +255,7 @@ report::ReportLayout AuditStateReport::layout() {
     ct.field("?WCQ:WCID:4", {1427, 0, 560, kLine}, "@s8", [this] { return Value(code_); });
     figures(ct, true, true, ":3");
     report::Band& st = l.detail("?STATETOTALS", kLine);
-    st.string("?ST:LABEL", {437, 0, 1200, kLine}, "State Totals:");
+    st.string("?ST:LABEL", {437, 0, 1200, kLine}, std::string(rules_.state_totals_label));
     figures(st, true, false, ":4");
     report::Band& gt = l.detail("?GRANDTOTALS", kLine);
     gt.string("?GT:LABEL", {437, 0, 1200, kLine}, "Grand Totals:");

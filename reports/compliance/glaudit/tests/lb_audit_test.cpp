@@ -273,6 +273,9 @@ TEST_F(LBAuditTest, StateAuditTotalsEachStateAndCodeAsPostedAndFootsToThePostedL
           "GL Wages", "Grand Totals:", "Payroll > Reports > General Liability Audit",
           "Report Title: Liability", "$0.500", "2.000%"})
         EXPECT_TRUE(has(texts, t)) << t;
+    // Each state's totals print as "Totals:" (the export keeps "State Totals:").
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "Totals:"), texts.end());
+    EXPECT_FALSE(has(texts, "State Totals:"));
     ASSERT_TRUE(fs::exists(pdf));
     const auto exported = rows();
     ASSERT_GE(exported.size(), 5u);
