@@ -300,6 +300,8 @@ void AuditEmployeeReport::print_group(std::size_t group, const AuditSelection& s
             const auto d = family_.class_description(key);
             text = clip(key) + (d ? " (" + clip(*d) + ")" : std::string(" (Not Found in Dictionary)"));
         }
+        // A class worked in several states heads a block per state: each heading names its state.
+        if (!clip(state).empty()) text += " - " + clip(state);
         const StateClassRate rate = family_.state_rate(state, key);
         if (rules_.state_code_shown && rate.found && !clip(rate.state_code).empty())
             text += " State Code: " + clip(rate.state_code);

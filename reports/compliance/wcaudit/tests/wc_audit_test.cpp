@@ -424,8 +424,11 @@ TEST_F(WCAuditTest, EmployeeAuditPrintsWeekGroupsThatAddUpToTheWholePeriod) {
         if (cs.size() == 1 && !r.empty()) in_grand = false;
         if (in_grand && cs.size() == 15 && cs[0] == "Total Gross:") grand_gross.push_back(cs[14]);
     }
-    // Ann's class in two states is a row under each state.
+    // Ann's class in two states is a row under each state, each heading naming its state.
     EXPECT_EQ(ann_rows.size(), 2u);
+    for (const auto& [heading, n] : ann_rows)
+        EXPECT_TRUE(heading.find(" - CA") != std::string::npos || heading.find(" - TX") != std::string::npos)
+            << heading;
     crossfoot("employee", exported);
     // Each group holds its own weeks: 1 March's 1,000.00 and 200.00 in the first, 14 June's
     // 300.00, 150.00 and 80.00 and 21 June's 180.00, 2,000.00 and 1,500.00 in the second (the
