@@ -1000,7 +1000,8 @@ void PrintEmployeeList::direct_deposit() {
     while (d.Next() == Level::Benign && PRDD.EMPLOYEEID == PRE.EmployeeID) {
         const std::string routing = confidential() ? PRDD.Routing.clip() : last_four(PRDD.Routing.view());
         const std::string account = confidential() ? PRDD.Account.clip() : last_four(PRDD.Account.view());
-        grid_row(kDirectDepositGrid, {PRDD.BankName.clip(), PRDD.TYPE == "S" ? "Savings" : "Checking",
+        const std::string type = PRDD.TYPE == "C" ? "Checking" : PRDD.TYPE == "S" ? "Savings" : "";
+        grid_row(kDirectDepositGrid, {PRDD.BankName.clip(), type,
                                       routing, account, money(PRDD.CURRENT)});
     }
 }

@@ -432,8 +432,28 @@ TEST_F(ListingsTest, TheFullListingPrintsThePriorFiguresAndTheirGrandTotals) {
     PRDD.Routing = "111000025";
     PRDD.Account = "123456789";
     ASSERT_EQ(Access_PRDDep().TryInsert(), Level::Benign);
+    // An account of each type the form offers; the first, of no type, names none.
+    for (const char* type : {"C", "S"}) {
+        Access_PRDDep().Clear();
+        PRDD.EMPLOYEEID = 1;
+        PRDD.BankName = std::string("Bank ") + type;
+        PRDD.TYPE = type;
+        ASSERT_EQ(Access_PRDDep().TryInsert(), Level::Benign);
+    }
 
     const Printed p = print(id, true);
+    // What the Type column shows on the account's line.
+    const auto type_of = [&](const std::string& bank) {
+        const report::PageText* at = text_at(p, bank);
+        std::string shown;
+        if (at)
+            for (const auto& t : p.texts)
+                if (t.y == at->y && t.x >= at->x + 2100 && t.x < at->x + 2800) shown += t.text;
+        return shown;
+    };
+    EXPECT_EQ(type_of("Bank C"), "Checking");
+    EXPECT_EQ(type_of("Bank S"), "Savings");
+    EXPECT_EQ(type_of("First Bank"), "");
     ASSERT_EQ(p.procedure, "PrintEmployeeList");
     // Each employee's year figures as the posting left them, and the sum of them.
     Decimal gross, tax;
