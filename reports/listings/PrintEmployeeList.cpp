@@ -146,7 +146,7 @@ const Grid kDependentGrid{"?DEPENDENTS",
                            {"Relationship", 2200, 1300},
                            {"Birth Date", 3500, 900},
                            {"Social Security #", 4400, 1100},
-                           {"Coverage", 5500, 1500}}};
+                           {"Comments", 5500, 1500}}};
 const Grid kHistoryByYearGrid{"?EARNINGSHISTORY",
                               {{"Year", 0, 500},
                                {"Regular Hours", 500, 650, true},
@@ -943,7 +943,7 @@ void PrintEmployeeList::dependents() {
                 ssn = "xxx-xx-" + (ssn.size() >= 4 ? ssn.substr(ssn.size() - 4) : ssn);
         }
         grid_row(kDependentGrid,
-                 {name, PREP.Relationship.clip(), date_text(PREP.BIRTHDATE), ssn, PREP.Coverage.clip()});
+                 {name, PREP.Relationship.clip(), date_text(PREP.BIRTHDATE), ssn, PREP.COMMENTS.clip()});
     }
 }
 

@@ -420,6 +420,8 @@ TEST_F(ListingsTest, TheFullListingPrintsThePriorFiguresAndTheirGrandTotals) {
     PREP.FirstName = "Kim";
     PREP.LastName = "Able";
     PREP.SSN = "111-22-3333";
+    PREP.COMMENTS = "Full-time student";
+    PREP.Coverage = "X";
     ASSERT_EQ(Access_PREmpDep().TryInsert(), Level::Benign);
     Access_EXPIRE().Clear();
     EXP.EMPLOYEEID = 1;
@@ -477,6 +479,9 @@ TEST_F(ListingsTest, TheFullListingPrintsThePriorFiguresAndTheirGrandTotals) {
     EXPECT_TRUE(shows(p, trim(format(tax, "@n-15.2"))));
     EXPECT_TRUE(shows(p, "Kim Able"));
     EXPECT_TRUE(shows(p, "111-22-3333"));
+    EXPECT_TRUE(shows(p, "Comments"));
+    EXPECT_TRUE(shows(p, "Full-time student"));
+    EXPECT_FALSE(shows(p, "X"));  // the coverage months are no comment
     EXPECT_TRUE(shows(p, "Forklift"));
     EXPECT_TRUE(shows(p, "123456789"));
     EXPECT_TRUE(shows(p, "123-45-6789"));
