@@ -296,7 +296,6 @@ void EarningsLayoutReport::bind_fields() {
     for (const EarningsLayoutField& f : call_.fields) {
         const data::FileManager& file = call_.row.files[f.file].access();
         const std::string_view field = f.field();
-        const bool text = f.picture.starts_with("@s") || f.picture.starts_with("@S");
         if (std::find(call_.row.blank.begin(), call_.row.blank.end(), f.name) != call_.row.blank.end()) {
             bind(f.name, [] { return Value(std::string()); });
             continue;
@@ -305,8 +304,9 @@ void EarningsLayoutReport::bind_fields() {
                           std::find(call_.row.confidential.begin(), call_.row.confidential.end(), f.name) !=
                               call_.row.confidential.end();
         if (kept && !ssn_right) {
-            // The number is kept from users without the confidential right.
-            bind(f.name, [text] { return text ? Value(std::string()) : Value(0); });
+            // The number is kept from users without the confidential right: blank, not a zero
+            // its picture would show as a figure.
+            bind(f.name, [] { return Value(std::string()); });
             continue;
         }
         const std::size_t index = static_cast<std::size_t>(&f - call_.fields.data());

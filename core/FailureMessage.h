@@ -1,9 +1,11 @@
 #pragma once
 // The standard message of a step that failed (a write, a clean-up): caption "Error", the
 // exclamation icon, and the procedure at work named under the failure so that the person can
-// tell support where it happened.
+// tell support where it happened. The data layer's own file errors show the same message.
 #include <string>
 #include <string_view>
+
+#include "platform/data/error_manager.h"
 
 namespace qal::core {
 
@@ -13,6 +15,6 @@ namespace qal::core {
 std::string FailureText(std::string_view what, std::string_view procedure = {});
 void ShowFailure(std::string_view what, std::string_view procedure = {});
 
-inline constexpr const char* kFailureCaption = "Error";
+inline constexpr const char* kFailureCaption = data::kFailureCaption;
 
 }  // namespace qal::core

@@ -81,13 +81,16 @@ std::string FormFiguresReader::text(std::string_view key) const {
     return find(key).value_or("");
 }
 
+// A value edited by hand that is no whole number ("1e400", "12abc", "3.5") reads as zero, never
+// as the number it starts with.
 std::int64_t FormFiguresReader::count(std::string_view key) const {
-    return Decimal::from_text(text(key)).to_int64();
+    const std::optional<Decimal> d = Decimal::parse(text(key));
+    if (!d || *d != d->rounded(0)) return 0;
+    return d->to_int64();
 }
 
 Decimal FormFiguresReader::amount(std::string_view key) const {
-    const Decimal d = Decimal::from_text(text(key));
-    return d.overflowed() ? Decimal{} : d;
+    return Decimal::parse(text(key)).value_or(Decimal{});
 }
 
 Day FormFiguresReader::date(std::string_view key) const {

@@ -69,7 +69,10 @@ std::vector<std::string> employee_selection_lines(const EmployeeSelection& s, Em
         if (style.sort_line) lines.push_back(s.by_id ? "Sort by Employee ID" : "Sort by Employee Name");
     };
     if (s.mode == EmployeeSelection::Mode::Range) {
-        if (s.by_id) {
+        if (style.range_as_ids) {
+            lines.push_back("Employees: " + std::to_string(s.from_id) + std::string(style.range_joiner) +
+                            std::to_string(s.to_id));
+        } else if (s.by_id) {
             const auto name = [&](std::uint32_t id) {
                 std::string n = employee_full_name(id);
                 return style.range_name_width ? clip(cut(n, style.range_name_width)) : n;
@@ -82,12 +85,19 @@ std::vector<std::string> employee_selection_lines(const EmployeeSelection& s, Em
             } else {
                 lines.push_back("Employee: (" + std::to_string(s.from_id) + ") " + name(s.from_id));
             }
-        } else if (!text_equal(s.stored_name_from, s.stored_name_to) || !style.single_employee_line) {
-            sort_line();
-            lines.push_back("Employees: " + clip(s.stored_name_from) + std::string(style.range_joiner) +
-                            clip(s.stored_name_to));
         } else {
-            lines.push_back("Employee: " + clip(s.stored_name_from));
+            // A family that keeps no names of the range's ends is named from its ids.
+            const auto stored_or_named = [](const std::string& stored, std::uint32_t id) {
+                return clip(stored).empty() && id != 0 ? employee_full_name(id) : clip(stored);
+            };
+            const std::string from = stored_or_named(s.stored_name_from, s.from_id);
+            const std::string to = stored_or_named(s.stored_name_to, s.to_id);
+            if (!text_equal(from, to) || !style.single_employee_line) {
+                sort_line();
+                lines.push_back("Employees: " + from + std::string(style.range_joiner) + to);
+            } else {
+                lines.push_back("Employee: " + from);
+            }
         }
     } else if (s.mode == EmployeeSelection::Mode::List) {
         sort_line();

@@ -28,10 +28,12 @@ struct EmployeeLineStyle {
     std::size_t range_name_width = 0;        // names of an id range cut to this width (0: whole)
     std::string_view range_joiner = " TO ";  // between the two ends of a range
     bool single_employee_line = true;        // a range of one: "Employee: (4) name"
+    bool range_as_ids = false;               // a range as its two ids alone: "Employees: 4 TO 9"
 };
 // The lines of the employee selection: none for all employees; for a range of ids "Employees: (4)
-// name TO (9) name" (one employee: "Employee: (4) name"); for a range of names the stored names;
-// for a list "Employees: (4) First Last, Suffix ..." cut to the line's width.
+// name TO (9) name" (one employee: "Employee: (4) name"); for a range of names the stored names,
+// the names of the range's ids where none is stored; for a list "Employees: (4) First Last,
+// Suffix ..." cut to the line's width.
 std::vector<std::string> employee_selection_lines(const EmployeeSelection& s, EmployeeLineStyle style = {});
 // One "Employee User Defined: caption = value" line per test of the definition (captions of
 // UserDef's file "PREmp").

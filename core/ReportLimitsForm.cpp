@@ -1,6 +1,7 @@
 #include "core/ReportLimitsForm.h"
 
 #include "core/AccessRights.h"
+#include "core/FailureMessage.h"
 #include "core/JobSearch.h"
 #include "platform/data/errors.h"
 #include "platform/data/globals.h"
@@ -222,13 +223,13 @@ bool ReportLimitsForm::save() {
         LL.RecordID = row;
         if (Access_LimList().TryFetch(LL_KEYRECORDID) != data::Level::Benign) continue;  // gone already
         if (work.Delete(Access_LimList()) != data::Level::Benign) {
-            message(data::error() + " Deleting LimList");
+            ShowFailure(data::error() + " Deleting LimList", procedure());
             return false;
         }
     }
     if (!save_lists()) return false;
     if (work.Commit() != data::Level::Benign) {
-        message(data::error() + " Saving PRLimits");
+        ShowFailure(data::error() + " Saving PRLimits", procedure());
         return false;
     }
     dropped_lists_.clear();
@@ -253,7 +254,7 @@ bool ReportLimitsForm::write_definition(bool adding) {
     if (!dropped_lists_.empty() || writes_lists()) return save();
     const auto outcome = adding ? primary().insert() : primary().update();
     if (!outcome.ok()) {
-        message(outcome.detail + (adding ? " Inserting PRLimits" : " Updating PRLimits"));
+        ShowFailure(outcome.detail + (adding ? " Inserting PRLimits" : " Updating PRLimits"), procedure());
         return false;
     }
     return true;
@@ -316,6 +317,10 @@ bool ReportLimitsForm::search_typed_job(const std::string& entry, FixedString<10
     if (!found.empty()) return true;
     select(entry);
     return false;
+}
+
+bool ReportLimitsForm::keeps_shown(std::string_view shown, std::string_view held) const {
+    return accept_all() || (!trim(held).empty() && trim(shown) == trim(held));
 }
 
 }  // namespace qal::core

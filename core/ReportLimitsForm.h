@@ -105,6 +105,10 @@ class ReportLimitsForm : public framework::UpdateForm {
     // choice replaces the text; false when the user chose none (the entry then blank, focused).
     // No match keeps the text for the entry's own look-up.
     bool search_typed_job(const std::string& entry, FixedString<10>& job);
+    // Whether a typed entry keeps what it holds rather than being read again from its text: OK
+    // accepts every field again, and a field still showing what the definition holds for it (the
+    // name of its stored id) was not typed by the clerk.
+    bool keeps_shown(std::string_view shown, std::string_view held) const;
 
   private:
     bool write_definition(bool inserting);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/AccessRights.h"
+#include "core/FailureMessage.h"
 #include "platform/data/errors.h"
 #include "platform/data/globals.h"
 #include "platform/data/records/LimList.h"
@@ -31,7 +32,7 @@ constexpr std::string_view kLimitsFile = "PRLimits";
 constexpr int kFormNumber = 1;
 
 void file_error(std::string_view after) {
-    message(data::error() + std::string(after));
+    ShowFailure(data::error() + std::string(after));
 }
 
 }  // namespace

@@ -14,12 +14,14 @@ std::vector<W2ErrorQRow>& w2_error_rows() {
     return rows;
 }
 std::uint32_t w2_records_tested = 0;
+W2ErrorQ::Source w2_source;
 
 }  // namespace
 
 void W2ErrorQ::Free() {
     std::lock_guard g(w2_error_lock());
     w2_error_rows().clear();
+    w2_source = {};
 }
 
 void W2ErrorQ::Add(W2ErrorQRow row) {
@@ -46,6 +48,16 @@ void W2ErrorQ::SetRecordsTested(std::uint32_t n) {
 std::uint32_t W2ErrorQ::RecordsTested() {
     std::lock_guard g(w2_error_lock());
     return w2_records_tested;
+}
+
+void W2ErrorQ::SetSource(Source source) {
+    std::lock_guard g(w2_error_lock());
+    w2_source = std::move(source);
+}
+
+W2ErrorQ::Source W2ErrorQ::Written() {
+    std::lock_guard g(w2_error_lock());
+    return w2_source;
 }
 
 }  // namespace qal::core

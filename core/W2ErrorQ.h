@@ -30,6 +30,13 @@ class W2ErrorQ {
     // The number of records the writer tested, printed with the list.
     static void SetRecordsTested(std::uint32_t n);
     static std::uint32_t RecordsTested();
+    // The file being written and the title of the definition it is written for, printed with the
+    // list: the writers' definitions keep their file names in different fields.
+    struct Source {
+        std::string file, definition;
+    };
+    static void SetSource(Source source);
+    static Source Written();
 };
 
 }  // namespace qal::core

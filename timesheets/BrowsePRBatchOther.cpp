@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/AccessRights.h"
+#include "core/FailureMessage.h"
 #include "platform/data/errors.h"
 #include "platform/data/file_manager.h"
 #include "platform/data/globals.h"
@@ -229,9 +230,9 @@ void BrowsePRBatch::AddHolidayPay() {
         }
         created = work && work.Commit() == data::Level::Benign;
         if (!created && work.failed())
-            message(clip(data::error()) +
-                        " Inserting the Holiday Pay timesheets|No Holiday Pay timesheet was created.",
-                    "", Icon::Exclamation);
+            core::ShowFailure(clip(data::error()) +
+                              " Inserting the Holiday Pay timesheets|No Holiday Pay timesheet was created.",
+                              procedure());
     }
     TAGQUE2.free();
     RefreshLists();

@@ -171,6 +171,12 @@ TEST_F(EmployeeWalkTest, LimitLinesOfPeriodsStatesEmployeesAndUserDefinedTests) 
     names.stored_name_to = "Di Davis";
     EXPECT_EQ(employee_selection_lines(names),
               (std::vector<std::string>{"Sort by Employee Name", "Employees: Bob Baker TO Di Davis"}));
+    // A range of a family that keeps no names is named from its ids, or given as the ids alone.
+    const auto unnamed = selection(M::Range, false, 2, 4);
+    EXPECT_EQ(employee_selection_lines(unnamed),
+              (std::vector<std::string>{"Sort by Employee Name", "Employees: Bob Baker TO Ann Adams"}));
+    EXPECT_EQ(employee_selection_lines(unnamed, {.sort_line = false, .range_as_ids = true}),
+              (std::vector<std::string>{"Employees: 2 TO 4"}));
     EXPECT_TRUE(employee_selection_lines(selection(M::All, true)).empty());
     for (int i = 0; i < 4; ++i)
         for (std::uint32_t id : {1u, 2u, 3u, 4u, 5u}) add_list_row("EmployeeID", id);

@@ -230,6 +230,41 @@ TEST_F(ReportLimitsTest, ADuplicateWhoseListRowsFailLeavesNoCopy) {
     EXPECT_EQ(count(Access_LimList()), 1);
 }
 
+TEST_F(ReportLimitsTest, AFailedSaveAndPrintSaysWhyUnderTheFailureCaptionAndPrintsNothing) {
+    add_employees(1);
+    const auto id = add_definition("Kept", 1, 1);
+    struct Case {
+        const char *write, *button, *said;
+    };
+    const Case cases[] = {{"UPDATE", "?CHANGE", "Updating PRLimits"}, {"INSERT", "?INSERT", "Inserting PRLimits"}};
+    ASSERT_EQ(qal::testing::refuse_writes(folder_.path(), "PRLimits", "UPDATE"), "");
+    ASSERT_EQ(qal::testing::refuse_writes(folder_.path(), "PRLimits", "INSERT"), "");
+    session_.ui.on_window("PrintTestReport", run_to_end);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.write);
+        session_.ui.expect_message("the disk refused the write", "OK");
+        session_.ui.next_window("UpdateTestReportLimits", [](framework::WindowDriver& d) {
+            d.type("?PRLIM:REPORTTITLE", "Changed");
+            d.press("?PRINT");
+            EXPECT_TRUE(d.is_open());
+            d.press("?CANCEL");
+        });
+        open_list([&](framework::WindowDriver& d) {
+            d.select_row("?BROWSE:1", 1);
+            d.press(c.button);
+            d.close();
+        });
+        const auto said = session_.ui.message_transcript();
+        ASSERT_FALSE(said.empty());
+        EXPECT_TRUE(said.back().starts_with("Error: the disk refused the write")) << said.back();
+        EXPECT_TRUE(said.back().ends_with(std::string(c.said) + "||Procedure: UpdateTestReportLimits"))
+            << said.back();
+    }
+    EXPECT_TRUE(printer_.jobs.empty());
+    EXPECT_EQ(stored(id).ReportTitle.clip(), "Kept");
+    EXPECT_EQ(count(Access_PRLimits()), 1);
+}
+
 TEST_F(ReportLimitsTest, FavouriteIsAddedOncePerUser) {
     add_definition("Fave", 1, 2);
     session_.ui.expect_message("Report Added", "OK");

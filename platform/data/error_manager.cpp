@@ -61,7 +61,7 @@ void ErrorManager::ReportErrorText(std::string_view after_error_text) {
     warn_beep();
     std::string text = clip(error());
     text.append(after_error_text);
-    message(text);
+    ShowFailure(text);
 }
 
 void ErrorManager::ReportDuplicateKey(std::string_view key_name) {
@@ -106,6 +106,20 @@ void ErrorManager::Halt(std::string_view text) {
 ErrorManager& error_manager() {
     static ErrorManager m;
     return m;
+}
+
+std::string FailureText(std::string_view what, std::string_view procedure) {
+    std::string text = clip(std::string(what));
+    const auto first = text.find_first_not_of(' ');
+    text = first == std::string::npos ? std::string() : text.substr(first);
+    if (text.starts_with(": ")) text.erase(0, 2);
+    const std::string name = procedure.empty() ? error_manager().CurrentProcedure() : std::string(procedure);
+    if (!name.empty()) text += "||Procedure: " + name;
+    return text;
+}
+
+void ShowFailure(std::string_view what, std::string_view procedure) {
+    (void)message(FailureText(what, procedure), kFailureCaption, Icon::Exclamation);
 }
 
 }  // namespace qal::data

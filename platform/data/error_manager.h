@@ -16,8 +16,8 @@ class ErrorManager {
     std::string CurrentProcedure() const;  // "" when the stack is empty
     int Depth() const;
 
-    // "<error text> <action> <file>", e.g. "Record Not Found Saving PRBatch": no caption, no
-    // icon, OK. A beep comes first when GLO:AUDIBLEBEEPS is set.
+    // "<error text> <action> <file>", e.g. "Record Not Found Saving PRBatch", as the standard
+    // failure message (below). A beep comes first when GLO:AUDIBLEBEEPS is set.
     void ReportFileError(std::string_view action, std::string_view file);
     // The same with the caller's own wording after the error text (" Getting User Record").
     void ReportErrorText(std::string_view after_error_text);
@@ -39,6 +39,15 @@ class ErrorManager {
 
 // The process's error manager (its procedure stack is per thread).
 ErrorManager& error_manager();
+
+// The standard message of a step that failed (a write, a clean-up): caption "Error", the
+// exclamation icon, and the procedure at work named under the failure so that the person can
+// tell support where it happened: "disk full Deleting PRTimDet||Procedure: UpdatePRTimHd". The
+// procedure is the calling thread's current one when none is given; a failure text that starts
+// with the bare ": " of an error without a code loses it.
+inline constexpr const char* kFailureCaption = "Error";
+std::string FailureText(std::string_view what, std::string_view procedure = {});
+void ShowFailure(std::string_view what, std::string_view procedure = {});
 
 // Pushes a procedure's name for the lifetime of the guard.
 class ProcedureScope {

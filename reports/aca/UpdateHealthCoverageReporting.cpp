@@ -10,6 +10,7 @@
 
 #include "core/AccessRights.h"
 #include "core/AttachmentFiles.h"
+#include "core/FailureMessage.h"
 #include "core/FormFiguresFile.h"
 #include "core/ProcedureRegistration.h"
 #include "platform/data/errors.h"
@@ -498,13 +499,7 @@ class UpdateHealthCoverageReporting final : public WindowManager {
         std::function<std::unique_ptr<Binding>()> make;
     };
 
-    DecimalField<15, 2>* premium(std::size_t m) {
-        DecimalField<15, 2>* p[] = {&PRE.LOWPREMIUMJAN, &PRE.LOWPREMIUMFEB, &PRE.LOWPREMIUMMAR,
-                                    &PRE.LOWPREMIUMAPR, &PRE.LOWPREMIUMMAY, &PRE.LOWPREMIUMJUN,
-                                    &PRE.LOWPREMIUMJUL, &PRE.LOWPREMIUMAUG, &PRE.LOWPREMIUMSEP,
-                                    &PRE.LOWPREMIUMOCT, &PRE.LOWPREMIUMNOV, &PRE.LOWPREMIUMDEC};
-        return p[m];
-    }
+    DecimalField<15, 2>* premium(std::size_t m) { return premium_of(PRE, m); }
 
     // ----- the employee list -----
     void BuildEmployeeList() {
@@ -629,15 +624,20 @@ class UpdateHealthCoverageReporting final : public WindowManager {
         }
         const auto zips = loaded_id_ ? core::ReadCoverageZipCodes(loaded_id_) : core::CoverageZipCodes{};
         for (std::size_t i = 0; i < 13; ++i) s.ZIPS[i] = clip(zips[i]);
-        DefaultResponsibleIndividual();
-        ssn_ = may_see_ssn_ ? TinText(PRE.SSN1095B) : "";
-        LoadEmployeeCodes();
+        take_shown_from_buffer();
         if (ale_) {
             (void)FetchFilerRow();
             LoadFilerMonthly();
         }
         BuildCoveredIndividuals();
         show_employee();
+    }
+
+    // What the window shows apart from the buffer's own fields, from the employee in the buffer.
+    void take_shown_from_buffer() {
+        DefaultResponsibleIndividual();
+        ssn_ = may_see_ssn_ ? TinText(PRE.SSN1095B) : "";
+        LoadEmployeeCodes();
     }
 
     // An employee without a responsible individual shows the employee's own; it is kept only when
@@ -664,18 +664,39 @@ class UpdateHealthCoverageReporting final : public WindowManager {
         start_month_ = PlanStartMonth(PRE.Line14Codes);
     }
 
+    // What the window shows of the employee, put on the employee's row as read just now: the
+    // buffer may have been read over since, and the rest of the row is no business of this window.
+    static void put_shown(const PREmpRecord& shown, PREmpRecord& row) {
+        row.FirstName1095B = shown.FirstName1095B;
+        row.MiddleName1095B = shown.MiddleName1095B;
+        row.LastName1095B = shown.LastName1095B;
+        row.Address1095B = shown.Address1095B;
+        row.City1095B = shown.City1095B;
+        row.State1095B = shown.State1095B;
+        row.Country1095B = shown.Country1095B;
+        row.Zip1095B = shown.Zip1095B;
+        row.SSN1095B = shown.SSN1095B;
+        row.DATEOFBIRTH1095B = shown.DATEOFBIRTH1095B;
+        row.POLICYORIGIN = shown.POLICYORIGIN;
+        row.ProviderID = shown.ProviderID;
+        row.SELFINSUREDCOVERAGE = shown.SELFINSUREDCOVERAGE;
+        row.LOWPREMIUMALL = shown.LOWPREMIUMALL.value();
+        for (std::size_t m = 0; m < 12; ++m) *premium_of(row, m) = premium_of(shown, m)->value();
+    }
+
     // Stores the shown codes on the loaded employee; a read-only user's changes are not kept.
-    void SaveEmployeeCodes() {
-        if (!loaded_id_ || PRREADONLY) return;
-        // The row written is the loaded employee's, whatever was read since on this thread.
+    // False when the row could not be written (said so; the window then shows the stored row).
+    bool SaveEmployeeCodes() {
+        if (!loaded_id_ || PRREADONLY) return true;
+        if (PRE.EmployeeID != loaded_id_) return reread_loaded();  // the buffer is another's
         const PREmpRecord shown = PRE;
         PRE = PREmpRecord{};
         PRE.EmployeeID = loaded_id_;
         if (Access_PREmp().TryFetch(PRE_KEYEMPLOYEEID) != data::Level::Benign) {
             PRE = shown;
-            return;
+            return true;
         }
-        PRE = shown;
+        put_shown(shown, PRE);
         PRE.Line14Codes = StoreCodes(series1all_, series1_, start_month_);
         PRE.Line16Codes = StoreCodes(series2all_, series2_);
         if (may_see_ssn_) {
@@ -685,11 +706,27 @@ class UpdateHealthCoverageReporting final : public WindowManager {
                 message("The number on line 2 has more than nine digits; the stored number is kept.",
                         "Social Security Number", Icon::Exclamation);
         }
-        (void)Access_PREmp().TryUpdate();
+        if (Access_PREmp().TryUpdate() != data::Level::Benign) {
+            core::ShowFailure(clip(data::error()) + " Saving PREmp", procedure());
+            (void)reread_loaded();
+            return false;
+        }
         auto& s = HealthCoverage();
         core::CoverageZipCodes zips;
         for (std::size_t i = 0; i < 13; ++i) zips[i] = s.ZIPS[i];
         (void)core::WriteCoverageZipCodes(loaded_id_, zips);
+        return true;
+    }
+
+    // The loaded employee's stored row, shown again (after a failed write or a walk over the file).
+    bool reread_loaded() {
+        PRE = PREmpRecord{};
+        PRE.EmployeeID = loaded_id_;
+        const bool found = Access_PREmp().TryFetch(PRE_KEYEMPLOYEEID) == data::Level::Benign;
+        take_shown_from_buffer();
+        BuildCoveredIndividuals();
+        show_employee();
+        return found;
     }
 
     // Line 2 shows nine digits, blank for none.
@@ -842,12 +879,14 @@ class UpdateHealthCoverageReporting final : public WindowManager {
             }
             if (employee) {
                 PRE.CoverageMonths = stored;
-                if (Access_PREmp().TryUpdate() != data::Level::Benign)
-                    message(clip(data::error()) + " Saving PREmp");
+                if (Access_PREmp().TryUpdate() != data::Level::Benign) {
+                    core::ShowFailure(clip(data::error()) + " Saving PREmp", procedure());
+                    (void)reread_loaded();
+                }
             } else {
                 PREP.CoverageMonths = stored;
                 if (Access_PREmpDep().TryUpdate() != data::Level::Benign)
-                    message(clip(data::error()) + " Saving PREmpDep");
+                    core::ShowFailure(clip(data::error()) + " Saving PREmpDep", procedure());
             }
         }
         BuildCoveredIndividuals();
@@ -874,8 +913,7 @@ class UpdateHealthCoverageReporting final : public WindowManager {
 
     void ApplyOfferToAll() {
         window_.update();
-        if (!confirm_global(kAskApply1095C)) return;
-        SaveEmployeeCodes();
+        if (!confirm_global(kAskApply1095C) || !SaveEmployeeCodes()) return;
         const PREmpRecord from = PRE;
         apply_to_all(
             [&] {
@@ -883,15 +921,14 @@ class UpdateHealthCoverageReporting final : public WindowManager {
                 PRE.Line14Codes = from.Line14Codes;
                 PRE.Line16Codes = from.Line16Codes;
                 PRE.LOWPREMIUMALL = from.LOWPREMIUMALL.value();
-                for (std::size_t m = 0; m < 12; ++m) *premium(m) = premium_of(from, m);
+                for (std::size_t m = 0; m < 12; ++m) *premium(m) = premium_of(from, m)->value();
             },
             false);
     }
 
     void ApplyProviderToAll() {
         window_.update();
-        if (!confirm_global(kAskApply1095B)) return;
-        SaveEmployeeCodes();
+        if (!confirm_global(kAskApply1095B) || !SaveEmployeeCodes()) return;
         const PREmpRecord from = PRE;
         apply_to_all(
             [&] {
@@ -902,18 +939,18 @@ class UpdateHealthCoverageReporting final : public WindowManager {
             false);
     }
 
-    static Decimal premium_of(const PREmpRecord& e, std::size_t m) {
-        const DecimalField<15, 2>* p[] = {&e.LOWPREMIUMJAN, &e.LOWPREMIUMFEB, &e.LOWPREMIUMMAR,
+    template <class Employee>
+    static auto premium_of(Employee& e, std::size_t m) -> decltype(&e.LOWPREMIUMJAN) {
+        decltype(&e.LOWPREMIUMJAN) p[] = {&e.LOWPREMIUMJAN, &e.LOWPREMIUMFEB, &e.LOWPREMIUMMAR,
                                           &e.LOWPREMIUMAPR, &e.LOWPREMIUMMAY, &e.LOWPREMIUMJUN,
                                           &e.LOWPREMIUMJUL, &e.LOWPREMIUMAUG, &e.LOWPREMIUMSEP,
                                           &e.LOWPREMIUMOCT, &e.LOWPREMIUMNOV, &e.LOWPREMIUMDEC};
-        return p[m]->value();
+        return p[m];
     }
 
     void ApplyCoverageToAll() {
         window_.update();
-        if (!confirm_global(kAskApplyDependents)) return;
-        SaveEmployeeCodes();
+        if (!confirm_global(kAskApplyDependents) || !SaveEmployeeCodes()) return;
         const PREmpRecord from = PRE;
         apply_to_all(
             [&] {
@@ -923,49 +960,50 @@ class UpdateHealthCoverageReporting final : public WindowManager {
             true, from.CoverageMonths.str());
     }
 
-    // Every employee of the file, whatever the list shows, in one transaction.
+    // Every employee of the file, whatever the list shows, in one transaction: the first write
+    // that fails undoes it all, is told once, and the window shows the highlighted employee as stored.
     void apply_to_all(const std::function<void()>& set, bool dependents, const std::string& months = {}) {
-        const std::uint32_t keep = loaded_id_;
-        {
-            data::UnitOfWork work({&Access_PREmp(), &Access_PREmpDep()});
-            if (!work) return;
-            std::vector<std::uint32_t> all;
-            auto& emp = Access_PREmp();
-            emp.Set();
-            while (emp.Next() == data::Level::Benign) all.push_back(PRE.EmployeeID);
-            for (const std::uint32_t id : all) {
-                PRE = PREmpRecord{};
-                PRE.EmployeeID = id;
-                if (emp.TryFetch(PRE_KEYEMPLOYEEID) != data::Level::Benign) continue;
-                set();
-                if (work.Update(emp) != data::Level::Benign) message(clip(data::error()) + " saving PREmp");
-            }
-            if (dependents) {
-                std::vector<std::uint32_t> deps;
-                auto& dep = Access_PREmpDep();
-                dep.Set();
-                while (dep.Next() == data::Level::Benign) deps.push_back(PREP.RECORDID);
-                for (const std::uint32_t id : deps) {
-                    PREP = PREmpDepRecord{};
-                    PREP.RECORDID = id;
-                    if (dep.TryFetch(PREP_KEYRECORDID) != data::Level::Benign) continue;
-                    PREP.CoverageMonths = months;
-                    if (work.Update(dep) != data::Level::Benign)
-                        message(clip(data::error()) + " saving PREmpDep");
-                }
-            }
-            if (work.Commit() != data::Level::Benign) {
-                message(clip(data::error()) + " saving PREmp");
-                return;
-            }
+        const std::string failure = apply_in_one_work(set, dependents, months);
+        (void)reread_loaded();
+        if (!failure.empty()) {
+            core::ShowFailure(failure, procedure());
+            return;
         }
-        PRE = PREmpRecord{};
-        PRE.EmployeeID = keep;
-        (void)Access_PREmp().TryFetch(PRE_KEYEMPLOYEEID);
-        BuildCoveredIndividuals();
-        show_employee();
         message("All employees have been set to the same settings as|the highlighted employee.",
                 "Process Complete", Icon::Information);
+    }
+
+    // "" when every row was written, else the reason of the first failure (taken before the undo).
+    static std::string apply_in_one_work(const std::function<void()>& set, bool dependents,
+                                         const std::string& months) {
+        data::UnitOfWork work(data::UnitOfWork::Quiet{}, {&Access_PREmp(), &Access_PREmpDep()});
+        if (!work) return clip(data::error()) + " Saving PREmp";
+        std::vector<std::uint32_t> all;
+        auto& emp = Access_PREmp();
+        emp.Set();
+        while (emp.Next() == data::Level::Benign) all.push_back(PRE.EmployeeID);
+        for (const std::uint32_t id : all) {
+            PRE = PREmpRecord{};
+            PRE.EmployeeID = id;
+            if (emp.TryFetch(PRE_KEYEMPLOYEEID) != data::Level::Benign) continue;
+            set();
+            if (work.Update(emp) != data::Level::Benign) return clip(data::error()) + " Saving PREmp";
+        }
+        if (dependents) {
+            std::vector<std::uint32_t> deps;
+            auto& dep = Access_PREmpDep();
+            dep.Set();
+            while (dep.Next() == data::Level::Benign) deps.push_back(PREP.RECORDID);
+            for (const std::uint32_t id : deps) {
+                PREP = PREmpDepRecord{};
+                PREP.RECORDID = id;
+                if (dep.TryFetch(PREP_KEYRECORDID) != data::Level::Benign) continue;
+                PREP.CoverageMonths = months;
+                if (work.Update(dep) != data::Level::Benign) return clip(data::error()) + " Saving PREmpDep";
+            }
+        }
+        if (work.Commit() != data::Level::Benign) return clip(data::error()) + " Saving PREmp";
+        return {};
     }
 
     // ----- employer type and the filer row -----

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/FailureMessage.h"
 #include "core/ProcedureRegistration.h"
 #include "platform/data/errors.h"
 #include "platform/data/globals.h"
@@ -218,8 +219,8 @@ class DesignIDCards final : public framework::WindowManager {
         window_.display();
     }
 
-    // Writes, changes or removes the definition's logo row; its file is stored only after the
-    // row is written, inside the same transaction.
+    // Writes, changes or removes the definition's logo row; its file is stored only once the row
+    // is committed, and a file that cannot be stored puts the row back as it was.
     bool store_logo() {
         const std::string file = trim(logo_file_);
         const bool had = fetch_logo_row();
@@ -232,13 +233,14 @@ class DesignIDCards final : public framework::WindowManager {
         if (!work) return false;
         if (file.empty()) {
             if (work.Delete(Access_Images()) != data::Level::Benign || work.Commit() != data::Level::Benign) {
-                message(data::error() + " Deleting Images", "", Icon::Exclamation);
+                core::ShowFailure(data::error() + " Deleting Images", procedure());
                 return false;
             }
             siblings::RemoveAttachment(IMG.RECORDID);
             stored_name_.clear();
             return true;
         }
+        const ImagesRecord before = IMG;
         if (!had) {
             Access_Images().Clear();
             IMG.Type = "PRLimits";
@@ -252,17 +254,25 @@ class DesignIDCards final : public framework::WindowManager {
         const Value* d = std::get_if<Value>(&date);
         IMG.FILEDATE = d && d->as_int() != 0 ? static_cast<Day>(d->as_int()) : today();
         const data::Level written = had ? work.Update(Access_Images()) : work.Insert(Access_Images());
-        if (written != data::Level::Benign || !stage.Commit(IMG.RECORDID)) {
-            (void)work.Rollback();
-            message(data::error() + (had ? " Saving Images" : " Inserting Images"), "", Icon::Exclamation);
+        // The reason is taken before the transaction is undone.
+        if (written != data::Level::Benign || work.Commit() != data::Level::Benign) {
+            core::ShowFailure(data::error() + (had ? " Saving Images" : " Inserting Images"), procedure());
             return false;
         }
-        if (work.Commit() != data::Level::Benign) {
-            message(data::error() + (had ? " Saving Images" : " Inserting Images"), "", Icon::Exclamation);
+        if (!stage.Commit(IMG.RECORDID)) {
+            put_logo_row_back(had, before);
             return false;
         }
         stored_name_ = file;
         return true;
+    }
+
+    // The row as it was before a logo file that could not be stored (the stage said why).
+    void put_logo_row_back(bool had, const ImagesRecord& before) {
+        if (had) IMG = before;
+        const data::Level undone = had ? Access_Images().TryUpdate() : Access_Images().TryDelete();
+        if (undone != data::Level::Benign)
+            core::ShowFailure(data::error() + (had ? " Saving Images" : " Deleting Images"), procedure());
     }
 
     std::string logo_file_;

@@ -146,7 +146,7 @@ const Grid kDependentGrid{"?DEPENDENTS",
                            {"Relationship", 2200, 1300},
                            {"Birth Date", 3500, 900},
                            {"Social Security #", 4400, 1100},
-                           {"Coverage", 5500, 1500}}};
+                           {"Comments", 5500, 1500}}};
 const Grid kHistoryByYearGrid{"?EARNINGSHISTORY",
                               {{"Year", 0, 500},
                                {"Regular Hours", 500, 650, true},
@@ -943,7 +943,7 @@ void PrintEmployeeList::dependents() {
                 ssn = "xxx-xx-" + (ssn.size() >= 4 ? ssn.substr(ssn.size() - 4) : ssn);
         }
         grid_row(kDependentGrid,
-                 {name, PREP.Relationship.clip(), date_text(PREP.BIRTHDATE), ssn, PREP.Coverage.clip()});
+                 {name, PREP.Relationship.clip(), date_text(PREP.BIRTHDATE), ssn, PREP.COMMENTS.clip()});
     }
 }
 
@@ -1000,7 +1000,8 @@ void PrintEmployeeList::direct_deposit() {
     while (d.Next() == Level::Benign && PRDD.EMPLOYEEID == PRE.EmployeeID) {
         const std::string routing = confidential() ? PRDD.Routing.clip() : last_four(PRDD.Routing.view());
         const std::string account = confidential() ? PRDD.Account.clip() : last_four(PRDD.Account.view());
-        grid_row(kDirectDepositGrid, {PRDD.BankName.clip(), PRDD.TYPE == "S" ? "Savings" : "Checking",
+        const std::string type = PRDD.TYPE == "C" ? "Checking" : PRDD.TYPE == "S" ? "Savings" : "";
+        grid_row(kDirectDepositGrid, {PRDD.BankName.clip(), type,
                                       routing, account, money(PRDD.CURRENT)});
     }
 }

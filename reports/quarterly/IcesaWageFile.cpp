@@ -9,6 +9,7 @@
 #include "core/W2ErrorQ.h"
 #include "platform/data/file_manager.h"
 #include "platform/data/records/PRDetail.h"
+#include "platform/data/records/PRLimits.h"
 #include "platform/data/records/PREmp.h"
 #include "platform/data/records/PRPriorS.h"
 #include "platform/data/records/PRState.h"
@@ -499,6 +500,7 @@ bool icesa_employer_complete(const IcesaInput& in) {
         core::W2ErrorQ::Add(r);
     }
     core::W2ErrorQ::SetRecordsTested(number);
+    core::W2ErrorQ::SetSource({"", PRLIM.ReportTitle.clip()});  // checked before the file is named
     return core::W2ErrorQ::Records() == 0;
 }
 

@@ -73,6 +73,16 @@ void tell_state_file_repaired(const std::string& report_name) {
             "Damaged File Repaired, Please Report to Dornvale", Icon::Exclamation);
 }
 
+// A definition whose type or state format names no report would otherwise print nothing silently.
+void tell_nothing_routed(const std::string& type) {
+    const std::string why = type.empty() ? "no report type (Federal, State or Local)"
+                            : type == "S" ? "no state report format that can be printed"
+                                          : "no report type that can be printed";
+    message("The definition \"" + PRLIM.ReportTitle.clip() + "\" names " + why +
+                ", so nothing was printed.|Change the definition and print it again.",
+            "Nothing Printed", Icon::Exclamation);
+}
+
 // The state title the state reports start from, when the definition names a state on file.
 void set_state_title() {
     auto& states = Access_PRState();
@@ -163,7 +173,10 @@ Value PRINTENDOFQUARTERSERVEREntry(std::span<const Value>) {
         core::MAKEPDF = 0;
     }
     if (type == "S") set_state_title();
-    if (!route.procedure.empty()) ProcedureTable::instance().call(route.procedure);
+    if (!route.procedure.empty())
+        ProcedureTable::instance().call(route.procedure);
+    else
+        tell_nothing_routed(type);
 
     if (restore_missing_states(snapshot) > 0) tell_state_file_repaired(route.report_name);
     if (opened_here) states.Close();

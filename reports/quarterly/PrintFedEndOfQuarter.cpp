@@ -1172,7 +1172,8 @@ void PrintFedEndOfQuarter::work_out_fica_summary() {
     s.ss_empr = (ss_accrual_rate_ / 100 * t.qtd_ss_wage).rounded(2);
     s.ss_941 = s.ss_emp + s.ss_empr;
     s.mc_emp = (Decimal(PRTY.MCRATE) / 100 * t.qtd_mc_wage).rounded(2);
-    s.mc_941 = s.mc_emp * 2;
+    // As Form 941 line 5c works it: both halves' rate on the wages, rounded once.
+    s.mc_941 = (Decimal(PRTY.MCRATE) * 2 / 100 * t.qtd_mc_wage).rounded(2);
     s.add_mc_emp = t.qtd_add_mc;
     s.add_mc_wage = PRTY.MCADDITIONALRATE.is_zero()
                         ? Decimal()

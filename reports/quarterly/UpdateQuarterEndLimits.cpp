@@ -484,6 +484,8 @@ class UpdateQuarterEndLimits final : public core::ReportLimitsForm {
     void typed_name(bool from) {
         auto& name = from ? PRLIM.NameFrom : PRLIM.NameTo;
         const std::string typed = trim(name.view());
+        const std::uint32_t held = from ? PRLIM.EMPLOYEEFROM : PRLIM.EMPLOYEETO;
+        if (keeps_shown(typed, fetch_employee(held) ? employee_name_of_buffer() : std::string())) return;
         const bool digits = !typed.empty() && typed.size() <= 10 &&
                             typed.find_first_not_of("0123456789") == std::string::npos;
         if (digits && fetch_employee(static_cast<std::uint32_t>(std::stoul(typed)))) {

@@ -59,7 +59,9 @@ class PrintW2Errors final : public core::ReportRun {
                 ++records;
                 last = rows[i].ERRRECORDNUMBER;
             }
-        add_limit_line("Generated From: " + PRLIM.W2Filename.clip());
+        const core::W2ErrorQ::Source source = core::W2ErrorQ::Written();
+        add_limit_line("Generated From: " + source.file);
+        if (!source.definition.empty()) add_limit_line("Report Title: " + source.definition);
         add_limit_line(std::to_string(core::W2ErrorQ::RecordsTested()) + " Record(s) tested");
         add_limit_line(std::to_string(records) + " Record(s) with Error(s)");
         add_limit_line(std::to_string(rows.size()) + " Record(s) found");

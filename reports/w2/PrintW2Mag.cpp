@@ -150,6 +150,7 @@ class Efw2Writer {
         for (const StateFileTotal& t : state_totals_) rv(t);
         rf();
         core::W2ErrorQ::SetRecordsTested(static_cast<std::uint32_t>(rw_count_ + 4));
+        core::W2ErrorQ::SetSource({def_.W2Filename.clip(), def_.ReportTitle.clip()});
         std::string bytes;
         for (const std::string& l : lines_) bytes += l + "\r\n";
         const FileResult written = write_whole_file(working, bytes);

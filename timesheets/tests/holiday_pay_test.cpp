@@ -187,6 +187,10 @@ TEST_F(HolidayPayTest, ALineThatCannotBeWrittenLeavesNothingAndSaysSo) {
     EXPECT_NE(Access_PRTimHd().TryFetch(PRTH_KEYBATCHEMPLOYEE), data::Level::Benign);
     for (const auto& m : session.message_transcript())
         EXPECT_EQ(m.find("have been created"), std::string::npos) << m;
+    const auto said = session.message_transcript();
+    ASSERT_FALSE(said.empty());
+    EXPECT_TRUE(said.back().starts_with("Error: ")) << said.back();
+    EXPECT_TRUE(said.back().ends_with("||Procedure: BrowsePRBatch")) << said.back();
 }
 
 }  // namespace

@@ -131,7 +131,9 @@ struct ReportRun::State {
         const FieldPrint& f = fields[i];
         const Value v = f.total >= 0 ? totals[static_cast<std::size_t>(f.total)].value(f.page_footer && row_pending)
                                      : value_of(f.source);
-        std::string text = f.picture.empty() ? v.as_text() : report::picture_text(v, f.picture);
+        // A blank text stays blank under a number's picture (a figure withheld is no zero).
+        const bool blank = v.is_text() && v.as_text().empty();
+        std::string text = f.picture.empty() || blank ? v.as_text() : report::picture_text(v, f.picture);
         writer.process_trailing_text(*f.object, text);
         return text;
     }

@@ -9,6 +9,7 @@
 #include <unordered_map>
 
 #include "platform/components/report_writer/report_run.h"
+#include "platform/data/error_manager.h"
 #include "platform/framework/dialogs.h"
 #include "platform/framework/printer_dialog.h"
 #include "platform/report/page_files.h"
@@ -142,7 +143,7 @@ std::string RuntimeReport::prepare_filter() {
     if (!filter.empty() && filter.front() == '=') {
         auto v = evaluate(std::string_view(filter).substr(1));
         if (auto* e = std::get_if<ExpressionError>(&v)) {
-            message(e->message + ":|" + filter, "", Icon::Hand);
+            data::ShowFailure(e->message + ":|" + filter);
             FILTER = "0 = 1";
             return FILTER.str();
         }
@@ -158,7 +159,7 @@ std::string RuntimeReport::prepare_filter() {
         else
             e = std::get<Expression>(compiled).check(impl_->names);
         if (e) {
-            message(e->message + ":|" + filter, "", Icon::Hand);
+            data::ShowFailure(e->message + ":|" + filter);
             FILTER = "0 = 1";
         }
     }

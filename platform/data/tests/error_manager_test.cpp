@@ -33,16 +33,21 @@ TEST(ErrorManagerStack, ProcedureNamesArePerThread) {
 
 class ErrorReportTest : public DataTest {};
 
-TEST_P(ErrorReportTest, FileErrorsReadErrorTextActionAndFile) {
+TEST_P(ErrorReportTest, FileErrorsReadErrorTextActionAndFileUnderTheFailureCaption) {
     GLO.AUDIBLEBEEPS = 1;
     messages_.expect("Record Not Available Saving Line", "OK");
     Access_Line().Clear();
     ASSERT_EQ(Access_Line().TryInsert(), data::Level::Benign);
     ASSERT_EQ(Access_Line().TryDelete(), data::Level::Benign);
-    EXPECT_EQ(Access_Line().Update(), data::Level::Notify);  // nothing read
+    {
+        data::ProcedureScope at("UpdateLine");
+        EXPECT_EQ(Access_Line().Update(), data::Level::Notify);  // nothing read
+    }
     GLO.AUDIBLEBEEPS = 0;
     ASSERT_EQ(messages_.seen().size(), 1u);
-    EXPECT_EQ(messages_.seen()[0].caption, "");
+    EXPECT_EQ(messages_.seen()[0].caption, "Error");
+    EXPECT_EQ(messages_.seen()[0].icon, Icon::Exclamation);
+    EXPECT_EQ(messages_.seen()[0].text, "Record Not Available Saving Line||Procedure: UpdateLine");
     EXPECT_EQ(messages_.beeps(), 1);
 }
 

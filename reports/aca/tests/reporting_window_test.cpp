@@ -3,9 +3,12 @@
 // SSN right, read-only refusals and the global changes; and from it the print and the upload.
 #include <gtest/gtest.h>
 
+#include <sqlite3.h>
+
 #include <filesystem>
 #include <string>
 
+#include "platform/data/database.h"
 #include "platform/data/records/LimList.h"
 #include "platform/data/records/PRPrior.h"
 #include "platform/framework/keys.h"
@@ -216,6 +219,70 @@ TEST_F(ReportingWindowTest, AGlobalChangeAnsweredNoChangesNothingAndYesReachesEv
     EXPECT_EQ(PREP.CoverageMonths.clip(), "X");
     EXPECT_EQ(employee(4).CoverageMonths.clip(), "X");
     EXPECT_EQ(employee(4).SELFINSUREDCOVERAGE, 1);
+}
+
+// Every employee row as the database holds it, one text a row in row order.
+std::vector<std::string> stored_employee_rows(const fs::path& folder) {
+    std::vector<std::string> rows;
+    sqlite3* db = nullptr;
+    if (sqlite3_open((folder / data::kDatabaseFileName).c_str(), &db) == SQLITE_OK) {
+        sqlite3_stmt* st = nullptr;
+        if (sqlite3_prepare_v2(db, "SELECT * FROM \"PREmp\" ORDER BY rowid", -1, &st, nullptr) == SQLITE_OK)
+            while (sqlite3_step(st) == SQLITE_ROW) {
+                std::string row;
+                for (int c = 0; c < sqlite3_column_count(st); ++c) {
+                    const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(st, c));
+                    row += std::string(t ? t : "") + "|";
+                }
+                rows.push_back(row);
+            }
+        sqlite3_finalize(st);
+    }
+    sqlite3_close(db);
+    return rows;
+}
+
+TEST_F(ReportingWindowTest, AGlobalChangeWhoseWriteFailsSaysSoOnceAndLeavesEveryEmployeeAsItWas) {
+    IniFile(core::TarnockSetupIniFile()).write("Dornvale Tarnock", "ALE", "1");
+    add_dependent(3, "Kid", "Carter", "", "");
+    for (const char* button : {"?APPLYALL", "?APPLYALLDEP"}) {
+        SCOPED_TRACE(button);
+        run_window([&](WindowDriver& w) {
+            // Archer's codes, then Baker's responsible individual, stored by moving the highlight.
+            w.select_row("?LIST:EMPLOYEES", 1, 3);
+            w.choose("?LOC:SERIES1ALL", "1B all year");
+            w.select_row("?LIST:EMPLOYEES", 2, 3);
+            w.select_row("?LIST:EMPLOYEES", 1, 3);
+            const std::vector<std::string> before = stored_employee_rows(company.folder());
+            ASSERT_EQ(before.size(), 4u);
+            // Baker's row refuses the write, so the change reaches no one.
+            ASSERT_EQ(qal::testing::company_sql(company.folder(),
+                                                "CREATE TRIGGER refuse_baker BEFORE UPDATE ON \"PREmp\" "
+                                                "WHEN OLD.\"EmployeeID\" = 2 BEGIN SELECT "
+                                                "RAISE(ABORT, 'disk full'); END"),
+                      "");
+            session.expect_message("Confirm Global Changes", "Yes");
+            session.expect_message("disk full", "OK");
+            w.press(button);
+            ASSERT_EQ(qal::testing::company_sql(company.folder(), "DROP TRIGGER refuse_baker"), "");
+            EXPECT_EQ(stored_employee_rows(company.folder()), before);
+            // What the window shows afterwards is Archer's, stored on Archer as it was.
+            EXPECT_EQ(clip(w.text("?PRE:FULLNAME")), "Emp Archer");
+            w.select_row("?LIST:EMPLOYEES", 2, 3);
+            w.select_row("?LIST:EMPLOYEES", 1, 3);
+            EXPECT_EQ(stored_employee_rows(company.folder()), before);
+            w.press("?OK");
+        });
+        EXPECT_EQ(employee(1).LastName.clip(), "Archer");
+        EXPECT_EQ(employee(2).Line14Codes.str().substr(0, 2), "--");
+        EXPECT_TRUE(session.problems().empty()) << session.problems().front();
+    }
+    // Told once a change, under the failure's caption, naming the window.
+    std::vector<std::string> failures;
+    for (const std::string& m : session.message_transcript())
+        if (m.find("disk full") != std::string::npos) failures.push_back(m);
+    EXPECT_EQ(failures, std::vector<std::string>(2, "Error: disk full Saving PREmp||Procedure: "
+                                                    "UpdateHealthCoverageReporting"));
 }
 
 TEST_F(ReportingWindowTest, ThePrintAndTheUploadRunFromTheWindow) {

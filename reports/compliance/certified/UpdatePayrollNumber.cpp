@@ -1,11 +1,15 @@
 // After a certified run of one pay period: raises the payroll number counters of the certified
 // jobs numbered in the job, for the jobs the person chooses.
+#include <algorithm>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/AccessRights.h"
+#include "core/FailureMessage.h"
 #include "core/ProcedureRegistration.h"
 #include "core/ReportServer.h"
+#include "platform/data/errors.h"
 #include "platform/data/globals.h"
 #include "platform/data/records/JCHeader.h"
 #include "platform/data/records/LimList.h"
@@ -69,6 +73,17 @@ class RunJobSelection {
     bool found_ = false;
 };
 
+// The next run would print these jobs' numbers again, so the person is told which they are.
+void tell_jobs_not_raised(std::vector<std::string> jobs, const std::string& reason) {
+    std::sort(jobs.begin(), jobs.end());
+    std::string names;
+    for (const std::string& j : jobs) names += (names.empty() ? "" : ", ") + j;
+    const bool one = jobs.size() == 1;
+    core::ShowFailure(std::string(one ? "The payroll number of job " : "The payroll numbers of jobs ") + names +
+                          " could not be raised: " + reason,
+                      "UpdatePayrollNumber");
+}
+
 }  // namespace
 
 bool job_worked_in_run(const std::string& job) {
@@ -81,7 +96,8 @@ int raise_payroll_numbers(IncreaseChoice choice) {
     if (choice == IncreaseChoice::PrintedJobs) run.emplace();
     // The jobs are raised together when the file can be held, else one by one.
     data::UnitOfWork work(data::UnitOfWork::Quiet{}, {&Access_JCHeader()}, 5);
-    int raised = 0;
+    std::vector<std::string> raised, missed;
+    std::string reason;
     auto& jobs = Access_JCHeader();
     jobs.Clear();
     jobs.Set(JCH_KEYJOBID);
@@ -91,11 +107,21 @@ int raise_payroll_numbers(IncreaseChoice choice) {
         if (choice == IncreaseChoice::WorkedJobs && !job_worked_in_run(id)) continue;
         if (choice == IncreaseChoice::PrintedJobs && !run->selects(id)) continue;
         ++JCH.PayrollNumber;
-        // A job that cannot be saved is passed over.
-        if (jobs.TryUpdate() == data::Level::Benign) ++raised;
+        // A job that cannot be saved is passed over, and named afterwards.
+        if (jobs.TryUpdate() == data::Level::Benign) {
+            raised.push_back(id);
+        } else {
+            if (reason.empty()) reason = clip(data::error());
+            missed.push_back(id);
+        }
     }
-    if (work) (void)work.Commit();
-    return raised;
+    if (work && work.Commit() != data::Level::Benign) {
+        reason = clip(data::error());
+        missed.insert(missed.end(), raised.begin(), raised.end());
+        raised.clear();
+    }
+    if (!missed.empty()) tell_jobs_not_raised(missed, reason);
+    return static_cast<int>(raised.size());
 }
 
 class UpdatePayrollNumber final : public framework::WindowManager {

@@ -446,6 +446,28 @@ void AuditSelection::read(const std::function<bool(const AuditLine&)>& fn,
     v.Close();
 }
 
+Decimal AuditSelection::paycheck_class_gross(std::int32_t trans_id, std::string_view batch) const {
+    Decimal sum;
+    data::View v(Access_PRDetail());
+    v.Order(PRDET_KEYTRANSID);
+    v.Range({Value(static_cast<long long>(trans_id))});
+    if (v.Fields({"PRDET:TransID", "PRDET:RecordType", family_.id_field, family_.amount_fields[0]}) !=
+            Level::Benign ||
+        v.Open() != Level::Benign)
+        return sum;
+    const PRDetailRecord saved = PRDET;
+    while (v.Next() == Level::Benign && PRDET.TransID == trans_id) {
+        const std::uint8_t type = PRDET.RecordType;
+        if (!(type <= 3 || type == 6)) continue;
+        if (rules_.salary_batch_rule && type == 6 && text_equal(batch, kSkippedSalaryBatch)) continue;
+        if (!rules_.blank_class_counts && (PRDET.*family_.class_id).clip().empty()) continue;
+        sum += PRDET.*family_.class_gross;
+    }
+    PRDET = saved;
+    v.Close();
+    return sum;
+}
+
 // ----- the dispatch -----
 
 AuditHandOver& audit_hand_over() {

@@ -82,6 +82,12 @@ struct AuditRules {
     bool ledger_codes_shown = false;
     // The class heading or description names the state's own code of the class.
     bool state_code_shown = true;
+    // The job audit heads a class of a job once per state (else once, its states together), and
+    // heads a class missing from the dictionary with this description.
+    bool job_classes_by_state = true;
+    std::string_view unnamed_job_class = "Not Found in Dictionary";
+    // The state audit's printed label of a state's totals.
+    std::string_view state_totals_label = "State Totals:";
 };
 
 // The rate row of a state and class code.
@@ -179,6 +185,9 @@ class AuditSelection {
     bool keeps(const AuditLine& l) const;
     // The employee of a line read (nullptr when read() met none of that id).
     const PREmpRecord* person(std::uint32_t id) const;
+    // The class gross of every line of the paycheck the family counts, whatever the definition
+    // selects: what a paycheck's own figures are shared over.
+    Decimal paycheck_class_gross(std::int32_t trans_id, std::string_view batch) const;
 
   private:
     // What the audits take of a paycheck.

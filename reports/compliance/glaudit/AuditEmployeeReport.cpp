@@ -1,11 +1,12 @@
 // The audit by employee in columns: weeks, thirteen to a group, or calendar months, twelve to a
 // group; per class code and state each employee's regular, overtime and total hours, gross and
 // class gross by column with the row's total, subtotals of the class and state and grand totals.
-// A longer period prints one group after the other; every line lands in one column of every
-// group, so each group's totals are those of the whole period.
+// A longer period prints one group after the other; every line lands in the column of its own
+// week or month, in one group only, so the groups add up to the whole period.
 #include <algorithm>
 #include <array>
 #include <map>
+#include <optional>
 #include <tuple>
 
 #include "platform/data/globals.h"
@@ -59,7 +60,7 @@ class AuditEmployeeReport final : public AuditRun {
   private:
     std::size_t slots() const { return rules_.monthly ? 12 : 13; }
     void column_dates(const AuditSelection& sel);
-    std::size_t slot_of(Day d, std::size_t group) const;
+    std::optional<std::size_t> slot_of(Day d, std::size_t group) const;
     void read_lines(const AuditSelection& sel);
     void print_group(std::size_t group, const AuditSelection& sel);
     void print_measures(const char* level, const ColumnFigures& f, bool separate);
@@ -204,12 +205,15 @@ void AuditEmployeeReport::column_dates(const AuditSelection& sel) {
     while (columns_.back() < last) columns_.push_back(columns_.back() + 7);
 }
 
-std::size_t AuditEmployeeReport::slot_of(Day d, std::size_t group) const {
-    const std::size_t n = slots();
-    const std::size_t base = group * n;
-    for (std::size_t k = 0; k < n && base + k < columns_.size(); ++k)
-        if (d <= columns_[base + k]) return k;
-    return n - 1;  // the group's last column takes every later date
+// The column of the group that holds the date: the first column of the whole period not before
+// it (the last column takes a date after every column); none when that column is another group's.
+std::optional<std::size_t> AuditEmployeeReport::slot_of(Day d, std::size_t group) const {
+    if (columns_.empty()) return std::nullopt;
+    const auto at = std::lower_bound(columns_.begin(), columns_.end(), d);
+    const std::size_t column =
+        at == columns_.end() ? columns_.size() - 1 : static_cast<std::size_t>(at - columns_.begin());
+    if (column / slots() != group) return std::nullopt;
+    return column % slots();
 }
 
 void AuditEmployeeReport::scan() {
@@ -271,10 +275,9 @@ void AuditEmployeeReport::print_group(std::size_t group, const AuditSelection& s
     for (auto& entry : rows) {
         Row& r = entry.second;
         r.f = {};
-        for (const auto& [day, figures] : r.days) {
-            const std::size_t k = slot_of(day, group);
-            for (std::size_t m = 0; m < kMeasures; ++m) r.f.cell[m][k] += figures[m];
-        }
+        for (const auto& [day, figures] : r.days)
+            if (const auto k = slot_of(day, group))
+                for (std::size_t m = 0; m < kMeasures; ++m) r.f.cell[m][*k] += figures[m];
     }
     // Export headings of the group.
     export_row(clip(COMPANYNAME));
@@ -297,6 +300,8 @@ void AuditEmployeeReport::print_group(std::size_t group, const AuditSelection& s
             const auto d = family_.class_description(key);
             text = clip(key) + (d ? " (" + clip(*d) + ")" : std::string(" (Not Found in Dictionary)"));
         }
+        // A class worked in several states heads a block per state: each heading names its state.
+        if (!clip(state).empty()) text += " - " + clip(state);
         const StateClassRate rate = family_.state_rate(state, key);
         if (rules_.state_code_shown && rate.found && !clip(rate.state_code).empty())
             text += " State Code: " + clip(rate.state_code);

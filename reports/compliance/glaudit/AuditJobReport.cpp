@@ -156,12 +156,17 @@ void AuditJobReport::totals_row(const char* label, const JobFigures& f) {
     export_row(row);
 }
 
+namespace {
+const std::string kAllStates;  // a class headed once for all of its states
+}  // namespace
+
 void AuditJobReport::scan() {
     const AuditSelection sel(family_, rules_, hand_over_.user_tests);
     // job, state, class, code
     std::map<std::tuple<std::string, std::string, std::string, std::string>, JobFigures> codes;
     sel.read([&](const AuditLine& l) {
-        add_job_figures(codes[{l.job, l.class_state, l.class_key, line_code(l)}], l, rules_.earnings);
+        const std::string& state = rules_.job_classes_by_state ? l.class_state : kAllStates;
+        add_job_figures(codes[{l.job, state, l.class_key, line_code(l)}], l, rules_.earnings);
         return true;
     });
     JobFigures grand{}, job{}, cls{};
@@ -217,7 +222,7 @@ void AuditJobReport::scan() {
             at_state = state;
             cls = {};
             class_code_ = class_key;
-            std::string text = class_description(class_key, "Not Found in Dictionary");
+            std::string text = class_description(class_key, rules_.unnamed_job_class);
             const StateClassRate rate = family_.state_rate(state, class_key);
             if (rules_.state_code_shown && rate.found && !clip(rate.state_code).empty())
                 text = clip(text) + "   (State Code: " + clip(rate.state_code) + ")";

@@ -168,13 +168,17 @@ void AuditLimitsForm::prime_fields() {
     if (spec_.bars) PRLIM.BarColor = kDefaultBarColour;
 }
 
+// A new definition's values, the ones the opening puts in for blanks included: the form does
+// not show a definition it would change on opening again.
 void AuditLimitsForm::load_defaults() {
     for (auto m : kFormCostTypes) PRLIM.*m = 1;
     PRLIM.WCREPORTTYPE = 1;
     PRLIM.USERID = UserID.view();
-    if (spec_.primes_layout) {
-        PRLIM.QUARTER = 1;
-        PRLIM.ORIENTATION = "P";
+    PRLIM.QUARTER = 1;
+    PRLIM.ORIENTATION = "P";
+    if (spec_.bars) {
+        PRLIM.BarColor = kDefaultBarColour;
+        control("?COLORBOX").properties["FILL"] = Value(PRLIM.BarColor);
     }
 }
 

@@ -134,9 +134,10 @@ class AuditStateReport final : public AuditRun {
     // A paycheck's taxable fringes and the class wages each entry took of it.
     struct PaycheckShare {
         Decimal fringes;
+        std::string batch;
         std::map<std::pair<std::string, std::string>, Decimal> weights;
     };
-    void share_paycheck_fringes();
+    void share_paycheck_fringes(const AuditSelection& sel);
     void print_state(const std::string& name);
     void figure_cells(std::vector<std::string>& cells, const StateFigures& f, bool rates,
                       std::size_t upto = kStWages);
@@ -254,7 +255,7 @@ report::ReportLayout AuditStateReport::layout() {
     ct.field("?WCQ:WCID:4", {1427, 0, 560, kLine}, "@s8", [this] { return Value(code_); });
     figures(ct, true, true, ":3");
     report::Band& st = l.detail("?STATETOTALS", kLine);
-    st.string("?ST:LABEL", {437, 0, 1200, kLine}, "State Totals:");
+    st.string("?ST:LABEL", {437, 0, 1200, kLine}, std::string(rules_.state_totals_label));
     figures(st, true, false, ":4");
     report::Band& gt = l.detail("?GRANDTOTALS", kLine);
     gt.string("?GT:LABEL", {437, 0, 1200, kLine}, "Grand Totals:");
@@ -312,6 +313,7 @@ void AuditStateReport::scan() {
             e.f[kStFringe] -= l.taxable_fringes;
             PaycheckShare& p = paychecks_[l.trans_id];
             p.fringes = l.paycheck_fringes;
+            p.batch = l.batch;
             p.weights[{name, l.class_key}] += l.class_gross;
         }
         if (detail_) {
@@ -334,7 +336,7 @@ void AuditStateReport::scan() {
     wait.close();
     // No line kept: nothing to print.
     if (classes_.empty()) return;
-    if (rules_.fringes_from_paycheck) share_paycheck_fringes();
+    if (rules_.fringes_from_paycheck) share_paycheck_fringes(sel);
     for (const auto& entry : used_) print_state(entry.first);
     shown_ = &grand_;
     print_bar("?SPACE");
@@ -346,11 +348,20 @@ void AuditStateReport::scan() {
     export_cells(cells);
 }
 
-void AuditStateReport::share_paycheck_fringes() {
+// A paycheck's fringes are shared over all of its lines, the ones the definition leaves out
+// included (their share is not printed): a selected state or code gets its own share, not the
+// whole paycheck's.
+void AuditStateReport::share_paycheck_fringes(const AuditSelection& sel) {
     for (const auto& [trans, p] : paychecks_) {
         if (p.fringes.is_zero()) continue;
         std::vector<Decimal> weights;
-        for (const auto& w : p.weights) weights.push_back(w.second);
+        Decimal kept;
+        for (const auto& w : p.weights) {
+            weights.push_back(w.second);
+            kept += w.second;
+        }
+        const Decimal rest = sel.paycheck_class_gross(trans, p.batch) - kept;
+        if (rest > Decimal(0)) weights.push_back(rest);
         const std::vector<Decimal> shares = share_in_proportion(p.fringes, weights);
         std::size_t i = 0;
         for (const auto& w : p.weights) classes_[w.first].f[kStFringe] += shares[i++];

@@ -53,13 +53,15 @@ std::uint8_t lb_base(std::string_view state) {
 // code count only in the monthly audit; the cost type is the letter the code ends in, for every
 // line, except in the monthly audit; a blank upper bound is no bound everywhere; the by-job audit
 // counts a type 3 line with earnings by its earnings; the weekly audit leaves out the converted
-// batch's salary lines; the state audit takes its taxable fringes from the paychecks.
+// batch's salary lines; the state audit takes its taxable fringes from the paychecks; the by-job
+// audit heads each code once, its states together, and a code not on file "No Name".
 constexpr audit::AuditRules kLBReports[] = {
     {audit::kAuditByJob, false, "PrintLBAuditJob", "General Liability Audit Report",
      CostTypeTest::StripLeading, LineDate::Line, EarningsRule::ByPay, true, false, 130,
      /*bounds_as_stored=*/false,
      /*fringes_from_paycheck=*/false, /*missing_state_marked=*/false, /*detail_and_total_columns=*/true,
-     /*ledger_codes_shown=*/true, /*state_code_shown=*/false},
+     /*ledger_codes_shown=*/true, /*state_code_shown=*/false, /*job_classes_by_state=*/false,
+     /*unnamed_job_class=*/"No Name"},
     {audit::kAuditByEmployee, false, "PrintLBAuditEmployee", "General Liability Audit Report",
      CostTypeTest::StripLeading, LineDate::PeriodEnd, EarningsRule::ByCategory, true, false, 130,
      /*bounds_as_stored=*/false, /*fringes_from_paycheck=*/false, /*missing_state_marked=*/false,
@@ -69,7 +71,9 @@ constexpr audit::AuditRules kLBReports[] = {
     {audit::kAuditByState, false, "PrintLBAuditState", "General Liability Audit Report",
      CostTypeTest::StripLeading, LineDate::Line, EarningsRule::ByCategory, true, false, 0,
      /*bounds_as_stored=*/false, /*fringes_from_paycheck=*/true, /*missing_state_marked=*/true,
-     /*detail_and_total_columns=*/false, /*ledger_codes_shown=*/false, /*state_code_shown=*/false},
+     /*detail_and_total_columns=*/false, /*ledger_codes_shown=*/false, /*state_code_shown=*/false,
+     /*job_classes_by_state=*/true, /*unnamed_job_class=*/"Not Found in Dictionary",
+     /*state_totals_label=*/"Totals:"},
     {audit::kOvertimeByEmployee, false, "PrintLBAuditOverEmployee", "General Liability Audit Report",
      CostTypeTest::StripLeading, LineDate::Line, EarningsRule::Overtime, true, false, 130},
     {audit::kOvertimeByJob, false, "PrintLBAuditOverJob", "General Liability Audit Report",

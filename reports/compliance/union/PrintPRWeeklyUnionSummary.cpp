@@ -190,7 +190,8 @@ class PrintPRWeeklyUnionSummary final : public core::ReportRun {
                 text += " (" + std::to_string(id) + ") " + union_description(id);
             lines.push_back(core::cut_limit_line(text));
         }
-        for (const std::string& l : core::employee_selection_lines(s, {.sort_line = false}))
+        for (const std::string& l :
+             core::employee_selection_lines(s, {.sort_line = false, .range_as_ids = true}))
             lines.push_back(l);
         for (const std::string& l : core::user_defined_lines(s)) lines.push_back(l);
         const int skipped = collect(std::move(s), unions);
@@ -227,12 +228,12 @@ class PrintPRWeeklyUnionSummary final : public core::ReportRun {
                     restart_bars();
                 }
                 union_name_ = union_title(e.union_id);
+                // The name row tells which union the rows below belong to.
                 if (!first) {
-                    // The name row tells which union the rows below belong to.
                     export_row("");
                     export_row("");
-                    export_row(union_name_);
                 }
+                export_row(union_name_);
                 first = false;
                 current = e.union_id;
                 ++unions_printed;
@@ -284,7 +285,8 @@ class PrintPRWeeklyUnionSummary final : public core::ReportRun {
         core::EmployeeSelection s;
         s.mode = static_cast<core::EmployeeSelection::Mode>(
             PRLIM.SELECTEDEMPLOYEES > 2 ? 0 : PRLIM.SELECTEDEMPLOYEES);
-        s.by_id = PRLIM.PRINTORDER == "N";
+        // The form takes the range's ends as ids, so a range is of ids whatever the order.
+        s.by_id = PRLIM.PRINTORDER == "N" || s.mode == core::EmployeeSelection::Mode::Range;
         s.from_id = PRLIM.EMPLOYEEFROM;
         s.to_id = PRLIM.EMPLOYEETO;
         s.limit_id = PRLIM.LimitID;
@@ -434,12 +436,13 @@ class PrintPRWeeklyUnionSummary final : public core::ReportRun {
                     r.prem_hours += l.PremiumHours;
                     r.wages += l.RegEarnings.value() + l.OvtEarnings.value() + l.PremiumEarnings.value();
                 }
+                // The week's 401(k) is of every paid paycheck, one without union lines too.
+                k401 += paycheck_401k(paycheck);
                 if (touched.empty()) continue;
                 // Every paid paycheck of the week adds its dues to each union it worked under.
                 const auto dues = paycheck_dues(paycheck);
                 for (std::uint32_t u : touched)
                     if (auto it = dues.find(u); it != dues.end()) entry_of(employee, u).dues += it->second;
-                k401 += paycheck_401k(paycheck);
             }
             if (!k401.is_zero()) k401_[employee] = k401;
             PRE = person;

@@ -424,14 +424,14 @@ TEST_F(EarningsLayoutRunTest, ExecutivesAndSocialSecurityNumbersFollowTheUsersRi
         ASSERT_EQ(Access_UserFile().Update(), Level::Benign);
     }
     EXECPR = 0;
-    save_layout("PrintFedEarningsVL", "PRE:LastName", "PRE:SSN = 0");
+    save_layout("PrintFedEarningsVL", "PRE:LastName", "PRE:SSN = ''");
     std::size_t pages = 0;
     session.on_preview("", [&](const report::PreviewRequest& r) {
         pages = r.pages->size();
         return report::PreviewAnswer{};
     });
-    // Without the executive right employee 2 is left out; every number reads 0, so no filter on
-    // it can tell one employee's from another's.
+    // Without the executive right employee 2 is left out; every number reads blank, so no filter
+    // on it can tell one employee's from another's.
     PrintFedEarningsVL();
     EXPECT_EQ(pages, 1u);
     save_layout("PrintFedEarningsVL", "PRE:LastName", "PRE:SSN = 123456789");

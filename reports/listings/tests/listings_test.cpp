@@ -30,6 +30,7 @@
 #include "platform/runtime/datetime.h"
 #include "platform/runtime/launch.h"
 #include "platform/runtime/picture.h"
+#include "platform/runtime/files.h"
 #include "platform/runtime/procedures.h"
 #include "platform/runtime/text.h"
 #include "platform/siblings/attachment_store.h"
@@ -37,6 +38,7 @@
 #include "platform/siblings/posting/sample_company.h"
 #include "platform/siblings/stand_ins.h"
 #include "reports/listings/EmployeeListDefinition.h"
+#include "testing/module/company_sql.h"
 #include "testing/module/fresh_company.h"
 
 namespace qal::reports::listings {
@@ -418,6 +420,8 @@ TEST_F(ListingsTest, TheFullListingPrintsThePriorFiguresAndTheirGrandTotals) {
     PREP.FirstName = "Kim";
     PREP.LastName = "Able";
     PREP.SSN = "111-22-3333";
+    PREP.COMMENTS = "Full-time student";
+    PREP.Coverage = "X";
     ASSERT_EQ(Access_PREmpDep().TryInsert(), Level::Benign);
     Access_EXPIRE().Clear();
     EXP.EMPLOYEEID = 1;
@@ -430,8 +434,28 @@ TEST_F(ListingsTest, TheFullListingPrintsThePriorFiguresAndTheirGrandTotals) {
     PRDD.Routing = "111000025";
     PRDD.Account = "123456789";
     ASSERT_EQ(Access_PRDDep().TryInsert(), Level::Benign);
+    // An account of each type the form offers; the first, of no type, names none.
+    for (const char* type : {"C", "S"}) {
+        Access_PRDDep().Clear();
+        PRDD.EMPLOYEEID = 1;
+        PRDD.BankName = std::string("Bank ") + type;
+        PRDD.TYPE = type;
+        ASSERT_EQ(Access_PRDDep().TryInsert(), Level::Benign);
+    }
 
     const Printed p = print(id, true);
+    // What the Type column shows on the account's line.
+    const auto type_of = [&](const std::string& bank) {
+        const report::PageText* at = text_at(p, bank);
+        std::string shown;
+        if (at)
+            for (const auto& t : p.texts)
+                if (t.y == at->y && t.x >= at->x + 2100 && t.x < at->x + 2800) shown += t.text;
+        return shown;
+    };
+    EXPECT_EQ(type_of("Bank C"), "Checking");
+    EXPECT_EQ(type_of("Bank S"), "Savings");
+    EXPECT_EQ(type_of("First Bank"), "");
     ASSERT_EQ(p.procedure, "PrintEmployeeList");
     // Each employee's year figures as the posting left them, and the sum of them.
     Decimal gross, tax;
@@ -455,6 +479,9 @@ TEST_F(ListingsTest, TheFullListingPrintsThePriorFiguresAndTheirGrandTotals) {
     EXPECT_TRUE(shows(p, trim(format(tax, "@n-15.2"))));
     EXPECT_TRUE(shows(p, "Kim Able"));
     EXPECT_TRUE(shows(p, "111-22-3333"));
+    EXPECT_TRUE(shows(p, "Comments"));
+    EXPECT_TRUE(shows(p, "Full-time student"));
+    EXPECT_FALSE(shows(p, "X"));  // the coverage months are no comment
     EXPECT_TRUE(shows(p, "Forklift"));
     EXPECT_TRUE(shows(p, "123456789"));
     EXPECT_TRUE(shows(p, "123-45-6789"));
@@ -704,6 +731,52 @@ TEST_F(ListingsTest, TheLogoIsStoredReplacedAndRemovedWithItsRow) {
     // A blank name removes the row.
     design("", "Logo Only");
     EXPECT_EQ(logo_rows(), 0);
+}
+
+TEST_F(ListingsTest, ALogoWhoseRowCannotBeWrittenSaysWhyAndKeepsTheStoredLogo) {
+    const std::uint32_t id = add_definition("Cards");
+    const std::string first = (company.folder() / "first.bmp").string();
+    const std::string second = (company.folder() / "second.bmp").string();
+    for (const std::string& f : {first, second}) {
+        std::ofstream out(f, std::ios::binary);
+        out << "BM a file to store: " << f;
+    }
+    const auto design = [this, id](const std::string& file) {
+        load(id);
+        session.next_window("DesignIDCards", [&](WindowDriver& d) {
+            d.choose("?PRLIM:REPORTBASEDON", "Logo Only");
+            d.type("?LOGOFILE", file);
+            d.press("?OK");
+            if (d.is_open()) d.close();
+        });
+        (void)ProcedureTable::instance().call("DesignIDCards");
+    };
+    design(first);
+    Access_Images().Set(IMG_KEYRECORDID);
+    ASSERT_EQ(Access_Images().Next(), Level::Benign);
+    const std::uint32_t record = IMG.RECORDID;
+    const std::string stored = read_binary(siblings::StoredAttachment(record)).bytes;
+    ASSERT_FALSE(stored.empty());
+    struct Case {
+        const char *write, *said;
+        std::string file;
+    };
+    for (const Case& c : {Case{"UPDATE", "Saving Images", second}, Case{"DELETE", "Deleting Images", ""}}) {
+        SCOPED_TRACE(c.write);
+        ASSERT_EQ(qal::testing::refuse_writes(company.folder(), "Images", c.write), "");
+        session.expect_message("the disk refused the write", 1u);
+        design(c.file);
+        const auto said = session.message_transcript();
+        ASSERT_FALSE(said.empty());
+        EXPECT_TRUE(said.back().starts_with("Error: the disk refused the write")) << said.back();
+        EXPECT_TRUE(said.back().ends_with(std::string(c.said) + "||Procedure: DesignIDCards")) << said.back();
+        Access_Images().Clear();
+        IMG.RECORDID = record;
+        ASSERT_EQ(Access_Images().TryFetch(IMG_KEYRECORDID), Level::Benign);
+        EXPECT_EQ(IMG.FILENAME.clip(), first);
+        EXPECT_EQ(read_binary(siblings::StoredAttachment(record)).bytes, stored);
+    }
+    EXPECT_TRUE(session.unused_expectations().empty());
 }
 
 TEST_F(ListingsTest, AReadOnlyUserIsRefusedTheLogosWrite) {
@@ -962,14 +1035,33 @@ TEST_F(DesignedListTest, PayAndBankFieldsStayBlankWithoutTheRight) {
     PRE.EmployeeID = 1;
     ASSERT_EQ(Access_PREmp().TryFetch(PRE_KEYEMPLOYEEID), Level::Benign);
     PRE.DirectDepAccountNumber = "55501234";
+    PRE.SSN = 123456789;
+    PRE.RegularRate = 25.5;
     ASSERT_EQ(Access_PREmp().TryUpdate(), Level::Benign);
-    save_layout("PrintEmployeeListVL", "PRE:DirectDepAccountNumber", "PRE:EmployeeID = 1");
-    const auto shown = [](const std::vector<std::string>& texts) {
-        return std::find(texts.begin(), texts.end(), "55501234") != texts.end();
+    // Each field alone on the list's row: with the right its value, without it nothing at all,
+    // not even the zero its picture would show.
+    struct Case {
+        const char* field;
+        const char* value;
+        const char* zero;
     };
-    EXPECT_TRUE(shown(run()));
-    user_right(0);
-    EXPECT_FALSE(shown(run()));
+    const Case cases[] = {{"PRE:DirectDepAccountNumber", "55501234", ""},
+                          {"PRE:SSN", "123-45-6789", "000-00-0000"},
+                          {"PRE:RegularRate", "25.50", "0.00"}};
+    const auto shown = [](const std::vector<std::string>& texts, const char* t) {
+        return *t && std::find(texts.begin(), texts.end(), t) != texts.end();
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.field);
+        user_right(1);
+        save_layout("PrintEmployeeListVL", c.field, "PRE:EmployeeID = 1");
+        EXPECT_TRUE(shown(run(), c.value));
+        user_right(0);
+        const auto texts = run();
+        EXPECT_FALSE(shown(texts, c.value));
+        EXPECT_FALSE(shown(texts, c.zero)) << ::testing::PrintToString(texts);
+        EXPECT_FALSE(shown(texts, "0")) << ::testing::PrintToString(texts);
+    }
     // Nor can a filter on it find the employee.
     save_layout("PrintEmployeeListVL", "PRE:LastName", "PRE:DirectDepAccountNumber = '55501234'");
     session.always_message("No records found!", 1u).always_message("Nothing to Preview.", 1u);

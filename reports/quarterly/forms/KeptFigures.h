@@ -4,6 +4,7 @@
 #include <concepts>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/runtime/datetime.h"
@@ -36,7 +37,11 @@ KeptField kept(DecimalField<P, S>& v) {
 template <std::integral T>
 KeptField kept(T& v) {
     return {[&v] { return Value(static_cast<long long>(v)); },
-            [&v](const Value& x) { v = static_cast<T>(x.as_int()); }};
+            [&v](const Value& x) {
+                // A number the field cannot hold reads as zero rather than wrapping round.
+                const long long n = x.as_int();
+                v = std::in_range<T>(n) ? static_cast<T>(n) : T{};
+            }};
 }
 
 struct KeptFigure {

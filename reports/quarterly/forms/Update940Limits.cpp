@@ -8,6 +8,7 @@
 #include "core/ProcedureRegistration.h"
 #include "platform/data/globals.h"
 #include "platform/data/records/PRLimits.h"
+#include "platform/data/records/PRTAXYR.h"
 #include "platform/framework/binding.h"
 #include "platform/framework/event.h"
 #include "platform/framework/globals.h"
@@ -310,7 +311,7 @@ class Update940Limits final : public FederalFormSetup {
         years.items.clear();
         const int this_year = year_of(today());
         for (int y = this_year; y >= this_year - 5; --y) years.items.push_back({std::to_string(y), Value(y)});
-        f.Year = PRLIM.W2YEAR;
+        f.Year = PRLIM.W2YEAR ? PRLIM.W2YEAR : year_with_figures(this_year, this_year - 5);
         // The second address line too, so the form never prints one another set-up left.
         read_company_header(true);
         mailing_address();
@@ -318,6 +319,17 @@ class Update940Limits final : public FederalFormSetup {
         Fill940StateLines(f, f.Year);
         history();
         designee_group(g.ThirdPartyYes.clip() == "X");
+    }
+
+    // Opened without a definition: the newest of the years offered whose federal figures are set
+    // up, the current year when none is.
+    static std::uint16_t year_with_figures(int newest, int oldest) {
+        for (int y = newest; y >= oldest; --y) {
+            PRTY = PRTAXYRRecord{};
+            PRTY.YEAR = static_cast<std::uint16_t>(y);
+            if (Access_PRTAXYR().TryFetch(PRTY_KEYYEAR) == data::Level::Benign) return PRTY.YEAR;
+        }
+        return static_cast<std::uint16_t>(newest);
     }
 
     void history() {

@@ -87,6 +87,20 @@ TEST_F(FederalReportTest, BothSectionsPrintAndTheExportFootsToThePostedPaychecks
     EXPECT_EQ(FUTAOverLimitQ()[0].FOQEMPLOYEENAME, "Able, Ann");
 }
 
+// Bob's further 10.10 in May makes the quarter's Medicare wages 9,000.00 + 3,010.10 = 12,010.10:
+// Form 941 line 5c takes 2.9 % of them, 348.2929, so 348.29 (twice the rounded 1.45 % would be
+// 348.30).
+TEST_F(FederalReportTest, TheMedicare941AmountIsWorkedAsTheFormWorksIt) {
+    ASSERT_NO_FATAL_FAILURE(post_handchecks({{2, 5, 20, "10.10"}}));
+    (void)print("PrintFedEndOfQuarter", add_definition("F"), {.export_rows = true});
+    const auto exported = rows();
+    const auto medicare = std::find_if(exported.begin(), exported.end(),
+                                       [](const std::string& r) { return r.starts_with("\t\tMedicare:"); });
+    ASSERT_NE(medicare, exported.end());
+    EXPECT_TRUE(medicare->ends_with("\t348.29")) << *medicare;
+    EXPECT_NE(medicare->find("12,010.10"), std::string::npos) << *medicare;
+}
+
 TEST_F(FederalReportTest, StoredFutaWagesOfHandchecksAreRepairedAndAReadOnlyUserChangesNothing) {
     spoil_futa(2, 5, "1.00");
     const auto id = add_definition("F");

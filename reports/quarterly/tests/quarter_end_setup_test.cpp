@@ -114,11 +114,98 @@ TEST_F(QuarterEndSetupTest, ADefinitionAddedThroughTheFormPrintsThroughTheDispat
     EXPECT_EQ(PRLIM.NONTAXDEDUCTIONS, 21);
     EXPECT_EQ(PRLIM.EMPLOYEEFROM, 1u);
     EXPECT_EQ(PRLIM.EMPLOYEETO, 3u);
+    EXPECT_EQ(PRLIM.NameFrom.clip(), "Able, Ann");
+    EXPECT_EQ(PRLIM.NameTo.clip(), "Cole, Cy");
     EXPECT_EQ(offered_pdf, company.folder().string() + "/Federal Quarter End Report.pdf");
     EXPECT_EQ(day_label, "Number of Employees Working on the 21st of the Month");
     EXPECT_TRUE(read_binary(pdf).bytes.starts_with("%PDF-"));
     // The controller accrued FUTA up to the limit only: the list does not open.
     EXPECT_EQ(std::count(session.opened().begin(), session.opened().end(), "AdjustFUTA"), 0);
+    EXPECT_TRUE(session.problems().empty()) << session.problems().front();
+}
+
+// A picker standing in for the employee list: it hands back Cole.
+Value pick_cole(std::span<const Value>) {
+    Access_PREmp().Clear();
+    PRE.EmployeeID = 3;
+    if (Access_PREmp().TryFetch(PRE_KEYEMPLOYEEID) == Level::Benign)
+        framework::global_response() = framework::RequestCompleted;
+    return Value();
+}
+
+TEST_F(QuarterEndSetupTest, ARangeKeepsItsNamesThroughOkChangeAndAPickAndPrintsThoseEmployees) {
+    ASSERT_TRUE(ProcedureTable::instance().add({"BrowsePREmp", ProcedureKind::Picker, "", &pick_cole}));
+    struct Unregister {
+        ~Unregister() { ProcedureTable::instance().remove("BrowsePREmp"); }
+    } unregister;
+    struct Step {
+        const char* what;
+        std::function<void(WindowDriver&)> form;
+    };
+    // Each step opens the definition from the list and prints it from the list afterwards.
+    const Step steps[] = {
+        {"typed ids, then OK",
+         [](WindowDriver& d) {
+             d.type("?PRLIM:REPORTTITLE", "Baker to Cole");
+             d.choose("?PRLIM:QUARTER", "Quarter 2 (April-June)");
+             d.type("?PRLIM:W2YEAR", "2024");
+             d.choose("?PRLIM:SELECTEDEMPLOYEES", "Range");
+             d.type("?PRLIM:NAMEFROM", "2");
+             d.type("?PRLIM:NAMETO", "3");
+             EXPECT_EQ(d.text("?PRLIM:NAMEFROM"), "Baker, Bob");
+             d.press("?OK");
+         }},
+        {"Change, then OK", [](WindowDriver& d) { d.press("?OK"); }},
+        {"To picked again, then OK",
+         [](WindowDriver& d) {
+             d.press("?CALLLOOKUP:NAMETO");
+             d.press("?OK");
+         }},
+    };
+    std::vector<std::string> texts;
+    session.on_preview("", [&](const report::PreviewRequest& r) {
+        for (const std::string& p : *r.pages)
+            if (const auto page = report::WmfPage::load(p))
+                for (const report::PageText& t : report::read_page_texts(*page)) texts.push_back(t.text);
+        return report::PreviewAnswer{};
+    });
+    session.on_window("PrintFedEndOfQuarter", [](WindowDriver& d) {
+        while (d.is_open()) d.tick();
+    });
+    session.always_message("View PDF?", "No");
+    bool first = true;
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.what);
+        texts.clear();
+        session.next_window("UpdateQuarterEndLimits", s.form);
+        session.next_window("BrowseQuarterEndLimits", [&](WindowDriver& d) {
+            if (first) {
+                d.press("?INSERT");
+            } else {
+                d.select_row("?BROWSE:1", 1);
+                d.press("?CHANGE");
+            }
+            d.select_row("?BROWSE:1", 1);
+            d.press("?PRINT");
+            d.close();
+        });
+        ProcedureTable::instance().call("BrowseQuarterEndLimits");
+        first = false;
+
+        Access_PRLimits().Set(PRLIM_KEYLIMITID);
+        ASSERT_EQ(Access_PRLimits().Next(), Level::Benign);
+        EXPECT_EQ(PRLIM.EMPLOYEEFROM, 2u);
+        EXPECT_EQ(PRLIM.EMPLOYEETO, 3u);
+        EXPECT_EQ(PRLIM.NameFrom.clip(), "Baker, Bob");
+        EXPECT_EQ(PRLIM.NameTo.clip(), "Cole, Cy");
+        const auto printed = [&](const char* last) {
+            return std::any_of(texts.begin(), texts.end(),
+                               [&](const std::string& t) { return t.find(last) != std::string::npos; });
+        };
+        EXPECT_FALSE(printed("Able, Ann")) << ::testing::PrintToString(texts);
+        EXPECT_TRUE(printed("Baker, Bob"));
+        EXPECT_TRUE(printed("Cole, Cy"));
+    }
     EXPECT_TRUE(session.problems().empty()) << session.problems().front();
 }
 
@@ -159,15 +246,27 @@ TEST_F(QuarterEndSetupTest, EveryReportTypeReachesItsReportWithItsPdfNameAndTitl
             EXPECT_EQ(title, *c.state ? "State(Ohio) End-of-Quarter Report" : "before");
         }
     }
-    // A format outside the five runs nothing; a form's set-up keeps the output settings as they are.
-    PDFFILENAME = "kept.pdf";
-    EmailMe = 1;
-    const auto before = session.opened().size();
-    dispatch(add_definition("S", [] { PRLIM.REPORTTYPE = "6"; }));
-    EXPECT_EQ(session.opened().size(), before);
-    EXPECT_EQ(PDFFILENAME, "kept.pdf");
-    EXPECT_EQ(EmailMe, 1);
-    EmailMe = 0;
+    // A format outside the five, or no report type, runs nothing and says why; the output
+    // settings stay as they are.
+    struct Unrouted {
+        const char *type, *format, *reason;
+    };
+    for (const Unrouted& u : {Unrouted{"S", "6", "no state report format"}, Unrouted{"", "1", "no report type"}}) {
+        PDFFILENAME = "kept.pdf";
+        EmailMe = 1;
+        const auto before = session.opened().size();
+        session.expect_message("Nothing Printed", "OK");
+        dispatch(add_definition(u.type, [&] { PRLIM.REPORTTYPE = u.format; }));
+        EXPECT_EQ(session.opened().size(), before);
+        EXPECT_EQ(PDFFILENAME, "kept.pdf");
+        EXPECT_EQ(EmailMe, 1);
+        EmailMe = 0;
+        const auto said = session.message_transcript();
+        ASSERT_FALSE(said.empty());
+        EXPECT_NE(said.back().find(u.reason), std::string::npos) << said.back();
+        EXPECT_NE(said.back().find("\"Second quarter\""), std::string::npos) << said.back();
+    }
+    EXPECT_TRUE(session.unused_expectations().empty());
 }
 
 TEST_F(QuarterEndSetupTest, AStateLostDuringARunIsPutBackWithItsIdAndOtherChangesStay) {

@@ -8,6 +8,7 @@
 #include "core/W2ErrorQ.h"
 #include "platform/data/globals.h"
 #include "platform/data/records/GLFISCAL.h"
+#include "platform/data/records/PRLimits.h"
 #include "platform/data/records/PREmpS.h"
 #include "platform/data/records/PRPriorS.h"
 #include "platform/data/records/PRState.h"
@@ -239,6 +240,7 @@ WageFileEnd FinishWageFile(WageFileWork& work, const char* work_name, const Wage
     }
     if (work.validates() && core::W2ErrorQ::Records() > 0) {
         core::W2ErrorQ::SetRecordsTested(static_cast<std::uint32_t>(work.records()));
+        core::W2ErrorQ::SetSource({clip(input.file_name), PRLIM.ReportTitle.clip()});
         message("File Export found " + std::to_string(core::W2ErrorQ::Records()) + " Error(s).", "NOTE...",
                 Icon::Exclamation);
         (void)ProcedureTable::instance().call("BrowseW2Errors");

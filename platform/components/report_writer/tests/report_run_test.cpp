@@ -237,7 +237,7 @@ TEST_F(ReportRunTest, ABadFilterSaysWhyAndPassesNoRow) {
     EXPECT_TRUE(session.unused_expectations().empty());
     const auto transcript = session.message_transcript();
     ASSERT_EQ(transcript.size(), 2u);
-    EXPECT_EQ(transcript[0].rfind(": ", 0), 0u) << "no caption: " << transcript[0];
+    EXPECT_EQ(transcript[0].rfind("Error: ", 0), 0u) << "the failure's caption: " << transcript[0];
     EXPECT_NE(transcript[0].find(":|=PAY:State = ("), std::string::npos) << transcript[0];
 }
 

@@ -7,6 +7,7 @@
 #include "reports/compliance/certified/CertifiedModule.h"
 #include "reports/compliance/certified/PayrollNumbers.h"
 #include "reports/compliance/certified/tests/certified_fixture.h"
+#include "testing/module/company_sql.h"
 
 namespace qal::reports::certified::testing {
 namespace {
@@ -63,6 +64,34 @@ TEST_F(CertifiedTest, EachIncreaseChoiceRaisesItsJobs) {
     const int before = payroll_number("1002");
     open("UpdatePayrollNumber");
     EXPECT_EQ(payroll_number("1002"), before);
+}
+
+TEST_F(CertifiedTest, JobsWhoseNumberCannotBeRaisedAreNamedWithTheReason) {
+    add_job({"1000", "Pier", 1, 1, 4});
+    add_job({"1001", "Wall", 1, 1, 4});
+    add_job({"1002", "Road", 1, 1, 4});
+    ASSERT_EQ(qal::testing::company_sql(company.folder(),
+                                        "CREATE TRIGGER refuse_job BEFORE UPDATE ON \"JCHeader\" WHEN "
+                                        "trim(OLD.\"JOBID\") IN ('1001', '1002') BEGIN SELECT "
+                                        "RAISE(ABORT, 'disk full'); END"),
+              "");
+    auto& mod = CertifiedModule();
+    mod.WorkedJobs.clear();
+    for (const char* job : {"1000", "1001", "1002"}) mod.WorkedJobs.add(job);
+    session.expect_message("disk full", "OK");
+    session.next_window("UpdatePayrollNumber", [](WindowDriver& d) {
+        d.choose("?INCREMENTTYPE", "Increase Payroll Number ONLY for Jobs on which Work was Performed");
+        d.press("?OKBUTTON");
+    });
+    open("UpdatePayrollNumber");
+    EXPECT_EQ(payroll_number("1000"), 5);
+    EXPECT_EQ(payroll_number("1001"), 4);
+    EXPECT_EQ(payroll_number("1002"), 4);
+    const auto said = session.message_transcript();
+    ASSERT_EQ(said.size(), 1u);
+    EXPECT_TRUE(said[0].starts_with("Error: The payroll numbers of jobs 1001, 1002 could not be raised:")) << said[0];
+    EXPECT_NE(said[0].find("disk full"), std::string::npos) << said[0];
+    EXPECT_TRUE(said[0].ends_with("||Procedure: UpdatePayrollNumber")) << said[0];
 }
 
 TEST_F(CertifiedTest, TheFirstPeriodWindowExplainsWhatWasFoundAndEditsTheDate) {

@@ -273,6 +273,9 @@ TEST_F(LBAuditTest, StateAuditTotalsEachStateAndCodeAsPostedAndFootsToThePostedL
           "GL Wages", "Grand Totals:", "Payroll > Reports > General Liability Audit",
           "Report Title: Liability", "$0.500", "2.000%"})
         EXPECT_TRUE(has(texts, t)) << t;
+    // Each state's totals print as "Totals:" (the export keeps "State Totals:").
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "Totals:"), texts.end());
+    EXPECT_FALSE(has(texts, "State Totals:"));
     ASSERT_TRUE(fs::exists(pdf));
     const auto exported = rows();
     ASSERT_GE(exported.size(), 5u);
@@ -488,6 +491,64 @@ TEST(LBAuditFringes, APaychecksTaxableFringesAreSharedToTheCent) {
         }
         EXPECT_EQ(sum, Decimal::from_text(c.total));
     }
+}
+
+// Ann's first paycheck pays 1,000.00 under CA L100 and 200.00 under TX L100: its 100.00 of taxable
+// fringes are 83.33 and 16.67 of them, whichever state the definition selects.
+TEST_F(LBAuditTest, APaychecksFringesAreSharedOverAllItsLinesWhateverTheSelection) {
+    auto& det = Access_PRDetail();
+    std::int32_t paycheck = 0;
+    for (det.Set(); det.Next() == Level::Benign;)
+        if (PRDET.Amount.value() == Decimal(1000)) paycheck = PRDET.TransID;
+    ASSERT_NE(paycheck, 0);
+    PRTR.TransID = paycheck;
+    ASSERT_EQ(Access_PRTrans().TryFetch(PRTR_KEYTRANSID), Level::Benign);
+    PRTR.TXFringes = Decimal(100);
+    ASSERT_EQ(Access_PRTrans().TryUpdate(), Level::Benign);
+    struct Case {
+        const char* state;
+        std::map<std::string, std::string> fringes;  // state name and code, its fringes
+    };
+    const Case cases[] = {
+        {"", {{"CA L100", "83.33"}, {"TX L100", "16.67"}}},
+        {"CA", {{"CA L100", "83.33"}}},
+        {"TX", {{"TX L100", "16.67"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.state);
+        (void)print(add_definition(3, [&] {
+            PRLIM.SELECTEDSTATE = *c.state ? 1 : 0;
+            PRLIM.StateID = c.state;
+        }));
+        std::map<std::string, std::string> got;
+        std::string state;
+        for (const std::string& r : rows()) {
+            const auto cs = cells(r);
+            if (cs.size() == 7 && cs[0].empty()) state = cs[6];
+            if (cs.size() == 15 && cs[0] == "L100" && trim(cs[9]) != "0.00" && !trim(cs[9]).empty())
+                got[state + " " + cs[0]] = trim(cs[9]);
+        }
+        EXPECT_EQ(got, c.fringes);
+    }
+}
+
+// Job J100 pays L100 in California and in Texas: one block of the code, whatever the states; a
+// code gone from the dictionary is headed "No Name".
+TEST_F(LBAuditTest, TheJobAuditKeepsOneBlockPerCodeAcrossStatesAndNamesAMissingCode) {
+    PRL.LBID = "L200";
+    ASSERT_EQ(Access_PRLiab().TryFetch(PRL_KEYLBID), Level::Benign);
+    ASSERT_EQ(Access_PRLiab().TryDelete(), Level::Benign);
+    (void)print(add_definition(1));
+    std::map<std::string, int> headings;  // job and class heading, how often
+    std::string job;
+    for (const std::string& r : rows()) {
+        if (r.starts_with("J100 - ") || r.starts_with(" - Non-Job")) job = r;
+        if (r.starts_with("L100 - ") || r.starts_with("L200 - ")) ++headings[job + " / " + r];
+    }
+    EXPECT_EQ(headings, (std::map<std::string, int>{{"J100 - Main Street Bridge / L100 - Carpenters", 1},
+                                                     {"J100 - Main Street Bridge / L200 - No Name", 1},
+                                                     {" - Non-Job Timesheets / L100 - Carpenters", 1},
+                                                     {" - Non-Job Timesheets / L200 - No Name", 1}}));
 }
 
 TEST_F(LBAuditTest, ReadOnlyUserPrintsButWritesNothing) {

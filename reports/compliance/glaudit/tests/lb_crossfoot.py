@@ -7,6 +7,10 @@ import csv
 import sqlite3
 import sys
 from decimal import Decimal
+from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parent))
+from audit_columns import day_number, foot_columns, money  # noqa: E402
 
 kind, db, export = sys.argv[1:4]
 with open(export, newline="") as f:
@@ -19,10 +23,10 @@ d, t = cols("PRDetail"), cols("PRTrans")
 lines = con.execute(
     f'select d."{d["liabid"]}", d."{d["lbstate"]}", d."{d["lbgross"]}", d."{d["lbemplr"]}", d."{d["lbemple"]}",'
     f' d."{d["amount"]}", d."{d["reghours"]}", d."{d["ovthours"]}", d."{d["premiumhours"]}",'
-    f' d."{d["recordtype"]}", t."{t["batchid"]}"'
+    f' d."{d["recordtype"]}", t."{t["batchid"]}", d."{d["periodenddate"]}"'
     f' from PRDetail d join PRTrans t on t."{t["transid"]}" = d."{d["transid"]}"').fetchall()
 kept = []
-for code, st, gross, emplr, emple, amount, rh, oh, ph, rt, batch in lines:
+for code, st, gross, emplr, emple, amount, rh, oh, ph, rt, batch, day in lines:
     if not (rt <= 3 or rt == 6):
         continue
     if rt == 6 and (batch or "").strip() == "DO3 v12.3":
@@ -33,16 +37,13 @@ for code, st, gross, emplr, emple, amount, rh, oh, ph, rt, batch in lines:
         continue
     cents = lambda v: Decimal(v or 0) / 100
     kept.append((code or "'  '", (st or "").strip(), Decimal(str(gross or 0)), cents(emplr), cents(emple),
-                 cents(amount), cents(rh) + cents(oh) + cents(ph)))
-
-def money(v):
-    return Decimal((v or "0").replace(",", ""))
+                 cents(amount), cents(rh) + cents(oh) + cents(ph), day_number(day)))
 
 failures = []
 if kind == "state":
     names = {r[0].strip(): (r[1] or "").strip() for r in con.execute('select "StateID", "StateName" from PRState')}
     expected = {}
-    for code, st, gross, emplr, emple, amount, hours in kept:
+    for code, st, gross, emplr, emple, amount, hours, _ in kept:
         name = names.get(st) or f"{st} (not on file)"
         e = expected.setdefault((name, code), [Decimal(0)] * 4)
         e[0] += gross.quantize(Decimal("0.01"))
@@ -68,15 +69,14 @@ else:
         if r and r[0] in ("Total Hours:", "Total Gross:", "Gen Liab Gross:"):
             if sum(money(c) for c in r[1:-1]) != money(r[-1]):
                 failures.append(f"columns do not add up to the total: {r}")
-    heads = [i for i, r in enumerate(rows) if r[-1:] == ["Grand Totals"]]
-    for h in heads:
-        block = {r[0]: money(r[-1]) for r in rows[h + 1:h + 8] if r and r[0].endswith(":")}
-        if block.get("Total Gross:") != total_gross or block.get("Total Hours:") != total_hours:
-            failures.append(f"group totals {block} differ from the period's {total_gross} / {total_hours}")
-        if block.get("Gen Liab Gross:") != total_wages:
-            failures.append(f"liability gross {block.get('Gen Liab Gross:')} differs from {total_wages}")
-    if not heads:
-        failures.append("no grand totals")
+    found, summed = foot_columns(
+        rows, [(l[7], {"Total Gross:": l[5], "Total Hours:": l[6], "Gen Liab Gross:": l[2]}) for l in kept],
+        ("Total Gross:", "Total Hours:", "Gen Liab Gross:"))
+    failures += found
+    if summed["Total Gross:"] != total_gross or summed["Total Hours:"] != total_hours:
+        failures.append(f"groups add to {summed}, the period is {total_gross} / {total_hours}")
+    if summed["Gen Liab Gross:"] != total_wages:
+        failures.append(f"liability gross {summed['Gen Liab Gross:']} differs from {total_wages}")
 for f in failures:
     print(f)
 sys.exit(1 if failures else 0)

@@ -12,6 +12,7 @@
 #include "core/ReportRunValues.h"
 #include "platform/data/database.h"
 #include "platform/data/globals.h"
+#include "platform/data/records/LimList.h"
 #include "platform/data/records/PRDetail.h"
 #include "platform/data/records/PREmp.h"
 #include "platform/data/records/PRLimits.h"
@@ -602,6 +603,62 @@ TEST_F(UnionWeeklyTest, AWeekWithoutPaidPaychecksAndAUnionGoneFromTheDictionary)
     EXPECT_TRUE(has(print_weekly(add_weekly()), "Union 205 Not Found"));
     exported = rows();
     EXPECT_NE(std::find(exported.begin(), exported.end(), "Union 205 Not Found"), exported.end());
+}
+
+TEST_F(UnionWeeklyTest, ARangeIsReadAndNamedByItsIdsAndAListByItsEmployees) {
+    // Ann renamed Carter sorts between Baker (2) and Smith (4), but her id is outside the range.
+    rename(1, "Carter", "Ann");
+    const auto ids_printed = [] {
+        std::set<std::string> ids;
+        for (const std::string& r : rows())
+            if (!r.empty() && std::isdigit(static_cast<unsigned char>(r[0]))) ids.insert(cells_of(r)[0]);
+        return ids;
+    };
+    const auto range = add_weekly([] {
+        PRLIM.SELECTEDEMPLOYEES = 1;
+        PRLIM.EMPLOYEEFROM = 2;
+        PRLIM.EMPLOYEETO = 4;
+    });
+    EXPECT_TRUE(has(print_weekly(range), "Employees: 2 TO 4"));
+    EXPECT_EQ(ids_printed(), (std::set<std::string>{"2", "3", "4"}));
+    const auto list = add_weekly([] { PRLIM.SELECTEDEMPLOYEES = 2; });
+    for (std::uint32_t id : {2u, 4u}) {
+        ASSERT_EQ(Access_LimList().TryPrimeAutoInc(), Level::Benign);
+        LL.LimitsFile = "PRLimits";
+        LL.LimitID = list;
+        LL.ListName = "EmployeeID";
+        LL.Numeric = id;
+        ASSERT_EQ(Access_LimList().TryInsert(), Level::Benign);
+    }
+    EXPECT_TRUE(has(print_weekly(list), "Employees: (2) Bob Baker (4) Dee"));
+    EXPECT_EQ(ids_printed(), (std::set<std::string>{"2", "4"}));
+}
+
+TEST_F(UnionWeeklyTest, TheWeeks401kTakesEveryPaidPaycheckOnceThoseWithoutUnionLinesToo) {
+    // A second paycheck of Ann's week, a salary without a wage table, paid as well.
+    posting::sample::SampleLine salary;
+    salary.amount = Decimal(1000);
+    ASSERT_NE(posting::sample::write_timesheet(3, 1, week_end(1), {salary}), 0u);
+    posting::sample::tag_batches({3});
+    posting::PostingControl();
+    ASSERT_EQ(POSTTYPE, 99);
+    POSTTYPE = 0;
+    auto& tr = Access_PRTrans();
+    std::vector<std::int64_t> unpaid;
+    for (tr.Set(PRTR_KEYTRANSID); tr.Next() == Level::Benign;)
+        if (PRTR.EmployeeID == 1 && PRTR.Paid == 0) unpaid.push_back(tr.Position());
+    ASSERT_EQ(unpaid.size(), 1u);
+    ASSERT_EQ(tr.Reget(unpaid[0]), Level::Benign);
+    PRTR.Paid = 1;
+    ASSERT_EQ(tr.Update(), Level::Benign);
+    (void)print_weekly(add_weekly());
+    // 5 % of the union paycheck's 32 x 42.50 + 4 x 63.75 = 1,615.00 and of the salary's 1,000.00.
+    const auto exported = rows();
+    const auto ann = std::find_if(exported.begin(), exported.end(),
+                                  [](const std::string& r) { return r.rfind("1\t", 0) == 0; });
+    ASSERT_NE(ann, exported.end());
+    EXPECT_EQ(cells_of(*ann)[9], "130.75") << *ann;
+    crossfoot("weekly", exported, std::to_string(week_end(1)));
 }
 
 TEST_F(UnionWeeklyTest, NamesSortWithoutBlanksAndWithTheSuffixLast) {

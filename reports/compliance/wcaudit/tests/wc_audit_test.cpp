@@ -405,7 +405,7 @@ TEST_F(WCAuditTest, LinesFindTheirPaychecksAndEmployeesHoweverFarApartTheirIdsLi
               exported.end());
 }
 
-TEST_F(WCAuditTest, EmployeeAuditPrintsWeekGroupsWhoseTotalsAreThoseOfTheWholePeriod) {
+TEST_F(WCAuditTest, EmployeeAuditPrintsWeekGroupsThatAddUpToTheWholePeriod) {
     const auto id = add_definition(2);
     const auto texts = print(id);
     EXPECT_TRUE(has(texts, "Workers Compensation Audit by Employee"));
@@ -424,13 +424,18 @@ TEST_F(WCAuditTest, EmployeeAuditPrintsWeekGroupsWhoseTotalsAreThoseOfTheWholePe
         if (cs.size() == 1 && !r.empty()) in_grand = false;
         if (in_grand && cs.size() == 15 && cs[0] == "Total Gross:") grand_gross.push_back(cs[14]);
     }
-    // Ann's class in two states is a row under each state.
+    // Ann's class in two states is a row under each state, each heading naming its state.
     EXPECT_EQ(ann_rows.size(), 2u);
+    for (const auto& [heading, n] : ann_rows)
+        EXPECT_TRUE(heading.find(" - CA") != std::string::npos || heading.find(" - TX") != std::string::npos)
+            << heading;
     crossfoot("employee", exported);
-    // Both groups total the whole period; the weekly audit keeps the converted batch's salary.
+    // Each group holds its own weeks: 1 March's 1,000.00 and 200.00 in the first, 14 June's
+    // 300.00, 150.00 and 80.00 and 21 June's 180.00, 2,000.00 and 1,500.00 in the second (the
+    // weekly audit keeps the converted batch's salary).
     ASSERT_EQ(grand_gross.size(), 2u);
-    EXPECT_EQ(grand_gross[0], "5,410.00");
-    EXPECT_EQ(grand_gross[1], "5,410.00");
+    EXPECT_EQ(grand_gross[0], "1,200.00");
+    EXPECT_EQ(grand_gross[1], "4,210.00");
 }
 
 TEST_F(WCAuditTest, MonthlyEmployeeAuditTakesCalendarMonths) {
@@ -446,7 +451,7 @@ TEST_F(WCAuditTest, MonthlyEmployeeAuditTakesCalendarMonths) {
     EXPECT_TRUE(dates[5].empty());
     crossfoot("employee30", exported);
 
-    // A span past twelve months prints a further group of months, each with the whole period's totals.
+    // A span past twelve months prints a further group of months, each holding its own months.
     (void)print(add_definition(2, [] {
         PRLIM.INCLUDEEQUIPMENT = 1;
         PRLIM.SELECTEDDATES = 1;
@@ -598,6 +603,52 @@ TEST_F(WCAuditTest, FormRules) {
             EXPECT_EQ(PRLIM.LABOR, 0);
         }
     EXPECT_TRUE(found);
+}
+
+// Counts the rectangles a page fills with one colour.
+struct FillCounter : report::WmfVisitor {
+    report::Color colour;
+    int filled = 0;
+    explicit FillCounter(report::Color c) : colour(c) {}
+    void text(const report::DrawState&, report::Mils, report::Mils, const report::Rect*, std::string_view,
+              bool) override {}
+    void line(const report::DrawState&, report::Mils, report::Mils, report::Mils, report::Mils) override {}
+    void rectangle(const report::DrawState& s, const report::Rect&) override { filled += s.brush == colour; }
+    void ellipse(const report::DrawState&, const report::Rect&) override {}
+    void image(const report::DrawState&, const report::Rect&, std::span<const std::uint8_t>) override {}
+};
+
+TEST_F(WCAuditTest, LoadDefaultsGivesANewDefinitionsIncludeOrientationAndBarColour) {
+    session.next_window("UpdateWCAuditLimits", [](WindowDriver& d) {
+        d.type("?PRLIM:REPORTTITLE", "Defaults");
+        d.press("?DEFAULTS");
+        d.choose("?PRLIM:WCREPORTTYPE", "WC Audit by State");
+        d.check("?PRLIM:COLORBARS", true);
+        d.press("?OK");
+    });
+    session.expect_message("Confirm Loading Default Limits", "&Yes");
+    ASSERT_EQ(open("UpdateWCAuditLimits", framework::InsertRecord), framework::RequestCompleted);
+    Access_PRLimits().Set(PRLIM_KEYLIMITID);
+    ASSERT_EQ(Access_PRLimits().Next(), Level::Benign);
+    EXPECT_EQ(PRLIM.ReportTitle.clip(), "Defaults");
+    EXPECT_EQ(PRLIM.QUARTER, 1);
+    EXPECT_EQ(PRLIM.ORIENTATION.clip(), "P");
+    EXPECT_EQ(PRLIM.BarColor, 14155735);
+    EXPECT_EQ(PRLIM.PRINTINACTIVE, 0);
+    // The print shades its rows in that colour.
+    int shaded = 0;
+    session.on_preview("", [&](const report::PreviewRequest& r) {
+        for (const std::string& p : *r.pages)
+            if (const auto page = report::WmfPage::load(p)) {
+                FillCounter bars(0xD7FFD7);
+                EXPECT_TRUE(report::play(*page, bars));
+                shaded += bars.filled;
+            }
+        return report::PreviewAnswer{};
+    });
+    ReportFilter = std::to_string(PRLIM.LimitID);
+    ProcedureTable::instance().call("PRINTWCSERVER");
+    EXPECT_GT(shaded, 0);
 }
 
 }  // namespace

@@ -7,6 +7,10 @@ import csv
 import sqlite3
 import sys
 from decimal import Decimal
+from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parent.parent.parent / "glaudit" / "tests"))
+from audit_columns import day_number, foot_columns, money  # noqa: E402
 
 kind, db, export = sys.argv[1:4]
 with open(export, newline="") as f:
@@ -20,27 +24,25 @@ drop_salary = kind != "employee"
 lines = con.execute(
     f'select d."{d["wcid"]}", d."{d["wcstate"]}", d."{d["wcgross"]}", d."{d["wcemplr"]}", d."{d["wcemple"]}",'
     f' d."{d["amount"]}", d."{d["reghours"]}", d."{d["ovthours"]}", d."{d["premiumhours"]}",'
-    f' d."{d["recordtype"]}", t."{t["batchid"]}"'
+    f' d."{d["recordtype"]}", t."{t["batchid"]}", d."{d["periodenddate"]}"'
     f' from PRDetail d join PRTrans t on t."{t["transid"]}" = d."{d["transid"]}"').fetchall()
 kept = []
-for wc, st, gross, emplr, emple, amount, rh, oh, ph, rt, batch in lines:
+for wc, st, gross, emplr, emple, amount, rh, oh, ph, rt, batch, day in lines:
     if not (rt <= 3 or rt == 6):
         continue
     if drop_salary and rt == 6 and (batch or "").strip() == "DO3 v12.3":
         continue
-    # Amounts and hours are kept in cents; the wide class wages as their text.
+    # Amounts and hours are kept in cents; the wide class wages as their text; dates as day numbers.
     cents = lambda v: Decimal(v or 0) / 100
     kept.append(((wc or "").strip() or "'  '", (st or "").strip(), Decimal(str(gross or 0)), cents(emplr),
-                 cents(emple), cents(amount), cents(rh) + cents(oh) + cents(ph)))
-
-def money(v):
-    return Decimal((v or "0").replace(",", ""))
+                 cents(emple), cents(amount), cents(rh) + cents(oh) + cents(ph),
+                 day_number(day)))
 
 failures = []
 if kind == "state":
     names = {r[0].strip(): (r[1] or "").strip() for r in con.execute('select "StateID", "StateName" from PRState')}
     expected = {}
-    for wc, st, gross, emplr, emple, amount, hours in kept:
+    for wc, st, gross, emplr, emple, amount, hours, _ in kept:
         e = expected.setdefault((names.get(st, st), wc), [Decimal(0)] * 4)
         e[0] += gross.quantize(Decimal("0.01"))
         e[1] += emplr
@@ -57,19 +59,15 @@ if kind == "state":
 else:
     total_gross = sum(l[5] for l in kept)
     total_hours = sum(l[6] for l in kept)
-    grands = [r for r in rows if r and r[0] in ("Total Gross:", "Total Hours:")]
     for r in rows:
         if r and r[0] in ("Regular Hours:", "Overtime Hours:", "Total Hours:", "Total Gross:", "W Comp Gross:"):
             if sum(money(c) for c in r[1:-1]) != money(r[-1]):
                 failures.append(f"columns do not add up to the total: {r}")
-    # The last block of each group is its grand totals.
-    heads = [i for i, r in enumerate(rows) if r[-1:] == ["Grand Totals"]]
-    for h in heads:
-        block = {r[0]: money(r[-1]) for r in rows[h + 1:h + 8] if r and r[0].endswith(":")}
-        if block.get("Total Gross:") != total_gross or block.get("Total Hours:") != total_hours:
-            failures.append(f"group totals {block} differ from the period's {total_gross} / {total_hours}")
-    if not heads:
-        failures.append("no grand totals")
+    found, summed = foot_columns(rows, [(l[7], {"Total Gross:": l[5], "Total Hours:": l[6]}) for l in kept],
+                                 ("Total Gross:", "Total Hours:"))
+    failures += found
+    if summed["Total Gross:"] != total_gross or summed["Total Hours:"] != total_hours:
+        failures.append(f"groups add to {summed}, the period is {total_gross} / {total_hours}")
 for f in failures:
     print(f)
 sys.exit(1 if failures else 0)

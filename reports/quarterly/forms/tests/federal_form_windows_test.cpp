@@ -34,6 +34,7 @@
 #include "reports/quarterly/forms/Form940Figures.h"
 #include "reports/quarterly/forms/Form941Figures.h"
 #include "reports/quarterly/forms/Form944Figures.h"
+#include "testing/module/company_sql.h"
 #include "testing/module/fresh_company.h"
 
 namespace qal::forms {
@@ -178,6 +179,64 @@ TEST_F(FederalFormWindowsTest, Form941PrintsItsFiguresAndKeepsThem) {
                                  "535.82", "Dornvale Builders", "Pat Designee", "Form 941-V"})
         EXPECT_NE(text.find(expected), std::string::npos) << expected << "\n" << text;
     EXPECT_EQ(text.find("Schedule B (Form 941)"), std::string::npos);
+}
+
+TEST_F(FederalFormWindowsTest, RestoredFiguresReadNumbersTheirFieldsCannotHoldAsZero) {
+    struct Case {
+        const char* key;
+        const char* stored;
+        std::function<std::string()> restored;
+        const char* expected;
+    };
+    Form941Figures& f = Forms().f941;
+    const Case cases[] = {
+        {"ModYear", "70000", [] { return std::to_string(Forms().ModYear); }, "0"},
+        {"ModQuarter", "3", [&] { return std::to_string(f.ModQuarter); }, "3"},
+        {"Mod941_1", "-5", [&] { return std::to_string(f.L1); }, "0"},
+        {"Mod941_11f", "12", [&] { return std::to_string(f.L11f); }, "12"},
+        {"Mod941_3", "1e400", [&] { return money(f.L3); }, "0.00"},
+        {"Mod941_2", "4321.09", [&] { return money(f.L2); }, "4,321.09"},
+        {"Mod941_5a1", "12abc", [&] { return money(f.L5a1); }, "0.00"},
+        {"Mod941_5b1", "99999999999999999999", [&] { return money(f.L5b1); }, "0.00"},
+    };
+    std::vector<std::pair<std::string, std::string>> section;
+    for (const Case& c : cases) section.emplace_back(c.key, c.stored);
+    ASSERT_TRUE(IniFile(core::FormsIniFile()).write_all("941", section).ok());
+    session.expect_message("Confirm Restore", "&Yes");
+    session.on_window("Update941Limits", [&](WindowDriver& w) {
+        w.press("?RESTORE");
+        for (const Case& c : cases) EXPECT_EQ(c.restored(), c.expected) << c.key << " = " << c.stored;
+        w.press("?CLOSE");
+    });
+    open("Update941Limits");
+    EXPECT_TRUE(session.unused_expectations().empty());
+}
+
+TEST_F(FederalFormWindowsTest, Form940OpenedWithoutADefinitionTakesAYearWithFigures) {
+    const int now = year_of(today());
+    struct Case {
+        std::vector<int> with_figures;
+        int taken;
+    };
+    // The current year when it has figures, else the newest year offered that has them.
+    const Case cases[] = {{{now - 2, now - 4}, now - 2}, {{now, now - 3}, now}, {{}, now}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.taken);
+        ASSERT_EQ(qal::testing::company_sql(company.folder(), "DELETE FROM \"PRTAXYR\""), "");
+        for (int y : c.with_figures) year_figures(static_cast<std::uint16_t>(y), "7000");
+        PRLIM = PRLimitsRecord{};  // opened by name, not for a definition
+        std::string shown_year;
+        session.next_window("Update940Limits", [&](WindowDriver& w) {
+            shown_year = w.text("?NUMERICCALENDARYEAR");
+            w.press("?CLOSE");
+        });
+        if (c.with_figures.empty())
+            session.expect_message("There are no federal tax figures for " + std::to_string(now), "OK");
+        open("Update940Limits");
+        EXPECT_EQ(shown_year, std::to_string(c.taken));
+        EXPECT_EQ(Forms().f940.Year, c.taken);
+        EXPECT_TRUE(session.unused_expectations().empty());
+    }
 }
 
 TEST_F(FederalFormWindowsTest, AReadOnlyUserPrintsButNeverWritesTheFigures) {

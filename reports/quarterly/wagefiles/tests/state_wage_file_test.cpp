@@ -20,6 +20,7 @@
 #include "platform/data/records/Systems.h"
 #include "platform/data/records/UserFile.h"
 #include "platform/framework/window_driver.h"
+#include "platform/report/wmf_reader.h"
 #include "platform/runtime/files.h"
 #include "platform/runtime/launch.h"
 #include "platform/siblings/posting/posting_control.h"
@@ -386,13 +387,36 @@ TEST_F(StateWageFileTest, ErrorRowsAreListedAndTheAnswerDecides) {
     // A blank contact name is an error of the submitter record: No leaves the earlier file.
     const std::string file = folder_ + "/fl.txt";
     ASSERT_TRUE(write_binary(file, "earlier").ok());
+    std::vector<std::string> printed;
+    GLO.PRINTPREVIEW = 1;
+    session.on_window("PrintW2Errors", [](WindowDriver& w) {
+        while (w.is_open()) w.tick();
+    });
+    session.on_preview("", [&](const report::PreviewRequest& r) {
+        for (const std::string& p : *r.pages)
+            if (const auto page = report::WmfPage::load(p))
+                for (const report::PageText& t : report::read_page_texts(*page)) printed.push_back(t.text);
+        return report::PreviewAnswer{};
+    });
     for (const bool go_on : {false, true}) {
         definition("FL", file);
+        PRLIM.ReportTitle = "Florida wages";
+        PRLIM.Report = "Quarter End";
+        // Stored, as the quarter-end list's definitions are: the error report prints for it.
+        const PRLimitsRecord shown = PRLIM;
+        if (Access_PRLimits().TryFetch(PRLIM_KEYLIMITID) == Level::Benign) {
+            PRLIM = shown;
+            ASSERT_EQ(Access_PRLimits().TryUpdate(), Level::Benign);
+        } else {
+            PRLIM = shown;
+            ASSERT_EQ(Access_PRLimits().TryInsert(), Level::Benign);
+        }
         session.expect_message("File Export found 1 Error(s).", "OK");
         session.next_window("BrowseW2Errors", [](WindowDriver& w) {
             EXPECT_EQ(w.rows("?LIST1"), 1);
             EXPECT_EQ(w.cell("?LIST1", 1, 2), "123-45-6789");
             EXPECT_EQ(w.cell("?LIST1", 1, 3), "Contact Name [Position 396 through 422]");
+            w.press("?BUTTON1");
             w.press("?BUTTON2");
         });
         session.expect_message("Do you wish to continue File Export", go_on ? "Yes" : "No");
@@ -410,6 +434,11 @@ TEST_F(StateWageFileTest, ErrorRowsAreListedAndTheAnswerDecides) {
     }
     EXPECT_NE(read_binary(file).bytes.substr(395, 27), std::string(27, 'x'));
     EXPECT_EQ(read_binary(file).bytes.size(), 514u * 5);
+    // The error report names the file and the definition it was made for, and what was tested.
+    for (const std::string& line : {"Generated From: " + file, std::string("Report Title: Florida wages"),
+                                    std::string("5 Record(s) tested"), std::string("1 Record(s) with Error(s)")})
+        EXPECT_NE(std::find(printed.begin(), printed.end(), line), printed.end()) << line;
+    GLO.PRINTPREVIEW = 0;
 }
 
 // A path longer than the definition keeps is refused, typed or chosen: cut, it would name another
