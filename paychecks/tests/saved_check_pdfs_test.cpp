@@ -12,6 +12,7 @@
 #include "paychecks/tests/paycheck_fixture.h"
 #include "platform/data/records/Images.h"
 #include "platform/runtime/launch.h"
+#include "platform/siblings/attachment_store.h"
 #include "testing/killed_writer.h"
 
 namespace qal::paychecks::testing {
@@ -153,6 +154,38 @@ TEST_F(SavedCheckPdfsTest, WhatLiesBesideTheReprintNeitherStopsNorReceivesIt) {
         std::filesystem::remove_all(beside, ec);
     }
     for (const auto& t : session.message_transcript()) EXPECT_EQ(t.find("Combine Files Error"), std::string::npos) << t;
+}
+
+// A stored check that cannot be read: told, and the first check alone is shown, owner-only.
+TEST_F(SavedCheckPdfsTest, ACheckThatCannotBeJoinedLeavesTheFirstAlone) {
+    definition();
+    LauncherScope launcher([](const LaunchRequest&) { return LaunchResult{}; });
+    Access_GLTrans().Clear();
+    GLT.CheckNo = "1001";
+    Access_GLTrans().Set(GLT_KEYCHECKNO, GLT_KEYCHECKNO);
+    ASSERT_EQ(Access_GLTrans().Next(), Level::Benign);
+    Access_Images().Clear();
+    IMG.Type = "GLTrans";
+    IMG.NUMERICID = GLT.RecordID;
+    Access_Images().Set(IMG_KEYTYPENUMERICID, IMG_KEYTYPENUMERICID);
+    ASSERT_EQ(Access_Images().Next(), Level::Benign);
+    const std::string stored = siblings::StoredAttachment(IMG.RECORDID);
+    ASSERT_FALSE(stored.empty());
+    ASSERT_TRUE(write_binary(stored, "not a document").ok());
+
+    session.expect_message("Combine Files Error", 1u);
+    const std::string joined = CreatePayStubPdfs();
+    ASSERT_EQ(joined, PaycheckReprintFile());
+    core::PDFToolsClass pdf;
+    pdf.Init();
+    ASSERT_EQ(pdf.Read(joined), 0);
+    EXPECT_EQ(pdf.PageCount(), 1);
+    if (core::test::have_pdftotext()) {
+        EXPECT_NE(core::test::pdf_text(joined).find("AnnCheck"), std::string::npos);
+    }
+    EXPECT_EQ(std::filesystem::status(joined).permissions() & std::filesystem::perms::all,
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    EXPECT_EQ(leftovers(), std::vector<std::string>{});
 }
 
 // A run killed while the document is written leaves its work file only until the next run, even
