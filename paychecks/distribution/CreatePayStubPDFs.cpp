@@ -22,6 +22,7 @@
 #include "platform/runtime/message.h"
 #include "platform/runtime/procedures.h"
 #include "platform/runtime/text.h"
+#include "platform/runtime/whole_file.h"
 
 namespace qal::paychecks {
 
@@ -95,6 +96,7 @@ std::string CreatePayStubPdfs() {
         return {};
     }
     (void)remove_file(joined);  // the previous run's document
+    (void)remove_stale_work_files(joined);  // and what a killed run left of its own
     PRLIM = PRLimitsRecord{};
     PRLIM.LimitID = static_cast<std::uint32_t>(text_number(clip(ReportFilter)).to_int64());
     if (Access_PRLimits().TryFetch(PRLIM_KEYLIMITID) != Level::Benign) {
@@ -120,8 +122,7 @@ std::string CreatePayStubPdfs() {
                     UserID.clip() + " does not have|" + "access to view Executive Employee information.",
                 kNotAvailable, Icon::Information);
 
-    // The pages are joined in a working file that becomes the document once whole.
-    const std::string part = joined + ".part";
+    // The document is written whole or not at all, owner-only, by the one writer.
     std::string error;
     {
         core::PDFToolsClass all;
@@ -141,17 +142,15 @@ std::string CreatePayStubPdfs() {
             }
             one.Release();
         }
-        if (error.empty() && all.Write(part) != 0) error = "The file " + joined + " could not be written.";
+        if (error.empty() && all.Write(joined) != 0) error = "The file " + joined + " could not be written.";
         all.Release();
     }
     if (!error.empty()) {
         message(error, "Combine Files Error", Icon::Exclamation);
-        (void)remove_file(part);
         // The first check alone is shown.
         const auto copied = read_binary(extracted.front());
-        if (copied.result.ok()) (void)write_new_file(part, copied.bytes);
+        if (copied.result.ok()) (void)write_whole_file(joined, copied.bytes);
     }
-    if (file_exists(part) && !rename_file(part, joined).ok()) (void)remove_file(part);
     remove_extracted();
     if (!file_exists(joined)) return {};
     PDFFILENAME = joined;

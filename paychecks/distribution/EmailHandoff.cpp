@@ -1,11 +1,15 @@
 #include "paychecks/distribution/EmailHandoff.h"
 
+#include <unistd.h>
+
+#include <atomic>
 #include <filesystem>
 
 #include "platform/data/globals.h"
 #include "platform/runtime/datetime.h"
 #include "platform/runtime/files.h"
 #include "platform/runtime/text.h"
+#include "platform/runtime/whole_file.h"
 
 namespace qal::paychecks {
 
@@ -14,18 +18,24 @@ std::string WriteHandoffFile(const Handoff& handoff, const std::string& folder) 
     // One file per run, named by user, date, time and a unique part: two runs never share one.
     const std::string prefix = "EmailClient-" + clip(UserID.str()) + "-" + std::to_string(today()) + "-" +
                                std::to_string(clock_now()) + "-";
-    const std::string work = unique_temp_file(prefix, ".part", folder);
-    if (work.empty()) return {};
-    if (!write_binary(work, components::HandoffText(handoff)).ok()) {
-        (void)remove_file(work);
-        return {};
+    // Every run names a new file, so what killed runs left of theirs goes here.
+    (void)remove_stale_work_files_of(folder, "EmailClient-");
+    const std::string text = components::HandoffText(handoff);
+    const auto taken = [](const std::string& file) {
+        std::error_code ec;
+        return std::filesystem::exists(std::filesystem::symlink_status(file, ec));
+    };
+    static std::atomic<unsigned> runs{0};
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const std::string file = join_path(folder, prefix + std::to_string(::getpid()) + "-" +
+                                                       std::to_string(++runs) + ".xml");
+        if (taken(file)) continue;
+        WholeFile out(file);
+        if (!out.open().ok() || !out.write(text).ok()) return {};
+        if (out.commit_new().ok()) return file;
+        if (!taken(file)) return {};  // refused for another reason than the name being taken
     }
-    const std::string file = work.substr(0, work.size() - 5) + ".xml";
-    if (!rename_file(work, file).ok()) {
-        (void)remove_file(work);
-        return {};
-    }
-    return file;
+    return {};
 }
 
 std::string EmailClientProgram() {

@@ -4,7 +4,9 @@
 // one recipient, a second send, and the hand-off file for the external client read back as XML.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -15,6 +17,7 @@
 #include "core/PDFToolsClass.h"
 #include "core/tests/pdf_test_files.h"
 #include "paychecks/PaycheckModule.h"
+#include "paychecks/distribution/EmailHandoff.h"
 #include "paychecks/distribution/EmailRecipients.h"
 #include "paychecks/distribution/PayStubPageList.h"
 #include "platform/data/records/PRTrans.h"
@@ -37,6 +40,7 @@
 #include "platform/runtime/procedures.h"
 #include "platform/framework/main_menu.h"
 #include "platform/siblings/stand_ins.h"
+#include "testing/killed_writer.h"
 #include "testing/module/fresh_company.h"
 
 namespace qal::paychecks::testing {
@@ -464,6 +468,41 @@ TEST_F(EmailVouchersTest, TheHandOffFileCarriesHostileNamesUnchangedAsXml) {
     EXPECT_NE(back.recipients[0].body.find("Your direct deposit pay voucher is attached"), std::string::npos);
     EXPECT_TRUE(server.messages().empty());
     EXPECT_EQ(log_rows(), 0u);
+}
+
+// A hand-off killed while it is written leaves nothing once the next one is made: that one whole,
+// the client's alone, and never over a file already there.
+TEST_F(EmailVouchersTest, AKilledHandOffLeavesNoWorkFileAfterTheNextOne) {
+    const std::filesystem::path folder = company.folder() / "handoff";
+    std::filesystem::create_directories(folder);
+    components::Handoff big;
+    big.subject = "Pay stubs";
+    for (int i = 0; i < 200; ++i) big.recipients.push_back({"Ann", "Able", "ann@example.com", "Attached.", "", {}});
+    EXPECT_TRUE(qal::testing::killed_while_writing(1000, [&] { (void)WriteHandoffFile(big, folder.string()); }));
+
+    components::Handoff one;
+    one.subject = "Pay stubs";
+    one.recipients.push_back({"Bob", "Baker", "bob@example.com", "Attached.", "", {}});
+    const std::string first = WriteHandoffFile(one, folder.string());
+    const std::string second = WriteHandoffFile(one, folder.string());
+    ASSERT_FALSE(first.empty());
+    ASSERT_FALSE(second.empty());
+    EXPECT_NE(first, second);
+    std::vector<std::string> names;
+    for (const auto& e : std::filesystem::directory_iterator(folder)) names.push_back(e.path().string());
+    std::sort(names.begin(), names.end());
+    std::vector<std::string> made{first, second};
+    std::sort(made.begin(), made.end());
+    EXPECT_EQ(names, made);
+    for (const std::string& f : made) {
+        EXPECT_EQ(f.rfind((folder / "EmailClient-").string(), 0), 0u) << f;
+        EXPECT_EQ(f.substr(f.size() - 4), ".xml");
+        EXPECT_EQ(std::filesystem::status(f).permissions() & std::filesystem::perms::all,
+                  std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+        components::Handoff back;
+        EXPECT_TRUE(components::ParseHandoff(read_binary(f).bytes, back));
+        EXPECT_EQ(back.recipients.size(), 1u);
+    }
 }
 
 // The pay-stub reprint in its e-mail mode: three pages, the first employee's stubs on two of them.

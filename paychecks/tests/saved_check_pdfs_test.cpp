@@ -12,6 +12,8 @@
 #include "paychecks/tests/paycheck_fixture.h"
 #include "platform/data/records/Images.h"
 #include "platform/runtime/launch.h"
+#include "platform/siblings/attachment_store.h"
+#include "testing/killed_writer.h"
 
 namespace qal::paychecks::testing {
 namespace {
@@ -117,6 +119,92 @@ TEST_F(SavedCheckPdfsTest, TheReprintIsNeverWrittenThroughAPlantedLink) {
     EXPECT_EQ(std::filesystem::status(std::filesystem::path(joined).parent_path()).permissions() &
                   std::filesystem::perms::all,
               std::filesystem::perms::owner_all);
+}
+
+// Whatever a run left in the reprint's folder beside the document, the reprint is made whole and
+// what was there is not followed.
+TEST_F(SavedCheckPdfsTest, WhatLiesBesideTheReprintNeitherStopsNorReceivesIt) {
+    definition();
+    LauncherScope launcher([](const LaunchRequest&) { return LaunchResult{}; });
+    const std::string victim = (company.folder() / "victim.txt").string();
+    const std::filesystem::path elsewhere = company.folder() / "elsewhere";
+    enum Planted { LinkToAFile, LinkToAFolder, AFolder };
+    for (Planted planted : {LinkToAFile, LinkToAFolder, AFolder}) {
+        SCOPED_TRACE(static_cast<int>(planted));
+        ASSERT_TRUE(write_binary(victim, "root's own").ok());
+        std::filesystem::create_directories(elsewhere);
+        const std::filesystem::path beside = PaycheckReprintFile() + ".part";
+        std::error_code ec;
+        std::filesystem::remove_all(beside, ec);
+        if (planted == LinkToAFile) std::filesystem::create_symlink(victim, beside);
+        if (planted == LinkToAFolder) std::filesystem::create_directory_symlink(elsewhere, beside);
+        if (planted == AFolder) std::filesystem::create_directories(beside);
+
+        const std::string joined = CreatePayStubPdfs();
+        ASSERT_EQ(joined, PaycheckReprintFile());
+        ASSERT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(joined)));
+        core::PDFToolsClass pdf;
+        pdf.Init();
+        ASSERT_EQ(pdf.Read(joined), 0);
+        EXPECT_EQ(pdf.PageCount(), 2);
+        EXPECT_EQ(std::filesystem::status(joined).permissions() & std::filesystem::perms::all,
+                  std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+        EXPECT_EQ(read_binary(victim).bytes, "root's own");
+        EXPECT_TRUE(std::filesystem::is_empty(elsewhere));
+        std::filesystem::remove_all(beside, ec);
+    }
+    for (const auto& t : session.message_transcript()) EXPECT_EQ(t.find("Combine Files Error"), std::string::npos) << t;
+}
+
+// A stored check that cannot be read: told, and the first check alone is shown, owner-only.
+TEST_F(SavedCheckPdfsTest, ACheckThatCannotBeJoinedLeavesTheFirstAlone) {
+    definition();
+    LauncherScope launcher([](const LaunchRequest&) { return LaunchResult{}; });
+    Access_GLTrans().Clear();
+    GLT.CheckNo = "1001";
+    Access_GLTrans().Set(GLT_KEYCHECKNO, GLT_KEYCHECKNO);
+    ASSERT_EQ(Access_GLTrans().Next(), Level::Benign);
+    Access_Images().Clear();
+    IMG.Type = "GLTrans";
+    IMG.NUMERICID = GLT.RecordID;
+    Access_Images().Set(IMG_KEYTYPENUMERICID, IMG_KEYTYPENUMERICID);
+    ASSERT_EQ(Access_Images().Next(), Level::Benign);
+    const std::string stored = siblings::StoredAttachment(IMG.RECORDID);
+    ASSERT_FALSE(stored.empty());
+    ASSERT_TRUE(write_binary(stored, "not a document").ok());
+
+    session.expect_message("Combine Files Error", 1u);
+    const std::string joined = CreatePayStubPdfs();
+    ASSERT_EQ(joined, PaycheckReprintFile());
+    core::PDFToolsClass pdf;
+    pdf.Init();
+    ASSERT_EQ(pdf.Read(joined), 0);
+    EXPECT_EQ(pdf.PageCount(), 1);
+    if (core::test::have_pdftotext()) {
+        EXPECT_NE(core::test::pdf_text(joined).find("AnnCheck"), std::string::npos);
+    }
+    EXPECT_EQ(std::filesystem::status(joined).permissions() & std::filesystem::perms::all,
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    EXPECT_EQ(leftovers(), std::vector<std::string>{});
+}
+
+// A run killed while the document is written leaves its work file only until the next run, even
+// one that finds nothing to join.
+TEST_F(SavedCheckPdfsTest, AKilledReprintLeavesNoWorkFileAfterTheNextRun) {
+    definition();
+    LauncherScope launcher([](const LaunchRequest&) { return LaunchResult{}; });
+    const std::string joined = CreatePayStubPdfs();
+    const auto whole = read_binary(joined).bytes.size();
+    ASSERT_GT(whole, 0u);
+    // Past every single check's copy, short of the joined document.
+    EXPECT_TRUE(qal::testing::killed_while_writing(whole - 16, [] { (void)CreatePayStubPdfs(); }));
+
+    PRLIM.SELECTEDACCOUNTS = 1;
+    PRLIM.AccountFrom = PRLIM.AccountTo = "5";
+    ASSERT_EQ(Access_PRLimits().TryUpdate(), Level::Benign);
+    session.expect_message("No saved PDF checks", 1u);
+    EXPECT_EQ(CreatePayStubPdfs(), "");
+    EXPECT_EQ(leftovers(), std::vector<std::string>{});
 }
 
 TEST_F(SavedCheckPdfsTest, OneCheckIsCopiedAndNothingStoredTellsSo) {

@@ -64,13 +64,16 @@ bool remove_if_unheld(const std::string& path, bool folder) {
     return removed;
 }
 
-int remove_unheld(const std::string& folder, std::string_view prefix, bool folders) {
+// mark, when given, must follow the prefix somewhere in the name.
+int remove_unheld(const std::string& folder, std::string_view prefix, bool folders, std::string_view mark = {}) {
     DIR* dir = ::opendir(folder.c_str());
     if (!dir) return 0;
     std::vector<std::string> names;
     while (const dirent* e = ::readdir(dir)) {
         const std::string_view n = e->d_name;
-        if (n.size() > prefix.size() && n.substr(0, prefix.size()) == prefix) names.emplace_back(n);
+        if (n.size() > prefix.size() && n.substr(0, prefix.size()) == prefix &&
+            (mark.empty() || n.find(mark, prefix.size()) != std::string_view::npos))
+            names.emplace_back(n);
     }
     ::closedir(dir);
     int removed = 0;
@@ -223,6 +226,12 @@ FileResult write_whole_file(std::string_view target, std::string_view bytes, Fil
 int remove_stale_work_files(std::string_view target) {
     const Split s = split(native_path(target));
     return remove_unheld(s.folder, s.name + std::string(kWorkMark), false);
+}
+
+int remove_stale_work_files_of(std::string_view folder, std::string_view prefix) {
+    std::string f = native_path(folder);
+    while (f.size() > 1 && f.back() == '/') f.pop_back();
+    return remove_unheld(f.empty() ? std::string(".") : f, native_path(prefix), false, kWorkMark);
 }
 
 bool may_replace(const std::string& target, std::string_view what, const std::string& title) {

@@ -63,6 +63,9 @@ FileResult write_whole_file(std::string_view target, std::string_view bytes,
 
 // Removes the work files of target that no run holds any more (a killed run's); answers how many.
 int remove_stale_work_files(std::string_view target);
+// The same for a writer whose every run names a new target: the work files in folder, of every
+// target whose name begins with prefix, that no run holds any more.
+int remove_stale_work_files_of(std::string_view folder, std::string_view prefix);
 
 // Whether target may be written: nothing there, or a plain file the person agrees to replace
 // ("The file ... already exists.||Replace it?"). Anything else there (a folder, a link) is

@@ -162,6 +162,21 @@ TEST_F(WholeFileTest, AKilledRunLeavesOnlyAWorkFileThatTheRerunRemoves) {
     EXPECT_TRUE(work_files().empty());
 }
 
+// A writer that names a new file each run sweeps by the names' common beginning: only work files
+// no run holds go, never a finished file nor another writer's.
+TEST_F(WholeFileTest, ASweepByNameRemovesOnlyTheWorkFilesNoRunHolds) {
+    ASSERT_TRUE(write_whole_file(at("Hand-1.xml"), "finished").ok());
+    ASSERT_TRUE(write_binary(at("Hand-2.xml.part-abc"), "killed").ok());
+    ASSERT_TRUE(write_binary(at("Other.xml.part-abc"), "another writer's").ok());
+    WholeFile running(at("Hand-3.xml"));
+    ASSERT_TRUE(running.open().ok());
+    EXPECT_EQ(remove_stale_work_files_of(dir.path().string(), "Hand-"), 1);
+    EXPECT_FALSE(fs::exists(at("Hand-2.xml.part-abc")));
+    EXPECT_EQ(read(at("Hand-1.xml")), "finished");
+    EXPECT_TRUE(fs::exists(at("Other.xml.part-abc")));
+    EXPECT_TRUE(fs::exists(running.work_path()));
+}
+
 TEST_F(WholeFileTest, TwoRunsAtOnceEachLeaveAWholeFile) {
     const std::string target = at("W2.txt");
     const std::string a(200'000, 'A'), b(150'000, 'B');
