@@ -1,6 +1,7 @@
 // qalpr: the host program. Loads the payroll module, runs its start-up entry, calls exported
 // procedures by name on a company data folder, and runs its shut-down entry.
 #include <dlfcn.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -20,6 +21,9 @@ namespace {
 
 struct Module {
     void* handle = nullptr;
+    std::string path;
+    qalpr_interface_version_fn interface_version = nullptr;
+    qalpr_version_fn version = nullptr;
     qalpr_init_fn init = nullptr;
     qalpr_kill_fn kill = nullptr;
     qalpr_procedure_count_fn count = nullptr;
@@ -38,15 +42,40 @@ bool bind(void* h, const char* name, F& out) {
     return out != nullptr;
 }
 
+// The module beside this program: where an install puts it, else where the build tree keeps it.
+std::vector<std::string> module_places() {
+    char exe[4096];
+    const ssize_t n = ::readlink("/proc/self/exe", exe, sizeof exe - 1);
+    if (n <= 0) return {};
+    std::string folder(exe, static_cast<std::size_t>(n));
+    folder.erase(folder.rfind('/'));
+    return {folder + "/" QALPR_MODULE_FROM_PROGRAM "/libqalpr.so", folder + "/" QALPR_MODULE_IN_BUILD "/libqalpr.so"};
+}
+
 bool load(Module& m) {
     std::string path;
-    if (const char* env = std::getenv("QALPR_LIBRARY")) path = env;
-    else path = std::string(QALPR_LIBRARY_DIR) + "/libqalpr.so";
+    for (const auto& place : module_places())
+        if (::access(place.c_str(), F_OK) == 0) {
+            path = place;
+            break;
+        }
+    if (path.empty()) {
+        std::fprintf(stderr, "qalpr: the payroll module libqalpr.so is not installed beside this program\n");
+        return false;
+    }
     m.handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (!m.handle) {
         std::fprintf(stderr, "qalpr: cannot load the payroll module: %s\n", dlerror());
         return false;
     }
+    if (!bind(m.handle, "qalpr_interface_version", m.interface_version) || !bind(m.handle, "qalpr_version", m.version))
+        return false;
+    if (const int found = m.interface_version(); found != QALPR_INTERFACE_VERSION) {
+        std::fprintf(stderr, "qalpr: the payroll module %s has interface %d; this program needs interface %d\n",
+                     path.c_str(), found, QALPR_INTERFACE_VERSION);
+        return false;
+    }
+    m.path = path;
     return bind(m.handle, "QALPR_INIT", m.init) && bind(m.handle, "QALPR_KILL", m.kill) &&
            bind(m.handle, "qalpr_procedure_count", m.count) && bind(m.handle, "qalpr_procedure_info", m.info) &&
            bind(m.handle, "qalpr_call", m.call) && bind(m.handle, "qalpr_demo", m.demo) &&
