@@ -14,6 +14,8 @@
 #include "platform/framework/window_position.h"
 #include "platform/framework/window_registry.h"
 #include "platform/runtime/launch.h"
+#include "platform/runtime/scripted_messages.h"
+#include "platform/runtime/session.h"
 #include "testing/temp_folder.h"
 
 namespace qal::framework {
@@ -46,6 +48,25 @@ TEST(WindowAccept, TypedTextGoesThroughThePicture) {
         EXPECT_EQ(w.accept_text(entry, c.typed), c.accepted) << c.picture << " " << c.typed;
         EXPECT_EQ(entry.text, c.shown) << c.picture << " " << c.typed;
     }
+}
+
+// An entry takes UTF-8 only; anything else is refused with a message and the old value stays.
+TEST(WindowAccept, TextThatIsNotUtf8IsRefused) {
+    ScriptedMessages messages;
+    SessionScope scope(messages);
+    messages.expect("not proper UTF-8", "OK");
+    Window w;
+    Value v(std::string("Kept"));
+    auto& entry = w.add(ControlKind::Entry, "?E");
+    entry.picture = "@s20";
+    entry.bind(bind([&] { return v; }, [&](const Value& x) { v = x; }));
+    w.display();
+    EXPECT_FALSE(w.accept_text(entry, "Abc\xC3"));
+    EXPECT_EQ(v.as_text(), "Kept");
+    EXPECT_EQ(entry.text, "Kept");
+    EXPECT_TRUE(messages.unused().empty());
+    EXPECT_TRUE(w.accept_text(entry, "M\xC3\xBCller"));
+    EXPECT_EQ(v.as_text(), "M\xC3\xBCller");
 }
 
 TEST(WindowChoices, CheckOptionAndDropListWriteTheirValues) {
