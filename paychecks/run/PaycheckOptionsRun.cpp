@@ -293,7 +293,7 @@ bool PaycheckOptions::other_user_busy() {
     return false;
 }
 
-// Announces the run, checks the data and begins the run's transaction; false when it cannot.
+// Announces the run and checks the data; false when it cannot run.
 bool PaycheckOptions::open_run() {
     save_print_height();
     if (other_user_busy()) return false;
@@ -309,16 +309,21 @@ bool PaycheckOptions::open_run() {
         message("ACCESS:" + failed + ".UseFile() failed", "Error", Icon::Exclamation);
         return false;
     }
-    if (!BeginCheckRunTransaction()) {
-        message("The system could not process your check |printing request, please call support.",
-                "File Logout Failed", Icon::Exclamation);
-        return false;
-    }
     return true;
 }
 
+// The run's one transaction, begun once the check stock is loaded: while the clerk loads paper
+// the other stations keep saving.
+bool PaycheckOptions::begin_run() {
+    if (BeginCheckRunTransaction()) return true;
+    message("The system could not process your check |printing request, please call support.",
+            "File Logout Failed", Icon::Exclamation);
+    return false;
+}
+
 void PaycheckOptions::end_cancelled_run(const std::vector<PrintedCheck>& spoiled) {
-    if (!RollBackCheckRun())
+    // cancelled at the check stock, the run had begun nothing
+    if (CheckRunTransactionOpen() && !RollBackCheckRun())
         message("The system was unable to properly Undo |the check posting, please call for |technical support",
                 "ROLLBACK failed, P/R Check Posting", Icon::Exclamation);
     keep_spoiled_numbers(spoiled);
@@ -477,7 +482,7 @@ void PaycheckOptions::print_run() {
     SELECTEDFISCALPERIOD = m.POSTINGFP;
     m.AlignmentRun = 0;
     ACCOUNTFIELD = checking();
-    if (!check_stock_loaded("C")) return;
+    if (!check_stock_loaded("C") || !begin_run()) return;
     log_run();
     m.RunUndone = 0;
     const int copies = company().PRCheckCopies % 10;
@@ -529,6 +534,7 @@ void PaycheckOptions::preview_run() {
     m.AlignmentRun = 0;
     m.PaperKind = "C";
     (void)call("SwapPaperWindow");
+    if (!begin_run()) return;
     m.RunUndone = 0;
     DECIMALVARIABLE = Decimal(0);
     ACCOUNTFIELD = checking();

@@ -7,6 +7,7 @@
 #include "paychecks/tests/paycheck_fixture.h"
 #include "platform/data/records/PRCHist.h"
 #include "platform/data/records/PostLog.h"
+#include "testing/module/company_sql.h"
 
 namespace qal::paychecks::testing {
 namespace {
@@ -188,6 +189,27 @@ TEST_F(PaycheckRunTest, CancelAtTheCheckStockRollsBackAndTheWindowStays) {
     EXPECT_TRUE(called().empty());
     EXPECT_EQ(count_rows(Access_CheckLog()), 0);
     EXPECT_EQ(paid_marks(), (std::vector<std::uint8_t>{0, 0}));
+    EXPECT_FALSE(data::thread_backend()->in_transaction());
+}
+
+// While the clerk loads the check stock the run holds no lock: another station saves an employee.
+TEST_F(PaycheckRunTest, AnotherStationSavesWhileTheClerkLoadsTheChecks) {
+    session.next_window("SwapPaperWindow", [this](WindowDriver& w) {
+        EXPECT_EQ(w.title(), "Switch to Check Stock!");
+        EXPECT_FALSE(data::thread_backend()->in_transaction());
+        EXPECT_EQ(qal::testing::company_sql(company.folder(),
+                                            "UPDATE \"PREmp\" SET \"LastName\" = 'Abel' WHERE \"EmployeeID\" = 1"),
+                  "");
+        w.press("?CONTINUE");
+    });
+    session.next_window("SwapPaperWindow", [](WindowDriver& w) { w.press("?CONTINUE"); });
+    session.expect_message(kProperly, std::string("&Yes"));
+    session.next_window("PaycheckOptions", [](WindowDriver& w) { w.press("?PRINT"); });
+    (void)open("PaycheckOptions");
+    EXPECT_EQ(paid_marks(), (std::vector<std::uint8_t>{1, 1}));
+    EXPECT_EQ(qal::testing::company_value(company.folder(),
+                                          "SELECT \"LastName\" FROM \"PREmp\" WHERE \"EmployeeID\" = 1"),
+              "Abel");
     EXPECT_FALSE(data::thread_backend()->in_transaction());
 }
 
