@@ -15,6 +15,7 @@
 
 #include "platform/data/backend.h"
 #include "platform/data/errors.h"
+#include "platform/runtime/files.h"
 #include "platform/runtime/text.h"
 
 #include "platform/data/sql_columns.h"
@@ -1307,6 +1308,7 @@ Outcome SqliteBackend::copy_changed_rows(const FileDef& file, std::string_view t
 Outcome SqliteBackend::backup(const std::string& path) {
     const std::string part = path + ".part";
     std::remove(part.c_str());
+    (void)make_owner_only_file(part);
     sqlite3* copy = nullptr;
     int rc = sqlite3_open_v2(part.c_str(), &copy, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     Outcome o;
@@ -1400,6 +1402,9 @@ Outcome SqliteBackend::rollback_to_savepoint() {
 
 std::unique_ptr<Backend> open_sqlite_backend(const std::string& path, Outcome& outcome) {
     sqlite3* db = nullptr;
+    // A new company's database holds SSNs and bank accounts: only its owner reads it, and SQLite
+    // gives its journal files the database's own mode.
+    if (!file_exists(path)) (void)make_owner_only_file(path);
     const int rc = sqlite3_open_v2(path.c_str(), &db,
                                    SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
     if (rc != SQLITE_OK) {
