@@ -15,6 +15,7 @@
 #include "platform/data/errors.h"
 #include "platform/data/file_manager.h"
 #include "platform/data/globals.h"
+#include "platform/data/lock_holder.h"
 #include "platform/data/records/CheckLog.h"
 #include "platform/data/records/GLBank.h"
 #include "platform/data/records/GLFISCAL.h"
@@ -315,6 +316,14 @@ bool PaycheckOptions::open_run() {
 // The run's one transaction, begun once the check stock is loaded: while the clerk loads paper
 // the other stations keep saving.
 bool PaycheckOptions::begin_run() {
+    // The other stations are told who holds the company while the run's transaction is open.
+    USR = UserFileRecord{};
+    USR.USERID = UserID.clip();
+    const std::string name = Access_UserFile().TryFetch(USR_KEYUSERID) == Level::Benign
+                                 ? trim(USR.FirstName.clip() + " " + USR.LastName.clip())
+                                 : std::string();
+    const std::string who = name.empty() ? UserID.clip() : name + " (" + UserID.clip() + ")";
+    const data::LockHolderText holder(who + " is printing checks; try again when the run has finished");
     if (BeginCheckRunTransaction()) return true;
     message("The system could not process your check |printing request, please call support.",
             "File Logout Failed", Icon::Exclamation);

@@ -193,6 +193,7 @@ TEST_F(PaycheckRunTest, CancelAtTheCheckStockRollsBackAndTheWindowStays) {
 }
 
 // While the clerk loads the check stock the run holds no lock: another station saves an employee.
+// While the checks print, the run's lock names its holder.
 TEST_F(PaycheckRunTest, AnotherStationSavesWhileTheClerkLoadsTheChecks) {
     session.next_window("SwapPaperWindow", [this](WindowDriver& w) {
         EXPECT_EQ(w.title(), "Switch to Check Stock!");
@@ -202,10 +203,18 @@ TEST_F(PaycheckRunTest, AnotherStationSavesWhileTheClerkLoadsTheChecks) {
                   "");
         w.press("?CONTINUE");
     });
-    session.next_window("SwapPaperWindow", [](WindowDriver& w) { w.press("?CONTINUE"); });
+    // Once the checks print, a station that waits is told who holds the company, until the run ends.
+    const std::string holder = (company.folder() / "company.db.holder").string();
+    session.next_window("SwapPaperWindow", [&](WindowDriver& w) {
+        EXPECT_TRUE(data::thread_backend()->in_transaction());
+        const std::string told = read_binary(holder).bytes;
+        EXPECT_TRUE(told.ends_with("(ADM) is printing checks; try again when the run has finished")) << told;
+        w.press("?CONTINUE");
+    });
     session.expect_message(kProperly, std::string("&Yes"));
     session.next_window("PaycheckOptions", [](WindowDriver& w) { w.press("?PRINT"); });
     (void)open("PaycheckOptions");
+    EXPECT_FALSE(file_exists(holder));
     EXPECT_EQ(paid_marks(), (std::vector<std::uint8_t>{1, 1}));
     EXPECT_EQ(qal::testing::company_value(company.folder(),
                                           "SELECT \"LastName\" FROM \"PREmp\" WHERE \"EmployeeID\" = 1"),

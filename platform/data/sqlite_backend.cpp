@@ -15,6 +15,7 @@
 
 #include "platform/data/backend.h"
 #include "platform/data/errors.h"
+#include "platform/data/lock_holder.h"
 #include "platform/runtime/files.h"
 #include "platform/runtime/text.h"
 
@@ -193,6 +194,7 @@ class SqliteBackend final : public Backend {
   public:
     explicit SqliteBackend(sqlite3* db) : db_(db) {}
     ~SqliteBackend() override {
+        if (in_transaction_) release_holder();
         if (in_transaction_ || reading_) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
         for (auto& [sql, s] : by_text_) sqlite3_finalize(s);
         for (auto& [k, s] : by_key_) sqlite3_finalize(s);
@@ -237,12 +239,15 @@ class SqliteBackend final : public Backend {
     bool in_snapshot() const override { return reading_; }
 
     Outcome failure(int rc, const FileDef* file = nullptr) const;
+    std::string holder_path() const;
+    void release_holder();
     Outcome exec(const std::string& sql) {
         const int rc = sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, nullptr);
         return rc == SQLITE_OK ? Outcome{} : failure(rc);
     }
 
   private:
+    bool holding_text_ = false;  // this connection left the lock holder's sentence
     enum Op { kInsert, kUpdate, kErase, kRead, kFind, kCount, kNumber };
     struct OpKey {
         const FileDef* file;
@@ -1351,16 +1356,41 @@ Outcome SqliteBackend::begin(int wait_ms) {
     if (rc != SQLITE_OK) {
         Outcome o = failure(rc);
         o.code = kTransactionFailed;
+        // Refused while another station holds the lock: it says who, when it said so.
+        if ((rc & 0xff) == SQLITE_BUSY)
+            if (const auto held = read_binary(holder_path()); held.result.ok() && !held.bytes.empty()) {
+                o.driver_code = kHeldByCode;
+                o.driver_message = held.bytes;
+            }
         return o;
     }
     in_transaction_ = true;
     ++transactions_;
+    // Only the lock's holder writes or removes the sentence, so a stale one never outlives the
+    // next transaction.
+    holding_text_ = !lock_holder_text().empty();
+    if (holding_text_)
+        (void)write_binary(holder_path(), lock_holder_text());
+    else if (file_exists(holder_path()))
+        (void)remove_file(holder_path());
     return {};
+}
+
+std::string SqliteBackend::holder_path() const {
+    const char* db = sqlite3_db_filename(db_, "main");
+    return db && *db ? std::string(db) + ".holder" : std::string();
+}
+
+void SqliteBackend::release_holder() {
+    if (!holding_text_) return;
+    holding_text_ = false;
+    (void)remove_file(holder_path());
 }
 
 Outcome SqliteBackend::commit() {
     if (!in_transaction_) return Outcome{kNoTransaction, {}, {}, {}};
     forget_numbers();
+    release_holder();
     const int rc = sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK) {
         Outcome o = failure(rc);
@@ -1376,6 +1406,7 @@ Outcome SqliteBackend::rollback() {
     if (!in_transaction_) return Outcome{kNoTransaction, {}, {}, {}};
     in_transaction_ = false;
     forget_numbers();
+    release_holder();
     const int rc = sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
     return rc == SQLITE_OK ? Outcome{} : failure(rc);
 }
