@@ -28,9 +28,7 @@ function(qalpr_add_tests name)
     list(LENGTH found n)
     math(EXPR cases "${cases} + ${n}")
   endforeach()
-  # The diagnostic log of the failures tests show goes under the build tree, not the user's home.
-  set(environment "QALPR_SOURCE_DIR=${PROJECT_SOURCE_DIR}" "XDG_STATE_HOME=${PROJECT_BINARY_DIR}/test-state"
-      ${T_ENVIRONMENT})
+  set(environment "QALPR_SOURCE_DIR=${PROJECT_SOURCE_DIR}" ${T_ENVIRONMENT})
   set(per_process ${QALPR_TESTS_PER_PROCESS})
   if(T_PER_PROCESS)
     set(per_process ${T_PER_PROCESS})

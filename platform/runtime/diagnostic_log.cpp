@@ -7,9 +7,10 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <cstdlib>
 #include <ctime>
 #include <filesystem>
+
+#include "platform/runtime/user_files.h"
 
 namespace qal {
 
@@ -43,10 +44,8 @@ int open_log(const std::string& path) {
 }  // namespace
 
 std::string diagnostic_log_path() {
-    std::string base;
-    if (const char* s = std::getenv("XDG_STATE_HOME"); s && *s == '/') base = s;
-    else if (const char* h = std::getenv("HOME"); h && *h) base = std::string(h) + "/.local/state";
-    return base.empty() ? std::string() : base + "/qalpr/qalpr.log";
+    const std::string folder = user_state_folder();
+    return folder.empty() ? std::string() : folder + "/qalpr.log";
 }
 
 void log_failure(std::string_view caption, std::string_view text) {

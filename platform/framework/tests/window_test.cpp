@@ -1,6 +1,8 @@
 // The window model, the smaller pieces and the registry of window procedures.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "platform/data/globals.h"
 #include "platform/framework/calculator.h"
 #include "platform/framework/event.h"
@@ -13,6 +15,8 @@
 #include "platform/framework/window_manager.h"
 #include "platform/framework/window_position.h"
 #include "platform/framework/window_registry.h"
+#include "platform/runtime/files.h"
+#include "platform/runtime/ini_file.h"
 #include "platform/runtime/launch.h"
 #include "platform/runtime/scripted_messages.h"
 #include "platform/runtime/session.h"
@@ -310,6 +314,24 @@ TEST(WindowPositions, SavedAtKillAndRestoredWhenAsked) {
     });
     again.run();
     set_position_file({});
+}
+
+// Stations share a company's INI; where each user left a window is that user's own.
+TEST(WindowPositions, KeptInTheUsersOwnSettingsNotTheCompanys) {
+    qal::testing::TempFolder home, company;
+    const char* was = std::getenv("XDG_CONFIG_HOME");
+    const std::string before = was ? was : "";
+    ::setenv("XDG_CONFIG_HOME", home.path().c_str(), 1);
+    const std::string company_ini = INIPATH;
+    INIPATH = (company / "qalpr.ini").string();
+    save_window_position("KeyWindow", {10, 20, 300, 200});
+    EXPECT_EQ(IniFile((home / "qalpr" / "windows.ini").string()).read("KeyWindow", "Position"), "10,20,300,200");
+    EXPECT_FALSE(file_exists(INIPATH));
+    ASSERT_TRUE(saved_window_position("KeyWindow").has_value());
+    EXPECT_EQ(saved_window_position("KeyWindow")->w, 300);
+    INIPATH = company_ini;
+    if (before.empty()) ::unsetenv("XDG_CONFIG_HOME");
+    else ::setenv("XDG_CONFIG_HOME", before.c_str(), 1);
 }
 
 TEST(WindowRegistry, EveryRegisteredWindowOpensAndClosesHeadless) {
