@@ -164,3 +164,30 @@ function(qalpr_unity_all folder)
     qalpr_unity_all(${subfolder})
   endforeach()
 endfunction()
+
+# The files shipped with the program (tax files, sample layouts, tools) live in one folder, found
+# from the running image the same way in the build tree and in an install:
+# <prefix>/${CMAKE_INSTALL_DATADIR}/qalpr. The build tree holds the same folder under its own root.
+set(QALPR_SHIPPED_DIR ${CMAKE_INSTALL_DATADIR}/qalpr)
+set(QALPR_SHIPPED_BUILD_DIR ${PROJECT_BINARY_DIR}/${QALPR_SHIPPED_DIR})
+# Where the module's library is installed: a folder of its own, as a program's private library.
+set(QALPR_MODULE_DIR ${CMAKE_INSTALL_LIBDIR}/qalpr)
+
+# qalpr_ship(<target> DESTINATION <subfolder> FILES <files...>)
+# Copies the files into the build tree's shipped folder (by <target>, built with everything) and
+# installs them into the installed one.
+function(qalpr_ship target)
+  cmake_parse_arguments(S "" "DESTINATION" "FILES" ${ARGN})
+  set(to ${QALPR_SHIPPED_BUILD_DIR})
+  set(installed ${QALPR_SHIPPED_DIR})
+  if(S_DESTINATION)
+    string(APPEND to /${S_DESTINATION})
+    string(APPEND installed /${S_DESTINATION})
+  endif()
+  add_custom_target(${target} ALL
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${to}
+    COMMAND ${CMAKE_COMMAND} -E copy_if_different ${S_FILES} ${to}
+    DEPENDS ${S_FILES}
+    COMMENT "Copying ${target} into the build tree's shipped files")
+  install(FILES ${S_FILES} DESTINATION ${installed})
+endfunction()

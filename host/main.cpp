@@ -1,6 +1,7 @@
 // qalpr: the host program. Loads the payroll module, runs its start-up entry, calls exported
 // procedures by name on a company data folder, and runs its shut-down entry.
 #include <dlfcn.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -20,6 +21,9 @@ namespace {
 
 struct Module {
     void* handle = nullptr;
+    std::string path;
+    qalpr_interface_version_fn interface_version = nullptr;
+    qalpr_version_fn version = nullptr;
     qalpr_init_fn init = nullptr;
     qalpr_kill_fn kill = nullptr;
     qalpr_procedure_count_fn count = nullptr;
@@ -38,15 +42,40 @@ bool bind(void* h, const char* name, F& out) {
     return out != nullptr;
 }
 
+// The module beside this program: where an install puts it, else where the build tree keeps it.
+std::vector<std::string> module_places() {
+    char exe[4096];
+    const ssize_t n = ::readlink("/proc/self/exe", exe, sizeof exe - 1);
+    if (n <= 0) return {};
+    std::string folder(exe, static_cast<std::size_t>(n));
+    folder.erase(folder.rfind('/'));
+    return {folder + "/" QALPR_MODULE_FROM_PROGRAM "/libqalpr.so", folder + "/" QALPR_MODULE_IN_BUILD "/libqalpr.so"};
+}
+
 bool load(Module& m) {
     std::string path;
-    if (const char* env = std::getenv("QALPR_LIBRARY")) path = env;
-    else path = std::string(QALPR_LIBRARY_DIR) + "/libqalpr.so";
+    for (const auto& place : module_places())
+        if (::access(place.c_str(), F_OK) == 0) {
+            path = place;
+            break;
+        }
+    if (path.empty()) {
+        std::fprintf(stderr, "qalpr: the payroll module libqalpr.so is not installed beside this program\n");
+        return false;
+    }
     m.handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (!m.handle) {
         std::fprintf(stderr, "qalpr: cannot load the payroll module: %s\n", dlerror());
         return false;
     }
+    if (!bind(m.handle, "qalpr_interface_version", m.interface_version) || !bind(m.handle, "qalpr_version", m.version))
+        return false;
+    if (const int found = m.interface_version(); found != QALPR_INTERFACE_VERSION) {
+        std::fprintf(stderr, "qalpr: the payroll module %s has interface %d; this program needs interface %d\n",
+                     path.c_str(), found, QALPR_INTERFACE_VERSION);
+        return false;
+    }
+    m.path = path;
     return bind(m.handle, "QALPR_INIT", m.init) && bind(m.handle, "QALPR_KILL", m.kill) &&
            bind(m.handle, "qalpr_procedure_count", m.count) && bind(m.handle, "qalpr_procedure_info", m.info) &&
            bind(m.handle, "qalpr_call", m.call) && bind(m.handle, "qalpr_demo", m.demo) &&
@@ -54,39 +83,106 @@ bool load(Module& m) {
            bind(m.handle, "qalpr_copy_company", m.copy_company) && bind(m.handle, "qalpr_gui", m.gui);
 }
 
-void usage(const Module* m) {
-    std::printf(
-        "usage: qalpr COMMAND ...\n"
-        "\n"
-        "commands:\n"
-        "  demo FOLDER                      run the demo payroll on a fresh company in FOLDER\n"
-        "       [--postgres URL]            keeping its data on that PostgreSQL server\n"
-        "  copy-company FROM TO             copy the company in folder FROM into the empty\n"
-        "                                   company in folder TO and compare every row\n"
-        "  call FOLDER PROCEDURE [ARG...]   call an exported procedure on the company in FOLDER\n"
-        "       [--script FILE]             answer its windows and messages from FILE\n"
-        "       [--user ID]                 sign in as user ID (default ADM)\n"
-        "  gui FOLDER [PROCEDURE]           show the procedure's window (or a main window with\n"
-        "       [--user ID]                 a menu of the windows) on the desktop\n"
-        "  list                             list the exported procedures\n"
-        "  --help                           this text\n");
-    if (!m) return;
-    std::printf("\nexported procedures:\n");
-    for (int i = 0, n = m->count(); i < n; ++i) {
+// The commands, as their usage lines and help name them.
+struct Command {
+    const char* name;
+    const char* usage;  // after "qalpr "
+    const char* help;
+};
+constexpr Command kCommands[] = {
+    {"demo", "demo FOLDER [--postgres URL]",
+     "runs the demo payroll on a fresh company in FOLDER (a new or empty folder, or one an earlier demo\n"
+     "made), keeping its data on the PostgreSQL server at URL when --postgres is given"},
+    {"copy-company", "copy-company FROM TO",
+     "copies the company in folder FROM into the empty company in folder TO, each on the backend its\n"
+     "folder's INI names, and compares every row"},
+    {"call", "call FOLDER PROCEDURE [ARG...] [--script FILE] [--user ID]",
+     "calls an exported procedure on the company in FOLDER, signed in as user ID (default ADM), its\n"
+     "windows and messages answered from the script FILE"},
+    {"gui", "gui FOLDER [PROCEDURE] [--user ID]",
+     "shows the procedure's window, or a main window with a menu of the windows, on the desktop"},
+    {"list", "list", "lists the exported procedures and their kinds"},
+};
+
+const Command* find_command(const std::string& name) {
+    for (const auto& c : kCommands)
+        if (name == c.name) return &c;
+    return nullptr;
+}
+
+// The usage lines, to standard error after a usage error.
+void short_usage(std::FILE* out) {
+    std::fprintf(out, "usage:\n");
+    for (const auto& c : kCommands) std::fprintf(out, "  qalpr %s\n", c.usage);
+    std::fprintf(out, "  qalpr --help | --version\n");
+}
+
+int usage_error(const std::string& what, const Command* c = nullptr) {
+    std::fprintf(stderr, "qalpr: %s\n", what.c_str());
+    if (c) std::fprintf(stderr, "usage: qalpr %s\n", c->usage);
+    else short_usage(stderr);
+    return 2;
+}
+
+void help(const Module& m) {
+    std::printf("usage: qalpr COMMAND ...\n\ncommands:\n");
+    for (const auto& c : kCommands) {
+        std::printf("  qalpr %s\n", c.usage);
+        std::string text = c.help;
+        for (std::size_t at = 0; (at = text.find('\n', at)) != std::string::npos; at += 5) text.replace(at, 1, "\n    ");
+        std::printf("    %s\n", text.c_str());
+    }
+    std::printf("  qalpr --help       this text\n  qalpr --version    the program's and the module's release\n");
+    std::printf("\nEach command's --help gives its own usage.\n\nexported procedures:\n");
+    for (int i = 0, n = m.count(); i < n; ++i) {
         const char* name = nullptr;
         const char* kind = nullptr;
-        m->info(i, &name, &kind);
+        m.info(i, &name, &kind);
         std::printf("  %-32s %s\n", name, kind);
     }
 }
 
+void version(const Module& m) {
+    std::printf("qalpr %s\nmodule %s (interface %d): %s\n", QALPR_VERSION, m.version(), m.interface_version(),
+                m.path.c_str());
+}
+
+bool is_help(const char* a) {
+    return !std::strcmp(a, "--help") || !std::strcmp(a, "-h");
+}
+
+// Qt aborts without a display: said before it starts.
+bool have_display() {
+    for (const char* v : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        if (const char* s = std::getenv(v); s && *s) return true;
+    return false;
+}
+
 int run(Module& m, int argc, char** argv) {
-    if (argc < 2 || !std::strcmp(argv[1], "--help") || !std::strcmp(argv[1], "-h")) {
-        usage(&m);
-        return argc < 2 ? 2 : 0;
+    if (argc < 2) return usage_error("a command is missing");
+    const std::string cmd = argv[1];
+    if (is_help(argv[1])) {
+        help(m);
+        return 0;
     }
-    std::string cmd = argv[1];
+    if (cmd == "--version") {
+        version(m);
+        return 0;
+    }
+    const Command* c = find_command(cmd);
+    if (!c) return usage_error("unknown command '" + cmd + "' (qalpr --help lists them)");
+    for (int i = 2; i < argc; ++i) {
+        if (is_help(argv[i])) {
+            std::printf("usage: qalpr %s\n\n%s.\n", c->usage, c->help);
+            return 0;
+        }
+        if (!std::strcmp(argv[i], "--version")) {
+            version(m);
+            return 0;
+        }
+    }
     if (cmd == "list") {
+        if (argc != 2) return usage_error("list takes no arguments", c);
         for (int i = 0, n = m.count(); i < n; ++i) {
             const char* name = nullptr;
             const char* kind = nullptr;
@@ -97,57 +193,42 @@ int run(Module& m, int argc, char** argv) {
     }
     if (cmd == "demo") {
         if (argc == 5 && !std::strcmp(argv[3], "--postgres")) return m.demo_postgres(argv[2], argv[4]);
-        if (argc != 3) {
-            std::fprintf(stderr, "qalpr: demo takes one folder, and optionally --postgres URL\n");
-            return 2;
-        }
+        if (argc != 3 || argv[2][0] == '-') return usage_error("demo takes one folder, and optionally --postgres URL", c);
         return m.demo(argv[2]);
     }
     if (cmd == "copy-company") {
-        if (argc != 4) {
-            std::fprintf(stderr, "qalpr: copy-company takes two folders: FROM TO\n");
-            return 2;
-        }
+        if (argc != 4) return usage_error("copy-company takes two folders: FROM TO", c);
         return m.copy_company(argv[2], argv[3]);
     }
     if (cmd == "call") {
         auto parsed = qal::host::parse_call_line(argc - 2, argv + 2);
-        if (const auto* error = std::get_if<std::string>(&parsed)) {
-            std::fprintf(stderr, "qalpr: %s\n", error->c_str());
-            return 2;
-        }
+        if (const auto* error = std::get_if<std::string>(&parsed)) return usage_error(*error, c);
         const auto& line = std::get<qal::host::CallLine>(parsed);
         std::vector<const char*> args;
         for (const auto& a : line.args) args.push_back(a.c_str());
         return m.call(line.folder.c_str(), line.procedure.c_str(), static_cast<int>(args.size()), args.data(),
                       line.script.empty() ? nullptr : line.script.c_str(), line.user.c_str());
     }
-    if (cmd == "gui") {
-        std::string folder, procedure, user = "ADM";
-        for (int i = 2; i < argc; ++i) {
-            if (!std::strcmp(argv[i], "--user")) {
-                if (i + 1 >= argc || !*argv[i + 1]) {
-                    std::fprintf(stderr, "qalpr: --user needs a user id\n");
-                    return 2;
-                }
-                user = argv[++i];
-            } else if (folder.empty()) {
-                folder = argv[i];
-            } else if (procedure.empty()) {
-                procedure = argv[i];
-            } else {
-                std::fprintf(stderr, "qalpr: gui takes a company folder and at most one procedure\n");
-                return 2;
-            }
+    // gui
+    std::string folder, procedure, user = "ADM";
+    for (int i = 2; i < argc; ++i) {
+        if (!std::strcmp(argv[i], "--user")) {
+            if (i + 1 >= argc || !*argv[i + 1]) return usage_error("--user needs a user id", c);
+            user = argv[++i];
+        } else if (folder.empty()) {
+            folder = argv[i];
+        } else if (procedure.empty()) {
+            procedure = argv[i];
+        } else {
+            return usage_error("gui takes a company folder and at most one procedure", c);
         }
-        if (folder.empty()) {
-            std::fprintf(stderr, "qalpr: gui takes a company folder\n");
-            return 2;
-        }
-        return m.gui(folder.c_str(), procedure.empty() ? nullptr : procedure.c_str(), user.c_str());
     }
-    std::fprintf(stderr, "qalpr: unknown command '%s' (qalpr --help lists them)\n", cmd.c_str());
-    return 2;
+    if (folder.empty()) return usage_error("gui takes a company folder", c);
+    if (!have_display()) {
+        std::fprintf(stderr, "qalpr: no display: set DISPLAY, or QT_QPA_PLATFORM=offscreen\n");
+        return 2;
+    }
+    return m.gui(folder.c_str(), procedure.empty() ? nullptr : procedure.c_str(), user.c_str());
 }
 
 }  // namespace

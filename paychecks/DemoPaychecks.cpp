@@ -20,6 +20,7 @@
 #include "platform/framework/scripted_session.h"
 #include "platform/framework/window_driver.h"
 #include "platform/runtime/datetime.h"
+#include "platform/components/report_writer/sample_layouts.h"
 #include "platform/runtime/files.h"
 #include "platform/runtime/procedures.h"
 #include "platform/runtime/session.h"
@@ -264,8 +265,9 @@ void run(const char* procedure, ScriptedSession& session, Script& script) {
 std::string sample_check_layout() {
     const std::string layout = join_path(DATAPATH, "PrintPRCheckVL.rpt");
     if (file_exists(layout)) return layout;
-    if (!file_exists(QALPR_CHECK_LAYOUT_SAMPLE)) return {};
-    return copy_file(QALPR_CHECK_LAYOUT_SAMPLE, layout).ok() ? layout : std::string();
+    const std::string sample = rw::sample_layout("PrintPRCheckVL.rpt");
+    if (sample.empty()) return {};
+    return copy_file(sample, layout).ok() ? layout : std::string();
 }
 
 bool stopped(const Script& script, std::string& report) {

@@ -225,6 +225,9 @@ bool prepare_folder(const std::string& folder, bool& earlier_demo) {
                          made.message.c_str());
             return false;
         }
+        // The company's files are its owner's alone; stations share a company through a server.
+        std::error_code denied;
+        fs::permissions(folder, fs::perms::owner_all, denied);
         return true;
     }
     std::error_code ec;

@@ -44,6 +44,14 @@ const ExportedList& exported() {
 
 extern "C" {
 
+int qalpr_interface_version(void) {
+    return QALPR_INTERFACE_VERSION;
+}
+
+const char* qalpr_version(void) {
+    return QALPR_VERSION;
+}
+
 int QALPR_INIT(void* errors, void* ini) {
     register_all();
     (void)qal::components::install_hunspell_checker();  // without a dictionary F7 does nothing

@@ -4,6 +4,12 @@
 extern "C" {
 #endif
 
+// The interface these entries make: a host built against another refuses the module.
+#define QALPR_INTERFACE_VERSION 1
+typedef int (*qalpr_interface_version_fn)(void);
+// The module's release ("1.0.0").
+typedef const char* (*qalpr_version_fn)(void);
+
 // Start-up: once per process. The host may pass its own error manager and INI manager (or null).
 // Answers 0 on success.
 typedef int (*qalpr_init_fn)(void* errors, void* ini);
@@ -28,6 +34,8 @@ typedef int (*qalpr_copy_company_fn)(const char* from, const char* to);
 // desktop, on the company in folder signed in as user, until it is closed. Answers 0 on success.
 typedef int (*qalpr_gui_fn)(const char* folder, const char* procedure, const char* user);
 
+int qalpr_interface_version(void);
+const char* qalpr_version(void);
 int QALPR_INIT(void* errors, void* ini);
 void QALPR_KILL(void);
 int qalpr_procedure_count(void);

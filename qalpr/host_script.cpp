@@ -795,7 +795,7 @@ int call_procedure(const CallRequest& r, std::FILE* out, std::FILE* err) {
         auto parsed = read_script(r.script);
         if (auto* e = std::get_if<ScriptError>(&parsed)) {
             if (e->line > 0)
-                std::fprintf(err, "qalpr: %s line %d: %s\n", r.script.c_str(), e->line, e->message.c_str());
+                std::fprintf(err, "qalpr: %s:%d: %s\n", r.script.c_str(), e->line, e->message.c_str());
             else
                 std::fprintf(err, "qalpr: %s\n", e->message.c_str());
             return 1;
@@ -838,7 +838,11 @@ int call_procedure(const CallRequest& r, std::FILE* out, std::FILE* err) {
                      e.what());
         return 1;
     } catch (const StepFailure& e) {
-        std::fprintf(err, "qalpr: %s: %s\n", r.script.c_str(), e.what());
+        // "FILE:LINE: why", as editors and compilers name a place in a file
+        std::string what = e.what();
+        if (what.starts_with("line ")) what.erase(0, 5);
+        else what.insert(0, " ");
+        std::fprintf(err, "qalpr: %s:%s\n", r.script.c_str(), what.c_str());
         return 1;
     } catch (const std::exception& e) {
         std::fprintf(err, "qalpr: %s failed: %s\n", r.procedure.c_str(), e.what());

@@ -155,8 +155,8 @@ std::optional<Parsed> parse_extra_step(const std::string& verb, const std::strin
             return Parsed("expected 'resize WIDTH HEIGHT'");
         return Parsed(s);
     }
-    if (verb == "TICK") {
-        if (!w.empty()) return Parsed("'tick' takes nothing");
+    if (verb == "TICK" || verb == "FINISH") {
+        if (!w.empty()) return Parsed("'" + lower(verb) + "' takes nothing");
         return Parsed(s);
     }
     return std::nullopt;
@@ -192,6 +192,15 @@ void run_extra_step(const WindowStep& s, framework::WindowDriver& w) {
         w.resize(s.number, s.to_number);
     } else if (s.verb == "TICK") {
         w.tick();
+    } else if (s.verb == "FINISH") {
+        // bounded, so a window that never ends fails the script instead of holding it for ever
+        constexpr long kMostTicks = 1'000'000;
+        for (long ticks = 0; w.is_open(); ++ticks) {
+            if (ticks == kMostTicks)
+                throw std::runtime_error("\"" + w.title() + "\" did not end after " + std::to_string(kMostTicks) +
+                                         " timer ticks");
+            w.tick();
+        }
     }
 }
 

@@ -18,6 +18,8 @@
 //     expand ?TREE row N          a tree row's expander; collapse ?TREE row N
 //     resize W H                  the window's size, in dialog units
 //     tick                        one timer tick
+//     finish                      timer ticks until the window ends: a process window of any
+//                                 length run to its end
 #include <optional>
 #include <string>
 #include <variant>

@@ -1,6 +1,5 @@
 #include "setup/REFRESHFEDTAXTABLES.h"
 
-#include <dlfcn.h>
 #include <stdlib.h>
 
 #include <algorithm>
@@ -236,22 +235,24 @@ void repair_year_zero(int year) {
 
 Value RefreshEntry(std::span<const Value> args) {
     const auto force = args.empty() ? 0 : static_cast<std::int32_t>(args[0].as_int());
-    (void)RefreshFedTaxTables(force, FedTaxSource(core::ini_manager()));
+    const std::string source = FedTaxSource(core::ini_manager());
+    const auto done = RefreshFedTaxTables(force, source);
+    if (!done.railroad && !done.reached)
+        message(UnreachedFedTaxSource(source) + "|The federal tax figures are as they were.", kCaption,
+                Icon::Exclamation);
     return Value();
 }
 
 }  // namespace
 
 std::string ShippedFedTaxFolder() {
-    Dl_info info{};
-    if (::dladdr(reinterpret_cast<void*>(&RefreshEntry), &info) == 0 || !info.dli_fname) return {};
-    std::error_code ec;
-    auto dir = std::filesystem::weakly_canonical(info.dli_fname, ec).parent_path();
-    for (int up = 0; up < 2 && !dir.empty(); ++up, dir = dir.parent_path()) {
-        const auto candidate = dir / "data" / "fedtax";
-        if (std::filesystem::is_directory(candidate, ec)) return candidate.string();
-    }
-    return {};
+    return shipped_path("fedtax");
+}
+
+std::string UnreachedFedTaxSource(const std::string& source) {
+    if (source.empty()) return "No source of the federal tax files is set.";
+    if (source == ShippedFedTaxFolder()) return "The shipped tax files are missing from " + source + ".";
+    return "Could not reach " + source + ".";
 }
 
 std::string FedTaxSource(const core::IniManager* ini) {
@@ -271,15 +272,17 @@ RefreshOutcome RefreshFedTaxTables(std::int32_t force, const std::string& source
     outcome.railroad = systems.Next() == data::Level::Benign && SYS.PAYROLLTYPE != 0;
     if (!outcome.railroad) {
         const int this_year = year_of(today());
-        if (Access_PRTAXYR().Records() == 0)
-            SeedFederalTaxData();
-        else
-            repair_year_zero(this_year);
+        YearFiles files(source);
+        outcome.reached = files.reachable();
+        if (outcome.reached) {
+            if (Access_PRTAXYR().Records() == 0)
+                SeedFederalTaxData();
+            else
+                repair_year_zero(this_year);
+        }
 
         // a year the seed wrote keeps its figures only where no file exists for it
         const int first = std::min(this_year - 5, first_seeded_year().value_or(this_year));
-        YearFiles files(source);
-        outcome.reached = files.reachable();
         if (outcome.reached)
             for (int year = first; year <= this_year + 1; ++year) {
                 const std::string path = files.fetch(year);

@@ -16,10 +16,13 @@ namespace qal::setup {
 inline constexpr const char* kFedTaxSourceSection = "Federal Tax Refresh";
 inline constexpr const char* kFedTaxSourceKey = "Source";
 
-// The folder of yearly files installed with the module; empty when it cannot be found.
+// The folder of yearly files installed with the module (where it should be when it is missing).
 std::string ShippedFedTaxFolder();
 // The setting when the INI gives one, else the shipped folder.
 std::string FedTaxSource(const core::IniManager* ini);
+// What the user is told when the source does not answer: the shipped folder missing, or the
+// setting's source unreachable.
+std::string UnreachedFedTaxSource(const std::string& source);
 
 // What a refresh did, for its caller to tell.
 struct RefreshOutcome {
@@ -34,7 +37,8 @@ struct RefreshOutcome {
 // force 1 reads every year whose file is found; other values only years that are new, whose
 // file is newer than the year's figures, or whose "Single" table is missing. The years read run
 // from five before today's to the next one, and from the first year that still holds only the
-// seed's figures. Shows a message for each file it refuses; writes nothing from it.
+// seed's figures. Shows a message for each file it refuses; writes nothing from it. A source that
+// does not answer leaves the company as it was: no year is seeded without its files.
 RefreshOutcome RefreshFedTaxTables(std::int32_t force, const std::string& source);
 
 }  // namespace qal::setup

@@ -202,12 +202,12 @@ TEST_F(HostCallTest, FailuresNameTheLineOrTheQuestion) {
         {"window BrowseNotes\n  press ?INSERT\n  close\n",
          "asked what the script does not answer: unexpected window: UpdateNote"},
         {"window BrowseNotes\n  expect ?BROWSE:1 = x\n", "?BROWSE:1 shows '', expected 'x'"},
-        {"window BrowseNotes\n  press ?NOSUCH\n", "line 2:"},
+        {"window BrowseNotes\n  press ?NOSUCH\n", "script.txt:2:"},
         {"window BrowseNotes\n", "window left open: BrowseNotes"},
-        {"window BrowseNotes\n  wave ?OK\n", "line 2: unknown step 'wave'"},
-        {"press ?OK\n", "line 1: unknown line"},
-        {"window BrowseNotes\n  key F13\n", "line 2: unknown key 'F13'"},
-        {"preview X = shred\n", "line 1: a preview is answered with"},
+        {"window BrowseNotes\n  wave ?OK\n", "script.txt:2: unknown step 'wave'"},
+        {"press ?OK\n", "script.txt:1: unknown line"},
+        {"window BrowseNotes\n  key F13\n", "script.txt:2: unknown key 'F13'"},
+        {"preview X = shred\n", "script.txt:1: a preview is answered with"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(call(c.script), 1) << c.script;
@@ -265,17 +265,17 @@ TEST_F(HostOneRowTest, StepsThatDoNothingOrAreRefusedFailAtTheirLine) {
         const char* error;
     };
     const Case cases[] = {
-        {"select ?BROWSE:1 row 7\n", "line 2: ?BROWSE:1 has 1 row: there is no row 7"},
-        {"select ?BROWSE:1 row -3\n", "line 2: ?BROWSE:1 has 1 row: there is no row -3"},
+        {"select ?BROWSE:1 row 7\n", "script.txt:2: ?BROWSE:1 has 1 row: there is no row 7"},
+        {"select ?BROWSE:1 row -3\n", "script.txt:2: ?BROWSE:1 has 1 row: there is no row -3"},
         {"select ?BROWSE:1 row 99999999999999999999\n",
-         "line 2: ?BROWSE:1 has 1 row: there is no row 99999999999999999999"},
-        {"drop ?BROWSE:1 = /tmp/a.pdf\n", "line 2: ?BROWSE:1 takes no dropped files"},
+         "script.txt:2: ?BROWSE:1 has 1 row: there is no row 99999999999999999999"},
+        {"drop ?BROWSE:1 = /tmp/a.pdf\n", "script.txt:2: ?BROWSE:1 takes no dropped files"},
         {"close\n", ""},
-        {"open ?BROWSE:1 row 2\n", "line 2: ?BROWSE:1 has 1 row: there is no row 2"},
-        {"select ?BROWSE:1 row 1\n  key F9\n", "line 3: nothing in \"Notes\" takes the key F9"},
-        {"key Ctrl+Q\n", "line 2: nothing in \"Notes\" takes the key Ctrl+Q"},
-        {"select ?BROWSE:1 row 1\n  press ?LOCKED\n", "line 3: press: ?LOCKED is not available in \"Notes\""},
-        {"expect ?BROWSE:1 = two\n", "line 2: ?BROWSE:1 shows 'one', expected 'two'"},
+        {"open ?BROWSE:1 row 2\n", "script.txt:2: ?BROWSE:1 has 1 row: there is no row 2"},
+        {"select ?BROWSE:1 row 1\n  key F9\n", "script.txt:3: nothing in \"Notes\" takes the key F9"},
+        {"key Ctrl+Q\n", "script.txt:2: nothing in \"Notes\" takes the key Ctrl+Q"},
+        {"select ?BROWSE:1 row 1\n  press ?LOCKED\n", "script.txt:3: press: ?LOCKED is not available in \"Notes\""},
+        {"expect ?BROWSE:1 = two\n", "script.txt:2: ?BROWSE:1 shows 'one', expected 'two'"},
         {"select ?BROWSE:1 row 1\n  expect ?BROWSE:1 = one\n  close\n", ""},
     };
     for (const auto& c : cases) {
@@ -309,7 +309,7 @@ next window UpdateNote
     EXPECT_EQ(call("window BrowseNotes\n  press ?CHANGE\n  close\nnext window UpdateNote\n  expect ?URGENT = "
                    "&Urgent\n"),
               1);
-    EXPECT_NE(err.find("line 5: ?URGENT shows 'off', expected '&Urgent'"), std::string::npos) << err;
+    EXPECT_NE(err.find("script.txt:5: ?URGENT shows 'off', expected '&Urgent'"), std::string::npos) << err;
 }
 
 TEST_F(HostCallTest, SignsInWithTheCompanysSettingsAndTheUsersRow) {

@@ -104,6 +104,35 @@ window VerbBoard
     EXPECT_TRUE(session.unused_expectations().empty());
 }
 
+// A process window of a length the script does not know: finish runs it to its end.
+class Counter final : public fw::WindowManager {
+  public:
+    Counter() : WindowManager("Counter") {
+        window_.title = "Counting";
+        window_.timer = 10;
+    }
+    int take_window_event() override {
+        if (event() == fw::event::Timer && ++count == 7) close(fw::RequestCompleted);
+        return WindowManager::take_window_event();
+    }
+    int count = 0;
+};
+
+TEST(HostVerbs, FinishRunsAProcessWindowToItsEnd) {
+    auto parsed = parse_script("window Counter\n  tick\n  finish\n");
+    ASSERT_TRUE(std::holds_alternative<Script>(parsed)) << std::get<ScriptError>(parsed).message;
+    fw::ScriptedSession session;
+    std::FILE* out = std::tmpfile();
+    apply_script(std::get<Script>(parsed), session, out);
+    SessionScope scope(session);
+    Counter w;
+    EXPECT_EQ(w.run(), fw::RequestCompleted);
+    std::fclose(out);
+    EXPECT_EQ(w.count, 7);
+    EXPECT_TRUE(session.problems().empty());
+    EXPECT_TRUE(session.unused_expectations().empty());
+}
+
 // A list whose highlighted row ends in a blank column.
 class TwoColumns final : public fw::WindowManager {
   public:
@@ -177,7 +206,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BadLine{"drop ?BIN =", "at least one file"}, BadLine{"drop BIN = a", "with its '?'"},
                       BadLine{"expand ?TREE", "expected 'expand ?CONTROL row N'"},
                       BadLine{"resize 300", "expected 'resize WIDTH HEIGHT'"},
-                      BadLine{"tick 2", "takes nothing"},
+                      BadLine{"tick 2", "takes nothing"}, BadLine{"finish now", "'finish' takes nothing"},
                       BadLine{"date Select = 2026-02-30", "a date is YYYY-MM-DD"},
                       BadLine{"colour Row = green", "a colour is a number"},
                       BadLine{"font Company = Arial, 12", "a font is FACE, SIZE, COLOUR, STYLE"},

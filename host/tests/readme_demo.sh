@@ -50,3 +50,8 @@ if [ "$status" -ne 0 ]; then
   echo "readme_demo.sh: the demo ended with exit status $status" >&2
   exit 1
 fi
+# The folder the demo made and its database are its owner's alone.
+if [ "$(stat -c %a demo-company)" != 700 ] || [ "$(stat -c %a demo-company/company.db)" != 600 ]; then
+  echo "readme_demo.sh: demo-company is $(stat -c %a demo-company), its company.db $(stat -c %a demo-company/company.db)" >&2
+  exit 1
+fi

@@ -81,6 +81,7 @@ class PaycheckOptions final : public framework::WindowManager {
     bool direct_deposit_setup_ok();
     bool other_user_busy();
     bool open_run();
+    bool begin_run();
     bool check_stock_loaded(const char* kind);
     // A check printed on a form, by number, with its net pay.
     struct PrintedCheck {

@@ -16,6 +16,7 @@
 #include "platform/data/errors.h"
 #include "platform/data/file_manager.h"
 #include "platform/data/globals.h"
+#include "platform/data/lock_holder.h"
 #include "platform/data/records/CheckLog.h"
 #include "platform/data/records/GLBank.h"
 #include "platform/data/records/GLFISCAL.h"
@@ -389,7 +390,7 @@ bool PaycheckOptions::other_user_busy() {
     return false;
 }
 
-// Announces the run, checks the data and begins the run's transaction; false when it cannot.
+// Announces the run and checks the data; false when it cannot run.
 bool PaycheckOptions::open_run() {
     save_print_height();
     if (other_user_busy()) return false;
@@ -405,16 +406,29 @@ bool PaycheckOptions::open_run() {
         message("ACCESS:" + failed + ".UseFile() failed", "Error", Icon::Exclamation);
         return false;
     }
-    if (!BeginCheckRunTransaction()) {
-        message("The system could not process your check |printing request, please call support.",
-                "File Logout Failed", Icon::Exclamation);
-        return false;
-    }
     return true;
 }
 
+// The run's one transaction, begun once the check stock is loaded: while the clerk loads paper
+// the other stations keep saving.
+bool PaycheckOptions::begin_run() {
+    // The other stations are told who holds the company while the run's transaction is open.
+    USR = UserFileRecord{};
+    USR.USERID = UserID.clip();
+    const std::string name = Access_UserFile().TryFetch(USR_KEYUSERID) == Level::Benign
+                                 ? trim(USR.FirstName.clip() + " " + USR.LastName.clip())
+                                 : std::string();
+    const std::string who = name.empty() ? UserID.clip() : name + " (" + UserID.clip() + ")";
+    const data::LockHolderText holder(who + " is printing checks; try again when the run has finished");
+    if (BeginCheckRunTransaction()) return true;
+    message("The system could not process your check |printing request, please call support.",
+            "File Logout Failed", Icon::Exclamation);
+    return false;
+}
+
 void PaycheckOptions::end_cancelled_run(const std::vector<PrintedCheck>& spoiled) {
-    if (!RollBackCheckRun())
+    // cancelled at the check stock, the run had begun nothing
+    if (CheckRunTransactionOpen() && !RollBackCheckRun())
         message("The system was unable to properly Undo |the check posting, please call for |technical support",
                 "ROLLBACK failed, P/R Check Posting", Icon::Exclamation);
     keep_spoiled_numbers(spoiled);
@@ -583,7 +597,7 @@ void PaycheckOptions::print_run() {
     SELECTEDFISCALPERIOD = m.POSTINGFP;
     m.AlignmentRun = 0;
     ACCOUNTFIELD = checking();
-    if (!check_stock_loaded("C")) return;
+    if (!check_stock_loaded("C") || !begin_run()) return;
     log_run();
     m.RunUndone = 0;
     const int copies = company().PRCheckCopies % 10;
@@ -636,6 +650,7 @@ void PaycheckOptions::preview_run() {
     m.AlignmentRun = 0;
     m.PaperKind = "C";
     (void)call("SwapPaperWindow");
+    if (!begin_run()) return;
     m.RunUndone = 0;
     DECIMALVARIABLE = Decimal(0);
     ACCOUNTFIELD = checking();

@@ -7,6 +7,7 @@
 #include "paychecks/tests/paycheck_fixture.h"
 #include "platform/data/records/PRCHist.h"
 #include "platform/data/records/PostLog.h"
+#include "testing/module/company_sql.h"
 
 namespace qal::paychecks::testing {
 namespace {
@@ -190,6 +191,36 @@ TEST_F(PaycheckRunTest, CancelAtTheCheckStockRollsBackAndTheWindowStays) {
     EXPECT_TRUE(called().empty());
     EXPECT_EQ(count_rows(Access_CheckLog()), 0);
     EXPECT_EQ(paid_marks(), (std::vector<std::uint8_t>{0, 0}));
+    EXPECT_FALSE(data::thread_backend()->in_transaction());
+}
+
+// While the clerk loads the check stock the run holds no lock: another station saves an employee.
+// While the checks print, the run's lock names its holder.
+TEST_F(PaycheckRunTest, AnotherStationSavesWhileTheClerkLoadsTheChecks) {
+    session.next_window("SwapPaperWindow", [this](WindowDriver& w) {
+        EXPECT_EQ(w.title(), "Switch to Check Stock!");
+        EXPECT_FALSE(data::thread_backend()->in_transaction());
+        EXPECT_EQ(qal::testing::company_sql(company.folder(),
+                                            "UPDATE \"PREmp\" SET \"LastName\" = 'Abel' WHERE \"EmployeeID\" = 1"),
+                  "");
+        w.press("?CONTINUE");
+    });
+    // Once the checks print, a station that waits is told who holds the company, until the run ends.
+    const std::string holder = (company.folder() / "company.db.holder").string();
+    session.next_window("SwapPaperWindow", [&](WindowDriver& w) {
+        EXPECT_TRUE(data::thread_backend()->in_transaction());
+        const std::string told = read_binary(holder).bytes;
+        EXPECT_TRUE(told.ends_with("(ADM) is printing checks; try again when the run has finished")) << told;
+        w.press("?CONTINUE");
+    });
+    session.expect_message(kProperly, std::string("&Yes"));
+    session.next_window("PaycheckOptions", [](WindowDriver& w) { w.press("?PRINT"); });
+    (void)open("PaycheckOptions");
+    EXPECT_FALSE(file_exists(holder));
+    EXPECT_EQ(paid_marks(), (std::vector<std::uint8_t>{1, 1}));
+    EXPECT_EQ(qal::testing::company_value(company.folder(),
+                                          "SELECT \"LastName\" FROM \"PREmp\" WHERE \"EmployeeID\" = 1"),
+              "Abel");
     EXPECT_FALSE(data::thread_backend()->in_transaction());
 }
 

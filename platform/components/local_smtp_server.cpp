@@ -1,4 +1,5 @@
 #include "platform/components/local_smtp_server.h"
+#include "platform/runtime/files.h"
 #include "platform/runtime/whole_file.h"
 
 #include <fcntl.h>
@@ -23,12 +24,6 @@ namespace qal::components {
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string exe_folder() {
-    std::error_code ec;
-    const auto exe = fs::read_symlink("/proc/self/exe", ec);
-    return ec ? std::string() : exe.parent_path().string();
-}
 
 // Runs argv to its end; its exit status, -1 when it could not start.
 int run(const std::vector<std::string>& argv) {
@@ -56,19 +51,9 @@ std::string LocalSmtpServer::python() {
 }
 
 std::string LocalSmtpServer::script() {
-    std::vector<std::string> places;
-    if (const char* s = std::getenv("QALPR_SOURCE_DIR"); s && *s) places.push_back(std::string(s) + "/tools");
-    places.push_back(exe_folder());
-    places.push_back(exe_folder() + "/../host");
-#ifdef QAL_TOOLS_DIR
-    places.push_back(QAL_TOOLS_DIR);
-#endif
-    for (const auto& p : places) {
-        const fs::path f = fs::path(p) / "local_smtp_server.py";
-        std::error_code ec;
-        if (fs::is_regular_file(f, ec)) return f.lexically_normal().string();
-    }
-    return {};
+    const std::string shipped = shipped_path("local_smtp_server.py");
+    std::error_code ec;
+    return fs::is_regular_file(shipped, ec) ? shipped : std::string();
 }
 
 bool LocalSmtpServer::make_certificates(const std::string& folder, std::string* error) {

@@ -1,5 +1,6 @@
 #include "platform/data/errors.h"
 
+#include "platform/data/lock_holder.h"
 #include "platform/runtime/text.h"
 
 namespace qal::data {
@@ -60,8 +61,14 @@ int errorcode() {
     return state().code;
 }
 
+// A station refused the company's lock is told who holds it and what they are doing.
+static bool held_by_another(const ErrorState& s) {
+    return s.code == kTransactionFailed && s.driver_code == kHeldByCode && !s.driver_message.empty();
+}
+
 std::string error() {
     const ErrorState& s = state();
+    if (held_by_another(s)) return s.driver_message;
     if ((s.code == kDriverError || s.code == kUnreadableValue || s.code == kInvalidRecordDeclaration) &&
         !s.driver_message.empty())
         return s.driver_message;
@@ -94,7 +101,9 @@ void clear_error() {
 std::string warning_error_text() {
     const ErrorState& s = state();
     std::string text;
-    if (s.code == kDriverError) {
+    if (held_by_another(s)) {
+        text = s.driver_message;
+    } else if (s.code == kDriverError) {
         text = clip(s.driver_message) + " (" + clip(s.driver_code) + ")";
     } else if ((s.code == kUnreadableValue || s.code == kInvalidRecordDeclaration) &&
                !s.driver_message.empty()) {

@@ -983,9 +983,10 @@ Outcome PostgresBackend::ensure_file(const FileDef& file, std::string_view table
             Params p;
             p.add(table_name);
             Result r = execute(
+                // by the schema's name as it is: a cast to regnamespace would fold "Acme" to acme
                 "SELECT i.relname FROM pg_index x JOIN pg_class i ON i.oid = x.indexrelid JOIN pg_class t ON "
-                "t.oid = x.indrelid WHERE t.relnamespace = current_schema()::regnamespace AND t.relname = "
-                "$1::text AND NOT x.indisprimary",
+                "t.oid = x.indrelid JOIN pg_namespace n ON n.oid = t.relnamespace WHERE n.nspname = "
+                "current_schema() AND t.relname = $1::text AND NOT x.indisprimary",
                 p);
             if (!r.ok()) return failure(r);
             for (int i = 0; i < r.rows(); ++i) present.insert(PQgetvalue(r.r, i, 0));

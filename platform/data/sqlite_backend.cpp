@@ -15,6 +15,8 @@
 
 #include "platform/data/backend.h"
 #include "platform/data/errors.h"
+#include "platform/data/lock_holder.h"
+#include "platform/runtime/files.h"
 #include "platform/runtime/text.h"
 
 #include "platform/data/sql_columns.h"
@@ -192,6 +194,7 @@ class SqliteBackend final : public Backend {
   public:
     explicit SqliteBackend(sqlite3* db) : db_(db) {}
     ~SqliteBackend() override {
+        if (in_transaction_) release_holder();
         if (in_transaction_ || reading_) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
         for (auto& [sql, s] : by_text_) sqlite3_finalize(s);
         for (auto& [k, s] : by_key_) sqlite3_finalize(s);
@@ -238,12 +241,15 @@ class SqliteBackend final : public Backend {
     bool in_snapshot() const override { return reading_; }
 
     Outcome failure(int rc, const FileDef* file = nullptr) const;
+    std::string holder_path() const;
+    void release_holder();
     Outcome exec(const std::string& sql) {
         const int rc = sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, nullptr);
         return rc == SQLITE_OK ? Outcome{} : failure(rc);
     }
 
   private:
+    bool holding_text_ = false;  // this connection left the lock holder's sentence
     enum Op { kInsert, kUpdate, kErase, kRead, kFind, kCount, kNumber };
     struct OpKey {
         const FileDef* file;
@@ -1335,6 +1341,7 @@ Outcome SqliteBackend::copy_changed_rows(const FileDef& file, std::string_view t
 Outcome SqliteBackend::backup(const std::string& path) {
     const std::string part = path + ".part";
     std::remove(part.c_str());
+    (void)make_owner_only_file(part);
     sqlite3* copy = nullptr;
     int rc = sqlite3_open_v2(part.c_str(), &copy, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     Outcome o;
@@ -1377,16 +1384,41 @@ Outcome SqliteBackend::begin(int wait_ms) {
     if (rc != SQLITE_OK) {
         Outcome o = failure(rc);
         o.code = kTransactionFailed;
+        // Refused while another station holds the lock: it says who, when it said so.
+        if ((rc & 0xff) == SQLITE_BUSY)
+            if (const auto held = read_binary(holder_path()); held.result.ok() && !held.bytes.empty()) {
+                o.driver_code = kHeldByCode;
+                o.driver_message = held.bytes;
+            }
         return o;
     }
     in_transaction_ = true;
     ++transactions_;
+    // Only the lock's holder writes or removes the sentence, so a stale one never outlives the
+    // next transaction.
+    holding_text_ = !lock_holder_text().empty();
+    if (holding_text_)
+        (void)write_binary(holder_path(), lock_holder_text());
+    else if (file_exists(holder_path()))
+        (void)remove_file(holder_path());
     return {};
+}
+
+std::string SqliteBackend::holder_path() const {
+    const char* db = sqlite3_db_filename(db_, "main");
+    return db && *db ? std::string(db) + ".holder" : std::string();
+}
+
+void SqliteBackend::release_holder() {
+    if (!holding_text_) return;
+    holding_text_ = false;
+    (void)remove_file(holder_path());
 }
 
 Outcome SqliteBackend::commit() {
     if (!in_transaction_) return Outcome{kNoTransaction, {}, {}, {}};
     forget_numbers();
+    release_holder();
     const int rc = sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK) {
         Outcome o = failure(rc);
@@ -1402,6 +1434,7 @@ Outcome SqliteBackend::rollback() {
     if (!in_transaction_) return Outcome{kNoTransaction, {}, {}, {}};
     in_transaction_ = false;
     forget_numbers();
+    release_holder();
     const int rc = sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
     return rc == SQLITE_OK ? Outcome{} : failure(rc);
 }
@@ -1428,6 +1461,9 @@ Outcome SqliteBackend::rollback_to_savepoint() {
 
 std::unique_ptr<Backend> open_sqlite_backend(const std::string& path, Outcome& outcome) {
     sqlite3* db = nullptr;
+    // A new company's database holds SSNs and bank accounts: only its owner reads it, and SQLite
+    // gives its journal files the database's own mode.
+    if (!file_exists(path)) (void)make_owner_only_file(path);
     const int rc = sqlite3_open_v2(path.c_str(), &db,
                                    SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
     if (rc != SQLITE_OK) {

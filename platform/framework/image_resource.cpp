@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "platform/runtime/files.h"
 #include "platform/runtime/text.h"
 
 namespace qal::framework {
@@ -65,7 +66,7 @@ std::optional<fs::path> any_case(const fs::path& folder, const std::string& name
 }  // namespace
 
 std::string image_folder() {
-    return QAL_FRAMEWORK_IMAGES;
+    return shipped_path("images");
 }
 
 std::optional<ImageResource> find_image(std::string_view name) {

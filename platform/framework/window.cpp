@@ -6,8 +6,10 @@
 
 #include "platform/framework/field_text.h"
 #include "platform/framework/sort_order.h"
+#include "platform/runtime/message.h"
 #include "platform/runtime/picture.h"
 #include "platform/runtime/text.h"
+#include "platform/runtime/utf8.h"
 
 namespace qal::framework {
 
@@ -147,6 +149,12 @@ void Window::display(int number) {
 }
 
 bool Window::accept_text(Control& c, std::string_view typed) {
+    // Text enters as UTF-8 or not at all: a stray byte would be stored, cut and filed as it came.
+    if (!valid_utf8(typed)) {
+        message(not_utf8_message("this entry"), "Entry Refused", Icon::Exclamation);
+        display_one(c);
+        return false;
+    }
     std::string text(typed);
     if (c.upper) {
         text = upper(text);
@@ -171,6 +179,7 @@ bool Window::accept_text(Control& c, std::string_view typed) {
 }
 
 std::optional<Value> Window::entry_value(const Control& c, std::string_view text) const {
+    if (!valid_utf8(text)) return std::nullopt;
     auto v = typed_value(text, c.picture);
     if (!v) return v;
     if (const auto* d = v->number_if()) {

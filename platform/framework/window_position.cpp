@@ -3,8 +3,9 @@
 #include <cstdio>
 #include <mutex>
 
-#include "platform/data/globals.h"
+#include "platform/runtime/files.h"
 #include "platform/runtime/ini_file.h"
+#include "platform/runtime/user_files.h"
 
 namespace qal::framework {
 namespace {
@@ -21,7 +22,12 @@ void set_position_file(std::string path) {
 
 std::string position_file() {
     std::lock_guard lock(mutex);
-    return file.empty() ? INIPATH : file;
+    if (!file.empty()) return file;
+    // Each user's own places and sorts, never in a company's INI that every station shares.
+    const std::string folder = user_config_folder();
+    if (folder.empty()) return {};
+    (void)make_folder(folder);
+    return folder + "/windows.ini";
 }
 
 void save_window_position(const std::string& procedure, const Rect& at) {

@@ -1,5 +1,5 @@
 #pragma once
-// Window positions kept in the INI manager's file, one entry per procedure name.
+// Window positions kept in the user's own settings file, one entry per procedure name.
 #include <optional>
 #include <string>
 
@@ -7,8 +7,8 @@
 
 namespace qal::framework {
 
-// The INI manager's file, where positions and list header sorts go: the file set here, else the
-// signed-in user's INIPATH; empty keeps none.
+// Where positions and list header sorts go: the file set here, else the user's own
+// (user_config_folder()/windows.ini); empty keeps none.
 void set_position_file(std::string path);
 std::string position_file();
 void save_window_position(const std::string& procedure, const Rect& at);

@@ -1,5 +1,6 @@
 #include "platform/runtime/files.h"
 
+#include <dlfcn.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -380,6 +381,20 @@ PathParts split_path(std::string_view path) {
         parts.extension = file.substr(dot);
     }
     return parts;
+}
+
+std::string shipped_path(std::string_view name) {
+    Dl_info info{};
+    if (::dladdr(reinterpret_cast<void*>(&shipped_path), &info) == 0 || !info.dli_fname) return {};
+    std::error_code ec;
+    const fs::path image = fs::weakly_canonical(info.dli_fname, ec);
+    if (ec) return {};
+    for (fs::path dir = image.parent_path(); !dir.empty(); dir = dir.parent_path()) {
+        const fs::path candidate = dir / QAL_SHIPPED_DIR / name;
+        if (fs::exists(candidate, ec)) return candidate.string();
+        if (dir == dir.root_path()) break;
+    }
+    return (image.parent_path() / QAL_SHIPPED_FROM_MODULE / name).lexically_normal().string();
 }
 
 std::string join_path(std::string_view folder, std::string_view name) {

@@ -96,6 +96,12 @@ std::string current_folder();  // PATH(): without a trailing "/"
 std::string absolute_path(std::string_view path);
 FileResult set_current_folder(std::string_view path);
 
+// A file or folder shipped with the program ("fedtax", "local_smtp_server.py"), found from the
+// library or program this code runs in: in the nearest folder above it that holds the shipped
+// folder (<prefix>/share/qalpr in an install, the same under a build tree's root). When none holds
+// it, the place the install beside the running library would hold it, for the caller's message.
+std::string shipped_path(std::string_view name);
+
 // Paths: "\" read as "/".
 std::string native_path(std::string_view path);
 struct PathParts {

@@ -1,55 +1,13 @@
 #include "platform/runtime/fixed_width.h"
 
+#include "platform/runtime/utf8.h"
+
 #include <algorithm>
 #include <cstdio>
 
 namespace qal {
 
 namespace {
-
-// The code point of the UTF-8 text at i, i advanced past it; -1 for a broken sequence, of which
-// one byte is taken.
-long next_code_point(std::string_view s, std::size_t& i) {
-    const auto b = static_cast<unsigned char>(s[i]);
-    if (b < 0x80) {
-        ++i;
-        return b;
-    }
-    std::size_t more = 0;
-    long code = 0;
-    if ((b & 0xE0) == 0xC0) {
-        more = 1;
-        code = b & 0x1F;
-    } else if ((b & 0xF0) == 0xE0) {
-        more = 2;
-        code = b & 0x0F;
-    } else if ((b & 0xF8) == 0xF0) {
-        more = 3;
-        code = b & 0x07;
-    } else {
-        ++i;
-        return -1;
-    }
-    if (i + more >= s.size()) {
-        ++i;
-        return -1;
-    }
-    for (std::size_t k = 1; k <= more; ++k) {
-        const auto c = static_cast<unsigned char>(s[i + k]);
-        if ((c & 0xC0) != 0x80) {
-            ++i;
-            return -1;
-        }
-        code = (code << 6) | (c & 0x3F);
-    }
-    static constexpr long kLeast[] = {0, 0x80, 0x800, 0x10000};
-    if (code < kLeast[more] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) {
-        ++i;
-        return -1;
-    }
-    i += more + 1;
-    return code;
-}
 
 const char* ascii_form_of(long code) {
     using fixed_width_detail::AsciiForm;

@@ -24,29 +24,44 @@ std::mutex& write_mutex() {
 
 // One change at a time across processes. The INI file itself is replaced by a rename, so a lock
 // on it would guard a file the next writer no longer opens: the lock lives on a file beside it.
+// The holder removes that file before it lets go, so none is left behind; a writer that waited on
+// a file removed meanwhile finds another inode at the name once it has the lock, and starts over
+// on the file there now.
 class ProcessLock {
   public:
-    explicit ProcessLock(const std::string& path)
-        : fd_(::open((path + ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666)) {
-        if (fd_ < 0) {
-            result_ = file_error_from_errno(errno, path);
-            return;
-        }
-        while (::flock(fd_, LOCK_EX) != 0) {
-            if (errno == EINTR) continue;
-            result_ = file_error_from_errno(errno, path);
-            break;
+    explicit ProcessLock(const std::string& path) : lock_path_(path + ".lock") {
+        for (;;) {
+            fd_ = ::open(lock_path_.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0666);
+            if (fd_ < 0) {
+                result_ = file_error_from_errno(errno, path);
+                return;
+            }
+            int locked;
+            while ((locked = ::flock(fd_, LOCK_EX)) != 0 && errno == EINTR) {
+            }
+            if (locked != 0) {
+                result_ = file_error_from_errno(errno, path);
+                return;
+            }
+            struct stat held {}, named {};
+            if (::fstat(fd_, &held) == 0 && ::stat(lock_path_.c_str(), &named) == 0 && held.st_dev == named.st_dev &&
+                held.st_ino == named.st_ino)
+                return;
+            ::close(fd_);
         }
     }
     ~ProcessLock() {
-        if (fd_ >= 0) ::close(fd_);  // closing releases the lock
+        if (fd_ < 0) return;
+        if (result_.ok()) (void)::unlink(lock_path_.c_str());  // still held: nobody else has it
+        ::close(fd_);  // closing releases the lock
     }
     ProcessLock(const ProcessLock&) = delete;
     ProcessLock& operator=(const ProcessLock&) = delete;
     const FileResult& result() const { return result_; }
 
   private:
-    int fd_;
+    std::string lock_path_;
+    int fd_ = -1;
     FileResult result_;
 };
 

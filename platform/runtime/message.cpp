@@ -1,5 +1,6 @@
 #include "platform/runtime/message.h"
 
+#include "platform/runtime/diagnostic_log.h"
 #include "platform/runtime/session.h"
 
 namespace qal {
@@ -16,6 +17,11 @@ std::vector<std::string> split_bars(const std::string& s) {
         start = bar + 1;
     }
     return parts;
+}
+
+// A failure the user is shown goes to the diagnostic log too, for support.
+void log_if_failure(const MessageRequest& m) {
+    if (m.icon == Icon::Exclamation || m.icon == Icon::Hand) log_failure(m.caption, m.text);
 }
 
 bool single_flag(unsigned v) {
@@ -47,6 +53,7 @@ unsigned message(const std::string& text, const std::string& caption, Icon icon,
     m.buttons = buttons == 0 ? BUTTON_OK : buttons;
     // Without a default, the first button offered is the default.
     m.default_button = default_button != 0 ? default_button : (m.buttons & (~m.buttons + 1));
+    log_if_failure(m);
     return checked(m, current_session().answer_message(m));
 }
 
@@ -60,6 +67,7 @@ unsigned message(const std::string& text, const std::string& caption, Icon icon,
     m.buttons = 0;
     m.custom = split_bars(custom_buttons);
     m.default_button = (default_button >= 1 && default_button <= m.custom.size()) ? default_button : 1;
+    log_if_failure(m);
     return checked(m, current_session().answer_message(m));
 }
 

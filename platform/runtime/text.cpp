@@ -41,7 +41,7 @@ std::string clip(std::string_view s) {
 }
 
 std::string cut(std::string_view s, std::size_t width) {
-    return std::string(s.substr(0, width));
+    return std::string(utf8_prefix(s, width));
 }
 
 int text_compare(std::string_view a, std::string_view b) {

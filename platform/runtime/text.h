@@ -1,12 +1,14 @@
 #pragma once
 // Fixed-width text as the runtime keeps it: assignment cuts to the width, comparison ignores
-// trailing blanks. Helpers follow the runtime's string functions (1-based positions).
+// trailing blanks. A width counts bytes, as the stored record declares them; text is UTF-8 and is
+// cut before the first character that does not fit whole, never inside one. Helpers follow the runtime's string functions (1-based positions).
 #include <compare>
 #include <cstddef>
 #include <string>
 #include <string_view>
 
 #include "platform/runtime/decimal.h"
+#include "platform/runtime/utf8.h"
 
 namespace qal {
 
@@ -30,7 +32,7 @@ class FixedString {
         assign(s);
         return *this;
     }
-    void assign(std::string_view s) { value_.assign(s.substr(0, N)); }
+    void assign(std::string_view s) { value_.assign(utf8_prefix(s, N)); }
     const std::string& str() const { return value_; }
     std::string_view view() const { return value_; }
     operator std::string_view() const { return value_; }

@@ -19,6 +19,7 @@
 #include "setup/OpenRefreshFiles.h"
 #include "setup/REFRESHFEDTAXTABLES.h"
 #include "testing/local_http_server.h"
+#include "testing/temp_folder.h"
 #include "testing/module/fresh_company.h"
 
 namespace qal::setup::testing {
@@ -35,8 +36,11 @@ class FederalTest : public qal::testing::ModuleTest {
         PRESERVEWINDOWLOCATIONS = 0;
     }
 
-    // Seeds through the refresh with no source to read from.
-    static void seed() { RefreshFedTaxTables(1, ""); }
+    // Seeds through the refresh from a folder that holds no yearly file.
+    static void seed() {
+        const qal::testing::TempFolder none;
+        RefreshFedTaxTables(1, none.path().string());
+    }
 
     static int this_year() { return year_of(today()); }
 

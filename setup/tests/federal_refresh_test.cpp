@@ -253,6 +253,16 @@ TEST_F(FederalRefreshTest, AServerThatDoesNotAnswerChangesNothing) {
     EXPECT_EQ(year_state(this_year()), before);
 }
 
+// Without its files the refresh seeds no year: a year of figures without brackets pays no one right.
+TEST_F(FederalRefreshTest, ASourceThatDoesNotAnswerSeedsNoYear) {
+    ASSERT_EQ(year_rows(), 0);
+    EXPECT_FALSE(RefreshFedTaxTables(1, "/no/such/folder").reached);
+    EXPECT_EQ(year_rows(), 0);
+    EXPECT_EQ(UnreachedFedTaxSource(ShippedFedTaxFolder()),
+              "The shipped tax files are missing from " + ShippedFedTaxFolder() + ".");
+    EXPECT_EQ(UnreachedFedTaxSource("/no/such/folder"), "Could not reach /no/such/folder.");
+}
+
 // Files fetched from the server show the download wait window; files read from a folder show none.
 TEST_F(FederalRefreshTest, EachFileFetchedShowsTheDownloadWaitWindow) {
     const auto waits = [this] {

@@ -2,6 +2,7 @@
 
 #include "platform/data/database.h"
 #include "platform/data/errors.h"
+#include "platform/framework/window_position.h"
 #include "platform/runtime/ini_file.h"
 #include "platform/runtime/procedures.h"
 #include "testing/data/fresh_database.h"
@@ -22,9 +23,12 @@ FreshCompany::FreshCompany(const CompanyOptions& options) {
     // Each test company seals with a key of its own, never one in the user's real folder.
     // (the company's setting of the key file, read by the module's secrets)
     (void)IniFile(ini_file().string()).write("Secrets", "KeyFile", (station_.path() / "company.key").string());
+    // The user's window places and list sorts, too, are this test's own.
+    framework::set_position_file((station_.path() / "windows.ini").string());
 }
 
 FreshCompany::~FreshCompany() {
+    framework::set_position_file({});
     data::close_thread_connection();
 }
 

@@ -18,7 +18,7 @@ bool plain_file_name(std::string_view file) {
 
 std::string sample_layout(std::string_view file) {
     if (!plain_file_name(file)) return {};
-    const std::string path = join_path(QALPR_REPORT_WRITER_SAMPLES, file);
+    const std::string path = join_path(shipped_path("report-samples"), file);
     return file_exists(path) ? path : std::string();
 }
 

@@ -36,6 +36,32 @@ TEST_P(DeclaredRecordsTest, NamesReadAsInTheModule) {
     EXPECT_EQ(v.Next(), Level::Benign);
 }
 
+// A name typed to the field's edge is stored whole or cut before the letter that does not fit,
+// never in half: both engines keep it and give it back as UTF-8.
+TEST_P(DeclaredRecordsTest, ALetterAtTheFieldsEdgeIsNeverStoredHalf) {
+    struct Case {
+        std::uint32_t id;
+        const char* typed;
+        const char* read;
+    };
+    const Case cases[] = {
+        {7, "Abcdefghijklmnopqrs\xC3\xBC", "Abcdefghijklmnopqrs"},
+        {8, "Abcdefghijklmnopqr\xC3\xBC", "Abcdefghijklmnopqr\xC3\xBC"},
+    };
+    for (const auto& c : cases) {
+        PRE = PREmpRecord{};
+        PRE.EmployeeID = c.id;
+        PRE.LastName = c.typed;
+        ASSERT_EQ(Access_PREmp().Insert(), Level::Benign) << data::fileerror();
+    }
+    for (const auto& c : cases) {
+        PRE1 = PREmpRecord{};
+        PRE1.EmployeeID = c.id;
+        ASSERT_EQ(Access_PREMPALIAS().Fetch(PRE1_KEYEMPLOYEEID), Level::Benign);
+        EXPECT_EQ(PRE1.LastName.clip(), c.read) << c.id;
+    }
+}
+
 TEST_P(DeclaredRecordsTest, NewTaxLinesTakeTheirTypeFromDecimalVariable) {
     DECIMALVARIABLE = Decimal(2);
     ASSERT_EQ(Access_PRTaxItm().PrimeRecord(), Level::Benign);

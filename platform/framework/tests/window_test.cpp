@@ -1,6 +1,8 @@
 // The window model, the smaller pieces and the registry of window procedures.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "platform/data/globals.h"
 #include "platform/framework/calculator.h"
 #include "platform/framework/event.h"
@@ -13,7 +15,11 @@
 #include "platform/framework/window_manager.h"
 #include "platform/framework/window_position.h"
 #include "platform/framework/window_registry.h"
+#include "platform/runtime/files.h"
+#include "platform/runtime/ini_file.h"
 #include "platform/runtime/launch.h"
+#include "platform/runtime/scripted_messages.h"
+#include "platform/runtime/session.h"
 #include "testing/temp_folder.h"
 
 namespace qal::framework {
@@ -46,6 +52,25 @@ TEST(WindowAccept, TypedTextGoesThroughThePicture) {
         EXPECT_EQ(w.accept_text(entry, c.typed), c.accepted) << c.picture << " " << c.typed;
         EXPECT_EQ(entry.text, c.shown) << c.picture << " " << c.typed;
     }
+}
+
+// An entry takes UTF-8 only; anything else is refused with a message and the old value stays.
+TEST(WindowAccept, TextThatIsNotUtf8IsRefused) {
+    ScriptedMessages messages;
+    SessionScope scope(messages);
+    messages.expect("not proper UTF-8", "OK");
+    Window w;
+    Value v(std::string("Kept"));
+    auto& entry = w.add(ControlKind::Entry, "?E");
+    entry.picture = "@s20";
+    entry.bind(bind([&] { return v; }, [&](const Value& x) { v = x; }));
+    w.display();
+    EXPECT_FALSE(w.accept_text(entry, "Abc\xC3"));
+    EXPECT_EQ(v.as_text(), "Kept");
+    EXPECT_EQ(entry.text, "Kept");
+    EXPECT_TRUE(messages.unused().empty());
+    EXPECT_TRUE(w.accept_text(entry, "M\xC3\xBCller"));
+    EXPECT_EQ(v.as_text(), "M\xC3\xBCller");
 }
 
 TEST(WindowChoices, CheckOptionAndDropListWriteTheirValues) {
@@ -289,6 +314,24 @@ TEST(WindowPositions, SavedAtKillAndRestoredWhenAsked) {
     });
     again.run();
     set_position_file({});
+}
+
+// Stations share a company's INI; where each user left a window is that user's own.
+TEST(WindowPositions, KeptInTheUsersOwnSettingsNotTheCompanys) {
+    qal::testing::TempFolder home, company;
+    const char* was = std::getenv("XDG_CONFIG_HOME");
+    const std::string before = was ? was : "";
+    ::setenv("XDG_CONFIG_HOME", home.path().c_str(), 1);
+    const std::string company_ini = INIPATH;
+    INIPATH = (company / "qalpr.ini").string();
+    save_window_position("KeyWindow", {10, 20, 300, 200});
+    EXPECT_EQ(IniFile((home / "qalpr" / "windows.ini").string()).read("KeyWindow", "Position"), "10,20,300,200");
+    EXPECT_FALSE(file_exists(INIPATH));
+    ASSERT_TRUE(saved_window_position("KeyWindow").has_value());
+    EXPECT_EQ(saved_window_position("KeyWindow")->w, 300);
+    INIPATH = company_ini;
+    if (before.empty()) ::unsetenv("XDG_CONFIG_HOME");
+    else ::setenv("XDG_CONFIG_HOME", before.c_str(), 1);
 }
 
 TEST(WindowRegistry, EveryRegisteredWindowOpensAndClosesHeadless) {

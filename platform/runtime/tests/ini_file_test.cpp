@@ -217,9 +217,8 @@ TEST_F(IniFileTest, WritersInSeveralProcessesLoseNothing) {
         EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
     }
     EXPECT_EQ(IniFile(path).keys("Shared").size(), static_cast<std::size_t>(kProcesses * kKeys));
-    for (const auto& e : std::filesystem::directory_iterator(dir.path()))  // no temporary left
-        EXPECT_TRUE(e.path().filename() == "Suite.ini" || e.path().filename() == "Suite.ini.lock")
-            << e.path();
+    for (const auto& e : std::filesystem::directory_iterator(dir.path()))  // no temporary nor lock file left
+        EXPECT_EQ(e.path().filename(), "Suite.ini") << e.path();
 }
 
 }  // namespace

@@ -1,0 +1,88 @@
+#include "platform/runtime/diagnostic_log.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <ctime>
+#include <filesystem>
+
+#include "platform/runtime/user_files.h"
+
+namespace qal {
+
+namespace {
+
+constexpr off_t kRotateAt = 1024 * 1024;
+constexpr int kOlderFiles = 4;  // qalpr.log.1 to .4 beside qalpr.log
+
+std::string program_name() {
+    char exe[4096];
+    const ssize_t n = ::readlink("/proc/self/exe", exe, sizeof exe - 1);
+    if (n <= 0) return "?";
+    const std::string path(exe, static_cast<std::size_t>(n));
+    return path.substr(path.rfind('/') + 1);
+}
+
+// One line whatever the text holds: its "|" breaks and line ends become " / ".
+std::string one_line(std::string_view text) {
+    std::string out;
+    for (char c : text) {
+        if (c == '|' || c == '\n') out += " / ";
+        else if (c != '\r') out += c;
+    }
+    return out;
+}
+
+int open_log(const std::string& path) {
+    return ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+}
+
+}  // namespace
+
+std::string diagnostic_log_path() {
+    const std::string folder = user_state_folder();
+    return folder.empty() ? std::string() : folder + "/qalpr.log";
+}
+
+void log_failure(std::string_view caption, std::string_view text) {
+    const std::string path = diagnostic_log_path();
+    if (path.empty()) return;
+    std::error_code ec;
+    const std::filesystem::path folder = std::filesystem::path(path).parent_path();
+    if (std::filesystem::create_directories(folder, ec))
+        std::filesystem::permissions(folder, std::filesystem::perms::owner_all, ec);
+    int fd = open_log(path);
+    if (fd < 0) return;
+    // The lock keeps two processes from rotating at once or writing into each other's lines.
+    (void)::flock(fd, LOCK_EX);
+    struct stat st {};
+    if (::fstat(fd, &st) == 0 && st.st_size >= kRotateAt) {
+        for (int n = kOlderFiles - 1; n >= 1; --n)
+            (void)std::rename((path + "." + std::to_string(n)).c_str(), (path + "." + std::to_string(n + 1)).c_str());
+        (void)std::rename(path.c_str(), (path + ".1").c_str());
+        ::close(fd);
+        fd = open_log(path);
+        if (fd < 0) return;
+        (void)::flock(fd, LOCK_EX);
+    }
+    char when[32];
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    std::strftime(when, sizeof when, "%Y-%m-%d %H:%M:%S", &local);
+    const std::string line = std::string(when) + " " + program_name() + "[" + std::to_string(::getpid()) + "] " +
+                             one_line(caption) + ": " + one_line(text) + "\n";
+    for (std::size_t done = 0; done < line.size();) {
+        const ssize_t n = ::write(fd, line.data() + done, line.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        done += static_cast<std::size_t>(n);
+    }
+    ::close(fd);
+}
+
+}  // namespace qal
