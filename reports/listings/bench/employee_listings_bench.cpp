@@ -6,7 +6,8 @@
 // photograph extracted once and no working copy left; the designed list on its sample layout into
 // page files, for its time a page beside report_writer_bench's (which runs in this binary too)
 // and beside its fair anchor: the same layout drawn over the same columns read raw in one
-// statement; the peak resident memory.
+// statement; the peak resident memory, and the full listing's own peak at 2,500, 10,000 and
+// 40,000 employees.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 #include <sys/resource.h>
@@ -16,6 +17,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -41,6 +43,7 @@
 #include "platform/siblings/posting/sample_company.h"
 #include "platform/siblings/stand_ins.h"
 #include "testing/bench/paired_runs.h"
+#include "testing/bench/peak_memory.h"
 #include "testing/temp_folder.h"
 
 namespace {
@@ -65,7 +68,8 @@ struct ListingCompany {
 
 // A definition as the form writes it: Add from the list, the title typed; then the fields the
 // form's boxes would set.
-std::uint32_t add_listing(framework::ScriptedSession& session, const std::string& title, void (*fields)()) {
+std::uint32_t add_listing(framework::ScriptedSession& session, const std::string& title,
+                          const std::function<void()>& fields) {
     session.next_window("UpdateEmployeeListLimits", [&](framework::WindowDriver& d) {
         d.type("?PRLIM:REPORTTITLE", title);
         d.press("?OK");
@@ -86,103 +90,108 @@ std::uint32_t add_listing(framework::ScriptedSession& session, const std::string
     std::abort();
 }
 
+// A company signed in to: its employees, and photographs for the first cards of them.
+void make_listing_company(ListingCompany* made, std::uint32_t employees, std::uint32_t cards) {
+    must(posting::sample::sign_in_bench_company(made->folder.path().string()));
+    siblings::register_stand_ins();
+
+    auto* backend = data::thread_backend();
+    must(backend->begin(60000).ok());
+    // Names not in id order, so that name order is a sort of its own.
+    for (std::uint32_t e = 1; e <= employees; ++e) {
+        const std::uint32_t k = (e * 7919) % employees;
+        must(posting::sample::write_employee(
+            {.id = e, .name = "Pat Worker" + std::to_string(100000 + k)}));
+        PRE.EmployeeID = e;
+        must(Access_PREmp().TryFetch(PRE_KEYEMPLOYEEID));
+        PRE.Address1 = std::to_string(e) + " Juniper Way";
+        PRE.City = "Logan";
+        PRE.State = "UT";
+        PRE.Zip = "84321";
+        PRE.Phone = "(435) 555-" + std::to_string(1000 + e % 9000);
+        PRE.Status = 1;
+        must(Access_PREmp().TryUpdate());
+        must(Access_PREmpDep().PrimeRecord());
+        PREP.EMPLOYEEID = e;
+        PREP.FirstName = "Jo";
+        PREP.LastName = "Worker";
+        PREP.SSN = std::to_string(500000000 + e);
+        must(Access_PREmpDep().TryInsert());
+        must(Access_PRPrior().PrimeRecord());
+        PRP.EmployeeID = e;
+        PRP.EarningsYear = kPriorYear;
+        PRP.YTDFedGrossUser = Decimal::from_parts(4200000 + e, 2);
+        must(Access_PRPrior().TryInsert());
+    }
+    must(backend->commit().ok());
+
+    // A 96 by 120 pixel photograph, stored for each card's employee as the employee form keeps it.
+    const std::string picture = join_path(made->folder.path().string(), "photo.bmp");
+    {
+        const int w = 96, h = 120, row = w * 3;
+        std::vector<std::uint8_t> b(54 + static_cast<std::size_t>(row * h), 0x90);
+        const auto put = [&b](std::size_t at, std::uint32_t v) {
+            for (int i = 0; i < 4; ++i)
+                b[at + static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(v >> (8 * i));
+        };
+        b[0] = 'B';
+        b[1] = 'M';
+        put(2, static_cast<std::uint32_t>(b.size()));
+        put(6, 0);
+        put(10, 54);
+        put(14, 40);
+        put(18, w);
+        put(22, h);
+        put(26, 1 | (24 << 16));
+        put(30, 0);
+        put(34, static_cast<std::uint32_t>(row * h));
+        for (std::size_t at = 38; at < 54; ++at) b[at] = 0;
+        std::ofstream out(picture, std::ios::binary);
+        out.write(reinterpret_cast<const char*>(b.data()), static_cast<std::streamsize>(b.size()));
+    }
+    for (std::uint32_t e = 1; e <= cards; ++e) {
+        Access_Images().Clear();
+        IMG.Type = "Employee";
+        IMG.NUMERICID = e;
+        IMG.CAPTION = "Employee Photograph";
+        IMG.FILENAME = picture;
+        IMG.FILEDATE = today();
+        must(Access_Images().TryInsert());
+        must(siblings::StoreAttachment(IMG.RECORDID, picture));
+    }
+
+    framework::ScriptedSession session;
+    SessionScope scope(session);
+    made->listing = add_listing(session, "Everything", [] {
+        PRLIM.INCLUDEDEDUCTIONSUMMARY = 1;
+        PRLIM.INCLUDESTATESSUMMARY = 1;
+        PRLIM.STATEFEDERAL = "1";
+        PRLIM.REPORTBASEDON = "1";
+        PRLIM.W2YEAR = kPriorYear;
+        PRLIM.PRINTINACTIVE = 1;
+    });
+    made->labels = add_listing(session, "Mail", [] {
+        PRLIM.PRIORYEAR = 1;
+        PRLIM.LABELFORMAT = "5160";
+        PRLIM.PRINTINACTIVE = 1;
+    });
+    made->cards = add_listing(session, "Cards", [cards] {
+        PRLIM.PRIORYEAR = 1;
+        PRLIM.LABELFORMAT = "8371";
+        PRLIM.PRINTINACTIVE = 1;
+        PRLIM.PRINTORDER = "N";
+        PRLIM.SELECTEDEMPLOYEES = 1;
+        PRLIM.EMPLOYEEFROM = 1;
+        PRLIM.EMPLOYEETO = cards;
+    });
+    PDFPATH = made->folder.path().string();
+    GLO.PRINTPREVIEW = 1;
+}
+
 ListingCompany& listing_company() {
     static const std::unique_ptr<ListingCompany> c{[] {
         auto* made = new ListingCompany;
-        must(posting::sample::sign_in_bench_company(made->folder.path().string()));
-        siblings::register_stand_ins();
-
-        auto* backend = data::thread_backend();
-        must(backend->begin(60000).ok());
-        // Names not in id order, so that name order is a sort of its own.
-        for (std::uint32_t e = 1; e <= kEmployees; ++e) {
-            const std::uint32_t k = (e * 7919) % kEmployees;
-            must(posting::sample::write_employee(
-                {.id = e, .name = "Pat Worker" + std::to_string(100000 + k)}));
-            PRE.EmployeeID = e;
-            must(Access_PREmp().TryFetch(PRE_KEYEMPLOYEEID));
-            PRE.Address1 = std::to_string(e) + " Juniper Way";
-            PRE.City = "Logan";
-            PRE.State = "UT";
-            PRE.Zip = "84321";
-            PRE.Phone = "(435) 555-" + std::to_string(1000 + e % 9000);
-            PRE.Status = 1;
-            must(Access_PREmp().TryUpdate());
-            must(Access_PREmpDep().PrimeRecord());
-            PREP.EMPLOYEEID = e;
-            PREP.FirstName = "Jo";
-            PREP.LastName = "Worker";
-            PREP.SSN = std::to_string(500000000 + e);
-            must(Access_PREmpDep().TryInsert());
-            must(Access_PRPrior().PrimeRecord());
-            PRP.EmployeeID = e;
-            PRP.EarningsYear = kPriorYear;
-            PRP.YTDFedGrossUser = Decimal::from_parts(4200000 + e, 2);
-            must(Access_PRPrior().TryInsert());
-        }
-        must(backend->commit().ok());
-
-        // A 96 by 120 pixel photograph, stored for each card's employee as the employee form keeps it.
-        const std::string picture = join_path(made->folder.path().string(), "photo.bmp");
-        {
-            const int w = 96, h = 120, row = w * 3;
-            std::vector<std::uint8_t> b(54 + static_cast<std::size_t>(row * h), 0x90);
-            const auto put = [&b](std::size_t at, std::uint32_t v) {
-                for (int i = 0; i < 4; ++i)
-                    b[at + static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(v >> (8 * i));
-            };
-            b[0] = 'B';
-            b[1] = 'M';
-            put(2, static_cast<std::uint32_t>(b.size()));
-            put(6, 0);
-            put(10, 54);
-            put(14, 40);
-            put(18, w);
-            put(22, h);
-            put(26, 1 | (24 << 16));
-            put(30, 0);
-            put(34, static_cast<std::uint32_t>(row * h));
-            for (std::size_t at = 38; at < 54; ++at) b[at] = 0;
-            std::ofstream out(picture, std::ios::binary);
-            out.write(reinterpret_cast<const char*>(b.data()), static_cast<std::streamsize>(b.size()));
-        }
-        for (std::uint32_t e = 1; e <= kCards; ++e) {
-            Access_Images().Clear();
-            IMG.Type = "Employee";
-            IMG.NUMERICID = e;
-            IMG.CAPTION = "Employee Photograph";
-            IMG.FILENAME = picture;
-            IMG.FILEDATE = today();
-            must(Access_Images().TryInsert());
-            must(siblings::StoreAttachment(IMG.RECORDID, picture));
-        }
-
-        framework::ScriptedSession session;
-        SessionScope scope(session);
-        made->listing = add_listing(session, "Everything", [] {
-            PRLIM.INCLUDEDEDUCTIONSUMMARY = 1;
-            PRLIM.INCLUDESTATESSUMMARY = 1;
-            PRLIM.STATEFEDERAL = "1";
-            PRLIM.REPORTBASEDON = "1";
-            PRLIM.W2YEAR = kPriorYear;
-            PRLIM.PRINTINACTIVE = 1;
-        });
-        made->labels = add_listing(session, "Mail", [] {
-            PRLIM.PRIORYEAR = 1;
-            PRLIM.LABELFORMAT = "5160";
-            PRLIM.PRINTINACTIVE = 1;
-        });
-        made->cards = add_listing(session, "Cards", [] {
-            PRLIM.PRIORYEAR = 1;
-            PRLIM.LABELFORMAT = "8371";
-            PRLIM.PRINTINACTIVE = 1;
-            PRLIM.PRINTORDER = "N";
-            PRLIM.SELECTEDEMPLOYEES = 1;
-            PRLIM.EMPLOYEEFROM = 1;
-            PRLIM.EMPLOYEETO = kCards;
-        });
-        PDFPATH = made->folder.path().string();
-        GLO.PRINTPREVIEW = 1;
+        make_listing_company(made, kEmployees, kCards);
         return made;
     }()};
     return *c;
@@ -431,5 +440,60 @@ void BM_RawScanInNameOrder(benchmark::State& state) {
     sqlite3_close(db);
 }
 BENCHMARK(BM_RawScanInNameOrder)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Memory as the data grows: the full listing in name order made into a PDF over 2,500, 10,000
+// and 40,000 employees, each on a company of its own made before (untimed); the peak of the run
+// alone. Last of the cases: it leaves its own company signed in.
+constexpr std::uint32_t kListingGrowthBase = 2500;
+
+void BM_FullListingMemoryAsTheDataGrows(benchmark::State& state) {
+    const auto employees = static_cast<std::uint32_t>(state.range(0)) * kListingGrowthBase;
+    ListingCompany sized;
+    make_listing_company(&sized, employees, 0);
+    framework::ScriptedSession session;
+    SessionScope scope(session);
+    LauncherScope launch{[](const LaunchRequest&) { return LaunchResult{}; }};
+    session.on_window("PrintEmployeeList", [](framework::WindowDriver& d) {
+        while (d.is_open()) d.tick();
+    });
+    int pages = 0;
+    session.on_preview("", [&](const report::PreviewRequest& r) {
+        pages = static_cast<int>(r.pages->size());
+        return report::PreviewAnswer{.make_pdf = true};
+    });
+    const std::string pdf = join_path(sized.folder.path().string(), "listing.pdf");
+    session.on_file_dialog("PDF File Name and Location", pdf);
+    session.always_message("View PDF?", "No");
+    testing::Peak peak;
+    for (auto _ : state) {
+        (void)remove_file(pdf);
+        pages = 0;
+        const auto start = std::chrono::steady_clock::now();
+        peak = testing::peak_of([&] {
+            PRLIM.LimitID = sized.listing;
+            must(Access_PRLimits().TryFetch(PRLIM_KEYLIMITID));
+            ReportFilter = std::to_string(sized.listing);
+            (void)ProcedureTable::instance().call("PRINTEMPLOYEELISTSERVER");
+        });
+        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        // A page holds far fewer than 100 employees with their sections.
+        if (pages < static_cast<int>(employees / 100) || !file_exists(pdf)) {
+            state.SkipWithError(("the product's output does not hold: " + std::to_string(pages) +
+                                 " pages for " + std::to_string(employees) + " employees")
+                                    .c_str());
+            return;
+        }
+    }
+    state.counters["employees"] = employees;
+    state.counters["pages"] = pages;
+    testing::put_peak(state, peak, employees, "employee");
+}
+BENCHMARK(BM_FullListingMemoryAsTheDataGrows)
+    ->Arg(1)
+    ->Arg(4)
+    ->Arg(16)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->UseManualTime();
 
 }  // namespace

@@ -6,6 +6,7 @@
 // year (a quarter and a date range, pages a second to PDF). Counters: x_raw_sqlite (the run's
 // time over raw SQLite's), pages_per_s, maxrss_growth_kb (memory kept after the runs); the date
 // range also raw_read_ms and pages (raw SQLite reading the rows it must read, and its pages).
+// The records and file again at 2,500, 10,000 and 40,000 employees for the run's own peak.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 #include <sys/resource.h>
@@ -44,6 +45,7 @@
 #include "platform/siblings/stand_ins.h"
 #include "reports/w2/W2Run.h"
 #include "testing/bench/paired_runs.h"
+#include "testing/bench/peak_memory.h"
 #include "testing/temp_folder.h"
 
 namespace {
@@ -52,7 +54,6 @@ using namespace qal;
 using data::Level;
 
 constexpr std::uint32_t kW2Employees = 10000;
-constexpr std::uint32_t kUnempEmployees = 500;
 constexpr int kWeeks = 52;
 constexpr int kLinesPerWeek = 2;
 
@@ -88,147 +89,152 @@ std::uint32_t definition(const char* report, const std::function<void()>& fill) 
     return PRLIM.LimitID;
 }
 
-// The company, made once: the set-up, fiscal periods by month, 10,000 employees with their year's
-// figures in one state, the first 500 of them paid weekly with two lines a week.
+// A company signed in to: the set-up, fiscal periods by month, the employees with their year's
+// figures in one state, the first of them (one in twenty) paid weekly with two lines a week.
+void make_company(Company* made, std::uint32_t employees) {
+    if (!posting::sample::sign_in_bench_company(made->folder.path().string())) std::abort();
+    siblings::register_stand_ins();
+    for (std::uint16_t p = 1; p <= 12; ++p) {
+        GLF.FiscalPeriod = p;
+        if (Access_GLFISCAL().TryFetch(GLF_KEYFISCALPERIODUP) != Level::Benign) std::abort();
+        GLF.StartDate = make_date(p, 1, 2024);
+        GLF.EndDate = last_day_of_month(p, 2024);
+        GLF.Quarter = static_cast<std::uint8_t>((p + 2) / 3);
+        if (Access_GLFISCAL().Update() != Level::Benign) std::abort();
+    }
+    Access_Systems().Set();
+    if (Access_Systems().Next() != Level::Benign) std::abort();
+    SYS.FedTaxID = "12-3456789";
+    SYS.ADDRESS1 = "100 Quarry Road";
+    SYS.CITY = "Austin";
+    SYS.STATE = "TX";
+    SYS.ZIP = "78701";
+    if (Access_Systems().Update() != Level::Benign) std::abort();
+    USR = UserFileRecord{};
+    USR.USERID = "ADM";
+    USR.ViewConfidential = 1;
+    USR.ShowPayInfo = 1;
+    if (Access_UserFile().TryInsert() != Level::Benign) std::abort();
+    data::Transaction t({&Access_PREmp(), &Access_PREmpS(), &Access_PRPrior(), &Access_PRPriorS(),
+                         &Access_PRTrans(), &Access_PRDetail()},
+                        5);
+    data::InsertBatch emps(Access_PREmp()), states(Access_PREmpS()), priors(Access_PRPrior()),
+        state_priors(Access_PRPriorS()), checks(Access_PRTrans()), lines(Access_PRDetail());
+    std::int32_t trans = 0;
+    for (std::uint32_t e = 1; e <= employees; ++e) {
+        const Decimal weekly = Decimal(600 + static_cast<int>(e % 40) * 10);
+        const Decimal year = weekly * kWeeks;
+        (void)Access_PREmp().PrimeRecord();
+        PRE.EmployeeID = e;
+        PRE.FirstName = "Pat";
+        PRE.LastName = "Employee " + std::to_string(e);
+        PRE.FullName = "Pat Employee " + std::to_string(e);
+        PRE.Status = 1;
+        PRE.FICA = 1;
+        PRE.SSN = static_cast<std::int32_t>(200000000 + e);
+        PRE.Address1 = std::to_string(e) + " Main St";
+        PRE.City = "Austin";
+        PRE.State = "TX";
+        PRE.Zip = "78701";
+        if (emps.Add() != Level::Benign) std::abort();
+        (void)Access_PREmpS().PrimeRecord();
+        PRES.EmployeeID = e;
+        PRES.StateID = "TX";
+        if (states.Add() != Level::Benign) std::abort();
+        (void)Access_PRPrior().PrimeRecord();
+        PRP.EmployeeID = e;
+        PRP.EarningsYear = 2024;
+        PRP.YTDFedGrossUser = year;
+        PRP.YTDSSWAGEUser = year;
+        PRP.YTDMCWAGEUser = year;
+        PRP.YTDFedTaxUser = (year / 10).rounded(2);
+        PRP.YTDSocialSecurityUser = (year * Decimal::from_text("0.062")).rounded(2);
+        PRP.YTDMedicareUser = (year * Decimal::from_text("0.0145")).rounded(2);
+        if (priors.Add() != Level::Benign) std::abort();
+        (void)Access_PRPriorS().PrimeRecord();
+        PRPS.EmployeeID = e;
+        PRPS.StateID = "TX";
+        PRPS.EarningsYear = 2024;
+        PRPS.YTDStateGrossUser = year;
+        const Decimal quarter = weekly * 13;
+        PRPS.Q1StateGrossUser = quarter;
+        PRPS.Q2StateGrossUser = quarter;
+        PRPS.Q3StateGrossUser = quarter;
+        PRPS.Q4StateGrossUser = quarter;
+        PRPS.Q2UnemploymentWagesUser = quarter;
+        if (state_priors.Add() != Level::Benign) std::abort();
+        if (e > employees / 20) continue;
+        for (int w = 0; w < kWeeks; ++w) {
+            const Day date = make_date(1, 5, 2024) + 7 * w;
+            (void)Access_PRTrans().PrimeRecord();
+            PRTR.TransID = ++trans;
+            PRTR.EmployeeID = e;
+            PRTR.CheckDate = date;
+            PRTR.PeriodEndDate = date;
+            PRTR.FPPaid = static_cast<std::uint16_t>(month_of(date));
+            PRTR.Paid = 1;
+            PRTR.GrossPay = weekly;
+            if (checks.Add() != Level::Benign) std::abort();
+            for (int l = 0; l < kLinesPerWeek; ++l) {
+                (void)Access_PRDetail().PrimeRecord();
+                PRDET.TransID = trans;
+                PRDET.EmployeeID = e;
+                PRDET.RecordType = 1;
+                PRDET.DetailType = "G/L Account";
+                PRDET.GLAccount = "6000";
+                PRDET.Date = date - l;
+                PRDET.PeriodEndDate = date;
+                PRDET.RegHours = Decimal(20);
+                PRDET.Amount = weekly / kLinesPerWeek;
+                PRDET.StateUnempWages = weekly / kLinesPerWeek;
+                PRDET.UnempState = "TX";
+                if (lines.Add() != Level::Benign) std::abort();
+            }
+        }
+    }
+    for (auto* b : {&emps, &states, &priors, &state_priors, &checks, &lines})
+        if (b->Flush() != Level::Benign) std::abort();
+    t.Commit();
+    const std::string folder = made->folder.path().string();
+    made->efw2 = definition("W2", [&] {
+        PRLIM.REPORTTYPE = "N";
+        PRLIM.REPORTBASEDON = "N";
+        PRLIM.STATEFEDERAL = "N";
+        PRLIM.JobTo = "Normal";
+        PRLIM.ORIENTATION = "R";
+        PRLIM.PRINTORDER = "N";
+        PRLIM.LABELFORMAT = "AB12CD34";
+        PRLIM.Filename = "Dana Adams";
+        PRLIM.FieldList = "dana@example.com";
+        PRLIM.INCLUDEGL = 1;
+        PRLIM.W2Filename = folder + "^w2.txt";
+    });
+    made->four_up = definition("W2", [&] {
+        PRLIM.REPORTTYPE = "N";
+        PRLIM.REPORTBASEDON = "N";
+        PRLIM.STATEFEDERAL = "A";
+        PRLIM.JobTo = "Normal";
+        PRLIM.ORIENTATION = "R";
+        PRLIM.PRINTORDER = "N";
+    });
+    for (auto [mode, id] : {std::pair{1, &made->quarter}, std::pair{2, &made->range}})
+        *id = definition("Unemployment", [mode] {
+            PRLIM.PRINTINACTIVE = static_cast<std::uint8_t>(mode);
+            PRLIM.QUARTER = 2;
+            PRLIM.DATEFROM = make_date(4, 1, 2024);
+            PRLIM.DATETO = make_date(6, 30, 2024);
+            PRLIM.JobFrom = "All States";
+        });
+    EXECPR = 1;
+    GLO.PRINTPREVIEW = 1;
+    PDFPATH = folder;
+}
+
+// The company of 10,000 employees, made once.
 Company& company() {
     static Company* c = [] {
         auto* made = new Company;
-        if (!posting::sample::sign_in_bench_company(made->folder.path().string())) std::abort();
-        siblings::register_stand_ins();
-        for (std::uint16_t p = 1; p <= 12; ++p) {
-            GLF.FiscalPeriod = p;
-            if (Access_GLFISCAL().TryFetch(GLF_KEYFISCALPERIODUP) != Level::Benign) std::abort();
-            GLF.StartDate = make_date(p, 1, 2024);
-            GLF.EndDate = last_day_of_month(p, 2024);
-            GLF.Quarter = static_cast<std::uint8_t>((p + 2) / 3);
-            if (Access_GLFISCAL().Update() != Level::Benign) std::abort();
-        }
-        Access_Systems().Set();
-        if (Access_Systems().Next() != Level::Benign) std::abort();
-        SYS.FedTaxID = "12-3456789";
-        SYS.ADDRESS1 = "100 Quarry Road";
-        SYS.CITY = "Austin";
-        SYS.STATE = "TX";
-        SYS.ZIP = "78701";
-        if (Access_Systems().Update() != Level::Benign) std::abort();
-        USR = UserFileRecord{};
-        USR.USERID = "ADM";
-        USR.ViewConfidential = 1;
-        USR.ShowPayInfo = 1;
-        if (Access_UserFile().TryInsert() != Level::Benign) std::abort();
-        data::Transaction t({&Access_PREmp(), &Access_PREmpS(), &Access_PRPrior(), &Access_PRPriorS(),
-                             &Access_PRTrans(), &Access_PRDetail()},
-                            5);
-        data::InsertBatch emps(Access_PREmp()), states(Access_PREmpS()), priors(Access_PRPrior()),
-            state_priors(Access_PRPriorS()), checks(Access_PRTrans()), lines(Access_PRDetail());
-        std::int32_t trans = 0;
-        for (std::uint32_t e = 1; e <= kW2Employees; ++e) {
-            const Decimal weekly = Decimal(600 + static_cast<int>(e % 40) * 10);
-            const Decimal year = weekly * kWeeks;
-            (void)Access_PREmp().PrimeRecord();
-            PRE.EmployeeID = e;
-            PRE.FirstName = "Pat";
-            PRE.LastName = "Employee " + std::to_string(e);
-            PRE.FullName = "Pat Employee " + std::to_string(e);
-            PRE.Status = 1;
-            PRE.FICA = 1;
-            PRE.SSN = static_cast<std::int32_t>(200000000 + e);
-            PRE.Address1 = std::to_string(e) + " Main St";
-            PRE.City = "Austin";
-            PRE.State = "TX";
-            PRE.Zip = "78701";
-            if (emps.Add() != Level::Benign) std::abort();
-            (void)Access_PREmpS().PrimeRecord();
-            PRES.EmployeeID = e;
-            PRES.StateID = "TX";
-            if (states.Add() != Level::Benign) std::abort();
-            (void)Access_PRPrior().PrimeRecord();
-            PRP.EmployeeID = e;
-            PRP.EarningsYear = 2024;
-            PRP.YTDFedGrossUser = year;
-            PRP.YTDSSWAGEUser = year;
-            PRP.YTDMCWAGEUser = year;
-            PRP.YTDFedTaxUser = (year / 10).rounded(2);
-            PRP.YTDSocialSecurityUser = (year * Decimal::from_text("0.062")).rounded(2);
-            PRP.YTDMedicareUser = (year * Decimal::from_text("0.0145")).rounded(2);
-            if (priors.Add() != Level::Benign) std::abort();
-            (void)Access_PRPriorS().PrimeRecord();
-            PRPS.EmployeeID = e;
-            PRPS.StateID = "TX";
-            PRPS.EarningsYear = 2024;
-            PRPS.YTDStateGrossUser = year;
-            const Decimal quarter = weekly * 13;
-            PRPS.Q1StateGrossUser = quarter;
-            PRPS.Q2StateGrossUser = quarter;
-            PRPS.Q3StateGrossUser = quarter;
-            PRPS.Q4StateGrossUser = quarter;
-            PRPS.Q2UnemploymentWagesUser = quarter;
-            if (state_priors.Add() != Level::Benign) std::abort();
-            if (e > kUnempEmployees) continue;
-            for (int w = 0; w < kWeeks; ++w) {
-                const Day date = make_date(1, 5, 2024) + 7 * w;
-                (void)Access_PRTrans().PrimeRecord();
-                PRTR.TransID = ++trans;
-                PRTR.EmployeeID = e;
-                PRTR.CheckDate = date;
-                PRTR.PeriodEndDate = date;
-                PRTR.FPPaid = static_cast<std::uint16_t>(month_of(date));
-                PRTR.Paid = 1;
-                PRTR.GrossPay = weekly;
-                if (checks.Add() != Level::Benign) std::abort();
-                for (int l = 0; l < kLinesPerWeek; ++l) {
-                    (void)Access_PRDetail().PrimeRecord();
-                    PRDET.TransID = trans;
-                    PRDET.EmployeeID = e;
-                    PRDET.RecordType = 1;
-                    PRDET.DetailType = "G/L Account";
-                    PRDET.GLAccount = "6000";
-                    PRDET.Date = date - l;
-                    PRDET.PeriodEndDate = date;
-                    PRDET.RegHours = Decimal(20);
-                    PRDET.Amount = weekly / kLinesPerWeek;
-                    PRDET.StateUnempWages = weekly / kLinesPerWeek;
-                    PRDET.UnempState = "TX";
-                    if (lines.Add() != Level::Benign) std::abort();
-                }
-            }
-        }
-        for (auto* b : {&emps, &states, &priors, &state_priors, &checks, &lines})
-            if (b->Flush() != Level::Benign) std::abort();
-        t.Commit();
-        const std::string folder = made->folder.path().string();
-        made->efw2 = definition("W2", [&] {
-            PRLIM.REPORTTYPE = "N";
-            PRLIM.REPORTBASEDON = "N";
-            PRLIM.STATEFEDERAL = "N";
-            PRLIM.JobTo = "Normal";
-            PRLIM.ORIENTATION = "R";
-            PRLIM.PRINTORDER = "N";
-            PRLIM.LABELFORMAT = "AB12CD34";
-            PRLIM.Filename = "Dana Adams";
-            PRLIM.FieldList = "dana@example.com";
-            PRLIM.INCLUDEGL = 1;
-            PRLIM.W2Filename = folder + "^w2.txt";
-        });
-        made->four_up = definition("W2", [&] {
-            PRLIM.REPORTTYPE = "N";
-            PRLIM.REPORTBASEDON = "N";
-            PRLIM.STATEFEDERAL = "A";
-            PRLIM.JobTo = "Normal";
-            PRLIM.ORIENTATION = "R";
-            PRLIM.PRINTORDER = "N";
-        });
-        for (auto [mode, id] : {std::pair{1, &made->quarter}, std::pair{2, &made->range}})
-            *id = definition("Unemployment", [mode] {
-                PRLIM.PRINTINACTIVE = static_cast<std::uint8_t>(mode);
-                PRLIM.QUARTER = 2;
-                PRLIM.DATEFROM = make_date(4, 1, 2024);
-                PRLIM.DATETO = make_date(6, 30, 2024);
-                PRLIM.JobFrom = "All States";
-            });
-        EXECPR = 1;
-        GLO.PRINTPREVIEW = 1;
-        PDFPATH = folder;
+        make_company(made, kW2Employees);
         // Its folder (a 10,000-page PDF among its files) goes when the run ends.
         static Company* made_once = made;
         std::atexit([] { delete made_once; });
@@ -309,14 +315,14 @@ double raw_range_seconds() {
 
 // Runs a procedure over a definition with every report answered and made into a PDF; answers its
 // seconds and adds the pages made.
-double run_once(const char* list, const char* procedure, std::uint32_t id, long& pages) {
+double run_once(const Company& company, const char* procedure, std::uint32_t id, long& pages) {
     framework::ScriptedSession s;
     for (const char* w : {"PrintW2Server", "PrintW24Up", "PrintUnemp"})
         s.on_window(w, [](framework::WindowDriver& d) {
             while (d.is_open()) d.tick();
         });
     s.on_window("BrowseW2Errors", [](framework::WindowDriver& d) { d.press("?BUTTON2"); });
-    const std::string pdf = (company().folder.path() / "bench.pdf").string();
+    const std::string pdf = (company.folder.path() / "bench.pdf").string();
     s.on_preview("", [&](const report::PreviewRequest& r) {
         pages += static_cast<long>(r.pages->size());
         return report::PreviewAnswer{.make_pdf = true};
@@ -331,7 +337,6 @@ double run_once(const char* list, const char* procedure, std::uint32_t id, long&
                                                                : "OK");
     LauncherScope launcher([](const LaunchRequest&) { return LaunchResult{}; });
     SessionScope scope(s);
-    (void)list;
     ReportFilter = std::to_string(id);
     const auto start = std::chrono::steady_clock::now();
     (void)ProcedureTable::instance().call(procedure);
@@ -353,7 +358,7 @@ void run_case(benchmark::State& state, const char* procedure, std::uint32_t id, 
     long pages = 0;
     double seconds = 0;
     const long rss = max_rss_kb();
-    for (auto _ : state) seconds += run_once("", procedure, id, pages);
+    for (auto _ : state) seconds += run_once(company(), procedure, id, pages);
     state.counters["pages_per_s"] = seconds > 0 ? static_cast<double>(pages) / seconds : 0;
     state.counters["maxrss_growth_kb"] = static_cast<double>(max_rss_kb() - rss);
     if (raw_read) {
@@ -365,8 +370,8 @@ void run_case(benchmark::State& state, const char* procedure, std::uint32_t id, 
 }
 
 // The electronic file's records of each kind ("RW": 1 an employee), read back from the file.
-std::string efw2_check() {
-    std::FILE* f = std::fopen((company().folder.path() / "w2.txt").c_str(), "rb");
+std::string efw2_check(const Company& company, long expected) {
+    std::FILE* f = std::fopen((company.folder.path() / "w2.txt").c_str(), "rb");
     if (!f) return "no electronic file";
     long employees = 0, states = 0, totals = 0;
     char record[512];
@@ -382,7 +387,7 @@ std::string efw2_check() {
         if (c != EOF) std::ungetc(c, f);
     }
     std::fclose(f);
-    if (employees != kW2Employees || totals != 1)
+    if (employees != expected || totals != 1)
         return std::to_string(employees) + " employee records and " + std::to_string(totals) +
                " totals in the electronic file, " + std::to_string(states) + " state records";
     return {};
@@ -396,9 +401,9 @@ void BM_W2RecordsAndElectronicFile(benchmark::State& state) {
                                 .product =
                                     [] {
                                         long pages = 0;
-                                        return run_once("", "PrintW2Server", company().efw2, pages);
+                                        return run_once(company(), "PrintW2Server", company().efw2, pages);
                                     },
-                                .check = efw2_check,
+                                .check = [] { return efw2_check(company(), kW2Employees); },
                                 .anchor = raw_w2_seconds,
                                 .ratio_name = "x_raw_sqlite"});
     state.counters["maxrss_growth_kb"] = static_cast<double>(max_rss_kb() - rss);
@@ -421,7 +426,7 @@ std::string four_up_pdf() {
     const std::string pdf = (company().folder.path() / "bench.pdf").string();
     if (!file_exists(pdf)) {
         long pages = 0;
-        (void)run_once("", "PrintW2Server", company().four_up, pages);
+        (void)run_once(company(), "PrintW2Server", company().four_up, pages);
     }
     return pdf;
 }
@@ -480,5 +485,39 @@ void BM_UnemploymentDateRangePdf(benchmark::State& state) {
     run_case(state, "PrintUnemp", company().range, raw_range_seconds);
 }
 BENCHMARK(BM_UnemploymentDateRangePdf)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+
+// Memory as the data grows: the W-2 records and electronic file of 2,500, 10,000 and 40,000
+// employees, each on a company of its own made before (untimed), the file checked; the peak of
+// the run alone. Last of the cases: it leaves its own company signed in.
+constexpr std::uint32_t kW2GrowthBase = 2500;
+
+void BM_W2MemoryAsTheDataGrows(benchmark::State& state) {
+    const auto employees = static_cast<std::uint32_t>(state.range(0)) * kW2GrowthBase;
+    Company sized;
+    make_company(&sized, employees);
+    testing::Peak peak;
+    for (auto _ : state) {
+        std::filesystem::remove(sized.folder.path() / "w2.txt");
+        double seconds = 0;
+        peak = testing::peak_of([&] {
+            long pages = 0;
+            seconds = run_once(sized, "PrintW2Server", sized.efw2, pages);
+        });
+        state.SetIterationTime(seconds);
+        if (const std::string wrong = efw2_check(sized, employees); !wrong.empty()) {
+            state.SkipWithError(("the product's output does not hold: " + wrong).c_str());
+            return;
+        }
+    }
+    state.counters["employees"] = employees;
+    testing::put_peak(state, peak, employees, "employee");
+}
+BENCHMARK(BM_W2MemoryAsTheDataGrows)
+    ->Arg(1)
+    ->Arg(4)
+    ->Arg(16)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->UseManualTime();
 
 }  // namespace

@@ -1,6 +1,7 @@
 // One timesheet posting of 1,000 employees with 10 lines each, beside raw SQLite inserting the
 // same output rows (every row the posting wrote, into tables and indexes of the same layout) in
-// one transaction with prepared statements.
+// one transaction with prepared statements; and the posting's own peak at 2,500, 10,000 and 40,000
+// lines.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 #include <sys/resource.h>
@@ -17,6 +18,7 @@
 #include "platform/runtime/session.h"
 #include "platform/siblings/posting/posting_control.h"
 #include "platform/siblings/posting/sample_company.h"
+#include "testing/bench/peak_memory.h"
 #include "testing/temp_folder.h"
 
 namespace {
@@ -31,13 +33,13 @@ constexpr int kLines = 10;
 const char* const kOutputs[] = {"PRTrans", "PRDetail", "PRTDed", "PRTFRNG", "PRUnTran", "GLTrans",
                                 "GLBal",   "PostLog",  "PREmp",  "Systems", "PRBatch"};
 
-void make_company(const fs::path& folder) {
+void make_company(const fs::path& folder, int employees = kEmployees) {
     SignIn who;
     who.user_id = "ADM";
     who.company_id = "BNCH";
     who.data_path = folder.string();
     if (sign_in(who) != 0 || !posting::sample::write_setup()) std::abort();
-    for (int e = 1; e <= kEmployees; ++e) {
+    for (int e = 1; e <= employees; ++e) {
         posting::sample::SampleEmployee emp{static_cast<std::uint32_t>(e), "Employee " + std::to_string(e)};
         emp.k401 = e % 3 == 0;
         emp.union_dues = e % 4 == 0;
@@ -226,5 +228,65 @@ void BM_RawSqliteSameRows(benchmark::State& state) {
                                                    benchmark::Counter::kIsIterationInvariantRate);
 }
 BENCHMARK(BM_RawSqliteSameRows)->Unit(benchmark::kMillisecond)->Iterations(5)->UseManualTime();
+
+// Memory as the data grows: one posting of 250, 1,000 and 4,000 timesheets of 10 lines (2,500,
+// 10,000 and 40,000 lines), each on a company of its own made before (untimed), its paychecks
+// counted after; the peak of the posting alone.
+constexpr int kGrowthBase = 250;
+
+std::int64_t count_rows(const fs::path& db_path, const char* table) {
+    sqlite3* db = nullptr;
+    std::int64_t n = -1;
+    if (sqlite3_open_v2(db_path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* s = nullptr;
+        if (sqlite3_prepare_v2(db, ("SELECT COUNT(*) FROM \"" + std::string(table) + "\"").c_str(), -1, &s,
+                               nullptr) == SQLITE_OK &&
+            sqlite3_step(s) == SQLITE_ROW)
+            n = sqlite3_column_int64(s, 0);
+        sqlite3_finalize(s);
+    }
+    sqlite3_close(db);
+    return n;
+}
+
+void BM_PostingMemoryAsTheDataGrows(benchmark::State& state) {
+    posting::register_posting_control();
+    ScriptedMessages answers;
+    answers.always("", 1u);
+    SessionScope scope(answers);
+    const int employees = static_cast<int>(state.range(0)) * kGrowthBase;
+    qal::testing::TempFolder folder;
+    make_company(folder.path(), employees);
+    testing::Peak peak;
+    for (auto _ : state) {
+        SignIn who;
+        who.user_id = "ADM";
+        who.company_id = "BNCH";
+        who.data_path = folder.path().string();
+        if (sign_in(who) != 0) std::abort();
+        posting::sample::tag_batches({1});
+        const auto start = std::chrono::steady_clock::now();
+        peak = testing::peak_of([] { posting::PostingControl(); });
+        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        const bool posted = POSTTYPE == 99;
+        data::close_thread_connection();
+        const std::int64_t checks = count_rows(folder.path() / data::kDatabaseFileName, "PRTrans");
+        if (!posted || checks != employees) {
+            state.SkipWithError(("the product's output does not hold: " + std::to_string(checks) +
+                                 " paychecks for " + std::to_string(employees) + " timesheets")
+                                    .c_str());
+            return;
+        }
+    }
+    state.counters["lines"] = employees * kLines;
+    testing::put_peak(state, peak, employees * kLines, "line");
+}
+BENCHMARK(BM_PostingMemoryAsTheDataGrows)
+    ->Arg(1)
+    ->Arg(4)
+    ->Arg(16)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->UseManualTime();
 
 }  // namespace
