@@ -167,7 +167,7 @@ TEST_F(IniFileTest, AKilledWriteLeavesTheFileAndTheNextWriteNoWorkFile) {
     for (const auto& e : std::filesystem::directory_iterator(dir.path()))
         names.push_back(e.path().filename().string());
     std::sort(names.begin(), names.end());
-    EXPECT_EQ(names, (std::vector<std::string>{"Suite.ini", "Suite.ini.lock"}));  // the writers' lock stays
+    EXPECT_EQ(names, (std::vector<std::string>{"Suite.ini"}));  // the last holder took its lock file
 }
 
 TEST_F(IniFileTest, KeepsTheFilesPermissions) {
