@@ -786,7 +786,11 @@ void post_timesheets() {
                 if (supplemental(read.paychecks[k])) later.push_back(read.at[k]);
                 else first_pass(read.paychecks[k], read.at[k]);
         }
-        supplemental_start = setup.year_state();
+        // Only the employees with supplemental pay need where their regular pay ended.
+        std::set<std::uint32_t> with_supplemental;
+        for (const std::size_t i : later) with_supplemental.insert(headers[i].EmployeeID);
+        for (const auto& [key, year] : setup.year_state())
+            if (with_supplemental.count(key.first)) supplemental_start.emplace(key, year);
         regular_paychecks = computed;
         for (std::size_t from = 0; from < later.size(); from += part_timesheets) {
             const std::vector<std::size_t> part(later.begin() + static_cast<std::ptrdiff_t>(from),
@@ -861,6 +865,7 @@ void post_timesheets() {
             // and the part's timesheets emptied.
             setup.restart_missing_lines();
             setup.swap_year_state(regular_start);
+            regular_start.clear();  // the first pass's end
             SetupReader::YearState& other = supplemental_start;
             bool regular = true;
             std::vector<PRTimHdRecord> part_headers;

@@ -9,8 +9,6 @@
 #include <vector>
 
 #include "platform/data/records/PREmp.h"
-#include "platform/data/records/PRFringe.h"
-#include "platform/data/records/PRUnDet.h"
 #include "platform/data/records/Systems.h"
 #include "platform/siblings/posting/tests/posting_test_support.h"
 
@@ -57,35 +55,6 @@ std::vector<std::string> dump(const fs::path& folder) {
     return out;
 }
 
-// Union fringes of two wage tables: health by the hour, pension by hours worked, vacation by pay.
-void write_fringes() {
-    struct Fringe {
-        std::uint16_t id;
-        const char* type;
-        double rate;
-    };
-    for (const Fringe f : {Fringe{1, "W", 6.25}, Fringe{2, "H", 4.10}, Fringe{3, "P", 3.0}}) {
-        auto& fr = Access_PRFringe();
-        (void)fr.PrimeRecord();
-        PRF.FRINGEID = f.id;
-        PRF.Description = "Fringe " + std::to_string(f.id);
-        PRF.PAIDBY = "Employer";
-        PRF.Account = "2150";
-        ASSERT_EQ(fr.Insert(), Level::Benign);
-        for (std::uint16_t table = 1; table <= 2; ++table) {
-            auto& ud = Access_PRUnDet();
-            (void)ud.PrimeRecord();
-            PRUD.TABLEID = table;
-            PRUD.FRINGEID = f.id;
-            PRUD.TYPE = f.type;
-            PRUD.PAIDBY = "Employer";
-            PRUD.RATE = f.rate - 0.5 * table;
-            PRUD.OVERTIMERATE = f.rate;
-            ASSERT_EQ(ud.Insert(), Level::Benign);
-        }
-    }
-}
-
 // Four weekly batches of union timesheets, each employee's in every batch (three lines: two
 // states, a job), and supplemental pay alone on a timesheet of its own for some employees in
 // the first and third weeks, figured with that week's regular pay.
@@ -101,7 +70,7 @@ void make_company(const fs::path& folder, std::uint8_t ledger_detail) {
     ASSERT_EQ(sys.Next(), Level::Benign);
     SYS.PRPostInSummary = ledger_detail;
     ASSERT_EQ(sys.Update(), Level::Benign);
-    write_fringes();
+    ASSERT_TRUE(sample::write_union_fringes());
     for (int e = 1; e <= kEmployees; ++e) {
         sample::SampleEmployee emp{static_cast<std::uint32_t>(e), "Employee " + std::to_string(e)};
         emp.k401 = e % 3 == 0;
@@ -118,7 +87,7 @@ void make_company(const fs::path& folder, std::uint8_t ledger_detail) {
                 SampleLine line;
                 line.type = 1;
                 line.hours = Decimal{8 + l + w};
-                line.rate = Decimal{30 + e % 5};
+                line.rate = Decimal{60 + e % 5};  // past the unemployment wage bases by the fourth week
                 line.amount = line.hours * line.rate;
                 line.state = l == 1 ? "CA" : "TX";
                 if (l == 2) {
