@@ -35,9 +35,11 @@ namespace fs = std::filesystem;
 constexpr int kEmployees = 1000;
 constexpr int kLines = 10;
 
-// Tables a timesheet posting writes to (inserts or updates).
-const char* const kOutputs[] = {"PRTrans", "PRDetail", "PRTDed", "PRTFRNG", "PRUnTran", "GLTrans",
-                                "GLBal",   "PostLog",  "PREmp",  "Systems", "PRBatch"};
+// Tables a timesheet posting writes to (inserts or updates), its employees' states and
+// localities among them.
+const char* const kOutputs[] = {"PRTrans", "PRDetail", "PRTDed", "PRTFRNG", "PRUnTran", "GLTrans", "GLBal",
+                                "PostLog", "PREmp",    "PREmpS", "PREmpL",  "PRState",  "PRLocal", "Systems",
+                                "PRBatch"};
 
 void make_company(const fs::path& folder, int employees = kEmployees) {
     SignIn who;
