@@ -567,12 +567,14 @@ void post_timesheets() {
         return;
     }
     const auto batches = tagged_batches();
-    const auto first_read = read_headers(batches);
+    auto first_read = read_headers(batches);
     if (!first_read) {
         refuse_posting(connection_lost(), {"The tagged batches' timesheets could not be read."});
         return;
     }
-    auto headers = *first_read;
+    // One copy of a posting's headers is held at a time: they run to thousands.
+    auto headers = std::move(*first_read);
+    first_read.reset();
     if (headers.empty()) {
         message("The tagged batches hold no timesheets.", "Nothing to Post", Icon::Information, BUTTON_OK);
         return;
@@ -591,6 +593,7 @@ void post_timesheets() {
             break;
         }
 
+    headers = {};  // read again under the lock
     data::Transaction t(data::Transaction::Quiet{},
                         {&Access_PRTrans(), &Access_PRDetail(), &Access_PRTimHd(), &Access_PRTimDet()}, 5);
     if (!t.active()) {
@@ -608,14 +611,16 @@ void post_timesheets() {
     // value that is no number stops the posting, as a figure past its field does.
     const std::uint64_t unreadable_before = data::unreadable_values_read();
     ReadRows read_rows;
-    const auto locked_read = read_headers(batches, &read_rows.headers);
+    auto locked_read = read_headers(batches, &read_rows.headers);
     if (!locked_read) {
         const bool lost = connection_lost();
         t.Rollback();
         refuse_posting(lost, {"The tagged batches' timesheets could not be read."});
         return;
     }
-    headers = *locked_read;
+    headers = std::move(*locked_read);
+    locked_read.reset();
+    headers.shrink_to_fit();
     if (headers.empty()) {
         t.Rollback();
         message("The tagged batches hold no timesheets.", "Nothing to Post", Icon::Information, BUTTON_OK);
