@@ -533,10 +533,10 @@ void show_missing(const std::vector<std::string>& lines) {
     message(text, "Posted to Missing Accounts", Icon::Information, BUTTON_OK);
 }
 
-// A posting of more timesheets than this is computed twice, first only to validate it, and
-// written a part of about this many at a time, so its memory stays bounded whatever its size.
-constexpr std::size_t kPartTimesheets = 1000;
-std::size_t part_timesheets = kPartTimesheets;
+// A posting of more timesheets than the first is computed twice, first only to validate it, and
+// written a part of about the second at a time, so its memory stays bounded whatever its size.
+constexpr std::size_t kWholeTimesheets = 1000, kPartTimesheets = 400;
+std::size_t whole_timesheets = kWholeTimesheets, part_timesheets = kPartTimesheets;
 
 // The paychecks' headers (indexes) in parts of at least size, never cut between two timesheets
 // of one employee that follow each other.
@@ -676,8 +676,8 @@ void post_timesheets() {
         }
         place_problems(i);
     }
-    const auto parts = cut_in_parts(headers, pay_headers, part_timesheets);
-    const bool whole = parts.size() <= 1;
+    const bool whole = pay_headers.size() <= whole_timesheets;
+    const auto parts = cut_in_parts(headers, pay_headers, whole ? pay_headers.size() : part_timesheets);
 
     // A part's paychecks from their timesheets, and the header of each. Read again (a posting in
     // parts), their problems are known already; read for writing, there can be none.
@@ -1080,6 +1080,7 @@ void PostingControl() {
 }
 
 void set_posting_part_size(std::size_t timesheets) {
+    whole_timesheets = timesheets ? timesheets : kWholeTimesheets;
     part_timesheets = timesheets ? timesheets : kPartTimesheets;
 }
 

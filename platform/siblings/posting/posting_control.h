@@ -28,7 +28,8 @@ void register_posting_control();
 void PostingControl();
 
 // A timesheet posting of more than this many timesheets is validated whole first, then computed
-// again and written in parts of about this many (0: the usual thousand). Tests make it small.
+// again and written in parts of about this many (0: the usual: more than a thousand, in parts of
+// about 400). Tests make it small.
 void set_posting_part_size(std::size_t timesheets);
 
 // The tax year a paycheck is posted for: its period end's year, or the next (mark "J") or the
