@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "platform/data/globals.h"
+#include "platform/data/records/GLMaster.h"
 #include "platform/data/records/PREmp.h"
 #include "platform/data/records/PREmpHst.h"
 #include "platform/data/records/PREmpS.h"
@@ -44,6 +45,9 @@ class EmployeeInfoTest : public qal::testing::ModuleTest {
         PRS = PRStateRecord{};
         PRS.StateID = "NY";  // the states set up: New York only
         EXPECT_EQ(Access_PRState().TryInsert(), data::Level::Benign);
+        GLM = GLMasterRecord{};
+        GLM.Account = "6000";
+        EXPECT_EQ(Access_GLMaster().TryInsert(), data::Level::Benign);
         StoreDefinitionFile(definition_, (company.folder() / "WEEKPXP.csv").string());
     }
     static void add(const char* external, const char* pay, double rate, int salary, bool executive = false) {
@@ -61,6 +65,7 @@ class EmployeeInfoTest : public qal::testing::ModuleTest {
         PRE.Zip = "12345-";
         PRE.Phone = "(555) 123-4567";
         PRE.FedMaritalStatus = "Single";
+        PRE.DefaultAccount = "6000";  // what their time costs to
         ASSERT_EQ(Access_PREmp().TryInsert(), data::Level::Benign);
     }
     void write(std::initializer_list<std::string> lines) {
