@@ -3,6 +3,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "core/EmployeeRequired.h"
 #include "platform/data/errors.h"
 #include "platform/data/globals.h"
 #include "platform/data/records/PREmp.h"
@@ -207,6 +208,12 @@ class EmployeeInfoRun {
             PRE.RegularRate = x.rate.to_double();
         else
             PRE.YearlySalary = x.rate;
+        // the employee form keeps no employee without the entries it requires
+        if (const auto* missing = core::MissingEmployeeEntry(PRE)) {
+            refused.push_back(at() + "Employee " + x.external + ": " + missing->text + ".");
+            --next_id_;
+            return;
+        }
         // the company's duplicate-SSN warning, as the employee form gives it
         if (const auto other = ssns_.find(PRE.SSN); other != ssns_.end() && warn_duplicate_ssn()) {
             const std::string ssn = std::to_string(1000000000 + PRE.SSN).substr(1);
@@ -219,6 +226,7 @@ class EmployeeInfoRun {
         PRE.UnempState = state;
         PRE.LBState = state;
         external_.emplace(x.external, PRE.EmployeeID);
+        if (PRE.SSN != 0) ssns_.try_emplace(PRE.SSN, PRE.EmployeeID);
         EmployeeInfoPlan::Added a{PRE, state, 0};
         PRTT = PRTaxTblRecord{};
         PRTT.StateID = state;
@@ -235,6 +243,7 @@ class EmployeeInfoRun {
                               " is not authorized to change this executive.");
             return;
         }
+        const core::RequiredEmployeeEntry* lacking = core::MissingEmployeeEntry(PRE);
         std::vector<std::string> changes;
         Decimal new_wage;
         auto text = [&changes](auto& field, const std::string& value, const char* what) {
@@ -298,6 +307,12 @@ class EmployeeInfoRun {
             PRE.Status = 0;
         }
         if (changes.empty()) return;
+        // a change takes away nothing the employee form requires (what was missing before is the
+        // form's to ask for)
+        if (const auto* missing = core::MissingEmployeeEntry(PRE); missing && missing != lacking) {
+            refused.push_back(at() + "Employee " + x.external + ": " + missing->text + ".");
+            return;
+        }
         plan_.changed.push_back({PRE, new_wage, std::move(changes)});
     }
 

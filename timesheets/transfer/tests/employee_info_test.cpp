@@ -247,6 +247,34 @@ TEST_F(EmployeeInfoTest, ANewEmployeeInAStateNotSetUpIsRefusedWithItsLine) {
     EXPECT_NE(Access_PREmpS().Next(), data::Level::Benign);
 }
 
+// A line that leaves an employee without a name the employee form requires is refused with its
+// line: a new employee is not added, an employee on file keeps every value.
+TEST_F(EmployeeInfoTest, ALineWithoutTheNamesTheFormRequiresIsRefusedWithItsLine) {
+    const auto person = [](const char* external, const char* last, const char* first) {
+        return line_of({{7, external},
+                        {22, last},
+                        {37, first},
+                        {52, "2 New Rd"},
+                        {128, "NY"},
+                        {181, "00025"},
+                        {237, "010120"},
+                        {243, "000000"},
+                        {252, "A"}});
+    };
+    const PREmpRecord before = employee("X1");
+    write({person("NEW5", "Nameless", ""), person("X1", "", "Name"), person("NEW6", "Named", "Ned")});
+    session.expect_message(
+        "Line 1: Employee NEW5: First Name is Required.|Line 2: Employee X1: Last Name is Required.", "OK");
+    ImportEmployeeInfo(definition_);
+    EXPECT_EQ(employee("NEW5").EmployeeID, 0u);
+    EXPECT_EQ(employee("NEW6").FullName.clip(), "Ned Named");
+    const PREmpRecord after = employee("X1");
+    EXPECT_EQ(after.LastName.clip(), before.LastName.clip());
+    EXPECT_EQ(after.Address1.clip(), before.Address1.clip());
+    EXPECT_EQ(after.RegularRate, before.RegularRate);
+    EXPECT_EQ(Access_PREmpHst().Records(), 0);
+}
+
 TEST_F(EmployeeInfoTest, ATimeFileWithoutPxpHasNoCompanion) {
     EXPECT_EQ(CompanionEmployeeFile("/data/pxp/week.txt"), "");
     EXPECT_EQ(CompanionEmployeeFile("/data/weekpxp.txt"), "/data/weekPXE.txt");
