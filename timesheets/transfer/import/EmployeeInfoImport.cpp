@@ -9,6 +9,7 @@
 #include "platform/data/records/PREmp.h"
 #include "platform/data/records/PREmpHst.h"
 #include "platform/data/records/PREmpS.h"
+#include "platform/data/records/PREmpTrm.h"
 #include "platform/data/records/PRState.h"
 #include "platform/data/records/PRTaxTbl.h"
 #include "platform/data/records/Systems.h"
@@ -385,10 +386,47 @@ void ShowEmployeeInfoPlan(const EmployeeInfoPlan& plan) {
     }
 }
 
+namespace {
+
+// The employee form keeps the hire and termination dates in the employee's employment periods and
+// works the record's dates out of them when it saves: the first period starts at the hire date,
+// the last ends at the termination date, and an employee without one is given one.
+data::Level keep_employment_period(const PREmpRecord& e, data::UnitOfWork& work) {
+    auto& periods = Access_PREmpTrm();
+    std::vector<std::int32_t> ids;
+    PRET = PREmpTrmRecord{};
+    PRET.EMPLOYEEID = e.EmployeeID;
+    periods.Set(PRET_KEYEMPLOYEEHIREDATE, PRET_KEYEMPLOYEEHIREDATE);
+    while (periods.Next() == Level::Benign && PRET.EMPLOYEEID == e.EmployeeID) ids.push_back(PRET.RECORDID);
+    if (ids.empty()) {
+        if (e.HireDate == 0 && e.TerminationDate == 0) return Level::Benign;
+        PRET = PREmpTrmRecord{};
+        if (periods.PrimeRecord() != Level::Benign) return Level::Notify;
+        PRET.EMPLOYEEID = e.EmployeeID;
+        PRET.HireDate = e.HireDate;
+        PRET.TERMINATIONDATE = e.TerminationDate;
+        return work.Insert(periods) == Level::Benign ? Level::Benign : Level::Notify;
+    }
+    for (const bool first : {true, false}) {
+        PRET = PREmpTrmRecord{};
+        PRET.RECORDID = first ? ids.front() : ids.back();
+        if (periods.TryFetch(PRET_KEYRECORDID) != Level::Benign) return Level::Notify;
+        Day& date = first ? PRET.HireDate : PRET.TERMINATIONDATE;
+        const Day wanted = first ? e.HireDate : e.TerminationDate;
+        if (date == wanted) continue;
+        date = wanted;
+        if (work.Update(periods) != Level::Benign) return Level::Notify;
+    }
+    return Level::Benign;
+}
+
+}  // namespace
+
 data::Level WriteEmployeeInfo(const EmployeeInfoPlan& plan, data::UnitOfWork& work) {
     for (const auto& a : plan.added) {
         PRE = a.employee;
         if (work.Insert(Access_PREmp()) != Level::Benign) return Level::Notify;
+        if (keep_employment_period(a.employee, work) != Level::Benign) return Level::Notify;
         PRES = PREmpSRecord{};
         PRES.EmployeeID = a.employee.EmployeeID;
         PRES.StateID = a.state;
@@ -404,8 +442,11 @@ data::Level WriteEmployeeInfo(const EmployeeInfoPlan& plan, data::UnitOfWork& wo
         PRE = PREmpRecord{};
         PRE.EmployeeID = c.employee.EmployeeID;
         if (Access_PREmp().TryFetch(PRE_KEYEMPLOYEEID) != Level::Benign) return Level::Notify;
+        const bool dates =
+            PRE.HireDate != c.employee.HireDate || PRE.TerminationDate != c.employee.TerminationDate;
         PRE = c.employee;
         if (work.Update(Access_PREmp()) != Level::Benign) return Level::Notify;
+        if (dates && keep_employment_period(c.employee, work) != Level::Benign) return Level::Notify;
         PREH = PREmpHstRecord{};
         if (Access_PREmpHst().PrimeRecord() != Level::Benign) return Level::Notify;
         PREH.EMPLOYEEID = c.employee.EmployeeID;
@@ -428,7 +469,7 @@ void ImportEmployeeInfo(const PRLimitsRecord& definition) {
         ShowEmployeeInfoPlan(plan);
         return;
     }
-    data::UnitOfWork work({&Access_PREmp(), &Access_PREmpS(), &Access_PREmpHst()});
+    data::UnitOfWork work({&Access_PREmp(), &Access_PREmpS(), &Access_PREmpHst(), &Access_PREmpTrm()});
     if (!work) return;  // told; nothing is written without the unit of work
     if (WriteEmployeeInfo(plan, work) != Level::Benign || work.Commit() != Level::Benign) {
         const std::string why = data::warning_error_text() + " " + data::errorfile();

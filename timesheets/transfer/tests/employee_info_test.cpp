@@ -16,6 +16,7 @@
 #include "platform/data/records/PRTimDet.h"
 #include "platform/data/records/Systems.h"
 #include "platform/siblings/stand_ins.h"
+#include "testing/module/company_sql.h"
 #include "testing/module/fresh_company.h"
 #include "timesheets/transfer/import/EmployeeInfoImport.h"
 #include "timesheets/transfer/import/ImportLayout.h"
@@ -140,6 +141,16 @@ TEST_F(EmployeeInfoTest, AddsChangesAndNotesTheChanges) {
               std::string::npos)
         << PREH.MEMO.str();
     EXPECT_NE(PREH.MEMO.str().find("Regular rate changed from"), std::string::npos);
+    // the hire dates are kept in employment periods, as the employee form keeps them and works the
+    // record's dates out of them when it saves
+    const std::string hired = std::to_string(make_date(1, 1, 2020));
+    EXPECT_EQ(
+        qal::testing::company_value(
+            company.folder(),
+            "SELECT group_concat(x, ' ') FROM (SELECT e.\"ExternalID\" || ':' || t.\"HireDate\" || ':' || "
+            "t.\"TERMINATIONDATE\" AS x FROM \"PREmpTrm\" t JOIN \"PREmp\" e ON e.\"EmployeeID\" = "
+            "t.\"EMPLOYEEID\" ORDER BY e.\"ExternalID\")"),
+        "NEW:" + hired + ":0 X1:" + hired + ":0 X2:" + hired + ":0");
     // the same file again finds nothing more to change
     session.expect_message("not authorized to change this executive", "OK");
     ImportEmployeeInfo(definition_);
