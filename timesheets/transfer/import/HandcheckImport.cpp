@@ -521,13 +521,12 @@ bool HandcheckReader::CheckHandcheckLine(HandcheckDetailRow& r, std::string& mes
     // what the line is charged to passes the line forms' own check; a G/L line the file gives no
     // account takes the employee's default, as the handcheck's distribution form gives it
     r.DQDTYPE = !r.DQJOBID.empty() ? 1 : !r.DQEQUIPMENT.empty() ? 3 : 2;
-    if (r.DQDTYPE == 2 && r.DQGLACCOUNT.empty()) r.DQGLACCOUNT = clip(default_account);
-    const timesheets::ChargeProblem charge =
-        timesheets::CheckLineCharge({r.DQDTYPE == 1   ? "Job"
-                                     : r.DQDTYPE == 3 ? "Equipment"
-                                                      : "G/L Account",
-                                     r.DQGLACCOUNT.clip(), r.DQJOBID.clip(), r.DQCOSTCODE.clip(),
-                                     r.DQEQUIPMENT.clip(), r.DQCATEGORY.clip()});
+    const timesheets::ChargeProblem charge = timesheets::CheckLineCharge(
+        {r.DQDTYPE == 1   ? "Job"
+         : r.DQDTYPE == 3 ? "Equipment"
+                          : "G/L Account",
+         r.DQGLACCOUNT.empty() ? clip(default_account) : r.DQGLACCOUNT.clip(), r.DQJOBID.clip(),
+         r.DQCOSTCODE.clip(), r.DQEQUIPMENT.clip(), r.DQCATEGORY.clip()});
     if (charge) {
         message = charge.text;
         return false;
@@ -850,7 +849,8 @@ HandcheckPostResult PostHandchecks(std::uint32_t batch, const HandcheckPreview& 
                 PRTD.EquipmentID = d.DQEQUIPMENT.clip();
                 PRTD.CostCategory = d.DQCATEGORY.clip();
             }
-            if (d.DQDTYPE == 2) PRTD.GLAccount = d.DQGLACCOUNT.clip();
+            if (d.DQDTYPE == 2)
+                PRTD.GLAccount = d.DQGLACCOUNT.empty() ? PRE.DefaultAccount.clip() : d.DQGLACCOUNT.clip();
             PRTD.Date =
                 is_valid_date(d.DQDATE) ? d.DQDATE : (header.CHECKDATE ? header.CHECKDATE : header.ENDDATE);
             PRTD.REGHOURS = d.DQREGHRS.value();

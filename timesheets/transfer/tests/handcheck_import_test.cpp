@@ -139,7 +139,7 @@ const ReadCase kReadCases[] = {
      "E2:Detail file: The check of this line is refused. E4:Detail file: GL Account 8888 does not exist. "},
     {"fixed positions and an external id taking precedence", 2, "F", "X05C08$10E03P10", "I03A06",
      "ANN01CK0000010000098765  206/14/2024\r\nZZZ99CK0000020000000100  106/14/2024\r\n", "  0001000\r\n",
-     "H0:1:CK000001:987.65:987.65::- D0::10.00:26000:0 "
+     "H0:1:CK000001:987.65:987.65::- D0::10.00:2:0 "
      "E2:Header file: External Employee: ZZZ99 "},
     {"a value too large refuses its check or its line, naming it", 1, "C", "*00E00$00P00", "*00@00A00",
      "H,1,99999999999999,6/14/2024\r\nD,T,1\r\nH,2,500,6/14/2024\r\nD,T,99999999999\r\n", "",
@@ -147,7 +147,7 @@ const ReadCase kReadCases[] = {
      "E3:The check is refused with its line, Employee 2 E4:The value \"99999999999\" is too large "},
     {"a check without a pay period end is refused, as the handcheck form would", 1, "C", "*00E00C00P00",
      "*00@00A00", "H,1,C1,\r\nD,T,100\r\nH,2,C2,13/45/2024\r\nH,2,C3,6/14/2024\r\nD,T,200\r\n", "",
-     "H3:2:C3:0.00:0.00::- D3:T:2.00:26000:0 "
+     "H3:2:C3:0.00:0.00::- D3:T:2.00:2:0 "
      "E1:Missing or Invalid Pay Period End Date, Employee 1 E2:The check of this line is refused. "
      "E3:Missing or Invalid Pay Period End Date, Employee 2 "},
 };
@@ -381,7 +381,8 @@ TEST_F(HandcheckImportTest, ChecksTheHandcheckFormRefusesAreRefusedWithTheirLine
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const std::string number = std::to_string(++good);
-        write(header_file_, c.lines + check(number, "828.50,95,62,14.50") + pay);
+        // the good check's line charged to nothing: to employee 2's default account
+        write(header_file_, c.lines + check(number, "828.50,95,62,14.50") + "D,T,1000.00,,0\r\n");
         HoldImportBatch(1);
         std::vector<std::pair<std::uint32_t, std::string>> listed;
         session.next_window("BrowseErrQue", [&listed](WindowDriver& w) {
@@ -407,8 +408,12 @@ TEST_F(HandcheckImportTest, ChecksTheHandcheckFormRefusesAreRefusedWithTheirLine
         for (const auto& h : entries(1)) numbers.push_back(h.CheckNo.clip());
         EXPECT_NE(std::find(numbers.begin(), numbers.end(), number), numbers.end());
     }
-    // only the good checks reached the batch
+    // only the good checks reached the batch, their lines charged to the account
     EXPECT_EQ(entries(1).size(), imported);
+    EXPECT_EQ(qal::testing::company_value(company.folder(),
+                                          "SELECT group_concat(DISTINCT \"DETAILTYPE\" || ' ' || "
+                                          "\"GLAccount\") FROM \"PRTimDet\" WHERE \"BATCHID\" = 1"),
+              std::string("G/L Account ") + sample::kWagesExpense);
 }
 
 TEST_F(HandcheckImportTest, UndoLeavesNothingToImportAndAWriteRefusedMidwayLeavesTheBatchEmpty) {
