@@ -3,6 +3,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "core/DuplicateSsn.h"
 #include "core/EmployeeRequired.h"
 #include "platform/data/errors.h"
 #include "platform/data/globals.h"
@@ -50,9 +51,9 @@ std::string phone_of(std::string_view p) {
            std::string(p.substr(6, 4));
 }
 
-// An MMDDYY date: nullopt when it is no date; 0 for "000000".
+// An MMDDYY date: nullopt when it is no date; 0 for "000000" or none given.
 std::optional<Day> mmddyy(std::string_view six) {
-    if (six == "000000") return Day{0};
+    if (six == "000000" || clip(six).empty()) return Day{0};
     if (digits_only(six).size() != 6) return std::nullopt;
     const int month = (six[0] - '0') * 10 + (six[1] - '0'), day = (six[2] - '0') * 10 + (six[3] - '0');
     if (month < 1 || month > 12 || day < 1 || day > 31) return std::nullopt;
@@ -118,7 +119,8 @@ class EmployeeInfoRun {
         file.Set();
         while (file.Next() == Level::Benign) {
             next_id_ = std::max(next_id_, PRE.EmployeeID + 1);
-            if (PRE.SSN != 0) ssns_.try_emplace(PRE.SSN, PRE.EmployeeID);
+            if (PRE.SSN != 0)
+                ssns_.try_emplace(PRE.SSN, Holder{PRE.EmployeeID, PRE.FullName.clip(), PRE.Executive == 1});
             const std::string id = PRE.ExternalID.clip();
             if (id.empty()) continue;
             const auto [it, fresh] = external_.try_emplace(id, PRE.EmployeeID);
@@ -216,18 +218,17 @@ class EmployeeInfoRun {
             return;
         }
         // the company's duplicate-SSN warning, as the employee form gives it
-        if (const auto other = ssns_.find(PRE.SSN); other != ssns_.end() && warn_duplicate_ssn()) {
-            const std::string ssn = std::to_string(1000000000 + PRE.SSN).substr(1);
-            refused.push_back(at() + "Employee " + x.external + ": Social Security Number " + ssn.substr(0, 3) +
-                              "-" + ssn.substr(3, 2) + "-" + ssn.substr(5) + " has already been entered for employee number " +
-                              std::to_string(other->second) + ".");
+        if (const auto other = ssns_.find(PRE.SSN); other != ssns_.end() && core::WarnsDuplicateSsn()) {
+            const Holder& h = other->second;
+            refused.push_back(at() + "Employee " + x.external + ": " +
+                              core::DuplicateSsnText(PRE.SSN, h.id, h.name, h.executive));
         }
         PRE.TaxState = state;
         PRE.WCompState = state;
         PRE.UnempState = state;
         PRE.LBState = state;
         external_.emplace(x.external, PRE.EmployeeID);
-        if (PRE.SSN != 0) ssns_.try_emplace(PRE.SSN, PRE.EmployeeID);
+        if (PRE.SSN != 0) ssns_.try_emplace(PRE.SSN, Holder{PRE.EmployeeID, PRE.FullName.clip(), false});
         EmployeeInfoPlan::Added a{PRE, state, 0};
         PRTT = PRTaxTblRecord{};
         PRTT.StateID = state;
@@ -286,14 +287,16 @@ class EmployeeInfoRun {
                 PRE.RegularRate = x.rate.to_double();
             new_wage = x.rate;
         }
-        if (mmddyy_text(PRE.HireDate) != x.hire) {
+        // a date the file leaves blank changes nothing
+        if (!clip(x.hire).empty() && mmddyy_text(PRE.HireDate) != x.hire) {
             if (const auto d = date_of(x, "Hire date", x.hire)) {
                 changes.push_back("Hire date changed from " + clip(format_date(PRE.HireDate, "@d01")) +
                                   " to " + x.hire);
                 PRE.HireDate = *d;
             }
         }
-        if (x.termination != "000000" && mmddyy_text(PRE.TerminationDate) != x.termination) {
+        if (x.termination != "000000" && !clip(x.termination).empty() &&
+            mmddyy_text(PRE.TerminationDate) != x.termination) {
             if (const auto d = date_of(x, "Termination date", x.termination)) {
                 changes.push_back("Termination date changed from " +
                                   clip(format_date(PRE.TerminationDate, "@d01")) + " to " + x.termination);
@@ -319,13 +322,14 @@ class EmployeeInfoRun {
 
     std::unordered_map<std::string, std::uint32_t> external_;
     std::unordered_map<std::string, std::pair<std::uint32_t, std::uint32_t>> shared_;  // two employees' id
-    std::unordered_map<std::int32_t, std::uint32_t> ssns_;  // the first employee with each SSN
+    struct Holder {
+        std::uint32_t id;
+        std::string name;
+        bool executive;
+    };
+    std::unordered_map<std::int32_t, Holder> ssns_;  // the first employee with each SSN
     std::uint32_t line_ = 0;
     std::string at() const { return "Line " + std::to_string(line_) + ": "; }
-    static bool warn_duplicate_ssn() {
-        Access_Systems().Set();
-        return Access_Systems().Next() == Level::Benign && SYS.WARNDUPLICATESSN != 0;
-    }
     std::uint32_t next_id_ = 1;
 };
 

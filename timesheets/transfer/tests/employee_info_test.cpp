@@ -225,16 +225,34 @@ TEST_F(EmployeeInfoTest, ANewEmployeeWithAnotherEmployeesSsnIsToldWithItsLine) {
     if (!found) SYS = SystemsRecord{};
     SYS.WARNDUPLICATESSN = 1;
     ASSERT_EQ(found ? systems.TryUpdate() : systems.TryInsert(), data::Level::Benign);
-    PRE = employee("X1");
-    PRE.SSN = 123456789;
-    ASSERT_EQ(Access_PREmp().TryUpdate(), data::Level::Benign);
-    write({"B header line skipped",
-           line_of({{7, "NEW2"}, {22, "Twin"}, {37, "Tom"}, {150, "123456789"}, {237, "010120"},
-                    {243, "000000"}, {252, "A"}})});
-    session.expect_message("Line 2: Employee NEW2: Social Security Number 123-45-6789 has already been entered "
-                           "for employee number " +
-                               std::to_string(employee("X1").EmployeeID) + ".",
-                           "OK");
+    // as the employee form names them: an executive only to a user with the executive right
+    for (auto [external, name, ssn] :
+         {std::tuple{"X1", "Name Old", 123456789}, std::tuple{"X3", "Big Boss", 987654321}}) {
+        PRE = employee(external);
+        PRE.FullName = name;
+        PRE.SSN = ssn;
+        ASSERT_EQ(Access_PREmp().TryUpdate(), data::Level::Benign);
+    }
+    const auto twin = [](const char* external, const char* ssn) {
+        return line_of({{7, external},
+                        {22, "Twin"},
+                        {37, "Tom"},
+                        {150, ssn},
+                        {237, "010120"},
+                        {243, "000000"},
+                        {252, "A"}});
+    };
+    write({"B header line skipped", twin("NEW2", "123456789"), twin("NEW7", "987654321"),
+           twin("NEW8", "123456789")});
+    const std::string x1 = std::to_string(employee("X1").EmployeeID);
+    const std::string told =
+        "Social Security Number 123-45-6789 has already been entered for employee number " + x1;
+    session.expect_message(
+        "Line 2: Employee NEW2: " + told +
+            ", Name Old.|Line 3: Employee NEW7: Social Security "
+            "Number 987-65-4321 has already been entered for another employee.|Line 4: Employee NEW8: " +
+            told + ", Name Old.",
+        "OK");
     ImportEmployeeInfo(definition_);
     EXPECT_EQ(employee("NEW2").LastName.clip(), "Twin");  // a warning: the employee is added
 }
