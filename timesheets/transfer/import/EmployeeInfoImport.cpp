@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/DuplicateSsn.h"
+#include "core/EmployeeName.h"
 #include "core/EmployeeRequired.h"
 #include "platform/data/errors.h"
 #include "platform/data/globals.h"
@@ -191,8 +192,7 @@ class EmployeeInfoRun {
         PRE.LastName = clip(x.last);
         PRE.FirstName = clip(x.first);
         PRE.Middle = x.middle;
-        PRE.FullName = x.middle.empty() ? clip(x.first) + " " + clip(x.last)
-                                        : clip(x.first) + " " + x.middle + ". " + clip(x.last);
+        PRE.FullName = core::EmployeeDisplayName(PRE);
         PRE.Address1 = clip(x.address1);
         PRE.Address2 = clip(x.address2);
         PRE.City = clip(x.city);
@@ -255,6 +255,7 @@ class EmployeeInfoRun {
         };
         text(PRE.LastName, x.last, "Last name");
         text(PRE.FirstName, x.first, "First name");
+        PRE.FullName = core::EmployeeDisplayName(PRE);  // as the employee form keeps it with the names
         text(PRE.Address1, x.address1, "First address line");
         text(PRE.Address2, x.address2, "Second address line");
         text(PRE.City, x.city, "City");

@@ -128,6 +128,7 @@ TEST_F(EmployeeInfoTest, AddsChangesAndNotesTheChanges) {
     EXPECT_EQ(Access_PREmpS().Records(), 1);
     const auto hourly = employee("X1");
     EXPECT_EQ(hourly.LastName.clip(), "Smith");
+    EXPECT_EQ(hourly.FullName.clip(), "Name Smith");  // the name shown follows the names
     EXPECT_EQ(hourly.RegularRate, 20);
     const auto salaried = employee("X2");
     EXPECT_EQ(salaried.YearlySalary.to_string(), "60000");
