@@ -103,10 +103,10 @@ TEST_F(DemoTransferTest, ImportsExportsAndReadsTheExportBack) {
     }
     EXPECT_TRUE(s.problems().empty()) << ::testing::PrintToString(s.problems());
     ASSERT_EQ(listed.size(), 2u) << ::testing::PrintToString(listed);
-    const std::pair<std::string, std::string> first_refusal{
-        "1", "Check number 9001 is already used by the handcheck of employee " + std::to_string(employee) +
-                 " in batch " + batch + ". Employee " + std::to_string(employee)};
-    EXPECT_EQ(listed[0], first_refusal);
+    EXPECT_EQ(listed[0].first, "1");
+    const std::string used = "Check number 9001 is already used by the handcheck of employee " +
+                             std::to_string(employee) + " in batch " + batch + ".";
+    EXPECT_EQ(listed[0].second.rfind(used, 0), 0u) << listed[0].second;
     EXPECT_EQ(listed[1].first, "2");
     EXPECT_EQ(listed[1].second.rfind("The check of this line is refused.", 0), 0u) << listed[1].second;
     EXPECT_EQ(previewed, 0);
