@@ -1025,9 +1025,14 @@ TEST_F(DesignedListTest, ALayoutOfAnotherReportIsRefused) {
 
 TEST_F(DesignedListTest, ABadCalculatedFilterSelectsNoOne) {
     save_layout("PrintEmployeeListVL", "PRE:LastName", "=1/0");
-    session.always_message("", 1u);
+    session.expect_message("Division by zero", 1u).always_message("", 1u);
     const auto texts = run();
     EXPECT_TRUE(std::find(texts.begin(), texts.end(), "Able") == texts.end());
+    EXPECT_TRUE(session.unused_expectations().empty()) << "the filter's fault is not told";
+    const auto transcript = session.message_transcript();
+    ASSERT_FALSE(transcript.empty());
+    EXPECT_EQ(transcript.front().rfind("Error: ", 0), 0u) << transcript.front();
+    EXPECT_NE(transcript.front().find(":|=1/0"), std::string::npos) << transcript.front();
 }
 
 TEST_F(DesignedListTest, PayAndBankFieldsStayBlankWithoutTheRight) {
