@@ -741,8 +741,8 @@ TEST_F(ListingsTest, ALogoWhoseRowCannotBeWrittenSaysWhyAndKeepsTheStoredLogo) {
         std::ofstream out(f, std::ios::binary);
         out << "BM a file to store: " << f;
     }
-    const auto design = [this, id](const std::string& file) {
-        load(id);
+    const auto design_of = [this](std::uint32_t definition, const std::string& file) {
+        load(definition);
         session.next_window("DesignIDCards", [&](WindowDriver& d) {
             d.choose("?PRLIM:REPORTBASEDON", "Logo Only");
             d.type("?LOGOFILE", file);
@@ -751,6 +751,7 @@ TEST_F(ListingsTest, ALogoWhoseRowCannotBeWrittenSaysWhyAndKeepsTheStoredLogo) {
         });
         (void)ProcedureTable::instance().call("DesignIDCards");
     };
+    const auto design = [&](const std::string& file) { design_of(id, file); };
     design(first);
     Access_Images().Set(IMG_KEYRECORDID);
     ASSERT_EQ(Access_Images().Next(), Level::Benign);
@@ -776,6 +777,28 @@ TEST_F(ListingsTest, ALogoWhoseRowCannotBeWrittenSaysWhyAndKeepsTheStoredLogo) {
         EXPECT_EQ(IMG.FILENAME.clip(), first);
         EXPECT_EQ(read_binary(siblings::StoredAttachment(record)).bytes, stored);
     }
+    // A definition's first logo whose row is refused leaves no row and no stored file behind.
+    const std::uint32_t bare = add_definition("Bare cards");
+    const auto stored_files = [] {
+        std::size_t n = 0;
+        std::error_code ec;
+        for (auto it = std::filesystem::recursive_directory_iterator(siblings::AttachmentFolder(), ec);
+             !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec))
+            n += it->is_regular_file();
+        return n;
+    };
+    const std::size_t files = stored_files();
+    ASSERT_EQ(qal::testing::refuse_writes(company.folder(), "Images", "INSERT"), "");
+    session.expect_message("the disk refused the write", 1u);
+    design_of(bare, second);
+    const auto said = session.message_transcript();
+    ASSERT_FALSE(said.empty());
+    EXPECT_TRUE(said.back().ends_with("Inserting Images||Procedure: DesignIDCards")) << said.back();
+    int rows = 0;
+    for (Access_Images().Set(IMG_KEYRECORDID); Access_Images().Next() == Level::Benign;)
+        rows += IMG.Type.clip() == "PRLimits" && IMG.NUMERICID == bare;
+    EXPECT_EQ(rows, 0);
+    EXPECT_EQ(stored_files(), files);
     EXPECT_TRUE(session.unused_expectations().empty());
 }
 
