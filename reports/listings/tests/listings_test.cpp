@@ -503,7 +503,9 @@ TEST_F(ListingsTest, TheFullListingShowsEveryItemOfTheDescribingSections) {
         "Wage Rate Information", "Pay Type: Hourly", "Last Raise Date: 6/01/26",
         "Last Raise Hourly Amount: 1.25",
         // the document, on file
-        "Document On File", "Forklift State Board FL-9 X"};
+        "Document On File", "Forklift State Board FL-9 X",
+        // the range, kept by its ids, named in the limit lines
+        "Employees: Ann Able TO Ann Able"};
     for (const char* item : items)
         EXPECT_TRUE(std::any_of(lines.begin(), lines.end(),
                                 [&](const std::string& l) { return l.find(item) != std::string::npos; }))
