@@ -7,6 +7,7 @@
 
 #include "core/ProcedureRegistration.h"
 #include "paychecks/PaycheckModule.h"
+#include "platform/data/error_manager.h"
 #include "platform/data/errors.h"
 #include "platform/data/globals.h"
 #include "platform/data/records/GLTrans.h"
@@ -107,7 +108,7 @@ void for_each_paycheck(const Payment& p, F f) {
 // Part of the caller's unit: the first failure is told and fails the unit.
 void save_paycheck(data::UnitOfWork& work) {
     if (work.failed()) return;
-    if (work.Update(Access_PRTrans()) != Level::Benign) message(data::error() + " Saving PRTrans");
+    if (work.Update(Access_PRTrans()) != Level::Benign) data::ShowFailure(data::error() + " Saving PRTrans");
 }
 
 void add_entry(PaycheckModuleState& m) {
@@ -209,7 +210,7 @@ void CREATEREPLACEMENTCHECKPDF(std::int32_t record_id, std::int32_t journal_no) 
             });
         }
         if (work.Commit() != Level::Benign) {
-            if (!work.failed()) message(data::error() + " Saving PRTrans");
+            if (!work.failed()) data::ShowFailure(data::error() + " Saving PRTrans");
             m.PayListQueue.free();
             for (auto* f : files) f->Close();
             Replacement() = {};
@@ -238,7 +239,7 @@ void CREATEREPLACEMENTCHECKPDF(std::int32_t record_id, std::int32_t journal_no) 
             });
         }
         if (work && work.Commit() != Level::Benign && !work.failed())
-            message(data::error() + " Saving PRTrans");
+            data::ShowFailure(data::error() + " Saving PRTrans");
     }
     for (auto* f : files) f->Close();
 }

@@ -2,6 +2,7 @@
 // print pass through TAGQUE from the payroll processing window to the listing untouched.
 #include "core/ProcedureRegistration.h"
 #include "core/ReportLimitsList.h"
+#include "platform/data/error_manager.h"
 #include "platform/data/errors.h"
 #include "platform/data/globals.h"
 #include "platform/data/records/PRLimits.h"
@@ -34,18 +35,18 @@ class BrowseTimeProofLimits final : public core::ReportLimitsList {
         const std::int64_t row = file.Position();
         const PRLimitsRecord saved = PRLIM;
         if (file.TryPrimeAutoInc() != data::Level::Benign) {
-            message(data::error() + " Autoincrementing PRLimits");
+            data::ShowFailure(data::error() + " Autoincrementing PRLimits");
             return false;
         }
         const std::uint32_t id = PRLIM.LimitID;
         if (file.Reget(row) != data::Level::Benign) {
-            message(data::error() + " Saving PRLimits");
+            data::ShowFailure(data::error() + " Saving PRLimits");
             return false;
         }
         PRLIM = saved;
         PRLIM.LimitID = id;
         if (file.TryUpdate() != data::Level::Benign) {
-            message(data::error() + " Saving PRLimits");
+            data::ShowFailure(data::error() + " Saving PRLimits");
             return false;
         }
         return true;

@@ -8,6 +8,7 @@
 #include "core/ProcedureRegistration.h"
 #include "paychecks/CREATEREPLACEMENTCHECKPDF.h"
 #include "paychecks/run/PRINTCHECKSERVER.h"
+#include "platform/data/error_manager.h"
 #include "platform/data/errors.h"
 #include "platform/data/globals.h"
 #include "platform/data/records/GLTrans.h"
@@ -88,7 +89,7 @@ std::uint32_t insert_row(const GLTransRecord& payment, bool voucher, const std::
     auto& img = Access_Images();
     img.Clear();
     if (img.TryPrimeAutoInc() != Level::Benign) {
-        message(data::error() + " Autoincrementing Images");
+        data::ShowFailure(data::error() + " Autoincrementing Images");
         return 0;
     }
     IMG.Type = "GLTrans";

@@ -28,6 +28,7 @@
 #include "paychecks/run/PaycheckRunWindow.h"
 #include "platform/components/net_email_send.h"
 #include "platform/components/smtp_client.h"
+#include "platform/data/error_manager.h"
 #include "platform/data/globals.h"
 #include "platform/data/records/APINV.h"
 #include "platform/data/records/APINVPMT.h"
@@ -1126,7 +1127,7 @@ class EmailVouchers final : public PaycheckRunWindow {
         auto& img = Access_Images();
         img.Clear();
         if (img.TryPrimeAutoInc() != Level::Benign) {
-            message(data::error() + " Autoincrementing Images");
+            data::ShowFailure(data::error() + " Autoincrementing Images");
             return;
         }
         IMG.Type = "EmailLog";

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "paychecks/rows/CheckPrintFields.h"
+#include "platform/data/error_manager.h"
 #include "platform/data/errors.h"
 #include "platform/data/globals.h"
 #include "platform/data/records/PRCDETAIL.h"
@@ -311,9 +312,9 @@ void remove_previous_run() {
         PRCD.PRCPID = id;
         detail.Set(PRCD_KEYPRCPID, PRCD_KEYPRCPID);
         while (detail.Next() == Level::Benign && PRCD.PRCPID == id)
-            if (detail.TryDelete() != Level::Benign) message(data::error() + " Deleting PRDetail");
+            if (detail.TryDelete() != Level::Benign) data::ShowFailure(data::error() + " Deleting PRDetail");
         if (rows.Reget(position) != Level::Benign || rows.TryDelete() != Level::Benign) {
-            message(data::error() + " Deleting PRCPrint");
+            data::ShowFailure(data::error() + " Deleting PRCPrint");
             break;
         }
     }
@@ -389,7 +390,7 @@ std::uint32_t write_row(const PayStubEntry& e, StubImage& img, bool multi_rate, 
 
     auto& rows = Access_PRCPrint();
     rows.Clear();
-    if (rows.TryPrimeAutoInc() != Level::Benign) message(data::error() + " Autoincrementing PRCPrint");
+    if (rows.TryPrimeAutoInc() != Level::Benign) data::ShowFailure(data::error() + " Autoincrementing PRCPrint");
     R& row = PRCP;
     std::string legend;
     if (img.taxable_fringe) legend = "*Taxable Fringe";
@@ -455,7 +456,7 @@ std::uint32_t write_row(const PayStubEntry& e, StubImage& img, bool multi_rate, 
     row.RunID = reprint_run;
     row.UserID = UserID.view();
     if (rows.TryInsert() != Level::Benign) {
-        message(data::error() + " Inserting PRCPrint");
+        data::ShowFailure(data::error() + " Inserting PRCPrint");
         return 0;
     }
     return row.PRCPID;
@@ -571,7 +572,7 @@ std::vector<std::uint32_t> BuildPayStubImages(std::vector<PayStubEntry>& list, b
         written.push_back(id);
     }
     if (work.Commit() != Level::Benign) {
-        if (!work.failed()) message(data::error() + " Saving PRCPrint");
+        if (!work.failed()) data::ShowFailure(data::error() + " Saving PRCPrint");
         written.clear();
     }
     return written;

@@ -6,6 +6,7 @@
 #include "core/ProcedureRegistration.h"
 #include "paychecks/distribution/EmailRecipients.h"
 #include "paychecks/run/PaycheckRunWindow.h"
+#include "platform/data/error_manager.h"
 #include "platform/data/globals.h"
 #include "platform/data/records/Notes.h"
 #include "platform/framework/binding.h"
@@ -151,17 +152,17 @@ class UpdateEmailStandardMessage final : public PaycheckRunWindow {
             NOTE.EntityID = kTemplateParts[i].key;
             if (notes.TryFetch(NOTE_KEYENTITYID) == Level::Benign) {
                 NOTE.NOTE = texts_[i];
-                if (notes.TryUpdate() != Level::Benign) message(data::error() + " Saving Notes");
+                if (notes.TryUpdate() != Level::Benign) data::ShowFailure(data::error() + " Saving Notes");
             } else {
                 notes.Clear();
                 if (notes.TryPrimeAutoInc() != Level::Benign) {
-                    message(data::error() + " Saving Notes");
+                    data::ShowFailure(data::error() + " Saving Notes");
                     continue;
                 }
                 NOTE.Filename = "APEmail";
                 NOTE.EntityID = kTemplateParts[i].key;
                 NOTE.NOTE = texts_[i];
-                if (notes.TryInsert() != Level::Benign) message(data::error() + " Saving Notes");
+                if (notes.TryInsert() != Level::Benign) data::ShowFailure(data::error() + " Saving Notes");
             }
         }
         EmailModule().TemplateSaved = 1;

@@ -7,6 +7,7 @@
 #include "core/ProcedureRegistration.h"
 #include "core/ReportLimitsList.h"
 #include "paychecks/run/PrintPRCkRegister.h"
+#include "platform/data/error_manager.h"
 #include "platform/data/errors.h"
 #include "platform/data/globals.h"
 #include "platform/data/records/GLLimits.h"
@@ -47,7 +48,7 @@ std::optional<std::uint32_t> duplicate_register_definition(std::uint32_t id) {
     if (file.TryFetch(GLL_KEYLIMITID) != data::Level::Benign) return std::nullopt;
     const GLLimitsRecord original = GLL;
     if (file.TryPrimeAutoInc() != data::Level::Benign) {
-        message(data::error() + " Adding GLLimits");
+        data::ShowFailure(data::error() + " Adding GLLimits");
         return std::nullopt;
     }
     const std::uint32_t new_id = GLL.LimitID;
@@ -58,7 +59,7 @@ std::optional<std::uint32_t> duplicate_register_definition(std::uint32_t id) {
     GLL.MODIFYDATE = today();
     GLL.LOCKED = 0;
     if (file.TryInsert() != data::Level::Benign) {
-        message(data::error() + " Adding GLLimits");
+        data::ShowFailure(data::error() + " Adding GLLimits");
         return std::nullopt;
     }
     return new_id;
@@ -79,7 +80,7 @@ bool add_register_favourite() {
     }
     m.Clear();
     if (m.TryPrimeAutoInc() != data::Level::Benign) {
-        message(data::error() + " Autoincrementing MemLimit");
+        data::ShowFailure(data::error() + " Autoincrementing MemLimit");
         return false;
     }
     ML.LimitID = GLL.LimitID;
@@ -88,7 +89,7 @@ bool add_register_favourite() {
     ML.ReportName = kCheckRegisterFavourite;
     ML.ReportTitle = GLL.ReportTitle.view();
     if (m.TryInsert() != data::Level::Benign) {
-        message(data::error() + " Inserting MemLimit");
+        data::ShowFailure(data::error() + " Inserting MemLimit");
         return false;
     }
     message("This report has now been added to your Favorite Report list", "Report Added");
@@ -220,7 +221,7 @@ class BrowsePRCheckRegisterLimits final : public framework::WindowManager {
         const std::int64_t row = file.Position();
         const GLLimitsRecord saved = GLL;
         if (file.TryPrimeAutoInc() != data::Level::Benign) {
-            message(data::error() + " Autoincrementing GLLimits");
+            data::ShowFailure(data::error() + " Autoincrementing GLLimits");
             return false;
         }
         const std::uint32_t id = GLL.LimitID;
@@ -228,7 +229,7 @@ class BrowsePRCheckRegisterLimits final : public framework::WindowManager {
         GLL = saved;
         GLL.LimitID = id;
         if (file.TryUpdate() != data::Level::Benign) {
-            message(data::error() + " Saving GLLimits");
+            data::ShowFailure(data::error() + " Saving GLLimits");
             return false;
         }
         return true;

@@ -7,6 +7,7 @@
 
 #include "core/ProcedureRegistration.h"
 #include "paychecks/run/CREATEEXPORTFILE.h"
+#include "platform/data/error_manager.h"
 #include "platform/data/errors.h"
 #include "platform/data/globals.h"
 #include "platform/data/records/JCLimits.h"
@@ -326,7 +327,7 @@ class CreateExportFileSetup final : public framework::UpdateForm {
         }
         if (!save_export_columns(JCL.LIMITID, columns())) return;
         if (Access_JCLimits().TryUpdate() != data::Level::Benign) {
-            message(data::error() + " Saving JCLimits");
+            data::ShowFailure(data::error() + " Saving JCLimits");
             return;
         }
         const std::uint32_t id = JCL.LIMITID;

@@ -1,6 +1,7 @@
 #include <string>
 
 #include "paychecks/run/CreateExportFileSetup.h"
+#include "platform/data/error_manager.h"
 #include "platform/data/errors.h"
 #include "platform/data/globals.h"
 #include "platform/data/records/JCLimits.h"
@@ -62,7 +63,7 @@ bool fetch_or_create_export_settings() {
     JCL.Report = kExportSettingsReport;
     JCL.USERID = UserID.view();
     if (file.TryInsert() != data::Level::Benign) {
-        message(data::error() + " Inserting JCLimits");
+        data::ShowFailure(data::error() + " Inserting JCLimits");
         return false;
     }
     return true;
@@ -103,7 +104,7 @@ bool save_export_columns(std::uint32_t limit_id, const std::vector<ExportColumn>
         rows.push_back(list.Position());
     for (std::int64_t row : rows) {
         if (list.Reget(row) != data::Level::Benign || list.TryDelete() != data::Level::Benign) {
-            message(data::error() + " Deleting LimList");
+            data::ShowFailure(data::error() + " Deleting LimList");
             return false;
         }
     }
@@ -115,7 +116,7 @@ bool save_export_columns(std::uint32_t limit_id, const std::vector<ExportColumn>
         LL.String = export_column_text(c);
         LL.Numeric = c.abbreviation == "DE" || c.abbreviation == "OP" ? c.number : 0;
         if (list.TryInsert() != data::Level::Benign) {
-            message(data::error() + " Inserting LimList");
+            data::ShowFailure(data::error() + " Inserting LimList");
             return false;
         }
     }

@@ -11,6 +11,7 @@
 #include "platform/framework/main_menu.h"
 #include "platform/runtime/procedures.h"
 #include "platform/siblings/stand_ins.h"
+#include "testing/module/company_sql.h"
 #include "testing/module/fresh_company.h"
 
 namespace qal::paychecks::testing {
@@ -173,6 +174,24 @@ TEST_F(EmailWindowsTest, TheTemplateShowsDefaultsAndASampleAndOkStoresTheBlocks)
     EXPECT_EQ(ReadTemplatePart(kTemplateParts[0]), "To whom it may concern:");
     EXPECT_EQ(ReadTemplatePart(kTemplateParts[1]), std::string(500, 'm'));
     EXPECT_EQ(ReadTemplatePart(kTemplateParts[5]), "Regards,\r\n{CompanyName}");
+}
+
+// A template that cannot be stored says why under the failure caption.
+TEST_F(EmailWindowsTest, ATemplateThatCannotBeStoredSaysWhyUnderTheFailureCaption) {
+    FillTokenList();
+    ASSERT_EQ(qal::testing::refuse_writes(company.folder(), "Notes", "INSERT"), "");
+    session.always_message("the disk refused the write", 1u);
+    session.next_window("UpdateEmailStandardMessage", [](WindowDriver& w) {
+        w.type("?LOC:MESSAGE2", "Call us.");
+        w.press("?OKBUTTON");
+    });
+    open("UpdateEmailStandardMessage");
+    const auto said = session.message_transcript();
+    ASSERT_FALSE(said.empty());
+    for (const std::string& m : said) {
+        EXPECT_EQ(m.rfind("Error: the disk refused the write", 0), 0u) << m;
+        EXPECT_NE(m.find("Saving Notes"), std::string::npos) << m;
+    }
 }
 
 TEST_F(EmailWindowsTest, TokensAreReplacedEverywhereAndAValueHoldingItsTokenEnds) {

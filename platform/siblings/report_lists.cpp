@@ -9,6 +9,7 @@
 #include <string>
 
 #include "platform/data/globals.h"
+#include "platform/data/error_manager.h"
 #include "platform/data/records/GLLimits.h"
 #include "platform/data/records/LimList.h"
 #include "platform/data/records/PRLimits.h"
@@ -87,7 +88,7 @@ class UpdateLimList final : public framework::WindowManager {
         if (text_ ? typed.empty() : value == 0) return;
         Access_LimList().Clear();
         if (Access_LimList().TryPrimeAutoInc() != data::Level::Benign) {
-            message(data::error() + " Autoincrementing LimList");
+            data::ShowFailure(data::error() + " Autoincrementing LimList");
             return;
         }
         LL.LimitsFile = file_;
@@ -98,14 +99,14 @@ class UpdateLimList final : public framework::WindowManager {
         else
             LL.Numeric = value;
         if (Access_LimList().TryInsert() != data::Level::Benign)
-            message(data::error() + " Inserting LimList");
+            data::ShowFailure(data::error() + " Inserting LimList");
         control("?LOC:VALUE").text.clear();
         list_->reload();
     }
 
     void remove() {
         if (!list_->update_view_record()) return;
-        if (Access_LimList().TryDelete() != data::Level::Benign) message(data::error() + " Deleting LimList");
+        if (Access_LimList().TryDelete() != data::Level::Benign) data::ShowFailure(data::error() + " Deleting LimList");
         list_->reload();
     }
 

@@ -5,6 +5,7 @@
 #include <set>
 #include <span>
 
+#include "platform/data/error_manager.h"
 #include "platform/data/globals.h"
 #include "platform/data/records/LimList.h"
 #include "platform/data/records/PREmp.h"
@@ -129,7 +130,7 @@ class BrowseLimListUD final : public framework::WindowManager {
         }
         Access_LimList().Clear();
         if (Access_LimList().TryPrimeAutoInc() != data::Level::Benign) {
-            message(data::error() + " Autoincrementing LimList");
+            data::ShowFailure(data::error() + " Autoincrementing LimList");
             return;
         }
         LL.LimitsFile = file_;
@@ -138,14 +139,14 @@ class BrowseLimListUD final : public framework::WindowManager {
         LL.Numeric = n;
         LL.String = control("?LOC:VALUE").text;
         if (Access_LimList().TryInsert() != data::Level::Benign)
-            message(data::error() + " Inserting LimList");
+            data::ShowFailure(data::error() + " Inserting LimList");
         control("?LOC:VALUE").text.clear();
         list_->reload();
     }
 
     void remove() {
         if (!list_->update_view_record()) return;
-        if (Access_LimList().TryDelete() != data::Level::Benign) message(data::error() + " Deleting LimList");
+        if (Access_LimList().TryDelete() != data::Level::Benign) data::ShowFailure(data::error() + " Deleting LimList");
         list_->reload();
     }
 

@@ -6,6 +6,7 @@
 #include "core/ProcedureRegistration.h"
 #include "core/ReportLimitsForm.h"
 #include "employees/BrowsePREmp.h"
+#include "platform/data/error_manager.h"
 #include "platform/data/errors.h"
 #include "platform/data/globals.h"
 #include "platform/data/records/LimList.h"
@@ -351,7 +352,7 @@ class UpdateDeductionReportLimits final : public core::ReportLimitsForm {
             LL.RecordID = row;
             if (ll.TryFetch(LL_KEYRECORDID) != data::Level::Benign ||
                 work.Delete(ll) != data::Level::Benign) {
-                message(data::error() + " Deleting LimList");
+                data::ShowFailure(data::error() + " Deleting LimList");
                 return false;
             }
         }
@@ -363,7 +364,7 @@ class UpdateDeductionReportLimits final : public core::ReportLimitsForm {
         for (std::uint32_t n : numbers) {
             ll.Clear();
             if (ll.TryPrimeAutoInc() != data::Level::Benign) {
-                message(data::error() + " Autoincrementing LimList");
+                data::ShowFailure(data::error() + " Autoincrementing LimList");
                 return false;
             }
             LL.LimitsFile = "PRLimits";
@@ -371,7 +372,7 @@ class UpdateDeductionReportLimits final : public core::ReportLimitsForm {
             LL.ListName = kDeductionList;
             LL.Numeric = n;
             if (work.Insert(ll) != data::Level::Benign) {
-                message(data::error() + " Inserting LimList");
+                data::ShowFailure(data::error() + " Inserting LimList");
                 return false;
             }
         }

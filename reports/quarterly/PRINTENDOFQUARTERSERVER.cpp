@@ -9,6 +9,7 @@
 #include "core/ProcedureRegistration.h"
 #include "core/ReportRunValues.h"
 #include "core/ReportServer.h"
+#include "platform/data/error_manager.h"
 #include "platform/data/errors.h"
 #include "platform/data/globals.h"
 #include "platform/data/records/PRLimits.h"
@@ -141,10 +142,10 @@ int restore_missing_states(const std::vector<PRStateRecord>& snapshot) {
         if (states.TryInsert() == data::Level::Benign)
             ++restored;
         else
-            message(data::error() + " Adding PRState");
+            data::ShowFailure(data::error() + " Adding PRState");
     }
     if (unit.Commit() != data::Level::Benign) {
-        message(data::error() + " Adding PRState");
+        data::ShowFailure(data::error() + " Adding PRState");
         return 0;
     }
     return restored;

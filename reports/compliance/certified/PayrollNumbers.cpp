@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "platform/data/error_manager.h"
 #include "platform/data/errors.h"
 #include "platform/data/globals.h"
 #include "platform/data/records/JCHeader.h"
@@ -14,7 +15,7 @@ namespace qal::reports::certified {
 namespace {
 void save_job() {
     if (PRREADONLY != 0) return;
-    if (Access_JCHeader().TryUpdate() != data::Level::Benign) message(data::error() + " Saving JCHeader");
+    if (Access_JCHeader().TryUpdate() != data::Level::Benign) data::ShowFailure(data::error() + " Saving JCHeader");
 }
 }  // namespace
 

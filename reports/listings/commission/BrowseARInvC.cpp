@@ -12,6 +12,7 @@
 #include "core/CommissionMarks.h"
 #include "core/ProcedureRegistration.h"
 #include "core/UserActivityLog.h"
+#include "platform/data/error_manager.h"
 #include "platform/data/errors.h"
 #include "platform/data/globals.h"
 #include "platform/data/records/ARCUST.h"
@@ -300,7 +301,7 @@ class BrowseARInvC final : public WindowManager, public ListFeed {
                 std::to_string(ARIC.EMPLOYEEID) + ": Paid " + std::to_string(was) + " to " +
                 std::to_string(ARIC.Paid));
         if (Access_ARInvC().TryUpdate() != Level::Benign)
-            message(data::error() + " Updating ARInvC");
+            data::ShowFailure(data::error() + " Updating ARInvC");
         else
             log.Flush();
         load();

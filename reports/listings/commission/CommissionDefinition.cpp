@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "platform/data/error_manager.h"
 #include "platform/data/errors.h"
 #include "platform/data/records/JCLimits.h"
 #include "platform/data/records/LimList.h"
@@ -42,7 +43,7 @@ bool delete_profit_share_details(std::uint32_t limit_id, data::UnitOfWork& work)
         JCL.LIMITID = id;
         if (f.TryFetch(JCL_KEYLIMITID) != data::Level::Benign) continue;
         if (work.Delete(f) != data::Level::Benign) {
-            message(data::error() + " Deleting JCLimits");
+            data::ShowFailure(data::error() + " Deleting JCLimits");
             JCL = saved;
             return false;
         }
