@@ -97,7 +97,10 @@ void BM_CheckRunToPdf(benchmark::State& state) {
         state.ResumeTiming();
         (void)ProcedureTable::instance().call("PrintPR6100");
         state.PauseTiming();
-        if (!file_exists(paychecks::PassPdfFile())) state.SkipWithError("no PDF was made");
+        if (!file_exists(paychecks::PassPdfFile())) {
+            state.SkipWithError("no PDF was made");
+            break;
+        }
         pages = Access_PRCPrint().Records();
         state.ResumeTiming();
     }
