@@ -20,6 +20,7 @@
 #include "platform/siblings/posting/posting_control.h"
 #include "platform/siblings/posting/sample_company.h"
 #include "testing/temp_folder.h"
+#include "testing/bench/rounds.h"
 
 namespace {
 
@@ -109,6 +110,6 @@ void BM_CheckRunToPdf(benchmark::State& state) {
         benchmark::Counter(static_cast<double>(kChecks), benchmark::Counter::kIsIterationInvariantRate);
     data::close_thread_connection();
 }
-BENCHMARK(BM_CheckRunToPdf)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+BENCHMARK(BM_CheckRunToPdf)->Unit(benchmark::kMillisecond)->Iterations(qal::testing::rounds(3))->UseRealTime();
 
 }  // namespace
