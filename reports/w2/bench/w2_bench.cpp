@@ -244,8 +244,9 @@ Company& company() {
 }
 
 // Raw SQLite reading what the W-2 run and its file read: the fields the run takes of every
-// employee, its year's prior record and states, its states' figures and its paychecks (the run's
-// own field lists), each value decoded. Answers the seconds.
+// employee, in the name order the forms come in (the run's walk), its year's prior record and
+// states, its states' figures and its paychecks (the run's own field lists), each value decoded.
+// Answers the seconds.
 double raw_w2_seconds() {
     return testing::seconds_of([] {
         sqlite3* db = nullptr;
@@ -253,7 +254,9 @@ double raw_w2_seconds() {
         if (sqlite3_open(path.c_str(), &db) != SQLITE_OK) std::abort();
         std::vector<std::string_view> employee{"EmployeeID", "Status", "Executive"};
         for (const auto f : w2::W2RunFieldsRead("PREmp")) employee.push_back(f);
-        (void)testing::read_fields(db, "PREmp", employee, "ORDER BY EmployeeID");
+        (void)testing::read_fields(db, "PREmp", employee,
+                                   "ORDER BY LastName COLLATE NOCASE, FirstName COLLATE NOCASE, Middle COLLATE "
+                                   "NOCASE, Suffix COLLATE NOCASE, rowid");
         (void)testing::read_fields(db, "PRPrior", w2::W2RunFieldsRead("PRPrior"), "WHERE EarningsYear = 2024");
         for (const char* file : {"PREmpS", "PREmpD", "PREmpL"})
             (void)testing::read_fields(db, file, core::W2YearRows::fields_read(file));
