@@ -83,9 +83,11 @@ function(qalpr_reads_demo_company)
 endfunction()
 
 # qalpr_add_benchmark(<name> SOURCES <files...> LIBS <targets...> [ONCE <filter>])
-# ONCE: the test <name>.once runs the cases the filter names a single round each
-# (QALPR_BENCH_ONCE), failing when a case reports an error (the product's output did not hold
-# beside its anchor). Benchmarks build in the release preset only, so CI's tests never run it.
+# Every benchmark gets the test <name>.once, which runs its cases a single round each
+# (QALPR_BENCH_ONCE; a case timed by its own count of rounds, one), failing when a case reports an
+# error (the product's output did not hold beside its anchor). ONCE: the cases it runs, when not
+# all of them (a case that grows its data, its smallest size). A case that needs a PostgreSQL
+# server skips without one. Benchmarks build in the release preset only, so CI's tests never run it.
 function(qalpr_add_benchmark name)
   if(NOT QALPR_BENCHMARKS)
     return()
@@ -93,10 +95,14 @@ function(qalpr_add_benchmark name)
   cmake_parse_arguments(B "" "ONCE" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${B_SOURCES})
   target_link_libraries(${name} PRIVATE ${B_LIBS} benchmark::benchmark benchmark::benchmark_main)
-  if(B_ONCE AND QALPR_TESTS)
-    add_test(NAME ${name}.once COMMAND ${name} --benchmark_filter=${B_ONCE})
+  if(NOT B_ONCE)
+    set(B_ONCE ".")
+  endif()
+  if(QALPR_TESTS)
+    add_test(NAME ${name}.once COMMAND ${name} --benchmark_filter=${B_ONCE} --benchmark_min_time=0.000001)
     set_tests_properties(${name}.once PROPERTIES ENVIRONMENT "QALPR_BENCH_ONCE=1"
-                         FAIL_REGULAR_EXPRESSION "ERROR OCCURRED" LABELS benchmark TIMEOUT 900)
+                         FAIL_REGULAR_EXPRESSION "ERROR OCCURRED"
+                         SKIP_REGULAR_EXPRESSION "QALPR_PG_URL is not set" LABELS benchmark TIMEOUT 1800)
   endif()
 endfunction()
 

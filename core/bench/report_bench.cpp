@@ -30,6 +30,7 @@
 #include "platform/runtime/decimal.h"
 #include "platform/runtime/scripted_messages.h"
 #include "platform/runtime/session.h"
+#include "testing/bench/rounds.h"
 
 namespace qal::core {
 namespace {
@@ -295,10 +296,15 @@ void sizes(benchmark::internal::Benchmark* b) {
 }
 BENCHMARK(BM_RawCairoPdf)->Arg(100)->Apply(sizes);
 BENCHMARK(BM_InstalledPdf)->Arg(100)->Apply(sizes);
-BENCHMARK(BM_RawCairoPdf)->Arg(1000)->Apply(sizes);
-BENCHMARK(BM_InstalledPdf)->Arg(1000)->Apply(sizes);
-BENCHMARK(BM_RawCairoPdf)->Arg(3000)->Apply(sizes);
-BENCHMARK(BM_InstalledPdf)->Arg(3000)->Apply(sizes);
+// The larger sizes, but in the one-round test.
+[[maybe_unused]] const bool larger_sizes = [] {
+    if (qal::testing::once()) return false;
+    for (const int pages : {1000, 3000}) {
+        benchmark::RegisterBenchmark("BM_RawCairoPdf", BM_RawCairoPdf)->Arg(pages)->Apply(sizes);
+        benchmark::RegisterBenchmark("BM_InstalledPdf", BM_InstalledPdf)->Arg(pages)->Apply(sizes);
+    }
+    return true;
+}();
 
 }  // namespace
 

@@ -12,13 +12,16 @@
 #include "platform/data/database.h"
 #include "platform/data/globals.h"
 #include "platform/data/records/PRCPrint.h"
+#include "platform/data/records/PRLimits.h"
 #include "platform/data/records/PRTrans.h"
+#include "platform/report/printer.h"
 #include "platform/runtime/files.h"
 #include "platform/runtime/procedures.h"
 #include "platform/runtime/scripted_messages.h"
 #include "platform/runtime/session.h"
 #include "platform/siblings/posting/posting_control.h"
 #include "platform/siblings/posting/sample_company.h"
+#include "testing/bench/rounds.h"
 #include "testing/temp_folder.h"
 
 namespace {
@@ -60,6 +63,10 @@ void make_company(const std::string& folder) {
     posting::sample::tag_batches({1});
     posting::PostingControl();
     if (POSTTYPE != 99) std::abort();
+    // The dispatch gives the format a definition row to step through.
+    PRLIM = PRLimitsRecord{};
+    PRLIM.LimitID = 1;
+    if (Access_PRLimits().TryInsert() != data::Level::Benign) std::abort();
 }
 
 void pay_list() {
@@ -84,10 +91,20 @@ void pay_list() {
     DECIMALVARIABLE = Decimal(0);
 }
 
+// The printer the run sends its checks to besides the PDF: it takes the pages (sending them on
+// to a printer is no part of what is timed).
+class TakingPrinter final : public report::ReportPrinter {
+  public:
+    bool ready(std::string&) const override { return true; }
+    report::PrintResult print(const report::PrintJob&) override { return {true, {}}; }
+};
+
 void BM_CheckRunToPdf(benchmark::State& state) {
     qal::testing::TempFolder folder;
     ScriptedMessages messages;
     SessionScope scope(messages);
+    TakingPrinter printer;
+    report::PrinterScope printing(printer);
     make_company(folder.path().string());
     std::int64_t pages = 0;
     for (auto _ : state) {
@@ -97,7 +114,10 @@ void BM_CheckRunToPdf(benchmark::State& state) {
         state.ResumeTiming();
         (void)ProcedureTable::instance().call("PrintPR6100");
         state.PauseTiming();
-        if (!file_exists(paychecks::PassPdfFile())) state.SkipWithError("no PDF was made");
+        if (!file_exists(paychecks::PassPdfFile())) {
+            state.SkipWithError("no PDF was made");
+            break;
+        }
         pages = Access_PRCPrint().Records();
         state.ResumeTiming();
     }
@@ -106,6 +126,6 @@ void BM_CheckRunToPdf(benchmark::State& state) {
         benchmark::Counter(static_cast<double>(kChecks), benchmark::Counter::kIsIterationInvariantRate);
     data::close_thread_connection();
 }
-BENCHMARK(BM_CheckRunToPdf)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+BENCHMARK(BM_CheckRunToPdf)->Unit(benchmark::kMillisecond)->Iterations(qal::testing::rounds(3))->UseRealTime();
 
 }  // namespace

@@ -28,6 +28,16 @@ bool all_digits(std::string_view v) {
 std::string fixed_text(std::string_view value, std::size_t width, bool upper, std::string* refused) {
     std::string out;
     out.reserve(width);
+    // Printable ASCII (nearly every value) stands for itself.
+    const std::string_view head = value.substr(0, width);
+    if (std::all_of(head.begin(), head.end(), [](char c) { return c >= 0x20 && c < 0x7F; })) {
+        out.assign(head);
+        if (upper)
+            for (char& c : out)
+                if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+        out.resize(width, ' ');
+        return out;
+    }
     std::size_t i = 0;
     while (i < value.size() && out.size() < width) {
         const std::size_t start = i;

@@ -7,6 +7,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/data/error_manager.h"
 #include "platform/data/globals.h"
 #include "platform/data/records/GLFISCAL.h"
 #include "platform/data/records/PRDetail.h"
@@ -17,6 +18,7 @@
 #include "platform/data/records/PRPriorL.h"
 #include "platform/data/records/PRState.h"
 #include "platform/data/records/PRTrans.h"
+#include "platform/data/view_manager.h"
 #include "platform/runtime/picture.h"
 #include "platform/runtime/text.h"
 #include "reports/quarterly/QuarterEndReports.h"
@@ -114,6 +116,8 @@ std::vector<std::string> locality_items(std::string_view typed) {
 }
 
 // What the month column takes of the month's paychecks and of their lines.
+// The lines a read of a run of paychecks asks for at first: most runs' lines in one read.
+constexpr int kLinesReadAtOnce = 256;
 constexpr std::string_view kMonthPaycheckFields[] = {"TransID", "EmployeeID", "FPPaid", "CheckDate"};
 constexpr std::string_view kMonthLineFields[] = {"TransID",   "Locality",  "LocWages", "LocWith",
                                                  "Locality2", "Loc2Wages", "Loc2With"};
@@ -462,20 +466,30 @@ void PrintLocalEndOfQuarter::read_month_lines() {
     }
     std::sort(ids.begin(), ids.end());
     ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
-    const data::FieldsRead fields(Access_PRDetail(), kMonthLineFields);
-    auto& det = Access_PRDetail();
+    // Each run's lines in key order, the database reading those alone (a walk on from the run's
+    // first paycheck would read ahead into the next paychecks' lines).
+    std::vector<std::string> names;
+    for (const std::string_view f : kMonthLineFields) names.push_back("PRDET:" + std::string(f));
+    const std::vector<std::string_view> view_names(names.begin(), names.end());
+    data::View lines(Access_PRDetail());
+    lines.Order(PRDET_KEYTRANSID);
+    lines.FirstBatch(kLinesReadAtOnce);
+    if (lines.Fields(view_names) != Level::Benign || lines.Open() != Level::Benign) {
+        data::error_manager().Warn(36);
+        return;
+    }
     for (std::size_t i = 0; i < ids.size();) {
         std::size_t last = i;
         while (last + 1 < ids.size() && ids[last + 1] == ids[last] + 1) ++last;
-        det.Clear();
-        PRDET.TransID = ids[i];
-        det.Set(PRDET_KEYTRANSID, PRDET_KEYTRANSID);
-        while (det.Next() == Level::Benign && PRDET.TransID <= ids[last])
+        lines.Range({}, Value(static_cast<long long>(ids[i])), Value(static_cast<long long>(ids[last])));
+        lines.Reset();
+        while (lines.Next() == Level::Benign)
             month_lines_[PRDET.TransID].push_back({PRDET.Locality.clip(), PRDET.Locality2.clip(),
                                                    PRDET.LocWages, PRDET.Loc2Wages, PRDET.LocWith,
                                                    PRDET.Loc2With});
         i = last + 1;
     }
+    lines.Close();
 }
 
 void PrintLocalEndOfQuarter::month_figures(LocalEntry& e) {

@@ -31,11 +31,12 @@ Efw2Record& Efw2Record::zeros(int from, int to) {
 
 bool Efw2Record::cents(int from, int to, const Decimal& dollars) {
     // Refused amounts are the callers' to name in the error list, with their own words.
-    if (FixedRecord::cents_digits(to - from + 1, dollars).empty()) {
+    const std::string digits = FixedRecord::cents_digits(to - from + 1, dollars);
+    if (digits.empty()) {
         zeros(from, to);
         return false;
     }
-    (void)record_.cents(from, to - from + 1, dollars);
+    (void)record_.put(from, to - from + 1, FieldKind::Number, digits);
     return true;
 }
 

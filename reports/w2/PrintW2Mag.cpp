@@ -136,10 +136,13 @@ class Efw2Writer {
     bool write(const std::string& working) {
         core::W2ErrorQ::Free();
         read_employer();
-        lines_.clear();
+        bytes_.clear();
+        lines_ = 0;
         ra();
         re();
         const std::vector<std::uint32_t> employees = employees_of_run();
+        // An employee record and, with the state records, one a state (most employees have one).
+        bytes_.reserve((employees.size() * (def_.INCLUDEOTHER == 1 ? 2 : 1) + 8) * (Efw2Record::kWidth + 2));
         for (const std::uint32_t id : employees) employee(id);
         if (rw_count_ == 0) {
             message("No records were found within W2 Printing Limits.", "No File Created", Icon::Exclamation);
@@ -151,9 +154,7 @@ class Efw2Writer {
         rf();
         core::W2ErrorQ::SetRecordsTested(static_cast<std::uint32_t>(rw_count_ + 4));
         core::W2ErrorQ::SetSource({def_.W2Filename.clip(), def_.ReportTitle.clip()});
-        std::string bytes;
-        for (const std::string& l : lines_) bytes += l + "\r\n";
-        const FileResult written = write_whole_file(working, bytes);
+        const FileResult written = write_whole_file(working, bytes_);
         if (!written.ok()) {
             message(written.message + " Creating File", "W-2 Electronic File", Icon::Exclamation);
             return false;
@@ -201,7 +202,7 @@ class Efw2Writer {
         r.REFERENCE = reference;
         r.USERENTRY = "[" + entry + "]";
         r.ERRORDESCRIPTION = description;
-        r.ERRRECORDNUMBER = static_cast<std::uint32_t>(lines_.size());
+        r.ERRRECORDNUMBER = static_cast<std::uint32_t>(lines_);
         r.RECORDINDICATORCODE = code;
         core::W2ErrorQ::Add(r);
     }
@@ -244,7 +245,7 @@ class Efw2Writer {
         r.text(396, 422, e_.contact).text(423, 437, e_.phone_ra).text(438, 442, e_.phone_ext);
         r.text(446, 485, def_.Groups.str() + def_.CostCodeTo.str());
         r.text(489, 498, e_.fax).text(500, 500, "L");
-        lines_.push_back(r.line());
+        add(r.line());
         if (e_.contact.empty())
             error(e_.ein, "RA", "Contact Name [Position 396 through 422]", r.field(396, 422),
                   kMustNotBeBlank);
@@ -263,7 +264,7 @@ class Efw2Writer {
             .text(249, 263, e_.phone_re)
             .text(269, 278, e_.fax);
         r.text(279, 318, def_.FieldList.str().substr(0, 40));
-        lines_.push_back(r.line());
+        add(r.line());
         address_checks("RE", r, 141, 163, 165, e_.ein);
     }
 
@@ -411,7 +412,7 @@ class Efw2Writer {
         r.text(486, 486, PRE.W213a == 1 ? "1" : "0")
             .text(488, 488, PRE.W213b == 1 || a.retirement_plan ? "1" : "0")
             .text(489, 489, PRE.W213c == 1 ? "1" : "0");
-        lines_.push_back(r.line());
+        add(r.line());
         if (!a.allocated_tips.is_zero()) {
             // 100-110, once the hire-act wages, is filler.
             Efw2Record o("RO");
@@ -420,7 +421,7 @@ class Efw2Writer {
             o.zeros(111, 143);
             o.zeros(275, 351);
             o.zeros(363, 384);
-            lines_.push_back(o.line());
+            add(o.line());
             ++ro_count_;
         }
         ++rw_count_;
@@ -520,7 +521,7 @@ class Efw2Writer {
                 r.cents(320, 330, local_tax);
                 r.text(331, 343, control);
             }
-            lines_.push_back(r.line());
+            add(r.line());
             auto t = std::find_if(state_totals_.begin(), state_totals_.end(),
                                   [&](const StateFileTotal& x) { return x.state == state; });
             if (t == state_totals_.end()) {
@@ -603,7 +604,7 @@ class Efw2Writer {
             r.cents(25, 39, t.tax);
             r.zeros(40, 512);
         }
-        lines_.push_back(r.line());
+        add(r.line());
     }
 
     void rt() {
@@ -620,7 +621,7 @@ class Efw2Writer {
             {370, &t.AA},   {385, &t.BB},       {400, &t.FF}};
         for (const auto& [from, amount] : money) r.cents(from, from + 14, *amount);
         r.zeros(280, 294).zeros(310, 369);
-        lines_.push_back(r.line());
+        add(r.line());
     }
 
     void ru() {
@@ -630,19 +631,26 @@ class Efw2Writer {
         r.zeros(25, 129);
         r.zeros(145, 189);
         r.zeros(355, 489);
-        lines_.push_back(r.line());
+        add(r.line());
     }
 
     void rf() {
         Efw2Record r("RF");
         r.number(8, 16, static_cast<std::uint64_t>(rw_count_));
-        lines_.push_back(r.line());
+        add(r.line());
     }
 
     PRLimitsRecord def_;
     std::optional<core::W2YearRows> own_rows_;
     Employer e_;
-    std::vector<std::string> lines_;
+    // The file's records as they are made, each line ended (one copy of the file, not two).
+    void add(const std::string& line) {
+        bytes_ += line;
+        bytes_ += "\r\n";
+        ++lines_;
+    }
+    std::string bytes_;
+    std::size_t lines_ = 0;
     long rw_count_ = 0, ro_count_ = 0;
     std::vector<StateFileTotal> state_totals_;
     bool oklahoma_ = false;

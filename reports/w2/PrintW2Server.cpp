@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <optional>
 #include <unordered_map>
+#include <utility>
 
 #include "core/ReportServer.h"
 #include "core/AccessRights.h"
@@ -13,6 +14,7 @@
 #include "core/RecomputeQualifiedOvertime2025.h"
 #include "platform/data/file_manager.h"
 #include "platform/data/globals.h"
+#include "platform/data/read_snapshot.h"
 #include "platform/data/records/POLIMITS.h"
 #include "platform/data/records/PRDed.h"
 #include "platform/data/records/PREmp.h"
@@ -124,7 +126,8 @@ struct RunPrior {
     }
     // Into PRP, every other field blank (a row to read, not to write).
     void ToBuffer() const {
-        PRP = PRPriorRecord{};
+        static const PRPriorRecord kBlank;
+        PRP = kBlank;
 #define QALPR_W2_RUN_PRIOR_PUT(f) PRP.f = f;
         QALPR_W2_RUN_PRIOR_FIELDS(QALPR_W2_RUN_PRIOR_PUT)
 #undef QALPR_W2_RUN_PRIOR_PUT
@@ -243,7 +246,7 @@ class W2RunWork {
                 further_.push_back(rows[i]);
         }
         PRP = prior_row;
-        if (PRLIM.StateID.empty() || state_made) AddEmployeeW2(r, a);
+        if (PRLIM.StateID.empty() || state_made) AddEmployeeW2(std::move(r), a);
     }
 
     // The left-over state rows, in the order of their names, each as a W-2 of its own.
@@ -440,6 +443,9 @@ int RunW2Definition() {
     }
     if (corrected && writes) (void)Access_PRLimits().TryUpdate();
     const PRLimitsRecord definition = PRLIM;
+    // The run reads the year's rows of every employee: one snapshot for all of its reads (a
+    // write of the run, the overtime recompute, still goes to the latest rows).
+    const data::ReadSnapshot snapshot;
 
     auto& systems = Access_Systems();
     systems.Set();

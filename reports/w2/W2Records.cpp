@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdio>
+#include <utility>
 
 #include "core/ComputeW2Preview.h"
 #include "platform/data/file_manager.h"
@@ -162,8 +163,11 @@ W2FilePerson W2FilePerson::FromBuffers() {
 }
 
 void W2FilePerson::ToBuffers() const {
-    PRE = PREmpRecord{};
-    PRP = PRPriorRecord{};
+    // Blanked by copying blank rows (the buffers keep their text's room): one an employee.
+    static const PREmpRecord kBlankEmployee;
+    static const PRPriorRecord kBlankPrior;
+    PRE = kBlankEmployee;
+    PRP = kBlankPrior;
 #define QALPR_W2_FILE_PUT(f) PRE.f = employee.f;
     QALPR_W2_FILE_EMPLOYEE_FIELDS(QALPR_W2_FILE_PUT)
 #undef QALPR_W2_FILE_PUT
@@ -414,11 +418,11 @@ bool AddEmployeeW2(W2Record r, W2Assembly& a) {
         return false;
     }
 
-    run.W2Queue.push_back(r);
+    const W2Record& stored = run.W2Queue.emplace_back(std::move(r));
     run.W2CREATED = true;
-    add_to_state_totals(r);
-    for (std::size_t b = 1; b <= 11; ++b) run.total[b] += r.box[b];
-    for (const W2StateRow& s : r.states) {
+    add_to_state_totals(stored);
+    for (std::size_t b = 1; b <= 11; ++b) run.total[b] += stored.box[b];
+    for (const W2StateRow& s : stored.states) {
         run.total[16] += s.wages;
         run.total[17] += s.tax;
         run.total[18] += s.local_wages;
@@ -427,8 +431,8 @@ bool AddEmployeeW2(W2Record r, W2Assembly& a) {
     for (std::size_t i = 0; i < box12.size(); ++i)
         if (!box12[i].code.empty()) add_by_key(run.Box12Totals, box12[i].code, box12[i].amount);
     for (std::size_t i = 0; i < 4; ++i)
-        if (!r.box14_amount[i].is_zero())
-            add_by_key(run.Box14Totals, r.box14_desc[i].clip(), r.box14_amount[i]);
+        if (!stored.box14_amount[i].is_zero())
+            add_by_key(run.Box14Totals, stored.box14_desc[i].clip(), stored.box14_amount[i]);
     return true;
 }
 

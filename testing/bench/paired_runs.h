@@ -21,13 +21,9 @@
 #include <string_view>
 #include <vector>
 
-namespace qal::testing {
+#include "testing/bench/rounds.h"
 
-// The rounds a paired case runs: one when QALPR_BENCH_ONCE is set (the test that every such case
-// still calls its product and holds its check), else the rounds asked for.
-inline int rounds(int asked) {
-    return std::getenv("QALPR_BENCH_ONCE") ? 1 : asked;
-}
+namespace qal::testing {
 
 struct Spread {
     double median = 0, low = 0, high = 0;

@@ -204,12 +204,12 @@ void window_opens(benchmark::State& state, bool postgres, bool after_change, con
 void BM_WindowOpens3007_SQLite(benchmark::State& state) {
     window_opens(state, false, false, "SQLite");
 }
-BENCHMARK(BM_WindowOpens3007_SQLite)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(20);
+BENCHMARK(BM_WindowOpens3007_SQLite)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(qal::testing::rounds(20));
 
 void BM_WindowOpens3007_PostgreSQL(benchmark::State& state) {
     window_opens(state, true, false, "PostgreSQL");
 }
-BENCHMARK(BM_WindowOpens3007_PostgreSQL)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(20);
+BENCHMARK(BM_WindowOpens3007_PostgreSQL)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(qal::testing::rounds(20));
 
 void BM_WindowOpens3007AfterAChange_SQLite(benchmark::State& state) {
     window_opens(state, false, true, "SQLite after a change");
@@ -217,7 +217,7 @@ void BM_WindowOpens3007AfterAChange_SQLite(benchmark::State& state) {
 BENCHMARK(BM_WindowOpens3007AfterAChange_SQLite)
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime()
-    ->Iterations(20);
+    ->Iterations(qal::testing::rounds(20));
 
 void BM_WindowOpens3007AfterAChange_PostgreSQL(benchmark::State& state) {
     window_opens(state, true, true, "PostgreSQL after a change");
@@ -225,7 +225,7 @@ void BM_WindowOpens3007AfterAChange_PostgreSQL(benchmark::State& state) {
 BENCHMARK(BM_WindowOpens3007AfterAChange_PostgreSQL)
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime()
-    ->Iterations(20);
+    ->Iterations(qal::testing::rounds(20));
 
 // A clerk signs in and opens the window: its first and second openings on a new connection, on
 // the server and on the embedded file in turn, round after round (the entries checked each time).
@@ -267,7 +267,7 @@ void BM_WindowFirstOpeningsAfterSignIn(benchmark::State& state) {
     put("first_x_sqlite", ratio_first, 1);
     put("second_x_sqlite", ratio_second, 1);
 }
-BENCHMARK(BM_WindowFirstOpeningsAfterSignIn)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(9);
+BENCHMARK(BM_WindowFirstOpeningsAfterSignIn)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(qal::testing::rounds(9));
 
 // Times a raw libpq read of the window's company over 20 runs, keeping its median under `name`.
 template <class Read>
@@ -308,7 +308,7 @@ void BM_WindowOpens3007_RawLibpq(benchmark::State& state) {
         PQclear(t);
     });
 }
-BENCHMARK(BM_WindowOpens3007_RawLibpq)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(20);
+BENCHMARK(BM_WindowOpens3007_RawLibpq)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(qal::testing::rounds(20));
 
 // Raw libpq reading all the window reads to show its first page: the batches, which of them hold a
 // timesheet (the bold rows), the first batch's timesheets with their employees' names, the other
@@ -357,7 +357,7 @@ void BM_WindowOpens3007_RawLibpqWhatTheWindowReads(benchmark::State& state) {
 BENCHMARK(BM_WindowOpens3007_RawLibpqWhatTheWindowReads)
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime()
-    ->Iterations(20);
+    ->Iterations(qal::testing::rounds(20));
 
 void BM_WindowOpens3007_Ratios(benchmark::State& state) {
     for (auto _ : state) {

@@ -31,6 +31,7 @@
 #include "timesheets/TimesheetGlobals.h"
 #include "timesheets/transfer/import/PostTimeImport.h"
 #include "timesheets/transfer/import/TimeImportRows.h"
+#include "testing/bench/rounds.h"
 
 namespace qal::transfer {
 namespace {
@@ -350,13 +351,13 @@ void BM_ExportTimesheets(benchmark::State& state) {
     export_with(state, "ExportTimesheets");
 }
 
-BENCHMARK(BM_RawSqlite)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_PreviewOnly)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_PreviewAndImport)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_PreviewAndImportByName)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_ExportADP)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_ExportPaychex)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_ExportTimesheets)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_RawSqlite)->Unit(benchmark::kMillisecond)->Iterations(qal::testing::rounds(3));
+BENCHMARK(BM_PreviewOnly)->Unit(benchmark::kMillisecond)->Iterations(qal::testing::rounds(3));
+BENCHMARK(BM_PreviewAndImport)->Unit(benchmark::kMillisecond)->Iterations(qal::testing::rounds(3));
+BENCHMARK(BM_PreviewAndImportByName)->Unit(benchmark::kMillisecond)->Iterations(qal::testing::rounds(3));
+BENCHMARK(BM_ExportADP)->Unit(benchmark::kMillisecond)->Iterations(qal::testing::rounds(3));
+BENCHMARK(BM_ExportPaychex)->Unit(benchmark::kMillisecond)->Iterations(qal::testing::rounds(3));
+BENCHMARK(BM_ExportTimesheets)->Unit(benchmark::kMillisecond)->Iterations(qal::testing::rounds(3));
 
 }  // namespace
 }  // namespace qal::transfer

@@ -24,6 +24,7 @@
 #include "platform/runtime/procedures.h"
 #include "platform/runtime/session.h"
 #include "testing/temp_folder.h"
+#include "testing/bench/rounds.h"
 
 namespace qal::timesheets {
 namespace {
@@ -149,7 +150,7 @@ void BM_ProofListingToPdf(benchmark::State& state) {
         benchmark::Counter(static_cast<double>(pages) * static_cast<double>(state.iterations()),
                            benchmark::Counter::kIsRate);
 }
-BENCHMARK(BM_ProofListingToPdf)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+BENCHMARK(BM_ProofListingToPdf)->Unit(benchmark::kMillisecond)->Iterations(qal::testing::rounds(3))->UseRealTime();
 
 }  // namespace
 }  // namespace qal::timesheets

@@ -21,6 +21,7 @@
 #include "platform/data/view_manager.h"
 #include "platform/runtime/datetime.h"
 #include "testing/temp_folder.h"
+#include "testing/bench/rounds.h"
 
 namespace {
 
@@ -158,7 +159,7 @@ void BM_Insert100k_Module(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations() * kRows);
 }
-BENCHMARK(BM_Insert100k_Module)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_Insert100k_Module)->Unit(benchmark::kMillisecond)->Iterations(qal::testing::rounds(3));
 
 void BM_Insert100k_RawSqlite(benchmark::State& state) {
     Company& c = company();
@@ -182,7 +183,7 @@ void BM_Insert100k_RawSqlite(benchmark::State& state) {
     sqlite3_finalize(s);
     state.SetItemsProcessed(state.iterations() * kRows);
 }
-BENCHMARK(BM_Insert100k_RawSqlite)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_Insert100k_RawSqlite)->Unit(benchmark::kMillisecond)->Iterations(qal::testing::rounds(3));
 
 void BM_Fetch100kByKey_Module(benchmark::State& state) {
     company().load(kRows);

@@ -23,6 +23,7 @@
 #include "platform/data/transaction.h"
 #include "platform/data/view_manager.h"
 #include "testing/temp_folder.h"
+#include "testing/bench/rounds.h"
 
 namespace {
 
@@ -202,7 +203,7 @@ void BM_Insert100k_Module(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations() * kRows);
 }
-BENCHMARK(BM_Insert100k_Module)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_Insert100k_Module)->Unit(benchmark::kMillisecond)->Iterations(qal::testing::rounds(2));
 
 void BM_Insert100k_RawLibpq(benchmark::State& state) {
     if (skip_without_server(state)) return;
@@ -215,7 +216,7 @@ void BM_Insert100k_RawLibpq(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations() * kRows);
 }
-BENCHMARK(BM_Insert100k_RawLibpq)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_Insert100k_RawLibpq)->Unit(benchmark::kMillisecond)->Iterations(qal::testing::rounds(2));
 
 void BM_Fetch100kByKey_Module(benchmark::State& state) {
     if (skip_without_server(state)) return;

@@ -489,9 +489,7 @@ void BM_FullListingMemoryAsTheDataGrows(benchmark::State& state) {
     testing::put_peak(state, peak, employees, "employee");
 }
 BENCHMARK(BM_FullListingMemoryAsTheDataGrows)
-    ->Arg(1)
-    ->Arg(4)
-    ->Arg(16)
+    ->Apply(qal::testing::sizes<1, 4, 16>)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1)
     ->UseManualTime();

@@ -504,23 +504,23 @@ BENCHMARK(BM_LocalQuarterEnd)->Unit(benchmark::kMillisecond)->Iterations(testing
 void BM_StateQuarterEnd(benchmark::State& state) {
     run_report(state, "PrintStateEndofQuarter", company().state, false);
 }
-BENCHMARK(BM_StateQuarterEnd)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_StateQuarterEnd)->Unit(benchmark::kMillisecond)->Iterations(qal::testing::rounds(3));
 
 // The same runs made into PDFs: pages a second beside BM_RawCairoPdf.
 void BM_FederalQuarterEndToPdf(benchmark::State& state) {
     run_report(state, "PrintFedEndOfQuarter", company().federal, true, true);
 }
-BENCHMARK(BM_FederalQuarterEndToPdf)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_FederalQuarterEndToPdf)->Unit(benchmark::kMillisecond)->Iterations(qal::testing::rounds(3));
 
 void BM_StateQuarterEndToPdf(benchmark::State& state) {
     run_report(state, "PrintStateEndofQuarter", company().state, false, true);
 }
-BENCHMARK(BM_StateQuarterEndToPdf)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_StateQuarterEndToPdf)->Unit(benchmark::kMillisecond)->Iterations(qal::testing::rounds(3));
 
 void BM_LocalQuarterEndToPdf(benchmark::State& state) {
     run_report(state, "PrintLocalEndOfQuarter", company().local, false, true);
 }
-BENCHMARK(BM_LocalQuarterEndToPdf)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_LocalQuarterEndToPdf)->Unit(benchmark::kMillisecond)->Iterations(qal::testing::rounds(3));
 
 // One PDF run of the report parted into its gathering and its drawing to the PDF: the drawing is
 // the runs' band printing (quarter_end_drawing_time) and everything after the pages reach the
@@ -560,16 +560,16 @@ void run_report_split(benchmark::State& state, const char* procedure, std::uint3
 void BM_FederalQuarterEndSplit(benchmark::State& state) {
     run_report_split(state, "PrintFedEndOfQuarter", company().federal, true);
 }
-BENCHMARK(BM_FederalQuarterEndSplit)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_FederalQuarterEndSplit)->Unit(benchmark::kMillisecond)->Iterations(qal::testing::rounds(3));
 
 void BM_StateQuarterEndSplit(benchmark::State& state) {
     run_report_split(state, "PrintStateEndofQuarter", company().state, false);
 }
-BENCHMARK(BM_StateQuarterEndSplit)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_StateQuarterEndSplit)->Unit(benchmark::kMillisecond)->Iterations(qal::testing::rounds(3));
 
 void BM_LocalQuarterEndSplit(benchmark::State& state) {
     run_report_split(state, "PrintLocalEndOfQuarter", company().local, false);
 }
-BENCHMARK(BM_LocalQuarterEndSplit)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_LocalQuarterEndSplit)->Unit(benchmark::kMillisecond)->Iterations(qal::testing::rounds(3));
 
 }  // namespace

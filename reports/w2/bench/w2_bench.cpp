@@ -244,8 +244,9 @@ Company& company() {
 }
 
 // Raw SQLite reading what the W-2 run and its file read: the fields the run takes of every
-// employee, its year's prior record and states, its states' figures and its paychecks (the run's
-// own field lists), each value decoded. Answers the seconds.
+// employee, in the name order the forms come in (the run's walk), its year's prior record and
+// states, its states' figures and its paychecks (the run's own field lists), each value decoded.
+// Answers the seconds.
 double raw_w2_seconds() {
     return testing::seconds_of([] {
         sqlite3* db = nullptr;
@@ -253,7 +254,9 @@ double raw_w2_seconds() {
         if (sqlite3_open(path.c_str(), &db) != SQLITE_OK) std::abort();
         std::vector<std::string_view> employee{"EmployeeID", "Status", "Executive"};
         for (const auto f : w2::W2RunFieldsRead("PREmp")) employee.push_back(f);
-        (void)testing::read_fields(db, "PREmp", employee, "ORDER BY EmployeeID");
+        (void)testing::read_fields(db, "PREmp", employee,
+                                   "ORDER BY LastName COLLATE NOCASE, FirstName COLLATE NOCASE, Middle COLLATE "
+                                   "NOCASE, Suffix COLLATE NOCASE, rowid");
         (void)testing::read_fields(db, "PRPrior", w2::W2RunFieldsRead("PRPrior"), "WHERE EarningsYear = 2024");
         for (const char* file : {"PREmpS", "PREmpD", "PREmpL"})
             (void)testing::read_fields(db, file, core::W2YearRows::fields_read(file));
@@ -458,7 +461,7 @@ void BM_W2SplitAndProtect(benchmark::State& state) {
     state.counters["rss_after_first_kb"] = static_cast<double>(after_first);
     state.counters["rss_growth_after_first_kb"] = static_cast<double>(rss_kb() - after_first);
 }
-BENCHMARK(BM_W2SplitAndProtect)->Unit(benchmark::kMillisecond)->Iterations(6)->UseRealTime();
+BENCHMARK(BM_W2SplitAndProtect)->Unit(benchmark::kMillisecond)->Iterations(qal::testing::rounds(6))->UseRealTime();
 
 void BM_QpdfSplitAndProtect(benchmark::State& state) {
     const std::string pdf = four_up_pdf();
@@ -474,17 +477,17 @@ void BM_QpdfSplitAndProtect(benchmark::State& state) {
     state.counters["pages_per_s"] =
         benchmark::Counter(static_cast<double>(kSplitPages), benchmark::Counter::kIsIterationInvariantRate);
 }
-BENCHMARK(BM_QpdfSplitAndProtect)->Unit(benchmark::kMillisecond)->Iterations(2)->UseRealTime();
+BENCHMARK(BM_QpdfSplitAndProtect)->Unit(benchmark::kMillisecond)->Iterations(qal::testing::rounds(2))->UseRealTime();
 
 void BM_UnemploymentQuarterPdf(benchmark::State& state) {
     run_case(state, "PrintUnemp", company().quarter);
 }
-BENCHMARK(BM_UnemploymentQuarterPdf)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+BENCHMARK(BM_UnemploymentQuarterPdf)->Unit(benchmark::kMillisecond)->Iterations(qal::testing::rounds(3))->UseRealTime();
 
 void BM_UnemploymentDateRangePdf(benchmark::State& state) {
     run_case(state, "PrintUnemp", company().range, raw_range_seconds);
 }
-BENCHMARK(BM_UnemploymentDateRangePdf)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+BENCHMARK(BM_UnemploymentDateRangePdf)->Unit(benchmark::kMillisecond)->Iterations(qal::testing::rounds(3))->UseRealTime();
 
 // Memory as the data grows: the W-2 records and electronic file of 2,500, 10,000 and 40,000
 // employees, each on a company of its own made before (untimed), the file checked; the peak of
@@ -513,9 +516,7 @@ void BM_W2MemoryAsTheDataGrows(benchmark::State& state) {
     testing::put_peak(state, peak, employees, "employee");
 }
 BENCHMARK(BM_W2MemoryAsTheDataGrows)
-    ->Arg(1)
-    ->Arg(4)
-    ->Arg(16)
+    ->Apply(qal::testing::sizes<1, 4, 16>)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1)
     ->UseManualTime();

@@ -36,6 +36,7 @@
 #include "reports/compliance/certified/CaliforniaXml.h"
 #include "reports/compliance/certified/CertifiedDefinition.h"
 #include "testing/temp_folder.h"
+#include "testing/bench/rounds.h"
 
 namespace {
 
@@ -271,6 +272,6 @@ void BM_CaliforniaFilesAlone(benchmark::State& state) {
     }
     state.counters["files"] = static_cast<double>(files) / static_cast<double>(state.iterations());
 }
-BENCHMARK(BM_CaliforniaFilesAlone)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+BENCHMARK(BM_CaliforniaFilesAlone)->Unit(benchmark::kMillisecond)->Iterations(qal::testing::rounds(3))->UseRealTime();
 
 }  // namespace
