@@ -112,27 +112,7 @@ class W2PostedTest : public qal::testing::ModuleTest {
     }
     // Prints every unpaid paycheck as a check dated date and posts the run.
     void pay(Day date) {
-        auto& tr = Access_PRTrans();
-        ASSERT_TRUE(data::thread_backend()->begin(5000).ok());
-        std::vector<std::int64_t> unpaid;
-        tr.Set(PRTR_KEYTRANSID);
-        while (tr.Next() == Level::Benign)
-            if (PRTR.Paid == 0 && PRTR.Voided == 0) unpaid.push_back(tr.Position());
-        for (auto row : unpaid) {
-            ASSERT_EQ(tr.Reget(row), Level::Benign);
-            PRTR.Paid = 2;
-            PRTR.CheckNo = std::to_string(next_check_++);
-            PRTR.CheckDate = date;
-            ASSERT_EQ(tr.Update(), Level::Benign);
-        }
-        POSTTYPE = 7;
-        DECIMALVARIABLE = Decimal{0};
-        SELECTEDFISCALPERIOD = sample::kPeriod;
-        ACCOUNTFIELD = sample::kChecking;
-        DDCASHACCOUNT = "1010";
-        GLOBALDATE = date;
-        posting::PostingControl();
-        ASSERT_EQ(POSTTYPE, 99);
+        ASSERT_TRUE(posting::sample::pay_unpaid({.date = date, .next_check = &next_check_, .deposit_cash = "1010"}));
     }
     static PaidTotals paid_totals() {
         PaidTotals t;
@@ -171,7 +151,7 @@ class W2PostedTest : public qal::testing::ModuleTest {
         }
         return t;
     }
-    int next_check_ = 5001;
+    std::uint32_t next_check_ = 5001;
 };
 
 TEST_F(W2PostedTest, EveryBoxAgreesWithThePaidPaychecks) {

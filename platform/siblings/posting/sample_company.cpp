@@ -1,5 +1,7 @@
 #include "platform/siblings/posting/sample_company.h"
 
+#include "platform/data/backend.h"
+#include "platform/data/database.h"
 #include "platform/data/globals.h"
 #include "platform/data/records/GLFISCAL.h"
 #include "platform/data/records/GLMaster.h"
@@ -16,6 +18,7 @@
 #include "platform/data/records/PRTaxTbl.h"
 #include "platform/data/records/PRTimDet.h"
 #include "platform/data/records/PRTimHd.h"
+#include "platform/data/records/PRTrans.h"
 #include "platform/data/records/PRUnDet.h"
 #include "platform/data/records/Systems.h"
 #include "platform/data/records/UserFile.h"
@@ -374,6 +377,31 @@ void tag_batches(const std::vector<std::uint16_t>& batches) {
     POSTTYPE = 1;
     BADTYPE.clear();
     CURRENTFISCALPERIOD = kPeriod;
+}
+
+bool pay_unpaid(const CheckRun& run) {
+    if (!data::thread_backend()->begin(5000).ok()) return false;
+    auto& tr = Access_PRTrans();
+    std::vector<std::int64_t> unpaid;
+    tr.Set(PRTR_KEYTRANSID);
+    while (tr.Next() == Level::Benign)
+        if ((run.employee == 0 || PRTR.EmployeeID == run.employee) && PRTR.Paid == 0 && PRTR.Voided == 0)
+            unpaid.push_back(tr.Position());
+    for (auto row : unpaid) {
+        if (tr.Reget(row) != Level::Benign) return false;
+        PRTR.Paid = 2;
+        PRTR.CheckNo = (run.vouchers ? "DD" : "") + std::to_string((*run.next_check)++);
+        PRTR.CheckDate = run.date;
+        if (tr.Update() != Level::Benign) return false;
+    }
+    POSTTYPE = 7;
+    DECIMALVARIABLE = Decimal{0};
+    SELECTEDFISCALPERIOD = run.fiscal_period;
+    ACCOUNTFIELD = kChecking;
+    if (run.deposit_cash) DDCASHACCOUNT = run.deposit_cash;
+    GLOBALDATE = run.date;
+    PostingControl();
+    return POSTTYPE == 99;
 }
 
 }  // namespace qal::posting::sample

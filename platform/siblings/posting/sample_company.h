@@ -62,4 +62,18 @@ bool write_union_fringes();
 // Tags the batches for posting and sets the globals of a kind-1 call.
 void tag_batches(const std::vector<std::uint16_t>& batches);
 
+// What a printed check run leaves for the posting: the unpaid paychecks (of one employee, or all
+// with 0) marked paid by checks dated date, numbered from next_check on ("DD" before the number
+// for vouchers), then the run posted (kind 7) in the fiscal period.
+struct CheckRun {
+    Day date;
+    std::uint32_t* next_check = nullptr;
+    std::uint32_t employee = 0;
+    bool vouchers = false;
+    std::uint16_t fiscal_period = kPeriod;
+    const char* deposit_cash = nullptr;  // DDCASHACCOUNT, left as it is when null
+};
+// False when a paycheck could not be marked or the posting did not end.
+bool pay_unpaid(const CheckRun& run);
+
 }  // namespace qal::posting::sample

@@ -137,27 +137,11 @@ class StateQuarterTest : public qal::testing::ModuleTest {
         posting::PostingControl();
         ASSERT_EQ(POSTTYPE, 99);
         POSTTYPE = 0;
-        auto& tr = Access_PRTrans();
-        ASSERT_TRUE(data::thread_backend()->begin(5000).ok());
-        std::vector<std::int64_t> unpaid;
-        tr.Set(PRTR_KEYTRANSID);
-        while (tr.Next() == Level::Benign)
-            if (PRTR.Paid == 0 && PRTR.Voided == 0) unpaid.push_back(tr.Position());
-        for (auto row : unpaid) {
-            ASSERT_EQ(tr.Reget(row), Level::Benign);
-            PRTR.Paid = 2;
-            PRTR.CheckNo = std::to_string(next_check_++);
-            PRTR.CheckDate = date;
-            ASSERT_EQ(tr.Update(), Level::Benign);
-        }
-        POSTTYPE = 7;
-        DECIMALVARIABLE = Decimal{0};
-        SELECTEDFISCALPERIOD = month_of(date);  // paid in the month's period
-        ACCOUNTFIELD = sample::kChecking;
-        DDCASHACCOUNT = "1010";
-        GLOBALDATE = date;
-        posting::PostingControl();
-        ASSERT_EQ(POSTTYPE, 99);
+        // paid in the month's period
+        ASSERT_TRUE(sample::pay_unpaid({.date = date,
+                                        .next_check = &next_check_,
+                                        .fiscal_period = static_cast<std::uint16_t>(month_of(date)),
+                                        .deposit_cash = "1010"}));
         POSTTYPE = 0;
     }
     // Three weeks of the second quarter, one a month: Ann 1,000.00 in California, Bob 600.00 in
@@ -173,7 +157,7 @@ class StateQuarterTest : public qal::testing::ModuleTest {
         }
     }
 
-    int next_check_ = 1001;
+    std::uint32_t next_check_ = 1001;
 };
 
 }  // namespace qal::reports_test

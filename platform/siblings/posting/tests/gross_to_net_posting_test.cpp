@@ -65,28 +65,8 @@ class PostedSpecials : public PostingTest {
         return PRTR;
     }
     void pay_all(Day date) {
-        auto* backend = data::thread_backend();
-        ASSERT_TRUE(backend->begin(5000).ok());
-        auto& tr = Access_PRTrans();
-        std::vector<std::int64_t> rows;
-        tr.Set(PRTR_KEYTRANSID);
-        while (tr.Next() == Level::Benign)
-            if (PRTR.Paid == 0) rows.push_back(tr.Position());
-        int check = 7001;
-        for (auto row : rows) {
-            ASSERT_EQ(tr.Reget(row), Level::Benign);
-            PRTR.Paid = 2;
-            PRTR.CheckNo = std::to_string(check++);
-            PRTR.CheckDate = date;
-            ASSERT_EQ(tr.Update(), Level::Benign);
-        }
-        POSTTYPE = 7;
-        DECIMALVARIABLE = Decimal{0};
-        SELECTEDFISCALPERIOD = sample::kPeriod;
-        ACCOUNTFIELD = sample::kChecking;
-        GLOBALDATE = date;
-        PostingControl();
-        ASSERT_EQ(POSTTYPE, 99);
+        std::uint32_t check = 7001;
+        ASSERT_TRUE(sample::pay_unpaid({date, &check}));
         EXPECT_EQ(ledger_total(), Decimal{});
     }
 };

@@ -45,26 +45,7 @@ class PayrollYear : public PostTimesheets {
     }
     // Prints every unpaid paycheck as a check dated date and posts the run.
     void pay_all(Day date) {
-        auto& tr = Access_PRTrans();
-        ASSERT_TRUE(data::thread_backend()->begin(5000).ok());
-        std::vector<std::int64_t> unpaid;
-        tr.Set(PRTR_KEYTRANSID);
-        while (tr.Next() == Level::Benign)
-            if (PRTR.Paid == 0 && PRTR.Voided == 0) unpaid.push_back(tr.Position());
-        for (auto row : unpaid) {
-            ASSERT_EQ(tr.Reget(row), Level::Benign);
-            PRTR.Paid = 2;
-            PRTR.CheckNo = std::to_string(next_check_++);
-            PRTR.CheckDate = date;
-            ASSERT_EQ(tr.Update(), Level::Benign);
-        }
-        POSTTYPE = 7;
-        DECIMALVARIABLE = Decimal{0};
-        SELECTEDFISCALPERIOD = sample::kPeriod;
-        ACCOUNTFIELD = sample::kChecking;
-        GLOBALDATE = date;
-        PostingControl();
-        ASSERT_EQ(POSTTYPE, 99);
+        ASSERT_TRUE(sample::pay_unpaid({date, &next_check_}));
     }
     static std::vector<PRTransRecord> of(std::uint32_t employee) {
         std::vector<PRTransRecord> out;
@@ -89,7 +70,7 @@ class PayrollYear : public PostTimesheets {
         EXPECT_EQ(pr.TryFetch(PRP_KEYEMPLOYEEYEAR), Level::Benign);
         return PRP;
     }
-    int next_check_ = 1001;
+    std::uint32_t next_check_ = 1001;
 };
 
 TEST_F(PayrollYear, EveryFigureOfTheYearAsWorkedByHand) {

@@ -71,28 +71,8 @@ class PriorFigures : public PostingTest {
     // Prints every unpaid paycheck as a check (or, with a deposit cash account, a voucher) dated
     // date and posts the run.
     void pay(Day date, bool vouchers = false) {
-        auto& tr = Access_PRTrans();
-        auto* backend = data::thread_backend();
-        ASSERT_TRUE(backend->begin(5000).ok());
-        std::vector<std::int64_t> unpaid;
-        tr.Set(PRTR_KEYTRANSID);
-        while (tr.Next() == Level::Benign)
-            if (PRTR.Paid == 0 && PRTR.Voided == 0) unpaid.push_back(tr.Position());
-        for (auto row : unpaid) {
-            ASSERT_EQ(tr.Reget(row), Level::Benign);
-            PRTR.Paid = 2;
-            PRTR.CheckNo = (vouchers ? "DD" : "") + std::to_string(next_check_++);
-            PRTR.CheckDate = date;
-            ASSERT_EQ(tr.Update(), Level::Benign);
-        }
-        POSTTYPE = 7;
-        DECIMALVARIABLE = Decimal{0};
-        SELECTEDFISCALPERIOD = sample::kPeriod;
-        ACCOUNTFIELD = sample::kChecking;
-        DDCASHACCOUNT = "1010";
-        GLOBALDATE = date;
-        PostingControl();
-        ASSERT_EQ(POSTTYPE, 99);
+        ASSERT_TRUE(sample::pay_unpaid(
+            {.date = date, .next_check = &next_check_, .vouchers = vouchers, .deposit_cash = "1010"}));
         EXPECT_EQ(ledger_total(), Decimal{});
     }
     // Deduction 3 deposits 500.00 a check to Ann's first account ("First", 99.00 of the last
@@ -214,7 +194,7 @@ class PriorFigures : public PostingTest {
         EXPECT_EQ(f.Fetch(PRS_KEYSTATEID), Level::Benign);
         return M(PRS.WTDTax);
     }
-    int next_check_ = 5001;
+    std::uint32_t next_check_ = 5001;
 };
 
 // Bob: 1,200.00 in CA and 800.00 in CA and Los Angeles; the 401(k) 5% = 100.00 is exempt from

@@ -112,26 +112,7 @@ class YearToDateLimits : public PostTimesheets {
     }
     // Prints the employee's unpaid paychecks as checks dated date and posts the run.
     void pay(std::uint32_t employee, Day date) {
-        auto& tr = Access_PRTrans();
-        ASSERT_TRUE(data::thread_backend()->begin(5000).ok());
-        std::vector<std::int64_t> unpaid;
-        tr.Set(PRTR_KEYTRANSID);
-        while (tr.Next() == Level::Benign)
-            if (PRTR.EmployeeID == employee && PRTR.Paid == 0 && PRTR.Voided == 0) unpaid.push_back(tr.Position());
-        for (auto row : unpaid) {
-            ASSERT_EQ(tr.Reget(row), Level::Benign);
-            PRTR.Paid = 2;
-            PRTR.CheckNo = std::to_string(next_check_++);
-            PRTR.CheckDate = date;
-            ASSERT_EQ(tr.Update(), Level::Benign);
-        }
-        POSTTYPE = 7;
-        DECIMALVARIABLE = Decimal{0};
-        SELECTEDFISCALPERIOD = sample::kPeriod;
-        ACCOUNTFIELD = sample::kChecking;
-        GLOBALDATE = date;
-        PostingControl();
-        ASSERT_EQ(POSTTYPE, 99);
+        ASSERT_TRUE(sample::pay_unpaid({.date = date, .next_check = &next_check_, .employee = employee}));
     }
     PRTransRecord last_paycheck(std::uint32_t employee) {
         PRTransRecord last;
@@ -139,7 +120,7 @@ class YearToDateLimits : public PostTimesheets {
             if (t.EmployeeID == employee) last = t;
         return last;
     }
-    int next_check_ = 7001;
+    std::uint32_t next_check_ = 7001;
 };
 
 // Figures worked by hand, biweekly checks ending 06/07, 06/14 and 06/21/2024 (all in June).

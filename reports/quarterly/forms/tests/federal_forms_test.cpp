@@ -141,33 +141,13 @@ class FederalFormsTest : public qal::testing::ModuleTest {
         }
     }
     void pay(Day date) {
-        auto& tr = Access_PRTrans();
-        ASSERT_TRUE(data::thread_backend()->begin(5000).ok());
-        std::vector<std::int64_t> unpaid;
-        tr.Set(PRTR_KEYTRANSID);
-        while (tr.Next() == Level::Benign)
-            if (PRTR.Paid == 0 && PRTR.Voided == 0) unpaid.push_back(tr.Position());
-        for (auto row : unpaid) {
-            ASSERT_EQ(tr.Reget(row), Level::Benign);
-            PRTR.Paid = 2;
-            PRTR.CheckNo = std::to_string(next_check_++);
-            PRTR.CheckDate = date;
-            ASSERT_EQ(tr.Update(), Level::Benign);
-        }
-        POSTTYPE = 7;
-        DECIMALVARIABLE = Decimal{0};
-        SELECTEDFISCALPERIOD = sample::kPeriod;
-        ACCOUNTFIELD = sample::kChecking;
-        DDCASHACCOUNT = "1010";
-        GLOBALDATE = date;
-        posting::PostingControl();
-        ASSERT_EQ(POSTTYPE, 99);
+        ASSERT_TRUE(posting::sample::pay_unpaid({.date = date, .next_check = &next_check_, .deposit_cash = "1010"}));
     }
     void read_systems() {
         Access_Systems().Set();
         if (Access_Systems().Next() != Level::Benign) Access_Systems().Clear();
     }
-    int next_check_ = 7001;
+    std::uint32_t next_check_ = 7001;
 };
 
 // Quarter 2 of 2024: April 12, May 17 and June 14 (a pay period ending on the 12th to the 18th
