@@ -8,6 +8,7 @@
 #include <exception>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "employees/DemoEmployees.h"
 #include "employees/DemoW2Preview.h"
 #include "paychecks/DemoPaychecks.h"
+#include "paychecks/run/PRINTCHECKSERVER.h"
 #include "paychecks/summary/DemoPayrollSummary.h"
 #include "platform/data/globals.h"
 #include "platform/data/records/JCEXCEPT.h"
@@ -75,6 +77,18 @@ std::string long_answer() {
     return answer.substr(answer.size() - 300);
 }
 
+// A figure as a window shows it ("1,234.50-" or "(1,234.50)" for a negative one).
+Decimal figure(std::string shown) {
+    std::string digits;
+    bool negative = false;
+    for (const char c : shown) {
+        if (c == '-' || c == '(') negative = true;
+        if ((c >= '0' && c <= '9') || c == '.') digits += c;
+    }
+    const Decimal d = digits.empty() ? Decimal{} : Decimal::from_text(digits);
+    return negative ? Decimal{} - d : d;
+}
+
 // The windows a printing run shows while it works, ticked until they close.
 constexpr const char* kRunWindows[] = {
     "PrintW2Server",        "PrintW2",          "PrintW3",           "PrintW24Up",
@@ -114,9 +128,9 @@ class DemoWideValues : public DemoCompanyTest {
     // and printed from the list; `more` adds the windows the run opens after.
     struct Variant {
         std::string name;
-        const char* list;
-        std::string title;
-        const char* form;  // nullptr: printed as saved
+        const char* list;   // the list opened (or, with no title, the window that prints)
+        std::string title;  // the definition printed from the list
+        const char* form;   // nullptr: printed as saved
         std::function<void(WindowDriver&)> change;
         std::function<void(ScriptedSession&)> more;
     };
@@ -133,7 +147,7 @@ class DemoWideValues : public DemoCompanyTest {
                     d.press("?CANCEL");
                 }
             });
-        s.next_window(v.list, [&](WindowDriver& b) {
+        if (!v.title.empty()) s.next_window(v.list, [&](WindowDriver& b) {
             const int row = b.find_row("?BROWSE:1", 1, v.title);
             if (row == 0) {
                 failure = "no definition " + v.title;
@@ -160,6 +174,12 @@ class DemoWideValues : public DemoCompanyTest {
                                   "NOTE...", "Remember to Verify", "verify the printed numbers"})
             s.always_message(shown, 1u);
         s.always_message("Do you want to create additional W-2s", "Yes");
+        for (const char* saved : {"CSV text file was saved as", "Electronic file was saved as",
+                                  "Electronic file creation is now complete"})
+            s.always_message(saved, "OK");
+        s.always_message("already exists.||Replace it?", "Yes");
+        s.always_message("Do you wish to continue creating", "Yes");
+        s.always_message("Print the form as it stands", "Yes");
         s.always_message("Totals Do Not Match", "Proceed");
         s.on_window("UpdatePayrollNumber", [](WindowDriver& d) {
             d.choose("?INCREMENTTYPE", "DO NOT increase Payroll Numbers on Any Jobs");
@@ -217,28 +237,28 @@ TEST_F(DemoWideValues, EveryReportAndVariantPrintsWideValuesWithoutAFinding) {
         ASSERT_TRUE(renamed);
     }
 
-    // A year big enough for every total: 120,000 hours of one worker at 25.00 (3,000,000.00 of
-    // wages, about a million of federal tax), posted in the payroll's period.
+    // A year big enough for every total, in paychecks each of a size its own lines hold: twelve of
+    // the staff paid 290,000.00 of salary each, 3,480,000.00 of wages and over a million of
+    // federal tax, posted in the payroll's period.
     {
         posting::sample::SampleLine l;
-        l.type = 1;
-        l.hours = Decimal(60000);
-        l.rate = Decimal(25);
-        l.amount = l.hours * l.rate;
+        l.amount = Decimal(290000);
         l.state = "OH";
         std::uint16_t batch = 0;
-        ASSERT_TRUE(post(101, make_date(12, 12, 2026), {l, l}, batch));
+        for (std::uint32_t employee = 201; employee <= 212; ++employee)
+            ASSERT_TRUE(post(employee, make_date(12, 12, 2026), {l}, batch));
         ASSERT_TRUE(post_batch(batch));
     }
 
-    // The certified week: ten exceptions on the job, and a rate of 1,250.000 worked 8 hours on
-    // Friday and 7.25 on Saturday by David Johnson, Jr.
+    // The certified week: ten exceptions on the job, each explained in all 30 characters the
+    // job-cost module keeps, and a rate of 1,250.000 worked 8 hours on Friday and 7.25 on
+    // Saturday by David Johnson, Jr.
     for (int n = 1; n <= 10; ++n) {
         Access_JCEXCEPT().Clear();
         ASSERT_EQ(Access_JCEXCEPT().TryPrimeAutoInc(), data::Level::Benign);
         JCE.JOBID = "1001";
         JCE.Craft = "Exception craft " + std::to_string(n);
-        JCE.Explanation = "Apprentice ratio approved by the agency, case " + std::to_string(n);
+        JCE.Explanation = std::string("Apprentice ratio per agency ") + (n < 10 ? "0" : "") + std::to_string(n);
         ASSERT_EQ(Access_JCEXCEPT().TryInsert(), data::Level::Benign);
     }
     {
@@ -321,21 +341,33 @@ TEST_F(DemoWideValues, EveryReportAndVariantPrintsWideValuesWithoutAFinding) {
     };
     const auto w2 = [](const char* filing, const char* w3, const char* employees) {
         return [=](WindowDriver& d) {
+            d.choose("?SHEET1", "Formats");
             d.choose("?PRLIM:REPORTTYPE", filing);
             d.choose("?PRLIM:REPORTBASEDON", w3);
             d.choose("?PRLIM:STATEFEDERAL", employees);
-            d.check("?PRLIM:UNPAIDEARNINGS", false);
-            d.choose("?PRLIM:INCLUDEGL", "No File Export");
+            if (d.enabled("?PRLIM:UNPAIDEARNINGS")) d.check("?PRLIM:UNPAIDEARNINGS", false);
+            d.choose("?SHEET1", "Printing Options");
+            if (d.enabled("?PRLIM:INCLUDEGL") && d.visible("?PRLIM:INCLUDEGL"))
+                d.choose("?PRLIM:INCLUDEGL", "No File Export");
         };
     };
     const auto form941 = [](const char* schedule) {
         return [schedule](ScriptedSession& s) {
             s.next_window("Update941Limits", [schedule](WindowDriver& d) {
+                const Decimal liabilities = figure(d.text("?MOD941_12"));
                 d.choose("?SHEET1", "Lines 1-10");
                 for (const char* line : {"?MOD941_2", "?MOD941_3", "?MOD941_5A1", "?MOD941_5C1"})
                     d.type(line, kMillions);
                 d.choose("?SHEET1", "Lines 11-18");
                 d.choose("?DEPOSITSCHEDULE", schedule);
+                if (std::string_view(schedule).starts_with("Monthly")) {
+                    // The first month's liability takes what line 12 now asks of the quarter.
+                    const Decimal others = figure(d.text("?MOD941_16_2")) + figure(d.text("?MOD941_16_3"));
+                    d.type("?MOD941_16_1", (figure(d.text("?MOD941_12")) - others).to_string(2));
+                } else {
+                    // Line 11's credits in the millions too, so line 12 stays the days' liabilities.
+                    d.type("?MOD941_11", (figure(d.text("?MOD941_10")) - liabilities).to_string(2));
+                }
                 d.press("?PRINT");
                 d.press("?CLOSE");
             });
@@ -365,6 +397,10 @@ TEST_F(DemoWideValues, EveryReportAndVariantPrintsWideValuesWithoutAFinding) {
                  d.choose("?SHEET1", "Lines 1-7");
                  d.type("?MOD944_1", kMillions);
                  d.type("?MOD944_2", kMillions);
+                 // December's liability takes what line 9 now asks of the year.
+                 d.choose("?SHEET1", "Lines 11-19");
+                 const Decimal others = figure(d.text("?MOD944_13M")) - figure(d.text("?MOD944_13L"));
+                 d.type("?MOD944_13L", (figure(d.text("?MOD944_9")) - others).to_string(2));
                  d.press("?PRINT");
                  d.press("?CLOSE");
              });
@@ -380,7 +416,11 @@ TEST_F(DemoWideValues, EveryReportAndVariantPrintsWideValuesWithoutAFinding) {
                      q.type("?RQTAXABLEWAGES", "1234567.89");
                      q.press("?OK");
                  });
-                 d.select_row("?LIST1", 1);
+                 int islands = 0;  // the state with a reduction every year
+                 for (int row = 1; row <= d.rows("?LIST1") && islands == 0; ++row)
+                     for (int column = 1; column <= 3; ++column)
+                         if (d.cell("?LIST1", row, column).find("Virgin") != std::string::npos) islands = row;
+                 d.select_row("?LIST1", islands);
                  d.press("?CHANGESCHEDULEA");
                  d.press("?PRINT");
                  d.press("?CLOSE");
@@ -405,6 +445,19 @@ TEST_F(DemoWideValues, EveryReportAndVariantPrintsWideValuesWithoutAFinding) {
         {"Legacy with the traditional statement", "BrowseCertifiedLimits", "Demo WH-347 Legacy",
          "UpdateCertifiedLimits", radio("?LOC:STATEMENTOFCOMPLIANCE", "Traditional Form"), {}},
     };
+    variants.push_back({"940-EZ", "Temp940Menu", "", nullptr, {}, [](ScriptedSession& s) {
+                            s.next_window("Temp940Menu", [](WindowDriver& w) { w.press("?BUTTON940EZ"); });
+                        }});
+    // Landscape, where the demo prints portrait.
+    const std::pair<const char*, const char*> kLandscape[][2] = {
+        {{"BrowseEmployeeListLimits", "UpdateEmployeeListLimits"}, {"Demo Staff", ""}},
+        {{"BrowseEarningsDetailLimits", "UpdateEarningsDetailLimits"}, {"Demo Earnings (Detail)", ""}},
+        {{"BrowseLBAuditLimits", "UpdateLBAuditLimits"}, {"Demo GL Audit by State", ""}},
+        {{"BrowsePRUnionReportLimits", "UpdatePRUnionReportLimits"}, {"December Union Detail", ""}},
+    };
+    for (const auto& l : kLandscape)
+        variants.push_back({std::string(l[1].first) + " landscape", l[0].first, l[1].first, l[0].second,
+                            radio("?PRLIM:ORIENTATION", "Landscape"), {}});
     // Every label stock but the demo's own.
     for (int row = 2; row <= 5; ++row)
         variants.push_back({"labels, stock " + std::to_string(row), "BrowseEmployeeListLimits", "Demo Labels",
@@ -432,6 +485,20 @@ TEST_F(DemoWideValues, EveryReportAndVariantPrintsWideValuesWithoutAFinding) {
     for (const Variant& v : variants) {
         const std::string problem = print(v, findings);
         EXPECT_EQ(problem, "") << v.name;
+    }
+    // A sample check on every stock, with the company's long name.
+    {
+        ScriptedSession s;
+        SessionScope scope(s);
+        for (const paychecks::StockFormat& format : paychecks::StockFormats()) {
+            if (format.code == paychecks::kDesignedLayoutCode) continue;  // needs a design of its own
+            core::ReportRun::clear_layout_findings();
+            const std::string pdf = (company.folder() / "sample check.pdf").string();
+            EXPECT_TRUE(paychecks::PrintSampleCheckPdf(format, "", pdf)) << format.name;
+            for (const report::LayoutFinding& f : core::ReportRun::layout_findings())
+                findings += "check stock " + format.name + ": " + f.line() + "\n";
+        }
+        EXPECT_TRUE(s.problems().empty()) << s.problems().front();
     }
     GLO.PRINTPREVIEW = preview;
     unsetenv("QALPR_LAYOUT_CHECK");
