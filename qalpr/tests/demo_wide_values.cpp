@@ -33,6 +33,7 @@
 #include "platform/runtime/procedures.h"
 #include "platform/runtime/scripted_messages.h"
 #include "platform/runtime/session.h"
+#include "platform/runtime/text.h"
 #include "platform/siblings/posting/demo_posting.h"
 #include "platform/siblings/posting/posting_control.h"
 #include "platform/siblings/posting/sample_company.h"
@@ -419,7 +420,10 @@ TEST_F(DemoWideValues, EveryReportAndVariantPrintsWideValuesWithoutAFinding) {
                  int islands = 0;  // the state with a reduction every year
                  for (int row = 1; row <= d.rows("?LIST1") && islands == 0; ++row)
                      for (int column = 1; column <= 3; ++column)
-                         if (d.cell("?LIST1", row, column).find("Virgin") != std::string::npos) islands = row;
+                         if (const std::string c = trim(d.cell("?LIST1", row, column));
+                             c == "VI" || c.find("Virgin") != std::string::npos)
+                             islands = row;
+                 if (islands == 0) ADD_FAILURE() << "no Virgin Islands row on Schedule A";
                  d.select_row("?LIST1", islands);
                  d.press("?CHANGESCHEDULEA");
                  d.press("?PRINT");
