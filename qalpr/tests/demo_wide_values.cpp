@@ -4,6 +4,7 @@
 // QALPR_KEEP_FORMS names a folder that keeps each variant's pages as PDFs, to look at.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <exception>
 #include <functional>
@@ -20,10 +21,10 @@
 #include "paychecks/summary/DemoPayrollSummary.h"
 #include "platform/data/globals.h"
 #include "platform/data/records/JCEXCEPT.h"
+#include "platform/data/records/PRBatch.h"
 #include "platform/data/records/PREmp.h"
 #include "platform/data/records/PREmpHst.h"
 #include "platform/data/records/PRLocal.h"
-#include "platform/data/records/PRBatch.h"
 #include "platform/data/records/Systems.h"
 #include "platform/framework/globals.h"
 #include "platform/framework/scripted_session.h"
@@ -92,16 +93,31 @@ Decimal figure(std::string shown) {
 
 // The windows a printing run shows while it works, ticked until they close.
 constexpr const char* kRunWindows[] = {
-    "PrintW2Server",        "PrintW2",          "PrintW3",           "PrintW24Up",
-    "PrintW2DoubleWide",    "PrintW2SelfMailer", "PrintEEO",         "PrintEEO1",
-    "PrintOSHAForm300",     "PrintOSHAForm300Letter", "PrintOSHAForm300a", "PrintOSHAForm301",
-    "PrintOSHAForm",        "PrintCertifiedReport", "PrintMonthlyProgressReport", "PrintCompliance347",
-    "PrintEmployeeList",    "PRAvery5160",      "PrintIDCards",      "PrintTimecard",
+    "PrintW2Server",
+    "PrintW2",
+    "PrintW3",
+    "PrintW24Up",
+    "PrintW2DoubleWide",
+    "PrintW2SelfMailer",
+    "PrintEEO",
+    "PrintEEO1",
+    "PrintOSHAForm300",
+    "PrintOSHAForm300Letter",
+    "PrintOSHAForm300a",
+    "PrintOSHAForm301",
+    "PrintOSHAForm",
+    "PrintCertifiedReport",
+    "PrintMonthlyProgressReport",
+    "PrintCompliance347",
+    "PrintEmployeeList",
+    "PRAvery5160",
+    "PrintIDCards",
+    "PrintTimecard",
 };
 
 class DemoWideValues : public DemoCompanyTest {
   protected:
-    // A batch of lines posted by the controller as the posting module does; false when refused.
+    // A timesheet of the lines in the batch (a new one when 0), as the posting module writes it.
     static bool post(std::uint32_t employee, Day day, const std::vector<posting::sample::SampleLine>& lines,
                      std::uint16_t& batch) {
         if (batch == 0) {
@@ -111,6 +127,7 @@ class DemoWideValues : public DemoCompanyTest {
         }
         return posting::sample::write_timesheet(batch, employee, day, lines) != 0;
     }
+    // The batch posted by the controller in the payroll's period; false when it was not.
     static bool post_batch(std::uint16_t batch) {
         const std::uint16_t period = CURRENTFISCALPERIOD;
         posting::register_posting_control();
@@ -148,17 +165,18 @@ class DemoWideValues : public DemoCompanyTest {
                     d.press("?CANCEL");
                 }
             });
-        if (!v.title.empty()) s.next_window(v.list, [&](WindowDriver& b) {
-            const int row = b.find_row("?BROWSE:1", 1, v.title);
-            if (row == 0) {
-                failure = "no definition " + v.title;
-            } else {
-                b.select_row("?BROWSE:1", row);
-                if (v.form) b.press("?CHANGE");
-                if (failure.empty()) b.press("?PRINT");
-            }
-            b.close();
-        });
+        if (!v.title.empty())
+            s.next_window(v.list, [&](WindowDriver& b) {
+                const int row = b.find_row("?BROWSE:1", 1, v.title);
+                if (row == 0) {
+                    failure = "no definition " + v.title;
+                } else {
+                    b.select_row("?BROWSE:1", row);
+                    if (v.form) b.press("?CHANGE");
+                    if (failure.empty()) b.press("?PRINT");
+                }
+                b.close();
+            });
         if (v.more) v.more(s);
         for (const char* w : kRunWindows)
             s.on_window(w, [](WindowDriver& d) {
@@ -259,7 +277,8 @@ TEST_F(DemoWideValues, EveryReportAndVariantPrintsWideValuesWithoutAFinding) {
         ASSERT_EQ(Access_JCEXCEPT().TryPrimeAutoInc(), data::Level::Benign);
         JCE.JOBID = "1001";
         JCE.Craft = "Exception craft " + std::to_string(n);
-        JCE.Explanation = std::string("Apprentice ratio per agency ") + (n < 10 ? "0" : "") + std::to_string(n);
+        JCE.Explanation =
+            std::string("Apprentice ratio per agency ") + (n < 10 ? "0" : "") + std::to_string(n);
         ASSERT_EQ(Access_JCEXCEPT().TryInsert(), data::Level::Benign);
     }
     {
@@ -376,23 +395,54 @@ TEST_F(DemoWideValues, EveryReportAndVariantPrintsWideValuesWithoutAFinding) {
     };
     const std::string paper[] = {"Letter 8\u00bd x 11", "Legal 8\u00bd x 14"};
     std::vector<Variant> variants = {
-        {"W-2 filing A, W-3 A, employee A", "BrowseW2Limits", "Demo W-2s", "UpdateW2Limits",
+        {"W-2 filing A, W-3 A, employee A",
+         "BrowseW2Limits",
+         "Demo W-2s",
+         "UpdateW2Limits",
          w2("Single Wide Preformatted (prints on blank paper)", "Preformatted (prints on blank paper)",
             "4-Up Condensed (prints on blank paper)"),
          {}},
-        {"W-2 filing B, W-3 B, employee B", "BrowseW2Limits", "Demo W-2s", "UpdateW2Limits",
-         w2("Single Wide Standard Form", "Standard Form", "4-Up Horizontal (prints on blank paper)"), {}},
-        {"W-2 filing C, employee C", "BrowseW2Limits", "Demo W-2s", "UpdateW2Limits",
-         w2("Double Wide Standard Form", "None", "Single Wide Standard Form"), {}},
-        {"W-2 filing D, employee D", "BrowseW2Limits", "Demo W-2s", "UpdateW2Limits",
-         w2("Double Wide Self Mailer", "None", "Double Wide Standard Form"), {}},
-        {"W-2 employee E", "BrowseW2Limits", "Demo W-2s", "UpdateW2Limits",
-         w2("None", "None", "Double Wide Self Mailer"), {}},
-        {"941 with Schedule B", "BrowseQuarterEndLimits", "Demo Form 941", nullptr, {},
+        {"W-2 filing B, W-3 B, employee B",
+         "BrowseW2Limits",
+         "Demo W-2s",
+         "UpdateW2Limits",
+         w2("Single Wide Standard Form", "Standard Form", "4-Up Horizontal (prints on blank paper)"),
+         {}},
+        {"W-2 filing C, employee C",
+         "BrowseW2Limits",
+         "Demo W-2s",
+         "UpdateW2Limits",
+         w2("Double Wide Standard Form", "None", "Single Wide Standard Form"),
+         {}},
+        {"W-2 filing D, employee D",
+         "BrowseW2Limits",
+         "Demo W-2s",
+         "UpdateW2Limits",
+         w2("Double Wide Self Mailer", "None", "Double Wide Standard Form"),
+         {}},
+        {"W-2 employee E",
+         "BrowseW2Limits",
+         "Demo W-2s",
+         "UpdateW2Limits",
+         w2("None", "None", "Double Wide Self Mailer"),
+         {}},
+        {"941 with Schedule B",
+         "BrowseQuarterEndLimits",
+         "Demo Form 941",
+         nullptr,
+         {},
          form941("Semiweekly schedule depositor for any part of this quarter")},
-        {"941 monthly", "BrowseQuarterEndLimits", "Demo Form 941", nullptr, {},
+        {"941 monthly",
+         "BrowseQuarterEndLimits",
+         "Demo Form 941",
+         nullptr,
+         {},
          form941("Monthly schedule depositor for the entire quarter")},
-        {"944", "BrowseQuarterEndLimits", "Demo Form 944", nullptr, {},
+        {"944",
+         "BrowseQuarterEndLimits",
+         "Demo Form 944",
+         nullptr,
+         {},
          [](ScriptedSession& s) {
              s.next_window("Update944Limits", [](WindowDriver& d) {
                  d.choose("?SHEET1", "Lines 1-7");
@@ -406,7 +456,11 @@ TEST_F(DemoWideValues, EveryReportAndVariantPrintsWideValuesWithoutAFinding) {
                  d.press("?CLOSE");
              });
          }},
-        {"940 with Schedule A", "BrowseQuarterEndLimits", "Demo Form 940", nullptr, {},
+        {"940 with Schedule A",
+         "BrowseQuarterEndLimits",
+         "Demo Form 940",
+         nullptr,
+         {},
          [](ScriptedSession& s) {
              s.next_window("Update940Limits", [&s](WindowDriver& d) {
                  d.choose("?SHEET1", "Part 2");
@@ -430,24 +484,60 @@ TEST_F(DemoWideValues, EveryReportAndVariantPrintsWideValuesWithoutAFinding) {
                  d.press("?CLOSE");
              });
          }},
-        {"OSHA 300 " + paper[0], "BrowseOSHALimits", "Demo OSHA Log", "UpdateOshaLimits",
-         radio("?PRLIM:PAPER", paper[0].c_str()), {}},
-        {"OSHA 300 " + paper[1], "BrowseOSHALimits", "Demo OSHA Log", "UpdateOshaLimits",
-         radio("?PRLIM:PAPER", paper[1].c_str()), {}},
-        {"OSHA 300A " + paper[0], "BrowseOSHALimits", "Demo OSHA Summary", "UpdateOshaLimits",
-         radio("?PRLIM:PAPER", paper[0].c_str()), {}},
-        {"OSHA 300A " + paper[1], "BrowseOSHALimits", "Demo OSHA Summary", "UpdateOshaLimits",
-         radio("?PRLIM:PAPER", paper[1].c_str()), {}},
-        {"OSHA 301 " + paper[0], "BrowseOSHALimits", "Demo OSHA Incidents", "UpdateOshaLimits",
-         radio("?PRLIM:PAPER", paper[0].c_str()), {}},
-        {"OSHA 301 " + paper[1], "BrowseOSHALimits", "Demo OSHA Incidents", "UpdateOshaLimits",
-         radio("?PRLIM:PAPER", paper[1].c_str()), {}},
-        {"WH-347 with DD Form 879", "BrowseCertifiedLimits", "Demo WH-347", "UpdateCertifiedLimits",
-         radio("?LOC:STATEMENTOFCOMPLIANCE", "DD Form 879"), {}},
-        {"WH-347 with the Florida statement", "BrowseCertifiedLimits", "Demo WH-347", "UpdateCertifiedLimits",
-         radio("?LOC:STATEMENTOFCOMPLIANCE", "Florida DOT Form"), {}},
-        {"Legacy with the traditional statement", "BrowseCertifiedLimits", "Demo WH-347 Legacy",
-         "UpdateCertifiedLimits", radio("?LOC:STATEMENTOFCOMPLIANCE", "Traditional Form"), {}},
+        {"OSHA 300 " + paper[0],
+         "BrowseOSHALimits",
+         "Demo OSHA Log",
+         "UpdateOshaLimits",
+         radio("?PRLIM:PAPER", paper[0].c_str()),
+         {}},
+        {"OSHA 300 " + paper[1],
+         "BrowseOSHALimits",
+         "Demo OSHA Log",
+         "UpdateOshaLimits",
+         radio("?PRLIM:PAPER", paper[1].c_str()),
+         {}},
+        {"OSHA 300A " + paper[0],
+         "BrowseOSHALimits",
+         "Demo OSHA Summary",
+         "UpdateOshaLimits",
+         radio("?PRLIM:PAPER", paper[0].c_str()),
+         {}},
+        {"OSHA 300A " + paper[1],
+         "BrowseOSHALimits",
+         "Demo OSHA Summary",
+         "UpdateOshaLimits",
+         radio("?PRLIM:PAPER", paper[1].c_str()),
+         {}},
+        {"OSHA 301 " + paper[0],
+         "BrowseOSHALimits",
+         "Demo OSHA Incidents",
+         "UpdateOshaLimits",
+         radio("?PRLIM:PAPER", paper[0].c_str()),
+         {}},
+        {"OSHA 301 " + paper[1],
+         "BrowseOSHALimits",
+         "Demo OSHA Incidents",
+         "UpdateOshaLimits",
+         radio("?PRLIM:PAPER", paper[1].c_str()),
+         {}},
+        {"WH-347 with DD Form 879",
+         "BrowseCertifiedLimits",
+         "Demo WH-347",
+         "UpdateCertifiedLimits",
+         radio("?LOC:STATEMENTOFCOMPLIANCE", "DD Form 879"),
+         {}},
+        {"WH-347 with the Florida statement",
+         "BrowseCertifiedLimits",
+         "Demo WH-347",
+         "UpdateCertifiedLimits",
+         radio("?LOC:STATEMENTOFCOMPLIANCE", "Florida DOT Form"),
+         {}},
+        {"Legacy with the traditional statement",
+         "BrowseCertifiedLimits",
+         "Demo WH-347 Legacy",
+         "UpdateCertifiedLimits",
+         radio("?LOC:STATEMENTOFCOMPLIANCE", "Traditional Form"),
+         {}},
     };
     variants.push_back({"940-EZ", "Temp940Menu", "", nullptr, {}, [](ScriptedSession& s) {
                             s.next_window("Temp940Menu", [](WindowDriver& w) { w.press("?BUTTON940EZ"); });
@@ -460,8 +550,12 @@ TEST_F(DemoWideValues, EveryReportAndVariantPrintsWideValuesWithoutAFinding) {
         {{"BrowsePRUnionReportLimits", "UpdatePRUnionReportLimits"}, {"December Union Detail", ""}},
     };
     for (const auto& l : kLandscape)
-        variants.push_back({std::string(l[1].first) + " landscape", l[0].first, l[1].first, l[0].second,
-                            radio("?PRLIM:ORIENTATION", "Landscape"), {}});
+        variants.push_back({std::string(l[1].first) + " landscape",
+                            l[0].first,
+                            l[1].first,
+                            l[0].second,
+                            radio("?PRLIM:ORIENTATION", "Landscape"),
+                            {}});
     // Every label stock but the demo's own.
     for (int row = 2; row <= 5; ++row)
         variants.push_back({"labels, stock " + std::to_string(row), "BrowseEmployeeListLimits", "Demo Labels",

@@ -312,7 +312,7 @@ class EarningsDetailReport : public core::ReportRun {
     CheckFigures check_;
     EarningsTotals employee_totals_, grand_totals_;
     std::map<std::string, report::Font> laid_out_fonts_;  // the fitted figures' faces as laid out
-    const EarningsTotals* totals_ = nullptr;  // what a totals band shows
+    const EarningsTotals* totals_ = nullptr;              // what a totals band shows
     W2Figures w2_check_, w2_employee_, w2_grand_;
     const W2Figures* w2_shown_ = nullptr;
     std::vector<PeriodHours> period_hours_;  // this run's own

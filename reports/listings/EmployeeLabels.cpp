@@ -276,7 +276,8 @@ void EmployeeStockRun::before_employees() {
         photo_top_ = 146;
     }
     // A long company name takes a narrower face of the one designed rather than losing its end.
-    if (company) company->font = report::fitting_font(company->font, cut(clip(COMPANYNAME), 40), company->at.w, 6);
+    if (company)
+        company->font = report::fitting_font(company->font, cut(clip(COMPANYNAME), 40), company->at.w, 6);
 }
 
 void EmployeeStockRun::take_employee() {

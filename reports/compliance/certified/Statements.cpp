@@ -350,7 +350,8 @@ void StatementSheet::read_signature() {
 
 void StatementSheet::apply_page(report::Report& r) {
     for (std::size_t n = 0; n < crafts_.size(); ++n)
-        for (const auto& [name, text] : {std::pair{"?CRAFT", &crafts_[n]}, std::pair{"?EXPCRAFT", &explanations_[n]}})
+        for (const auto& [name, text] :
+             {std::pair{"?CRAFT", &crafts_[n]}, std::pair{"?EXPCRAFT", &explanations_[n]}})
             if (report::Control* c = r.control(name + std::to_string(n + 1))) {
                 const report::Font laid_out = exception_fonts_.try_emplace(c->name, c->font).first->second;
                 c->font = report::fitting_font(laid_out, *text, c->at.w, 6);
