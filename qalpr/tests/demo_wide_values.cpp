@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <exception>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -601,6 +602,13 @@ TEST_F(DemoWideValues, EveryReportAndVariantPrintsWideValuesWithoutAFinding) {
     GLO.PRINTPREVIEW = preview;
     unsetenv("QALPR_LAYOUT_CHECK");
     EXPECT_EQ(findings, "");
+    // The demo steps' own PDFs kept beside the variants', to look at.
+    if (const char* keep = std::getenv("QALPR_KEEP_FORMS")) {
+        std::error_code ec;
+        std::filesystem::copy(
+            PDFPATH, keep,
+            std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing, ec);
+    }
 }
 
 }  // namespace
