@@ -43,7 +43,11 @@ bool cut_by(const InkSpan& ink, double box_left, double box_right) {
 }
 
 Font fitting_font(const Font& font, std::string_view utf8, Mils width, int smallest) {
-    const auto fits = [&](const Font& f) { return !cut_by(inked_span(f, utf8, 0), 0, width); };
+    // Only the ink counts: a figure's padding is placed by its alignment, not drawn.
+    const auto fits = [&](const Font& f) {
+        const InkSpan ink = inked_span(f, utf8, 0);
+        return ink.right - ink.left <= width + 0.5;
+    };
     if (fits(font)) return font;
     Font f = font;
     if (f.name == "Arial") {

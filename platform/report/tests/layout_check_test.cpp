@@ -249,6 +249,10 @@ TEST_F(LayoutCheckTest, AFittedTextTakesTheLargestFaceItsBoxHolds) {
         EXPECT_TRUE(r.layout_findings().empty()) << c.width;
     }
     EXPECT_EQ(fitting_font(arial, name, 100, 6).size, 6) << "the smallest when nothing fits";
+    EXPECT_EQ(fitting_font(arial, "          1,771.00",
+                           static_cast<Mils>(inked_span(arial, "1,771.00", 0).right) + 10, 6),
+              arial)
+        << "a figure's padding is no ink";
 }
 
 }  // namespace
