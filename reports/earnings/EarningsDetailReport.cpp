@@ -70,12 +70,28 @@ std::vector<std::string> EarningsDetailReport::export_headings() {
 // ----- set-up and limit lines -----
 
 void EarningsDetailReport::print_fitted(const char* band) {
-    if (report::Band* b = report().band(band))
+    // The amounts laid out in one face share the face the widest of them needs, so a line reads
+    // in one size.
+    if (report::Band* b = report().band(band)) {
+        std::map<std::string, std::pair<report::Font, report::Font>> faces;  // laid out, fitted
+        const auto figure = [](const report::Control& c) {
+            return c.use && c.picture.starts_with("@n") && c.align == report::Align::Right;
+        };
+        const auto key = [](const report::Font& f) {
+            return f.name + "/" + std::to_string(f.size) + "/" + std::to_string(f.style);
+        };
         for (report::Control& c : b->controls) {
-            if (!c.use || !c.picture.starts_with("@n")) continue;
+            if (!figure(c)) continue;
             const report::Font laid_out = laid_out_fonts_.try_emplace(c.name, c.font).first->second;
-            c.font = report::fitting_font(laid_out, format(c.use(), c.picture), c.at.w, 5);
+            const report::Font fit = report::fitting_font(laid_out, format(c.use(), c.picture), c.at.w, 5);
+            auto [at, added] = faces.try_emplace(key(laid_out), laid_out, fit);
+            report::Font& shared = at->second.second;
+            if (fit.name != laid_out.name) shared.name = fit.name;
+            shared.size = std::min(shared.size, fit.size);
         }
+        for (report::Control& c : b->controls)
+            if (figure(c)) c.font = faces.at(key(laid_out_fonts_.at(c.name))).second;
+    }
     print(band);
 }
 
