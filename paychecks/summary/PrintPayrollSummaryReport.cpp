@@ -74,8 +74,9 @@ constexpr FederalColumn kFederalColumns[kFederalAmounts] = {
     {"MCACCRUED", 6396, "Employer"},  {"FEDUNEMP", 6875, "FUTA"},
 };
 
+// A journal's hours and taxes, like the year's, run to millions.
 const char* federal_picture(int i) {
-    return i < kRegHours ? "@n-15.2b" : "@n-11.2b";
+    return i < kRegHours ? "@n-15.2b" : "@n-13.2b";
 }
 Mils federal_width(int i) {
     return i < kRegHours ? 700 : 500;
@@ -210,13 +211,13 @@ report::ReportLayout PrintPayrollSummaryReport::layout() {
     fed_total.line("?FEDTOTALRULE", {1333, 20, 6042, 0});
     for (int i = 0; i < kFederalAmounts; ++i) {
         const FederalColumn& c = kFederalColumns[i];
+        // A journal's and a year's figures run to millions: a smaller face keeps them in the columns.
         fed.field(std::string("?PPQ:") + c.name, {c.x, 0, federal_width(i), kText}, federal_picture(i),
                   [this, i] { return Value(journal_->amounts[i]); })
-            .aligned(Align::Right);
-        // A year's totals run to millions: a smaller face keeps them in the journal's columns.
+            .aligned(Align::Right)
+            .with_font({"Arial Narrow", 7, report::kBlack, 0});
         fed_total
-            .field(std::string("?TOTAL") + c.name, {c.x, 60, federal_width(i), kText},
-                   i < kRegHours ? "@n-15.2b" : "@n-13.2b",
+            .field(std::string("?TOTAL") + c.name, {c.x, 60, federal_width(i), kText}, federal_picture(i),
                    [this, i] { return Value(tables_->federal_totals()[i]); })
             .aligned(Align::Right)
             .with_font({"Arial Narrow", 7, report::kBlack, 0});

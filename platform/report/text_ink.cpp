@@ -42,4 +42,23 @@ bool cut_by(const InkSpan& ink, double box_left, double box_right) {
     return !ink.empty() && (ink.left < box_left - 0.5 || ink.right > box_right + 0.5);
 }
 
+Font fitting_font(const Font& font, std::string_view utf8, Mils width, int smallest) {
+    // Only the ink counts: a figure's padding is placed by its alignment, not drawn.
+    const auto fits = [&](const Font& f) {
+        const InkSpan ink = inked_span(f, utf8, 0);
+        return ink.right - ink.left <= width + 0.5;
+    };
+    if (fits(font)) return font;
+    Font f = font;
+    if (f.name == "Arial") {
+        f.name = "Arial Narrow";
+        if (fits(f)) return f;
+    }
+    while (f.size > smallest) {
+        --f.size;
+        if (fits(f)) return f;
+    }
+    return f;
+}
+
 }  // namespace qal::report

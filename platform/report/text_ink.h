@@ -27,4 +27,9 @@ InkSpan inked_span(const Font& font, std::string_view utf8, double left);
 // Whether the ink passes a side of the box it is clipped to (half a unit is no pass).
 bool cut_by(const InkSpan& ink, double box_left, double box_right);
 
+// The face a text of varying length prints in to stay in a box `width` wide: the font itself
+// when its ink fits (blanks of a figure's padding do not count), else its narrow face (of Arial),
+// else that face smaller, down to `smallest` points; the smallest when nothing fits.
+Font fitting_font(const Font& font, std::string_view utf8, Mils width, int smallest);
+
 }  // namespace qal::report

@@ -27,6 +27,7 @@
 #include "platform/data/records/Systems.h"
 #include "platform/data/records/UserDef.h"
 #include "platform/data/records/UserFile.h"
+#include "platform/report/text_ink.h"
 #include "platform/runtime/picture.h"
 #include "platform/runtime/procedures.h"
 #include "platform/runtime/text.h"
@@ -67,6 +68,32 @@ std::vector<std::string> EarningsDetailReport::export_headings() {
 }
 
 // ----- set-up and limit lines -----
+
+void EarningsDetailReport::print_fitted(const char* band) {
+    // The amounts laid out in one face share the face the widest of them needs, so a line reads
+    // in one size.
+    if (report::Band* b = report().band(band)) {
+        std::map<std::string, std::pair<report::Font, report::Font>> faces;  // laid out, fitted
+        const auto figure = [](const report::Control& c) {
+            return c.use && c.picture.starts_with("@n") && c.align == report::Align::Right;
+        };
+        const auto key = [](const report::Font& f) {
+            return f.name + "/" + std::to_string(f.size) + "/" + std::to_string(f.style);
+        };
+        for (report::Control& c : b->controls) {
+            if (!figure(c)) continue;
+            const report::Font laid_out = laid_out_fonts_.try_emplace(c.name, c.font).first->second;
+            const report::Font fit = report::fitting_font(laid_out, format(c.use(), c.picture), c.at.w, 5);
+            auto [at, added] = faces.try_emplace(key(laid_out), laid_out, fit);
+            report::Font& shared = at->second.second;
+            if (fit.name != laid_out.name) shared.name = fit.name;
+            shared.size = std::min(shared.size, fit.size);
+        }
+        for (report::Control& c : b->controls)
+            if (figure(c)) c.font = faces.at(key(laid_out_fonts_.at(c.name))).second;
+    }
+    print(band);
+}
 
 void EarningsDetailReport::set_labels() {
     railroad_ = SYS.PAYROLLTYPE == 1;
@@ -203,7 +230,7 @@ void EarningsDetailReport::print_w2_paycheck() {
     ++employee_totals_.paychecks;
     w2_check_ = W2Figures::of_paycheck();
     w2_shown_ = &w2_check_;
-    print("?W2SUMMARYDETAIL");
+    print_fitted("?W2SUMMARYDETAIL");
     std::vector<std::string> cells = {trim(format_integer(PRTR.EmployeeID, "@n_7")), PRE.FullName.clip(),
                                       PRTR.CheckNo.clip(), date_cell(PRTR.PeriodEndDate)};
     for (const Decimal& v : w2_check_.values()) cells.push_back(number_cell(v));
@@ -251,7 +278,7 @@ void EarningsDetailReport::end_employee() {
     if (employee_totals_.paychecks > 0) {
         if (format_ == 'W') {
             w2_shown_ = &w2_employee_;
-            print("?W2SUMMARYTOTAL");
+            print_fitted("?W2SUMMARYTOTAL");
             std::vector<std::string> cells = {"", "", "Employee Total", ""};
             for (const Decimal& v : w2_employee_.values()) cells.push_back(number_cell(v));
             export_cells(cells);
@@ -267,7 +294,7 @@ void EarningsDetailReport::end_employee() {
                                                           "Net:", number_cell(employee_totals_.net)});
                 }
             } else {
-                print("?PRTR:EMPLOYEEID:FTR");
+                print_fitted("?PRTR:EMPLOYEEID:FTR");
                 export_row("");
                 export_row(std::string(256, '-'));
                 if (newer_)
@@ -332,7 +359,7 @@ void EarningsDetailReport::end_report_sections() {
 void EarningsDetailReport::end_report() {
     if (format_ == 'W') {
         w2_shown_ = &w2_grand_;
-        print("?W2SUMMARYGRANDTOTAL");
+        print_fitted("?W2SUMMARYGRANDTOTAL");
         std::vector<std::string> cells = {"", "", "Report Total", ""};
         for (const Decimal& v : w2_grand_.values()) cells.push_back(number_cell(v));
         export_cells(cells);
@@ -349,7 +376,7 @@ void EarningsDetailReport::end_report() {
                                               "Net:", number_cell(grand_totals_.net)});
     } else {
         if (def_.LOCALTAX == 1) print("?PAGEBREAK");
-        print("?GRANDTOTAL");
+        print_fitted("?GRANDTOTAL");
         export_totals("Grand Totals", grand_totals_, "");
     }
     end_report_sections();
@@ -468,7 +495,7 @@ void EarningsDetailReport::print_paycheck() {
             print("?BAREEMPHEADER");
             if (!newer_) export_bare();
         } else {
-            print("?DETAILBAND");
+            print_fitted("?DETAILBAND");
             export_detail();
             const Decimal time_off[] = {PRTR.VacationAccrued, PRTR.SickAccrued, PRTR.PensionAccrued,
                                         PRTR.VacationHours,   PRTR.SickHours,   PRTR.PensionHours,

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <map>
 #include <unordered_map>
 #include <vector>
 
@@ -252,6 +253,9 @@ class EarningsDetailReport : public core::ReportRun {
     void print_employee_header();
     void add_total_bands(report::ReportLayout& l, report::Band& header);
     void add_w2_bands(report::ReportLayout& l, report::Band& header);
+    // Prints a band with each figure in a face its box holds: a large check's taxes and a year's
+    // totals run past the columns' own.
+    void print_fitted(const char* band);
     void export_totals(const char* label, const EarningsTotals& t, const std::string& second);
     void rebuild_for_states();
     bool line_in_states() const;
@@ -307,7 +311,8 @@ class EarningsDetailReport : public core::ReportRun {
     std::string address_;
     CheckFigures check_;
     EarningsTotals employee_totals_, grand_totals_;
-    const EarningsTotals* totals_ = nullptr;  // what a totals band shows
+    std::map<std::string, report::Font> laid_out_fonts_;  // the fitted figures' faces as laid out
+    const EarningsTotals* totals_ = nullptr;              // what a totals band shows
     W2Figures w2_check_, w2_employee_, w2_grand_;
     const W2Figures* w2_shown_ = nullptr;
     std::vector<PeriodHours> period_hours_;  // this run's own

@@ -18,6 +18,7 @@
 #include "platform/data/records/UserFile.h"
 #include "platform/framework/ui_session.h"
 #include "platform/report/picture_file.h"
+#include "platform/report/text_ink.h"
 #include "platform/runtime/picture.h"
 #include "platform/runtime/procedures.h"
 #include "platform/runtime/text.h"
@@ -274,6 +275,9 @@ void EmployeeStockRun::before_employees() {
         if (company) company->hide = true;
         photo_top_ = 146;
     }
+    // A long company name takes a narrower face of the one designed rather than losing its end.
+    if (company)
+        company->font = report::fitting_font(company->font, cut(clip(COMPANYNAME), 40), company->at.w, 6);
 }
 
 void EmployeeStockRun::take_employee() {

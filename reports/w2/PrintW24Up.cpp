@@ -91,6 +91,7 @@ class PrintW24Up final : public W2FormReport {
         const bool horizontal = PRLIM.STATEFEDERAL == "B";
         for (const W2Record& r : run.W2Queue) {
             set_current(r, true);
+            fit_texts(masked);
             for (copy_ = 0; copy_ < 4; ++copy_) masked.print(horizontal ? "?DETAILBANDB" : "?DETAILBANDA");
         }
         masked.end_report();

@@ -8,6 +8,7 @@
 #include "platform/data/globals.h"
 #include "platform/data/records/PREmp.h"
 #include "platform/data/records/PRLimits.h"
+#include "platform/report/text_ink.h"
 #include "platform/runtime/picture.h"
 #include "platform/runtime/text.h"
 
@@ -388,6 +389,22 @@ std::int64_t W2FormReport::primary_records() {
 void W2FormReport::set_current(const W2Record& r, bool masked) {
     current_ = r;
     if (masked) current_.W2SSN = r.W2SSNMASKED;
+    fit_texts(report());
+}
+
+// Names and addresses of any length print whole: a text its box cannot hold in the copy's face
+// takes a narrower one (box 20 wraps instead).
+void W2FormReport::fit_texts(report::Report& r) {
+    static const std::vector<FigureSpec> specs = figure_specs();
+    for (const FigureSpec& s : specs) {
+        if (s.amount) continue;
+        const std::string text = s.value(current_).as_text();
+        for (const char* suffix : {"", ":2", ":B"})
+            if (report::Control* c = r.control(s.control + suffix); c && !c->wrap) {
+                const report::Font laid_out = laid_out_fonts_.try_emplace(c->name, c->font).first->second;
+                c->font = report::fitting_font(laid_out, text, c->at.w, 4);
+            }
+    }
 }
 
 void W2FormReport::add_spacer_bands(report::ReportLayout& l) {

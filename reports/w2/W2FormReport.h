@@ -4,6 +4,7 @@
 // table of frames, captions and fields that every stock places at its own offset and scale, and
 // the print-height spacers.
 #include <functional>
+#include <map>
 #include <string>
 #include <string_view>
 
@@ -70,12 +71,16 @@ class W2FormReport : public core::ReportRun {
     // The record the bands show (its SSN masked when the copy asks).
     const W2Record& current() const { return current_; }
     void set_current(const W2Record& r, bool masked);
+    // The current record's texts each in a face its box holds, on the report's or another
+    // report's controls of this layout.
+    void fit_texts(report::Report& r);
     // The print-height spacers before the first form of a page.
     void print_spacers(const SpacerBands& s, bool first_of_report);
     static void add_spacer_bands(report::ReportLayout& l);
 
   private:
     W2Record current_;
+    std::map<std::string, report::Font> laid_out_fonts_;  // the texts' faces as laid out
 };
 
 // The double-wide stocks: two copies of one W-2 side by side in one band, two W-2s a page on

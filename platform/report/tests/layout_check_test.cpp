@@ -15,6 +15,7 @@
 #include "platform/report/page_renderer.h"
 #include "platform/report/report.h"
 #include "platform/report/tests/page_test_support.h"
+#include "platform/report/text_ink.h"
 #include "testing/temp_folder.h"
 
 namespace qal::report {
@@ -221,6 +222,37 @@ TEST_F(LayoutCheckTest, TheSwitchAppendsOneTabSeparatedLineAFinding) {
     EXPECT_EQ(lines, (std::vector<std::string>(2, "Check Test\t1\t?CASE\t?T\tMMMM\ttext cut")));
     EXPECT_EQ(std::filesystem::status(file).permissions() & std::filesystem::perms::others_read,
               std::filesystem::perms::none);
+}
+
+// A text of varying length keeps the face it was laid out in while it fits, then takes the
+// narrow face, then smaller sizes of it down to the smallest, and the check finds it whole.
+TEST_F(LayoutCheckTest, AFittedTextTakesTheLargestFaceItsBoxHolds) {
+    const std::string name = "NORTHERN OHIO MECHANICAL & ELECTRICAL CO";
+    const Font arial{"Arial", 10};
+    const double at_ten = inked_span(arial, name, 0).right;
+    const double narrow = inked_span(Font{"Arial Narrow", 10}, name, 0).right;
+    ASSERT_LT(narrow, at_ten);
+    struct Case {
+        Mils width;
+        const char* face;
+        bool smaller;  // than 10 points
+    };
+    for (const Case& c : {Case{static_cast<Mils>(at_ten) + 10, "Arial", false},
+                          Case{static_cast<Mils>(narrow) + 10, "Arial Narrow", false},
+                          Case{static_cast<Mils>(narrow * 0.75), "Arial Narrow", true}}) {
+        const Font f = fitting_font(arial, name, c.width, 4);
+        EXPECT_EQ(f.name, c.face) << c.width;
+        EXPECT_EQ(f.size < 10, c.smaller) << c.width;
+        Report r(page_with([&](Band& b) { b.string("?T", {0, 0, c.width, 200}, name).with_font(f); }));
+        r.check_layout();
+        ASSERT_EQ(pages_of(r).size(), 1u);
+        EXPECT_TRUE(r.layout_findings().empty()) << c.width;
+    }
+    EXPECT_EQ(fitting_font(arial, name, 100, 6).size, 6) << "the smallest when nothing fits";
+    EXPECT_EQ(fitting_font(arial, "          1,771.00",
+                           static_cast<Mils>(inked_span(arial, "1,771.00", 0).right) + 10, 6),
+              arial)
+        << "a figure's padding is no ink";
 }
 
 }  // namespace

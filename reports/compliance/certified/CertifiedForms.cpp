@@ -11,6 +11,7 @@
 #include "platform/data/records/PRTrans.h"
 #include "platform/data/records/PRUnDet.h"
 #include "platform/data/records/PRUnTran.h"
+#include "platform/report/text_ink.h"
 #include "platform/runtime/picture.h"
 #include "platform/runtime/text.h"
 #include "reports/compliance/certified/CertifiedDefinition.h"
@@ -516,6 +517,12 @@ class FormRun final : public CertifiedRun {
             employee_block_ = {name, street, trim(city + " " + PRE.Zip.clip())};
         }
         exemptions_ = form_.exemptions ? california_exemptions(PRE.EmployeeID) : std::string();
+        // A long name with its whole number takes a narrower face rather than losing its last digits.
+        for (std::size_t n = 0; n < employee_block_.size(); ++n)
+            if (report::Control* c = report().control("?LOC:EMPLOYEEBLOCK" + std::to_string(n + 1))) {
+                if (block_fonts_.size() <= n) block_fonts_.push_back(c->font);
+                c->font = report::fitting_font(block_fonts_[n], employee_block_[n], c->at.w, 6);
+            }
     }
 
     // The money columns of a paycheck's first printed block.
@@ -543,6 +550,7 @@ class FormRun final : public CertifiedRun {
     const Geometry g_;
     std::string exemptions_;
     std::array<std::string, 3> employee_block_;
+    std::vector<report::Font> block_fonts_;  // the block's faces as laid out
     Figures line_{}, total_{};
 };
 

@@ -549,7 +549,7 @@ void CertifiedRun::print_statement() {
         }
     if (!statement) return;
     statement_sheet_.compose(*statement, company_, job_name_, contract_, week_->payroll_number, run_date());
-    statement_sheet_.apply_signature(report());
+    statement_sheet_.apply_page(report());
 
     auto& l = report().layout();
     const report::Rect body = l.body;

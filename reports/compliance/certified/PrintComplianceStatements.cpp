@@ -87,7 +87,7 @@ class PrintComplianceStatements final : public core::ReportRun {
             const std::string name =
                 JCH.CertifiedJobName.clip().empty() ? JCH.JOBNAME.clip() : JCH.CertifiedJobName.clip();
             sheet_.compose(entry, company, name, JCH.CONTRACTNO.clip(), number, date);
-            sheet_.apply_signature(report());
+            sheet_.apply_page(report());
             print(sheet_.page()->band);
             print("?PAGE");
         }

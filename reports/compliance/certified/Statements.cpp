@@ -9,6 +9,7 @@
 #include "platform/data/records/JCHeader.h"
 #include "platform/data/records/PRDed.h"
 #include "platform/data/records/PRTDed.h"
+#include "platform/report/text_ink.h"
 #include "platform/runtime/files.h"
 #include "platform/runtime/picture.h"
 #include "platform/runtime/procedures.h"
@@ -347,7 +348,14 @@ void StatementSheet::read_signature() {
     IMG = saved;
 }
 
-void StatementSheet::apply_signature(report::Report& r) {
+void StatementSheet::apply_page(report::Report& r) {
+    for (std::size_t n = 0; n < crafts_.size(); ++n)
+        for (const auto& [name, text] :
+             {std::pair{"?CRAFT", &crafts_[n]}, std::pair{"?EXPCRAFT", &explanations_[n]}})
+            if (report::Control* c = r.control(name + std::to_string(n + 1))) {
+                const report::Font laid_out = exception_fonts_.try_emplace(c->name, c->font).first->second;
+                c->font = report::fitting_font(laid_out, *text, c->at.w, 6);
+            }
     if (page_->signature)
         if (report::Control* c = r.control(page_->signature)) {
             c->image = signature_file_;

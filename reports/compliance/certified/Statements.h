@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <initializer_list>
+#include <map>
 #include <optional>
 #include <string>
 #include <utility>
@@ -83,9 +84,10 @@ class StatementSheet {
     // pages head it, the company, the payroll number (none: not known) and the date printed.
     void compose(const StatementEntry& entry, const SystemsRecord& company, const std::string& job_name,
                  const std::string& contract, std::optional<std::uint32_t> payroll_number, Day date);
-    // The composed page's signature on the report's controls, before its band prints: the job's
-    // signature picture, or its typed signature in the signature's own font.
-    void apply_signature(report::Report& r);
+    // The composed page on the report's controls, before its band prints: the job's signature
+    // picture, or its typed signature in the signature's own font; each exception in a face that
+    // holds it in its column.
+    void apply_page(report::Report& r);
     const StatementPage* page() const { return page_; }
     report::Rect area() const { return area_; }
 
@@ -97,6 +99,7 @@ class StatementSheet {
     std::string blank_;
     std::vector<StatementLine> lines_;
     std::array<std::string, 16> crafts_, explanations_;
+    std::map<std::string, report::Font> exception_fonts_;  // as laid out, by control
     std::string submitter_, submitter_line_, paragraph1_, remarks_, company_name_, job_name_;
     std::optional<std::uint32_t> payroll_number_;
     Decimal fed_, fica_, state_;

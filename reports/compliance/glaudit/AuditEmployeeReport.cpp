@@ -112,8 +112,8 @@ report::ReportLayout AuditEmployeeReport::layout() {
     l.detail("?EMPLOYEE", kLine).field("?NAMENUMBER", {0, 0, 3000, kLine}, "@s40", [this] {
         return Value(name_number_);
     });
-    // Row, subtotal and grand bands of each measure; a grand gross too wide for its cells takes
-    // the expanded band of the same figures.
+    // Row, subtotal and grand bands of each measure; a gross of any of them too wide for its cells
+    // takes the expanded band of the same figures.
     struct Level {
         const char* prefix;
         const char* cell_picture;
@@ -124,11 +124,13 @@ report::ReportLayout AuditEmployeeReport::layout() {
         {"?TRANS", "@n-13.2B", "@n-13.2B", false},
         {"?SUB", "@n-13.2B", "@n-13.2", true},
         {"?GRAND", "@n-13.2", "@n-13.2", true},
+        {"?TRANSX", "@n-15.2B", "@n-15.2B", false},
+        {"?SUBX", "@n-15.2B", "@n-15.2", true},
         {"?GRANDX", "@n-15.2", "@n-15.2", true},
     };
     for (const Level& lv : kLevels)
         for (std::size_t m = 0; m < kMeasures; ++m) {
-            const bool expanded = std::string_view(lv.prefix) == "?GRANDX";
+            const bool expanded = std::string_view(lv.prefix).ends_with('X');
             if (expanded && m < kEmGross) continue;
             report::Band& b =
                 l.detail(std::string(lv.prefix) + kMeasureRows[m].band, expanded ? kLine * 2 : kLine);
@@ -382,10 +384,10 @@ void AuditEmployeeReport::print_measures(const char* level, const ColumnFigures&
     for (std::size_t m = 0; m < kMeasures; ++m) {
         if (m < kEmHours && !separate) continue;
         std::string band = std::string(level) + kMeasureRows[m].band;
-        if (std::string_view(level) == "?GRAND" && m >= kEmGross) {
+        if (m >= kEmGross) {
             bool wide = f.total[m] >= Decimal(1000000);
             for (std::size_t k = 0; k < n; ++k) wide = wide || f.cell[m][k] >= Decimal(1000000);
-            if (wide) band = std::string("?GRANDX") + kMeasureRows[m].band;
+            if (wide) band = std::string(level) + "X" + kMeasureRows[m].band;
         }
         print_bar(band);
         Slots cells{};

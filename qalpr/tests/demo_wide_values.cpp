@@ -1,0 +1,615 @@
+// A copy of the demo company given the widest values its reports print, then every printing step
+// of the demo and every variant the demo leaves out, each under the layout check: any text cut,
+// struck, printed over another or a figure too wide for its picture is listed, by step and variant.
+// QALPR_KEEP_FORMS names a folder that keeps each variant's pages as PDFs, to look at.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <exception>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "core/ReportRun.h"
+#include "employees/DemoEmployees.h"
+#include "employees/DemoW2Preview.h"
+#include "paychecks/DemoPaychecks.h"
+#include "paychecks/run/PRINTCHECKSERVER.h"
+#include "paychecks/summary/DemoPayrollSummary.h"
+#include "platform/data/globals.h"
+#include "platform/data/records/JCEXCEPT.h"
+#include "platform/data/records/PRBatch.h"
+#include "platform/data/records/PREmp.h"
+#include "platform/data/records/PREmpHst.h"
+#include "platform/data/records/PRLocal.h"
+#include "platform/data/records/Systems.h"
+#include "platform/framework/globals.h"
+#include "platform/framework/scripted_session.h"
+#include "platform/report/page_renderer.h"
+#include "platform/runtime/datetime.h"
+#include "platform/runtime/launch.h"
+#include "platform/runtime/procedures.h"
+#include "platform/runtime/scripted_messages.h"
+#include "platform/runtime/session.h"
+#include "platform/runtime/text.h"
+#include "platform/siblings/posting/demo_posting.h"
+#include "platform/siblings/posting/posting_control.h"
+#include "platform/siblings/posting/sample_company.h"
+#include "reports/aca/DemoHealthCoverage.h"
+#include "reports/compliance/certified/DemoCertified.h"
+#include "reports/compliance/eeo/DemoEEOReports.h"
+#include "reports/compliance/glaudit/DemoLBAudit.h"
+#include "reports/compliance/railroad/DemoRailroadForms.h"
+#include "reports/compliance/union/DemoUnionReports.h"
+#include "reports/compliance/wcaudit/DemoWCAudit.h"
+#include "reports/earnings/DemoEarningsLayouts.h"
+#include "reports/earnings/DemoEarningsReports.h"
+#include "reports/listings/DemoEmployeeListings.h"
+#include "reports/listings/commission/DemoCommissions.h"
+#include "reports/quarterly/DemoQuarterEnd.h"
+#include "reports/quarterly/DemoStateQuarterEnd.h"
+#include "reports/quarterly/forms/DemoFederalForms.h"
+#include "reports/w2/DemoW2.h"
+#include "setup/DemoCodeDictionaries.h"
+#include "setup/DemoFederalTaxes.h"
+#include "setup/DemoForms.h"
+#include "setup/DemoPayrollOptions.h"
+#include "setup/DemoStateTaxes.h"
+#include "setup/DemoUnionsAndPackages.h"
+#include "testing/module/demo_company.h"
+#include "timesheets/DemoTimesheets.h"
+
+namespace qal::testing {
+namespace {
+
+using framework::ScriptedSession;
+using framework::WindowDriver;
+
+constexpr const char* kWideCompany = "Northern Ohio Mechanical & Electrical Co";  // 40 characters
+constexpr const char* kMillions = "98765432.10";
+
+// 300 characters, the last words "lifted it down": an answer the OSHA 301 must print whole.
+std::string long_answer() {
+    std::string answer;
+    while (answer.size() < 285) answer += "holding the load at shoulder height ";
+    answer = answer.substr(0, 285) + " lifted it down";
+    return answer.substr(answer.size() - 300);
+}
+
+// A figure as a window shows it ("1,234.50-" or "(1,234.50)" for a negative one).
+Decimal figure(std::string shown) {
+    std::string digits;
+    bool negative = false;
+    for (const char c : shown) {
+        if (c == '-' || c == '(') negative = true;
+        if ((c >= '0' && c <= '9') || c == '.') digits += c;
+    }
+    const Decimal d = digits.empty() ? Decimal{} : Decimal::from_text(digits);
+    return negative ? Decimal{} - d : d;
+}
+
+// The windows a printing run shows while it works, ticked until they close.
+constexpr const char* kRunWindows[] = {
+    "PrintW2Server",
+    "PrintW2",
+    "PrintW3",
+    "PrintW24Up",
+    "PrintW2DoubleWide",
+    "PrintW2SelfMailer",
+    "PrintEEO",
+    "PrintEEO1",
+    "PrintOSHAForm300",
+    "PrintOSHAForm300Letter",
+    "PrintOSHAForm300a",
+    "PrintOSHAForm301",
+    "PrintOSHAForm",
+    "PrintCertifiedReport",
+    "PrintMonthlyProgressReport",
+    "PrintCompliance347",
+    "PrintEmployeeList",
+    "PRAvery5160",
+    "PrintIDCards",
+    "PrintTimecard",
+};
+
+class DemoWideValues : public DemoCompanyTest {
+  protected:
+    // A timesheet of the lines in the batch (a new one when 0), as the posting module writes it.
+    static bool post(std::uint32_t employee, Day day, const std::vector<posting::sample::SampleLine>& lines,
+                     std::uint16_t& batch) {
+        if (batch == 0) {
+            for (Access_PRBatch().Set(); Access_PRBatch().Next() == data::Level::Benign;)
+                batch = std::max(batch, PRB.BatchID);
+            ++batch;
+        }
+        return posting::sample::write_timesheet(batch, employee, day, lines) != 0;
+    }
+    // The batch posted by the controller in the payroll's period; false when it was not.
+    static bool post_batch(std::uint16_t batch) {
+        const std::uint16_t period = CURRENTFISCALPERIOD;
+        posting::register_posting_control();
+        posting::sample::tag_batches({batch});
+        ScriptedMessages answers;
+        answers.always("", 1u);
+        SessionScope scope(answers);
+        posting::PostingControl();
+        const bool posted = POSTTYPE == 99;
+        POSTTYPE = 0;
+        CURRENTFISCALPERIOD = period;
+        return posted;
+    }
+
+    // One variant: a saved definition of the list changed through its form (when `form` names it)
+    // and printed from the list; `more` adds the windows the run opens after.
+    struct Variant {
+        std::string name;
+        const char* list;   // the list opened (or, with no title, the window that prints)
+        std::string title;  // the definition printed from the list
+        const char* form;   // nullptr: printed as saved
+        std::function<void(WindowDriver&)> change;
+        std::function<void(ScriptedSession&)> more;
+    };
+    // Runs the variant under the layout check; answers what went wrong and appends each finding.
+    std::string print(const Variant& v, std::string& findings) {
+        ScriptedSession s;
+        std::string failure;
+        if (v.form)
+            s.next_window(v.form, [&](WindowDriver& d) {
+                v.change(d);
+                d.press("?OK");
+                if (d.is_open()) {
+                    failure = "the form refused the change";
+                    d.press("?CANCEL");
+                }
+            });
+        if (!v.title.empty())
+            s.next_window(v.list, [&](WindowDriver& b) {
+                const int row = b.find_row("?BROWSE:1", 1, v.title);
+                if (row == 0) {
+                    failure = "no definition " + v.title;
+                } else {
+                    b.select_row("?BROWSE:1", row);
+                    if (v.form) b.press("?CHANGE");
+                    if (failure.empty()) b.press("?PRINT");
+                }
+                b.close();
+            });
+        if (v.more) v.more(s);
+        for (const char* w : kRunWindows)
+            s.on_window(w, [](WindowDriver& d) {
+                while (d.is_open()) d.tick();
+            });
+        int previews = 0;
+        s.on_preview("", [&](const report::PreviewRequest& r) {
+            ++previews;
+            if (const char* keep = std::getenv("QALPR_KEEP_FORMS"))
+                (void)report::render_pdf(*r.pages, std::string(keep) + "/" + v.name + "-" + r.title + ".pdf");
+            return report::PreviewAnswer{};
+        });
+        for (const char* shown : {"W-2 forms for distribution", "Electronic Reporting found", "Unassigned",
+                                  "NOTE...", "Remember to Verify", "verify the printed numbers"})
+            s.always_message(shown, 1u);
+        s.always_message("Do you want to create additional W-2s", "Yes");
+        for (const char* saved : {"CSV text file was saved as", "Electronic file was saved as",
+                                  "Electronic file creation is now complete"})
+            s.always_message(saved, "OK");
+        s.always_message("already exists.||Replace it?", "Yes");
+        s.always_message("Do you wish to continue creating", "Yes");
+        s.always_message("Print the form as it stands", "Yes");
+        s.always_message("Totals Do Not Match", "Proceed");
+        s.on_window("UpdatePayrollNumber", [](WindowDriver& d) {
+            d.choose("?INCREMENTTYPE", "DO NOT increase Payroll Numbers on Any Jobs");
+            d.press("?OKBUTTON");
+        });
+        core::ReportRun::clear_layout_findings();
+        {
+            SessionScope scope(s);
+            framework::global_request() = framework::NoRequest;
+            try {
+                if (std::holds_alternative<CallError>(ProcedureTable::instance().call(v.list)))
+                    return "the list did not open";
+            } catch (const std::exception& e) {
+                return e.what();
+            }
+        }
+        for (const report::LayoutFinding& f : core::ReportRun::layout_findings())
+            findings += v.name + ": " + f.line() + "\n";
+        if (!failure.empty()) return failure;
+        if (!s.problems().empty()) return s.problems().front();
+        if (previews == 0) return "nothing printed";
+        return {};
+    }
+};
+
+TEST_F(DemoWideValues, EveryReportAndVariantPrintsWideValuesWithoutAFinding) {
+    ASSERT_TRUE(company.ok());
+    ASSERT_EQ(std::string(kWideCompany).size(), 40u);
+    ASSERT_NO_FATAL_FAILURE(
+        start_after({&setup::DemoPayrollOptions, &setup::DemoFederalTaxes, &setup::DemoCodeDictionaries,
+                     &setup::DemoStateTaxes, &setup::DemoUnionsAndPackages, &posting::DemoPosting,
+                     &employees::DemoEmployees, &timesheets::DemoTimesheets, &paychecks::DemoPaychecks}));
+    std::string report;
+
+    // The company's name is the suite's: set as the suite keeps it, in its record and the session.
+    Access_Systems().Clear();
+    Access_Systems().Set();
+    ASSERT_EQ(Access_Systems().Next(), data::Level::Benign);
+    SYS.COMPANYNAME = kWideCompany;
+    ASSERT_EQ(Access_Systems().TryUpdate(), data::Level::Benign);
+    COMPANYNAME = kWideCompany;
+
+    // The city's locality renamed through its form: its name prints in box 20 in capitals.
+    PRLO.LocalID = "CLE";
+    ASSERT_EQ(Access_PRLocal().TryFetch(PRLO_KEYLOCALID), data::Level::Benign);
+    {
+        framework::ScriptedSession session;
+        bool renamed = false;
+        session.next_window("UpdatePRLocal", [&renamed](framework::WindowDriver& l) {
+            l.type("?PRLO:LOCALNAME", "Cleveland Heights");
+            renamed = setup::FinishDemoForm(l);
+        });
+        ASSERT_TRUE(setup::RunDemoForm("Locality", "UpdatePRLocal", framework::ChangeRecord, session, report))
+            << report;
+        ASSERT_TRUE(renamed);
+    }
+
+    // A year big enough for every total, in paychecks each of a size its own lines hold: twelve of
+    // the staff paid 290,000.00 of salary each, 3,480,000.00 of wages and over a million of
+    // federal tax, posted in the payroll's period.
+    {
+        posting::sample::SampleLine l;
+        l.amount = Decimal(290000);
+        l.state = "OH";
+        std::uint16_t batch = 0;
+        for (std::uint32_t employee = 201; employee <= 212; ++employee)
+            ASSERT_TRUE(post(employee, make_date(12, 12, 2026), {l}, batch));
+        ASSERT_TRUE(post_batch(batch));
+    }
+
+    // The certified week: ten exceptions on the job, each explained in all 30 characters the
+    // job-cost module keeps, and a rate of 1,250.000 worked 8 hours on Friday and 7.25 on
+    // Saturday by David Johnson, Jr.
+    for (int n = 1; n <= 10; ++n) {
+        Access_JCEXCEPT().Clear();
+        ASSERT_EQ(Access_JCEXCEPT().TryPrimeAutoInc(), data::Level::Benign);
+        JCE.JOBID = "1001";
+        JCE.Craft = "Exception craft " + std::to_string(n);
+        JCE.Explanation =
+            std::string("Apprentice ratio per agency ") + (n < 10 ? "0" : "") + std::to_string(n);
+        ASSERT_EQ(Access_JCEXCEPT().TryInsert(), data::Level::Benign);
+    }
+    {
+        const auto line = [](const char* hours) {
+            posting::sample::SampleLine l;
+            l.type = 1;
+            l.hours = Decimal::from_text(hours);
+            l.rate = Decimal(1250);
+            l.amount = l.hours * l.rate;
+            l.state = "OH";
+            l.job = "1001";
+            l.craft = "CARP";
+            return l;
+        };
+        std::uint16_t batch = 0;
+        ASSERT_TRUE(post(210, make_date(12, 11, 2026), {line("8")}, batch));
+        ASSERT_TRUE(post(210, make_date(12, 12, 2026), {line("7.25")}, batch));
+        ASSERT_TRUE(post_batch(batch));
+    }
+
+    // The printing steps in the demo's order, each under the check.
+    const struct {
+        const char* name;
+        Step step;
+    } kPrinting[] = {
+        {"payroll summary", &paychecks::summary::DemoPayrollSummary},
+        {"earnings reports", &reports::DemoEarningsReports},
+        {"designed layouts", &reports::DemoEarningsLayouts},
+        {"employee listings", &reports::listings::DemoEmployeeListings},
+        {"commissions", &reports::listings::commission::DemoCommissions},
+        {"quarter-end reports", &reports::DemoQuarterEnd},
+        {"state quarter end", &reports::DemoStateQuarterEnd},
+        {"W-2 preview", &employees::DemoW2Preview},
+        {"federal forms", &forms::DemoFederalForms},
+        {"W-2s", &w2::DemoW2},
+        {"health coverage", &aca::DemoHealthCoverage},
+        {"railroad forms", &reports::railroad::DemoRailroadForms},
+        {"WC audit", &reports::wcaudit::DemoWCAudit},
+        {"GL audit", &reports::lbaudit::DemoLBAudit},
+        {"EEO and OSHA", &reports::eeo::DemoEEOReports},
+        {"union reports", &reports::unions::DemoUnionReports},
+        {"certified payroll", &reports::certified::DemoCertified},
+    };
+    for (const auto& printing : kPrinting) {
+        const auto run = run_layout_checked(printing.step, report);
+        ASSERT_TRUE(run.ok) << printing.name << "\n" << report;
+        EXPECT_EQ(run.findings, "") << printing.name;
+    }
+
+    // The first OSHA case given 300-character answers through the history form.
+    {
+        const std::string answer = long_answer();
+        ASSERT_EQ(answer.size(), 300u);
+        bool found = false;
+        for (Access_PREmpHst().Set(); Access_PREmpHst().Next() == data::Level::Benign;)
+            if (PREH.CaseNo.clip() == "DEMO-1") {
+                found = true;
+                break;
+            }
+        ASSERT_TRUE(found);
+        PRE.EmployeeID = PREH.EMPLOYEEID;
+        ASSERT_EQ(Access_PREmp().TryFetch(PRE_KEYEMPLOYEEID), data::Level::Benign);
+        ScriptedSession s;
+        bool saved = false;
+        s.next_window("UpdatePREmpHst", [&](WindowDriver& f) {
+            f.choose("?SHEET1", "OSHA Reportable Injury or Illness Information");
+            for (const char* item : {"?PREH:PREINCIDENT", "?PREH:WHATHAPPENED", "?PREH:INJURYDESCRIPTION"})
+                f.type(item, answer);
+            f.type("?PREH:OBJECTSUBSTANCE", answer.substr(0, 100));  // all the item holds
+            saved = setup::FinishDemoForm(f);
+        });
+        ASSERT_TRUE(setup::RunDemoForm("OSHA case", "UpdatePREmpHst", framework::ChangeRecord, s, report))
+            << report;
+        ASSERT_TRUE(saved);
+    }
+
+    // What the demo does not print, each a definition of the demo changed through its form.
+    const auto radio = [](const char* option, const char* text) {
+        return [option, text](WindowDriver& d) { d.choose(option, text); };
+    };
+    const auto w2 = [](const char* filing, const char* w3, const char* employees) {
+        return [=](WindowDriver& d) {
+            d.choose("?SHEET1", "Formats");
+            d.choose("?PRLIM:REPORTTYPE", filing);
+            d.choose("?PRLIM:REPORTBASEDON", w3);
+            d.choose("?PRLIM:STATEFEDERAL", employees);
+            if (d.enabled("?PRLIM:UNPAIDEARNINGS")) d.check("?PRLIM:UNPAIDEARNINGS", false);
+            d.choose("?SHEET1", "Printing Options");
+            if (d.enabled("?PRLIM:INCLUDEGL") && d.visible("?PRLIM:INCLUDEGL"))
+                d.choose("?PRLIM:INCLUDEGL", "No File Export");
+        };
+    };
+    const auto form941 = [](const char* schedule) {
+        return [schedule](ScriptedSession& s) {
+            s.next_window("Update941Limits", [schedule](WindowDriver& d) {
+                const Decimal liabilities = figure(d.text("?MOD941_12"));
+                d.choose("?SHEET1", "Lines 1-10");
+                for (const char* line : {"?MOD941_2", "?MOD941_3", "?MOD941_5A1", "?MOD941_5C1"})
+                    d.type(line, kMillions);
+                d.choose("?SHEET1", "Lines 11-18");
+                d.choose("?DEPOSITSCHEDULE", schedule);
+                if (std::string_view(schedule).starts_with("Monthly")) {
+                    // The first month's liability takes what line 12 now asks of the quarter.
+                    const Decimal others = figure(d.text("?MOD941_16_2")) + figure(d.text("?MOD941_16_3"));
+                    d.type("?MOD941_16_1", (figure(d.text("?MOD941_12")) - others).to_string(2));
+                } else {
+                    // Line 11's credits in the millions too, so line 12 stays the days' liabilities.
+                    d.type("?MOD941_11", (figure(d.text("?MOD941_10")) - liabilities).to_string(2));
+                }
+                d.press("?PRINT");
+                d.press("?CLOSE");
+            });
+        };
+    };
+    const std::string paper[] = {"Letter 8\u00bd x 11", "Legal 8\u00bd x 14"};
+    std::vector<Variant> variants = {
+        {"W-2 filing A, W-3 A, employee A",
+         "BrowseW2Limits",
+         "Demo W-2s",
+         "UpdateW2Limits",
+         w2("Single Wide Preformatted (prints on blank paper)", "Preformatted (prints on blank paper)",
+            "4-Up Condensed (prints on blank paper)"),
+         {}},
+        {"W-2 filing B, W-3 B, employee B",
+         "BrowseW2Limits",
+         "Demo W-2s",
+         "UpdateW2Limits",
+         w2("Single Wide Standard Form", "Standard Form", "4-Up Horizontal (prints on blank paper)"),
+         {}},
+        {"W-2 filing C, employee C",
+         "BrowseW2Limits",
+         "Demo W-2s",
+         "UpdateW2Limits",
+         w2("Double Wide Standard Form", "None", "Single Wide Standard Form"),
+         {}},
+        {"W-2 filing D, employee D",
+         "BrowseW2Limits",
+         "Demo W-2s",
+         "UpdateW2Limits",
+         w2("Double Wide Self Mailer", "None", "Double Wide Standard Form"),
+         {}},
+        {"W-2 employee E",
+         "BrowseW2Limits",
+         "Demo W-2s",
+         "UpdateW2Limits",
+         w2("None", "None", "Double Wide Self Mailer"),
+         {}},
+        {"941 with Schedule B",
+         "BrowseQuarterEndLimits",
+         "Demo Form 941",
+         nullptr,
+         {},
+         form941("Semiweekly schedule depositor for any part of this quarter")},
+        {"941 monthly",
+         "BrowseQuarterEndLimits",
+         "Demo Form 941",
+         nullptr,
+         {},
+         form941("Monthly schedule depositor for the entire quarter")},
+        {"944",
+         "BrowseQuarterEndLimits",
+         "Demo Form 944",
+         nullptr,
+         {},
+         [](ScriptedSession& s) {
+             s.next_window("Update944Limits", [](WindowDriver& d) {
+                 d.choose("?SHEET1", "Lines 1-7");
+                 d.type("?MOD944_1", kMillions);
+                 d.type("?MOD944_2", kMillions);
+                 // December's liability takes what line 9 now asks of the year.
+                 d.choose("?SHEET1", "Lines 11-19");
+                 const Decimal others = figure(d.text("?MOD944_13M")) - figure(d.text("?MOD944_13L"));
+                 d.type("?MOD944_13L", (figure(d.text("?MOD944_9")) - others).to_string(2));
+                 d.press("?PRINT");
+                 d.press("?CLOSE");
+             });
+         }},
+        {"940 with Schedule A",
+         "BrowseQuarterEndLimits",
+         "Demo Form 940",
+         nullptr,
+         {},
+         [](ScriptedSession& s) {
+             s.next_window("Update940Limits", [&s](WindowDriver& d) {
+                 d.choose("?SHEET1", "Part 2");
+                 d.type("?TOTALPAYMENTS", kMillions);
+                 d.choose("?SHEET1", "Schedule A");
+                 s.next_window("UpdateCreditReductionQ", [](WindowDriver& q) {
+                     q.check("?RQTAGGED", true);
+                     q.type("?RQTAXABLEWAGES", "1234567.89");
+                     q.press("?OK");
+                 });
+                 int islands = 0;  // the state with a reduction every year
+                 for (int row = 1; row <= d.rows("?LIST1") && islands == 0; ++row)
+                     for (int column = 1; column <= 3; ++column)
+                         if (const std::string c = trim(d.cell("?LIST1", row, column));
+                             c == "VI" || c.find("Virgin") != std::string::npos)
+                             islands = row;
+                 if (islands == 0) ADD_FAILURE() << "no Virgin Islands row on Schedule A";
+                 d.select_row("?LIST1", islands);
+                 d.press("?CHANGESCHEDULEA");
+                 d.press("?PRINT");
+                 d.press("?CLOSE");
+             });
+         }},
+        {"OSHA 300 " + paper[0],
+         "BrowseOSHALimits",
+         "Demo OSHA Log",
+         "UpdateOshaLimits",
+         radio("?PRLIM:PAPER", paper[0].c_str()),
+         {}},
+        {"OSHA 300 " + paper[1],
+         "BrowseOSHALimits",
+         "Demo OSHA Log",
+         "UpdateOshaLimits",
+         radio("?PRLIM:PAPER", paper[1].c_str()),
+         {}},
+        {"OSHA 300A " + paper[0],
+         "BrowseOSHALimits",
+         "Demo OSHA Summary",
+         "UpdateOshaLimits",
+         radio("?PRLIM:PAPER", paper[0].c_str()),
+         {}},
+        {"OSHA 300A " + paper[1],
+         "BrowseOSHALimits",
+         "Demo OSHA Summary",
+         "UpdateOshaLimits",
+         radio("?PRLIM:PAPER", paper[1].c_str()),
+         {}},
+        {"OSHA 301 " + paper[0],
+         "BrowseOSHALimits",
+         "Demo OSHA Incidents",
+         "UpdateOshaLimits",
+         radio("?PRLIM:PAPER", paper[0].c_str()),
+         {}},
+        {"OSHA 301 " + paper[1],
+         "BrowseOSHALimits",
+         "Demo OSHA Incidents",
+         "UpdateOshaLimits",
+         radio("?PRLIM:PAPER", paper[1].c_str()),
+         {}},
+        {"WH-347 with DD Form 879",
+         "BrowseCertifiedLimits",
+         "Demo WH-347",
+         "UpdateCertifiedLimits",
+         radio("?LOC:STATEMENTOFCOMPLIANCE", "DD Form 879"),
+         {}},
+        {"WH-347 with the Florida statement",
+         "BrowseCertifiedLimits",
+         "Demo WH-347",
+         "UpdateCertifiedLimits",
+         radio("?LOC:STATEMENTOFCOMPLIANCE", "Florida DOT Form"),
+         {}},
+        {"Legacy with the traditional statement",
+         "BrowseCertifiedLimits",
+         "Demo WH-347 Legacy",
+         "UpdateCertifiedLimits",
+         radio("?LOC:STATEMENTOFCOMPLIANCE", "Traditional Form"),
+         {}},
+    };
+    variants.push_back({"940-EZ", "Temp940Menu", "", nullptr, {}, [](ScriptedSession& s) {
+                            s.next_window("Temp940Menu", [](WindowDriver& w) { w.press("?BUTTON940EZ"); });
+                        }});
+    // Landscape, where the demo prints portrait.
+    const std::pair<const char*, const char*> kLandscape[][2] = {
+        {{"BrowseEmployeeListLimits", "UpdateEmployeeListLimits"}, {"Demo Staff", ""}},
+        {{"BrowseEarningsDetailLimits", "UpdateEarningsDetailLimits"}, {"Demo Earnings (Detail)", ""}},
+        {{"BrowseLBAuditLimits", "UpdateLBAuditLimits"}, {"Demo GL Audit by State", ""}},
+        {{"BrowsePRUnionReportLimits", "UpdatePRUnionReportLimits"}, {"December Union Detail", ""}},
+    };
+    for (const auto& l : kLandscape)
+        variants.push_back({std::string(l[1].first) + " landscape",
+                            l[0].first,
+                            l[1].first,
+                            l[0].second,
+                            radio("?PRLIM:ORIENTATION", "Landscape"),
+                            {}});
+    // Every label stock but the demo's own.
+    for (int row = 2; row <= 5; ++row)
+        variants.push_back({"labels, stock " + std::to_string(row), "BrowseEmployeeListLimits", "Demo Labels",
+                            "UpdateEmployeeListLimits", [](WindowDriver& d) { d.press("?SELECTLABEL"); },
+                            [row](ScriptedSession& s) {
+                                s.next_window("SELECTCHECKFORMAT", [row](WindowDriver& w) {
+                                    w.select_row("?LIST", row).press("?SELECT");
+                                });
+                            }});
+    for (const char* logo : {"No Logo on Card", "Logo Only"})
+        variants.push_back({std::string("ID cards, ") + logo, "BrowseEmployeeListLimits", "Demo ID Cards",
+                            "UpdateEmployeeListLimits", [](WindowDriver& d) { d.press("?DESIGNIDCARDS"); },
+                            [logo](ScriptedSession& s) {
+                                s.next_window("DesignIDCards", [logo](WindowDriver& w) {
+                                    w.choose("?PRLIM:REPORTBASEDON", logo);
+                                    w.press("?OK");
+                                });
+                            }});
+
+    ASSERT_EQ(setenv("QALPR_LAYOUT_CHECK", (company.folder() / "findings.txt").c_str(), 1), 0);
+    const std::uint8_t preview = GLO.PRINTPREVIEW;
+    GLO.PRINTPREVIEW = 1;
+    LauncherScope quiet([](const LaunchRequest&) { return LaunchResult{}; });
+    std::string findings;
+    for (const Variant& v : variants) {
+        const std::string problem = print(v, findings);
+        EXPECT_EQ(problem, "") << v.name;
+    }
+    // A sample check on every stock, with the company's long name.
+    {
+        ScriptedSession s;
+        SessionScope scope(s);
+        for (const paychecks::StockFormat& format : paychecks::StockFormats()) {
+            if (format.code == paychecks::kDesignedLayoutCode) continue;  // needs a design of its own
+            core::ReportRun::clear_layout_findings();
+            const std::string pdf = (company.folder() / "sample check.pdf").string();
+            EXPECT_TRUE(paychecks::PrintSampleCheckPdf(format, "", pdf)) << format.name;
+            for (const report::LayoutFinding& f : core::ReportRun::layout_findings())
+                findings += "check stock " + format.name + ": " + f.line() + "\n";
+        }
+        EXPECT_TRUE(s.problems().empty()) << s.problems().front();
+    }
+    GLO.PRINTPREVIEW = preview;
+    unsetenv("QALPR_LAYOUT_CHECK");
+    EXPECT_EQ(findings, "");
+    // The demo steps' own PDFs kept beside the variants', to look at.
+    if (const char* keep = std::getenv("QALPR_KEEP_FORMS")) {
+        std::error_code ec;
+        std::filesystem::copy(
+            PDFPATH, keep,
+            std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing, ec);
+    }
+}
+
+}  // namespace
+}  // namespace qal::testing
