@@ -15,6 +15,7 @@
 #include "platform/data/records/PRTaxTbl.h"
 #include "platform/data/records/PRTimDet.h"
 #include "platform/data/records/PRTimHd.h"
+#include "platform/data/records/PRUnDet.h"
 #include "platform/data/records/Systems.h"
 #include "platform/data/records/UserFile.h"
 #include "platform/siblings/posting/posting_control.h"
@@ -277,6 +278,19 @@ bool write_employee(const SampleEmployee& e) {
         if (!insert(ed)) return false;
     }
     return true;
+}
+
+bool write_union_scale(std::uint16_t table) {
+    auto& u = Access_PRUnDet();
+    (void)u.PrimeRecord();
+    PRUD.TABLEID = table;
+    PRUD.FRINGEID = 1;
+    PRUD.TYPE = "W";
+    PRUD.RATE = 4.25;
+    PRUD.OVERTIMERATE = 4.25;
+    PRUD.PREMIUMRATE = 4.25;
+    PRUD.PAIDBY = "Employer";
+    return insert(u);
 }
 
 std::uint32_t write_timesheet(std::uint16_t batch, std::uint32_t employee, Day period_end,
