@@ -18,6 +18,7 @@
 
 #include "platform/data/database.h"
 #include "platform/data/globals.h"
+#include "platform/data/records/PREmp.h"
 #include "platform/data/records/PRTrans.h"
 #include "platform/data/records/UserFile.h"
 #include "platform/data/transaction.h"
@@ -73,6 +74,10 @@ const fs::path& pristine() {
             emp.k401 = e % 3 == 0;
             emp.union_dues = e % 4 == 0;
             if (!sample::write_employee(emp)) std::abort();
+            PRE.EmployeeID = emp.id;
+            if (Access_PREmp().TryFetch(PRE_KEYEMPLOYEEID) != data::Level::Benign) std::abort();
+            PRE.Status = 1;  // active: the window asks about no one
+            if (Access_PREmp().TryUpdate() != data::Level::Benign) std::abort();
             const bool member = e % 2 == 0;
             std::vector<sample::SampleLine> lines;
             for (int l = 0; l < kLines; ++l) {
@@ -139,6 +144,10 @@ double post_once(bool postgres) {
     (void)ProcedureTable::instance().call("BrowsePRBatch");
     const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
     const bool posted = Access_PRTrans().Records() == kEmployees;
+    if (!posted) {  // what the clerk would have been told
+        for (const auto& m : session.message_transcript()) std::fprintf(stderr, "said: %s\n", m.c_str());
+        for (const auto& p : session.problems()) std::fprintf(stderr, "problem: %s\n", p.c_str());
+    }
     data::close_thread_connection();
     if (postgres) drop_schema(schema);
     return posted ? took.count() : -1.0;

@@ -5,6 +5,7 @@
 #include "platform/data/records/GLMaster.h"
 #include "platform/data/records/PRBatch.h"
 #include "platform/data/records/PRDed.h"
+#include "platform/data/records/PRFringe.h"
 #include "platform/data/records/PREmp.h"
 #include "platform/data/records/PREmpD.h"
 #include "platform/data/records/PREmpS.h"
@@ -281,6 +282,17 @@ bool write_employee(const SampleEmployee& e) {
 }
 
 bool write_union_scale(std::uint16_t table) {
+    auto& fringes = Access_PRFringe();
+    fringes.Clear();
+    PRF.FRINGEID = 1;
+    if (fringes.TryFetch(PRF_KEYFRINGEID) != Level::Benign) {
+        (void)fringes.PrimeRecord();
+        PRF.FRINGEID = 1;
+        PRF.Description = "Pension";
+        PRF.PAIDBY = "Employer";
+        PRF.Account = "2180";  // owed to the union with its dues
+        if (!insert(fringes)) return false;
+    }
     auto& u = Access_PRUnDet();
     (void)u.PrimeRecord();
     PRUD.TABLEID = table;

@@ -41,7 +41,7 @@ struct SampleEmployee {
 bool write_employee(const SampleEmployee& e);
 
 // Union wage table `table` carrying the demo union's fringe: 4.25 for each hour worked, paid by the
-// employer (fringe 1). False when a row could not be written.
+// employer (fringe 1, "Pension", owed on account 2180). False when a row could not be written.
 bool write_union_scale(std::uint16_t table);
 
 struct SampleLine {
