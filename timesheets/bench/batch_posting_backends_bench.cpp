@@ -51,6 +51,7 @@ SignIn signed_in(const fs::path& folder) {
     who.user_id = "ADM";
     who.company_id = "BNCH";
     who.data_path = folder.string();
+    who.control_path = folder.string();  // the posting's notice to other stations stays in the run's folder
     who.app_data_folder = folder.string();
     who.ini_path = folder.string();
     return who;
