@@ -139,7 +139,7 @@ class BrowsePRBatch final : public framework::WindowManager {
     bool transfer_allowed(const PRBatchRecord& target);
     Day transfer_period(const PRBatchRecord& target);
     // An executive's entry among the tagged batches when the user may not see them (refused, and
-    // said so); the employees read already may be given.
+    // said so); the employees read already, with their Executive field, may be given.
     bool refuse_executive_entries(const char* text, const EmployeesRead* employees = nullptr);
     void build_lists();
     void new_batch_selected();

@@ -255,7 +255,7 @@ bool BrowsePRBatch::refuse_executive_entries(const char* text, const EmployeesRe
         std::vector<std::uint32_t> ids;
         for (const auto& r : TAGQUE)
             for (const std::uint32_t id : BatchEmployees(r.RecordID)) ids.push_back(id);
-        read = ReadEmployees(std::move(ids));
+        read = ReadEmployees(std::move(ids), {"Executive"});
         if (!read) {
             core::ShowFailure(clip(data::error()) + " Reading PREmp");
             return true;  // whether one is an executive's is not known

@@ -307,7 +307,8 @@ void BrowsePRBatch::PostTaggedBatches() {
     std::vector<std::uint32_t> ids;
     for (std::uint32_t batch : tagged_batches())
         for (const std::uint32_t id : BatchEmployees(batch)) ids.push_back(id);
-    auto employees = ReadEmployees(std::move(ids));
+    auto employees = ReadEmployees(std::move(ids), {"W4FormYear", "FedMaritalStatus", "FullName", "Status",
+                                                    "TerminationDate", "Executive"});
     if (!employees) return employees_unread();
     // the old W-4 had no head-of-household schedule of its own
     for (auto& [id, emp] : *employees) {

@@ -13,7 +13,8 @@ bool FetchEmployee(std::uint32_t id) {
     return id != 0 && Access_PREmp().TryFetch(PRE_KEYEMPLOYEEID) == data::Level::Benign;
 }
 
-std::optional<EmployeesRead> ReadEmployees(std::vector<std::uint32_t> ids) {
+std::optional<EmployeesRead> ReadEmployees(std::vector<std::uint32_t> ids,
+                                           std::initializer_list<std::string_view> fields) {
     std::sort(ids.begin(), ids.end());
     ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
     std::erase(ids, 0u);
@@ -24,6 +25,7 @@ std::optional<EmployeesRead> ReadEmployees(std::vector<std::uint32_t> ids) {
     // on a server each fetch is an exchange: past a few, one walk of the range answers them all
     constexpr std::size_t kFetched = 16;
     data::Level l = data::Level::Benign;
+    const data::FieldsRead only(emp, fields, data::FieldsRead::AndFetches);
     if (ids.size() <= kFetched) {
         for (const std::uint32_t id : ids) {
             PRE = PREmpRecord{};

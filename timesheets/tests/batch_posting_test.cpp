@@ -202,15 +202,11 @@ TEST_F(BatchPostingTest, ChecksThatStopThePosting) {
     }
 }
 
-// An employee of the batch the checks cannot read is never posted unchecked (here an inactive one,
-// whose question would never come): the posting stops with the failure, before the controller.
+// An employee of the batch the checks cannot read is never posted unchecked (here one whose status,
+// inactive or not, cannot be read): the posting stops with the failure, before the controller.
 TEST_F(BatchPostingTest, AnEmployeeTheChecksCannotReadStopsThePosting) {
-    PRE.EmployeeID = 7;
-    ASSERT_EQ(Access_PREmp().TryFetch(PRE_KEYEMPLOYEEID), data::Level::Benign);
-    PRE.Status = 0;
-    ASSERT_EQ(Access_PREmp().TryUpdate(), data::Level::Benign);
     ASSERT_EQ(qal::testing::company_sql(company.folder(),
-                                        "UPDATE \"PREmp\" SET \"PayPeriods\" = 'twelve' WHERE \"EmployeeID\" = 7"),
+                                        "UPDATE \"PREmp\" SET \"Status\" = 'inactive' WHERE \"EmployeeID\" = 7"),
               "");
     session.expect_message("Reading PREmp", 1u);
     post_highlighted();
