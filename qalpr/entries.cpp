@@ -1,6 +1,7 @@
 // The C entries of libqalpr: start-up, shut-down, the exported-procedure table and the host's
 // call and demo commands (the call itself is in host_script.cpp).
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <string>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "platform/components/spell_checker_hunspell.h"
 #include "platform/data/database.h"
 #include "platform/desktop/desktop_session.h"
+#include "platform/desktop/main_window.h"
 #include "platform/runtime/files.h"
 #include "platform/runtime/procedures.h"
 #include "qalpr/demo.h"
@@ -147,8 +149,25 @@ int qalpr_gui(const char* folder, const char* procedure, const char* user) {
                      name.c_str());
         return 1;
     }
-    if (const int rc = qal::host::open_company(where, user && *user ? user : "ADM", stderr); rc != 0)
-        return rc;
+    // the reason on standard error and, with no window to come, in a message box
+    char* said = nullptr;
+    std::size_t said_size = 0;
+    std::FILE* reason = open_memstream(&said, &said_size);
+    const int opened = qal::host::open_company(where, user && *user ? user : "ADM", reason ? reason : stderr);
+    if (reason) std::fclose(reason);
+    std::string why = said ? std::string(said, said_size) : std::string();
+    std::free(said);
+    if (opened != 0) {
+        std::fputs(why.c_str(), stderr);
+        if (why.rfind("qalpr: ", 0) == 0) why.erase(0, 7);
+        while (!why.empty() && why.back() == '\n') why.pop_back();
+        try {
+            (void)qal::desktop::refuse_desktop(why);
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "qalpr: the desktop failed: %s\n", e.what());
+        }
+        return opened;
+    }
     int rc = 0;
     try {
         rc = qal::desktop::run_desktop(name);

@@ -137,7 +137,9 @@ bool table_matches(const FederalTable& table, std::vector<Entry> entries) {
            std::all_of(entries.begin(), entries.end(), [](const Entry& e) { return e.accounted_for; });
 }
 
+// A table's lines go together: on a server, one statement instead of one for each line.
 bool write_lines(std::uint16_t table_id, const std::vector<Entry>& entries) {
+    data::InsertBatch lines(Access_PRTaxItm());
     for (const auto& e : entries) {
         PrimeFederalLine(table_id);
         PRTI.PayPeriod = e.line->pay_period;
@@ -145,9 +147,9 @@ bool write_lines(std::uint16_t table_id, const std::vector<Entry>& entries) {
         PRTI.RATE = e.line->rate.to_double();
         PRTI.TentativeAmount = e.line->amount;
         PRTI.SecondaryTable = e.line->schedule;
-        if (Access_PRTaxItm().TryInsert() != data::Level::Benign) return false;
+        if (lines.Add() != data::Level::Benign) return false;
     }
-    return true;
+    return lines.Flush() == data::Level::Benign;
 }
 
 bool rebuild(const FederalTable& table, const std::vector<Entry>& entries) {

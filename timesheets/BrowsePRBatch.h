@@ -138,7 +138,9 @@ class BrowsePRBatch final : public framework::WindowManager {
   private:
     bool transfer_allowed(const PRBatchRecord& target);
     Day transfer_period(const PRBatchRecord& target);
-    bool refuse_executive_entries(const char* text);
+    // An executive's entry among the tagged batches when the user may not see them (refused, and
+    // said so); the employees read already, with their Executive field, may be given.
+    bool refuse_executive_entries(const char* text, const EmployeesRead* employees = nullptr);
     void build_lists();
     void new_batch_selected();
     void release_held_batch();

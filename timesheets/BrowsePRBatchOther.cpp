@@ -3,6 +3,7 @@
 // entries, sending a list, the training video. Each either stops the event or lets the
 // window's standard handling follow.
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -58,8 +59,9 @@ void call(const char* procedure) {
     (void)ProcedureTable::instance().call(procedure);
 }
 
-// Employees of every timesheet of the batch and of the lines of its job timesheet headers.
-std::vector<std::uint32_t> batch_employees(std::uint32_t batch) {
+}  // namespace
+
+std::vector<std::uint32_t> BatchEmployees(std::uint32_t batch) {
     std::vector<std::uint32_t> out;
     for (const auto& t : TimesheetsOfBatch(batch)) out.push_back(t.header.EmployeeID);
     std::vector<std::uint32_t> headers;
@@ -77,6 +79,8 @@ std::vector<std::uint32_t> batch_employees(std::uint32_t batch) {
     }
     return out;
 }
+
+namespace {
 
 Decimal rate(double r) {
     return Decimal::from_double(r, 4);
@@ -244,18 +248,26 @@ void BrowsePRBatch::AddHolidayPay() {
 // With nothing tagged the highlighted batch is tagged, unless another owner protects it.
 // Any entry of a tagged batch, by timesheet or by job, for an executive employee refuses a user
 // without the executive right, whichever tab is showing.
-bool BrowsePRBatch::refuse_executive_entries(const char* text) {
+bool BrowsePRBatch::refuse_executive_entries(const char* text, const EmployeesRead* employees) {
     if (EXECPR != 0) return false;
-    std::vector<std::uint32_t> batches;
-    for (const auto& r : TAGQUE) batches.push_back(r.RecordID);
-    for (const auto batch : batches)
-        for (const auto employee : batch_employees(batch)) {
-            PRE.EmployeeID = employee;
-            if (Access_PREmp().TryFetch(PRE_KEYEMPLOYEEID) != data::Level::Benign || PRE.Executive == 0) continue;
-            refusal_beep();
-            message("User " + UserID.clip() + text, "Access Denied", Icon::Exclamation);
-            return true;
+    std::optional<EmployeesRead> read;
+    if (!employees) {
+        std::vector<std::uint32_t> ids;
+        for (const auto& r : TAGQUE)
+            for (const std::uint32_t id : BatchEmployees(r.RecordID)) ids.push_back(id);
+        read = ReadEmployees(std::move(ids), {"Executive"});
+        if (!read) {
+            core::ShowFailure(clip(data::error()) + " Reading PREmp");
+            return true;  // whether one is an executive's is not known
         }
+        employees = &*read;
+    }
+    for (const auto& [id, emp] : *employees) {
+        if (emp.Executive == 0) continue;
+        refusal_beep();
+        message("User " + UserID.clip() + text, "Access Denied", Icon::Exclamation);
+        return true;
+    }
     return false;
 }
 

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "core/AccessRights.h"
+#include "core/FailureMessage.h"
+#include "platform/data/errors.h"
 #include "platform/data/file_manager.h"
 #include "platform/data/globals.h"
 #include "platform/data/suite_name.h"
@@ -177,6 +179,14 @@ void set_activity(const char* activity) {
         message(clip(data::error()) + " Saving NetUser", "", Icon::Exclamation);
 }
 
+// The employees of the tagged batches could not be read: nothing was posted, and why.
+void employees_unread() {
+    if (data::errorcode() == data::kConnectionLost)
+        message(posting::kConnectionLostText, "Posting Not Completed", Icon::Exclamation);
+    else
+        core::ShowFailure(clip(data::error()) + " Reading PREmp");
+}
+
 }  // namespace
 
 // The states and employees of the posting, the payables batches named by the set-up, the
@@ -226,21 +236,23 @@ static bool payables_batch_in_use() {
 
 // Inactive and terminated employees are posted only when the user says so; a batch mixing pay
 // period ends is confirmed.
-static bool employees_and_period_ends_confirmed() {
+static bool employees_and_period_ends_confirmed(const EmployeesRead& employees) {
     std::uint32_t mismatched = 0;
     for (std::uint32_t batch : tagged_batches()) {
         Day previous = 0;
         for (const auto& e : entries_of(batch)) {
             if (previous != 0 && previous != e.end) mismatched = batch;
             previous = e.end;
-            if (!FetchEmployee(e.employee)) continue;
+            const auto found = employees.find(e.employee);
+            if (found == employees.end()) continue;
+            const PREmpRecord& emp = found->second;
             const std::string who = "This posting includes a timesheet for employee " + std::to_string(e.employee) +
-                                    " (" + PRE.FullName.clip() + ")|";
-            if (PRE.Status == 0 &&
+                                    " (" + emp.FullName.clip() + ")|";
+            if (emp.Status == 0 &&
                 !ask(who + "who has been marked as Inactive.|Do you wish to continue with this timesheet posting?",
                      "Inactive Employee Found"))
                 return false;
-            if (PRE.Status != 2) continue;
+            if (emp.Status != 2) continue;
             Day last = 0;
             PRET.EMPLOYEEID = e.employee;
             Access_PREmpTrm().Set(PRET_KEYEMPLOYEEID, PRET_KEYEMPLOYEEID);
@@ -250,7 +262,7 @@ static bool employees_and_period_ends_confirmed() {
                                           : std::string("who has been terminated.");
             const char* caption = "Terminated Employee Found";
             if (!ask(who + when + "|Do you wish to continue with this timesheet posting?", caption)) return false;
-            if (!ask(who + "who was terminated on " + clip(format_date(PRE.TerminationDate, "@d4")) +
+            if (!ask(who + "who was terminated on " + clip(format_date(emp.TerminationDate, "@d4")) +
                          ".|Do you wish to continue with this timesheet posting?",
                      caption))
                 return false;
@@ -291,18 +303,24 @@ void BrowsePRBatch::PostTaggedBatches() {
     // tagged first: the payables check reads the states and employees of the tagged batches
     if (!TagHighlightedWhenNoneTagged()) return;
     if (payables_batch_in_use()) return;
-    // the old W-4 had no head-of-household schedule of its own
+    // the employees of the checks below, read once
+    std::vector<std::uint32_t> ids;
     for (std::uint32_t batch : tagged_batches())
-        for (const auto& e : entries_of(batch)) {
-            if (!FetchEmployee(e.employee)) continue;
-            const auto form_year = std::stoi("0" + PRE.W4FormYear.clip());
-            if (form_year < 2020 && PRE.FedMaritalStatus.clip() == "Head of Household") {
-                PRE.FedMaritalStatus = "Single";
-                (void)Access_PREmp().TryUpdate();
-            }
-        }
-    if (!employees_and_period_ends_confirmed()) return;
-    if (refuse_executive_entries(" is not authorized to post executive timesheets.")) return;
+        for (const std::uint32_t id : BatchEmployees(batch)) ids.push_back(id);
+    auto employees = ReadEmployees(std::move(ids), {"W4FormYear", "FedMaritalStatus", "FullName", "Status",
+                                                    "TerminationDate", "Executive"});
+    if (!employees) return employees_unread();
+    // the old W-4 had no head-of-household schedule of its own
+    for (auto& [id, emp] : *employees) {
+        const auto form_year = std::stoi("0" + emp.W4FormYear.clip());
+        if (form_year >= 2020 || emp.FedMaritalStatus.clip() != "Head of Household") continue;
+        if (!FetchEmployee(id)) continue;
+        PRE.FedMaritalStatus = "Single";
+        (void)Access_PREmp().TryUpdate();
+        emp.FedMaritalStatus = PRE.FedMaritalStatus;
+    }
+    if (!employees_and_period_ends_confirmed(*employees)) return;
+    if (refuse_executive_entries(" is not authorized to post executive timesheets.", &*employees)) return;
     if (!unpaid_commissions_accepted()) return;
     if (other_user_busy()) return;
     (void)IniFile(join_path(clip(CONTROLPATH), "NetNotify.ini")).write(COMPANYID.str(), "Posting Alert", "0");

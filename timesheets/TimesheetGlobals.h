@@ -2,9 +2,14 @@
 // Values the payroll processing window shares with the forms it opens. Each exists once per
 // process and is set immediately before the procedure that reads it runs.
 #include <cstdint>
+#include <initializer_list>
+#include <map>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "platform/data/records/PREmp.h"
 #include "platform/data/records/PRTimHd.h"
 #include "platform/runtime/datetime.h"
 #include "platform/runtime/queue.h"
@@ -67,5 +72,16 @@ std::vector<BatchTimesheet> TimesheetsOfBatch(std::uint32_t batch);
 
 // The employee into the PREmp buffer; false (a blank record with that id) when there is none.
 bool FetchEmployee(std::uint32_t id);
+
+// The employees of the ids (repeats and 0 allowed), read once each: a few by their key, many in one
+// walk of the employee file over their range, with only the fields named (the others clear). Ids
+// not on file are absent; none when a read failed (the error state says why). The PREmp buffer is
+// left as it was.
+using EmployeesRead = std::map<std::uint32_t, PREmpRecord>;
+std::optional<EmployeesRead> ReadEmployees(std::vector<std::uint32_t> ids,
+                                           std::initializer_list<std::string_view> fields);
+
+// Employees of every timesheet of the batch and of the lines of its job timesheet headers.
+std::vector<std::uint32_t> BatchEmployees(std::uint32_t batch);
 
 }  // namespace qal::timesheets

@@ -1,6 +1,8 @@
 // Each job paid in the posting just made keeps the date of its last payroll: the latest work
 // date (or period end) of its lines, recomputed without voided paychecks when a void took part.
 #include <algorithm>
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -82,24 +84,46 @@ void save_job() {
         message(clip(data::error()) + " Saving JCHeader", "", Icon::Exclamation);
 }
 
+struct JobLine {
+    std::string job;
+    Day date;
+};
+
+// The job lines of the paychecks, by paycheck, in one walk over the range of their numbers (a
+// posting numbers its paychecks together): on a server a few exchanges, not one a paycheck.
+std::map<std::int32_t, std::vector<JobLine>> job_lines(const std::vector<Paycheck>& paychecks) {
+    std::map<std::int32_t, std::vector<JobLine>> out;
+    if (paychecks.empty()) return out;
+    std::vector<std::int32_t> ids;
+    for (const auto& p : paychecks) ids.push_back(p.id);
+    std::sort(ids.begin(), ids.end());
+    auto& d = Access_PRDetail();
+    const data::FieldsRead only(d, {"TransID", "DetailType", "JobID", "Date"});
+    PRDET = PRDetailRecord{};
+    PRDET.TransID = ids.front();
+    d.Set(PRDET_KEYTRANSID, PRDET_KEYTRANSID);
+    while (d.Next() == data::Level::Benign && PRDET.TransID <= ids.back())
+        if (PRDET.DetailType == "Job" && std::binary_search(ids.begin(), ids.end(), PRDET.TransID))
+            out[PRDET.TransID].push_back({PRDET.JobID.clip(), PRDET.Date});
+    return out;
+}
+
 Value UpdateJobsLastPayrollEntry(std::span<const Value>) {
     std::vector<JobEntry> jobs;
-    for (const auto& paycheck : last_posting()) {
-        struct Line {
-            std::string job;
-            Day date;
-        };
-        std::vector<Line> lines;
-        PRDET = PRDetailRecord{};
-        PRDET.TransID = paycheck.id;
-        auto& d = Access_PRDetail();
-        d.Set(PRDET_KEYTRANSID, PRDET_KEYTRANSID);
-        while (d.Next() == data::Level::Benign && PRDET.TransID == paycheck.id)
-            if (PRDET.DetailType == "Job") lines.push_back({PRDET.JobID.clip(), PRDET.Date});
-        for (const auto& line : lines) {
-            if (!fetch_job(line.job)) continue;
+    const auto paychecks = last_posting();
+    const auto lines_of = job_lines(paychecks);
+    std::set<std::string> missing;  // jobs not on file
+    for (const auto& paycheck : paychecks) {
+        const auto lines = lines_of.find(paycheck.id);
+        if (lines == lines_of.end()) continue;
+        for (const auto& line : lines->second) {
             auto it = std::find_if(jobs.begin(), jobs.end(), [&](const JobEntry& e) { return e.job == line.job; });
             if (it == jobs.end()) {
+                // a job is looked up once, at its first line
+                if (missing.count(line.job) || !fetch_job(line.job)) {
+                    missing.insert(line.job);
+                    continue;
+                }
                 jobs.push_back({line.job, paycheck.voided, JCH.LastPayrollDate});
                 it = jobs.end() - 1;
             } else if (paycheck.voided != 0) {

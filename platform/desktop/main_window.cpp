@@ -18,6 +18,7 @@
 #include "platform/framework/globals.h"
 #include "platform/framework/main_menu.h"
 #include "platform/framework/window_registry.h"
+#include "platform/runtime/message.h"
 #include "platform/runtime/session.h"
 #include "platform/runtime/text.h"
 
@@ -108,6 +109,14 @@ QString main_title() {
     if (!trim(COMPANYNAME).empty()) title += " - " + QString::fromStdString(trim(COMPANYNAME));
     if (!trim(UserID.str()).empty()) title += " - " + QString::fromStdString(trim(UserID.str()));
     return title;
+}
+
+int refuse_desktop(const std::string& reason) {
+    ensure_application();
+    DesktopSession session;
+    SessionScope scope(session);
+    message(reason, "Payroll Cannot Start", Icon::Exclamation);
+    return 1;
 }
 
 int run_desktop(const std::string& procedure) {

@@ -20,5 +20,8 @@ int open_procedure(const std::string& name, int request);
 // named in the report writer's settings first (the sample copied into the company's folder when it
 // has none). Throws std::runtime_error when the layout cannot be named.
 int open_menu_entry(const framework::MenuEntry& entry, int request);
+// The desktop cannot start (the company's database refused it): the reason in a message box, as
+// a person who started it from a menu sees nothing on standard error. Answers 1.
+int refuse_desktop(const std::string& reason);
 
 }  // namespace qal::desktop

@@ -38,7 +38,7 @@ struct Company {
 };
 
 // A company with one batch of 1,000 timesheets, signed in once for the whole run.
-Company& company() {
+Company& proof_company() {
     static Company* c = [] {
         auto* made = new Company;
         SignIn who;
@@ -122,7 +122,7 @@ Company& company() {
 }
 
 void BM_ProofListingToPdf(benchmark::State& state) {
-    Company& c = company();
+    Company& c = proof_company();
     const std::string pdf = (c.folder.path() / "proof.pdf").string();
     std::size_t pages = 0;
     for (auto _ : state) {

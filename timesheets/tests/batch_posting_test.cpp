@@ -13,6 +13,7 @@
 #include "platform/runtime/files.h"
 #include "platform/runtime/ini_file.h"
 #include "platform/siblings/posting/posting_control.h"
+#include "testing/module/company_sql.h"
 #include "timesheets/BrowsePRBatch.h"
 #include "timesheets/tests/batch_fixture.h"
 
@@ -199,6 +200,18 @@ TEST_F(BatchPostingTest, ChecksThatStopThePosting) {
             (void)Access_PRBatch().TryUpdate();
         }
     }
+}
+
+// An employee of the batch the checks cannot read is never posted unchecked (here one whose status,
+// inactive or not, cannot be read): the posting stops with the failure, before the controller.
+TEST_F(BatchPostingTest, AnEmployeeTheChecksCannotReadStopsThePosting) {
+    ASSERT_EQ(qal::testing::company_sql(company.folder(),
+                                        "UPDATE \"PREmp\" SET \"Status\" = 'inactive' WHERE \"EmployeeID\" = 7"),
+              "");
+    session.expect_message("Reading PREmp", 1u);
+    post_highlighted();
+    for (const auto& name : called()) EXPECT_NE(name, "POSTINGCONTROL");
+    EXPECT_EQ(activity(), "");
 }
 
 TEST_F(BatchPostingTest, UnpaidCommissionsAreShownBeforePosting) {

@@ -187,8 +187,10 @@ TEST_F(RepeatingBatchesTest, JobsKeepTheirLastPayrollDateAndAVoidRecomputesIt) {
     paycheck(3, 5, 0, d(2, 14, 2025));  // this posting: J-1 later, J-2 voided
     job_line(3, "J-1", 0, d(2, 14, 2025));
     job_line(3, "J-1", d(2, 11, 2025), d(2, 14, 2025));
+    job_line(3, "J-9", d(2, 12, 2025), d(2, 14, 2025));  // a job not on file: passed over
     paycheck(4, 5, 2, d(1, 31, 2025));
     job_line(4, "J-2", d(1, 20, 2025), d(1, 31, 2025));
+    job_line(4, "J-9", d(1, 21, 2025), d(1, 31, 2025));
     PRTR.TransID = 2;
     ASSERT_EQ(Access_PRTrans().TryFetch(PRTR_KEYTRANSID), data::Level::Benign);
     PRTR.Voided = 4;  // the void took the January 20 paycheck
@@ -205,6 +207,8 @@ TEST_F(RepeatingBatchesTest, JobsKeepTheirLastPayrollDateAndAVoidRecomputesIt) {
     JCH.JOBID = "J-2";
     ASSERT_EQ(Access_JCHeader().TryFetch(JCH_KEYJOBID), data::Level::Benign);
     EXPECT_EQ(JCH.LastPayrollDate, d(1, 3, 2025));  // earlier than before: only what stands counts
+    JCH.JOBID = "J-9";
+    EXPECT_NE(Access_JCHeader().TryFetch(JCH_KEYJOBID), data::Level::Benign) << "no job made";
 }
 
 TEST_F(RepeatingBatchesTest, AVoidInAClosedPeriodIsMarkedForTheController) {

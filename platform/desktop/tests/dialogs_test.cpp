@@ -16,6 +16,7 @@
 #include <functional>
 
 #include "platform/desktop/desktop_session.h"
+#include "platform/desktop/main_window.h"
 #include "platform/desktop/tests/desktop_fixture.h"
 #include "platform/runtime/message.h"
 
@@ -74,6 +75,20 @@ TEST(DesktopDialogs, MessagesAnswerTheButtonClicked) {
     EXPECT_EQ(desktop.answer_message(custom), 2u);
     when_shown([](QWidget& d) { QTest::keyClick(&d, Qt::Key_Escape); });
     EXPECT_EQ(desktop.answer_message(custom), 3u) << "Esc answers the last custom button";
+}
+
+// A desktop the company's database refused says why on screen, not only on standard error.
+TEST(DesktopDialogs, ADesktopThatCannotStartSaysWhyInAMessageBox) {
+    QString shown, caption;
+    when_shown([&](QWidget& d) {
+        auto& box = static_cast<QMessageBox&>(d);
+        shown = box.text();
+        caption = box.windowTitle();
+        QTest::mouseClick(button(d, "OK"), Qt::LeftButton);
+    });
+    EXPECT_EQ(refuse_desktop("cannot open the company in 'office': connection refused (error 90)"), 1);
+    EXPECT_EQ(shown, "cannot open the company in 'office': connection refused (error 90)");
+    EXPECT_EQ(caption, "Payroll Cannot Start");
 }
 
 TEST(DesktopDialogs, TheCalendarAnswersTheDayChosenAndCancelNothing) {

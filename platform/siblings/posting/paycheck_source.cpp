@@ -394,6 +394,18 @@ void SetupReader::take_out_of_year(const PRTransRecord& t) {
     add_rows_to_year(y, t.TransID, month_of(paid ? t.CheckDate : t.PeriodEndDate), Decimal{-1}, true);
 }
 
+const std::vector<PRUnDetRecord>& SetupReader::union_details(std::uint16_t table) {
+    const auto known = union_details_.find(table);
+    if (known != union_details_.end()) return known->second;
+    auto& u = Access_PRUnDet();
+    u.Clear();
+    PRUD.TABLEID = table;
+    u.Set(PRUD_KEYTABLEID, PRUD_KEYTABLEID);
+    std::vector<PRUnDetRecord> rows;
+    while (u.Next() == Level::Benign && PRUD.TABLEID == table) rows.push_back(PRUD);
+    return union_details_.emplace(table, std::move(rows)).first->second;
+}
+
 bool SetupReader::deduction_row(std::uint16_t number) {
     const auto& row = cached_row(deductions_, number, Access_PRDed(), PRD_KEYDEDNUMBER, PRD,
                                  [&] { PRD.DEDNUMBER = number; });
@@ -883,13 +895,7 @@ PaycheckData SetupReader::paycheck(const PRTimHdRecord& h, const std::string& ma
     }
     // Union fringes of the lines' wage tables.
     for (std::uint16_t table : tables) {
-        auto& u = Access_PRUnDet();
-        u.Clear();
-        PRUD.TABLEID = table;
-        u.Set(PRUD_KEYTABLEID, PRUD_KEYTABLEID);
-        std::vector<PRUnDetRecord> rows;
-        while (u.Next() == Level::Benign && PRUD.TABLEID == table) rows.push_back(PRUD);
-        for (const auto& r : rows) {
+        for (const auto& r : union_details(table)) {
             FringeRule f;
             f.table = table;
             f.fringe = r.FRINGEID;

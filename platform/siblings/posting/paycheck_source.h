@@ -22,6 +22,7 @@
 #include "platform/data/records/PRTimDet.h"
 #include "platform/data/records/PRTimHd.h"
 #include "platform/data/records/PRTrans.h"
+#include "platform/data/records/PRUnDet.h"
 #include "platform/data/records/Systems.h"
 #include "platform/siblings/posting/accumulators.h"
 #include "platform/siblings/posting/commissions.h"
@@ -191,6 +192,9 @@ class SetupReader {
     std::map<int, std::optional<FederalYear>> years_;
     std::map<std::tuple<int, std::string, int, int>, std::pair<std::vector<Bracket>, bool>> federal_;
     std::map<std::uint16_t, std::string> fringe_accounts_;
+    // A union wage table's fringes, read the first time a line names the table.
+    const std::vector<PRUnDetRecord>& union_details(std::uint16_t table);
+    std::map<std::uint16_t, std::vector<PRUnDetRecord>> union_details_;
     // Employee rows of the whole company, read in one pass each the first time one is needed:
     // one scan is far cheaper than a look-up per employee in a large posting.
     void preload();

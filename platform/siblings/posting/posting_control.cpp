@@ -119,10 +119,6 @@ bool connection_lost() {
     return data::errorcode() == data::kConnectionLost || (b && !b->connected());
 }
 
-constexpr const char* kConnectionLostText =
-    "The connection to the database server was lost; nothing was posted. Post the batch again when the "
-    "server is back.";
-
 // Nothing was posted: for the problems found, or for the lost connection.
 void refuse_posting(bool lost, const std::vector<std::string>& problems) {
     if (lost) message(kConnectionLostText, kCaption1, Icon::Exclamation, BUTTON_OK);

@@ -21,6 +21,12 @@ inline Day OFFSETDATE = 0;   // ledger date of a check run's payments (0: GLOBAL
 
 namespace qal::posting {
 
+// What a posting says when the server's connection broke before it was committed, whether in its
+// checks or its writes.
+inline constexpr const char* kConnectionLostText =
+    "The connection to the database server was lost; nothing was posted. Post the batch again when the "
+    "server is back.";
+
 // Adds POSTINGCONTROL to the procedure table; a second call changes nothing.
 void register_posting_control();
 

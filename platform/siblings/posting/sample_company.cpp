@@ -7,6 +7,7 @@
 #include "platform/data/records/GLMaster.h"
 #include "platform/data/records/PRBatch.h"
 #include "platform/data/records/PRDed.h"
+#include "platform/data/records/PRFringe.h"
 #include "platform/data/records/PREmp.h"
 #include "platform/data/records/PREmpD.h"
 #include "platform/data/records/PREmpS.h"
@@ -282,6 +283,30 @@ bool write_employee(const SampleEmployee& e) {
         if (!insert(ed)) return false;
     }
     return true;
+}
+
+bool write_union_scale(std::uint16_t table) {
+    auto& fringes = Access_PRFringe();
+    fringes.Clear();
+    PRF.FRINGEID = 1;
+    if (fringes.TryFetch(PRF_KEYFRINGEID) != Level::Benign) {
+        (void)fringes.PrimeRecord();
+        PRF.FRINGEID = 1;
+        PRF.Description = "Pension";
+        PRF.PAIDBY = "Employer";
+        PRF.Account = "2180";  // owed to the union with its dues
+        if (!insert(fringes)) return false;
+    }
+    auto& u = Access_PRUnDet();
+    (void)u.PrimeRecord();
+    PRUD.TABLEID = table;
+    PRUD.FRINGEID = 1;
+    PRUD.TYPE = "W";
+    PRUD.RATE = 4.25;
+    PRUD.OVERTIMERATE = 4.25;
+    PRUD.PREMIUMRATE = 4.25;
+    PRUD.PAIDBY = "Employer";
+    return insert(u);
 }
 
 std::uint32_t write_timesheet(std::uint16_t batch, std::uint32_t employee, Day period_end,

@@ -40,6 +40,10 @@ struct SampleEmployee {
 };
 bool write_employee(const SampleEmployee& e);
 
+// Union wage table `table` carrying the demo union's fringe: 4.25 for each hour worked, paid by the
+// employer (fringe 1, "Pension", owed on account 2180). False when a row could not be written.
+bool write_union_scale(std::uint16_t table);
+
 struct SampleLine {
     std::uint8_t type = 6;  // record type: 1 hours, 3 other pay, 4 non-taxable, 5 deduction, 6 salary
     Decimal hours, rate, amount;

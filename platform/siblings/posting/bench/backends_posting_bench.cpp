@@ -1,4 +1,5 @@
-// Posting 3,000 timesheets (one for each of 3,000 employees, four lines each) on either backend:
+// Posting 3,000 timesheets (one for each of 3,000 employees, five lines each; every other one a
+// union member whose lines carry the union's hourly fringe, as the demo's are) on either backend:
 // the embedded database file, and a schema of the PostgreSQL server QALPR_PG_URL names (skipped
 // without one), beside raw libpq writing the rows the posting wrote into tables of the same
 // layout, in one transaction: one prepared insert a row, and each table by COPY. Each posting
@@ -32,7 +33,7 @@ using namespace qal;
 namespace fs = std::filesystem;
 
 constexpr int kEmployees = 3000;
-constexpr int kLines = 4;
+constexpr int kLines = 5;
 
 // Tables a timesheet posting writes rows into.
 const char* const kWritten[] = {"PRTrans",  "PRDetail", "PRTDed", "PRTFRNG",
@@ -57,7 +58,8 @@ const fs::path& pristine() {
     static const fs::path folder = [] {
         const fs::path f = root / "pristine";
         fs::create_directories(f);
-        if (sign_in(signed_in(f)) != 0 || !posting::sample::write_setup()) std::abort();
+        if (sign_in(signed_in(f)) != 0 || !posting::sample::write_setup() || !posting::sample::write_union_scale(1))
+            std::abort();
         data::Transaction t({}, 5);
         for (int e = 1; e <= kEmployees; ++e) {
             posting::sample::SampleEmployee emp{static_cast<std::uint32_t>(e),
@@ -65,12 +67,14 @@ const fs::path& pristine() {
             emp.k401 = e % 3 == 0;
             emp.union_dues = e % 4 == 0;
             if (!posting::sample::write_employee(emp)) std::abort();
+            const bool member = e % 2 == 0;
             std::vector<posting::sample::SampleLine> lines;
             for (int l = 0; l < kLines; ++l) {
                 posting::sample::SampleLine line;
                 line.type = 1;
-                line.hours = Decimal{10};
-                line.rate = Decimal{18 + e % 9};
+                line.hours = Decimal{8};
+                line.rate = member ? Decimal::from_text("38.50") : Decimal{18 + e % 9};
+                if (member) line.fringe_table = 1;
                 line.state = l % 3 ? "TX" : "CA";
                 if (l % 2 == 0) line.locality = "LA";
                 lines.push_back(line);

@@ -1,6 +1,8 @@
-// The gross-to-net specials through a posting: railroad Tier II, workers comp wage limits and a
-// target net, each leaving a balanced ledger and the figures it moves.
+// The gross-to-net specials through a posting: railroad Tier II, workers comp wage limits, a target
+// net and union fringes, each leaving a balanced ledger and the figures it moves.
 #include "platform/siblings/posting/tests/posting_test_support.h"
+
+#include <map>
 
 #include "platform/data/backend.h"
 #include "platform/data/records/PRDetail.h"
@@ -12,6 +14,7 @@
 #include "platform/data/records/PRTAXYR.h"
 #include "platform/data/records/PRTimDet.h"
 #include "platform/data/records/PRTrans.h"
+#include "platform/data/records/PRUnTran.h"
 #include "platform/data/records/Systems.h"
 
 namespace qal::posting::testing {
@@ -228,6 +231,37 @@ TEST_F(PostedSpecials, ATargetNetLineIsGrossedUp) {
     det.Set(PRDET_KEYDETAILID);
     ASSERT_EQ(det.Next(), Level::Benign);
     EXPECT_EQ(PRDET.Amount, D("1149.58"));
+}
+
+// Every paycheck of one posting whose lines name the union's wage table takes its fringe, 4.25 an
+// hour worked: 40 hours 170.00, 30 hours 127.50; a line naming no table takes none.
+TEST_F(PostedSpecials, EachPaycheckOfAPostingTakesItsUnionTablesFringes) {
+    ASSERT_TRUE(sample::write_union_scale(1));
+    ASSERT_TRUE(sample::write_employee({2, "Bob Baker"}));
+    ASSERT_TRUE(sample::write_employee({3, "Cy Cole"}));
+    const auto hours = [](int h, std::uint16_t table) {
+        SampleLine l;
+        l.type = 1;
+        l.hours = Decimal{h};
+        l.rate = D("38.50");
+        l.fringe_table = table;
+        return l;
+    };
+    ASSERT_NE(sample::write_timesheet(1, 1, kPeriodEnd, {hours(24, 1), hours(16, 1)}), 0u);
+    ASSERT_NE(sample::write_timesheet(1, 2, kPeriodEnd, {hours(30, 1)}), 0u);
+    ASSERT_NE(sample::write_timesheet(1, 3, kPeriodEnd, {hours(40, 0)}), 0u);
+    sample::tag_batches({1});
+    PostingControl();
+    ASSERT_EQ(POSTTYPE, 99);
+    EXPECT_EQ(ledger_total(), Decimal{});
+    std::map<std::uint32_t, Decimal> fringes;
+    auto& un = Access_PRUnTran();
+    un.Set();
+    while (un.Next() == Level::Benign) {
+        EXPECT_EQ(PRUNTR.FringeID, 1u);
+        fringes[PRUNTR.EMPLOYEEID] += PRUNTR.AMOUNT;
+    }
+    EXPECT_EQ(fringes, (std::map<std::uint32_t, Decimal>{{1, D("170.00")}, {2, D("127.50")}}));
 }
 
 }  // namespace

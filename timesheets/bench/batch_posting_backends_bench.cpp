@@ -1,0 +1,189 @@
+// The payroll processing window posting 3,000 five-line timesheets (one for each of 3,000
+// employees; every other one a union member whose lines carry the union's hourly fringe, some with
+// a 401(k) or union dues) as a clerk posts them: the batch highlighted, Post, every question
+// answered Yes. The window's checks before the posting and the posting itself are timed together.
+// Each round posts a fresh copy of the same company on a schema of the PostgreSQL server
+// QALPR_PG_URL names (skipped without one) and then on the embedded database file; the counters
+// give both medians and the median of the rounds' ratios.
+#include <benchmark/benchmark.h>
+#include <libpq-fe.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/data/database.h"
+#include "platform/data/globals.h"
+#include "platform/data/records/PREmp.h"
+#include "platform/data/records/PRTrans.h"
+#include "platform/data/records/UserFile.h"
+#include "platform/data/transaction.h"
+#include "platform/framework/globals.h"
+#include "platform/framework/scripted_session.h"
+#include "platform/runtime/procedures.h"
+#include "platform/runtime/session.h"
+#include "platform/siblings/posting/posting_control.h"
+#include "platform/siblings/posting/sample_company.h"
+#include "testing/bench/paired_runs.h"
+#include "testing/temp_folder.h"
+
+// a namespace of its own: the benchmarks of the folder are compiled together
+namespace qal::timesheets::window_posting {
+namespace {
+
+namespace fs = std::filesystem;
+namespace sample = posting::sample;
+
+constexpr int kEmployees = 3000;
+constexpr int kLines = 5;
+
+std::string posting_server_url() {
+    const char* url = std::getenv("QALPR_PG_URL");
+    return url ? url : "";
+}
+
+SignIn signed_in(const fs::path& folder) {
+    SignIn who;
+    who.user_id = "ADM";
+    who.company_id = "BNCH";
+    who.data_path = folder.string();
+    who.control_path = folder.string();  // the posting's notice to other stations stays in the run's folder
+    who.app_data_folder = folder.string();
+    who.ini_path = folder.string();
+    return who;
+}
+
+// The company every posting starts from, made once, on the embedded backend.
+const fs::path& pristine() {
+    static qal::testing::TempFolder root;
+    static const fs::path folder = [] {
+        const fs::path f = root / "pristine";
+        fs::create_directories(f);
+        if (!sample::sign_in_bench_company(f.string()) || !sample::write_union_scale(1)) std::abort();
+        USR.USERID = "ADM";
+        if (Access_UserFile().TryFetch(USR_KEYUSERID) != data::Level::Benign) std::abort();
+        USR.PostTimesheetsRight = 1;
+        USR.ViewWageRatesRight = 1;
+        if (Access_UserFile().TryUpdate() != data::Level::Benign) std::abort();
+        data::Transaction t({}, 5);
+        for (int e = 1; e <= kEmployees; ++e) {
+            sample::SampleEmployee emp{static_cast<std::uint32_t>(e), "Employee " + std::to_string(e)};
+            emp.k401 = e % 3 == 0;
+            emp.union_dues = e % 4 == 0;
+            if (!sample::write_employee(emp)) std::abort();
+            PRE.EmployeeID = emp.id;
+            if (Access_PREmp().TryFetch(PRE_KEYEMPLOYEEID) != data::Level::Benign) std::abort();
+            PRE.Status = 1;  // active: the window asks about no one
+            if (Access_PREmp().TryUpdate() != data::Level::Benign) std::abort();
+            const bool member = e % 2 == 0;
+            std::vector<sample::SampleLine> lines;
+            for (int l = 0; l < kLines; ++l) {
+                sample::SampleLine line;
+                line.type = 1;
+                line.hours = Decimal{8};
+                line.rate = member ? Decimal::from_text("38.50") : Decimal{18 + e % 9};
+                line.state = l % 3 ? "TX" : "CA";
+                if (l % 2 == 0) line.locality = "LA";
+                if (member) line.fringe_table = 1;
+                lines.push_back(line);
+            }
+            if (!sample::write_timesheet(1, static_cast<std::uint32_t>(e), make_date(6, 14, 2024), lines))
+                std::abort();
+        }
+        if (t.Commit() != data::Level::Benign) std::abort();
+        data::close_thread_connection();
+        return f;
+    }();
+    return folder;
+}
+
+void drop_schema(const std::string& schema) {
+    const std::string url = posting_server_url();
+    const char* keys[] = {"dbname", nullptr};
+    const char* values[] = {url.c_str(), nullptr};
+    PGconn* c = PQconnectdbParams(keys, values, 1);
+    PQclear(PQexec(c, ("SET client_min_messages = warning; DROP SCHEMA IF EXISTS \"" + schema + "\" CASCADE").c_str()));
+    PQfinish(c);
+}
+
+// One posting through the window on a fresh copy of the company: its seconds, or -1 when it did
+// not post every timesheet.
+double post_once(bool postgres) {
+    static int run = 0;
+    qal::testing::TempFolder root;
+    const fs::path folder = root / ("run" + std::to_string(++run));
+    fs::create_directories(folder);
+    const std::string schema = "bench_window_post_" + std::to_string(::getpid()) + "_" + std::to_string(run);
+    if (postgres) {
+        std::string why;
+        if (!data::write_postgres_connection(folder.string(), posting_server_url(), schema, why)) return -1;
+        data::CopyReport report;
+        if (!data::copy_company(pristine().string(), folder.string(), report)) {
+            std::fprintf(stderr, "the company was not copied: %s\n", report.why.c_str());
+            return -1;
+        }
+    } else {
+        for (const auto& e : fs::directory_iterator(pristine()))
+            if (e.is_regular_file()) fs::copy_file(e.path(), folder / e.path().filename());
+    }
+    if (sign_in(signed_in(folder)) != 0) return -1;
+    CURRENTFISCALPERIOD = sample::kPeriod;
+    TAGQUE.free();
+    framework::ScriptedSession session;
+    session.always_message("", 1u);  // the first button: Yes, or OK
+    SessionScope scope(session);
+    session.next_window("BrowsePRBatch", [](framework::WindowDriver& w) {
+        w.press("?POST");
+        w.close();
+    });
+    framework::global_request() = framework::NoRequest;
+    const auto start = std::chrono::steady_clock::now();
+    (void)ProcedureTable::instance().call("BrowsePRBatch");
+    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+    const bool posted = Access_PRTrans().Records() == kEmployees;
+    if (!posted) {  // what the clerk would have been told
+        for (const auto& m : session.message_transcript()) std::fprintf(stderr, "said: %s\n", m.c_str());
+        for (const auto& p : session.problems()) std::fprintf(stderr, "problem: %s\n", p.c_str());
+    }
+    data::close_thread_connection();
+    if (postgres) drop_schema(schema);
+    return posted ? took.count() : -1.0;
+}
+
+void BM_WindowPosts3000FiveLineTimesheets(benchmark::State& state) {
+    if (posting_server_url().empty()) {
+        state.SkipWithError("QALPR_PG_URL is not set: no PostgreSQL server to measure");
+        for (auto _ : state) {
+        }
+        return;
+    }
+    posting::register_posting_control();
+    (void)pristine();
+    bool failed = false;
+    qal::testing::PairedCase c;
+    c.product = [&] {
+        const double s = post_once(true);
+        failed = failed || s < 0;
+        return s;
+    };
+    c.check = [&] { return failed ? std::string("a posting did not post every timesheet") : std::string(); };
+    c.anchor = [&] {
+        const double s = post_once(false);
+        failed = failed || s < 0;
+        return s;
+    };
+    c.ratio_name = "PostgreSQL/SQLite";
+    qal::testing::run_paired(state, c);
+    if (failed) state.SkipWithError("a posting did not post every timesheet");
+}
+BENCHMARK(BM_WindowPosts3000FiveLineTimesheets)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(qal::testing::rounds(5))
+    ->UseManualTime();
+
+}  // namespace
+}  // namespace qal::timesheets::window_posting
