@@ -83,12 +83,16 @@ int paid_paychecks(int year, int quarter) {
     return paid;
 }
 
-// A state definition of the quarter, added from the list; its Export writes the file.
+// A state definition of the quarter, added from the list, or changed there when an earlier run
+// added it (a title is one definition's); its Export writes the file.
 std::string export_file(const std::string& file) {
     ScriptedSession s;
     std::string failure;
     s.next_window("BrowseQuarterEndLimits", [&](WindowDriver& b) {
-        b.press("?INSERT");
+        if (const int row = b.find_row("?BROWSE:1", 1, kTitle); row > 0)
+            b.select_row("?BROWSE:1", row).press("?CHANGE");
+        else
+            b.press("?INSERT");
         b.close();
     });
     s.next_window("UpdateQuarterEndLimits", [&](WindowDriver& f) {
