@@ -1,6 +1,7 @@
 #include "platform/siblings/posting/posting_control.h"
 
 #include <algorithm>
+#include <exception>
 #include <map>
 #include <numeric>
 #include <optional>
@@ -10,6 +11,7 @@
 #include "platform/data/database.h"
 #include "platform/data/errors.h"
 #include "platform/data/globals.h"
+#include "platform/data/lock_holder.h"
 #include "platform/data/records/GLFISCAL.h"
 #include "platform/data/records/Images.h"
 #include "platform/data/records/Notes.h"
@@ -28,6 +30,7 @@
 #include "platform/data/records/PostLog.h"
 #include "platform/data/records/Systems.h"
 #include "platform/data/transaction.h"
+#include "platform/framework/process_window.h"
 #include "platform/runtime/message.h"
 #include "platform/runtime/procedures.h"
 #include "platform/siblings/posting/accumulators.h"
@@ -43,6 +46,8 @@ using data::Level;
 
 constexpr const char* kCaption1 = "Posting Not Completed";
 constexpr const char* kCaption7 = "Check Run Not Posted";
+// Paychecks written per tick of the posting's progress window, between two looks at its Cancel.
+constexpr std::size_t kPaychecksPerTick = 50;
 
 void set(Decimal& field, const Decimal& v) {
     field = v;
@@ -572,6 +577,9 @@ void post_timesheets() {
             break;
         }
 
+    // A station that waits on the posting's lock is told whose posting it is.
+    const data::LockHolderText holder(data::signed_in_user() +
+                                      " is posting timesheets; try again when the posting has finished");
     data::Transaction t(data::Transaction::Quiet{},
                         {&Access_PRTrans(), &Access_PRDetail(), &Access_PRTimHd(), &Access_PRTimDet()}, 5);
     if (!t.active()) {
@@ -692,16 +700,14 @@ void post_timesheets() {
         return;
     }
 
-    try {
-        ctx.journal = next_journal_number();
-        Decimal net_total;
-        std::vector<LedgerRow> rows;
-        std::size_t row_count = 0;
-        for (const Ledger& l : ledgers) row_count += l.rows().size();
-        rows.reserve(row_count);
-        std::map<std::uint32_t, std::uint32_t> paid;  // timesheet, its paycheck
-        PaycheckBatches waiting;
-        for (std::size_t i = 0; i < paychecks.size(); ++i) {
+    // The writes run a chunk of paychecks per tick of a progress window, the ledger and the batches
+    // in a last tick; Cancel, at any tick before the commit, rolls all of it back.
+    Decimal net_total;
+    std::vector<LedgerRow> rows;
+    std::map<std::uint32_t, std::uint32_t> paid;  // timesheet, its paycheck
+    PaycheckBatches waiting;
+    const auto write_paychecks = [&](std::size_t from, std::size_t to) {
+        for (std::size_t i = from; i < to; ++i) {
             PaycheckRows written;
             const std::uint32_t id = write_paycheck(paychecks[i], results[i], ctx, written, waiting);
             paid[paychecks[i].timesheet_id] = id;
@@ -716,6 +722,8 @@ void post_timesheets() {
             if (paychecks[i].handcheck && !raise_next_number(ctx.checking, paychecks[i].check_no, false))
                 throw WriteFailed{};
         }
+    };
+    const auto write_rest = [&] {
         waiting.flush();
         std::vector<RecreatedTimesheet> recreated;
         std::set<std::uint32_t> closed;  // employees whose unpaid paycheck a void closed
@@ -735,6 +743,46 @@ void post_timesheets() {
         setup.mark_batches_posted(batches);
         post_log("PR Timesheet Posting", paychecks.size(), net_total, ctx.journal);
         for (const auto& missing : setup.missing_lines()) post_log(missing, 0, Decimal{}, ctx.journal);
+    };
+    framework::ProcessWindow progress("PostingProgress", "Posting Timesheets");
+    progress.set_status("Posting " + std::to_string(paychecks.size()) + " paychecks");
+    std::exception_ptr failed;
+    bool begun = false;
+    std::size_t next = 0;  // paychecks written
+    const long steps = static_cast<long>(paychecks.size()) + 1;
+    progress.work = [&](framework::ProcessWindow& w) {
+        try {
+            if (!begun) {
+                begun = true;
+                ctx.journal = next_journal_number();
+                std::size_t row_count = 0;
+                for (const Ledger& l : ledgers) row_count += l.rows().size();
+                rows.reserve(row_count);
+            }
+            if (next < paychecks.size()) {
+                const std::size_t to = std::min(next + kPaychecksPerTick, paychecks.size());
+                write_paychecks(next, to);
+                waiting.flush();  // a chunk's rows are written before Cancel is looked at again
+                next = to;
+                w.set_progress(static_cast<long>(next), steps);
+                return true;
+            }
+            write_rest();
+            w.set_progress(steps, steps);
+        } catch (...) {
+            failed = std::current_exception();
+            w.fail("the posting stopped");
+        }
+        return false;
+    };
+    try {
+        const auto outcome = progress.run_process();
+        if (failed) std::rethrow_exception(failed);
+        if (outcome != framework::ProcessWindow::Outcome::Completed) {
+            t.Rollback();
+            message("Posting cancelled: nothing was posted.", kCaption1, Icon::Information, BUTTON_OK);
+            return;
+        }
     } catch (const WriteFailed&) {
         const bool lost = connection_lost();
         t.Rollback();

@@ -4,7 +4,10 @@
 
 #include <map>
 #include <set>
+#include <thread>
+
 #include "platform/data/backend.h"
+#include "platform/data/errors.h"
 #include "platform/data/records/GLBal.h"
 #include "platform/data/records/GLMaster.h"
 #include "platform/data/records/Images.h"
@@ -24,6 +27,7 @@
 #include "platform/data/records/PostLog.h"
 #include "platform/data/records/Systems.h"
 #include "platform/data/transaction.h"
+#include "platform/framework/scripted_session.h"
 #include "platform/runtime/procedures.h"
 #include "platform/runtime/text.h"
 #include "testing/module/company_sql.h"
@@ -89,6 +93,64 @@ TEST_F(PostTimesheets, PostsEachPaycheckWithItsLinesDeductionsAndABalancedLedger
     post();
     EXPECT_EQ(POSTTYPE, 0);
     EXPECT_EQ(paychecks().size(), 2u);
+}
+
+// What another station is told when it tries to save now.
+std::string other_station_save() {
+    std::string told = "(saved)";
+    std::thread([&] {
+        ScriptedMessages messages;
+        SessionScope scope(messages);
+        data::Backend* b = data::thread_backend();  // a connection of its own, as another station has
+        if (!b) return;
+        if (const data::Outcome o = b->begin(0); !o.ok()) {
+            data::set_error(o.code, "PREmp", o.driver_code, o.driver_message);
+            told = data::warning_error_text();
+        } else {
+            (void)b->rollback();
+        }
+        data::close_thread_connection();
+    }).join();
+    return told;
+}
+
+// A posting shows its progress, a chunk of paychecks a tick, and can be cancelled until it commits:
+// Cancel leaves nothing of it. A station that tries to save meanwhile is told whose posting it is.
+TEST_F(PostTimesheets, APostingCancelledBeforeItsCommitLeavesNothing) {
+    ASSERT_NE(sample::write_timesheet(1, 1, kPeriodEnd, {salary("2000.00")}), 0u);
+    ASSERT_NE(sample::write_timesheet(1, 2, kPeriodEnd, {salary("1200.00")}), 0u);
+    const auto ledger_rows = Access_GLTrans().Records();
+    framework::ScriptedSession ui;
+    SessionScope scope(ui);
+    std::string told;
+    ui.on_process("PostingProgress", [&](framework::WindowDriver& w, int turn) {
+        if (turn != 2) return;  // the paychecks written, the ledger and the batch not yet
+        EXPECT_EQ(w.title(), "Posting Timesheets");
+        EXPECT_EQ(w.text("?STATUS"), "Posting 2 paychecks");
+        EXPECT_EQ(w.text("?PCTDONE"), "2 of 3");
+        EXPECT_EQ(Access_PRTrans().Records(), 2);
+        told = other_station_save();
+        w.press("?CANCEL");
+    });
+    ui.expect_message("Posting cancelled: nothing was posted.", 1u);
+    post();
+    EXPECT_EQ(told, "ADM is posting timesheets; try again when the posting has finished");
+    EXPECT_EQ(POSTTYPE, 0);
+    EXPECT_FALSE(data::thread_backend()->in_transaction());
+    EXPECT_TRUE(paychecks().empty());
+    EXPECT_EQ(Access_PRDetail().Records(), 0);
+    EXPECT_EQ(Access_GLTrans().Records(), ledger_rows);
+    EXPECT_EQ(Access_PRTimHd().Records(), 2);
+    EXPECT_EQ(Access_PostLog().Records(), 0);
+    EXPECT_EQ(other_station_save(), "(saved)");
+    // Posted again to its end, it posts whole.
+    post();
+    EXPECT_EQ(POSTTYPE, 99);
+    EXPECT_EQ(paychecks().size(), 2u);
+    EXPECT_EQ(Access_PRTimHd().Records(), 0);
+    EXPECT_EQ(ledger_total(), Decimal{});
+    EXPECT_TRUE(ui.unused_expectations().empty());
+    EXPECT_TRUE(ui.problems().empty());
 }
 
 TEST_F(PostTimesheets, NotesAndAttachmentsGoWithThePostedTimesheetToItsPaycheck) {
