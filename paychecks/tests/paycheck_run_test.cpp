@@ -2,11 +2,14 @@
 // the preview, the print run answered both ways, the reprint and its undo, the cancel at the
 // check stock, and the posting through the controller.
 #include <map>
+#include <thread>
 
 #include "paychecks/rows/CheckPrintRows.h"
 #include "paychecks/tests/paycheck_fixture.h"
 #include "platform/data/records/PRCHist.h"
+#include "platform/data/records/PREmp.h"
 #include "platform/data/records/PostLog.h"
+#include "platform/data/transaction.h"
 #include "testing/module/company_sql.h"
 
 namespace qal::paychecks::testing {
@@ -28,6 +31,7 @@ void build_real_rows() {
 
 class PaycheckRunTest : public PaycheckFixture {
   protected:
+    explicit PaycheckRunTest(const qal::testing::CompanyOptions& options = {}) : PaycheckFixture(options) {}
     void SetUp() override {
         add_employee(1, "Ann Able");
         add_employee(2, "Bob Baker");
@@ -214,7 +218,7 @@ TEST_F(PaycheckRunTest, AnotherStationSavesWhileTheClerkLoadsTheChecks) {
         w.press("?CONTINUE");
     });
     session.expect_message(kProperly, std::string("&Yes"));
-    session.next_window("PaycheckOptions", [](WindowDriver& w) { w.press("?PRINT"); });
+    session.next_window("PaycheckOptions", [](WindowDriver& w) { w.type("?CHECKDATE", kRunDate).press("?PRINT"); });
     (void)open("PaycheckOptions");
     EXPECT_FALSE(file_exists(holder));
     EXPECT_EQ(paid_marks(), (std::vector<std::uint8_t>{1, 1}));
@@ -223,6 +227,64 @@ TEST_F(PaycheckRunTest, AnotherStationSavesWhileTheClerkLoadsTheChecks) {
               "Abel");
     EXPECT_FALSE(data::thread_backend()->in_transaction());
 }
+
+// Another station, on a connection of its own, saves employee 1's e-mail address as the employee
+// form frames a save; true when it stayed.
+bool other_station_saves_email(const std::string& email) {
+    bool saved = false;
+    std::thread([&] {
+        ScriptedMessages messages;
+        SessionScope scope(messages);
+        {
+            data::UnitOfWork save(data::UnitOfWork::Quiet{}, {&Access_PREmp()});
+            PRE = PREmpRecord{};
+            PRE.EmployeeID = 1;
+            if (save && Access_PREmp().TryFetch(PRE_KEYEMPLOYEEID) == data::Level::Benign) {
+                PRE.Email = email;
+                saved = save.Update(Access_PREmp()) == data::Level::Benign &&
+                        save.Commit() == data::Level::Benign;
+            }
+        }
+        data::close_thread_connection();
+    }).join();
+    return saved;
+}
+
+// Two stations on each backend: while the clerk stands at the check-stock prompt the run holds no
+// lock, and another station's save stays.
+class PaycheckRunStationsTest : public PaycheckRunTest, public ::testing::WithParamInterface<bool> {
+  protected:
+    PaycheckRunStationsTest()
+        : PaycheckRunTest({.postgres_url = GetParam() ? qal::testing::test_server_url() : std::string()}) {}
+    void SetUp() override {
+        if (GetParam() && qal::testing::test_server_url().empty())
+            GTEST_SKIP() << "QALPR_PG_URL is not set: no PostgreSQL server to test against";
+        PaycheckRunTest::SetUp();
+    }
+};
+
+TEST_P(PaycheckRunStationsTest, AnotherStationSavesAnEmployeeWhileTheClerkLoadsTheChecks) {
+    bool saved = false;
+    session.next_window("SwapPaperWindow", [&](WindowDriver& w) {
+        EXPECT_EQ(w.title(), "Switch to Check Stock!");
+        saved = other_station_saves_email("ann@example.com");
+        w.press("?CONTINUE");
+    });
+    session.next_window("SwapPaperWindow", [](WindowDriver& w) { w.press("?CONTINUE"); });
+    session.expect_message(kProperly, std::string("&Yes"));
+    session.next_window("PaycheckOptions", [](WindowDriver& w) { w.type("?CHECKDATE", kRunDate).press("?PRINT"); });
+    (void)open("PaycheckOptions");
+    EXPECT_TRUE(saved);
+    EXPECT_EQ(paid_marks(), (std::vector<std::uint8_t>{1, 1}));
+    PRE = PREmpRecord{};
+    PRE.EmployeeID = 1;
+    ASSERT_EQ(Access_PREmp().TryFetch(PRE_KEYEMPLOYEEID), data::Level::Benign);
+    EXPECT_EQ(PRE.Email.clip(), "ann@example.com");
+    EXPECT_FALSE(data::thread_backend()->in_transaction());
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, PaycheckRunStationsTest, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& p) { return p.param ? "PostgreSQL" : "SQLite"; });
 
 // The checks are printed when the plain-paper prompt is cancelled: their forms are spent, so the
 // window offers the number after them, and each is logged as spoiled.
