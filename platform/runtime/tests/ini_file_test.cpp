@@ -167,7 +167,8 @@ TEST_F(IniFileTest, AKilledWriteLeavesTheFileAndTheNextWriteNoWorkFile) {
     for (const auto& e : std::filesystem::directory_iterator(dir.path()))
         names.push_back(e.path().filename().string());
     std::sort(names.begin(), names.end());
-    EXPECT_EQ(names, (std::vector<std::string>{"Suite.ini", "Suite.ini.lock"}));  // the writers' lock stays
+    // the lock file the killed writer left is taken by the next one, which removes it as it lets go
+    EXPECT_EQ(names, (std::vector<std::string>{"Suite.ini"}));
 }
 
 TEST_F(IniFileTest, KeepsTheFilesPermissions) {
