@@ -781,9 +781,10 @@ TEST_F(PaycheckAnnouncementTest, WithoutTheOtherUsersClearanceTheWindowClosesAtO
     ASSERT_EQ(Access_NetUser().TryFetch(NET_KEYUSERCOMPANY), Level::Benign);
     NET.ACTIVITY = "posting Timesheets";
     ASSERT_EQ(Access_NetUser().TryUpdate(), Level::Benign);
+    const auto before = session.windows();  // the fixture's postings ran under their progress windows
     EXPECT_EQ(open("PaycheckOptions"), framework::RequestCancelled);
     EXPECT_EQ(activity("ADM"), "");
-    EXPECT_TRUE(session.windows().empty());
+    EXPECT_EQ(session.windows(), before);
 }
 
 TEST_F(PaycheckAnnouncementTest, MessagesAreKeptBetweenSessionsToTheirStoredWidths) {
