@@ -229,29 +229,31 @@ TEST_F(PaycheckRunTest, AnotherStationSavesWhileTheClerkLoadsTheChecks) {
 }
 
 // Another station, on a connection of its own, saves employee 1's e-mail address as the employee
-// form frames a save; true when it stayed.
-bool other_station_saves_email(const std::string& email) {
-    bool saved = false;
+// form frames a save, without waiting for the lock: "(saved)", or what it was told.
+std::string other_station_saves_email(const std::string& email) {
+    std::string told;
     std::thread([&] {
         ScriptedMessages messages;
         SessionScope scope(messages);
         {
-            data::UnitOfWork save(data::UnitOfWork::Quiet{}, {&Access_PREmp()});
+            data::UnitOfWork save(data::UnitOfWork::Quiet{}, {&Access_PREmp()}, 0);
             PRE = PREmpRecord{};
             PRE.EmployeeID = 1;
             if (save && Access_PREmp().TryFetch(PRE_KEYEMPLOYEEID) == data::Level::Benign) {
                 PRE.Email = email;
-                saved = save.Update(Access_PREmp()) == data::Level::Benign &&
-                        save.Commit() == data::Level::Benign;
+                if (save.Update(Access_PREmp()) == data::Level::Benign && save.Commit() == data::Level::Benign)
+                    told = "(saved)";
             }
+            if (told.empty()) told = data::error();
         }
         data::close_thread_connection();
     }).join();
-    return saved;
+    return told;
 }
 
 // Two stations on each backend: while the clerk stands at the check-stock prompt the run holds no
-// lock, and another station's save stays.
+// lock, and another station's save stays; while the checks print, a save is told who holds the
+// company and what for.
 class PaycheckRunStationsTest : public PaycheckRunTest, public ::testing::WithParamInterface<bool> {
   protected:
     PaycheckRunStationsTest()
@@ -264,23 +266,29 @@ class PaycheckRunStationsTest : public PaycheckRunTest, public ::testing::WithPa
 };
 
 TEST_P(PaycheckRunStationsTest, AnotherStationSavesAnEmployeeWhileTheClerkLoadsTheChecks) {
-    bool saved = false;
+    std::string at_the_stock, while_printing;
     session.next_window("SwapPaperWindow", [&](WindowDriver& w) {
         EXPECT_EQ(w.title(), "Switch to Check Stock!");
-        saved = other_station_saves_email("ann@example.com");
+        at_the_stock = other_station_saves_email("ann@example.com");
         w.press("?CONTINUE");
     });
-    session.next_window("SwapPaperWindow", [](WindowDriver& w) { w.press("?CONTINUE"); });
+    session.next_window("SwapPaperWindow", [&](WindowDriver& w) {
+        EXPECT_EQ(w.title(), "Switch to Plain Paper!");
+        while_printing = other_station_saves_email("ann@example.org");
+        w.press("?CONTINUE");
+    });
     session.expect_message(kProperly, std::string("&Yes"));
     session.next_window("PaycheckOptions", [](WindowDriver& w) { w.type("?CHECKDATE", kRunDate).press("?PRINT"); });
     (void)open("PaycheckOptions");
-    EXPECT_TRUE(saved);
+    EXPECT_EQ(at_the_stock, "(saved)");
+    EXPECT_EQ(while_printing, "Ada Moss (ADM) is printing checks; try again when the run has finished");
     EXPECT_EQ(paid_marks(), (std::vector<std::uint8_t>{1, 1}));
     PRE = PREmpRecord{};
     PRE.EmployeeID = 1;
     ASSERT_EQ(Access_PREmp().TryFetch(PRE_KEYEMPLOYEEID), data::Level::Benign);
     EXPECT_EQ(PRE.Email.clip(), "ann@example.com");
     EXPECT_FALSE(data::thread_backend()->in_transaction());
+    EXPECT_EQ(other_station_saves_email("ann@example.net"), "(saved)");
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, PaycheckRunStationsTest, ::testing::Bool(),
