@@ -127,9 +127,9 @@ int qalpr_copy_company(const char* from, const char* to) {
     // A long copy says where it has got to, on standard error, a line per data file that holds rows.
     const auto progress = [](const qal::data::CopyStep& s) {
         if (!s.rows) return;
-        std::fprintf(stderr, "%s %.*s: %lld rows (%zu of %zu data files)\n", s.comparing ? "compared" : "copied",
-                     static_cast<int>(s.file.size()), s.file.data(), static_cast<long long>(s.rows), s.done,
-                     s.total);
+        std::fprintf(stderr, "%s %.*s: %lld rows (%zu of %zu data files)\n",
+                     s.comparing ? "compared" : "copied", static_cast<int>(s.file.size()), s.file.data(),
+                     static_cast<long long>(s.rows), s.done, s.total);
         std::fflush(stderr);
     };
     if (!qal::data::copy_company(rooted(from), rooted(to), report, progress)) {

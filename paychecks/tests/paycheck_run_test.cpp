@@ -218,7 +218,8 @@ TEST_F(PaycheckRunTest, AnotherStationSavesWhileTheClerkLoadsTheChecks) {
         w.press("?CONTINUE");
     });
     session.expect_message(kProperly, std::string("&Yes"));
-    session.next_window("PaycheckOptions", [](WindowDriver& w) { w.type("?CHECKDATE", kRunDate).press("?PRINT"); });
+    session.next_window("PaycheckOptions",
+                        [](WindowDriver& w) { w.type("?CHECKDATE", kRunDate).press("?PRINT"); });
     (void)open("PaycheckOptions");
     EXPECT_FALSE(file_exists(holder));
     EXPECT_EQ(paid_marks(), (std::vector<std::uint8_t>{1, 1}));
@@ -241,7 +242,8 @@ std::string other_station_saves_email(const std::string& email) {
             PRE.EmployeeID = 1;
             if (save && Access_PREmp().TryFetch(PRE_KEYEMPLOYEEID) == data::Level::Benign) {
                 PRE.Email = email;
-                if (save.Update(Access_PREmp()) == data::Level::Benign && save.Commit() == data::Level::Benign)
+                if (save.Update(Access_PREmp()) == data::Level::Benign &&
+                    save.Commit() == data::Level::Benign)
                     told = "(saved)";
             }
             if (told.empty()) told = data::error();
@@ -278,7 +280,8 @@ TEST_P(PaycheckRunStationsTest, AnotherStationSavesAnEmployeeWhileTheClerkLoadsT
         w.press("?CONTINUE");
     });
     session.expect_message(kProperly, std::string("&Yes"));
-    session.next_window("PaycheckOptions", [](WindowDriver& w) { w.type("?CHECKDATE", kRunDate).press("?PRINT"); });
+    session.next_window("PaycheckOptions",
+                        [](WindowDriver& w) { w.type("?CHECKDATE", kRunDate).press("?PRINT"); });
     (void)open("PaycheckOptions");
     EXPECT_EQ(at_the_stock, "(saved)");
     EXPECT_EQ(while_printing, "Ada Moss (ADM) is printing checks; try again when the run has finished");
@@ -292,7 +295,9 @@ TEST_P(PaycheckRunStationsTest, AnotherStationSavesAnEmployeeWhileTheClerkLoadsT
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, PaycheckRunStationsTest, ::testing::Bool(),
-                         [](const ::testing::TestParamInfo<bool>& p) { return p.param ? "PostgreSQL" : "SQLite"; });
+                         [](const ::testing::TestParamInfo<bool>& p) {
+                             return p.param ? "PostgreSQL" : "SQLite";
+                         });
 
 // The checks are printed when the plain-paper prompt is cancelled: their forms are spent, so the
 // window offers the number after them, and each is logged as spoiled.

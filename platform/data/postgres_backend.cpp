@@ -2197,7 +2197,8 @@ Outcome PostgresBackend::backup(const std::string& path) {
         }
         // The embedded engine records its own table layouts: the copy's are made on its first open.
         // What the copies of tables noted here belongs to this database; the copy starts afresh.
-        if (table == "_qal_schema" || table == "_qal_copies" || table == "_qal_copy_log" || table == kHolderTable)
+        if (table == "_qal_schema" || table == "_qal_copies" || table == "_qal_copy_log" ||
+            table == kHolderTable)
             continue;
         o = copy_exec(create + ")");
         std::string list, marks;
@@ -2251,21 +2252,21 @@ Outcome PostgresBackend::backup(const std::string& path) {
 
 bool PostgresBackend::note_holder() {
     const std::string table = quote(kHolderTable);
-    if (!holder_table_ready_ &&
-        !run("CREATE TABLE IF NOT EXISTS " + table +
-             "(pid integer PRIMARY KEY, started timestamptz, text text NOT NULL)")
-             .ok())
+    if (!holder_table_ready_ && !run("CREATE TABLE IF NOT EXISTS " + table +
+                                     "(pid integer PRIMARY KEY, started timestamptz, text text NOT NULL)")
+                                     .ok())
         return false;
     holder_table_ready_ = true;
     // The rows of connections that are gone go with it.
     Params p;
     p.add(lock_holder_text());
-    return execute("WITH gone AS (DELETE FROM " + table +
-                       " WHERE pid NOT IN (SELECT pid FROM pg_stat_activity)) INSERT INTO " + table +
-                       "(pid, started, text) SELECT pid, backend_start, $1::text FROM pg_stat_activity WHERE pid "
-                       "= pg_backend_pid() ON CONFLICT (pid) DO UPDATE SET started = EXCLUDED.started, text = "
-                       "EXCLUDED.text",
-                   p)
+    return execute(
+               "WITH gone AS (DELETE FROM " + table +
+                   " WHERE pid NOT IN (SELECT pid FROM pg_stat_activity)) INSERT INTO " + table +
+                   "(pid, started, text) SELECT pid, backend_start, $1::text FROM pg_stat_activity WHERE pid "
+                   "= pg_backend_pid() ON CONFLICT (pid) DO UPDATE SET started = EXCLUDED.started, text = "
+                   "EXCLUDED.text",
+               p)
         .ok();
 }
 
@@ -2281,13 +2282,14 @@ std::string PostgresBackend::lock_holder() {
     Params p;
     p.add(static_cast<std::int64_t>(key >> 32));
     p.add(static_cast<std::int64_t>(key & 0xffffffffU));
-    Result r = execute("SELECT h.text FROM " + quote(kHolderTable) +
-                           " h JOIN pg_locks l ON l.pid = h.pid LEFT JOIN pg_stat_activity a ON a.pid = h.pid "
-                           "WHERE l.locktype = 'advisory' AND l.granted AND l.objsubid = 1 AND l.classid = "
-                           "$1::bigint::oid AND l.objid = $2::bigint::oid AND l.database = (SELECT oid FROM "
-                           "pg_database WHERE datname = current_database()) AND (a.backend_start IS NULL OR "
-                           "a.backend_start = h.started) LIMIT 1",
-                       p);
+    Result r =
+        execute("SELECT h.text FROM " + quote(kHolderTable) +
+                    " h JOIN pg_locks l ON l.pid = h.pid LEFT JOIN pg_stat_activity a ON a.pid = h.pid "
+                    "WHERE l.locktype = 'advisory' AND l.granted AND l.objsubid = 1 AND l.classid = "
+                    "$1::bigint::oid AND l.objid = $2::bigint::oid AND l.database = (SELECT oid FROM "
+                    "pg_database WHERE datname = current_database()) AND (a.backend_start IS NULL OR "
+                    "a.backend_start = h.started) LIMIT 1",
+                p);
     return r.ok() && r.rows() == 1 ? std::string(PQgetvalue(r.r, 0, 0)) : std::string();
 }
 

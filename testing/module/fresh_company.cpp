@@ -52,9 +52,9 @@ FreshCompany::~FreshCompany() {
     const char* values[] = {server_.c_str(), nullptr};
     PGconn* c = PQconnectdbParams(keys, values, 1);
     if (PQstatus(c) == CONNECTION_OK)
-        PQclear(PQexec(c, ("SET client_min_messages = warning; DROP SCHEMA IF EXISTS \"" + schema_ +
-                           "\" CASCADE")
-                              .c_str()));
+        PQclear(
+            PQexec(c, ("SET client_min_messages = warning; DROP SCHEMA IF EXISTS \"" + schema_ + "\" CASCADE")
+                          .c_str()));
     PQfinish(c);
 }
 

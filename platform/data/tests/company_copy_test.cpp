@@ -102,8 +102,9 @@ TEST_P(CompanyCopyTest, ACopyTellsEachDataFileAsItGoes) {
     const auto progress = [&](const data::CopyStep& s) {
         EXPECT_EQ(s.total, total);
         EXPECT_EQ(s.done, ++(s.comparing ? compared : copied)) << s.file;
-        if (s.rows) steps.push_back(std::string(s.comparing ? "compared " : "copied ") + std::string(s.file) + " " +
-                                    std::to_string(s.rows));
+        if (s.rows)
+            steps.push_back(std::string(s.comparing ? "compared " : "copied ") + std::string(s.file) + " " +
+                            std::to_string(s.rows));
     };
     data::CopyReport report;
     ASSERT_TRUE(data::copy_company(folder_.path().string(), copy, report, progress)) << report.why;

@@ -19,7 +19,8 @@ namespace qal::test {
 namespace {
 
 constexpr const char* kRun = "Ann Able (ADM) is printing checks; try again when the run has finished";
-constexpr const char* kPosting = "Bob Baker (BOB) is posting timesheets; try again when the posting has finished";
+constexpr const char* kPosting =
+    "Bob Baker (BOB) is posting timesheets; try again when the posting has finished";
 
 class LockHolderTest : public DataTest {
   protected:
