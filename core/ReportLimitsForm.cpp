@@ -215,6 +215,10 @@ int ReportLimitsForm::take_completed() {
 }
 
 bool ReportLimitsForm::save() {
+    if (refuse_shared_title()) {
+        select("?PRLIM:REPORTTITLE");
+        return false;
+    }
     if (dropped_lists_.empty() && !writes_lists()) return UpdateForm::save();
     data::UnitOfWork work({&Access_PRLimits(), &Access_LimList()});
     if (!work) return false;
@@ -252,6 +256,10 @@ framework::SaveOutcome ReportLimitsForm::remove_record() {
 
 bool ReportLimitsForm::write_definition(bool adding) {
     if (!dropped_lists_.empty() || writes_lists()) return save();
+    if (refuse_shared_title()) {
+        select("?PRLIM:REPORTTITLE");
+        return false;
+    }
     const auto outcome = adding ? primary().insert() : primary().update();
     if (!outcome.ok()) {
         ShowFailure(outcome.detail + (adding ? " Inserting PRLimits" : " Updating PRLimits"), procedure());

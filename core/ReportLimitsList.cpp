@@ -51,6 +51,36 @@ std::string lock_message(std::string_view owner) {
     return "This report is locked and can only be modified or deleted by user " + clip(owner) + ".";
 }
 
+bool refuse_shared_title() {
+    const std::string title = PRLIM.ReportTitle.clip();
+    if (trim(title).empty()) return false;
+    const PRLimitsRecord mine = PRLIM;
+    bool shared = false;
+    auto& file = Access_PRLimits();
+    // The form writes over the row it read: that row stays the file's current one, as read.
+    const std::int64_t row = file.Position();
+    const auto stamp = file.Stamp();
+    const auto* read = static_cast<const PRLimitsRecord*>(file.Saved());
+    const PRLimitsRecord as_read = read ? *read : mine;
+    file.Clear();
+    PRLIM.Report = mine.Report;
+    PRLIM.ReportTitle = mine.ReportTitle;
+    file.Set(PRLIM_KEYREPORT, PRLIM_KEYREPORT);
+    // The key orders titles without regard to case, as the list shows them.
+    while (!shared && file.Next() == data::Level::Benign && iequal(PRLIM.Report.clip(), mine.Report.clip()) &&
+           iequal(PRLIM.ReportTitle.clip(), title))
+        shared = PRLIM.LimitID != mine.LimitID;
+    PRLIM = as_read;
+    file.SetCurrentRow(row, stamp);
+    PRLIM = mine;
+    if (!shared) return false;
+    if (GLO.AUDIBLEBEEPS) beep();
+    message("Another definition of this report is already titled \"" + title +
+                "\".|Please give this one a title of its own.",
+            "Title Already Used", Icon::Exclamation);
+    return true;
+}
+
 std::optional<std::uint32_t> duplicate_definition(std::uint32_t id) {
     PRLIM.LimitID = id;
     if (Access_PRLimits().TryFetch(PRLIM_KEYLIMITID) != data::Level::Benign) return std::nullopt;
@@ -66,6 +96,7 @@ std::optional<std::uint32_t> duplicate_definition(std::uint32_t id) {
     PRLIM.USERID = UserID.view();
     PRLIM.MODIFYDATE = today();
     PRLIM.LOCKED = 0;
+    if (refuse_shared_title()) return std::nullopt;
     const PRLimitsRecord copy = PRLIM;
     // The rows are gathered first: adding while reading the same key would meet the new rows.
     std::vector<LimListRecord> rows;

@@ -46,8 +46,12 @@ bool refuse_read_only_write(const ReportFamily& family);
 bool locked_by_other_user();
 // "This report is locked and can only be modified or deleted by user ABC."
 std::string lock_message(std::string_view owner);
+// True (after telling the user) when another definition of the family in the PRLIM buffer
+// already has its title: two rows the list could not tell apart. A blank title is not compared.
+bool refuse_shared_title();
 // Copies the definition with that id ("Copy of " + title, owned by UserID, unlocked, dated
-// today) with its LimList rows; answers the new id, or nullopt after telling the user why.
+// today) with its LimList rows; answers the new id, or nullopt after telling the user why (a
+// copy already under that title among them).
 std::optional<std::uint32_t> duplicate_definition(std::uint32_t id);
 // Adds the definition in the PRLIM buffer to UserID's favourites, telling the user either way.
 bool add_favourite(std::string_view favourite_name);

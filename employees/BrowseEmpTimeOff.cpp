@@ -1,6 +1,7 @@
 // Every employee with the time left to use of the three fixed accruals, corrected in place in the
 // list or imported from a file.
 #include <array>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -10,6 +11,7 @@
 #include "core/AccessRights.h"
 #include "core/KeyNavigationClass.h"
 #include "core/ProcedureRegistration.h"
+#include "core/TimeOffBalance.h"
 #include "platform/data/globals.h"
 #include "platform/data/records/PREmp.h"
 #include "platform/data/records/PRLimits.h"
@@ -17,12 +19,13 @@
 #include "platform/framework/browse_list.h"
 #include "platform/framework/file_record.h"
 #include "platform/framework/globals.h"
-#include "platform/framework/open_maximised.h"
 #include "platform/framework/grid_edit.h"
 #include "platform/framework/header_sort.h"
 #include "platform/framework/keys.h"
+#include "platform/framework/open_maximised.h"
 #include "platform/framework/view_source.h"
 #include "platform/framework/window_manager.h"
+#include "platform/runtime/message.h"
 #include "platform/runtime/procedures.h"
 #include "platform/runtime/text.h"
 
@@ -105,6 +108,53 @@ class AmountsRecord final : public framework::FormRecord {
     framework::FileRecord r_;
 };
 
+// The balances typed into a row pass the check of the employee's time-off detail (and of the
+// time-off import) before the row is written; a refused one keeps the row in edit at its cell.
+class BalanceGrid final : public framework::GridEdit {
+  public:
+    struct Balance {
+        int column;
+        const char* field;
+    };
+    BalanceGrid(framework::BrowseList& list, framework::FormRecord& record, std::vector<Balance> balances)
+        : GridEdit(list, record, columns_of(balances)),
+          list_(list),
+          record_(record),
+          balances_(std::move(balances)) {}
+
+    // The company's caption of each balance, as the list heads its column.
+    std::function<std::string(int column)> caption;
+
+    bool complete() override {
+        if (!editing()) return false;
+        auto& w = list_.manager().window();
+        for (const auto& b : balances_) {
+            const int cell = editor(b.column);
+            if (!cell) continue;
+            w.update(cell);
+            const auto v = record_.get(b.field);
+            if (!v || !(v->is_number() || v->is_real())) continue;
+            const std::string wrong = core::TimeOffBalanceProblem(
+                caption ? caption(b.column) : std::string(b.field), v->as_decimal().rounded(2));
+            if (wrong.empty()) continue;
+            message(wrong, "Incorrect Balance", Icon::Information);
+            list_.manager().select(cell);
+            return false;
+        }
+        return GridEdit::complete();
+    }
+
+  private:
+    static std::vector<framework::GridColumn> columns_of(const std::vector<Balance>& balances) {
+        std::vector<framework::GridColumn> columns;
+        for (const auto& b : balances) columns.push_back({b.column, b.field, "@n-20.2"});
+        return columns;
+    }
+    framework::BrowseList& list_;
+    framework::FormRecord& record_;
+    std::vector<Balance> balances_;
+};
+
 class NameSort final : public framework::HeaderSort {
   public:
     using HeaderSort::HeaderSort;
@@ -167,11 +217,16 @@ class BrowseEmpTimeOff final : public framework::WindowManager {
         list_->add_reset_field("ShowTerminated");
         list_->set_update_controls({}, "?CHANGE", {});
         list_->set_green_bar(GLO.LISTBOXGREENBAR);
-        grid_ = std::make_unique<framework::GridEdit>(
+        grid_ = std::make_unique<BalanceGrid>(
             *list_, record_,
-            std::vector<framework::GridColumn>{{3, "PRE:VacEarned", "@n-20.2"},
-                                               {4, "PRE:SickEarned", "@n-20.2"},
-                                               {5, "PRE:PenEarned", "@n-20.2"}});
+            std::vector<BalanceGrid::Balance>{
+                {3, "PRE:VacEarned"}, {4, "PRE:SickEarned"}, {5, "PRE:PenEarned"}});
+        grid_->caption = [this](int column) {
+            const std::string heading =
+                control("?BROWSE:1").columns[static_cast<std::size_t>(column - 1)].heading;
+            constexpr const char* kTitles[] = {"Vacation", "Sick Pay", "Pension"};
+            return heading.empty() ? std::string(kTitles[column - 3]) : heading;
+        };
         sort_ = std::make_unique<NameSort>(*list_);
         set_close_control("?CLOSE");
         set_help("?HELP", "BrowseEmpTimeOff");
@@ -220,7 +275,7 @@ class BrowseEmpTimeOff final : public framework::WindowManager {
     framework::ViewSource rows_{Access_PREmp()};
     AmountsRecord record_{Access_PREmp()};
     std::unique_ptr<TimeOffRows> list_;
-    std::unique_ptr<framework::GridEdit> grid_;
+    std::unique_ptr<BalanceGrid> grid_;
     std::unique_ptr<NameSort> sort_;
     core::KeyNavigationClass navigation_{*this};
 };

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/DuplicateSsn.h"
 #include "employees/EmployeeFormValues.h"
 #include "employees/EmployeeRowForm.h"
 #include "employees/ShowAge.h"
@@ -17,7 +18,6 @@
 #include "platform/data/globals.h"
 #include "platform/data/records/DROPLIST.h"
 #include "platform/data/records/PREmp.h"
-#include "platform/data/records/Systems.h"
 #include "platform/data/records/UserFile.h"
 #include "platform/framework/dialogs.h"
 #include "platform/framework/event.h"
@@ -672,15 +672,10 @@ int EmployeeActionsPart::print_envelope() {
 
 int EmployeeActionsPart::duplicate_ssn() {
     if (final_pass() || PRE.SSN == 0) return Benign;
-    auto& systems = Access_Systems();
-    systems.Set();
-    if (systems.Next() != data::Level::Benign || !SYS.WARNDUPLICATESSN) return Benign;
+    if (!core::WarnsDuplicateSsn()) return Benign;
     const auto other = OtherEmployeeWithSSN(PRE.SSN, PRE.EmployeeID);
     if (!other) return Benign;
-    // an executive's name and number stay hidden from users without the executive right
-    message("Social Security Number " + SSNText(PRE.SSN) + " has already been entered for|" +
-                (MayName(*other) ? "employee number " + std::to_string(other->id) + ", " + other->name + "."
-                                 : std::string("another employee.")),
+    message(core::DuplicateSsnText(PRE.SSN, other->id, other->name, other->executive, "|"),
             "Duplicate SSN Found", Icon::Information);
     return Benign;
 }

@@ -2,6 +2,7 @@
 
 #include <cctype>
 
+#include "core/DuplicateSsn.h"
 #include "employees/EmployeeRows.h"
 #include "platform/data/errors.h"
 #include "platform/data/globals.h"
@@ -214,10 +215,7 @@ std::optional<OtherEmployee> OtherEmployeeWithSSN(std::int32_t ssn, std::uint32_
 }
 
 std::string SSNText(std::int32_t ssn) {
-    std::string digits = std::to_string(ssn < 0 ? -static_cast<long long>(ssn) : ssn);
-    if (digits.size() < 9) digits.insert(0, 9 - digits.size(), '0');
-    return digits.substr(0, digits.size() - 6) + "-" + digits.substr(digits.size() - 6, 2) + "-" +
-           digits.substr(digits.size() - 4);
+    return core::SsnText(ssn);
 }
 
 bool MayName(const OtherEmployee& e) {

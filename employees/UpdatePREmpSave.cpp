@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "core/AccessRights.h"
+#include "core/EmployeeRequired.h"
 #include "core/UserActivityLog.h"
 #include "employees/EMPDUPQ.h"
 #include "employees/ForceEmployeeChanges.h"
@@ -68,18 +69,6 @@ constexpr std::array<EthnicCode, 8> kEthnicCodes{{
     {"Native Hawaiian or Other Pacific Islander", "Pacific"},
     {"Two or More Races", "Mixed"},
     {"Other", "Other"},
-}};
-
-struct RequiredEntry {
-    bool (*missing)();
-    const char* text;
-    int wizard_tab;  // the Back button then lands on the tab that holds the entry
-    const char* control;
-};
-constexpr std::array<RequiredEntry, 3> kRequired{{
-    {[] { return PRE.FirstName.empty(); }, "First Name is Required", 2, "?PRE:FIRSTNAME"},
-    {[] { return PRE.LastName.empty(); }, "Last Name is Required", 2, "?PRE:LASTNAME"},
-    {[] { return PRE.PayPeriods.is_zero(); }, "Pay Periods Per Year is Required", 4, "?PRE:PAYPERIODS"},
 }};
 
 constexpr const char* kPhotoType = "Employee";
@@ -292,8 +281,8 @@ int EmployeeSavePart::check_ok() {
         return Level::Notify;
     }
     if (inserting && PRE.TaxState.empty() && !choose_default_state()) return Level::Notify;
-    for (const auto& r : kRequired)
-        if (r.missing()) return refuse_required(r.text, r.wizard_tab, r.control);
+    if (const auto* r = core::MissingEmployeeEntry(PRE))
+        return refuse_required(r->text, r->wizard_tab, r->control);
     if (!deduction_batches_exist()) {
         message("The system has determined that one or more employee standard deductions have been set up to "
                 "create AP Invoices in a batch that does not exist.  The employee record cannot be saved until "

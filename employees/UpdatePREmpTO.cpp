@@ -6,6 +6,7 @@
 #include "core/AccessRights.h"
 #include "core/KeyNavigationClass.h"
 #include "core/ProcedureRegistration.h"
+#include "core/TimeOffBalance.h"
 #include "employees/AccrualSetup.h"
 #include "platform/data/globals.h"
 #include "platform/data/records/PREmp.h"
@@ -16,6 +17,7 @@
 #include "platform/framework/keys.h"
 #include "platform/framework/update_form.h"
 #include "platform/runtime/datetime.h"
+#include "platform/runtime/message.h"
 #include "platform/runtime/text.h"
 
 namespace qal::employees {
@@ -142,6 +144,20 @@ class UpdatePREmpTO final : public framework::UpdateForm {
         return rc;
     }
 
+  protected:
+    // What is left to use passes the check of the fixed accruals' balances and of the time-off
+    // import, named by the category.
+    bool save() override {
+        const std::string wrong =
+            core::TimeOffBalanceProblem(category_name(), Decimal::from_double(PRETO.EARNED, 2));
+        if (!wrong.empty()) {
+            message(wrong, "Incorrect Balance", Icon::Information);
+            select("?PRETO:EARNED");
+            return false;
+        }
+        return UpdateForm::save();
+    }
+
   private:
     void rules() {
         ApplyAccrualRules(window_, kControls, PRETO.INTERVAL.str(), PRETO.LIMITTYPE, PRETO.RESET);
@@ -149,11 +165,15 @@ class UpdatePREmpTO final : public framework::UpdateForm {
 
     void show_basis() { control("?TYPEPROMPT").text = clip(PRETO.TYPE.str()) == "H" ? "hours" : "dollars"; }
 
-    void show_category() {
+    static std::string category_name() {
         PRTO = PRTimeOffRecord{};
         PRTO.RECORDID = PRETO.TIMEOFFID;
         if (Access_PRTimeOff().TryFetch(PRTO_KEYRECORDID) != data::Level::Benign) PRTO = PRTimeOffRecord{};
-        const std::string name = clip(PRTO.Description.str());
+        return clip(PRTO.Description.str());
+    }
+
+    void show_category() {
+        const std::string name = category_name();
         window_.title = name + " Accrual Setup Detail (" + clip(PRE.FullName.str()) + ")";
         control("?PRETO:TOCALCONTOHOURS").text = "Accrue " + name + " when taking Paid Time Off";
     }

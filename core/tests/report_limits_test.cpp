@@ -265,6 +265,78 @@ TEST_F(ReportLimitsTest, AFailedSaveAndPrintSaysWhyUnderTheFailureCaptionAndPrin
     EXPECT_EQ(count(Access_PRLimits()), 1);
 }
 
+TEST_F(ReportLimitsTest, ATitleAnotherDefinitionOfTheFamilyHoldsIsRefusedOnSaveAndCopy) {
+    add_employees(1);
+    bool printed = false;
+    session_.ui.on_window("PrintTestReport", [&](framework::WindowDriver& d) {
+        printed = true;
+        run_to_end(d);
+    });
+    // Saves through the form: a new definition, or the list's row titled `row`, given `title`;
+    // `button` OK or Save and Print. Answers whether the form closed or printed.
+    const auto save = [&](const char* row, const char* title, const char* button) {
+        bool saved = false;
+        printed = false;
+        session_.ui.next_window("UpdateTestReportLimits", [&](framework::WindowDriver& d) {
+            d.type("?PRLIM:REPORTTITLE", title);
+            d.press(button);
+            saved = !d.is_open() || printed;
+            if (d.is_open()) d.press("?CANCEL");
+        });
+        open_list([&](framework::WindowDriver& d) {
+            if (*row) d.select_row("?BROWSE:1", d.find_row("?BROWSE:1", 1, row));
+            d.press(*row ? "?CHANGE" : "?INSERT");
+            d.close();
+        });
+        return saved;
+    };
+    session_.ui.always_message("", "OK");
+    ASSERT_TRUE(save("", "Weekly", "?OK"));
+    ASSERT_TRUE(save("", "Monthly", "?OK"));
+    add_definition("Weekly", 1, 1, "ABC", "Other Report");  // another family's title is its own
+    struct Case {
+        const char *row, *title, *button;
+        bool saved;
+    };
+    const Case cases[] = {
+        {"", "Weekly", "?OK", false},          {"", "weekly  ", "?PRINT", false},
+        {"Monthly", "WEEKLY", "?OK", false},   {"Monthly", "Weekly", "?PRINT", false},
+        {"Monthly", "Monthly", "?OK", true},   {"Weekly", "Weekly", "?PRINT", true},
+        {"", "Other", "?PRINT", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.row) + " as " + c.title + " by " + c.button);
+        const std::size_t told = session_.ui.message_transcript().size();
+        EXPECT_EQ(save(c.row, c.title, c.button), c.saved);
+        const auto said = session_.ui.message_transcript();
+        const auto refusal = std::find_if(said.begin() + static_cast<long>(told), said.end(),
+                                          [](const std::string& m) { return m.starts_with("Title Already Used"); });
+        EXPECT_EQ(refusal == said.end(), c.saved);
+        if (refusal != said.end()) {
+            EXPECT_EQ(*refusal, "Title Already Used: Another definition of this report is already titled \"" +
+                                    trim(std::string(c.title)) + "\".|Please give this one a title of its own.");
+        }
+    }
+    std::vector<std::string> titles;
+    Access_PRLimits().Set(PRLIM_KEYLIMITID);
+    while (Access_PRLimits().Next() == data::Level::Benign)
+        if (PRLIM.Report == "Test Report") titles.push_back(PRLIM.ReportTitle.clip());
+    EXPECT_EQ(titles, (std::vector<std::string>{"Weekly", "Monthly", "Other"}));
+    // A second copy would be titled as the first.
+    open_list([](framework::WindowDriver& d) {
+        d.select_row("?BROWSE:1", d.find_row("?BROWSE:1", 1, "Weekly"));
+        d.press("?DUPLICATE");
+        d.select_row("?BROWSE:1", d.find_row("?BROWSE:1", 1, "Weekly"));
+        d.press("?DUPLICATE");
+        d.close();
+    });
+    const auto said = session_.ui.message_transcript();
+    ASSERT_FALSE(said.empty());
+    EXPECT_EQ(said.back().rfind("Title Already Used: Another definition of this report is already titled \"Copy of Weekly\"", 0), 0u)
+        << said.back();
+    EXPECT_EQ(count(Access_PRLimits()), 5);
+}
+
 TEST_F(ReportLimitsTest, FavouriteIsAddedOncePerUser) {
     add_definition("Fave", 1, 2);
     session_.ui.expect_message("Report Added", "OK");

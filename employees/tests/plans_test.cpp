@@ -100,6 +100,25 @@ TEST_F(PlansTest, AddChangeAndDeleteAPlan) {
     EXPECT_TRUE(plans().empty());
 }
 
+// What is left to use of a plan is refused as the time-off detail and the time-off import refuse
+// a balance, the form kept open on it.
+TEST_F(PlansTest, ANegativeRemainderIsRefusedAsTheTimeOffFileIsRefusedIt) {
+    add_plan(vacation, 1, 1, "Month");
+    session.expect_message("Vacation -5 cannot be negative.", "OK");
+    session.on_window("BrowsePREmpTO",
+                      [](WindowDriver& w) { w.select_row("?BROWSE:1", 1).press("?CHANGE").press("?CLOSE"); });
+    session.next_window("UpdatePREmpTO", [](WindowDriver& f) {
+        f.type("?PRETO:EARNED", "-5").press("?OK");
+        EXPECT_TRUE(f.is_open());
+        EXPECT_EQ(f.window().focus(), f.window().number("?PRETO:EARNED"));
+        f.type("?PRETO:EARNED", "5").press("?OK");
+        EXPECT_FALSE(f.is_open());
+    });
+    open_list();
+    ASSERT_EQ(plans().size(), 1u);
+    EXPECT_DOUBLE_EQ(plans()[0].EARNED, 5);
+}
+
 TEST_F(PlansTest, TheIntervalSpreadsTheRateAndShowsItsFields) {
     add_plan(vacation, 1, 40, "Month");
     session.on_window("BrowsePREmpTO",

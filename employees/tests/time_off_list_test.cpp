@@ -69,12 +69,18 @@ TEST_F(TimeOffListTest, TheCheckBoxesAddInactiveAndTerminatedEmployeesInTheirCol
 }
 
 TEST_F(TimeOffListTest, AmountsAreEditedInPlaceAndUntouchedOnesKeepTheirPlaces) {
+    // a balance is refused as the employee's time-off detail and the time-off import refuse it,
+    // the row kept in edit at the refused cell
+    session.expect_message("Holiday -4.5 cannot be negative.", "OK");
     session.on_window("BrowseEmpTimeOff", [](WindowDriver& w) {
         w.select_row("?BROWSE:1", 1).press("?CHANGE");
         EXPECT_TRUE(w.visible("?EDIT:3"));
-        EXPECT_EQ(w.window().find("?EDIT:1"), nullptr);   // the id and name are not edited
-        w.type("?EDIT:3", "-4.5").press_key(key::Enter);  // a negative amount is saved as typed
-        EXPECT_EQ(w.cell("?BROWSE:1", 1, 3), "-4.50");
+        EXPECT_EQ(w.window().find("?EDIT:1"), nullptr);  // the id and name are not edited
+        w.type("?EDIT:3", "-4.5").press_key(key::Enter);
+        EXPECT_TRUE(w.visible("?EDIT:3"));
+        EXPECT_EQ(w.window().focus(), w.window().number("?EDIT:3"));
+        w.type("?EDIT:3", "4.5").press_key(key::Enter);
+        EXPECT_EQ(w.cell("?BROWSE:1", 1, 3), "4.50");
         // editing goes on in the next row: Di's sick amount changes, her vacation does not
         w.press_key(key::Tab).type("?EDIT:4", "3").press_key(key::Esc);
         // more places than the cell shows: what is shown is stored
@@ -85,7 +91,7 @@ TEST_F(TimeOffListTest, AmountsAreEditedInPlaceAndUntouchedOnesKeepTheirPlaces) 
     });
     open("BrowseEmpTimeOff");
     ASSERT_TRUE(fetch_employee(1));
-    EXPECT_DOUBLE_EQ(PRE.VacEarned, -4.5);
+    EXPECT_DOUBLE_EQ(PRE.VacEarned, 4.5);
     ASSERT_TRUE(fetch_employee(4));
     EXPECT_DOUBLE_EQ(PRE.SickEarned, 8.13);
     EXPECT_DOUBLE_EQ(PRE.VacEarned, 12.3456);

@@ -218,8 +218,7 @@ TEST_F(PaycheckRunTest, AnotherStationSavesWhileTheClerkLoadsTheChecks) {
         w.press("?CONTINUE");
     });
     session.expect_message(kProperly, std::string("&Yes"));
-    session.next_window("PaycheckOptions",
-                        [](WindowDriver& w) { w.type("?CHECKDATE", kRunDate).press("?PRINT"); });
+    session.next_window("PaycheckOptions", [](WindowDriver& w) { w.type("?CHECKDATE", kRunDate).press("?PRINT"); });
     (void)open("PaycheckOptions");
     EXPECT_FALSE(file_exists(holder));
     EXPECT_EQ(paid_marks(), (std::vector<std::uint8_t>{1, 1}));

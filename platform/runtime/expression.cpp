@@ -233,7 +233,7 @@ Value arithmetic(Op op, const Value& a, const Value& b) {
 
 class Evaluator {
   public:
-    explicit Evaluator(const Bindings& b) : b_(b) {}
+    explicit Evaluator(const Bindings& b, DivisionByZero zero = DivisionByZero::GivesZero) : b_(b), zero_(zero) {}
 
     bool failed = false;
     ExpressionError error;
@@ -271,6 +271,11 @@ class Evaluator {
                 if (failed) return scratch;
                 const Value& b = run(n.kids[1], s2);
                 if (failed) return scratch;
+                if (zero_ == DivisionByZero::Fails && (n.op == Op::Div || n.op == Op::Mod) && b.as_real() == 0) {
+                    failed = true;
+                    error = {kDivisionByZero, "Division by zero at position " + std::to_string(n.pos + 1)};
+                    return scratch;
+                }
                 scratch = arithmetic(n.op, a, b);
                 return scratch;
             }
@@ -340,6 +345,7 @@ class Evaluator {
 
   private:
     const Bindings& b_;
+    DivisionByZero zero_;
 
     const Value& name(const Node& n, Value& scratch) {
         if (const Value* p = b_.find(n.name)) return *p;
@@ -789,8 +795,9 @@ class Parser {
         if (n.op == Op::Call && (n.fn == Fn::Today || n.fn == Fn::Clock)) return;
         for (const Node& k : n.kids)
             if (k.op != Op::Const) return;
+        // A division by zero is left to the evaluation, which knows whether it is a fault.
         NoBindings none;
-        Evaluator ev(none);
+        Evaluator ev(none, DivisionByZero::Fails);
         Value scratch;
         const Value& v = ev.run(n, scratch);
         if (ev.failed) return;
@@ -1112,10 +1119,10 @@ std::variant<Expression, ExpressionError> Expression::compile(std::string_view t
     }
 }
 
-std::variant<Value, ExpressionError> Expression::evaluate(const Bindings& b) const {
+std::variant<Value, ExpressionError> Expression::evaluate(const Bindings& b, DivisionByZero zero) const {
     if (!root_) return ExpressionError{kBadExpression, "Empty expression"};
     try {
-        Evaluator ev(b);
+        Evaluator ev(b, zero);
         Value scratch;
         const Value& v = ev.run(*root_, scratch);
         if (ev.failed) return std::move(ev.error);
@@ -1152,10 +1159,10 @@ const std::string& Expression::text() const {
     return text_;
 }
 
-std::variant<Value, ExpressionError> evaluate(std::string_view text, const Bindings& b) {
+std::variant<Value, ExpressionError> evaluate(std::string_view text, const Bindings& b, DivisionByZero zero) {
     auto compiled = Expression::compile(text);
     if (auto* err = std::get_if<ExpressionError>(&compiled)) return std::move(*err);
-    return std::get<Expression>(compiled).evaluate(b);
+    return std::get<Expression>(compiled).evaluate(b, zero);
 }
 
 void ValueBindings::set(std::string_view name, Value v) {

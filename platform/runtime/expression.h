@@ -8,7 +8,7 @@
 //   ( )                       grouping, function calls
 //   -  +  NOT  ~              unary (NOT binds tighter than comparisons: NOT a = b is (NOT a) = b)
 //   ^                         power
-//   *  /  %                   division by zero gives 0
+//   *  /  %                   division by zero gives 0 (an error under DivisionByZero::Fails)
 //   +  -
 //   &                         text concatenation
 //   =  <>  ~=  NOT=  <  >  <=  =<  >=  =>  ~<  NOT<  ~>  NOT>
@@ -24,6 +24,7 @@
 // signs taken off by the caller; each part is one expression.
 // Functions: UPPER LOWER CLIP LEFT RIGHT CENTER SUB INSTRING INLIST LEN ALL VAL CHR NUMERIC
 // INT ABS ROUND INRANGE CHOOSE BAND BOR BXOR BSHIFT TODAY CLOCK DATE DAY MONTH YEAR.
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -70,7 +71,12 @@ enum ExpressionErrorCode : int {
     kUnknownName = 801,      // a name that is not bound
     kUnknownFunction = 802,  // a call of a function the evaluator does not know
     kWrongArgumentCount = 803,
+    kDivisionByZero = 804,   // only under DivisionByZero::Fails
 };
+
+// A division by zero gives 0 where formulas rely on it (a rate over no hours); an expression
+// that stands for a whole filter, evaluated once, takes it as a fault instead.
+enum class DivisionByZero : std::uint8_t { GivesZero, Fails };
 
 struct ExpressionError {
     int code = 0;         // runtime error code (800 bad expression, 801 unknown name ...)
@@ -89,7 +95,8 @@ class Expression {
     // Evaluates with the current values of the bindings. An unbound name gives an error value.
     // AND and OR stop at the first operand that decides them, so a name in the part not
     // evaluated is not looked up; check() looks up every name once.
-    std::variant<Value, ExpressionError> evaluate(const Bindings& b) const;
+    std::variant<Value, ExpressionError> evaluate(const Bindings& b,
+                                                  DivisionByZero zero = DivisionByZero::GivesZero) const;
     // Convenience for filters: true/false, or the error.
     std::variant<bool, ExpressionError> test(const Bindings& b) const;
     // Every name the expression reads is bound (e.g. before a filter runs over many rows).
@@ -107,6 +114,7 @@ class Expression {
 };
 
 // Compiles and evaluates once: the runtime's EVALUATE.
-std::variant<Value, ExpressionError> evaluate(std::string_view text, const Bindings& b);
+std::variant<Value, ExpressionError> evaluate(std::string_view text, const Bindings& b,
+                                              DivisionByZero zero = DivisionByZero::GivesZero);
 
 }  // namespace qal

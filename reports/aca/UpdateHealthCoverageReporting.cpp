@@ -851,7 +851,8 @@ class UpdateHealthCoverageReporting final : public WindowManager {
         std::string months;
         if (employee) {
             PRE.EmployeeID = loaded_id_;
-            SaveEmployeeCodes();
+            // A row that could not take the codes (said so, shown as stored) takes no coverage.
+            if (!SaveEmployeeCodes()) return;
             (void)Access_PREmp().TryFetch(PRE_KEYEMPLOYEEID);
             s.COVEREDINDIVIDUAL = PRE.FullName.clip();
             months = PRE.CoverageMonths.str();

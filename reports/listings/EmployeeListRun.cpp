@@ -4,6 +4,7 @@
 #include <tuple>
 
 #include "core/AccessRights.h"
+#include "core/EmployeeWalk.h"
 #include "core/ReportLimitLines.h"
 #include "platform/data/globals.h"
 #include "platform/data/records/EXPIRE.h"
@@ -195,10 +196,15 @@ std::string employee_list_line(std::uint32_t limit_id) {
 std::vector<std::string> EmployeeListRun::range_and_list_lines(bool sort_line) const {
     std::vector<std::string> lines;
     if (sort_line) lines.push_back(by_id() ? "Sort by Employee ID" : "Sort by Employee Name");
+    // A range kept without the names of its ends is named from its ids.
+    const auto named = [](const std::string& stored, std::uint32_t id) {
+        return stored.empty() && id != 0 ? core::employee_full_name(id) : stored;
+    };
     if (PRLIM.SELECTEDEMPLOYEES == 1)
         lines.push_back(by_id() ? "Employees: " + std::to_string(PRLIM.EMPLOYEEFROM) + " TO " +
                                       std::to_string(PRLIM.EMPLOYEETO)
-                                : "Employees: " + PRLIM.NameFrom.clip() + " TO " + PRLIM.NameTo.clip());
+                                : "Employees: " + named(PRLIM.NameFrom.clip(), PRLIM.EMPLOYEEFROM) + " TO " +
+                                      named(PRLIM.NameTo.clip(), PRLIM.EMPLOYEETO));
     return lines;
 }
 

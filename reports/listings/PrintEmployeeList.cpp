@@ -18,6 +18,7 @@
 #include "platform/data/records/Images.h"
 #include "platform/data/records/LimList.h"
 #include "platform/data/records/Notes.h"
+#include "platform/data/records/POLIMITS.h"
 #include "platform/data/records/PRDDep.h"
 #include "platform/data/records/PRDed.h"
 #include "platform/data/records/PREmp.h"
@@ -136,11 +137,12 @@ const Grid kTenureGrid{"?TENURE",
                         {"Duration", 2200, 1800},
                         {"Termination Reason", 4000, 3500}}};
 const Grid kDocumentGrid{"?DOCUMENTS",
-                         {{"Document", 0, 1600},
-                          {"Carrier", 1600, 1800},
-                          {"Policy Number", 3400, 1500},
-                          {"Effective", 4900, 900},
-                          {"Expires", 5800, 900}}};
+                         {{"Document Name", 0, 1500},
+                          {"Effective Date", 1500, 850},
+                          {"Expiration Date", 2350, 850},
+                          {"Administrative Agency", 3200, 1600},
+                          {"Document Number", 4800, 1450},
+                          {"Document On File", 6250, 1250}}};
 const Grid kDependentGrid{"?DEPENDENTS",
                           {{"Name", 0, 2200},
                            {"Relationship", 2200, 1300},
@@ -304,6 +306,28 @@ std::string last_four(std::string_view number) {
     return std::string(n.size() - 4, 'x') + n.substr(n.size() - 4);
 }
 
+// A box as the listing prints and exports it: "(X)" ticked, "(  )" not, before its caption.
+std::string box(bool ticked, std::string_view caption) {
+    return std::string(ticked ? "(X) " : "(  ) ") + std::string(caption);
+}
+
+// The ethnic group in the words of the federal categories; another code as it is kept.
+std::string ethnic_group(std::string_view code) {
+    static constexpr std::pair<std::string_view, std::string_view> kGroups[] = {
+        {"American Indian", "American Indian or Alaska Native"},
+        {"Asian", "Asian"},
+        {"African American", "Black or African American"},
+        {"Caucasian", "White"},
+        {"Hispanic", "Hispanic or Latino"},
+        {"Pacific", "Native Hawaiian or Other Pacific Islander"},
+        {"Mixed", "Two or More Races"},
+        {"Other", "Other"}};
+    const std::string c = clip(code);
+    for (const auto& [kept, words] : kGroups)
+        if (c == kept) return std::string(words);
+    return c;
+}
+
 std::string ssn_text(std::int32_t ssn) {
     return ssn ? format_integer(ssn, "@p###-##-####p") : std::string();
 }
@@ -340,7 +364,7 @@ class PrintEmployeeList final : public EmployeeListRun {
     template <class F>
     static void for_files(F f) {
         for (auto* r :
-             {&Relate_EXPIRE(), &Relate_Images(), &Relate_Notes(), &Relate_PRDed(), &Relate_UserDef(),
+             {&Relate_EXPIRE(), &Relate_Images(), &Relate_Notes(), &Relate_POLIMITS(), &Relate_PRDed(), &Relate_UserDef(),
               &Relate_PREmpS(), &Relate_PREmpL(), &Relate_PRDDep(), &Relate_PREmpD(), &Relate_PREmp(),
               &Relate_PREmpDep(), &Relate_PREmpTrm(), &Relate_PREmpHst(), &Relate_PRPrior(),
               &Relate_PRPriorD(), &Relate_PRPriorL(), &Relate_PRPriorS(), &Relate_PRTrans()})
@@ -350,6 +374,10 @@ class PrintEmployeeList final : public EmployeeListRun {
     // Printing through the two band shapes.
     void heading(std::string_view title, std::string_view export_title = {});
     void pair_row(std::string_view p1, std::string v1, std::string_view p2 = {}, std::string v2 = {});
+    // Prompt and value pairs, two to a row, in their order.
+    void pairs(const std::vector<std::pair<std::string, std::string>>& items);
+    // A heading within a section, on a row of its own.
+    void sub_heading(std::string_view title);
     // The grid's column heads; deferred, they print only before its first row.
     void grid_heading(const Grid& g, bool deferred = false);
     void grid_row(const Grid& g, std::vector<std::string> cells);
@@ -427,11 +455,16 @@ report::ReportLayout PrintEmployeeList::layout() {
     report::Band& pairs = l.detail("?PAIRS", kLine);
     for (int i = 0; i < 2; ++i) {
         const Mils x = i * 3750;
-        pairs.field("?PROMPT" + std::to_string(i + 1), {x, 0, 1500, kText}, "@s40",
+        pairs.field("?PROMPT" + std::to_string(i + 1), {x, 0, 1700, kText}, "@s40",
                     [this, i] { return Value(pair_[static_cast<std::size_t>(2 * i)]); });
-        pairs.field("?VALUE" + std::to_string(i + 1), {x + 1550, 0, 2150, kText}, "@s60",
+        pairs.field("?VALUE" + std::to_string(i + 1), {x + 1750, 0, 1950, kText}, "@s60",
                     [this, i] { return Value(pair_[static_cast<std::size_t>(2 * i + 1)]); });
     }
+
+    report::Band& boxes = l.detail("?BOXES", kLine);
+    for (int i = 0; i < 2; ++i)
+        boxes.field("?BOX" + std::to_string(i + 1), {i * 3750, 0, 3700, kText}, "@s80",
+                    [this, i] { return Value(pair_[static_cast<std::size_t>(2 * i)]); });
 
     for (const Grid* g : kGrids) {
         // Headings wrap onto a second line where their column is narrow.
@@ -478,6 +511,27 @@ void PrintEmployeeList::pair_row(std::string_view p1, std::string v1, std::strin
     std::string row = pair_[0] + "\t" + pair_[1];
     if (!p2.empty()) row += "\t" + pair_[2] + "\t" + pair_[3];
     export_row(row);
+}
+
+void PrintEmployeeList::pairs(const std::vector<std::pair<std::string, std::string>>& items) {
+    for (std::size_t i = 0; i < items.size(); i += 2) {
+        // Boxes (no prompt) take the whole width of their half.
+        const bool boxes = items[i].first.empty() && (i + 1 >= items.size() || items[i + 1].first.empty());
+        if (boxes) {
+            pair_ = {items[i].second, "", i + 1 < items.size() ? items[i + 1].second : "", ""};
+            print("?BOXES");
+            export_row(pair_[0] + (pair_[2].empty() ? "" : "\t\t" + pair_[2]));
+        } else if (i + 1 < items.size())
+            pair_row(items[i].first, items[i].second, items[i + 1].first, items[i + 1].second);
+        else
+            pair_row(items[i].first, items[i].second);
+    }
+}
+
+void PrintEmployeeList::sub_heading(std::string_view title) {
+    pair_ = {std::string(title), "", "", ""};
+    print("?PAIRS");
+    export_row("_____________ " + std::string(title) + " _____________");
 }
 
 void PrintEmployeeList::grid_heading(const Grid& g, bool deferred) {
@@ -596,45 +650,102 @@ void PrintEmployeeList::personal_data() {
         ssn = ssn_text(PRE.SSN);
     else if (PRLIM.INCLUDEGL == 2 && PRE.SSN)
         ssn = "xxx-xx-" + ssn_text(PRE.SSN).substr(7);
-    pair_row("Social Security #:", ssn, "Status:",
-             PRE.Status == 1   ? "Active"
-             : PRE.Status == 2 ? "Terminated"
-                               : "Inactive");
-    pair_row("Birth Date:", date_text(PRE.BirthDate), "Hire Date:", date_text(PRE.HireDate));
-    pair_row("Home Phone:", PRE.Phone.clip(), "Mobile Phone:", PRE.Phone2.clip());
-    pair_row("Email:", PRE.Email.clip(), "Sex:", PRE.Sex.clip());
-    pair_row("Emergency Contact:", PRE.EmergencyCont.clip(),
-             "Emergency Phone:", PRE.EmergencyContPhone.clip());
-    pair_row("Classification:", PRE.Classification.clip(), "Driver's License:", PRE.DriverLicense.clip());
-    export_row("_____________ Defaults for Timesheet Entry _____________");
-    pair_row("Default Job:", PRE.DefaultJob.clip(), "Default Cost Code:", PRE.DefaultCostCode.clip());
-    pair_row("Workers Comp Code:", PRE.WComp.clip(), "Certified Code:", PRE.Certified.clip());
-    pair_row("Tax State:", PRE.TaxState.clip(), "Workers Comp State:", PRE.WCompState.clip());
-    export_row("_____________ Wage Rate Information _____________");
-    // Pay stays with users who hold the confidential right.
-    const auto rate = [this](double v) { return trim(format(confidential() ? v : 0.0, "@n-10.4")); };
-    pair_row("Pay Type:", PRE.PayType.clip(), "Pay Periods:", PRE.PayPeriods.to_string());
-    pair_row("Regular Rate:", rate(PRE.RegularRate), "Overtime Rate:", rate(PRE.OvertimeRate));
-    pair_row("Premium Rate:", rate(PRE.PremiumRate), "Yearly Salary:",
-             trim(format(confidential() ? Decimal(PRE.YearlySalary) : Decimal(0), "@n-15.2")));
+    const std::string status = PRE.Status == 1 ? "Active" : PRE.Status == 2 ? "Terminated" : "Inactive";
+    pairs({{"External ID:", PRE.ExternalID.clip()},
+           {"Mobile Phone:", PRE.Phone2.clip()},
+           {"Home Phone:", PRE.Phone.clip()},
+           {"Work Status:", status},
+           {"Social Security #:", ssn},
+           {"Driver's License:", PRE.DriverLicense.clip()},
+           {"Marital Status:", PRE.MaritalStatus ? "Married" : "Single"},
+           {"Classification:", PRE.Classification.clip()},
+           {"Email 1:", PRE.Email.clip()},
+           {"Email 2:", PRE.Email2.clip()},
+           {"Gender:", PRE.Sex.clip()},
+           {"Ethnic Group:", ethnic_group(PRE.EthnicCode.view())},
+           {"Emergency Contact:", PRE.EmergencyCont.clip()},
+           {"Relationship:", PRE.EMERGENCYCONTRELATIONSHIP.clip()},
+           {"Phone 1:", PRE.EmergencyContPhone.clip()},
+           {"Phone 2:", PRE.EMERGENCYCONTMOBILE.clip()},
+           {"Birth Date:", date_text(PRE.BirthDate)},
+           {"Hire Date:", date_text(PRE.HireDate)},
+           {"Termination Date:", date_text(PRE.TerminationDate)},
+           {"Termination Reason:", cut(PRE.TerminationReason.clip(), 20)},
+           {"ReHired:", date_text(PRE.ReHireDate)},
+           {"Last Date Worked:", date_text(PRE.LASTDATEWORKED)},
+           {"Pay Periods/Year:", PRE.PayPeriods.to_string()},
+           {"Pay FICA:", PRE.FICA == 1 ? "Yes" : "No"}});
+    sub_heading("Defaults for Timesheet Entry");
+    const auto small = [](long long v) { return v ? std::to_string(v) : std::string(); };
+    pairs({{"", box(PRE.WCExempt != 0, "Force WC Code Match")}});
+    pairs({{"GL Account:", PRE.DefaultAccount.clip()},
+           {"Work Comp Code:", PRE.WComp.clip()},
+           {"Liability Code:", PRE.Liability.clip()},
+           {"Certified Code:", PRE.Certified.clip()},
+           {"Fringe Table:", small(PRE.DefaultUnion)},
+           {"Shift:", PRE.Shift.clip()},
+           {"Job:", PRE.DefaultJob.clip()},
+           {"Cost Code:", PRE.DefaultCostCode.clip()},
+           {"Pay Package:", small(PRE.DEFAULTPAYPAK)}});
+    sub_heading("Wage Rate Information");
+    // Pay, the last raise's included, stays with users who hold the confidential right.
+    const auto rate = [this](double v) { return confidential() && v != 0 ? trim(format(v, "@n-10.4")) : std::string(); };
+    const auto amount = [this](const Decimal& v) { return confidential() ? money(v) : std::string(); };
+    std::vector<std::pair<std::string, std::string>> wage{{"Pay Type:", PRE.PayType.clip()},
+                                                          {"Last Raise Date:", date_text(PRE.LASTRAISEDATE)}};
+    if (PRE.PayType.clip() == "Salary") {
+        wage.push_back({"Annual Salary:", amount(Decimal(PRE.YearlySalary))});
+        wage.push_back({"Last Raise Annual Amount:", amount(PRE.LASTRAISEANNUALAMOUNT)});
+    } else {
+        wage.push_back({"Regular Rate:", rate(PRE.RegularRate)});
+        wage.push_back({"Overtime Rate:", rate(PRE.OvertimeRate)});
+        wage.push_back({"Premium Rate:", rate(PRE.PremiumRate)});
+        wage.push_back({"Last Raise Hourly Amount:", amount(PRE.LASTRAISEHOURLYAMOUNT)});
+    }
+    pairs(wage);
 }
 
 void PrintEmployeeList::w4_information() {
     heading("W-4 Information");
-    pair_row("Marital Status:", PRE.FedMaritalStatus.clip(),
-             "Federal Exemptions:", PRE.FedExempt.to_string());
-    pair_row("Additional Federal:", money(PRE.AdditionalFederal),
-             "State Exemptions:", PRE.StateExempt.to_string());
-    pair_row("Additional State:", money(PRE.AdditionalState), "W-4 Form Year:", PRE.W4FormYear.clip());
+    const std::string marital = PRE.FedMaritalStatus.clip();
+    const std::string table = marital == "Single" ? "Single or Married Filing Separately" : marital;
+    std::string extra = "None";
+    if (!PRE.AdditionalFederal.value().is_zero())
+        extra = PRE.AdditionalFederalType ? trim(format(PRE.AdditionalFederal.value(), "@n15.2~%~")) + " of Gross"
+                                          : trim(format(PRE.AdditionalFederal.value(), "@n$15.2"));
+    const bool new_form = PRE.W4FormYear.clip() == "2020";
+    const auto figure = [](const Decimal& d) { return trim(format(d, "@n12.2")); };
+    pairs({{"", box(!new_form, "Use Old W-4 (2019 or older)")},
+           {"", box(new_form, "Use New W-4 (2020 or newer)")},
+           {"Federal Tax Withholding Table:", table},
+           {"Number of allowances claimed:", PRE.FedExempt.to_string()}});
+    pairs({{"", box(PRE.W4STEP2CHECKBOX != 0, "Use alternate withholding table - Step 2(c)")}});
+    pairs({{"Extra Federal Withholding:", extra},
+           {"Amount claimed - Step 3:", figure(PRE.FEDEXEMPTAMOUNT)},
+           {"Other income - Step 4(a):", figure(PRE.FEDOTHERINCOME)},
+           {"Deductions - Step 4(b):", figure(PRE.FEDTOTALDEDUCTIONS)}});
 }
 
 void PrintEmployeeList::w2_options() {
     heading("W-2 Print Options");
-    read_prior(year());
-    const auto box = [](std::uint8_t v) { return std::string(v ? "Yes" : "No"); };
-    pair_row("W 213 a", box(PRP.W213a), "W 213 b", box(PRP.W213b));
-    pair_row("W 213 c", box(PRP.W213c));
-    read_prior(static_cast<std::uint16_t>(year_of(today())));
+    // The employee's own W-2 settings; without a row, only the box 12 deductions print.
+    auto& pol = Access_POLIMITS();
+    pol.Clear();
+    POL.Report = "Employee W2 Settings";
+    POL.ReportTitle = std::to_string(PRE.EmployeeID);
+    if (pol.TryFetch(POL_KEYREPORT) != Level::Benign) {
+        pol.Clear();
+        POL.PrintDeductionsInBox12 = 1;
+    }
+    pairs({{"", box(POL.PrintLocalTaxInfo != 0, "Print Local Tax Information")},
+           {"", box(POL.PrintDeductionsInBox12 != 0, "Print Qualified Plan Deductions in Box 12")},
+           {"", box(POL.IncludeNonTaxInBox1 != 0, "Include Nontaxable Other Income in Box 1")},
+           {"", box(POL.DeductNonSS != 0, "Deduct Non SS Other Pay from Box 3")},
+           {"", box(POL.DeductNonMC != 0, "Deduct Non MC Other Pay from Box 5")},
+           {"", box(POL.Include125 != 0, "Include Section 125 Deductions in Box 14")}});
+    sub_heading("When printing this employee's W-2:");
+    pairs({{"", box(POL.OverrideDefault == 0, "Use Default W-2 Settings")},
+           {"", box(POL.OverrideDefault != 0, "Use the W-2 Settings from preview")}});
 }
 
 void PrintEmployeeList::user_fields() {
@@ -917,8 +1028,8 @@ void PrintEmployeeList::documents() {
     EXP.EMPLOYEEID = PRE.EmployeeID;
     e.Set(EXP_KEYEMPLOYEEID, EXP_KEYEMPLOYEEID);
     while (e.Next() == Level::Benign && EXP.EMPLOYEEID == PRE.EmployeeID)
-        grid_row(kDocumentGrid, {EXP.Document.clip(), EXP.Carrier.clip(), EXP.PolicyNumber.clip(),
-                                 date_text(EXP.EFFECTIVEDATE), date_text(EXP.EXPIREDATE)});
+        grid_row(kDocumentGrid, {EXP.Document.clip(), date_text(EXP.EFFECTIVEDATE), date_text(EXP.EXPIREDATE),
+                                 EXP.Carrier.clip(), EXP.PolicyNumber.clip(), EXP.CERTIFICATE == 1 ? "X" : ""});
 }
 
 void PrintEmployeeList::dependents() {

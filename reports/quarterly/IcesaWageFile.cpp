@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "core/AccessRights.h"
+#include "core/ShowExportErrors.h"
 #include "core/W2ErrorQ.h"
 #include "platform/data/file_manager.h"
 #include "platform/data/records/PRDetail.h"
@@ -516,13 +517,8 @@ bool write_icesa_file(std::string_view state, int year, int quarter, std::string
     }
     const IcesaInput input = gather_icesa_input(state, year, quarter, account, entries);
     if (!icesa_employer_complete(input)) {
-        message("File Export found " + std::to_string(core::W2ErrorQ::Records()) + " Error(s).", "NOTE...",
-                Icon::Exclamation);
-        (void)ProcedureTable::instance().call("BrowseW2Errors");
-        message(
-            "Export Process was halted due to errors.  Please make the necessary corrections before "
-            "reporting again.",
-            "NOTE...", Icon::Exclamation);
+        core::ShowExportErrors();
+        core::SayExportHalted();
         return false;
     }
     const IcesaText text = icesa_file_text(input);

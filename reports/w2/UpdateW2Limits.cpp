@@ -6,6 +6,7 @@
 
 #include "core/ProcedureRegistration.h"
 #include "core/ReportLimitsForm.h"
+#include "core/ShowLaunchError.h"
 #include "platform/data/globals.h"
 #include "platform/data/records/PREmp.h"
 #include "platform/data/records/PRLimits.h"
@@ -14,7 +15,6 @@
 #include "platform/framework/dialogs.h"
 #include "platform/framework/event.h"
 #include "platform/framework/keys.h"
-#include "platform/framework/lookup.h"
 #include "platform/runtime/datetime.h"
 #include "platform/runtime/files.h"
 #include "platform/runtime/message.h"
@@ -28,6 +28,13 @@ namespace qal::w2 {
 namespace {
 
 using framework::ControlKind;
+
+// The filing agency's employer pages, where the electronic file is sent; the link opens them
+// only, never an address from a setting or the data.
+constexpr const char* kSsaSiteCaption = "www.ssa.gov/employer";
+constexpr const char* kSsaSite = "https://www.ssa.gov/employer/";
+constexpr const char* kFormatsHelp = "html/PR_W2_Forms_Year_End.htm#pr_w2_insert_or_change_a_w2_report";
+constexpr const char* kOptionsHelp = "html/PR_W2_Forms_Year_End.htm#pr_w2_forms_options_defined";
 
 constexpr framework::ControlSpec kW2FormControls[] = {
     {ControlKind::Sheet, "?SHEET1", ""},
@@ -113,25 +120,30 @@ constexpr framework::ControlSpec kW2FormControls[] = {
     {ControlKind::Radio, "?PRLIM:SELECTEDEMPLOYEES:RADIO3", "List", "?PRLIM:SELECTEDEMPLOYEES"},
     {ControlKind::Button, "?EDITLIST", "Edit List", "?EMPLOYEEGROUP"},
     {ControlKind::Prompt, "?FROMPROMPT", "From", "?EMPLOYEEGROUP"},
-    {ControlKind::Entry, "?PRLIM:EMPLOYEEFROM", "", "?EMPLOYEEGROUP", "@n_9"},
-    {ControlKind::Button, "?CALLLOOKUP:EMPLOYEEFROM", "", "?EMPLOYEEGROUP"},
+    {ControlKind::DropList, "?PRE:FULLNAME", "", "?EMPLOYEEGROUP", "@s50"},
     {ControlKind::Prompt, "?TOPROMPT", "To", "?EMPLOYEEGROUP"},
-    {ControlKind::Entry, "?PRLIM:EMPLOYEETO", "", "?EMPLOYEEGROUP", "@n_9"},
-    {ControlKind::Button, "?CALLLOOKUP:EMPLOYEETO", "", "?EMPLOYEEGROUP"},
+    {ControlKind::DropList, "?PRE1:FULLNAME", "", "?EMPLOYEEGROUP", "@s50"},
     {ControlKind::Button, "?USERDEFINED", "User Defined", "?EMPLOYEEGROUP"},
     {ControlKind::Option, "?PRLIM:INCLUDEGL", "File Export Options", "?DISABLEGROUP2"},
     {ControlKind::Radio, "?PRLIM:INCLUDEGL:RADIO1", "No File Export", "?PRLIM:INCLUDEGL"},
     {ControlKind::Radio, "?PRLIM:INCLUDEGL:RADIO2", "Text File for Official Government Filing at ",
      "?PRLIM:INCLUDEGL"},
     {ControlKind::Radio, "?PRLIM:INCLUDEGL:RADIO3", "Plain Text File (CSV)", "?PRLIM:INCLUDEGL"},
+    {ControlKind::Button, "?SSALINK", kSsaSiteCaption, "?DISABLEGROUP2"},
     {ControlKind::Group, "?TEXTGROUP", "Options for Electronic Filing Text File", "?DISABLEGROUP2"},
     {ControlKind::Prompt, "?PIN:PROMPT", "User Identification Number", "?TEXTGROUP"},
     {ControlKind::Entry, "?PERSONALIDENTIFICATIONNUMBER", "", "?TEXTGROUP", "@s8"},
+    {ControlKind::Prompt, "?EXAMPLE:PROMPT", "File to be Exported: (example: /home/payroll/w2report.txt)",
+     "?TEXTGROUP"},
     {ControlKind::Prompt, "?FOLDER:PROMPT", "Folder", "?TEXTGROUP"},
     {ControlKind::Entry, "?LOC:FOLDERNAME", "", "?TEXTGROUP", "@s250"},
     {ControlKind::Button, "?FILEDIALOG", "", "?TEXTGROUP"},
     {ControlKind::Prompt, "?FILE:PROMPT", "Filename", "?TEXTGROUP"},
     {ControlKind::Entry, "?LOC:FILENAME", "", "?TEXTGROUP", "@s50"},
+    {ControlKind::Prompt, "?PRLIM:FILENAME:2:PROMPT", "Contact Person", "?TEXTGROUP"},
+    {ControlKind::Entry, "?PRLIM:FILENAME:2", "", "?TEXTGROUP", "@s100"},
+    {ControlKind::Prompt, "?PRLIM:FIELDLIST:2:PROMPT", "Email Address", "?TEXTGROUP"},
+    {ControlKind::Entry, "?PRLIM:FIELDLIST:2", "", "?TEXTGROUP", "@s100"},
     {ControlKind::Check, "?PRLIM:INCLUDEOTHER", "Include State Information", "?TEXTGROUP"},
     {ControlKind::Prompt, "?PRLIM:QUARTER:PROMPT", "Unemp Quarter", "?TEXTGROUP"},
     {ControlKind::Spin, "?PRLIM:QUARTER", "", "?TEXTGROUP", "@n1b"},
@@ -143,6 +155,8 @@ constexpr framework::ControlSpec kW2FormControls[] = {
     {ControlKind::Prompt, "?RETURNEMAIL:PROMPT", "Email address", "?TEXTGROUP"},
     {ControlKind::Entry, "?RETURNEMAIL", "", "?TEXTGROUP", "@s40"},
     {ControlKind::Group, "?CSVGROUP", "Options for Plain Text File", "?TAB3"},
+    {ControlKind::Prompt, "?EXAMPLE:PROMPT:2", "File to be Exported: (example: /home/payroll/w2report.csv)",
+     "?CSVGROUP"},
     {ControlKind::Prompt, "?FOLDER:PROMPT:2", "Folder", "?CSVGROUP"},
     {ControlKind::Entry, "?LOC:FOLDERNAME:2", "", "?CSVGROUP", "@s250"},
     {ControlKind::Button, "?FILEDIALOG:2", "", "?CSVGROUP"},
@@ -175,12 +189,16 @@ constexpr framework::FormField kW2FormFields[] = {
     {"?PRLIM:SELECTEDACCOUNTS", "PRLIM:SELECTEDACCOUNTS"},
     {"?PRLIM:JOBTO", "PRLIM:JobTo"},
     {"?PRLIM:SELECTEDEMPLOYEES", "PRLIM:SELECTEDEMPLOYEES"},
-    {"?PRLIM:EMPLOYEEFROM", "PRLIM:EMPLOYEEFROM"},
-    {"?PRLIM:EMPLOYEETO", "PRLIM:EMPLOYEETO"},
+    {"?PRE:FULLNAME", "PRLIM:EMPLOYEEFROM"},
+    {"?PRE1:FULLNAME", "PRLIM:EMPLOYEETO"},
     {"?PRLIM:INCLUDEGL", "PRLIM:INCLUDEGL"},
     {"?PRLIM:INCLUDEOTHER", "PRLIM:INCLUDEOTHER"},
     {"?PRLIM:QUARTER", "PRLIM:QUARTER"},
     {"?PRLIM:NAMEFROM", "PRLIM:NameFrom"},
+    // The file group's contact person and address are the general tab's, shown at full width;
+    // coming after them, they are the ones a save reads last.
+    {"?PRLIM:FILENAME:2", "PRLIM:Filename", true},
+    {"?PRLIM:FIELDLIST:2", "PRLIM:FieldList"},
 };
 
 // The radio buttons of the option groups and the values they store.
@@ -193,17 +211,8 @@ constexpr RadioValues kTextRadios[] = {
     {"?KINDOFPAYER", "RMAFXHQ"},    {"?PRLIM:PRINTORDER", "TSYFN"},
 };
 
-constexpr std::array<const char*, 3> kRangeControls{"?FROMPROMPT", "?PRLIM:EMPLOYEEFROM",
-                                                    "?CALLLOOKUP:EMPLOYEEFROM"};
-constexpr std::array<const char*, 3> kRangeToControls{"?TOPROMPT", "?PRLIM:EMPLOYEETO",
-                                                      "?CALLLOOKUP:EMPLOYEETO"};
-
-bool employee_exists(const Value& v) {
-    const auto id = static_cast<std::uint32_t>(v.as_decimal().to_int64());
-    Access_PREmp().Clear();
-    PRE.EmployeeID = id;
-    return Access_PREmp().TryFetch(PRE_KEYEMPLOYEEID) == data::Level::Benign;
-}
+constexpr std::array<const char*, 4> kRangeControls{"?FROMPROMPT", "?PRE:FULLNAME", "?TOPROMPT",
+                                                    "?PRE1:FULLNAME"};
 
 }  // namespace
 
@@ -227,9 +236,7 @@ class UpdateW2Limits final : public core::ReportLimitsForm {
         control("?PRLIM:QUARTER").low = Value(1);
         control("?PRLIM:QUARTER").high = Value(4);
         control("?MOD:SSLIMIT").read_only = true;
-        for (const char* b :
-             {"?CALLLOOKUP:EMPLOYEEFROM", "?CALLLOOKUP:EMPLOYEETO", "?FILEDIALOG", "?FILEDIALOG:2"})
-            control(b).icon = "Lookup.ico";
+        for (const char* b : {"?FILEDIALOG", "?FILEDIALOG:2"}) control(b).icon = "Lookup.ico";
         for (const char* e : {"?LOC:FOLDERNAME", "?LOC:FOLDERNAME:2"})
             control(e).alerted_keys.push_back(framework::key::F2);
         bind_fields(kW2FormFields);
@@ -257,20 +264,9 @@ class UpdateW2Limits final : public core::ReportLimitsForm {
         control("?PREFERREDMETHOD").bind(framework::bind(preferred_method_));
         control("?RETURNEMAIL").bind(framework::bind(return_email_));
         control("?MOD:SSLIMIT").bind(framework::bind(ss_limit_));
-        for (const char* entry : {"?PRLIM:EMPLOYEEFROM", "?PRLIM:EMPLOYEETO"}) {
-            const bool from = std::string_view(entry) == "?PRLIM:EMPLOYEEFROM";
-            add_lookup({.entry = entry,
-                        .find = [](const Value& v) { return v.as_decimal().is_zero() || employee_exists(v); },
-                        .picker = "BrowsePREmp",
-                        .picked = [] { return Value(PRE.EmployeeID); },
-                        .button = from ? "?CALLLOOKUP:EMPLOYEEFROM" : "?CALLLOOKUP:EMPLOYEETO",
-                        .position =
-                            [](const Value& v) {
-                                PRE.EmployeeID = static_cast<std::uint32_t>(v.as_decimal().to_int64());
-                            }});
-        }
         keep_type_ahead({"?LOC:FILENAME", "?LOC:FILENAME:2", "?LOC:FOLDERNAME", "?LOC:FOLDERNAME:2",
-                         "?PRLIM:FIELDLIST", "?PRLIM:FILENAME", "?PRLIM:NAMEFROM", "?PRLIM:NAMETO",
+                         "?PRLIM:FIELDLIST", "?PRLIM:FIELDLIST:2", "?PRLIM:FILENAME", "?PRLIM:FILENAME:2",
+                         "?PRLIM:NAMEFROM", "?PRLIM:NAMETO",
                          "?PRLIM:REPORTTITLE", "?PERSONALIDENTIFICATIONNUMBER", "?RETURNEMAIL"});
     }
 
@@ -278,7 +274,7 @@ class UpdateW2Limits final : public core::ReportLimitsForm {
         Access_PRState().UseFile();
         const int rc = ReportLimitsForm::init();
         if (request == framework::DeleteRecord) return rc;
-        set_help("?HELP", "html/PR_W2_Forms_Year_End.htm#pr_w2_insert_or_change_a_w2_report");
+        set_help("?HELP", kFormatsHelp);
         if (request == framework::InsertRecord)
             window_.title = "Adding a W-2 Report  (New)";
         else if (request == framework::ChangeRecord)
@@ -314,6 +310,16 @@ class UpdateW2Limits final : public core::ReportLimitsForm {
         while (st.Next() == data::Level::Benign)
             states.push_back({PRS.StateID.clip(), Value(PRS.StateID.clip())});
         selected_state_ = PRLIM.StateID.empty() ? "All" : PRLIM.StateID.clip();
+        // Every employee by name, whatever the status: a stored id no longer on file shows blank
+        // and stays until another is chosen.
+        const PREmpRecord kept = PRE;
+        auto& from = control("?PRE:FULLNAME").items;
+        auto& emp = Access_PREmp();
+        emp.Clear();
+        emp.Set(PRE_KEYEMPLOYEENAME);
+        while (emp.Next() == data::Level::Benign) from.push_back({PRE.FullName.clip(), Value(PRE.EmployeeID)});
+        control("?PRE1:FULLNAME").items = from;
+        PRE = kept;
         show_rules();
         window_.display();
         note_shown();
@@ -348,7 +354,7 @@ class UpdateW2Limits final : public core::ReportLimitsForm {
                 file_ = DefaultExportFile(PRLIM.W2YEAR);
             }
             window_.display();
-        } else if (name == "?PRLIM:EMPLOYEEFROM") {
+        } else if (name == "?PRE:FULLNAME") {
             window_.update();
             if (PRLIM.EMPLOYEETO == 0) {
                 PRLIM.EMPLOYEETO = PRLIM.EMPLOYEEFROM;
@@ -361,6 +367,10 @@ class UpdateW2Limits final : public core::ReportLimitsForm {
             ReportFilter = "PREmpUD";
             (void)ProcedureTable::instance().call("BROWSELIMLISTUD");
             window_.display();
+        } else if (name == "?SSALINK") {
+            (void)core::OpenWebPage(kSsaSite, "the program");
+        } else if (name == "?HELP") {
+            set_help("?HELP", control("?SHEET1").choice <= 1 ? kFormatsHelp : kOptionsHelp);
         } else if (name == "?FILEDIALOG" || name == "?FILEDIALOG:2") {
             window_.update();
             framework::FileDialogRequest r;
@@ -410,7 +420,6 @@ class UpdateW2Limits final : public core::ReportLimitsForm {
     void show_rules() {
         const auto mode = PRLIM.SELECTEDEMPLOYEES;
         for (const char* c : kRangeControls) control(c).hidden = mode != 1;
-        for (const char* c : kRangeToControls) control(c).hidden = mode != 1;
         control("?EDITLIST").hidden = mode != 2;
         control("?PRLIM:UNPAIDEARNINGS").disabled =
             locked() || (PRLIM.STATEFEDERAL != "A" && PRLIM.STATEFEDERAL != "B");

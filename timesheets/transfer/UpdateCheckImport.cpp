@@ -8,6 +8,7 @@
 
 #include "core/AccessRights.h"
 #include "core/ProcedureRegistration.h"
+#include "core/ReportLimitsList.h"
 #include "platform/data/globals.h"
 #include "platform/data/records/PRLimits.h"
 #include "platform/data/records/PRTIMX.h"
@@ -256,6 +257,10 @@ class UpdateCheckImport final : public UpdateForm {
         PRLIM.FieldList = encode_from(module.ImportFieldQueue, false);
         StoreHandcheckDetailLayout(PRLIM, encode_from(module.ImportDetailFieldQueue, true));
         PRLIM.Report = kHandcheckImportFamily;
+        if (core::refuse_shared_title()) {
+            select("?PRLIM:REPORTTITLE");
+            return false;
+        }
         return UpdateForm::save();
     }
 

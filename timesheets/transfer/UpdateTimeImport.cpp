@@ -9,6 +9,7 @@
 
 #include "core/AccessRights.h"
 #include "core/ProcedureRegistration.h"
+#include "core/ReportLimitsList.h"
 #include "platform/data/globals.h"
 #include "platform/data/records/PRLimits.h"
 #include "platform/data/records/PRTIMX.h"
@@ -208,6 +209,10 @@ class UpdateTimeImport final : public UpdateForm {
         StoreLayout(PRLIM, EncodeLayout(entries));
         StoreDefinitionFile(PRLIM, file_name_);
         PRLIM.Report = kTimeImportFamily;
+        if (core::refuse_shared_title()) {
+            select("?PRLIM:REPORTTITLE");
+            return false;
+        }
         return UpdateForm::save();
     }
 

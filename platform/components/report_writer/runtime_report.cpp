@@ -141,7 +141,8 @@ std::variant<Value, ExpressionError> RuntimeReport::evaluate(std::string_view te
 std::string RuntimeReport::prepare_filter() {
     const std::string filter = FILTER.str();
     if (!filter.empty() && filter.front() == '=') {
-        auto v = evaluate(std::string_view(filter).substr(1));
+        // The filter's text is worked once: a division by zero there leaves no filter to apply.
+        auto v = qal::evaluate(std::string_view(filter).substr(1), impl_->names, qal::DivisionByZero::Fails);
         if (auto* e = std::get_if<ExpressionError>(&v)) {
             data::ShowFailure(e->message + ":|" + filter);
             FILTER = "0 = 1";

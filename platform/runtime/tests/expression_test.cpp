@@ -102,6 +102,21 @@ TEST(Expression, Arithmetic) {
     run_table(cases, std::size(cases));
 }
 
+TEST(Expression, ADivisionByZeroFailsOnlyWhereTheCallerSaysSo) {
+    const ValueBindings b = sample_bindings();
+    const Case cases[] = {{"10 / 0", "0"}, {"10 % 0", "0"}, {"Rate / (Rate - 2.5)", "0"}, {"1 + 2 / 0.0", "1"}};
+    for (const auto& [t, given] : cases) {
+        EXPECT_EQ(eval_text(t, b), given) << t;
+        const auto r = evaluate(t, b, DivisionByZero::Fails);
+        const auto* err = std::get_if<ExpressionError>(&r);
+        ASSERT_NE(err, nullptr) << t;
+        EXPECT_EQ(err->code, kDivisionByZero) << t;
+    }
+    const auto r = evaluate("10 / 4", b, DivisionByZero::Fails);
+    ASSERT_NE(std::get_if<Value>(&r), nullptr);
+    EXPECT_EQ(std::get<Value>(r).as_text(), "2.5");
+}
+
 TEST(Expression, Concatenation) {
     const Case cases[] = {
         {"'a' & 'b'", "ab"},

@@ -167,8 +167,7 @@ TEST_F(IniFileTest, AKilledWriteLeavesTheFileAndTheNextWriteNoWorkFile) {
     for (const auto& e : std::filesystem::directory_iterator(dir.path()))
         names.push_back(e.path().filename().string());
     std::sort(names.begin(), names.end());
-    // the lock file the killed writer left is taken by the next one, which removes it as it lets go
-    EXPECT_EQ(names, (std::vector<std::string>{"Suite.ini"}));
+    EXPECT_EQ(names, (std::vector<std::string>{"Suite.ini"}));  // the last holder took its lock file
 }
 
 TEST_F(IniFileTest, KeepsTheFilesPermissions) {

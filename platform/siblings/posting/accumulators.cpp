@@ -422,11 +422,19 @@ void deposit_rows(const PRTransRecord& t, const std::string& wages_payable, cons
 }
 
 void charge_job_costs(const std::vector<LedgerRow>& rows) {
-    std::map<std::pair<std::string, std::string>, Decimal> charged;
+    JobCharges charges;
+    charges.add(rows);
+    charges.write();
+}
+
+void JobCharges::add(const std::vector<LedgerRow>& rows) {
     for (const LedgerRow& r : rows)
-        if (!r.job.empty() && !r.amount.is_zero()) charged[{r.job, r.cost_code}] += r.amount;
+        if (!r.job.empty() && !r.amount.is_zero()) charged_[{r.job, r.cost_code}] += r.amount;
+}
+
+void JobCharges::write() {
     auto& jc = Access_JCCOST();
-    for (const auto& [key, amount] : charged) {
+    for (const auto& [key, amount] : charged_) {
         if (amount.is_zero()) continue;
         jc.Clear();
         JCC.JobID = key.first;
@@ -443,6 +451,7 @@ void charge_job_costs(const std::vector<LedgerRow>& rows) {
         JCC.CostToDate += amount;
         save(jc, found);
     }
+    charged_.clear();
 }
 
 }  // namespace qal::posting

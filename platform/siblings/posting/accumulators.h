@@ -70,4 +70,14 @@ void deposit_rows(const PRTransRecord& t, const std::string& wages_payable, cons
 // JCC:CostToDate += every amount the rows charge to a job and cost code.
 void charge_job_costs(const std::vector<LedgerRow>& rows);
 
+// The same charges gathered from a posting's rows handed over in parts, written once at the end.
+class JobCharges {
+  public:
+    void add(const std::vector<LedgerRow>& rows);
+    void write();  // throws WriteFailed
+
+  private:
+    std::map<std::pair<std::string, std::string>, Decimal> charged_;
+};
+
 }  // namespace qal::posting

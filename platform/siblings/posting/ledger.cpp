@@ -42,22 +42,34 @@ bool posting_side(const LedgerRow& row) {
     return row.trans_id != 0 && row.employee == 0 && row.description != kDepositDescription;
 }
 
-std::vector<LedgerRow> summarise_posting(std::vector<LedgerRow>& rows) {
-    std::vector<LedgerRow> shares, kept;
-    Ledger summed;
+std::vector<LedgerRow> PostingSummary::add(std::vector<LedgerRow>& rows) {
+    std::vector<LedgerRow> shares;
     for (LedgerRow& r : rows) {
         if (!posting_side(r)) {
-            kept.push_back(std::move(r));
+            kept_.push_back(std::move(r));
             continue;
         }
         if (r.amount.is_zero()) continue;
         shares.push_back(r);
         r.trans_id = 0;
-        summed.add(std::move(r));
+        summed_.add(std::move(r));
     }
-    rows = summed.take();
+    rows.clear();
+    return shares;
+}
+
+std::vector<LedgerRow> PostingSummary::take() {
+    std::vector<LedgerRow> rows = summed_.take();
     std::erase_if(rows, [](const LedgerRow& r) { return r.amount.is_zero(); });  // no empty row
-    rows.insert(rows.end(), std::make_move_iterator(kept.begin()), std::make_move_iterator(kept.end()));
+    rows.insert(rows.end(), std::make_move_iterator(kept_.begin()), std::make_move_iterator(kept_.end()));
+    kept_.clear();
+    return rows;
+}
+
+std::vector<LedgerRow> summarise_posting(std::vector<LedgerRow>& rows) {
+    PostingSummary summary;
+    std::vector<LedgerRow> shares = summary.add(rows);
+    rows = summary.take();
     return shares;
 }
 
@@ -121,14 +133,19 @@ std::uint32_t next_journal_number() {
 }
 
 bool write_journal(const std::vector<LedgerRow>& rows, std::uint32_t journal) {
+    JournalWriter writer(journal);
+    return writer.add(rows) && writer.finish();
+}
+
+JournalWriter::JournalWriter(std::uint32_t journal) : journal_(journal) {}
+
+bool JournalWriter::add(const std::vector<LedgerRow>& rows) {
     auto& gl = Access_GLTrans();
-    auto& bal = Access_GLBal();
-    std::map<std::pair<std::string, std::uint16_t>, Decimal> balances;
     // A journal runs to thousands of lines: they go to the database together.
     data::InsertBatch lines(gl);
     for (const LedgerRow& r : rows) {
         if (gl.PrimeRecord() != Level::Benign) return false;
-        GLT.JournalNo = Decimal{static_cast<std::int64_t>(journal)};
+        GLT.JournalNo = Decimal{static_cast<std::int64_t>(journal_)};
         GLT.FiscalPeriod = r.period;
         GLT.Date = r.date;
         GLT.Account = r.account;
@@ -142,10 +159,14 @@ bool write_journal(const std::vector<LedgerRow>& rows, std::uint32_t journal) {
         GLT.SourceKind = r.source_kind;
         GLT.SourceInvoiceID = r.source_invoice;
         if (lines.Add() != Level::Benign) return false;
-        balances[{r.account, r.period}] += r.amount;
+        balances_[{r.account, r.period}] += r.amount;
     }
-    if (lines.Flush() != Level::Benign) return false;
-    for (const auto& [key, amount] : balances) {
+    return lines.Flush() == Level::Benign;
+}
+
+bool JournalWriter::finish() {
+    auto& bal = Access_GLBal();
+    for (const auto& [key, amount] : balances_) {
         bal.Clear();
         GLB.Account = key.first;
         GLB.FiscalPeriod = key.second;
@@ -160,14 +181,15 @@ bool write_journal(const std::vector<LedgerRow>& rows, std::uint32_t journal) {
             if (bal.Insert() != Level::Benign) return false;
         }
     }
+    balances_.clear();
     auto& sys = Access_Systems();
     sys.Set();
     if (sys.Next() != Level::Benign) {
         (void)sys.PrimeRecord();
-        SYS.LastPostingJournalNo = journal;
+        SYS.LastPostingJournalNo = journal_;
         return sys.Insert() == Level::Benign;
     }
-    SYS.LastPostingJournalNo = journal;
+    SYS.LastPostingJournalNo = journal_;
     return sys.Update() == Level::Benign;
 }
 

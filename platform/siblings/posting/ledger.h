@@ -58,6 +58,18 @@ bool posting_side(const LedgerRow& row);
 // its void reverses (write_distribution).
 std::vector<LedgerRow> summarise_posting(std::vector<LedgerRow>& rows);
 
+// The same summing over a posting that hands its rows over in parts: each part answers its
+// shares; take() the summed rows once every part is in, as summarise_posting leaves them.
+class PostingSummary {
+  public:
+    std::vector<LedgerRow> add(std::vector<LedgerRow>& rows);
+    std::vector<LedgerRow> take();
+
+  private:
+    Ledger summed_;
+    std::vector<LedgerRow> kept_;
+};
+
 // Keeps paychecks' shares of a summed journal (PRGLDist), in the journal's unit of work.
 bool write_distribution(const std::vector<LedgerRow>& shares);
 
@@ -74,6 +86,21 @@ std::uint32_t next_journal_number();
 // Writes the rows as one journal, adds them to GLBal, stores the journal in Systems.
 // False when a write failed.
 bool write_journal(const std::vector<LedgerRow>& rows, std::uint32_t journal);
+
+// One journal written in parts, as write_journal writes it whole: each part's rows go to the
+// ledger at once, the balances and the journal number once the last part is in.
+class JournalWriter {
+  public:
+    explicit JournalWriter(std::uint32_t journal);
+    JournalWriter(const JournalWriter&) = delete;
+    JournalWriter& operator=(const JournalWriter&) = delete;
+    bool add(const std::vector<LedgerRow>& rows);
+    bool finish();
+
+  private:
+    std::uint32_t journal_;
+    std::map<std::pair<std::string, std::uint16_t>, Decimal> balances_;
+};
 
 // Raises the next check (or voucher) number of an account to one above number, never lowers it.
 bool raise_next_number(const std::string& account, const std::string& number, bool voucher);

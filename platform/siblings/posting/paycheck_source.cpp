@@ -682,11 +682,16 @@ PaycheckData SetupReader::paycheck(const PRTimHdRecord& h, const std::string& ma
     const std::string who = "(" + std::to_string(h.EmployeeID) + ")";
 
     auto& emp = Access_PREmp();
-    emp.Clear();
-    PRE.EmployeeID = h.EmployeeID;
-    if (emp.TryFetch(PRE_KEYEMPLOYEEID) != Level::Benign) {
-        problem("Employee " + who + " of timesheet " + std::to_string(h.TimesheetID) + " does not exist.");
-        return p;
+    if (const auto kept = employees_as_read_.find(h.EmployeeID); kept != employees_as_read_.end()) {
+        PRE = kept->second;
+    } else {
+        emp.Clear();
+        PRE.EmployeeID = h.EmployeeID;
+        if (emp.TryFetch(PRE_KEYEMPLOYEEID) != Level::Benign) {
+            problem("Employee " + who + " of timesheet " + std::to_string(h.TimesheetID) + " does not exist.");
+            return p;
+        }
+        if (keep_as_read_.count(h.EmployeeID)) employees_as_read_.emplace(h.EmployeeID, PRE);
     }
     p.name = PRE.FullName.clip();
     Employee& e = p.employee;

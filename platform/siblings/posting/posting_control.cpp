@@ -46,8 +46,6 @@ using data::Level;
 
 constexpr const char* kCaption1 = "Posting Not Completed";
 constexpr const char* kCaption7 = "Check Run Not Posted";
-// Paychecks written per tick of the posting's progress window, between two looks at its Cancel.
-constexpr std::size_t kPaychecksPerTick = 50;
 
 void set(Decimal& field, const Decimal& v) {
     field = v;
@@ -538,6 +536,25 @@ void show_missing(const std::vector<std::string>& lines) {
     message(text, "Posted to Missing Accounts", Icon::Information, BUTTON_OK);
 }
 
+// A posting of more timesheets than the first is computed twice, first only to validate it, and
+// written a part of about the second at a time, so its memory stays bounded whatever its size.
+constexpr std::size_t kWholeTimesheets = 1000, kPartTimesheets = 400;
+std::size_t whole_timesheets = kWholeTimesheets, part_timesheets = kPartTimesheets;
+
+// The paychecks' headers (indexes) in parts of at least size, never cut between two timesheets
+// of one employee that follow each other.
+std::vector<std::vector<std::size_t>> cut_in_parts(const std::vector<PRTimHdRecord>& headers,
+                                                   const std::vector<std::size_t>& pay, std::size_t size) {
+    std::vector<std::vector<std::size_t>> parts;
+    for (std::size_t k = 0; k < pay.size(); ++k) {
+        if (parts.empty() ||
+            (parts.back().size() >= size && headers[pay[k]].EmployeeID != headers[pay[k - 1]].EmployeeID))
+            parts.emplace_back();
+        parts.back().push_back(pay[k]);
+    }
+    return parts;
+}
+
 void post_timesheets() {
     POSTTYPE = 0;
     if (clip(BADTYPE) == "!") {
@@ -553,12 +570,14 @@ void post_timesheets() {
         return;
     }
     const auto batches = tagged_batches();
-    const auto first_read = read_headers(batches);
+    auto first_read = read_headers(batches);
     if (!first_read) {
         refuse_posting(connection_lost(), {"The tagged batches' timesheets could not be read."});
         return;
     }
-    auto headers = *first_read;
+    // One copy of a posting's headers is held at a time: they run to thousands.
+    auto headers = std::move(*first_read);
+    first_read.reset();
     if (headers.empty()) {
         message("The tagged batches hold no timesheets.", "Nothing to Post", Icon::Information, BUTTON_OK);
         return;
@@ -577,6 +596,7 @@ void post_timesheets() {
             break;
         }
 
+    headers = {};  // read again under the lock
     // A station that waits on the posting's lock is told whose posting it is.
     const data::LockHolderText holder(data::signed_in_user() +
                                       " is posting timesheets; try again when the posting has finished");
@@ -596,15 +616,17 @@ void post_timesheets() {
     // Read again under the lock: a station that waited sees what the first one left. A stored
     // value that is no number stops the posting, as a figure past its field does.
     const std::uint64_t unreadable_before = data::unreadable_values_read();
-    ReadRows read;
-    const auto locked_read = read_headers(batches, &read.headers);
+    ReadRows read_rows;
+    auto locked_read = read_headers(batches, &read_rows.headers);
     if (!locked_read) {
         const bool lost = connection_lost();
         t.Rollback();
         refuse_posting(lost, {"The tagged batches' timesheets could not be read."});
         return;
     }
-    headers = *locked_read;
+    headers = std::move(*locked_read);
+    locked_read.reset();
+    headers.shrink_to_fit();
     if (headers.empty()) {
         t.Rollback();
         message("The tagged batches hold no timesheets.", "Nothing to Post", Icon::Information, BUTTON_OK);
@@ -622,16 +644,25 @@ void post_timesheets() {
     ctx.checking = setup.system().PRChecking.clip();
     setup.require_missing_accounts();
 
-    std::vector<PaycheckData> paychecks;
-    paychecks.reserve(headers.size());
     std::vector<std::pair<PRTimHdRecord, std::vector<std::int64_t>>> voids;
     std::set<std::uint32_t> repeating;
     for (std::uint32_t b : batches)
         if (setup.repeating_batch(b)) repeating.insert(b);
-    setup.read_lines(headers);
     setup.read_years(headers);
+    // The timesheets' problems are listed in timesheet order, those of the computed pay after.
+    std::vector<std::string> first_problems = std::move(problems);
+    problems.clear();
+    std::vector<std::pair<std::size_t, std::string>> placed;  // by header
+    const auto place_problems = [&](std::size_t at) {
+        for (std::string& s : problems) placed.emplace_back(at, std::move(s));
+        problems.clear();
+    };
+    std::vector<std::string> pay_problems;
+    // Voids first: a paycheck this posting voids is out of the year every paycheck is computed with.
+    std::vector<std::size_t> pay_headers;
     std::set<std::int32_t> taken_out;  // paychecks voided by this posting
-    for (const auto& h : headers) {
+    for (std::size_t i = 0; i < headers.size(); ++i) {
+        const PRTimHdRecord& h = headers[i];
         const std::string type = h.TYPE.clip();
         if (type == "V" || type == "S") {
             std::string problem;
@@ -643,54 +674,147 @@ void post_timesheets() {
                     if (Access_PRTrans().Reget(row) == Level::Benign && taken_out.insert(PRTR.TransID).second)
                         setup.take_out_of_year(PRTR);
             voids.emplace_back(h, std::move(targets));
-            continue;
-        }
-        if (type != "T" && type != "H") {
+        } else if (type != "T" && type != "H") {
             setup.problem("Timesheet " + std::to_string(h.TimesheetID) + " is of an unknown type \"" + type +
                           "\".");
-            continue;
+        } else {
+            pay_headers.push_back(i);
         }
-        PaycheckData p = setup.paycheck(h, mark);
-        if (!p.ok) continue;
-        p.commissions = commission_marks(h.TimesheetID, p.lines);
-        const auto batch = static_cast<std::uint32_t>(Decimal::from_text(h.BatchID.clip()).to_int64());
-        if (repeating.count(batch) && type == "T" && setup.already_posted(p))
-            setup.problem("Batch " + std::to_string(batch) + " was already posted for the period ending " +
-                          mmddyy(p.period_end) + ".");
-        paychecks.push_back(std::move(p));
+        place_problems(i);
     }
+    const bool whole = pay_headers.size() <= whole_timesheets;
+    const auto parts = cut_in_parts(headers, pay_headers, whole ? pay_headers.size() : part_timesheets);
+
+    // A part's paychecks from their timesheets, and the header of each. Read again (a posting in
+    // parts), their problems are known already; read for writing, there can be none.
+    enum class Reading { First, Again, ForWriting };
+    struct Part {
+        std::vector<PaycheckData> paychecks;
+        std::vector<std::size_t> at;
+    };
+    const auto read_part = [&](const std::vector<std::size_t>& part, Reading reading) {
+        Part out;
+        std::vector<PRTimHdRecord> part_headers;
+        part_headers.reserve(part.size());
+        for (const std::size_t i : part) part_headers.push_back(headers[i]);
+        setup.read_lines(part_headers);
+        out.paychecks.reserve(part.size());
+        for (const std::size_t i : part) {
+            const PRTimHdRecord& h = headers[i];
+            PaycheckData p = setup.paycheck(h, mark);
+            if (p.ok) {
+                p.commissions = commission_marks(h.TimesheetID, p.lines);
+                const auto batch = static_cast<std::uint32_t>(Decimal::from_text(h.BatchID.clip()).to_int64());
+                if (reading == Reading::First && repeating.count(batch) && h.TYPE.clip() == "T" &&
+                    setup.already_posted(p))
+                    setup.problem("Batch " + std::to_string(batch) + " was already posted for the period ending " +
+                                  mmddyy(p.period_end) + ".");
+            }
+            if (reading == Reading::First) place_problems(i);
+            if (reading == Reading::ForWriting && (!p.ok || !problems.empty())) throw WriteFailed{};
+            problems.clear();
+            if (!p.ok) continue;
+            out.paychecks.push_back(std::move(p));
+            out.at.push_back(i);
+        }
+        return out;
+    };
     // Supplemental pay alone on its paycheck is figured with the regular pay of its period, so
     // regular paychecks are computed first; rows are still written in timesheet order.
-    std::vector<std::size_t> order(paychecks.size());
-    std::iota(order.begin(), order.end(), std::size_t{0});
-    std::stable_partition(order.begin(), order.end(), [&](std::size_t i) {
-        return paychecks[i].handcheck || !supplemental_only(paychecks[i].input.lines);
-    });
-    std::vector<Paycheck> results(paychecks.size());
-    std::map<std::uint32_t, std::vector<PeriodPaycheck>> computed;  // by employee
-    for (const std::size_t i : order) {
-        PaycheckData& p = paychecks[i];
+    const auto supplemental = [](const PaycheckData& p) {
+        return !p.handcheck && supplemental_only(p.input.lines);
+    };
+    using Computed = std::map<std::uint32_t, std::vector<PeriodPaycheck>>;  // by employee
+    Computed computed;
+    const auto compute = [&](PaycheckData& p, Computed& period) {
         setup.use_year_to_date(p);
-        setup.aggregate_with_period(p, computed[p.employee.id]);
-        Paycheck& r = results[i];
-        r = gross_to_net(p.input);
+        setup.aggregate_with_period(p, period[p.employee.id]);
+        Paycheck r = gross_to_net(p.input);
         setup.add_to_year(p, r);
-        computed[p.employee.id].push_back({p.period_end, !p.handcheck && supplemental_only(p.input.lines),
-                                           r.fed_wages, r.gross, r.federal});
+        return r;
+    };
+    const auto count_in_period = [&](const PaycheckData& p, const Paycheck& r, Computed& period) {
+        period[p.employee.id].push_back({p.period_end, supplemental(p), r.fed_wages, r.gross, r.federal});
+    };
+    const auto check_pay = [&](const PaycheckData& p, const Paycheck& r) {
         if (!r.problem.empty())
-            setup.problem("Net pay of (" + std::to_string(p.employee.id) + ") " + p.name + " would be " +
-                          r.problem + ".");
-        if (p.handcheck) {
-            const Decimal entered = p.entered_net;
-            if (entered != r.net)
-                setup.problem("Handcheck " + p.check_no + " of (" + std::to_string(p.employee.id) + ") " +
-                              p.name + " does not balance: computed " + r.net.to_string(2) + ", entered " +
-                              entered.to_string(2) + ".");
+            pay_problems.push_back("Net pay of (" + std::to_string(p.employee.id) + ") " + p.name + " would be " +
+                                   r.problem + ".");
+        if (p.handcheck && p.entered_net != r.net)
+            pay_problems.push_back("Handcheck " + p.check_no + " of (" + std::to_string(p.employee.id) + ") " +
+                                   p.name + " does not balance: computed " + r.net.to_string(2) + ", entered " +
+                                   p.entered_net.to_string(2) + ".");
+    };
+
+    Part all;  // the paychecks of a posting in one part
+    std::vector<Paycheck> results;
+    std::vector<Ledger> ledgers;
+    // A posting in parts keeps of its first pass what the second one starts from and checks.
+    SetupReader::YearState regular_start, supplemental_start;
+    Computed regular_paychecks;
+    std::vector<Decimal> nets;  // by header
+    if (whole) {
+        if (!parts.empty()) all = read_part(parts.front(), Reading::First);
+        std::vector<std::size_t> order(all.paychecks.size());
+        std::iota(order.begin(), order.end(), std::size_t{0});
+        std::stable_partition(order.begin(), order.end(),
+                              [&](std::size_t i) { return !supplemental(all.paychecks[i]); });
+        results.resize(all.paychecks.size());
+        for (const std::size_t i : order) {
+            PaycheckData& p = all.paychecks[i];
+            results[i] = compute(p, computed);
+            count_in_period(p, results[i], computed);
+            check_pay(p, results[i]);
+        }
+        ledgers.resize(all.paychecks.size());
+        for (std::size_t i = 0; i < all.paychecks.size(); ++i)
+            setup.ledger_entries(all.paychecks[i], results[i], ctx, ledgers[i]);
+    } else {
+        // First pass: every paycheck computed in the order of a posting in one part, kept only
+        // for its net and problems. An employee whose paychecks fall in several parts is read
+        // as it was before any of them was written.
+        std::map<std::uint32_t, std::size_t> part_of;
+        std::set<std::uint32_t> spanning;
+        for (std::size_t c = 0; c < parts.size(); ++c)
+            for (const std::size_t i : parts[c])
+                if (const auto [it, fresh] = part_of.emplace(headers[i].EmployeeID, c); !fresh && it->second != c)
+                    spanning.insert(headers[i].EmployeeID);
+        setup.keep_employees_as_read(std::move(spanning));
+        regular_start = setup.year_state();
+        nets.resize(headers.size());
+        const auto first_pass = [&](PaycheckData& p, std::size_t at) {
+            const Paycheck r = compute(p, computed);
+            count_in_period(p, r, computed);
+            check_pay(p, r);
+            nets[at] = r.net;
+            Ledger l;
+            setup.ledger_entries(p, r, ctx, l);
+        };
+        std::vector<std::size_t> later;  // supplemental pay, after every regular paycheck
+        for (const auto& part : parts) {
+            Part read = read_part(part, Reading::First);
+            for (std::size_t k = 0; k < read.paychecks.size(); ++k)
+                if (supplemental(read.paychecks[k])) later.push_back(read.at[k]);
+                else first_pass(read.paychecks[k], read.at[k]);
+        }
+        // Only the employees with supplemental pay need where their regular pay ended.
+        std::set<std::uint32_t> with_supplemental;
+        for (const std::size_t i : later) with_supplemental.insert(headers[i].EmployeeID);
+        for (const auto& [key, year] : setup.year_state())
+            if (with_supplemental.count(key.first)) supplemental_start.emplace(key, year);
+        regular_paychecks = computed;
+        for (std::size_t from = 0; from < later.size(); from += part_timesheets) {
+            const std::vector<std::size_t> part(later.begin() + static_cast<std::ptrdiff_t>(from),
+                                                later.begin() + static_cast<std::ptrdiff_t>(
+                                                                    std::min(later.size(), from + part_timesheets)));
+            Part read = read_part(part, Reading::Again);
+            for (std::size_t k = 0; k < read.paychecks.size(); ++k) first_pass(read.paychecks[k], read.at[k]);
         }
     }
-    std::vector<Ledger> ledgers(paychecks.size());
-    for (std::size_t i = 0; i < paychecks.size(); ++i)
-        setup.ledger_entries(paychecks[i], results[i], ctx, ledgers[i]);
+    std::stable_sort(placed.begin(), placed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    problems = std::move(first_problems);
+    for (auto& [at, line] : placed) problems.push_back(std::move(line));
+    problems.insert(problems.end(), pay_problems.begin(), pay_problems.end());
     setup.check_accounts();
     if (data::unreadable_values_read() != unreadable_before) setup.problem(data::last_unreadable_value());
     if (!problems.empty() || connection_lost()) {
@@ -700,82 +824,151 @@ void post_timesheets() {
         return;
     }
 
-    // The writes run a chunk of paychecks per tick of a progress window, the ledger and the batches
-    // in a last tick; Cancel, at any tick before the commit, rolls all of it back.
-    Decimal net_total;
-    std::vector<LedgerRow> rows;
-    std::map<std::uint32_t, std::uint32_t> paid;  // timesheet, its paycheck
-    PaycheckBatches waiting;
-    const auto write_paychecks = [&](std::size_t from, std::size_t to) {
-        for (std::size_t i = from; i < to; ++i) {
-            PaycheckRows written;
-            const std::uint32_t id = write_paycheck(paychecks[i], results[i], ctx, written, waiting);
-            paid[paychecks[i].timesheet_id] = id;
-            net_total += results[i].net;
-            // A handcheck's payment reads its paycheck back.
-            if (paychecks[i].handcheck) waiting.flush();
-            setup.apply_accumulators(paychecks[i], results[i], ctx, written);
-            for (LedgerRow& r : ledgers[i].take()) {
-                r.trans_id = id;
-                rows.push_back(std::move(r));
-            }
-            if (paychecks[i].handcheck && !raise_next_number(ctx.checking, paychecks[i].check_no, false))
-                throw WriteFailed{};
-        }
-    };
-    const auto write_rest = [&] {
-        waiting.flush();
-        std::vector<RecreatedTimesheet> recreated;
-        std::set<std::uint32_t> closed;  // employees whose unpaid paycheck a void closed
-        for (const auto& [h, targets] : voids) {
-            post_void(h, targets, ctx, setup, rows, recreated);
-            if (h.TYPE.clip() == "S") closed.insert(h.EmployeeID);
-        }
-        setup.clear_pending_pay(closed);
-        setup.write_week_sums();
-        if (setup.system().PRPostInSummary == 1 && !write_distribution(summarise_posting(rows)))
-            throw WriteFailed{};
-        if (!write_journal(rows, ctx.journal)) throw WriteFailed{};
-        charge_job_costs(rows);
-        for (const auto& p : paychecks) read.lines[p.timesheet_id] = &p;
-        empty_batch(headers, repeating, read, paid);
-        recreate_timesheets(recreated);
-        setup.mark_batches_posted(batches);
-        post_log("PR Timesheet Posting", paychecks.size(), net_total, ctx.journal);
-        for (const auto& missing : setup.missing_lines()) post_log(missing, 0, Decimal{}, ctx.journal);
-    };
-    framework::ProcessWindow progress("PostingProgress", "Posting Timesheets");
-    progress.set_status("Posting " + std::to_string(paychecks.size()) + " paychecks");
-    std::exception_ptr failed;
-    bool begun = false;
-    std::size_t next = 0;  // paychecks written
-    const long steps = static_cast<long>(paychecks.size()) + 1;
-    progress.work = [&](framework::ProcessWindow& w) {
-        try {
-            if (!begun) {
-                begun = true;
-                ctx.journal = next_journal_number();
-                std::size_t row_count = 0;
-                for (const Ledger& l : ledgers) row_count += l.rows().size();
-                rows.reserve(row_count);
-            }
-            if (next < paychecks.size()) {
-                const std::size_t to = std::min(next + kPaychecksPerTick, paychecks.size());
-                write_paychecks(next, to);
-                waiting.flush();  // a chunk's rows are written before Cancel is looked at again
-                next = to;
-                w.set_progress(static_cast<long>(next), steps);
-                return true;
-            }
-            write_rest();
-            w.set_progress(steps, steps);
-        } catch (...) {
-            failed = std::current_exception();
-            w.fail("the posting stopped");
-        }
-        return false;
-    };
     try {
+        ctx.journal = next_journal_number();
+        Decimal net_total;
+        std::size_t posted = 0;
+        std::vector<LedgerRow> rows;
+        const bool summary = setup.system().PRPostInSummary == 1;
+        PostingSummary summed;
+        JournalWriter journal(ctx.journal);
+        JobCharges jobs;
+        // The rows so far go to the journal: summed over the posting, or as they are.
+        const auto send_rows = [&] {
+            if (summary) {
+                if (!write_distribution(summed.add(rows))) throw WriteFailed{};
+            } else {
+                if (!journal.add(rows)) throw WriteFailed{};
+                jobs.add(rows);
+            }
+            rows.clear();
+        };
+        std::map<std::uint32_t, std::uint32_t> paid;  // timesheet, its paycheck
+        PaycheckBatches waiting;
+        const auto write_part = [&](const std::vector<PaycheckData>& paychecks, const std::vector<Paycheck>& pay,
+                                    std::vector<Ledger>& entries) {
+            std::size_t row_count = rows.size();
+            for (const Ledger& l : entries) row_count += l.rows().size();
+            rows.reserve(row_count);
+            for (std::size_t i = 0; i < paychecks.size(); ++i) {
+                PaycheckRows written;
+                const std::uint32_t id = write_paycheck(paychecks[i], pay[i], ctx, written, waiting);
+                paid[paychecks[i].timesheet_id] = id;
+                net_total += pay[i].net;
+                ++posted;
+                // A handcheck's payment reads its paycheck back.
+                if (paychecks[i].handcheck) waiting.flush();
+                setup.apply_accumulators(paychecks[i], pay[i], ctx, written);
+                for (LedgerRow& r : entries[i].take()) {
+                    r.trans_id = id;
+                    rows.push_back(std::move(r));
+                }
+                if (paychecks[i].handcheck && !raise_next_number(ctx.checking, paychecks[i].check_no, false))
+                    throw WriteFailed{};
+            }
+            waiting.flush();
+        };
+        // Second pass of a posting in parts, a part at a time: computed again as the first pass
+        // did (regular pay from where it began, supplemental pay from where its regular pay
+        // ended), written, and the part's timesheets emptied.
+        SetupReader::YearState& other = supplemental_start;
+        bool regular = true;
+        std::vector<PRTimHdRecord> part_headers;
+        if (!whole) {
+            setup.restart_missing_lines();
+            setup.swap_year_state(regular_start);
+            regular_start.clear();  // the first pass's end
+        }
+        const auto write_next_part = [&](std::size_t at) {
+            if (whole) {
+                write_part(all.paychecks, results, ledgers);
+                return;
+            }
+            const auto& part = parts[at];
+            Part read = read_part(part, Reading::ForWriting);
+            std::vector<Paycheck> pay(read.paychecks.size());
+            std::vector<Ledger> entries(read.paychecks.size());
+            for (std::size_t k = 0; k < read.paychecks.size(); ++k) {
+                PaycheckData& p = read.paychecks[k];
+                const bool supp = supplemental(p);
+                if (supp == regular) {
+                    setup.swap_year_state(other);
+                    regular = !supp;
+                }
+                pay[k] = compute(p, regular_paychecks);
+                if (supp) count_in_period(p, pay[k], regular_paychecks);
+                // What was validated is what is written.
+                if (pay[k].net != nets[read.at[k]] || !pay[k].problem.empty()) throw WriteFailed{};
+            }
+            for (std::size_t k = 0; k < read.paychecks.size(); ++k)
+                setup.ledger_entries(read.paychecks[k], pay[k], ctx, entries[k]);
+            write_part(read.paychecks, pay, entries);
+            send_rows();
+            part_headers.clear();
+            for (const std::size_t i : part) part_headers.push_back(headers[i]);
+            read_rows.lines.clear();
+            for (const auto& p : read.paychecks) read_rows.lines[p.timesheet_id] = &p;
+            empty_batch(part_headers, repeating, read_rows, paid);
+            read_rows.lines.clear();
+            paid.clear();
+        };
+        const auto write_rest = [&] {
+            std::vector<RecreatedTimesheet> recreated;
+            std::set<std::uint32_t> closed;  // employees whose unpaid paycheck a void closed
+            for (const auto& [h, targets] : voids) {
+                post_void(h, targets, ctx, setup, rows, recreated);
+                if (h.TYPE.clip() == "S") closed.insert(h.EmployeeID);
+            }
+            setup.clear_pending_pay(closed);
+            setup.write_week_sums();
+            send_rows();
+            if (summary) {
+                rows = summed.take();
+                if (!journal.add(rows)) throw WriteFailed{};
+                jobs.add(rows);
+            }
+            if (!journal.finish()) throw WriteFailed{};
+            jobs.write();
+            // The timesheets not emptied yet: all of a posting in one part, else those of no paycheck.
+            std::vector<PRTimHdRecord> left;
+            if (whole) {
+                for (const auto& p : all.paychecks) read_rows.lines[p.timesheet_id] = &p;
+                left = headers;
+            } else {
+                std::size_t next = 0;
+                for (std::size_t i = 0; i < headers.size(); ++i)
+                    if (next < pay_headers.size() && pay_headers[next] == i) ++next;
+                    else left.push_back(headers[i]);
+            }
+            empty_batch(left, repeating, read_rows, paid);
+            recreate_timesheets(recreated);
+            setup.mark_batches_posted(batches);
+            post_log("PR Timesheet Posting", posted, net_total, ctx.journal);
+            for (const auto& missing : setup.missing_lines()) post_log(missing, 0, Decimal{}, ctx.journal);
+        };
+        // The parts are written a tick each of a progress window, the ledger and the batches in a
+        // last tick; its Cancel, at any tick before the commit, rolls all of it back.
+        const std::size_t part_count = whole ? 1 : parts.size();
+        const long total = static_cast<long>(pay_headers.size()) + 1;
+        framework::ProcessWindow progress("PostingProgress", "Posting Timesheets");
+        progress.set_status("Posting " + std::to_string(pay_headers.size()) + " paychecks");
+        std::exception_ptr failed;
+        std::size_t next_part = 0;
+        progress.work = [&](framework::ProcessWindow& w) {
+            try {
+                if (next_part < part_count) {
+                    write_next_part(next_part++);
+                    w.set_progress(static_cast<long>(posted), total);
+                    return true;
+                }
+                write_rest();
+                w.set_progress(total, total);
+            } catch (...) {
+                failed = std::current_exception();
+                w.fail("the posting stopped");
+            }
+            return false;
+        };
         const auto outcome = progress.run_process();
         if (failed) std::rethrow_exception(failed);
         if (outcome != framework::ProcessWindow::Outcome::Completed) {
@@ -925,6 +1118,11 @@ void PostingControl() {
             break;
         }
     }
+}
+
+void set_posting_part_size(std::size_t timesheets) {
+    whole_timesheets = timesheets ? timesheets : kWholeTimesheets;
+    part_timesheets = timesheets ? timesheets : kPartTimesheets;
 }
 
 void register_posting_control() {

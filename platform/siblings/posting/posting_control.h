@@ -6,6 +6,7 @@
 //               (DECIMALVARIABLE 0), or end a preview (1: nothing stays).
 // POSTTYPE answers 99 only when all of the call is committed (or the preview rolled back),
 // 0 otherwise.
+#include <cstddef>
 #include <string>
 
 #include "platform/runtime/datetime.h"
@@ -25,6 +26,11 @@ void register_posting_control();
 
 // The procedure itself, for callers that link it directly.
 void PostingControl();
+
+// A timesheet posting of more than this many timesheets is validated whole first, then computed
+// again and written in parts of about this many (0: the usual: more than a thousand, in parts of
+// about 400). Tests make it small.
+void set_posting_part_size(std::size_t timesheets);
 
 // The tax year a paycheck is posted for: its period end's year, or the next (mark "J") or the
 // one before (mark "D") for a December or January period end. A check pays it only in that year.

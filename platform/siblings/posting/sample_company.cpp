@@ -8,6 +8,7 @@
 #include "platform/data/records/PREmp.h"
 #include "platform/data/records/PREmpD.h"
 #include "platform/data/records/PREmpS.h"
+#include "platform/data/records/PRFringe.h"
 #include "platform/data/records/PRLocal.h"
 #include "platform/data/records/PRState.h"
 #include "platform/data/records/PRTAXYR.h"
@@ -15,6 +16,7 @@
 #include "platform/data/records/PRTaxTbl.h"
 #include "platform/data/records/PRTimDet.h"
 #include "platform/data/records/PRTimHd.h"
+#include "platform/data/records/PRUnDet.h"
 #include "platform/data/records/Systems.h"
 #include "platform/data/records/UserFile.h"
 #include "platform/siblings/posting/posting_control.h"
@@ -332,6 +334,35 @@ std::uint32_t write_timesheet(std::uint16_t batch, std::uint32_t employee, Day p
         if (!insert(det)) return 0;
     }
     return next_id;
+}
+
+bool write_union_fringes() {
+    struct Fringe {
+        std::uint16_t id;
+        const char* type;
+        double rate;
+    };
+    for (const Fringe f : {Fringe{1, "W", 6.25}, Fringe{2, "H", 4.10}, Fringe{3, "P", 3.0}}) {
+        auto& fr = Access_PRFringe();
+        (void)fr.PrimeRecord();
+        PRF.FRINGEID = f.id;
+        PRF.Description = "Fringe " + std::to_string(f.id);
+        PRF.PAIDBY = "Employer";
+        PRF.Account = "2150";
+        if (!insert(fr)) return false;
+        for (std::uint16_t table = 1; table <= 2; ++table) {
+            auto& ud = Access_PRUnDet();
+            (void)ud.PrimeRecord();
+            PRUD.TABLEID = table;
+            PRUD.FRINGEID = f.id;
+            PRUD.TYPE = f.type;
+            PRUD.PAIDBY = "Employer";
+            PRUD.RATE = f.rate - 0.5 * table;
+            PRUD.OVERTIMERATE = f.rate;
+            if (!insert(ud)) return false;
+        }
+    }
+    return true;
 }
 
 void tag_batches(const std::vector<std::uint16_t>& batches) {

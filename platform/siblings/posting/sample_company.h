@@ -54,6 +54,11 @@ struct SampleLine {
 std::uint32_t write_timesheet(std::uint16_t batch, std::uint32_t employee, Day period_end,
                               const std::vector<SampleLine>& lines, const std::string& type = "T");
 
+// Union fringes on wage tables 1 and 2, paid by the employer to account 2150: fringe 1 by the
+// hour worked ("W", 5.75 and 5.25 by table), 2 by the hours ("H", 3.60, 3.10), 3 by the pay
+// ("P", 2.5 %, 2 %). False when a row could not be written.
+bool write_union_fringes();
+
 // Tags the batches for posting and sets the globals of a kind-1 call.
 void tag_batches(const std::vector<std::uint16_t>& batches);
 

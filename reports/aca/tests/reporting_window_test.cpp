@@ -221,13 +221,14 @@ TEST_F(ReportingWindowTest, AGlobalChangeAnsweredNoChangesNothingAndYesReachesEv
     EXPECT_EQ(employee(4).SELFINSUREDCOVERAGE, 1);
 }
 
-// Every employee row as the database holds it, one text a row in row order.
-std::vector<std::string> stored_employee_rows(const fs::path& folder) {
+// Every row of the table as the database holds it, one text a row in row order.
+std::vector<std::string> stored_employee_rows(const fs::path& folder, const std::string& table = "PREmp") {
     std::vector<std::string> rows;
     sqlite3* db = nullptr;
     if (sqlite3_open((folder / data::kDatabaseFileName).c_str(), &db) == SQLITE_OK) {
         sqlite3_stmt* st = nullptr;
-        if (sqlite3_prepare_v2(db, "SELECT * FROM \"PREmp\" ORDER BY rowid", -1, &st, nullptr) == SQLITE_OK)
+        const std::string sql = "SELECT * FROM \"" + table + "\" ORDER BY rowid";
+        if (sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr) == SQLITE_OK)
             while (sqlite3_step(st) == SQLITE_ROW) {
                 std::string row;
                 for (int c = 0; c < sqlite3_column_count(st); ++c) {
@@ -283,6 +284,62 @@ TEST_F(ReportingWindowTest, AGlobalChangeWhoseWriteFailsSaysSoOnceAndLeavesEvery
         if (m.find("disk full") != std::string::npos) failures.push_back(m);
     EXPECT_EQ(failures, std::vector<std::string>(2, "Error: disk full Saving PREmp||Procedure: "
                                                     "UpdateHealthCoverageReporting"));
+}
+
+TEST_F(ReportingWindowTest, ACoverageChangeWhoseWriteFailsSaysSoOnceAndLeavesTheRowsAsTheyWere) {
+    IniFile(core::TarnockSetupIniFile()).write("Dornvale Tarnock", "ALE", "1");
+    add_dependent(1, "Kid", "Archer", "", "");
+    struct Case {
+        int covered;  // the employee's own row or the dependent's
+        const char* table;
+        bool months_only;  // only a change of the months is refused (else every write, the codes' first)
+    };
+    for (const Case& c : {Case{1, "PREmp", true}, Case{1, "PREmp", false}, Case{2, "PREmpDep", true}}) {
+        SCOPED_TRACE(c.table);
+        run_window([&](WindowDriver& w) {
+            // Archer self-insured, stored by moving the highlight away and back.
+            w.select_row("?LIST:EMPLOYEES", 1, 3);
+            w.check("?PRE:SELFINSUREDCOVERAGE", true);
+            w.select_row("?LIST:EMPLOYEES", 2, 3);
+            w.select_row("?LIST:EMPLOYEES", 1, 3);
+            const auto employees = stored_employee_rows(company.folder());
+            const auto dependents = stored_employee_rows(company.folder(), "PREmpDep");
+            ASSERT_EQ(qal::testing::company_sql(company.folder(),
+                                                std::string("CREATE TRIGGER refuse_months BEFORE UPDATE ON \"") +
+                                                    c.table + "\" " +
+                                                    (c.months_only
+                                                         ? "WHEN NEW.\"CoverageMonths\" IS NOT OLD.\"CoverageMonths\" "
+                                                         : "") +
+                                                    "BEGIN SELECT RAISE(ABORT, 'disk full'); END"),
+                      "");
+            // Codes that cannot be stored take no coverage: the months are not asked.
+            if (c.months_only)
+                session.next_window("UpdateHealthCoverageDetail", [](WindowDriver& d) {
+                    d.choose("?MOD:COVERAGEDESCRIPTION", "Covered all 12 months");
+                    d.press("?OKBUTTON");
+                });
+            session.expect_message("disk full", "OK");
+            w.select_row("?LIST:COVERED", c.covered, 1);
+            w.press("?CHANGE");
+            ASSERT_EQ(qal::testing::company_sql(company.folder(), "DROP TRIGGER refuse_months"), "");
+            EXPECT_EQ(stored_employee_rows(company.folder()), employees);
+            EXPECT_EQ(stored_employee_rows(company.folder(), "PREmpDep"), dependents);
+            // The window goes on with Archer as stored: its next save changes no row.
+            EXPECT_EQ(clip(w.text("?PRE:FULLNAME")), "Emp Archer");
+            w.select_row("?LIST:EMPLOYEES", 2, 3);
+            EXPECT_EQ(stored_employee_rows(company.folder()), employees);
+            w.press("?OK");
+        });
+        EXPECT_TRUE(session.unused_expectations().empty());
+    }
+    // One message a failed change.
+    std::vector<std::string> failures;
+    for (const std::string& m : session.message_transcript())
+        if (m.find("disk full") != std::string::npos) failures.push_back(m);
+    const std::string said = "Error: disk full Saving PREmp";
+    EXPECT_EQ(failures, (std::vector<std::string>{said + "||Procedure: UpdateHealthCoverageReporting",
+                                                  said + "||Procedure: UpdateHealthCoverageReporting",
+                                                  said + "Dep||Procedure: UpdateHealthCoverageReporting"}));
 }
 
 TEST_F(ReportingWindowTest, ThePrintAndTheUploadRunFromTheWindow) {

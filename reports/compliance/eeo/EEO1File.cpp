@@ -1,11 +1,11 @@
 #include "reports/compliance/eeo/EEO1File.h"
 
+#include "core/ShowExportErrors.h"
 #include "core/W2ErrorQ.h"
 #include "platform/runtime/files.h"
 #include "platform/runtime/fixed_width.h"
 #include "platform/runtime/launch.h"
 #include "platform/runtime/message.h"
-#include "platform/runtime/procedures.h"
 #include "platform/runtime/text.h"
 #include "platform/runtime/whole_file.h"
 
@@ -131,13 +131,8 @@ bool write_eeo1_file(const std::string& path, const EEO1Values& v) {
             core::W2ErrorQ::Add(std::move(row));
         }
         core::W2ErrorQ::SetRecordsTested(1);
-        message("File Export found " + std::to_string(refused.size()) + " Error(s).", "NOTE...",
-                Icon::Exclamation);
-        (void)ProcedureTable::instance().call("BrowseW2Errors");
-        message(
-            "Export Process was halted due to errors.  Please make the necessary corrections before "
-            "reporting again.",
-            "NOTE...", Icon::Exclamation);
+        core::ShowExportErrors();
+        core::SayExportHalted();
         return false;
     }
     // An earlier file is replaced whole or kept.

@@ -22,6 +22,7 @@ using report::Align;
 using report::Mils;
 
 constexpr std::size_t kStFigures = 12;
+constexpr std::string_view kNoStateHeading = "No State";
 using StateFigures = std::array<Decimal, kStFigures>;
 enum : std::size_t {
     kStRegH,
@@ -294,9 +295,11 @@ void AuditStateReport::scan() {
         }
         if (!at || at->state_id != l.class_state || at_class_ != l.class_key) {
             const auto s = states_.find(l.class_state);
-            // A state missing from the set-up is totalled under its id.
+            // A state missing from the set-up is totalled under its id; lines without a state
+            // under a heading that says so, not a blank one.
             const bool on_file = s != states_.end() && !s->second.empty();
             const std::string name = on_file                       ? s->second
+                                     : clip(l.class_state).empty() ? std::string(kNoStateHeading)
                                      : rules_.missing_state_marked ? l.class_state + " (not on file)"
                                                                    : l.class_state;
             used_[name] = true;

@@ -128,8 +128,10 @@ class Export401kTest : public qal::testing::ModuleTest {
     }
     // A 401k definition added through the list and its form, changed by the case on the form.
     std::uint32_t add_definition(const std::function<void(WindowDriver&)>& change = {}) {
-        session.next_window("UpdateDeductionReportLimits", [this, change](WindowDriver& d) {
-            d.type("?PRLIM:REPORTTITLE", "401k");
+        // Each a title of its own: a report's definitions do not share one.
+        const std::string title = "401k " + std::to_string(++definitions_);
+        session.next_window("UpdateDeductionReportLimits", [this, change, title](WindowDriver& d) {
+            d.type("?PRLIM:REPORTTITLE", title);
             d.choose("?PRLIM:INCLUDEOTHER",
                      "Export 401k Audit Information (Deductions with W-2 box 12 \"D\" or \"AA\")");
             d.type("?PRLIM:JOBFROM", "PLAN-7").type("?PRLIM:W2FILENAME", export_file);
@@ -177,6 +179,7 @@ class Export401kTest : public qal::testing::ModuleTest {
         return out;
     }
     std::string export_file;
+    int definitions_ = 0;
     std::vector<std::string> opened;
 };
 

@@ -17,6 +17,7 @@
 #include "platform/data/records/EXPIRE.h"
 #include "platform/data/records/Images.h"
 #include "platform/data/records/LimList.h"
+#include "platform/data/records/POLIMITS.h"
 #include "platform/data/records/PRDDep.h"
 #include "platform/data/records/PREmp.h"
 #include "platform/data/records/PREmpDep.h"
@@ -205,7 +206,7 @@ class ListingsTest : public qal::testing::ModuleTest {
                             t.text = trim(t.text);
                             printed_.texts.push_back(t);
                         }
-                return report::PreviewAnswer{.export_rows = export_};
+                return report::PreviewAnswer{.export_rows = export_, .make_pdf = make_pdf_};
             });
             session.on_file_dialog("Export", (company.folder() / "listing.txt").string());
         }
@@ -216,6 +217,7 @@ class ListingsTest : public qal::testing::ModuleTest {
     }
     Printed printed_;
     bool export_ = false;
+    bool make_pdf_ = false;
     bool handlers_ = false;
 
     static bool shows(const Printed& p, const std::string& text) {
@@ -402,6 +404,115 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<RouteCase>& i) { return std::string(i.param.name); });
 
 // ----- the full listing -----
+
+// The describing sections of one employee, read back from the PDF's own text: each item of the
+// W-4, the W-2 print options, the personal data and a document on file, on a printed line.
+TEST_F(ListingsTest, TheFullListingShowsEveryItemOfTheDescribingSections) {
+    const std::uint32_t id = add_definition("Described");
+    change(id, [] {
+        PRLIM.INCLUDEPERSONALDATA = 1;
+        PRLIM.INCLUDEJOBS = 1;
+        PRLIM.UNPAIDEARNINGS = 1;
+        PRLIM.STATEFEDERAL = "1";
+        PRLIM.SELECTEDEMPLOYEES = 1;
+        PRLIM.EMPLOYEEFROM = 1;
+        PRLIM.EMPLOYEETO = 1;
+    });
+    PRE.EmployeeID = 1;
+    ASSERT_EQ(Access_PREmp().TryFetch(PRE_KEYEMPLOYEEID), Level::Benign);
+    PRE.FedMaritalStatus = "Single";
+    PRE.W4FormYear = "2020";
+    PRE.W4STEP2CHECKBOX = 1;
+    PRE.FEDEXEMPTAMOUNT = Decimal(2000);
+    PRE.FEDOTHERINCOME = Decimal(500);
+    PRE.FEDTOTALDEDUCTIONS = Decimal(1000);
+    PRE.AdditionalFederal = Decimal::from_text("2.50");
+    PRE.AdditionalFederalType = 1;
+    PRE.ExternalID = "EXT-77";
+    PRE.Status = 1;
+    PRE.Email2 = "ann.home@example.com";
+    PRE.EthnicCode = "Hispanic";
+    PRE.EmergencyCont = "Meg Able";
+    PRE.EMERGENCYCONTRELATIONSHIP = "Sister";
+    PRE.EMERGENCYCONTMOBILE = "555-0199";
+    PRE.ReHireDate = make_date(3, 2, 2026);
+    PRE.LASTDATEWORKED = make_date(12, 18, 2026);
+    PRE.FICA = 1;
+    PRE.WCExempt = 1;
+    PRE.Shift = "2";
+    PRE.DefaultJob = "J100";
+    PRE.DEFAULTPAYPAK = 3;
+    PRE.PayType = "Hourly";
+    PRE.LASTRAISEDATE = make_date(6, 1, 2026);
+    PRE.LASTRAISEHOURLYAMOUNT = Decimal::from_text("1.25");
+    ASSERT_EQ(Access_PREmp().TryUpdate(), Level::Benign);
+    Access_POLIMITS().Clear();
+    POL.Report = "Employee W2 Settings";
+    POL.ReportTitle = "1";
+    POL.PrintLocalTaxInfo = 1;
+    POL.IncludeNonTaxInBox1 = 1;
+    POL.DeductNonSS = 1;
+    POL.Include125 = 1;
+    POL.OverrideDefault = 1;
+    ASSERT_EQ(Access_POLIMITS().TryInsert(), Level::Benign);
+    Access_EXPIRE().Clear();
+    EXP.EMPLOYEEID = 1;
+    EXP.Document = "Forklift";
+    EXP.Carrier = "State Board";
+    EXP.PolicyNumber = "FL-9";
+    EXP.CERTIFICATE = 1;
+    ASSERT_EQ(Access_EXPIRE().TryInsert(), Level::Benign);
+
+    const std::string pdf = (company.folder() / "described.pdf").string();
+    make_pdf_ = true;
+    session.on_file_dialog("PDF File Name and Location", pdf);
+    session.always_message("View PDF?", "No");
+    (void)print(id);
+    const std::string txt = (company.folder() / "described.txt").string();
+    std::string out;
+    if (run_and_capture({"pdftotext", "-layout", pdf, txt}, out, true) != 0) GTEST_SKIP() << "pdftotext: " << out;
+    // Each printed line with its runs of blanks made one.
+    std::vector<std::string> lines;
+    {
+        std::ifstream in(txt);
+        for (std::string l; std::getline(in, l);) {
+            std::string one;
+            for (char c : l)
+                if (c != ' ' || (!one.empty() && one.back() != ' ')) one += c;
+            lines.push_back(trim(one));
+        }
+    }
+    const char* items[] = {
+        // W-4
+        "(X) Use New W-4 (2020 or newer)", "( ) Use Old W-4 (2019 or older)",
+        "Federal Tax Withholding Table: Single or Married Filing Separately",
+        "Number of allowances claimed: 0", "(X) Use alternate withholding table - Step 2(c)",
+        "Extra Federal Withholding: 2.50% of Gross", "Amount claimed - Step 3: 2,000.00",
+        "Other income - Step 4(a): 500.00", "Deductions - Step 4(b): 1,000.00",
+        // W-2 print options
+        "(X) Print Local Tax Information", "( ) Print Qualified Plan Deductions in Box 12",
+        "(X) Include Nontaxable Other Income in Box 1", "(X) Deduct Non SS Other Pay from Box 3",
+        "( ) Deduct Non MC Other Pay from Box 5", "(X) Include Section 125 Deductions in Box 14",
+        "When printing this employee's W-2:", "( ) Use Default W-2 Settings",
+        "(X) Use the W-2 Settings from preview",
+        // personal data
+        "External ID: EXT-77", "Work Status: Active", "Email 2: ann.home@example.com",
+        "Ethnic Group: Hispanic or Latino", "Emergency Contact: Meg Able", "Relationship: Sister",
+        "Phone 2: 555-0199", "ReHired: 3/02/26", "Last Date Worked: 12/18/26", "Pay FICA: Yes",
+        "Defaults for Timesheet Entry", "(X) Force WC Code Match", "Shift: 2", "Job: J100", "Pay Package: 3",
+        "Wage Rate Information", "Pay Type: Hourly", "Last Raise Date: 6/01/26",
+        "Last Raise Hourly Amount: 1.25",
+        // the document, on file
+        "Document On File", "Forklift State Board FL-9 X",
+        // the range, kept by its ids, named in the limit lines
+        "Employees: Ann Able TO Ann Able"};
+    for (const char* item : items)
+        EXPECT_TRUE(std::any_of(lines.begin(), lines.end(),
+                                [&](const std::string& l) { return l.find(item) != std::string::npos; }))
+            << item;
+    EXPECT_FALSE(std::any_of(lines.begin(), lines.end(),
+                             [](const std::string& l) { return l.find("W 213") != std::string::npos; }));
+}
 
 TEST_F(ListingsTest, TheFullListingPrintsThePriorFiguresAndTheirGrandTotals) {
     const std::uint32_t id = add_definition("Everything");
@@ -741,8 +852,8 @@ TEST_F(ListingsTest, ALogoWhoseRowCannotBeWrittenSaysWhyAndKeepsTheStoredLogo) {
         std::ofstream out(f, std::ios::binary);
         out << "BM a file to store: " << f;
     }
-    const auto design = [this, id](const std::string& file) {
-        load(id);
+    const auto design_of = [this](std::uint32_t definition, const std::string& file) {
+        load(definition);
         session.next_window("DesignIDCards", [&](WindowDriver& d) {
             d.choose("?PRLIM:REPORTBASEDON", "Logo Only");
             d.type("?LOGOFILE", file);
@@ -751,6 +862,7 @@ TEST_F(ListingsTest, ALogoWhoseRowCannotBeWrittenSaysWhyAndKeepsTheStoredLogo) {
         });
         (void)ProcedureTable::instance().call("DesignIDCards");
     };
+    const auto design = [&](const std::string& file) { design_of(id, file); };
     design(first);
     Access_Images().Set(IMG_KEYRECORDID);
     ASSERT_EQ(Access_Images().Next(), Level::Benign);
@@ -776,6 +888,28 @@ TEST_F(ListingsTest, ALogoWhoseRowCannotBeWrittenSaysWhyAndKeepsTheStoredLogo) {
         EXPECT_EQ(IMG.FILENAME.clip(), first);
         EXPECT_EQ(read_binary(siblings::StoredAttachment(record)).bytes, stored);
     }
+    // A definition's first logo whose row is refused leaves no row and no stored file behind.
+    const std::uint32_t bare = add_definition("Bare cards");
+    const auto stored_files = [] {
+        std::size_t n = 0;
+        std::error_code ec;
+        for (auto it = std::filesystem::recursive_directory_iterator(siblings::AttachmentFolder(), ec);
+             !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec))
+            n += it->is_regular_file();
+        return n;
+    };
+    const std::size_t files = stored_files();
+    ASSERT_EQ(qal::testing::refuse_writes(company.folder(), "Images", "INSERT"), "");
+    session.expect_message("the disk refused the write", 1u);
+    design_of(bare, second);
+    const auto said = session.message_transcript();
+    ASSERT_FALSE(said.empty());
+    EXPECT_TRUE(said.back().ends_with("Inserting Images||Procedure: DesignIDCards")) << said.back();
+    int rows = 0;
+    for (Access_Images().Set(IMG_KEYRECORDID); Access_Images().Next() == Level::Benign;)
+        rows += IMG.Type.clip() == "PRLimits" && IMG.NUMERICID == bare;
+    EXPECT_EQ(rows, 0);
+    EXPECT_EQ(stored_files(), files);
     EXPECT_TRUE(session.unused_expectations().empty());
 }
 
@@ -1025,9 +1159,14 @@ TEST_F(DesignedListTest, ALayoutOfAnotherReportIsRefused) {
 
 TEST_F(DesignedListTest, ABadCalculatedFilterSelectsNoOne) {
     save_layout("PrintEmployeeListVL", "PRE:LastName", "=1/0");
-    session.always_message("", 1u);
+    session.expect_message("Division by zero", 1u).always_message("", 1u);
     const auto texts = run();
     EXPECT_TRUE(std::find(texts.begin(), texts.end(), "Able") == texts.end());
+    EXPECT_TRUE(session.unused_expectations().empty()) << "the filter's fault is not told";
+    const auto transcript = session.message_transcript();
+    ASSERT_FALSE(transcript.empty());
+    EXPECT_EQ(transcript.front().rfind("Error: ", 0), 0u) << transcript.front();
+    EXPECT_NE(transcript.front().find(":|=1/0"), std::string::npos) << transcript.front();
 }
 
 TEST_F(DesignedListTest, PayAndBankFieldsStayBlankWithoutTheRight) {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "core/ShowExportErrors.h"
 #include "core/W2ErrorQ.h"
 #include "platform/data/globals.h"
 #include "platform/data/records/GLFISCAL.h"
@@ -241,17 +242,12 @@ WageFileEnd FinishWageFile(WageFileWork& work, const char* work_name, const Wage
     if (work.validates() && core::W2ErrorQ::Records() > 0) {
         core::W2ErrorQ::SetRecordsTested(static_cast<std::uint32_t>(work.records()));
         core::W2ErrorQ::SetSource({clip(input.file_name), PRLIM.ReportTitle.clip()});
-        message("File Export found " + std::to_string(core::W2ErrorQ::Records()) + " Error(s).", "NOTE...",
-                Icon::Exclamation);
-        (void)ProcedureTable::instance().call("BrowseW2Errors");
+        core::ShowExportErrors();
         const bool go_on =
             !work.blocked() && message("Do you wish to continue File Export at this time?", "Question",
                                        Icon::Question, BUTTON_YES | BUTTON_NO, BUTTON_NO) == BUTTON_YES;
         if (!go_on) {
-            message(
-                "Export Process was halted due to errors.  Please make the necessary corrections before "
-                "reporting again.",
-                "NOTE...", Icon::Exclamation);
+            core::SayExportHalted();
             return WageFileEnd::Halted;
         }
     }

@@ -11,6 +11,7 @@
 #include "platform/runtime/session.h"
 #include "platform/data/records/PRPrior.h"
 #include "reports/w2/tests/w2_company.h"
+#include "testing/run_folders_left.h"
 
 namespace qal::w2::testing {
 namespace {
@@ -98,8 +99,7 @@ TEST_F(Efw2RecordsTest, NoAtTheErrorQuestionLeavesNoCopyOfTheFile) {
     run(id);
     EXPECT_FALSE(file_exists(folder_ + "/w2.txt"));
     EXPECT_FALSE(file_exists((company.folder() / "W2.txt").string()));
-    for (const auto& e : std::filesystem::recursive_directory_iterator(private_folder("payroll-work")))
-        EXPECT_NE(e.path().filename().string(), "W2.txt") << e.path();
+    for (const auto& left : qal::testing::run_folders_left()) EXPECT_NE(left.filename().string(), "W2.txt") << left;
 }
 
 // The employees' W-2s made to be mailed go whatever way the mailing ends: here the e-mail window
@@ -125,8 +125,8 @@ TEST_F(Efw2RecordsTest, TheW2sMadeToBeMailedGoWhenTheMailingEndsAbnormally) {
     const std::string folder = core::CheckFileFolder();
     for (const char* f : {"W2_Emp_1.pdf", "W2_Emp_2.pdf", "W2_Emp_3.pdf", "TempW2s.pdf", "TempW2sMasked.pdf"})
         EXPECT_FALSE(file_exists(folder + f)) << f;
-    for (const auto& e : std::filesystem::directory_iterator(private_folder("payroll-work")))
-        EXPECT_EQ(e.path().filename().string().rfind("w2-mail-", 0), std::string::npos) << e.path();
+    for (const auto& left : qal::testing::run_folders_left())
+        EXPECT_EQ(left.filename().string().rfind("w2-mail-", 0), std::string::npos) << left;
 }
 
 }  // namespace

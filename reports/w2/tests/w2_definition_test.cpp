@@ -8,7 +8,9 @@
 #include "platform/framework/window_driver.h"
 #include "platform/runtime/datetime.h"
 #include "platform/runtime/files.h"
+#include "platform/runtime/launch.h"
 #include "platform/runtime/procedures.h"
+#include "platform/siblings/posting/sample_company.h"
 #include "reports/w2/W2Definition.h"
 #include "testing/module/fresh_company.h"
 
@@ -115,6 +117,74 @@ TEST_F(W2DefinitionTest, ANewDefinitionStartsWithItsDefaultsAndChecksItsExportFi
     EXPECT_EQ(PRLIM.W2Filename.clip(), "/srv/w2^w2.txt");
     EXPECT_EQ(PRLIM.LABELFORMAT.clip(), "AB12CD34");
     EXPECT_EQ(PRLIM.USERID.clip(), "ADM");
+}
+
+// The filing group: the agency's site behind its link, the file's contact at the width the
+// header record takes, and the range chosen by name, stored in name order.
+TEST_F(W2DefinitionTest, TheFileGroupLinksTheFilingSiteKeepsItsContactWholeAndTheRangeIsChosenByName) {
+    ASSERT_TRUE(posting::sample::write_setup());
+    ASSERT_TRUE(posting::sample::write_employee({1, "Ann Able"}));
+    ASSERT_TRUE(posting::sample::write_employee({2, "Bob Baker"}));
+    std::vector<std::string> opened;
+    LauncherScope launcher([&](const LaunchRequest& r) {
+        opened.push_back(r.argv.empty() ? "" : r.argv[0]);
+        return LaunchResult{};
+    });
+    const std::string contact = "Patricia Contact-Person of the Payroll Department, Building 7";  // 62
+    const std::string email = "payroll.department.year.end.filings@a-rather-long-company-name.example";
+    session.next_window("UpdateW2Limits", [&](WindowDriver& d) {
+        d.type("?PRLIM:REPORTTITLE", "Filed");
+        d.press("?HELP");
+        d.choose("?SHEET1", "Printing Options");
+        d.press("?HELP");
+        d.choose("?PRLIM:INCLUDEGL", "Text File for Official Government Filing at ");
+        EXPECT_TRUE(d.visible("?EXAMPLE:PROMPT"));
+        EXPECT_FALSE(d.visible("?EXAMPLE:PROMPT:2"));
+        d.press("?SSALINK");
+        d.type("?LOC:FOLDERNAME", "/srv/w2");
+        d.type("?PRLIM:FILENAME:2", contact);
+        d.type("?PRLIM:FIELDLIST:2", email);
+        EXPECT_EQ(d.text("?PRLIM:FILENAME"), contact.substr(0, 30));
+        d.choose("?PRLIM:SELECTEDEMPLOYEES", "Range");
+        d.choose("?PRE:FULLNAME", "Bob Baker");
+        EXPECT_EQ(d.text("?PRE1:FULLNAME"), "Bob Baker");  // To takes From while it is empty
+        d.choose("?PRE1:FULLNAME", "Ann Able");
+        d.press("?OK");
+    });
+    session.next_window("BrowseW2Limits", [](WindowDriver& d) {
+        d.press("?INSERT");
+        d.press("?CLOSE");
+    });
+    ProcedureTable::instance().call("BrowseW2Limits");
+    EXPECT_EQ(opened, (std::vector<std::string>{"https://www.ssa.gov/employer/"}));
+    EXPECT_EQ(session.help_topics(),
+              (std::vector<std::string>{"html/PR_W2_Forms_Year_End.htm#pr_w2_insert_or_change_a_w2_report",
+                                        "html/PR_W2_Forms_Year_End.htm#pr_w2_forms_options_defined"}));
+    Access_PRLimits().Set(PRLIM_KEYLIMITID);
+    ASSERT_EQ(Access_PRLimits().Next(), Level::Benign);
+    EXPECT_EQ(PRLIM.Filename.clip(), contact);
+    EXPECT_EQ(PRLIM.FieldList.clip(), email);
+    EXPECT_EQ(PRLIM.SELECTEDEMPLOYEES, 1);
+    EXPECT_EQ(PRLIM.EMPLOYEEFROM, 1u);
+    EXPECT_EQ(PRLIM.EMPLOYEETO, 2u);
+    // Opened again, the range shows its names and a contact typed on the general tab is the one kept.
+    session.next_window("UpdateW2Limits", [&](WindowDriver& d) {
+        EXPECT_EQ(d.text("?PRE:FULLNAME"), "Ann Able");
+        EXPECT_EQ(d.text("?PRE1:FULLNAME"), "Bob Baker");
+        EXPECT_EQ(d.text("?PRLIM:FILENAME:2"), contact);
+        d.choose("?SHEET1", "General Information");
+        d.type("?PRLIM:FILENAME", "Pat");
+        d.press("?OK");
+    });
+    session.next_window("BrowseW2Limits", [](WindowDriver& d) {
+        d.press("?CHANGE");
+        d.press("?CLOSE");
+    });
+    ProcedureTable::instance().call("BrowseW2Limits");
+    Access_PRLimits().Set(PRLIM_KEYLIMITID);
+    ASSERT_EQ(Access_PRLimits().Next(), Level::Benign);
+    EXPECT_EQ(PRLIM.Filename.clip(), "Pat");
+    EXPECT_EQ(PRLIM.FieldList.clip(), email);
 }
 
 TEST_F(W2DefinitionTest, AnOlderPathOpensSplitAndAnUnknownPayerIsPutRight) {

@@ -26,6 +26,7 @@
 #include "platform/data/backend.h"
 #include "platform/runtime/launch.h"
 #include "reports/w2/tests/w2_company.h"
+#include "testing/run_folders_left.h"
 #include "testing/module/company_sql.h"
 
 namespace qal::w2::testing {
@@ -210,9 +211,7 @@ TEST_F(W2RunTest, TheFileFindsItsErrorsAndAFailedCopyLeavesNoFile) {
     // Nothing is called saved, and no copy of the file is left anywhere.
     EXPECT_FALSE(file_exists((company.folder() / "W2.txt").string()));
     EXPECT_TRUE(opened.empty());
-    const std::string work = private_folder("payroll-work");
-    for (const auto& e : std::filesystem::recursive_directory_iterator(work))
-        EXPECT_NE(e.path().filename().string(), "W2.txt") << e.path();
+    for (const auto& left : qal::testing::run_folders_left()) EXPECT_NE(left.filename().string(), "W2.txt") << left;
 }
 
 TEST_F(W2RunTest, AUserWithoutTheSsnRightPrintsBlankNumbersAndIsRefusedTheFile) {

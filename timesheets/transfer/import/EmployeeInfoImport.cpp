@@ -3,11 +3,15 @@
 #include <unordered_map>
 #include <vector>
 
+#include "core/DuplicateSsn.h"
+#include "core/EmployeeName.h"
+#include "core/EmployeeRequired.h"
 #include "platform/data/errors.h"
 #include "platform/data/globals.h"
 #include "platform/data/records/PREmp.h"
 #include "platform/data/records/PREmpHst.h"
 #include "platform/data/records/PREmpS.h"
+#include "platform/data/records/PREmpTrm.h"
 #include "platform/data/records/PRState.h"
 #include "platform/data/records/PRTaxTbl.h"
 #include "platform/data/records/Systems.h"
@@ -48,9 +52,9 @@ std::string phone_of(std::string_view p) {
            std::string(p.substr(6, 4));
 }
 
-// An MMDDYY date: nullopt when it is no date; 0 for "000000".
+// An MMDDYY date: nullopt when it is no date; 0 for "000000" or none given.
 std::optional<Day> mmddyy(std::string_view six) {
-    if (six == "000000") return Day{0};
+    if (six == "000000" || clip(six).empty()) return Day{0};
     if (digits_only(six).size() != 6) return std::nullopt;
     const int month = (six[0] - '0') * 10 + (six[1] - '0'), day = (six[2] - '0') * 10 + (six[3] - '0');
     if (month < 1 || month > 12 || day < 1 || day > 31) return std::nullopt;
@@ -116,7 +120,8 @@ class EmployeeInfoRun {
         file.Set();
         while (file.Next() == Level::Benign) {
             next_id_ = std::max(next_id_, PRE.EmployeeID + 1);
-            if (PRE.SSN != 0) ssns_.try_emplace(PRE.SSN, PRE.EmployeeID);
+            if (PRE.SSN != 0)
+                ssns_.try_emplace(PRE.SSN, Holder{PRE.EmployeeID, PRE.FullName.clip(), PRE.Executive == 1});
             const std::string id = PRE.ExternalID.clip();
             if (id.empty()) continue;
             const auto [it, fresh] = external_.try_emplace(id, PRE.EmployeeID);
@@ -187,8 +192,7 @@ class EmployeeInfoRun {
         PRE.LastName = clip(x.last);
         PRE.FirstName = clip(x.first);
         PRE.Middle = x.middle;
-        PRE.FullName = x.middle.empty() ? clip(x.first) + " " + clip(x.last)
-                                        : clip(x.first) + " " + x.middle + ". " + clip(x.last);
+        PRE.FullName = core::EmployeeDisplayName(PRE);
         PRE.Address1 = clip(x.address1);
         PRE.Address2 = clip(x.address2);
         PRE.City = clip(x.city);
@@ -207,18 +211,24 @@ class EmployeeInfoRun {
             PRE.RegularRate = x.rate.to_double();
         else
             PRE.YearlySalary = x.rate;
+        // the employee form keeps no employee without the entries it requires
+        if (const auto* missing = core::MissingEmployeeEntry(PRE)) {
+            refused.push_back(at() + "Employee " + x.external + ": " + missing->text + ".");
+            --next_id_;
+            return;
+        }
         // the company's duplicate-SSN warning, as the employee form gives it
-        if (const auto other = ssns_.find(PRE.SSN); other != ssns_.end() && warn_duplicate_ssn()) {
-            const std::string ssn = std::to_string(1000000000 + PRE.SSN).substr(1);
-            refused.push_back(at() + "Employee " + x.external + ": Social Security Number " + ssn.substr(0, 3) +
-                              "-" + ssn.substr(3, 2) + "-" + ssn.substr(5) + " has already been entered for employee number " +
-                              std::to_string(other->second) + ".");
+        if (const auto other = ssns_.find(PRE.SSN); other != ssns_.end() && core::WarnsDuplicateSsn()) {
+            const Holder& h = other->second;
+            refused.push_back(at() + "Employee " + x.external + ": " +
+                              core::DuplicateSsnText(PRE.SSN, h.id, h.name, h.executive));
         }
         PRE.TaxState = state;
         PRE.WCompState = state;
         PRE.UnempState = state;
         PRE.LBState = state;
         external_.emplace(x.external, PRE.EmployeeID);
+        if (PRE.SSN != 0) ssns_.try_emplace(PRE.SSN, Holder{PRE.EmployeeID, PRE.FullName.clip(), false});
         EmployeeInfoPlan::Added a{PRE, state, 0};
         PRTT = PRTaxTblRecord{};
         PRTT.StateID = state;
@@ -235,6 +245,7 @@ class EmployeeInfoRun {
                               " is not authorized to change this executive.");
             return;
         }
+        const core::RequiredEmployeeEntry* lacking = core::MissingEmployeeEntry(PRE);
         std::vector<std::string> changes;
         Decimal new_wage;
         auto text = [&changes](auto& field, const std::string& value, const char* what) {
@@ -244,6 +255,7 @@ class EmployeeInfoRun {
         };
         text(PRE.LastName, x.last, "Last name");
         text(PRE.FirstName, x.first, "First name");
+        PRE.FullName = core::EmployeeDisplayName(PRE);  // as the employee form keeps it with the names
         text(PRE.Address1, x.address1, "First address line");
         text(PRE.Address2, x.address2, "Second address line");
         text(PRE.City, x.city, "City");
@@ -276,14 +288,16 @@ class EmployeeInfoRun {
                 PRE.RegularRate = x.rate.to_double();
             new_wage = x.rate;
         }
-        if (mmddyy_text(PRE.HireDate) != x.hire) {
+        // a date the file leaves blank changes nothing
+        if (!clip(x.hire).empty() && mmddyy_text(PRE.HireDate) != x.hire) {
             if (const auto d = date_of(x, "Hire date", x.hire)) {
                 changes.push_back("Hire date changed from " + clip(format_date(PRE.HireDate, "@d01")) +
                                   " to " + x.hire);
                 PRE.HireDate = *d;
             }
         }
-        if (x.termination != "000000" && mmddyy_text(PRE.TerminationDate) != x.termination) {
+        if (x.termination != "000000" && !clip(x.termination).empty() &&
+            mmddyy_text(PRE.TerminationDate) != x.termination) {
             if (const auto d = date_of(x, "Termination date", x.termination)) {
                 changes.push_back("Termination date changed from " +
                                   clip(format_date(PRE.TerminationDate, "@d01")) + " to " + x.termination);
@@ -298,18 +312,25 @@ class EmployeeInfoRun {
             PRE.Status = 0;
         }
         if (changes.empty()) return;
+        // a change takes away nothing the employee form requires (what was missing before is the
+        // form's to ask for)
+        if (const auto* missing = core::MissingEmployeeEntry(PRE); missing && missing != lacking) {
+            refused.push_back(at() + "Employee " + x.external + ": " + missing->text + ".");
+            return;
+        }
         plan_.changed.push_back({PRE, new_wage, std::move(changes)});
     }
 
     std::unordered_map<std::string, std::uint32_t> external_;
     std::unordered_map<std::string, std::pair<std::uint32_t, std::uint32_t>> shared_;  // two employees' id
-    std::unordered_map<std::int32_t, std::uint32_t> ssns_;  // the first employee with each SSN
+    struct Holder {
+        std::uint32_t id;
+        std::string name;
+        bool executive;
+    };
+    std::unordered_map<std::int32_t, Holder> ssns_;  // the first employee with each SSN
     std::uint32_t line_ = 0;
     std::string at() const { return "Line " + std::to_string(line_) + ": "; }
-    static bool warn_duplicate_ssn() {
-        Access_Systems().Set();
-        return Access_Systems().Next() == Level::Benign && SYS.WARNDUPLICATESSN != 0;
-    }
     std::uint32_t next_id_ = 1;
 };
 
@@ -370,10 +391,47 @@ void ShowEmployeeInfoPlan(const EmployeeInfoPlan& plan) {
     }
 }
 
+namespace {
+
+// The employee form keeps the hire and termination dates in the employee's employment periods and
+// works the record's dates out of them when it saves: the first period starts at the hire date,
+// the last ends at the termination date, and an employee without one is given one.
+data::Level keep_employment_period(const PREmpRecord& e, data::UnitOfWork& work) {
+    auto& periods = Access_PREmpTrm();
+    std::vector<std::int32_t> ids;
+    PRET = PREmpTrmRecord{};
+    PRET.EMPLOYEEID = e.EmployeeID;
+    periods.Set(PRET_KEYEMPLOYEEHIREDATE, PRET_KEYEMPLOYEEHIREDATE);
+    while (periods.Next() == Level::Benign && PRET.EMPLOYEEID == e.EmployeeID) ids.push_back(PRET.RECORDID);
+    if (ids.empty()) {
+        if (e.HireDate == 0 && e.TerminationDate == 0) return Level::Benign;
+        PRET = PREmpTrmRecord{};
+        if (periods.PrimeRecord() != Level::Benign) return Level::Notify;
+        PRET.EMPLOYEEID = e.EmployeeID;
+        PRET.HireDate = e.HireDate;
+        PRET.TERMINATIONDATE = e.TerminationDate;
+        return work.Insert(periods) == Level::Benign ? Level::Benign : Level::Notify;
+    }
+    for (const bool first : {true, false}) {
+        PRET = PREmpTrmRecord{};
+        PRET.RECORDID = first ? ids.front() : ids.back();
+        if (periods.TryFetch(PRET_KEYRECORDID) != Level::Benign) return Level::Notify;
+        Day& date = first ? PRET.HireDate : PRET.TERMINATIONDATE;
+        const Day wanted = first ? e.HireDate : e.TerminationDate;
+        if (date == wanted) continue;
+        date = wanted;
+        if (work.Update(periods) != Level::Benign) return Level::Notify;
+    }
+    return Level::Benign;
+}
+
+}  // namespace
+
 data::Level WriteEmployeeInfo(const EmployeeInfoPlan& plan, data::UnitOfWork& work) {
     for (const auto& a : plan.added) {
         PRE = a.employee;
         if (work.Insert(Access_PREmp()) != Level::Benign) return Level::Notify;
+        if (keep_employment_period(a.employee, work) != Level::Benign) return Level::Notify;
         PRES = PREmpSRecord{};
         PRES.EmployeeID = a.employee.EmployeeID;
         PRES.StateID = a.state;
@@ -389,8 +447,11 @@ data::Level WriteEmployeeInfo(const EmployeeInfoPlan& plan, data::UnitOfWork& wo
         PRE = PREmpRecord{};
         PRE.EmployeeID = c.employee.EmployeeID;
         if (Access_PREmp().TryFetch(PRE_KEYEMPLOYEEID) != Level::Benign) return Level::Notify;
+        const bool dates =
+            PRE.HireDate != c.employee.HireDate || PRE.TerminationDate != c.employee.TerminationDate;
         PRE = c.employee;
         if (work.Update(Access_PREmp()) != Level::Benign) return Level::Notify;
+        if (dates && keep_employment_period(c.employee, work) != Level::Benign) return Level::Notify;
         PREH = PREmpHstRecord{};
         if (Access_PREmpHst().PrimeRecord() != Level::Benign) return Level::Notify;
         PREH.EMPLOYEEID = c.employee.EmployeeID;
@@ -413,7 +474,7 @@ void ImportEmployeeInfo(const PRLimitsRecord& definition) {
         ShowEmployeeInfoPlan(plan);
         return;
     }
-    data::UnitOfWork work({&Access_PREmp(), &Access_PREmpS(), &Access_PREmpHst()});
+    data::UnitOfWork work({&Access_PREmp(), &Access_PREmpS(), &Access_PREmpHst(), &Access_PREmpTrm()});
     if (!work) return;  // told; nothing is written without the unit of work
     if (WriteEmployeeInfo(plan, work) != Level::Benign || work.Commit() != Level::Benign) {
         const std::string why = data::warning_error_text() + " " + data::errorfile();

@@ -41,8 +41,8 @@ struct EmployeeInfoPlan {
 EmployeeInfoPlan PlanEmployeeInfo(const PRLimitsRecord& definition);
 // Tells the person what the plan will change and what it refused.
 void ShowEmployeeInfoPlan(const EmployeeInfoPlan& plan);
-// The plan's employees, state records and history entries, written as part of the unit (which
-// holds PREmp, PREmpS and PREmpHst); Notify on the first failed write.
+// The plan's employees, state records, employment periods and history entries, written as part
+// of the unit (which holds PREmp, PREmpS, PREmpHst and PREmpTrm); Notify on the first failed write.
 data::Level WriteEmployeeInfo(const EmployeeInfoPlan& plan, data::UnitOfWork& work);
 // The plan read and written in a unit of its own.
 void ImportEmployeeInfo(const PRLimitsRecord& definition);

@@ -6,9 +6,6 @@
 
 #include "platform/data/errors.h"
 #include "platform/data/globals.h"
-#include "platform/data/records/EQCOST.h"
-#include "platform/data/records/EQHEADER.h"
-#include "platform/data/records/GLMaster.h"
 #include "platform/data/records/PRDed.h"
 #include "platform/data/records/PREmp.h"
 #include "platform/data/records/PRHCkDet.h"
@@ -18,6 +15,7 @@
 #include "platform/runtime/picture.h"
 #include "platform/siblings/column_name.h"
 #include "timesheets/HandcheckCheck.h"
+#include "timesheets/LineChargeCheck.h"
 #include "timesheets/LineDistribution.h"
 #include "timesheets/TimesheetGlobals.h"
 #include "timesheets/WageRates.h"
@@ -137,26 +135,6 @@ const char* put_hc_id(std::uint32_t& field, std::string_view text) {
     return put_hc_whole(field, text, static_cast<std::int64_t>(UINT32_MAX));
 }
 
-bool hc_equipment_on_file(std::string_view equipment) {
-    EQH = EQHEADERRecord{};
-    EQH.EquipmentID = equipment;
-    return Access_EQHEADER().TryFetch(EQH_KEYEQUIPMENTID) == data::Level::Benign;
-}
-
-bool hc_category_on_file(std::string_view equipment, std::string_view category) {
-    EQC = EQCOSTRecord{};
-    std::string id = cut(equipment, 10);
-    id.resize(10, ' ');
-    EQC.RecordID = id + std::string(category);
-    return Access_EQCOST().TryFetch(EQC_KEYRECORDID) == data::Level::Benign;
-}
-
-bool hc_account_on_file(std::string_view account) {
-    GLM = GLMasterRecord{};
-    GLM.Account = account;
-    return Access_GLMaster().TryFetch(GLM_KEYACCOUNT) == data::Level::Benign;
-}
-
 bool hc_deduction_on_file(std::uint8_t number) {
     PRD = PRDedRecord{};
     PRD.DEDNUMBER = number;
@@ -164,6 +142,8 @@ bool hc_deduction_on_file(std::uint8_t number) {
 }
 
 constexpr const char* kLineOfRefusedCheck = "The check of this line is refused.";
+constexpr const char* kHeaderFile = "Header file: ";
+constexpr const char* kDetailFile = "Detail file: ";
 
 bool is_header_line(std::string_view line) {
     const auto h = [&](std::size_t i) { return i < line.size() && (line[i] == 'H' || line[i] == 'h'); };
@@ -504,7 +484,8 @@ bool HandcheckReader::IdentifyHandcheckEmployee(HandcheckHeaderRow& r, std::stri
     return true;
 }
 
-bool HandcheckReader::CheckHandcheckLine(HandcheckDetailRow& r, std::string& message) const {
+bool HandcheckReader::CheckHandcheckLine(HandcheckDetailRow& r, std::string& message,
+                                         std::string_view default_account) const {
     if (!r.ValueError.empty()) {
         message = r.ValueError;
         return false;
@@ -537,35 +518,17 @@ bool HandcheckReader::CheckHandcheckLine(HandcheckDetailRow& r, std::string& mes
         r.DQEQUIPMENT = t.Equipment;
         r.DQCATEGORY = t.Category;
     }
-    if (!r.DQJOBID.empty()) {
-        r.DQDTYPE = 1;
-        if (!timesheets::MakeJobCurrent(r.DQJOBID.clip())) {
-            message = "Non-Existent Job: " + r.DQJOBID.str();
-            return false;
-        }
-        if (r.DQCOSTCODE.empty()) {
-            message = "Missing Cost Code";
-            return false;
-        }
-        if (!timesheets::MakeCostCodeCurrent(r.DQJOBID.clip(), r.DQCOSTCODE.str())) {
-            message = r.DQCOSTCODE.clip() + " not budgeted on Job " + r.DQJOBID.clip();
-            return false;
-        }
-    }
-    if (!r.DQEQUIPMENT.empty()) {
-        r.DQDTYPE = 3;
-        if (!hc_equipment_on_file(r.DQEQUIPMENT.clip())) {
-            message = "Equipment: " + r.DQEQUIPMENT.str();
-            return false;
-        }
-        if (!hc_category_on_file(r.DQEQUIPMENT.clip(), r.DQCATEGORY.str())) {
-            message = "Cost Category: " + r.DQCATEGORY.str();
-            return false;
-        }
-    }
-    if (r.DQJOBID.empty() && r.DQEQUIPMENT.empty()) r.DQDTYPE = 2;
-    if (!r.DQGLACCOUNT.empty() && !hc_account_on_file(r.DQGLACCOUNT.clip())) {
-        message = "GL Account: " + r.DQGLACCOUNT.str();
+    // what the line is charged to passes the line forms' own check; a G/L line the file gives no
+    // account takes the employee's default, as the handcheck's distribution form gives it
+    r.DQDTYPE = !r.DQJOBID.empty() ? 1 : !r.DQEQUIPMENT.empty() ? 3 : 2;
+    const timesheets::ChargeProblem charge = timesheets::CheckLineCharge(
+        {r.DQDTYPE == 1   ? "Job"
+         : r.DQDTYPE == 3 ? "Equipment"
+                          : "G/L Account",
+         r.DQGLACCOUNT.empty() ? clip(default_account) : r.DQGLACCOUNT.clip(), r.DQJOBID.clip(),
+         r.DQCOSTCODE.clip(), r.DQEQUIPMENT.clip(), r.DQCATEGORY.clip()});
+    if (charge) {
+        message = charge.text;
         return false;
     }
     return true;
@@ -594,16 +557,18 @@ void HandcheckReader::ReadDetailLines(const std::vector<std::string>& lines, Han
 void HandcheckReader::ReadOneFile(const std::vector<ImportLine>& lines, HandcheckPreview& p) {
     TransferModule().ErrQue.clear();
     refused_.clear();
+    two_files_ = false;
     bool any_header = false;
     std::uint32_t current = 0;  // the record id of the check above
     bool current_refused = false;
+    std::string account;  // the default account of its employee
     std::uint32_t next_id = 0;
     std::string message;
     for (const ImportLine& l : lines) {
         const std::string line = clip(l.text);
         if (line.empty()) continue;
         if (!l.readable) {
-            AddImportError(l.number, std::string(kUnreadableLine) + ".");
+            list(File::Header, l.number, std::string(kUnreadableLine) + ".");
             if (current != 0) refused_.insert(current);
             continue;
         }
@@ -615,28 +580,29 @@ void HandcheckReader::ReadOneFile(const std::vector<ImportLine>& lines, Handchec
             r.IQRECORDID = current = ++next_id;
             r.IQRECNO = l.number;
             current_refused = !IdentifyHandcheckEmployee(r, message);
+            account = account_of(r.IQEMPLOYEEID);
             if (current_refused)
-                AddImportError(l.number, message);
+                list(File::Header, l.number, message);
             else
                 p.HandcheckHeaderQueue.push_back(std::move(r));
             continue;
         }
         if (!any_header) {
-            AddImportError(l.number, "A detail line above the first check's header line.");
+            list(File::Header, l.number, "A detail line above the first check's header line.");
             continue;
         }
         if (current_refused) {
-            AddImportError(l.number, kLineOfRefusedCheck);
+            list(File::Header, l.number, kLineOfRefusedCheck);
             continue;
         }
         HandcheckDetailRow d;
         cut_detail(line, d);
         d.DQRECNO = l.number;
         d.DQRECORDID = current;  // the check above it
-        if (CheckHandcheckLine(d, message)) {
+        if (CheckHandcheckLine(d, message, account)) {
             p.HandcheckDetailQueue.push_back(std::move(d));
         } else {
-            AddImportError(l.number, message);
+            list(File::Header, l.number, message);
             refused_.insert(current);
         }
     }
@@ -646,12 +612,13 @@ void HandcheckReader::ReadOneFile(const std::vector<ImportLine>& lines, Handchec
 void HandcheckReader::ReadHeaderLines(const std::vector<ImportLine>& lines, HandcheckPreview& p) {
     TransferModule().ErrQue.clear();
     refused_.clear();
+    two_files_ = true;
     std::string message;
     for (const ImportLine& l : lines) {
         const std::string line = clip(l.text);
         if (line.empty()) continue;
         if (!l.readable) {
-            AddImportError(l.number, std::string(kUnreadableLine) + ".");
+            list(File::Header, l.number, std::string(kUnreadableLine) + ".");
             continue;
         }
         HandcheckHeaderRow r;
@@ -661,33 +628,34 @@ void HandcheckReader::ReadHeaderLines(const std::vector<ImportLine>& lines, Hand
         if (IdentifyHandcheckEmployee(r, message))
             p.HandcheckHeaderQueue.push_back(std::move(r));
         else
-            AddImportError(l.number, message);
+            list(File::Header, l.number, message);
     }
 }
 
 void HandcheckReader::ReadDetailLines(const std::vector<ImportLine>& lines, HandcheckPreview& p) {
     std::string message;
-    std::set<std::uint32_t> ids;
-    for (const auto& h : p.HandcheckHeaderQueue) ids.insert(h.IQRECORDID);
+    std::map<std::uint32_t, std::string> ids;  // the checks, with their employee's default account
+    for (const auto& h : p.HandcheckHeaderQueue) ids.emplace(h.IQRECORDID, account_of(h.IQEMPLOYEEID));
     for (const ImportLine& l : lines) {
         const std::string line = clip(l.text);
         if (line.empty()) continue;
         if (!l.readable) {
-            AddImportError(l.number, std::string(kUnreadableLine) + ".");
+            list(File::Detail, l.number, std::string(kUnreadableLine) + ".");
             continue;
         }
         HandcheckDetailRow d;
         cut_detail(line, d);
         d.DQRECNO = l.number;
-        if (!ids.contains(d.DQRECORDID)) {
-            AddImportError(l.number, "No check of the header file has the record id " +
-                                         std::to_string(d.DQRECORDID) + ".");
+        const auto check = ids.find(d.DQRECORDID);
+        if (check == ids.end()) {
+            list(File::Detail, l.number,
+                 "No check of the header file has the record id " + std::to_string(d.DQRECORDID) + ".");
             continue;
         }
-        if (CheckHandcheckLine(d, message)) {
+        if (CheckHandcheckLine(d, message, check->second)) {
             p.HandcheckDetailQueue.push_back(std::move(d));
         } else {
-            AddImportError(l.number, message);
+            list(File::Detail, l.number, message);
             refused_.insert(d.DQRECORDID);
         }
     }
@@ -730,7 +698,7 @@ void HandcheckReader::CheckHandchecks(HandcheckPreview& p) {
             numbers.emplace(f.check_no, h->IQRECNO);
             continue;
         }
-        AddImportError(h->IQRECNO, cut(problem + " Employee " + std::to_string(h->IQEMPLOYEEID), 200));
+        list(File::Header, h->IQRECNO, cut(problem + " Employee " + std::to_string(h->IQEMPLOYEEID), 200));
         refused_.insert(h->IQRECORDID);
     }
     settle_refusals(p, false);
@@ -740,19 +708,34 @@ void HandcheckReader::settle_refusals(HandcheckPreview& p, bool name_checks) {
     if (name_checks)
         for (const auto& h : p.HandcheckHeaderQueue)
             if (refused_.contains(h.IQRECORDID))
-                AddImportError(h.IQRECNO, "The check" + (h.IQCHECKNO.empty() ? "" : " " + h.IQCHECKNO.clip()) +
-                                              " is refused with its line, Employee " + std::to_string(h.IQEMPLOYEEID));
+                list(File::Header, h.IQRECNO,
+                     "The check" + (h.IQCHECKNO.empty() ? "" : " " + h.IQCHECKNO.clip()) +
+                         " is refused with its line, Employee " + std::to_string(h.IQEMPLOYEEID));
     std::erase_if(p.HandcheckHeaderQueue, [this](const auto& h) { return refused_.contains(h.IQRECORDID); });
     for (const auto& d : p.HandcheckDetailQueue)
-        if (refused_.contains(d.DQRECORDID)) AddImportError(d.DQRECNO, kLineOfRefusedCheck);
+        if (refused_.contains(d.DQRECORDID)) list(File::Detail, d.DQRECNO, kLineOfRefusedCheck);
     std::erase_if(p.HandcheckDetailQueue, [this](const auto& d) { return refused_.contains(d.DQRECORDID); });
+    // the header file's lines first, each file's in the order of its lines
     auto& errors = TransferModule().ErrQue;
-    std::stable_sort(errors.begin(), errors.end(),
-                     [](const ErrQueRow& a, const ErrQueRow& b) { return a.EQRECORD < b.EQRECORD; });
+    const auto file_of = [](const ErrQueRow& e) { return e.EQDESCRIPTION.str().starts_with(kDetailFile); };
+    std::stable_sort(errors.begin(), errors.end(), [&](const ErrQueRow& a, const ErrQueRow& b) {
+        return std::pair(file_of(a), a.EQRECORD) < std::pair(file_of(b), b.EQRECORD);
+    });
     std::stable_sort(p.HandcheckHeaderQueue.begin(), p.HandcheckHeaderQueue.end(),
                      [](const auto& a, const auto& b) { return a.IQEMPLOYEEID < b.IQEMPLOYEEID; });
     std::stable_sort(p.HandcheckDetailQueue.begin(), p.HandcheckDetailQueue.end(),
                      [](const auto& a, const auto& b) { return a.DQRECORDID < b.DQRECORDID; });
+}
+
+std::string HandcheckReader::account_of(std::uint32_t employee) const {
+    const auto* e = employees_.by_id(employee);
+    return e ? e->DefaultAccount : std::string();
+}
+
+void HandcheckReader::list(File file, std::uint32_t line, std::string_view text) const {
+    // two files number their lines each from 1: the entry says which file the line is of
+    if (!two_files_) return AddImportError(line, text);
+    AddImportError(line, std::string(file == File::Header ? kHeaderFile : kDetailFile) + std::string(text));
 }
 
 void HandcheckReader::LoadHandcheckFile(HandcheckPreview& p) {
@@ -866,7 +849,8 @@ HandcheckPostResult PostHandchecks(std::uint32_t batch, const HandcheckPreview& 
                 PRTD.EquipmentID = d.DQEQUIPMENT.clip();
                 PRTD.CostCategory = d.DQCATEGORY.clip();
             }
-            PRTD.GLAccount = d.DQGLACCOUNT.clip();
+            if (d.DQDTYPE == 2)
+                PRTD.GLAccount = d.DQGLACCOUNT.empty() ? PRE.DefaultAccount.clip() : d.DQGLACCOUNT.clip();
             PRTD.Date =
                 is_valid_date(d.DQDATE) ? d.DQDATE : (header.CHECKDATE ? header.CHECKDATE : header.ENDDATE);
             PRTD.REGHOURS = d.DQREGHRS.value();

@@ -130,9 +130,16 @@ class HandcheckReader {
     void CheckHandchecks(HandcheckPreview& p);
 
     bool IdentifyHandcheckEmployee(HandcheckHeaderRow& row, std::string& message) const;
-    bool CheckHandcheckLine(HandcheckDetailRow& row, std::string& message) const;
+    // A detail line's own checks: a deduction on file, what a pay line is charged to as the line
+    // forms check it (a G/L line given no account taking the employee's default account).
+    bool CheckHandcheckLine(HandcheckDetailRow& row, std::string& message,
+                            std::string_view default_account = {}) const;
 
   private:
+    enum class File : std::uint8_t { Header, Detail };
+    // Lists the line as refused, naming its file when the checks come in two.
+    void list(File file, std::uint32_t line, std::string_view text) const;
+    std::string account_of(std::uint32_t employee) const;  // what the employee's G/L lines cost to
     void settle_refusals(HandcheckPreview& p, bool name_checks);
     char separator() const;
     void cut_header(std::string_view line, HandcheckHeaderRow& row) const;
@@ -142,6 +149,7 @@ class HandcheckReader {
     std::vector<LayoutEntry> header_, detail_;
     TranslationTable table_;
     std::set<std::uint32_t> refused_;  // the record ids of checks refused with a line of theirs
+    bool two_files_ = false;
 };
 
 struct HandcheckPostResult {

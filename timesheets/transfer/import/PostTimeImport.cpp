@@ -13,6 +13,7 @@
 #include "platform/data/records/PREmp.h"
 #include "platform/data/records/PREmpHst.h"
 #include "platform/data/records/PREmpS.h"
+#include "platform/data/records/PREmpTrm.h"
 #include "platform/data/records/PROther.h"
 #include "platform/data/records/PRPrior.h"
 #include "platform/data/records/PRTimDet.h"
@@ -355,8 +356,9 @@ bool PostImportedTime(std::vector<ImportRow>& rows, const TimeImportDefinition& 
     auto& headers = Access_PRTimHd();
     auto& jobs = Access_PRTimHdJ();
     auto& lines = Access_PRTimDet();
-    data::UnitOfWork work({&headers, &jobs, &lines, &Access_PREmp(), &Access_PREmpS(), &Access_PREmpHst()},
-                          data::UnitOfWork::kWaitSeconds, "Import");
+    data::UnitOfWork work(
+        {&headers, &jobs, &lines, &Access_PREmp(), &Access_PREmpS(), &Access_PREmpHst(), &Access_PREmpTrm()},
+        data::UnitOfWork::kWaitSeconds, "Import");
     if (!work) return false;
 
     auto& module = timesheets::TimesheetModule();

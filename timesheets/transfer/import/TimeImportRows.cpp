@@ -131,8 +131,15 @@ TimeImportDefinition ReadTimeImportDefinition(const PRLimitsRecord& d) {
 EmployeeIndex EmployeeIndex::Load(std::span<const PREmpRecord> planned) {
     EmployeeIndex x;
     auto take = [&x](const PREmpRecord& r) {
-        Entry e{r.EmployeeID,       r.ExternalID.clip(), r.FullName.clip(),
-                r.FirstName.clip(), r.LastName.clip(),   r.Executive == 1, r.DefaultAccount.clip()};
+        Entry e{r.EmployeeID,
+                r.ExternalID.clip(),
+                r.FullName.clip(),
+                r.FirstName.clip(),
+                r.LastName.clip(),
+                r.Executive == 1,
+                r.DefaultAccount.clip(),
+                r.DefaultJob.clip(),
+                r.DefaultCostCode.clip()};
         const std::size_t at = x.entries_.size();
         x.ids_.try_emplace(e.EmployeeID, at);
         if (!e.ExternalID.empty()) x.external_.try_emplace(e.ExternalID, at);
@@ -384,7 +391,7 @@ bool IdentifyImportEmployee(ImportRow& row, const EmployeeIndex& employees, std:
 }
 
 RowCheck CompleteImportRow(ImportRow& row, const TimeImportDefinition& d, const TranslationTable& table,
-                           std::string& message, std::string_view default_account) {
+                           std::string& message, const EmployeeIndex::Entry* person) {
     message.clear();
     const std::string employee = std::to_string(row.EmployeeID);
     auto reject = [&message](std::string text) {
@@ -434,15 +441,30 @@ RowCheck CompleteImportRow(ImportRow& row, const TimeImportDefinition& d, const 
         row.Equipment = t.Equipment;
         row.Category = t.Category;
     }
+    // a deduction line is charged to nothing, as its form asks for nothing; another line the file
+    // charges to nothing is charged as the line forms charge a new one
+    const bool deduction = text_number(row.TType.str()) == Decimal(5);
+    if (!deduction && person && row.JobID.empty() && row.Equipment.empty() && row.GLAccount.empty()) {
+        if (!person->DefaultAccount.empty()) {
+            row.GLAccount = person->DefaultAccount;
+        } else if (!person->DefaultJob.empty() &&
+                   timesheets::MakeCostCodeCurrent(person->DefaultJob, person->DefaultCostCode)) {
+            row.JobID = person->DefaultJob;
+            row.CostCode = person->DefaultCostCode;
+        }
+    }
     // what the line is charged to passes the line forms' check; a job takes the line when both a
     // job and equipment are given, as it is written
     row.DType = !row.JobID.empty() ? 1 : !row.Equipment.empty() ? 3 : 2;
-    timesheets::LineCharge charge{row.DType == 1 ? "Job" : row.DType == 3 ? "Equipment" : "G/L Account",
-                                  row.GLAccount.clip(), row.JobID.clip(), row.CostCode.clip(),
-                                  row.Equipment.clip(), row.Category.clip()};
-    if (charge.account.empty()) charge.account = clip(default_account);
-    // a G/L line given no account by the file or the employee is written so, as before
-    if (row.DType != 2 || !charge.account.empty())
+    const timesheets::LineCharge charge{row.DType == 1   ? "Job"
+                                        : row.DType == 3 ? "Equipment"
+                                                         : "G/L Account",
+                                        row.GLAccount.clip(),
+                                        row.JobID.clip(),
+                                        row.CostCode.clip(),
+                                        row.Equipment.clip(),
+                                        row.Category.clip()};
+    if (!deduction)
         if (const timesheets::ChargeProblem p = timesheets::CheckLineCharge(charge)) return reject(p.text);
     if (text_number(row.TType.str()).is_zero()) row.TType = "1";
     std::string note;
@@ -516,7 +538,7 @@ TimeImportPreview ReadImportLines(const TimeImportDefinition& d, const std::vect
                                    std::to_string(row.EmployeeID));
             continue;
         }
-        const RowCheck check = CompleteImportRow(row, d, table, message, e ? std::string_view(e->DefaultAccount) : std::string_view());
+        const RowCheck check = CompleteImportRow(row, d, table, message, e);
         if (check != RowCheck::Accepted) AddImportError(at, message);
         if (check == RowCheck::Rejected) continue;
         row.RecNo = at;

@@ -98,7 +98,9 @@ class EmployeeIndex {
         std::uint32_t EmployeeID = 0;
         std::string ExternalID, FullName, FirstName, LastName;
         bool Executive = false;
-        std::string DefaultAccount;  // what a line the file gives no account costs to
+        // what a line the file charges to nothing costs to, as the line forms charge a new line:
+        // the account, else the job and its cost code
+        std::string DefaultAccount, DefaultJob, DefaultCostCode;
     };
     // The employees on file, and those an import will add before its timesheets.
     static EmployeeIndex Load(std::span<const PREmpRecord> planned = {});
@@ -118,11 +120,12 @@ void StoreImportValue(ImportRow& row, char code, std::string_view value, const T
 bool IdentifyImportEmployee(ImportRow& row, const EmployeeIndex& employees, std::string& message);
 
 enum class RowCheck : std::uint8_t { Rejected = 0, Accepted = 1, Warned = 2 };
-// Completes, translates and checks the row (what it is charged to as the line forms check it, a
-// G/L line without an account taking the employee's default account); the message says why it
-// was rejected or warned.
+// Completes, translates and checks the row (what it is charged to as the line forms check it: a
+// line the file charges to nothing takes the employee's default account, else default job, and a
+// G/L line is refused without an account; a deduction line is charged to nothing); the message
+// says why it was rejected or warned.
 RowCheck CompleteImportRow(ImportRow& row, const TimeImportDefinition& d, const TranslationTable& table,
-                           std::string& message, std::string_view default_account = {});
+                           std::string& message, const EmployeeIndex::Entry* person = nullptr);
 
 struct TimeImportPreview {
     bool failed = false;  // the file could not be read ("Preview Failed" was shown)

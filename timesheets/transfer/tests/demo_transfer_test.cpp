@@ -103,9 +103,10 @@ TEST_F(DemoTransferTest, ImportsExportsAndReadsTheExportBack) {
     }
     EXPECT_TRUE(s.problems().empty()) << ::testing::PrintToString(s.problems());
     ASSERT_EQ(listed.size(), 2u) << ::testing::PrintToString(listed);
-    EXPECT_EQ(listed[0], std::pair<std::string, std::string>(
-                             "1", "Check number 9001 is already used by the handcheck of employee " +
-                                      std::to_string(employee) + " in batch " + batch + "."));
+    EXPECT_EQ(listed[0].first, "1");
+    const std::string used = "Check number 9001 is already used by the handcheck of employee " +
+                             std::to_string(employee) + " in batch " + batch + ".";
+    EXPECT_EQ(listed[0].second.rfind(used, 0), 0u) << listed[0].second;
     EXPECT_EQ(listed[1].first, "2");
     EXPECT_EQ(listed[1].second.rfind("The check of this line is refused.", 0), 0u) << listed[1].second;
     EXPECT_EQ(previewed, 0);

@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "platform/data/globals.h"
+#include "platform/data/records/GLMaster.h"
 #include "platform/data/records/PREmp.h"
 #include "platform/data/records/PREmpHst.h"
 #include "platform/data/records/PREmpS.h"
@@ -15,6 +16,7 @@
 #include "platform/data/records/PRTimDet.h"
 #include "platform/data/records/Systems.h"
 #include "platform/siblings/stand_ins.h"
+#include "testing/module/company_sql.h"
 #include "testing/module/fresh_company.h"
 #include "timesheets/transfer/import/EmployeeInfoImport.h"
 #include "timesheets/transfer/import/ImportLayout.h"
@@ -44,6 +46,9 @@ class EmployeeInfoTest : public qal::testing::ModuleTest {
         PRS = PRStateRecord{};
         PRS.StateID = "NY";  // the states set up: New York only
         EXPECT_EQ(Access_PRState().TryInsert(), data::Level::Benign);
+        GLM = GLMasterRecord{};
+        GLM.Account = "6000";
+        EXPECT_EQ(Access_GLMaster().TryInsert(), data::Level::Benign);
         StoreDefinitionFile(definition_, (company.folder() / "WEEKPXP.csv").string());
     }
     static void add(const char* external, const char* pay, double rate, int salary, bool executive = false) {
@@ -61,6 +66,7 @@ class EmployeeInfoTest : public qal::testing::ModuleTest {
         PRE.Zip = "12345-";
         PRE.Phone = "(555) 123-4567";
         PRE.FedMaritalStatus = "Single";
+        PRE.DefaultAccount = "6000";  // what their time costs to
         ASSERT_EQ(Access_PREmp().TryInsert(), data::Level::Benign);
     }
     void write(std::initializer_list<std::string> lines) {
@@ -122,6 +128,7 @@ TEST_F(EmployeeInfoTest, AddsChangesAndNotesTheChanges) {
     EXPECT_EQ(Access_PREmpS().Records(), 1);
     const auto hourly = employee("X1");
     EXPECT_EQ(hourly.LastName.clip(), "Smith");
+    EXPECT_EQ(hourly.FullName.clip(), "Name Smith");  // the name shown follows the names
     EXPECT_EQ(hourly.RegularRate, 20);
     const auto salaried = employee("X2");
     EXPECT_EQ(salaried.YearlySalary.to_string(), "60000");
@@ -135,6 +142,16 @@ TEST_F(EmployeeInfoTest, AddsChangesAndNotesTheChanges) {
               std::string::npos)
         << PREH.MEMO.str();
     EXPECT_NE(PREH.MEMO.str().find("Regular rate changed from"), std::string::npos);
+    // the hire dates are kept in employment periods, as the employee form keeps them and works the
+    // record's dates out of them when it saves
+    const std::string hired = std::to_string(make_date(1, 1, 2020));
+    EXPECT_EQ(
+        qal::testing::company_value(
+            company.folder(),
+            "SELECT group_concat(x, ' ') FROM (SELECT e.\"ExternalID\" || ':' || t.\"HireDate\" || ':' || "
+            "t.\"TERMINATIONDATE\" AS x FROM \"PREmpTrm\" t JOIN \"PREmp\" e ON e.\"EmployeeID\" = "
+            "t.\"EMPLOYEEID\" ORDER BY e.\"ExternalID\")"),
+        "NEW:" + hired + ":0 X1:" + hired + ":0 X2:" + hired + ":0");
     // the same file again finds nothing more to change
     session.expect_message("not authorized to change this executive", "OK");
     ImportEmployeeInfo(definition_);
@@ -209,16 +226,34 @@ TEST_F(EmployeeInfoTest, ANewEmployeeWithAnotherEmployeesSsnIsToldWithItsLine) {
     if (!found) SYS = SystemsRecord{};
     SYS.WARNDUPLICATESSN = 1;
     ASSERT_EQ(found ? systems.TryUpdate() : systems.TryInsert(), data::Level::Benign);
-    PRE = employee("X1");
-    PRE.SSN = 123456789;
-    ASSERT_EQ(Access_PREmp().TryUpdate(), data::Level::Benign);
-    write({"B header line skipped",
-           line_of({{7, "NEW2"}, {22, "Twin"}, {37, "Tom"}, {150, "123456789"}, {237, "010120"},
-                    {243, "000000"}, {252, "A"}})});
-    session.expect_message("Line 2: Employee NEW2: Social Security Number 123-45-6789 has already been entered "
-                           "for employee number " +
-                               std::to_string(employee("X1").EmployeeID) + ".",
-                           "OK");
+    // as the employee form names them: an executive only to a user with the executive right
+    for (auto [external, name, ssn] :
+         {std::tuple{"X1", "Name Old", 123456789}, std::tuple{"X3", "Big Boss", 987654321}}) {
+        PRE = employee(external);
+        PRE.FullName = name;
+        PRE.SSN = ssn;
+        ASSERT_EQ(Access_PREmp().TryUpdate(), data::Level::Benign);
+    }
+    const auto twin = [](const char* external, const char* ssn) {
+        return line_of({{7, external},
+                        {22, "Twin"},
+                        {37, "Tom"},
+                        {150, ssn},
+                        {237, "010120"},
+                        {243, "000000"},
+                        {252, "A"}});
+    };
+    write({"B header line skipped", twin("NEW2", "123456789"), twin("NEW7", "987654321"),
+           twin("NEW8", "123456789")});
+    const std::string x1 = std::to_string(employee("X1").EmployeeID);
+    const std::string told =
+        "Social Security Number 123-45-6789 has already been entered for employee number " + x1;
+    session.expect_message(
+        "Line 2: Employee NEW2: " + told +
+            ", Name Old.|Line 3: Employee NEW7: Social Security "
+            "Number 987-65-4321 has already been entered for another employee.|Line 4: Employee NEW8: " +
+            told + ", Name Old.",
+        "OK");
     ImportEmployeeInfo(definition_);
     EXPECT_EQ(employee("NEW2").LastName.clip(), "Twin");  // a warning: the employee is added
 }
@@ -240,6 +275,34 @@ TEST_F(EmployeeInfoTest, ANewEmployeeInAStateNotSetUpIsRefusedWithItsLine) {
     ASSERT_EQ(Access_PREmpS().Next(), data::Level::Benign);
     EXPECT_EQ(PRES.StateID.clip(), "NY");
     EXPECT_NE(Access_PREmpS().Next(), data::Level::Benign);
+}
+
+// A line that leaves an employee without a name the employee form requires is refused with its
+// line: a new employee is not added, an employee on file keeps every value.
+TEST_F(EmployeeInfoTest, ALineWithoutTheNamesTheFormRequiresIsRefusedWithItsLine) {
+    const auto person = [](const char* external, const char* last, const char* first) {
+        return line_of({{7, external},
+                        {22, last},
+                        {37, first},
+                        {52, "2 New Rd"},
+                        {128, "NY"},
+                        {181, "00025"},
+                        {237, "010120"},
+                        {243, "000000"},
+                        {252, "A"}});
+    };
+    const PREmpRecord before = employee("X1");
+    write({person("NEW5", "Nameless", ""), person("X1", "", "Name"), person("NEW6", "Named", "Ned")});
+    session.expect_message(
+        "Line 1: Employee NEW5: First Name is Required.|Line 2: Employee X1: Last Name is Required.", "OK");
+    ImportEmployeeInfo(definition_);
+    EXPECT_EQ(employee("NEW5").EmployeeID, 0u);
+    EXPECT_EQ(employee("NEW6").FullName.clip(), "Ned Named");
+    const PREmpRecord after = employee("X1");
+    EXPECT_EQ(after.LastName.clip(), before.LastName.clip());
+    EXPECT_EQ(after.Address1.clip(), before.Address1.clip());
+    EXPECT_EQ(after.RegularRate, before.RegularRate);
+    EXPECT_EQ(Access_PREmpHst().Records(), 0);
 }
 
 TEST_F(EmployeeInfoTest, ATimeFileWithoutPxpHasNoCompanion) {

@@ -9,8 +9,8 @@
 
 #include "core/AttachmentFiles.h"
 #include "platform/data/globals.h"
+#include "platform/data/records/GLMaster.h"
 #include "platform/data/records/PRBatch.h"
-#include "timesheets/transfer/tests/held_batch.h"
 #include "platform/data/records/PREmp.h"
 #include "platform/data/records/PRLimits.h"
 #include "platform/data/records/PRTimDet.h"
@@ -23,6 +23,7 @@
 #include "testing/module/fresh_company.h"
 #include "timesheets/TimesheetGlobals.h"
 #include "timesheets/transfer/import/ImportLayout.h"
+#include "timesheets/transfer/tests/held_batch.h"
 
 namespace qal::transfer {
 namespace {
@@ -66,6 +67,9 @@ class ExportTest : public qal::testing::ModuleTest {
           }) {
         folder_ = (company.folder() / "out").string();
         (void)make_folder(folder_);
+        GLM = GLMasterRecord{};
+        GLM.Account = "6000";
+        EXPECT_EQ(Access_GLMaster().TryInsert(), data::Level::Benign);
         add_employee(7, "", "Mary Smith");
         add_employee(123, "ABCDEFGH", "Bob Jones");
         add_header(10, 7, "T");
@@ -113,6 +117,10 @@ class ExportTest : public qal::testing::ModuleTest {
         PRTD.REGRATE = 25;
         PRTD.OVTRATE = 37.5;
         PRTD.Description = description;
+        if (type != 5) {  // charged as a line form charges it; a deduction line to nothing
+            PRTD.DETAILTYPE = "G/L Account";
+            PRTD.GLAccount = "6000";
+        }
         PRTD.AMOUNT = type == 5   ? Decimal::from_text("12.5")
                       : type == 6 ? Decimal::from_text("500")
                                   : Decimal();

@@ -32,6 +32,13 @@ class HandcheckImportTest : public HandcheckFixture {
     HandcheckImportTest() {
         ResetTransferModule();
         siblings::register_stand_ins();
+        for (std::uint32_t id : {1u, 2u}) {  // what a line the file charges to no account costs to
+            PRE = PREmpRecord{};
+            PRE.EmployeeID = id;
+            EXPECT_EQ(Access_PREmp().TryFetch(PRE_KEYEMPLOYEEID), Level::Benign);
+            PRE.DefaultAccount = sample::kWagesExpense;
+            EXPECT_EQ(Access_PREmp().TryUpdate(), Level::Benign);
+        }
         header_file_ = (company.folder() / "checks.csv").string();
         detail_file_ = (company.folder() / "lines.csv").string();
     }
@@ -119,18 +126,21 @@ const ReadCase kReadCases[] = {
      // each error at its line in the file; a refused line refuses its check, a refused check its lines
      "H1:1:CK,2500:1672.00:1975.00:1: 1/15/2024 "
      "D1:T:2000.00:26000:0 D1:D:25.00:0:2 D1:T:10.00:26000:0 "
-     "E6:Employee: 99 E7:The check of this line is refused. E8:The check C3 is refused with its line, Employee 2 "
-     "E9:Non-Existent Job: NOPE E10:Ded. 9 does not exist "},
+     "E6:Employee: 99 E7:The check of this line is refused. E8:The check C3 is refused with its line, "
+     "Employee 2 "
+     "E9:Job NOPE does not exist. E10:Ded. 9 does not exist "},
     {"two files tied by record id, details sorted by it", 2, "C", "I00E00C00P00$00", "I00@00A00G00700",
      "5,2,778,6/14/2024,10000\r\n6,1,777,6/14/2024,98765\r\n7,1,779,6/14/2024,abc\r\n",
      "6,T,5000,6000,0\r\n5,T,200000,6000,0\r\n6,D,2500,,2\r\n5,T,100,8888,0\r\n",
+     // each entry names the file of its line, the header file's first
      "H6:1:777:987.65:987.65::- D6:T:50.00:26000:0 D6:D:25.00:0:2 "
-     "E1:The check 778 is refused with its line, Employee 2 E2:The check of this line is refused. "
-     "E3:The value \"abc\" is not a number, Employee 1 E4:GL Account: 8888 "},
+     "E1:Header file: The check 778 is refused with its line, Employee 2 "
+     "E3:Header file: The value \"abc\" is not a number, Employee 1 "
+     "E2:Detail file: The check of this line is refused. E4:Detail file: GL Account 8888 does not exist. "},
     {"fixed positions and an external id taking precedence", 2, "F", "X05C08$10E03P10", "I03A06",
      "ANN01CK0000010000098765  206/14/2024\r\nZZZ99CK0000020000000100  106/14/2024\r\n", "  0001000\r\n",
      "H0:1:CK000001:987.65:987.65::- D0::10.00:2:0 "
-     "E2:External Employee: ZZZ99 "},
+     "E2:Header file: External Employee: ZZZ99 "},
     {"a value too large refuses its check or its line, naming it", 1, "C", "*00E00$00P00", "*00@00A00",
      "H,1,99999999999999,6/14/2024\r\nD,T,1\r\nH,2,500,6/14/2024\r\nD,T,99999999999\r\n", "",
      "E1:The value \"99999999999999\" is too large, Employee 1 E2:The check of this line is refused. "
@@ -199,9 +209,21 @@ TEST_F(HandcheckImportTest, RandomAndCutOffFilesNeverCrash) {
         for (std::size_t n = 0; n < lines.size(); ++n)
             if (!clip(lines[n]).empty()) with_text.insert(static_cast<std::uint32_t>(n + 1));
         EXPECT_EQ(seen, with_text) << round;
+        // read as two files, every line of each is a check, a line, or listed under its file
         p = HandcheckPreview{};
         reader.ReadHeaderLines(lines, p);
         reader.ReadDetailLines(lines, p);
+        reader.CheckHandchecks(p);
+        std::set<std::uint32_t> headers, details;
+        for (const auto& h : p.HandcheckHeaderQueue) headers.insert(h.IQRECNO);
+        for (const auto& d : p.HandcheckDetailQueue) details.insert(d.DQRECNO);
+        for (const auto& e : TransferModule().ErrQue) {
+            const std::string text = e.EQDESCRIPTION.clip();
+            ASSERT_TRUE(text.starts_with("Header file: ") || text.starts_with("Detail file: ")) << text;
+            (text.starts_with("Header") ? headers : details).insert(e.EQRECORD);
+        }
+        EXPECT_EQ(headers, with_text) << round;
+        EXPECT_EQ(details, with_text) << round;
         ASSERT_EQ(Access_PRLimits().TryDelete(), Level::Benign);
     }
 }
@@ -309,37 +331,58 @@ TEST_F(HandcheckImportTest, ChecksTheHandcheckFormRefusesAreRefusedWithTheirLine
         std::vector<std::pair<std::uint32_t, std::string>> listed;  // line, the start of its reason
         int imported = 1;                                            // the file's good check, at least
     } cases[] = {
-        {"the number of a handcheck in another batch", check("9001", "828.50,95,62,14.50") + pay,
+        {"the number of a handcheck in another batch",
+         check("9001", "828.50,95,62,14.50") + pay,
          {{1, "Check number 9001 is already used by the handcheck of employee 1 in batch 2."},
           {2, "The check of this line is refused."}}},
-        {"a number twice in the file", check("7001", "828.50,95,62,14.50") + pay + check("7001", "828.50,95,62,14.50") + pay,
+        {"a number twice in the file",
+         check("7001", "828.50,95,62,14.50") + pay + check("7001", "828.50,95,62,14.50") + pay,
          {{3, "Check number 7001 is used twice in the file, on lines 1 and 3."},
           {4, "The check of this line is refused."}},
          2},
-        {"a negative federal tax", check("7002", "1095.00,-95,0,0") + pay,
+        {"a negative federal tax",
+         check("7002", "1095.00,-95,0,0") + pay,
          {{1, "Taxes withheld cannot be negative."}, {2, "The check of this line is refused."}}},
-        {"a negative net pay", check("7003", "-100.00,0,0,0") + "D,T,-100.00,6000,0\r\n",
+        {"a negative net pay",
+         check("7003", "-100.00,0,0,0") + "D,T,-100.00,6000,0\r\n",
          {{1, "Net pay cannot be negative."}, {2, "The check of this line is refused."}}},
-        {"no distribution line", check("7004", "0,0,0,0"), {{1, "Please enter at least one distribution line."}}},
-        {"a deduction that does not exist", check("7005", "760.50,95,62,14.50") + pay + "D,D,68.00,,77\r\n",
-         {{1, "The check 7005 is refused with its line"}, {2, "The check of this line is refused."},
+        {"no distribution line",
+         check("7004", "0,0,0,0"),
+         {{1, "Please enter at least one distribution line."}}},
+        {"a deduction that does not exist",
+         check("7005", "760.50,95,62,14.50") + pay + "D,D,68.00,,77\r\n",
+         {{1, "The check 7005 is refused with its line"},
+          {2, "The check of this line is refused."},
           {3, "Ded. 77 does not exist"}}},
-        {"a check that does not balance", check("7006", "760.50,95,62,14.50") + pay,
+        {"a check that does not balance",
+         check("7006", "760.50,95,62,14.50") + pay,
          {{1, "The net pay entered (760.50) does not match the pay less the taxes and deductions (828.50)."},
           {2, "The check of this line is refused."}}},
-        {"a detail line above the first header line", "D,T,500.00,6000,0\r\n",
+        {"a detail line above the first header line",
+         "D,T,500.00,6000,0\r\n",
          {{1, "A detail line above the first check's header line."}}},
-        {"no check number", check("", "828.50,95,62,14.50") + pay,
+        {"no check number",
+         check("", "828.50,95,62,14.50") + pay,
          {{1, "Please enter the check number."}, {2, "The check of this line is refused."}}},
-        {"no check date", "H,2,7007,,06/14/2024,828.50,95,62,14.50\r\n" + pay,
+        {"no check date",
+         "H,2,7007,,06/14/2024,828.50,95,62,14.50\r\n" + pay,
          {{1, "Please enter the date of the check."}, {2, "The check of this line is refused."}}},
+        {"a pay line charged to no account, its employee having none",
+         "H,1,7008," + dates + "828.50,95,62,14.50\r\nD,T,1000.00,,0\r\n",
+         {{1, "The check 7008 is refused with its line"}, {2, "No GL Account is given."}}},
     };
+    PRE = PREmpRecord{};
+    PRE.EmployeeID = 1;
+    ASSERT_EQ(Access_PREmp().TryFetch(PRE_KEYEMPLOYEEID), Level::Benign);
+    PRE.DefaultAccount = "";
+    ASSERT_EQ(Access_PREmp().TryUpdate(), Level::Benign);
     int good = 8000;
     std::size_t imported = 0;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const std::string number = std::to_string(++good);
-        write(header_file_, c.lines + check(number, "828.50,95,62,14.50") + pay);
+        // the good check's line charged to nothing: to employee 2's default account
+        write(header_file_, c.lines + check(number, "828.50,95,62,14.50") + "D,T,1000.00,,0\r\n");
         HoldImportBatch(1);
         std::vector<std::pair<std::uint32_t, std::string>> listed;
         session.next_window("BrowseErrQue", [&listed](WindowDriver& w) {
@@ -365,8 +408,12 @@ TEST_F(HandcheckImportTest, ChecksTheHandcheckFormRefusesAreRefusedWithTheirLine
         for (const auto& h : entries(1)) numbers.push_back(h.CheckNo.clip());
         EXPECT_NE(std::find(numbers.begin(), numbers.end(), number), numbers.end());
     }
-    // only the good checks reached the batch
+    // only the good checks reached the batch, their lines charged to the account
     EXPECT_EQ(entries(1).size(), imported);
+    EXPECT_EQ(qal::testing::company_value(company.folder(),
+                                          "SELECT group_concat(DISTINCT \"DETAILTYPE\" || ' ' || "
+                                          "\"GLAccount\") FROM \"PRTimDet\" WHERE \"BATCHID\" = 1"),
+              std::string("G/L Account ") + sample::kWagesExpense);
 }
 
 TEST_F(HandcheckImportTest, UndoLeavesNothingToImportAndAWriteRefusedMidwayLeavesTheBatchEmpty) {

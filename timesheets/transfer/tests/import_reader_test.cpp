@@ -7,6 +7,7 @@
 #include <set>
 
 #include "platform/data/globals.h"
+#include "platform/data/records/GLMaster.h"
 #include "platform/data/records/JCCOST.h"
 #include "platform/data/records/JCHeader.h"
 #include "platform/data/records/PREmp.h"
@@ -147,6 +148,9 @@ class ImportLinesTest : public qal::testing::ModuleTest {
             PRO.TIPTYPE = 1;
             (void)Access_PROther().TryInsert();
         }
+        GLM = GLMasterRecord{};
+        GLM.Account = "6000";
+        (void)Access_GLMaster().TryInsert();
         def.LimitID = 1;
         def.Format = 'C';
         def.DateFormat = "MM/DD/YYYY";
@@ -160,6 +164,7 @@ class ImportLinesTest : public qal::testing::ModuleTest {
         PRE.FullName = std::string(first) + " " + last;
         PRE.ExternalID = external;
         PRE.Executive = executive ? 1 : 0;
+        PRE.DefaultAccount = "6000";  // what a line the file charges to no account costs to
         ASSERT_EQ(Access_PREmp().TryInsert(), data::Level::Benign);
     }
     TimeImportPreview read(const std::string& layout, const std::vector<std::string>& lines) {
@@ -232,24 +237,41 @@ TEST_F(ImportLinesTest, RowsAreCompletedCheckedAndNumbered) {
     EXPECT_EQ(TransferModule().ErrQue[1].EQRECORD, 4u);
 }
 
-// What a line is charged to passes the line forms' own check: the account the line takes (the
-// employee's default when the file gives none) on file, a job's cost code given; a job line keeps
-// no account, so none of the file's is asked for.
+// What a line is charged to passes the line forms' own check: a line the file charges to nothing
+// takes the employee's default account, else default job, as a new line of the forms does; the
+// account on file and given, a job's cost code given; a job line keeps no account, so none of the
+// file's is asked for.
 TEST_F(ImportLinesTest, WhatALineIsChargedToIsCheckedAsTheLineFormsCheckIt) {
-    PRE = PREmpRecord{};
-    PRE.EmployeeID = 8;
-    ASSERT_EQ(Access_PREmp().TryFetch(PRE_KEYEMPLOYEEID), data::Level::Benign);
-    PRE.DefaultAccount = "9999";  // no account of the ledger
-    ASSERT_EQ(Access_PREmp().TryUpdate(), data::Level::Benign);
-    const auto p = read("E00D00R00G00100200", {"8,12/15/2025,8,,,", "7,12/15/2025,8,,100,",
-                                               "7,12/15/2025,8,5555,100,00100L", "7,12/16/2025,8,,,"});
-    ASSERT_EQ(p.rows.size(), 2u);
+    add_employee(10, "Dan", "Jobs", "");
+    struct Default {
+        std::uint32_t id;
+        const char *account, *job, *cost_code;
+    };
+    for (const Default& x : {Default{8, "9999", "", ""},  // no account of the ledger
+                             Default{7, "", "", ""}, Default{10, "", "100", "00100L"}}) {
+        PRE = PREmpRecord{};
+        PRE.EmployeeID = x.id;
+        ASSERT_EQ(Access_PREmp().TryFetch(PRE_KEYEMPLOYEEID), data::Level::Benign);
+        PRE.DefaultAccount = x.account;
+        PRE.DefaultJob = x.job;
+        PRE.DefaultCostCode = x.cost_code;
+        ASSERT_EQ(Access_PREmp().TryUpdate(), data::Level::Benign);
+    }
+    const auto p =
+        read("E00D00R00G00100200", {"8,12/15/2025,8,,,", "7,12/15/2025,8,,100,", "7,12/15/2025,8,5555,100,00100L",
+                                    "7,12/16/2025,8,,,", "7,12/17/2025,8,6000,,", "10,12/17/2025,8,,,"});
+    ASSERT_EQ(p.rows.size(), 3u);
     EXPECT_EQ(p.rows[0].DType, 1);
     EXPECT_EQ(p.rows[1].DType, 2);
-    EXPECT_EQ(errors(), (std::vector<std::string>{"GL Account 9999 does not exist.", "No cost code is given."}));
-    ASSERT_EQ(TransferModule().ErrQue.size(), 2u);
+    EXPECT_EQ(p.rows[1].GLAccount.clip(), "6000");
+    EXPECT_EQ(p.rows[2].DType, 1);
+    EXPECT_EQ(p.rows[2].JobID.clip() + " " + p.rows[2].CostCode.clip(), "100 00100L");
+    EXPECT_EQ(errors(), (std::vector<std::string>{"GL Account 9999 does not exist.", "No cost code is given.",
+                                                  "No GL Account is given."}));
+    ASSERT_EQ(TransferModule().ErrQue.size(), 3u);
     EXPECT_EQ(TransferModule().ErrQue[0].EQRECORD, 1u);
     EXPECT_EQ(TransferModule().ErrQue[1].EQRECORD, 2u);
+    EXPECT_EQ(TransferModule().ErrQue[2].EQRECORD, 4u);
 }
 
 TEST_F(ImportLinesTest, TranslationCodesJoinAndApplyInOrder) {

@@ -56,7 +56,11 @@ class TimeImportTest : public qal::testing::ModuleTest {
         PRE.PremiumRate = 40;
         PRE.PayType = "Hourly";
         PRE.Status = 1;
+        PRE.DefaultAccount = "6050";  // what a line the file charges to no account costs to
         EXPECT_EQ(Access_PREmp().TryInsert(), data::Level::Benign);
+        GLM = GLMasterRecord{};
+        GLM.Account = "6050";
+        EXPECT_EQ(Access_GLMaster().TryInsert(), data::Level::Benign);
         JCH = JCHeaderRecord{};
         JCH.JOBID = "100";
         JCH.Active = 1;

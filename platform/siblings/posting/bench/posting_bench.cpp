@@ -1,19 +1,25 @@
 // One timesheet posting of 1,000 employees with 10 lines each, beside raw SQLite inserting the
 // same output rows (every row the posting wrote, into tables and indexes of the same layout) in
-// one transaction with prepared statements; and the posting's own peak at 2,500, 10,000 and 40,000
-// lines.
+// one transaction with prepared statements; the posting's own peak at 2,500, 10,000 and 40,000
+// lines; and its peak posting a union year of 32, 128 and 512 employees at once (8,000 to 128,000
+// lines) on either backend.
 #include <benchmark/benchmark.h>
+#include <libpq-fe.h>
 #include <sqlite3.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "platform/data/database.h"
 #include "platform/data/globals.h"
+#include "platform/data/records/PRTrans.h"
+#include "platform/data/transaction.h"
 #include "platform/runtime/scripted_messages.h"
 #include "platform/runtime/session.h"
 #include "platform/siblings/posting/posting_control.h"
@@ -29,9 +35,11 @@ namespace fs = std::filesystem;
 constexpr int kEmployees = 1000;
 constexpr int kLines = 10;
 
-// Tables a timesheet posting writes to (inserts or updates).
-const char* const kOutputs[] = {"PRTrans", "PRDetail", "PRTDed", "PRTFRNG", "PRUnTran", "GLTrans",
-                                "GLBal",   "PostLog",  "PREmp",  "Systems", "PRBatch"};
+// Tables a timesheet posting writes to (inserts or updates), its employees' states and
+// localities among them.
+const char* const kOutputs[] = {"PRTrans", "PRDetail", "PRTDed", "PRTFRNG", "PRUnTran", "GLTrans", "GLBal",
+                                "PostLog", "PREmp",    "PREmpS", "PREmpL",  "PRState",  "PRLocal", "Systems",
+                                "PRBatch"};
 
 void make_company(const fs::path& folder, int employees = kEmployees) {
     SignIn who;
@@ -285,6 +293,126 @@ BENCHMARK(BM_PostingMemoryAsTheDataGrows)
     ->Arg(1)
     ->Arg(4)
     ->Arg(16)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->UseManualTime();
+
+// A union year posted at once, as a union contractor posts a year's batches: 50 weekly batches,
+// each of 32, 128 or 512 employees' timesheets of five hourly lines under a wage table with
+// three fringes (8,000, 32,000 and 128,000 lines), on the embedded database or on a schema of the
+// server QALPR_PG_URL names (skipped without one). The company is made before (untimed), the
+// paychecks counted after; the peak of the posting alone.
+constexpr int kUnionBase = 32;
+constexpr int kUnionWeeks = 50;
+constexpr int kUnionLines = 5;
+
+void make_union_year(const fs::path& folder, int employees) {
+    SignIn who;
+    who.user_id = "ADM";
+    who.company_id = "BNCH";
+    who.data_path = folder.string();
+    if (sign_in(who) != 0 || !posting::sample::write_setup() || !posting::sample::write_union_fringes())
+        std::abort();
+    data::Transaction t({}, 5);
+    for (int e = 1; e <= employees; ++e) {
+        posting::sample::SampleEmployee emp{static_cast<std::uint32_t>(e), "Employee " + std::to_string(e)};
+        emp.pay_periods = 52;
+        emp.k401 = e % 3 == 0;
+        emp.union_dues = e % 4 == 0;
+        if (!posting::sample::write_employee(emp)) std::abort();
+    }
+    for (int w = 0; w < kUnionWeeks; ++w)
+        for (int e = 1; e <= employees; ++e) {
+            std::vector<posting::sample::SampleLine> lines;
+            for (int l = 0; l < kUnionLines; ++l) {
+                posting::sample::SampleLine line;
+                line.type = 1;
+                line.hours = Decimal{8};
+                line.rate = Decimal{30 + e % 9};
+                line.amount = line.hours * line.rate;
+                line.state = l % 2 ? "CA" : "TX";
+                line.craft = e % 2 ? "CARP" : "LAB";
+                line.fringe_table = static_cast<std::uint16_t>(e % 2 + 1);
+                lines.push_back(line);
+            }
+            if (!posting::sample::write_timesheet(static_cast<std::uint16_t>(w + 1), static_cast<std::uint32_t>(e),
+                                                  make_date(1, 5, 2024) + 7 * w, lines))
+                std::abort();
+        }
+    if (t.Commit() != data::Level::Benign) std::abort();
+    data::close_thread_connection();
+}
+
+void drop_server_schema(const std::string& url, const std::string& schema) {
+    const char* keys[] = {"dbname", nullptr};
+    const char* values[] = {url.c_str(), nullptr};
+    PGconn* c = PQconnectdbParams(keys, values, 1);
+    PQclear(PQexec(c, ("SET client_min_messages = warning; DROP SCHEMA IF EXISTS \"" + schema + "\" CASCADE").c_str()));
+    PQfinish(c);
+}
+
+void BM_PostingMemoryOfAUnionYear(benchmark::State& state) {
+    const bool server = state.range(0) == 1;
+    const char* url = std::getenv("QALPR_PG_URL");
+    if (server && !url) {
+        state.SkipWithError("QALPR_PG_URL is not set: no PostgreSQL server to measure");
+        for (auto _ : state) {
+        }
+        return;
+    }
+    posting::register_posting_control();
+    ScriptedMessages answers;
+    answers.always("", 1u);
+    SessionScope scope(answers);
+    const int employees = static_cast<int>(state.range(1)) * kUnionBase;
+    qal::testing::TempFolder root;
+    const fs::path made = root / "made", posted = root / "posted";
+    fs::create_directories(made);
+    fs::create_directories(posted);
+    make_union_year(made, employees);
+    const std::string schema = "bench_union_" + std::to_string(::getpid()) + "_" + std::to_string(employees);
+    if (server) {
+        std::string why;
+        data::CopyReport report;
+        if (!data::write_postgres_connection(posted.string(), url, schema, why) ||
+            !data::copy_company(made.string(), posted.string(), report)) {
+            state.SkipWithError(("the company was not copied to the server: " + why + report.why).c_str());
+            drop_server_schema(url, schema);
+            return;
+        }
+    } else {
+        for (const auto& e : fs::directory_iterator(made)) fs::copy_file(e.path(), posted / e.path().filename());
+    }
+    testing::Peak peak;
+    for (auto _ : state) {
+        SignIn who;
+        who.user_id = "ADM";
+        who.company_id = "BNCH";
+        who.data_path = posted.string();
+        if (sign_in(who) != 0) std::abort();
+        std::vector<std::uint16_t> batches;
+        for (int w = 1; w <= kUnionWeeks; ++w) batches.push_back(static_cast<std::uint16_t>(w));
+        posting::sample::tag_batches(batches);
+        const auto start = std::chrono::steady_clock::now();
+        peak = testing::peak_of([] { posting::PostingControl(); });
+        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        const bool done = POSTTYPE == 99;
+        const std::int64_t checks = done ? Access_PRTrans().Records() : -1;
+        data::close_thread_connection();
+        if (checks != static_cast<std::int64_t>(employees) * kUnionWeeks) {
+            state.SkipWithError(("the product's output does not hold: " + std::to_string(checks) +
+                                 " paychecks for " + std::to_string(employees * kUnionWeeks) + " timesheets")
+                                    .c_str());
+            break;
+        }
+    }
+    if (server) drop_server_schema(url, schema);
+    state.counters["lines"] = employees * kUnionWeeks * kUnionLines;
+    testing::put_peak(state, peak, employees * kUnionWeeks * kUnionLines, "line");
+}
+BENCHMARK(BM_PostingMemoryOfAUnionYear)
+    ->ArgNames({"server", "x"})
+    ->ArgsProduct({{0, 1}, {1, 4, 16}})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1)
     ->UseManualTime();

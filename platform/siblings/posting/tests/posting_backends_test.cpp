@@ -29,12 +29,14 @@ void drop_schema(const std::string& schema) {
     PQfinish(c);
 }
 
-// Posts the tagged batch of the company in folder; the log's clock times cleared, as the
-// two postings ran at different moments.
-void post_batch(const std::string& folder, std::uint16_t batch) {
+// Posts the tagged batch of the company in folder, in parts of part timesheets (0: the usual
+// size); the log's clock times cleared, as the two postings ran at different moments.
+void post_batch(const std::string& folder, std::uint16_t batch, std::size_t part = 0) {
     ASSERT_EQ(open_company(folder), 0);
     sample::tag_batches({batch});
+    set_posting_part_size(part);
     (void)ProcedureTable::instance().call("POSTINGCONTROL");
+    set_posting_part_size(0);
     ASSERT_EQ(POSTTYPE, 99) << folder << ", batch " << batch;
     auto& log = Access_PostLog();
     log.Set();
@@ -78,8 +80,11 @@ TEST_F(PostingTest, APostingOnTheServerWritesWhatTheEmbeddedPostingWrites) {
     ASSERT_TRUE(data::write_postgres_connection(server.path().string(), server_url(), schema, why)) << why;
     data::CopyReport report;
     ASSERT_TRUE(data::copy_company(folder.path().string(), server.path().string(), report)) << report.why;
-    for (std::uint16_t b = 1; b <= batch; ++b)
-        for (const std::string& f : {folder.path().string(), server.path().string()}) post_batch(f, b);
+    // The server's postings are written in parts, as a large posting is.
+    for (std::uint16_t b = 1; b <= batch; ++b) {
+        post_batch(folder.path().string(), b);
+        post_batch(server.path().string(), b, 7);
+    }
 
     data::Outcome o;
     auto embedded = data::open_company_backend(folder.path().string(), o);

@@ -29,6 +29,7 @@ namespace fs = std::filesystem;
 using data::Level;
 
 constexpr const char* kFolderVariable = "QALPR_POSTING_CHILD_FOLDER";
+constexpr const char* kPartVariable = "QALPR_POSTING_CHILD_PART";  // timesheets a part
 constexpr int kEmployees = 40;
 constexpr int kLinesEach = 5;
 
@@ -42,16 +43,19 @@ TEST(PostingChild, Post) {
     SessionScope scope(answers);
     ASSERT_EQ(open_company(folder), 0);
     sample::tag_batches({1});
+    if (const char* part = std::getenv(kPartVariable)) set_posting_part_size(std::strtoul(part, nullptr, 10));
     PostingControl();
     data::close_thread_connection();
 }
 
-pid_t start_child(const fs::path& folder) {
+// part: the posting written in parts of that many timesheets (0: in one part).
+pid_t start_child(const fs::path& folder, int part = 0) {
     const std::string exe = fs::read_symlink("/proc/self/exe").string();
     std::vector<std::string> args = {exe, "--gtest_filter=PostingChild.Post"};
     std::vector<std::string> env;
     for (char** e = environ; *e; ++e) env.emplace_back(*e);
     env.push_back(std::string(kFolderVariable) + "=" + folder.string());
+    if (part) env.push_back(std::string(kPartVariable) + "=" + std::to_string(part));
     std::vector<char*> argv, envp;
     for (auto& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
@@ -136,11 +140,13 @@ TEST(PostingReliability, AKilledPostingLeavesTheCompanyBeforeOrAfterAndARerunPos
     fs::create_directories(pristine);
     make_company(pristine);
 
-    // How long a whole posting takes, so the kills fall before, inside and after it.
+    // How long a whole posting takes (in parts, the longer), so the kills fall before, inside and
+    // after it. Every other trial posts in parts, each written before the next is computed.
+    constexpr int kPart = 8;
     const fs::path timing = root / "timing";
     copy_company(pristine, timing);
     const auto start = std::chrono::steady_clock::now();
-    const pid_t first = start_child(timing);
+    const pid_t first = start_child(timing, kPart);
     ASSERT_GT(first, 0);
     ASSERT_EQ(wait_child(first), 0);
     const auto whole = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start);
@@ -155,7 +161,7 @@ TEST(PostingReliability, AKilledPostingLeavesTheCompanyBeforeOrAfterAndARerunPos
         SCOPED_TRACE("trial " + std::to_string(trial));
         const fs::path folder = root / ("trial" + std::to_string(trial));
         copy_company(pristine, folder);
-        const pid_t child = start_child(folder);
+        const pid_t child = start_child(folder, trial % 2 ? kPart : 0);
         ASSERT_GT(child, 0);
         std::this_thread::sleep_for(std::chrono::microseconds(delay(random)));
         kill(child, SIGKILL);

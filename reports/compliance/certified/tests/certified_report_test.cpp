@@ -501,14 +501,17 @@ TEST_F(CertifiedReportTest, TheRunWritesItsTextFileWithARowPerPaycheck) {
         return LaunchResult{};
     });
     qal::testing::TempFolder folder;
+    int runs = 0;
+    // Each run a definition of its own title: a report's definitions do not share one.
     const auto run = [&](const char* kind, bool no_work) {
-        const std::uint32_t id = add_definition(kind, [&](WindowDriver& d) {
-            d.choose("?PRLIM:REPORTTYPE", "Form WH-347");
-            d.type("?PRLIM:DATEFROM", "6/14/2024");
-            if (no_work) d.check("?PRLIM:PRINTINACTIVE", true);
-            d.choose("?LOC:EXPORTTYPE", kind);
-            d.type("?PRLIM:W2FILENAME", folder.path().string());
-        });
+        const std::uint32_t id =
+            add_definition(std::string(kind) + " " + std::to_string(++runs), [&](WindowDriver& d) {
+                d.choose("?PRLIM:REPORTTYPE", "Form WH-347");
+                d.type("?PRLIM:DATEFROM", "6/14/2024");
+                if (no_work) d.check("?PRLIM:PRINTINACTIVE", true);
+                d.choose("?LOC:EXPORTTYPE", kind);
+                d.type("?PRLIM:W2FILENAME", folder.path().string());
+            });
         print(id);
     };
     const auto read = [](const std::string& file) {

@@ -276,6 +276,41 @@ TEST_F(WCAuditTest, StateAuditTotalsEachStateAndClassAsPostedAndFootsToThePosted
     crossfoot("state", exported);
 }
 
+TEST_F(WCAuditTest, StateAuditHeadsLinesWithoutAStateAsSuch) {
+    // One more week for Bob, its line given a class but no state, posted as the others.
+    posting::sample::SampleLine l;
+    l.type = 1;
+    l.hours = Decimal(7);
+    l.rate = Decimal(10);
+    l.amount = Decimal(70);
+    ASSERT_NE(posting::sample::write_timesheet(5, 2, make_date(7, 5, 2024), {l}), 0u);
+    auto& td = Access_PRTimDet();
+    std::vector<std::int64_t> lines;
+    td.Set();
+    while (td.Next() == Level::Benign)
+        if (PRTD.BATCHID == 5) lines.push_back(td.Position());
+    ASSERT_EQ(lines.size(), 1u);
+    ASSERT_EQ(td.Reget(lines[0]), Level::Benign);
+    PRTD.WCID = "8810";
+    PRTD.WCState = "";
+    ASSERT_EQ(td.Update(), Level::Benign);
+    posting::sample::tag_batches({5});
+    posting::PostingControl();
+    ASSERT_EQ(POSTTYPE, 99);
+    POSTTYPE = 0;
+    const auto texts = print(add_definition(3));
+    EXPECT_TRUE(has(texts, "No State"));
+    const auto exported = rows();
+    std::vector<std::string> headings;
+    for (const std::string& r : exported) {
+        const auto cs = cells(r);
+        if (cs.size() == 7 && std::all_of(cs.begin(), cs.begin() + 6, [](const std::string& c) { return c.empty(); }))
+            headings.push_back(cs[6]);
+    }
+    EXPECT_EQ(headings, (std::vector<std::string>{"CA", "No State", "TX"}));
+    crossfoot("state", exported);
+}
+
 TEST_F(WCAuditTest, StateAuditWithEmployeeDetailPrintsAPeriodLineUnderEachClass) {
     const auto id = add_definition(3, [] { PRLIM.PRINTINACTIVE = 1; });
     const auto texts = print(id);

@@ -43,7 +43,8 @@ if kind == "state":
     names = {r[0].strip(): (r[1] or "").strip() for r in con.execute('select "StateID", "StateName" from PRState')}
     expected = {}
     for wc, st, gross, emplr, emple, amount, hours, _ in kept:
-        e = expected.setdefault((names.get(st, st), wc), [Decimal(0)] * 4)
+        # A line without a state is headed as such.
+        e = expected.setdefault((names.get(st) or st or "No State", wc), [Decimal(0)] * 4)
         e[0] += gross.quantize(Decimal("0.01"))
         e[1] += emplr
         e[2] += emple
