@@ -126,7 +126,15 @@ int qalpr_copy_company(const char* from, const char* to) {
                      qal::host::no_company_text(from ? from : "").c_str());
         return 1;
     }
-    if (!qal::data::copy_company(rooted(from), rooted(to), report)) {
+    // A long copy says where it has got to, on standard error, a line per data file that holds rows.
+    const auto progress = [](const qal::data::CopyStep& s) {
+        if (!s.rows) return;
+        std::fprintf(stderr, "%s %.*s: %lld rows (%zu of %zu data files)\n",
+                     s.comparing ? "compared" : "copied", static_cast<int>(s.file.size()), s.file.data(),
+                     static_cast<long long>(s.rows), s.done, s.total);
+        std::fflush(stderr);
+    };
+    if (!qal::data::copy_company(rooted(from), rooted(to), report, progress)) {
         std::fprintf(stderr, "qalpr: the company was not copied: %s\n", report.why.c_str());
         return 1;
     }

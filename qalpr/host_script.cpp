@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
+#include <optional>
 #include <stdexcept>
 
 #include "platform/components/report_writer/sample_layouts.h"
@@ -634,13 +635,19 @@ void run_steps(const WindowScript& ws, framework::WindowDriver& w, std::FILE* ou
     print_window(w, out);  // what it showed last, open or closed
 }
 
-// Whether the company in the open database keeps a row of the user in its UserFile. An id longer
-// than the field is nobody's: cut to its width it could name another user.
-bool is_company_user(const std::string& id) {
-    if (id.empty() || id.size() > decltype(UserFileRecord::USERID)::width) return false;
+// The id of the company's user the given id names, as its row in the UserFile spells it: user ids
+// are case-free, an exact spelling first. An id longer than the field is nobody's: cut to its
+// width it could name another user.
+std::optional<std::string> company_user_id(const std::string& id) {
+    if (id.empty() || id.size() > decltype(UserFileRecord::USERID)::width) return std::nullopt;
+    auto& users = Access_UserFile();
     USR = UserFileRecord{};
     USR.USERID = id;
-    return Access_UserFile().TryFetch(USR_KEYUSERID) == data::Level::Benign;
+    if (users.TryFetch(USR_KEYUSERID) == data::Level::Benign) return id;
+    users.Set(USR_KEYUSERID);
+    while (users.Next() == data::Level::Benign)
+        if (iequal(USR.USERID.clip(), id)) return USR.USERID.clip();
+    return std::nullopt;
 }
 
 // The suite's settings the company keeps in its set-up record: the time-off labels (the suite's
@@ -763,11 +770,16 @@ int open_company(const std::string& folder, const std::string& user, std::FILE* 
                      why.c_str(), code);
         return 1;
     }
-    if (!is_company_user(user)) {  // leaves the user's row in USR
+    const auto id = company_user_id(user);  // leaves the user's row in USR
+    if (!id) {
         data::close_thread_connection();
         std::fprintf(err, "qalpr: user %s is not a user of the company in %s\n", user.c_str(),
                      folder.c_str());
         return 1;
+    }
+    if (*id != user) {  // signed in again as the row spells the user, with the user's own settings
+        data::close_thread_connection();
+        return open_company(folder, *id, err);
     }
     COSTCODELEN = c.cost_code_length;
     use_company_record();

@@ -360,6 +360,12 @@ TEST_F(HostCallTest, SignsInWithTheCompanysSettingsAndTheUsersRow) {
               "HostShowSignIn answered: user ADM (Ada Admin) of ACME/Acme Builders/Canada, log 2, preview 0, "
               "cost code 6, "
               "read-only 100, executive 1, labels Holiday/Sick/Retirement, period 5 MAY26, stripes 14155735\n");
+    // User ids are case-free, as in the suite's user file: the user's own row and settings.
+    ASSERT_EQ(call("", "HostShowSignIn", "adm"), 0) << err;
+    EXPECT_EQ(out,
+              "HostShowSignIn answered: user ADM (Ada Admin) of ACME/Acme Builders/Canada, log 2, preview 0, "
+              "cost code 6, "
+              "read-only 100, executive 1, labels Holiday/Sick/Retirement, period 5 MAY26, stripes 14155735\n");
 
     // A setting the suite cannot hold stops the call before anything runs.
     ASSERT_TRUE(

@@ -23,7 +23,15 @@ case "$what" in
     # named as the demo names the schema of a folder "rt_PID": a demo there finds it taken
     schema="demo_rt_$$"
     printf '[Database]\nEngine=PostgreSQL\nURL=%s\nSchema=%s\n' "$QALPR_PG_URL" "$schema" >"$work/server/qalpr.ini"
-    "$qalpr" copy-company "$from" "$work/server"
+    "$qalpr" copy-company "$from" "$work/server" 2>"$work/progress.txt"
+    # It tells each data file as it goes, copied and then compared.
+    for step in copied compared; do
+      if ! grep -Eq "^$step PREmp: [1-9][0-9]* rows \([0-9]+ of [0-9]+ data files\)\$" "$work/progress.txt"; then
+        cat "$work/progress.txt"
+        echo "the copy did not tell PREmp $step" >&2
+        exit 1
+      fi
+    done
     "$qalpr" copy-company "$work/server" "$work/back"
     # The copy on the server is a company the host can call into.
     "$qalpr" call "$work/server" GETSSLIMIT 2024

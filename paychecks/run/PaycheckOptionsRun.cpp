@@ -413,13 +413,8 @@ bool PaycheckOptions::open_run() {
 // the other stations keep saving.
 bool PaycheckOptions::begin_run() {
     // The other stations are told who holds the company while the run's transaction is open.
-    USR = UserFileRecord{};
-    USR.USERID = UserID.clip();
-    const std::string name = Access_UserFile().TryFetch(USR_KEYUSERID) == Level::Benign
-                                 ? trim(USR.FirstName.clip() + " " + USR.LastName.clip())
-                                 : std::string();
-    const std::string who = name.empty() ? UserID.clip() : name + " (" + UserID.clip() + ")";
-    const data::LockHolderText holder(who + " is printing checks; try again when the run has finished");
+    const data::LockHolderText holder(data::signed_in_user() +
+                                      " is printing checks; try again when the run has finished");
     if (BeginCheckRunTransaction()) return true;
     message("The system could not process your check |printing request, please call support.",
             "File Logout Failed", Icon::Exclamation);

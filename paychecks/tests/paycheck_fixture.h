@@ -177,7 +177,7 @@ inline constexpr const char* kExport = "CreateExportFileSetup";
 
 class PaycheckFixture : public qal::testing::ModuleTest {
   protected:
-    PaycheckFixture() {
+    explicit PaycheckFixture(const qal::testing::CompanyOptions& options = {}) : ModuleTest(options) {
         GLO = SuiteSettings{};
         siblings::register_stand_ins();
         posting::register_posting_control();

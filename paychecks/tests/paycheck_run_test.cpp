@@ -2,11 +2,14 @@
 // the preview, the print run answered both ways, the reprint and its undo, the cancel at the
 // check stock, and the posting through the controller.
 #include <map>
+#include <thread>
 
 #include "paychecks/rows/CheckPrintRows.h"
 #include "paychecks/tests/paycheck_fixture.h"
 #include "platform/data/records/PRCHist.h"
+#include "platform/data/records/PREmp.h"
 #include "platform/data/records/PostLog.h"
+#include "platform/data/transaction.h"
 #include "testing/module/company_sql.h"
 
 namespace qal::paychecks::testing {
@@ -28,6 +31,7 @@ void build_real_rows() {
 
 class PaycheckRunTest : public PaycheckFixture {
   protected:
+    explicit PaycheckRunTest(const qal::testing::CompanyOptions& options = {}) : PaycheckFixture(options) {}
     void SetUp() override {
         add_employee(1, "Ann Able");
         add_employee(2, "Bob Baker");
@@ -223,6 +227,76 @@ TEST_F(PaycheckRunTest, AnotherStationSavesWhileTheClerkLoadsTheChecks) {
               "Abel");
     EXPECT_FALSE(data::thread_backend()->in_transaction());
 }
+
+// Another station, on a connection of its own, saves employee 1's e-mail address as the employee
+// form frames a save, without waiting for the lock: "(saved)", or what it was told.
+std::string other_station_saves_email(const std::string& email) {
+    std::string told;
+    std::thread([&] {
+        ScriptedMessages messages;
+        SessionScope scope(messages);
+        {
+            data::UnitOfWork save(data::UnitOfWork::Quiet{}, {&Access_PREmp()}, 0);
+            PRE = PREmpRecord{};
+            PRE.EmployeeID = 1;
+            if (save && Access_PREmp().TryFetch(PRE_KEYEMPLOYEEID) == data::Level::Benign) {
+                PRE.Email = email;
+                if (save.Update(Access_PREmp()) == data::Level::Benign &&
+                    save.Commit() == data::Level::Benign)
+                    told = "(saved)";
+            }
+            if (told.empty()) told = data::error();
+        }
+        data::close_thread_connection();
+    }).join();
+    return told;
+}
+
+// Two stations on each backend: while the clerk stands at the check-stock prompt the run holds no
+// lock, and another station's save stays; while the checks print, a save is told who holds the
+// company and what for.
+class PaycheckRunStationsTest : public PaycheckRunTest, public ::testing::WithParamInterface<bool> {
+  protected:
+    PaycheckRunStationsTest()
+        : PaycheckRunTest({.postgres_url = GetParam() ? qal::testing::test_server_url() : std::string()}) {}
+    void SetUp() override {
+        if (GetParam() && qal::testing::test_server_url().empty())
+            GTEST_SKIP() << "QALPR_PG_URL is not set: no PostgreSQL server to test against";
+        PaycheckRunTest::SetUp();
+    }
+};
+
+TEST_P(PaycheckRunStationsTest, AnotherStationSavesAnEmployeeWhileTheClerkLoadsTheChecks) {
+    std::string at_the_stock, while_printing;
+    session.next_window("SwapPaperWindow", [&](WindowDriver& w) {
+        EXPECT_EQ(w.title(), "Switch to Check Stock!");
+        at_the_stock = other_station_saves_email("ann@example.com");
+        w.press("?CONTINUE");
+    });
+    session.next_window("SwapPaperWindow", [&](WindowDriver& w) {
+        EXPECT_EQ(w.title(), "Switch to Plain Paper!");
+        while_printing = other_station_saves_email("ann@example.org");
+        w.press("?CONTINUE");
+    });
+    session.expect_message(kProperly, std::string("&Yes"));
+    session.next_window("PaycheckOptions",
+                        [](WindowDriver& w) { w.type("?CHECKDATE", kRunDate).press("?PRINT"); });
+    (void)open("PaycheckOptions");
+    EXPECT_EQ(at_the_stock, "(saved)");
+    EXPECT_EQ(while_printing, "Ada Moss (ADM) is printing checks; try again when the run has finished");
+    EXPECT_EQ(paid_marks(), (std::vector<std::uint8_t>{1, 1}));
+    PRE = PREmpRecord{};
+    PRE.EmployeeID = 1;
+    ASSERT_EQ(Access_PREmp().TryFetch(PRE_KEYEMPLOYEEID), data::Level::Benign);
+    EXPECT_EQ(PRE.Email.clip(), "ann@example.com");
+    EXPECT_FALSE(data::thread_backend()->in_transaction());
+    EXPECT_EQ(other_station_saves_email("ann@example.net"), "(saved)");
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, PaycheckRunStationsTest, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& p) {
+                             return p.param ? "PostgreSQL" : "SQLite";
+                         });
 
 // The checks are printed when the plain-paper prompt is cancelled: their forms are spent, so the
 // window offers the number after them, and each is logged as spoiled.
@@ -719,9 +793,10 @@ TEST_F(PaycheckAnnouncementTest, WithoutTheOtherUsersClearanceTheWindowClosesAtO
     ASSERT_EQ(Access_NetUser().TryFetch(NET_KEYUSERCOMPANY), Level::Benign);
     NET.ACTIVITY = "posting Timesheets";
     ASSERT_EQ(Access_NetUser().TryUpdate(), Level::Benign);
+    const auto before = session.windows();  // the fixture's postings ran under their progress windows
     EXPECT_EQ(open("PaycheckOptions"), framework::RequestCancelled);
     EXPECT_EQ(activity("ADM"), "");
-    EXPECT_TRUE(session.windows().empty());
+    EXPECT_EQ(session.windows(), before);
 }
 
 TEST_F(PaycheckAnnouncementTest, MessagesAreKeptBetweenSessionsToTheirStoredWidths) {

@@ -274,9 +274,12 @@ bool move_ini_paths(const IniFile& ini, const FolderMove& move, std::string& why
     return true;
 }
 
-std::string compare_rows(Backend& a, Backend& b, std::int64_t* rows, const FolderMove* move) {
+std::string compare_rows(Backend& a, Backend& b, std::int64_t* rows, const FolderMove* move,
+                         const CopyProgress& progress = {}) {
     std::int64_t compared = 0;
-    for (const FileDef* f : declared_files()) {
+    const auto files = declared_files();
+    std::size_t done = 0;
+    for (const FileDef* f : files) {
         std::int64_t na = 0, nb = 0;
         if (Outcome o = a.count(*f, na); !o.ok()) return std::string(f->name) + ": " + outcome_text(o);
         if (Outcome o = b.count(*f, nb); !o.ok()) return std::string(f->name) + ": " + outcome_text(o);
@@ -341,6 +344,7 @@ std::string compare_rows(Backend& a, Backend& b, std::int64_t* rows, const Folde
         });
         if (!o.ok()) return std::string(f->name) + ": " + outcome_text(o);
         if (!differs.empty()) return std::string(f->name) + ": " + differs;
+        if (progress) progress({true, f->name, ++done, files.size(), na});
     }
     if (rows) *rows = compared;
     return {};
@@ -352,7 +356,8 @@ std::string compare_companies(Backend& a, Backend& b, std::int64_t* rows) {
     return compare_rows(a, b, rows, nullptr);
 }
 
-bool copy_company(const std::string& from, const std::string& to, CopyReport& report) {
+bool copy_company(const std::string& from, const std::string& to, CopyReport& report,
+                  const CopyProgress& progress) {
     report = {};
     CompanyConnection cf, ct;
     std::error_code ec;
@@ -450,11 +455,13 @@ bool copy_company(const std::string& from, const std::string& to, CopyReport& re
         RecordBuffer record(*f), copy(*f);
         Outcome written;
         std::string why;
+        std::int64_t rows = 0;
         Outcome e = each_row(*source, *f, record.p, [&](std::int64_t, const void* r) {
             f->ops.copy(copy.p, r);
             if (!move.move_record(*f, copy.p, why)) return false;
             std::int64_t row = 0;
             written = target->insert(*f, copy.p, row);
+            rows += written.ok();
             return written.ok();
         });
         if (!e.ok()) return fail(std::string(f->name) + ": " + outcome_text(e));
@@ -462,11 +469,12 @@ bool copy_company(const std::string& from, const std::string& to, CopyReport& re
         if (written.code == kDuplicateKey) return unmended(*f, written);
         if (!written.ok()) return fail(std::string(f->name) + ": " + outcome_text(written));
         ++report.files;
+        if (progress) progress({false, f->name, report.files, declared_files().size(), rows});
     }
     if (Outcome e = target->commit(); !e.ok())
         return fail("the copy could not be committed: " + outcome_text(e));
     std::int64_t compared = 0;
-    const std::string differs = compare_rows(*source, *target, &compared, &move);
+    const std::string differs = compare_rows(*source, *target, &compared, &move, progress);
     (void)source->rollback();
     if (!differs.empty()) {
         // A copy that is not the company is not left to be taken for it.

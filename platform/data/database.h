@@ -3,9 +3,11 @@
 // a PostgreSQL database the folder's INI names, shared by every thread and process that works on
 // the company. Each thread has its own connection.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/data/backend.h"
@@ -63,7 +65,17 @@ struct CopyReport {
     std::int64_t rows = 0;         // copied, and compared equal
     std::string why;
 };
-bool copy_company(const std::string& from, const std::string& to, CopyReport& report);
+// Where a copy has got to, for a person watching a long one: told after each data file is copied,
+// and again after each is compared.
+struct CopyStep {
+    bool comparing = false;
+    std::string_view file;
+    std::size_t done = 0, total = 0;  // data files
+    std::int64_t rows = 0;            // of this file
+};
+using CopyProgress = std::function<void(const CopyStep&)>;
+bool copy_company(const std::string& from, const std::string& to, CopyReport& report,
+                  const CopyProgress& progress = {});
 // Compares every row of every declared file of two companies, in row order; "" when equal.
 std::string compare_companies(Backend& a, Backend& b, std::int64_t* rows = nullptr);
 

@@ -15,6 +15,10 @@ namespace qal::data {
 void set_lock_holder_text(std::string text);
 const std::string& lock_holder_text();
 
+// The signed-in user as the sentence names them: "Ann Able (ADM)", or the id alone when the user
+// file gives no name.
+std::string signed_in_user();
+
 // The driver code of a refusal whose message is the holder's sentence.
 inline constexpr const char* kHeldByCode = "held";
 

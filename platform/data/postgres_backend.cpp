@@ -25,6 +25,7 @@
 #include "platform/data/backend.h"
 #include "platform/data/database.h"
 #include "platform/data/errors.h"
+#include "platform/data/lock_holder.h"
 #include "platform/runtime/text.h"
 
 #include "platform/data/sql_columns.h"
@@ -41,6 +42,8 @@ constexpr std::size_t kArrayRows = 1024;
 // people see the same on either backend.
 constexpr const char* kBusyCode = "5";
 constexpr const char* kBusyMessage = "database is locked";
+// The company lock's holder, one row per connection that named itself (note_holder).
+constexpr const char* kHolderTable = "_qal_lock_holder";
 
 using sql::Column;
 using sql::column_index;
@@ -566,6 +569,15 @@ class PostgresBackend final : public Backend {
     std::string index_name(const std::string& table, std::string_view key) const {
         return identifier(table + "." + std::string(key));
     }
+
+    // Who holds the company lock, for the stations that wait: a row of the holder's connection,
+    // written before it asks for the lock and removed once it lets go. Only a row whose
+    // connection holds the lock now names anyone, so what a killed station left names nobody.
+    bool holding_text_ = false;
+    bool holder_table_ready_ = false;
+    bool note_holder();
+    void release_holder();
+    std::string lock_holder();
 
     PGconn* conn_;
     std::int64_t lock_key_;
@@ -2185,7 +2197,9 @@ Outcome PostgresBackend::backup(const std::string& path) {
         }
         // The embedded engine records its own table layouts: the copy's are made on its first open.
         // What the copies of tables noted here belongs to this database; the copy starts afresh.
-        if (table == "_qal_schema" || table == "_qal_copies" || table == "_qal_copy_log") continue;
+        if (table == "_qal_schema" || table == "_qal_copies" || table == "_qal_copy_log" ||
+            table == kHolderTable)
+            continue;
         o = copy_exec(create + ")");
         std::string list, marks;
         for (const std::string& n : names) {
@@ -2236,6 +2250,49 @@ Outcome PostgresBackend::backup(const std::string& path) {
     return o;
 }
 
+bool PostgresBackend::note_holder() {
+    const std::string table = quote(kHolderTable);
+    if (!holder_table_ready_ && !run("CREATE TABLE IF NOT EXISTS " + table +
+                                     "(pid integer PRIMARY KEY, started timestamptz, text text NOT NULL)")
+                                     .ok())
+        return false;
+    holder_table_ready_ = true;
+    // The rows of connections that are gone go with it.
+    Params p;
+    p.add(lock_holder_text());
+    return execute(
+               "WITH gone AS (DELETE FROM " + table +
+                   " WHERE pid NOT IN (SELECT pid FROM pg_stat_activity)) INSERT INTO " + table +
+                   "(pid, started, text) SELECT pid, backend_start, $1::text FROM pg_stat_activity WHERE pid "
+                   "= pg_backend_pid() ON CONFLICT (pid) DO UPDATE SET started = EXCLUDED.started, text = "
+                   "EXCLUDED.text",
+               p)
+        .ok();
+}
+
+void PostgresBackend::release_holder() {
+    if (!holding_text_) return;
+    holding_text_ = false;
+    (void)run("DELETE FROM " + quote(kHolderTable) + " WHERE pid = pg_backend_pid()");
+}
+
+std::string PostgresBackend::lock_holder() {
+    // The advisory lock's key as the server lists it: its high and low halves.
+    const auto key = static_cast<std::uint64_t>(lock_key_);
+    Params p;
+    p.add(static_cast<std::int64_t>(key >> 32));
+    p.add(static_cast<std::int64_t>(key & 0xffffffffU));
+    Result r =
+        execute("SELECT h.text FROM " + quote(kHolderTable) +
+                    " h JOIN pg_locks l ON l.pid = h.pid LEFT JOIN pg_stat_activity a ON a.pid = h.pid "
+                    "WHERE l.locktype = 'advisory' AND l.granted AND l.objsubid = 1 AND l.classid = "
+                    "$1::bigint::oid AND l.objid = $2::bigint::oid AND l.database = (SELECT oid FROM "
+                    "pg_database WHERE datname = current_database()) AND (a.backend_start IS NULL OR "
+                    "a.backend_start = h.started) LIMIT 1",
+                p);
+    return r.ok() && r.rows() == 1 ? std::string(PQgetvalue(r.r, 0, 0)) : std::string();
+}
+
 Outcome PostgresBackend::begin(int wait_ms) {
     settle();
     forget_numbers();
@@ -2243,6 +2300,7 @@ Outcome PostgresBackend::begin(int wait_ms) {
     waiting_.clear();
     spoilt_.reset();
     row_numbers_.clear();
+    const bool naming = !lock_holder_text().empty() && note_holder();
     // The company-wide lock stands for the embedded engine's database write lock: one writer's
     // transaction at a time, others wait up to wait_ms for it. Asked for in one exchange.
     const int wait = wait_ms > 0 ? wait_ms : 0;
@@ -2269,11 +2327,20 @@ Outcome PostgresBackend::begin(int wait_ms) {
     }
     if (!o.ok()) {
         (void)run("ROLLBACK");  // on a lost connection: the connection made again, nothing to undo
+        holding_text_ = naming;
+        release_holder();
         if (o.code != kConnectionLost) o.code = kTransactionFailed;
+        // Refused while another station holds the lock: it says who, when it said so.
+        if (o.driver_code == kBusyCode)
+            if (std::string held = lock_holder(); !held.empty()) {
+                o.driver_code = kHeldByCode;
+                o.driver_message = std::move(held);
+            }
         return o;
     }
     in_transaction_ = true;
     ++transactions_;
+    holding_text_ = naming;
     return {};
 }
 
@@ -2293,8 +2360,10 @@ Outcome PostgresBackend::commit() {
     if (!r.ok()) {
         Outcome o = failure(r);
         (void)run("ROLLBACK");
+        release_holder();
         return o;
     }
+    release_holder();
     // The server answers a commit of a transaction an error spoilt by rolling it back.
     if (std::strcmp(PQcmdStatus(r.r), "COMMIT") != 0)
         return Outcome{
@@ -2310,7 +2379,9 @@ Outcome PostgresBackend::rollback() {
     forget_numbers();
     copy_tables_ready_ = false;  // they may have been made in what is undone
     in_transaction_ = false;
-    return exec("ROLLBACK");
+    Outcome o = exec("ROLLBACK");
+    release_holder();
+    return o;
 }
 
 // One name serves every level: the server releases and rolls back to the innermost of that name.

@@ -1,5 +1,11 @@
 #include "testing/module/fresh_company.h"
 
+#include <libpq-fe.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cstdlib>
+
 #include "platform/data/database.h"
 #include "platform/data/errors.h"
 #include "platform/framework/window_position.h"
@@ -19,7 +25,18 @@ FreshCompany::FreshCompany(const CompanyOptions& options) {
     who.control_path = folder_.path().string();
     who.ini_path = ini_file().string();
     who.app_data_folder = folder_.path().string();
-    error_ = copy_fresh_database(folder_.path()) ? sign_in(who, options.settings) : data::kFileNotFound;
+    if (!options.postgres_url.empty()) {
+        static std::atomic<int> companies{0};
+        server_ = options.postgres_url;
+        schema_ = "qt_" + std::to_string(::getpid()) + "_c" + std::to_string(++companies);
+        std::string why;
+        error_ = data::write_postgres_connection(folder_.path().string(), server_, schema_, why)
+                     ? sign_in(who, options.settings)
+                     : data::kFileNotFound;
+        EXPECT_EQ(why, "");
+    } else {
+        error_ = copy_fresh_database(folder_.path()) ? sign_in(who, options.settings) : data::kFileNotFound;
+    }
     // Each test company seals with a key of its own, never one in the user's real folder.
     // (the company's setting of the key file, read by the module's secrets)
     (void)IniFile(ini_file().string()).write("Secrets", "KeyFile", (station_.path() / "company.key").string());
@@ -30,6 +47,20 @@ FreshCompany::FreshCompany(const CompanyOptions& options) {
 FreshCompany::~FreshCompany() {
     framework::set_position_file({});
     data::close_thread_connection();
+    if (schema_.empty()) return;
+    const char* keys[] = {"dbname", nullptr};
+    const char* values[] = {server_.c_str(), nullptr};
+    PGconn* c = PQconnectdbParams(keys, values, 1);
+    if (PQstatus(c) == CONNECTION_OK)
+        PQclear(
+            PQexec(c, ("SET client_min_messages = warning; DROP SCHEMA IF EXISTS \"" + schema_ + "\" CASCADE")
+                          .c_str()));
+    PQfinish(c);
+}
+
+std::string test_server_url() {
+    const char* url = std::getenv("QALPR_PG_URL");
+    return url ? url : "";
 }
 
 ModuleTest::ModuleTest(const CompanyOptions& options) : company(options) {

@@ -27,7 +27,13 @@ struct CompanyOptions {
     std::string company_name = "Test Company";
     std::string country = "USA";
     SuiteSettings settings{};
+    // The company's data on this PostgreSQL server, in a schema of its own that goes with the
+    // company; "" for the database file in the folder.
+    std::string postgres_url;
 };
+
+// The test server's URL (QALPR_PG_URL), "" when the test command started none.
+std::string test_server_url();
 
 // A temporary company folder (data, control and INI paths in it) with the user signed in;
 // the thread's connection is closed and the folder removed at the end.
@@ -46,6 +52,7 @@ class FreshCompany {
   private:
     TempFolder folder_;
     TempFolder station_;  // the user's own folder: the key that seals passwords, kept apart
+    std::string server_, schema_;
     int error_ = 0;
 };
 

@@ -93,6 +93,26 @@ TEST_P(CompanyCopyTest, TheCompareFindsAChangedRow) {
               std::string::npos);
 }
 
+// A long copy tells each data file as it is copied and again as it is compared, with its rows.
+TEST_P(CompanyCopyTest, ACopyTellsEachDataFileAsItGoes) {
+    const std::string copy = Folder("copy", GetParam());
+    std::vector<std::string> steps;
+    const std::size_t total = data::declared_files().size();
+    std::size_t copied = 0, compared = 0;
+    const auto progress = [&](const data::CopyStep& s) {
+        EXPECT_EQ(s.total, total);
+        EXPECT_EQ(s.done, ++(s.comparing ? compared : copied)) << s.file;
+        if (s.rows)
+            steps.push_back(std::string(s.comparing ? "compared " : "copied ") + std::string(s.file) + " " +
+                            std::to_string(s.rows));
+    };
+    data::CopyReport report;
+    ASSERT_TRUE(data::copy_company(folder_.path().string(), copy, report, progress)) << report.why;
+    EXPECT_EQ(copied, total);
+    EXPECT_EQ(compared, total);
+    EXPECT_EQ(steps, (std::vector<std::string>{"copied PRTaxTbl 39", "compared PRTaxTbl 39"}));
+}
+
 // The company folder's own files come along, and stored paths into the old folder point into
 // the new one; a path elsewhere, or a text that only looks like one, stays as it was.
 TEST_P(CompanyCopyTest, TheFolderFilesComeAlongAndStoredPathsFollowThem) {

@@ -1,5 +1,5 @@
 // A station refused the company's lock is told who holds it and what they are doing; the
-// sentence lives as long as the lock, and the next holder replaces what a killed one left.
+// sentence lives as long as the lock, and what a killed holder left names nobody.
 #include <gtest/gtest.h>
 
 #include <thread>
@@ -9,22 +9,21 @@
 #include "platform/data/errors.h"
 #include "platform/data/lock_holder.h"
 #include "platform/data/records/PREmp.h"
+#include "platform/data/tests/data_fixture.h"
 #include "platform/data/transaction.h"
 #include "platform/runtime/files.h"
 #include "platform/runtime/scripted_messages.h"
 #include "platform/runtime/session.h"
-#include "testing/temp_folder.h"
 
 namespace qal::test {
 namespace {
 
 constexpr const char* kRun = "Ann Able (ADM) is printing checks; try again when the run has finished";
+constexpr const char* kPosting =
+    "Bob Baker (BOB) is posting timesheets; try again when the posting has finished";
 
-class LockHolderTest : public ::testing::Test {
+class LockHolderTest : public DataTest {
   protected:
-    LockHolderTest() : scope_(messages_) { EXPECT_TRUE(data::open_company(folder_.path().string()).ok()); }
-    ~LockHolderTest() override { data::close_thread_connection(); }
-
     // What another station is told when it tries to save now, without waiting.
     std::string other_station_refusal() {
         std::string told = "(saved)";
@@ -45,13 +44,9 @@ class LockHolderTest : public ::testing::Test {
         return told;
     }
     std::string holder_file() const { return (folder_ / "company.db.holder").string(); }
-
-    qal::testing::TempFolder folder_;
-    ScriptedMessages messages_;
-    SessionScope scope_;
 };
 
-TEST_F(LockHolderTest, AStationThatWaitsIsToldWhoHoldsTheCompany) {
+TEST_P(LockHolderTest, AStationThatWaitsIsToldWhoHoldsTheCompany) {
     {
         const data::LockHolderText holder(kRun);
         data::UnitOfWork run({&Access_PREmp()});
@@ -61,27 +56,61 @@ TEST_F(LockHolderTest, AStationThatWaitsIsToldWhoHoldsTheCompany) {
     }
     EXPECT_FALSE(file_exists(holder_file()));
     EXPECT_EQ(other_station_refusal(), "(saved)");
-    // A holder that names nothing leaves the plain refusal.
+    // A holder that names nothing leaves the plain refusal, also after one that named itself.
+    {
+        data::UnitOfWork save({&Access_PREmp()});
+        ASSERT_TRUE(save);
+        EXPECT_EQ(other_station_refusal(), "Unable to Log Transaction (48)");
+        EXPECT_EQ(save.Rollback(), data::Level::Benign);
+    }
+    // A rolled-back holder's sentence goes with its lock too.
+    {
+        const data::LockHolderText holder(kPosting);
+        data::UnitOfWork posting({&Access_PREmp()});
+        ASSERT_TRUE(posting);
+        EXPECT_EQ(other_station_refusal(), kPosting);
+        EXPECT_EQ(posting.Rollback(), data::Level::Benign);
+    }
     data::UnitOfWork save({&Access_PREmp()});
     ASSERT_TRUE(save);
     EXPECT_EQ(other_station_refusal(), "Unable to Log Transaction (48)");
 }
 
-TEST_F(LockHolderTest, WhatAKilledHolderLeftIsReplacedByTheNextOne) {
-    ASSERT_TRUE(write_binary(holder_file(), "Bob Baker (BOB) is posting; try again when it has finished").ok());
+TEST_P(LockHolderTest, WhatAKilledHolderLeftIsReplacedByTheNextOne) {
+    if (postgres()) GTEST_SKIP() << "the embedded database's holder file";
+    ASSERT_TRUE(write_binary(holder_file(), kPosting).ok());
     {
         data::UnitOfWork save({&Access_PREmp()});
         ASSERT_TRUE(save);
         EXPECT_FALSE(file_exists(holder_file()));
         EXPECT_EQ(save.Commit(), data::Level::Benign);
     }
-    ASSERT_TRUE(write_binary(holder_file(), "Bob Baker (BOB) is posting; try again when it has finished").ok());
+    ASSERT_TRUE(write_binary(holder_file(), kPosting).ok());
     const data::LockHolderText holder(kRun);
     data::UnitOfWork run({&Access_PREmp()});
     ASSERT_TRUE(run);
     EXPECT_EQ(read_binary(holder_file()).bytes, kRun);
     EXPECT_EQ(other_station_refusal(), kRun);
 }
+
+// On the server a killed station's row stays, but names nobody: its connection holds no lock.
+TEST_P(LockHolderTest, WhatAKilledStationLeftOnTheServerNamesNobody) {
+    if (!postgres()) GTEST_SKIP() << "the server's holder rows";
+    {
+        const data::LockHolderText holder(kRun);
+        data::UnitOfWork run({&Access_PREmp()});  // makes the table
+        ASSERT_TRUE(run);
+        EXPECT_EQ(run.Commit(), data::Level::Benign);
+    }
+    // a row as a station killed while it held the lock leaves it, its connection gone
+    Sql("INSERT INTO \"_qal_lock_holder\"(pid, started, text) VALUES (2147483000, now(), '" +
+        std::string(kPosting) + "')");
+    data::UnitOfWork save({&Access_PREmp()});
+    ASSERT_TRUE(save);
+    EXPECT_EQ(other_station_refusal(), "Unable to Log Transaction (48)");
+}
+
+QAL_ON_EVERY_BACKEND(LockHolderTest);
 
 }  // namespace
 }  // namespace qal::test

@@ -1,6 +1,7 @@
 #include "platform/siblings/posting/posting_control.h"
 
 #include <algorithm>
+#include <exception>
 #include <map>
 #include <numeric>
 #include <optional>
@@ -10,6 +11,7 @@
 #include "platform/data/database.h"
 #include "platform/data/errors.h"
 #include "platform/data/globals.h"
+#include "platform/data/lock_holder.h"
 #include "platform/data/records/GLFISCAL.h"
 #include "platform/data/records/Images.h"
 #include "platform/data/records/Notes.h"
@@ -28,6 +30,7 @@
 #include "platform/data/records/PostLog.h"
 #include "platform/data/records/Systems.h"
 #include "platform/data/transaction.h"
+#include "platform/framework/process_window.h"
 #include "platform/runtime/message.h"
 #include "platform/runtime/procedures.h"
 #include "platform/siblings/posting/accumulators.h"
@@ -590,6 +593,9 @@ void post_timesheets() {
         }
 
     headers = {};  // read again under the lock
+    // A station that waits on the posting's lock is told whose posting it is.
+    const data::LockHolderText holder(data::signed_in_user() +
+                                      " is posting timesheets; try again when the posting has finished");
     data::Transaction t(data::Transaction::Quiet{},
                         {&Access_PRTrans(), &Access_PRDetail(), &Access_PRTimHd(), &Access_PRTimDet()}, 5);
     if (!t.active()) {
@@ -858,79 +864,114 @@ void post_timesheets() {
             }
             waiting.flush();
         };
-        if (whole) {
-            write_part(all.paychecks, results, ledgers);
-        } else {
-            // Second pass, a part at a time: computed again as the first pass did (regular pay
-            // from where it began, supplemental pay from where its regular pay ended), written,
-            // and the part's timesheets emptied.
+        // Second pass of a posting in parts, a part at a time: computed again as the first pass
+        // did (regular pay from where it began, supplemental pay from where its regular pay
+        // ended), written, and the part's timesheets emptied.
+        SetupReader::YearState& other = supplemental_start;
+        bool regular = true;
+        std::vector<PRTimHdRecord> part_headers;
+        if (!whole) {
             setup.restart_missing_lines();
             setup.swap_year_state(regular_start);
             regular_start.clear();  // the first pass's end
-            SetupReader::YearState& other = supplemental_start;
-            bool regular = true;
-            std::vector<PRTimHdRecord> part_headers;
-            for (const auto& part : parts) {
-                Part read = read_part(part, Reading::ForWriting);
-                std::vector<Paycheck> pay(read.paychecks.size());
-                std::vector<Ledger> entries(read.paychecks.size());
-                for (std::size_t k = 0; k < read.paychecks.size(); ++k) {
-                    PaycheckData& p = read.paychecks[k];
-                    const bool supp = supplemental(p);
-                    if (supp == regular) {
-                        setup.swap_year_state(other);
-                        regular = !supp;
-                    }
-                    pay[k] = compute(p, regular_paychecks);
-                    if (supp) count_in_period(p, pay[k], regular_paychecks);
-                    // What was validated is what is written.
-                    if (pay[k].net != nets[read.at[k]] || !pay[k].problem.empty()) throw WriteFailed{};
-                }
-                for (std::size_t k = 0; k < read.paychecks.size(); ++k)
-                    setup.ledger_entries(read.paychecks[k], pay[k], ctx, entries[k]);
-                write_part(read.paychecks, pay, entries);
-                send_rows();
-                part_headers.clear();
-                for (const std::size_t i : part) part_headers.push_back(headers[i]);
-                read_rows.lines.clear();
-                for (const auto& p : read.paychecks) read_rows.lines[p.timesheet_id] = &p;
-                empty_batch(part_headers, repeating, read_rows, paid);
-                read_rows.lines.clear();
-                paid.clear();
+        }
+        const auto write_next_part = [&](std::size_t at) {
+            if (whole) {
+                write_part(all.paychecks, results, ledgers);
+                return;
             }
+            const auto& part = parts[at];
+            Part read = read_part(part, Reading::ForWriting);
+            std::vector<Paycheck> pay(read.paychecks.size());
+            std::vector<Ledger> entries(read.paychecks.size());
+            for (std::size_t k = 0; k < read.paychecks.size(); ++k) {
+                PaycheckData& p = read.paychecks[k];
+                const bool supp = supplemental(p);
+                if (supp == regular) {
+                    setup.swap_year_state(other);
+                    regular = !supp;
+                }
+                pay[k] = compute(p, regular_paychecks);
+                if (supp) count_in_period(p, pay[k], regular_paychecks);
+                // What was validated is what is written.
+                if (pay[k].net != nets[read.at[k]] || !pay[k].problem.empty()) throw WriteFailed{};
+            }
+            for (std::size_t k = 0; k < read.paychecks.size(); ++k)
+                setup.ledger_entries(read.paychecks[k], pay[k], ctx, entries[k]);
+            write_part(read.paychecks, pay, entries);
+            send_rows();
+            part_headers.clear();
+            for (const std::size_t i : part) part_headers.push_back(headers[i]);
+            read_rows.lines.clear();
+            for (const auto& p : read.paychecks) read_rows.lines[p.timesheet_id] = &p;
+            empty_batch(part_headers, repeating, read_rows, paid);
+            read_rows.lines.clear();
+            paid.clear();
+        };
+        const auto write_rest = [&] {
+            std::vector<RecreatedTimesheet> recreated;
+            std::set<std::uint32_t> closed;  // employees whose unpaid paycheck a void closed
+            for (const auto& [h, targets] : voids) {
+                post_void(h, targets, ctx, setup, rows, recreated);
+                if (h.TYPE.clip() == "S") closed.insert(h.EmployeeID);
+            }
+            setup.clear_pending_pay(closed);
+            setup.write_week_sums();
+            send_rows();
+            if (summary) {
+                rows = summed.take();
+                if (!journal.add(rows)) throw WriteFailed{};
+                jobs.add(rows);
+            }
+            if (!journal.finish()) throw WriteFailed{};
+            jobs.write();
+            // The timesheets not emptied yet: all of a posting in one part, else those of no paycheck.
+            std::vector<PRTimHdRecord> left;
+            if (whole) {
+                for (const auto& p : all.paychecks) read_rows.lines[p.timesheet_id] = &p;
+                left = headers;
+            } else {
+                std::size_t next = 0;
+                for (std::size_t i = 0; i < headers.size(); ++i)
+                    if (next < pay_headers.size() && pay_headers[next] == i) ++next;
+                    else left.push_back(headers[i]);
+            }
+            empty_batch(left, repeating, read_rows, paid);
+            recreate_timesheets(recreated);
+            setup.mark_batches_posted(batches);
+            post_log("PR Timesheet Posting", posted, net_total, ctx.journal);
+            for (const auto& missing : setup.missing_lines()) post_log(missing, 0, Decimal{}, ctx.journal);
+        };
+        // The parts are written a tick each of a progress window, the ledger and the batches in a
+        // last tick; its Cancel, at any tick before the commit, rolls all of it back.
+        const std::size_t part_count = whole ? 1 : parts.size();
+        const long total = static_cast<long>(pay_headers.size()) + 1;
+        framework::ProcessWindow progress("PostingProgress", "Posting Timesheets");
+        progress.set_status("Posting " + std::to_string(pay_headers.size()) + " paychecks");
+        std::exception_ptr failed;
+        std::size_t next_part = 0;
+        progress.work = [&](framework::ProcessWindow& w) {
+            try {
+                if (next_part < part_count) {
+                    write_next_part(next_part++);
+                    w.set_progress(static_cast<long>(posted), total);
+                    return true;
+                }
+                write_rest();
+                w.set_progress(total, total);
+            } catch (...) {
+                failed = std::current_exception();
+                w.fail("the posting stopped");
+            }
+            return false;
+        };
+        const auto outcome = progress.run_process();
+        if (failed) std::rethrow_exception(failed);
+        if (outcome != framework::ProcessWindow::Outcome::Completed) {
+            t.Rollback();
+            message("Posting cancelled: nothing was posted.", kCaption1, Icon::Information, BUTTON_OK);
+            return;
         }
-        std::vector<RecreatedTimesheet> recreated;
-        std::set<std::uint32_t> closed;  // employees whose unpaid paycheck a void closed
-        for (const auto& [h, targets] : voids) {
-            post_void(h, targets, ctx, setup, rows, recreated);
-            if (h.TYPE.clip() == "S") closed.insert(h.EmployeeID);
-        }
-        setup.clear_pending_pay(closed);
-        setup.write_week_sums();
-        send_rows();
-        if (summary) {
-            rows = summed.take();
-            if (!journal.add(rows)) throw WriteFailed{};
-            jobs.add(rows);
-        }
-        if (!journal.finish()) throw WriteFailed{};
-        jobs.write();
-        // The timesheets not emptied yet: all of a posting in one part, else those of no paycheck.
-        std::vector<PRTimHdRecord> left;
-        if (whole) {
-            for (const auto& p : all.paychecks) read_rows.lines[p.timesheet_id] = &p;
-            left = headers;
-        } else {
-            std::size_t next = 0;
-            for (std::size_t i = 0; i < headers.size(); ++i)
-                if (next < pay_headers.size() && pay_headers[next] == i) ++next;
-                else left.push_back(headers[i]);
-        }
-        empty_batch(left, repeating, read_rows, paid);
-        recreate_timesheets(recreated);
-        setup.mark_batches_posted(batches);
-        post_log("PR Timesheet Posting", posted, net_total, ctx.journal);
-        for (const auto& missing : setup.missing_lines()) post_log(missing, 0, Decimal{}, ctx.journal);
     } catch (const WriteFailed&) {
         const bool lost = connection_lost();
         t.Rollback();

@@ -4,7 +4,10 @@
 
 #include <map>
 #include <set>
+#include <thread>
+
 #include "platform/data/backend.h"
+#include "platform/data/errors.h"
 #include "platform/data/records/GLBal.h"
 #include "platform/data/records/GLMaster.h"
 #include "platform/data/records/Images.h"
@@ -24,6 +27,7 @@
 #include "platform/data/records/PostLog.h"
 #include "platform/data/records/Systems.h"
 #include "platform/data/transaction.h"
+#include "platform/framework/scripted_session.h"
 #include "platform/runtime/procedures.h"
 #include "platform/runtime/text.h"
 #include "testing/module/company_sql.h"
@@ -89,6 +93,77 @@ TEST_F(PostTimesheets, PostsEachPaycheckWithItsLinesDeductionsAndABalancedLedger
     post();
     EXPECT_EQ(POSTTYPE, 0);
     EXPECT_EQ(paychecks().size(), 2u);
+}
+
+// What another station is told when it tries to save now.
+std::string other_station_save() {
+    std::string told = "(saved)";
+    std::thread([&] {
+        ScriptedMessages messages;
+        SessionScope scope(messages);
+        data::Backend* b = data::thread_backend();  // a connection of its own, as another station has
+        if (!b) return;
+        if (const data::Outcome o = b->begin(0); !o.ok()) {
+            data::set_error(o.code, "PREmp", o.driver_code, o.driver_message);
+            told = data::warning_error_text();
+        } else {
+            (void)b->rollback();
+        }
+        data::close_thread_connection();
+    }).join();
+    return told;
+}
+
+// A posting shows its progress, a part of its paychecks a tick, and can be cancelled until it
+// commits: Cancel leaves nothing of it, whole or in parts. A station that tries to save meanwhile
+// is told whose posting it is.
+TEST_F(PostTimesheets, APostingCancelledBeforeItsCommitLeavesNothing) {
+    struct Case {
+        std::size_t part_size;  // 0: the posting in one part
+        const char* done;       // the bar when Cancel is pressed, after the first part
+        long written;           // paychecks written by then
+    };
+    const Case cases[] = {{0, "2 of 3", 2}, {1, "1 of 3", 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.part_size);
+        ASSERT_NE(sample::write_timesheet(1, 1, kPeriodEnd, {salary("2000.00")}), 0u);
+        ASSERT_NE(sample::write_timesheet(1, 2, kPeriodEnd, {salary("1200.00")}), 0u);
+        const auto paychecks_before = paychecks().size();
+        const auto ledger_rows = Access_GLTrans().Records();
+        const auto logged = Access_PostLog().Records();
+        set_posting_part_size(c.part_size);
+        framework::ScriptedSession ui;
+        SessionScope scope(ui);
+        std::string told;
+        ui.on_process("PostingProgress", [&](framework::WindowDriver& w, int turn) {
+            if (turn != 2) return;  // the first part written, the ledger and the batch not yet
+            EXPECT_EQ(w.title(), "Posting Timesheets");
+            EXPECT_EQ(w.text("?STATUS"), "Posting 2 paychecks");
+            EXPECT_EQ(w.text("?PCTDONE"), c.done);
+            EXPECT_EQ(static_cast<long>(paychecks().size() - paychecks_before), c.written);
+            told = other_station_save();
+            w.press("?CANCEL");
+        });
+        ui.expect_message("Posting cancelled: nothing was posted.", 1u);
+        post();
+        EXPECT_EQ(told, "ADM is posting timesheets; try again when the posting has finished");
+        EXPECT_EQ(POSTTYPE, 0);
+        EXPECT_FALSE(data::thread_backend()->in_transaction());
+        EXPECT_EQ(paychecks().size(), paychecks_before);
+        EXPECT_EQ(Access_GLTrans().Records(), ledger_rows);
+        EXPECT_EQ(Access_PRTimHd().Records(), 2);
+        EXPECT_EQ(Access_PostLog().Records(), logged);
+        EXPECT_EQ(other_station_save(), "(saved)");
+        // Posted again to its end, it posts whole.
+        post();
+        set_posting_part_size(0);
+        EXPECT_EQ(POSTTYPE, 99);
+        EXPECT_EQ(paychecks().size(), paychecks_before + 2);
+        EXPECT_EQ(Access_PRTimHd().Records(), 0);
+        EXPECT_EQ(ledger_total(), Decimal{});
+        EXPECT_TRUE(ui.unused_expectations().empty());
+        EXPECT_TRUE(ui.problems().empty());
+    }
 }
 
 TEST_F(PostTimesheets, NotesAndAttachmentsGoWithThePostedTimesheetToItsPaycheck) {
