@@ -157,7 +157,8 @@ int qalpr_gui(const char* folder, const char* procedure, const char* user) {
                      name.c_str());
         return 1;
     }
-    // the reason on standard error and, with no window to come, in a message box
+    // the reason on standard error and, with no window to come, in a message box; an offscreen
+    // desktop has nobody to close the box, so it would wait for ever
     char* said = nullptr;
     std::size_t said_size = 0;
     std::FILE* reason = open_memstream(&said, &said_size);
@@ -169,6 +170,8 @@ int qalpr_gui(const char* folder, const char* procedure, const char* user) {
         std::fputs(why.c_str(), stderr);
         if (why.rfind("qalpr: ", 0) == 0) why.erase(0, 7);
         while (!why.empty() && why.back() == '\n') why.pop_back();
+        const char* platform = std::getenv("QT_QPA_PLATFORM");
+        if (platform && std::string(platform) == "offscreen") return opened;
         try {
             (void)qal::desktop::refuse_desktop(why);
         } catch (const std::exception& e) {
