@@ -16,5 +16,6 @@ trap 'bash scripts/pg_cluster.sh stop; rm -f "$QALPR_PG_STATE"' EXIT
 QALPR_PG_URL=$(bash scripts/pg_cluster.sh start)
 export QALPR_PG_URL
 start=$SECONDS
-ctest --preset "$preset" -j "$(nproc)"
+# Tests wait on disk and on each other's locks a good part of their time: two a core keep the cores busy.
+ctest --preset "$preset" -j "$(($(nproc) * 2))"
 echo "test.sh: tests took $((SECONDS - start)) s"
