@@ -29,6 +29,7 @@
 #include "platform/siblings/posting/posting_control.h"
 #include "platform/siblings/posting/sample_company.h"
 #include "testing/bench/paired_runs.h"
+#include "testing/data/company_copy.h"
 #include "testing/temp_folder.h"
 
 // a namespace of its own: the benchmarks of the folder are compiled together
@@ -116,20 +117,9 @@ double post_once(bool postgres) {
     static int run = 0;
     qal::testing::TempFolder root;
     const fs::path folder = root / ("run" + std::to_string(++run));
-    fs::create_directories(folder);
     const std::string schema = "bench_window_post_" + std::to_string(::getpid()) + "_" + std::to_string(run);
-    if (postgres) {
-        std::string why;
-        if (!data::write_postgres_connection(folder.string(), posting_server_url(), schema, why)) return -1;
-        data::CopyReport report;
-        if (!data::copy_company(pristine().string(), folder.string(), report)) {
-            std::fprintf(stderr, "the company was not copied: %s\n", report.why.c_str());
-            return -1;
-        }
-    } else {
-        for (const auto& e : fs::directory_iterator(pristine()))
-            if (e.is_regular_file()) fs::copy_file(e.path(), folder / e.path().filename());
-    }
+    if (!qal::testing::copy_company_for_run(pristine(), folder, postgres ? posting_server_url() : "", schema))
+        return -1;
     if (sign_in(signed_in(folder)) != 0) return -1;
     CURRENTFISCALPERIOD = sample::kPeriod;
     TAGQUE.free();

@@ -25,6 +25,7 @@
 #include "platform/runtime/session.h"
 #include "platform/siblings/posting/posting_control.h"
 #include "platform/siblings/posting/sample_company.h"
+#include "testing/data/company_copy.h"
 #include "testing/temp_folder.h"
 
 namespace {
@@ -136,20 +137,8 @@ double post_once(bool postgres) {
     static int run = 0;
     qal::testing::TempFolder root;
     const fs::path folder = root / ("run" + std::to_string(++run));
-    fs::create_directories(folder);
     const std::string schema = "bench_post_" + std::to_string(::getpid()) + "_" + std::to_string(run);
-    if (postgres) {
-        std::string why;
-        if (!data::write_postgres_connection(folder.string(), server_url(), schema, why)) return -1;
-        data::CopyReport report;
-        if (!data::copy_company(pristine().string(), folder.string(), report)) {
-            std::fprintf(stderr, "the company was not copied: %s\n", report.why.c_str());
-            return -1;
-        }
-    } else {
-        for (const auto& e : fs::directory_iterator(pristine()))
-            fs::copy_file(e.path(), folder / e.path().filename());
-    }
+    if (!qal::testing::copy_company_for_run(pristine(), folder, postgres ? server_url() : "", schema)) return -1;
     if (sign_in(signed_in(folder)) != 0) return -1;
     posting::sample::tag_batches({1});
     const auto start = std::chrono::steady_clock::now();
