@@ -19,7 +19,8 @@ function(qalpr_add_tests name)
     return()
   endif()
   cmake_parse_arguments(T "" "COST;SETUP;PER_PROCESS" "SOURCES;LIBS;ALONE;ENVIRONMENT" ${ARGN})
-  add_executable(${name} ${T_SOURCES} ${PROJECT_SOURCE_DIR}/testing/main/leak_suppressions.cpp)
+  add_executable(${name} ${T_SOURCES} ${PROJECT_SOURCE_DIR}/testing/main/leak_suppressions.cpp
+    ${PROJECT_SOURCE_DIR}/testing/main/user_folders.cpp)
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
 
   set(cases 0)
