@@ -400,14 +400,61 @@ std::vector<Decimal> spread(const Decimal& total, const std::vector<Decimal>& ba
 
 namespace {
 
-Paycheck compute(const PaycheckInput& in) {
-    Paycheck pc;
-    const auto n = in.lines.size();
-    pc.lines.resize(n);
-    auto& L = pc.lines;
+// The lines that allow a standard deduction: pay always, other pay unless it allows none or
+// only the deductions it names. Percentages and hours count the allowing lines only.
+struct Allowing {
+    Decimal gross, hours;
+    bool any = false;
+};
 
-    // Earnings.
-    Decimal main_gross;
+bool every_line(std::size_t) {
+    return true;
+}
+
+// One paycheck's gross to net: its phases, run in order, and what they hand on to each other.
+struct Computation {
+    explicit Computation(const PaycheckInput& input)
+        : in(input), L(pc.lines), n(input.lines.size()), deductions(input.deductions), wc_fringes(n), pay_base(n) {
+        pc.lines.resize(n);
+    }
+    Computation(const Computation&) = delete;
+    Computation& operator=(const Computation&) = delete;
+
+    void earnings();
+    void union_fringes();
+    void wage_bases();
+    void first_pass_deductions();
+    void check_wages();
+    void federal_withholding();
+    void social_security_and_medicare();
+    void social_security_lines();
+    void unemployment();
+    void state_withholding();
+    void local_withholding();
+    void workers_comp_and_liability();
+    void hourly_workers_comp();
+    void handcheck_entered();
+    void deductions_off_net();
+
+    Allowing allowing(const Deduction& d) const;
+
+    const PaycheckInput& in;
+    Paycheck pc;
+    std::vector<LineResult>& L;  // pc.lines: each input line's share
+    const std::size_t n;         // lines
+    Decimal main_gross;          // the pay lines' amounts (earnings)
+    // The standard and one-time deductions, then the fringes the employee pays (union_fringes).
+    std::vector<Deduction> deductions;
+    // Per line: employer fringes subject to workers comp, not in the taxable wages (union_fringes).
+    std::vector<Decimal> wc_fringes;
+    // Per line: the taxable pay the first pass spreads its deductions by (wage_bases).
+    std::vector<Decimal> pay_base;
+    // Per deduction: the amount the first pass figured (percent of net ones wait for the net).
+    std::vector<Decimal> amounts;
+};
+
+// Each line's pay, and the paycheck's hours, earnings, gross and pay outside it.
+void Computation::earnings() {
     for (std::size_t i = 0; i < n; ++i) {
         const PayLine& l = in.lines[i];
         LineResult& r = L[i];
@@ -447,32 +494,28 @@ Paycheck compute(const PaycheckInput& in) {
             pc.non_tax_pay += r.amount;
         if (is_pay(l.type)) main_gross += r.amount;
     }
-    // The lines that allow a standard deduction: pay always, other pay unless it allows none or
-    // only the deductions it names. Percentages and hours count the allowing lines only.
-    struct Allowing {
-        Decimal gross, hours;
-        bool any = false;
-    };
-    const auto allowing = [&](const Deduction& d) {
-        Allowing a;
-        for (std::size_t i = 0; i < n; ++i) {
-            const PayLine& l = in.lines[i];
-            if (l.type == LineType::Deduction) continue;
-            const bool allows =
-                is_pay(l.type) ||
-                (l.selected_only ? std::find(l.selected.begin(), l.selected.end(), d.number) != l.selected.end()
-                                 : !l.no_deductions);
-            if (!allows) continue;
-            a.any = true;
-            if (l.type == LineType::NonTaxable) continue;
-            a.gross += L[i].amount;
-            a.hours += total_hours(l);
-        }
-        return a;
-    };
+}
 
-    // Union fringes: one rounded amount per (table, fringe), spread by its raw line amounts.
-    std::vector<Deduction> deductions = in.deductions;
+Allowing Computation::allowing(const Deduction& d) const {
+    Allowing a;
+    for (std::size_t i = 0; i < n; ++i) {
+        const PayLine& l = in.lines[i];
+        if (l.type == LineType::Deduction) continue;
+        const bool allows =
+            is_pay(l.type) ||
+            (l.selected_only ? std::find(l.selected.begin(), l.selected.end(), d.number) != l.selected.end()
+                             : !l.no_deductions);
+        if (!allows) continue;
+        a.any = true;
+        if (l.type == LineType::NonTaxable) continue;
+        a.gross += L[i].amount;
+        a.hours += total_hours(l);
+    }
+    return a;
+}
+
+// Union fringes: one rounded amount per (table, fringe), spread by its raw line amounts.
+void Computation::union_fringes() {
     std::map<std::pair<std::uint16_t, std::uint16_t>, std::vector<Decimal>> raw;
     std::map<std::pair<std::uint16_t, std::uint16_t>, const FringeRule*> rule_of;
     // Weekly caps hold for each week of the pay period.
@@ -519,7 +562,6 @@ Paycheck compute(const PaycheckInput& in) {
         rule_of[{f.table, f.fringe}] = &f;
     }
     // Employer fringes subject to workers comp and not already in the taxable wages, per line.
-    std::vector<Decimal> wc_fringes(n);
     for (auto& [key, per] : raw) {
         const FringeRule& f = *rule_of[key];
         Decimal total;
@@ -565,14 +607,15 @@ Paycheck compute(const PaycheckInput& in) {
         }
         pc.fringes.push_back(fr);
     }
+}
 
-    // Wage bases before deductions. Workers comp charged on wages (method 0) counts the fringes
-    // subject to it.
+// Wage bases before deductions. Workers comp charged on wages (method 0) counts the fringes
+// subject to it.
+void Computation::wage_bases() {
     const auto wc_by_wages = [&](const PayLine& l) {
         const auto it = in.states.find(l.wc_state);
         return it == in.states.end() || it->second.wc_base == 0;
     };
-    std::vector<Decimal> pay_base(n);
     for (std::size_t i = 0; i < n; ++i) {
         const PayLine& l = in.lines[i];
         if (!taxable_pay(l)) continue;
@@ -586,9 +629,11 @@ Paycheck compute(const PaycheckInput& in) {
             L[i].*t.base = b;
         }
     }
+}
 
-    // Pass 1 deductions (every type but percent of net), in priority order.
-    std::vector<Decimal> amounts(deductions.size());
+// Pass 1 deductions (every type but percent of net), in priority order.
+void Computation::first_pass_deductions() {
+    amounts = std::vector<Decimal>(deductions.size());
     for (std::size_t k = 0; k < deductions.size(); ++k) {
         const Deduction& d = deductions[k];
         if (d.type == "Percent of Net" && !d.one_time) continue;
@@ -609,8 +654,10 @@ Paycheck compute(const PaycheckInput& in) {
             for (const TaxField& t : kTaxes)
                 if (d.exempt.*t.flag && !(L[i].*t.base).is_zero()) L[i].*t.base -= shares[i];
     }
+}
 
-    const auto all = [](std::size_t) { return true; };
+// The check's wages: the sums of its lines' bases.
+void Computation::check_wages() {
     for (const LineResult& r : L) {
         pc.fed_wages += r.fed_wages;
         pc.mc_wages += r.mc_wages;
@@ -620,9 +667,11 @@ Paycheck compute(const PaycheckInput& in) {
         pc.loc2_wages += r.loc2_wages;
         pc.suta_wages += r.suta_wages;
     }
+}
 
-    // Federal income tax: special lines apart; extra withholding unless every taxable line is
-    // other pay that declines it.
+// Federal income tax: special lines apart; extra withholding unless every taxable line is
+// other pay that declines it.
+void Computation::federal_withholding() {
     if (in.handcheck) {
         pc.federal = in.hc_federal;
     } else {
@@ -658,9 +707,11 @@ Paycheck compute(const PaycheckInput& in) {
             if (special(in.lines[i]))
                 pc.federal += special_tax(in.lines[i], L[i].fed_wages, in.lines[i].special_federal, annual);
     }
-    spread_into(L, all, &LineResult::fed_wages, &LineResult::fed_with, pc.federal);
+    spread_into(L, every_line, &LineResult::fed_wages, &LineResult::fed_with, pc.federal);
+}
 
-    // Social Security and Medicare.
+// Social Security and Medicare.
+void Computation::social_security_and_medicare() {
     Decimal ss_base;
     for (const LineResult& r : L) ss_base += r.ss_wages;
     if (in.employee.fica) {
@@ -704,331 +755,334 @@ Paycheck compute(const PaycheckInput& in) {
         pc.mc_wages = kZero;
         for (LineResult& r : L) r.mc_wages = kZero;
     }
-    {
-        // Per line, the Social Security base is its share of the wages inside the wage base.
-        std::vector<Decimal> bases;
-        for (const LineResult& r : L) bases.push_back(r.ss_wages);
-        const auto shares = spread(pc.ss_wages, bases);
-        for (std::size_t i = 0; i < n; ++i) L[i].ss_wages = shares[i];
-        spread_into(L, all, &LineResult::ss_wages, &LineResult::ss_accrual, pc.ss_accrued);
-        spread_into(L, all, &LineResult::mc_wages, &LineResult::mc_accrual, pc.mc_accrued);
-        spread_into(L, all, &LineResult::ss_wages, &LineResult::t2_with, pc.t2_withheld);
-        spread_into(L, all, &LineResult::ss_wages, &LineResult::t2_accrual, pc.t2_accrued);
-    }
+}
 
-    // Unemployment: FUTA's limit used up across states in line order; SUTA per state and rate.
-    {
-        Decimal futa_room = max0(in.year.futa_limit - in.ytd.futa_wages);
-        std::vector<std::string> order;
-        for (const PayLine& l : in.lines)
-            if (std::find(order.begin(), order.end(), l.unemp_state) == order.end()) order.push_back(l.unemp_state);
-        for (const std::string& st : order) {
-            const auto in_state = [&](std::size_t i) { return in.lines[i].unemp_state == st; };
-            const auto sit = in.states.find(st);
-            const StateSetup* s = sit == in.states.end() ? nullptr : &sit->second;
-            Decimal wages;
+// Per line, the Social Security base is its share of the wages inside the wage base.
+void Computation::social_security_lines() {
+    std::vector<Decimal> bases;
+    for (const LineResult& r : L) bases.push_back(r.ss_wages);
+    const auto shares = spread(pc.ss_wages, bases);
+    for (std::size_t i = 0; i < n; ++i) L[i].ss_wages = shares[i];
+    spread_into(L, every_line, &LineResult::ss_wages, &LineResult::ss_accrual, pc.ss_accrued);
+    spread_into(L, every_line, &LineResult::mc_wages, &LineResult::mc_accrual, pc.mc_accrued);
+    spread_into(L, every_line, &LineResult::ss_wages, &LineResult::t2_with, pc.t2_withheld);
+    spread_into(L, every_line, &LineResult::ss_wages, &LineResult::t2_accrual, pc.t2_accrued);
+}
+
+// Unemployment: FUTA's limit used up across states in line order; SUTA per state and rate.
+void Computation::unemployment() {
+    Decimal futa_room = max0(in.year.futa_limit - in.ytd.futa_wages);
+    std::vector<std::string> order;
+    for (const PayLine& l : in.lines)
+        if (std::find(order.begin(), order.end(), l.unemp_state) == order.end()) order.push_back(l.unemp_state);
+    for (const std::string& st : order) {
+        const auto in_state = [&](std::size_t i) { return in.lines[i].unemp_state == st; };
+        const auto sit = in.states.find(st);
+        const StateSetup* s = sit == in.states.end() ? nullptr : &sit->second;
+        Decimal wages;
+        for (std::size_t i = 0; i < n; ++i)
+            if (in_state(i)) wages += L[i].futa_wages;
+        const Decimal inside = std::min(wages, futa_room);
+        futa_room -= inside;
+        // Railroad unemployment (RUIA) takes the federal rate with no state credit.
+        const Decimal rate = in.year.futa_rate - (s && !in.railroad ? s->futa_credit : kZero);
+        const Decimal futa = R(pct(rate, inside));
+        pc.futa += futa;
+        spread_into(L, in_state, &LineResult::futa_wages, &LineResult::futa_accr, futa);
+
+        // SUTA: rate groups priced apart, the state's limit used up in line order.
+        const auto price = [&](Decimal StateSetup::*limit_field, const Decimal& ytd,
+                               Decimal PayLine::*rate_field, Decimal LineResult::*target, Decimal& sum) {
+            const Decimal limit = s ? s->*limit_field : kZero;
+            Decimal room = limit.is_zero() ? Decimal{-1} : max0(limit - ytd);
+            std::vector<Decimal> rates;
             for (std::size_t i = 0; i < n; ++i)
-                if (in_state(i)) wages += L[i].futa_wages;
-            const Decimal inside = std::min(wages, futa_room);
-            futa_room -= inside;
-            // Railroad unemployment (RUIA) takes the federal rate with no state credit.
-            const Decimal rate = in.year.futa_rate - (s && !in.railroad ? s->futa_credit : kZero);
-            const Decimal futa = R(pct(rate, inside));
-            pc.futa += futa;
-            spread_into(L, in_state, &LineResult::futa_wages, &LineResult::futa_accr, futa);
-
-            // SUTA: rate groups priced apart, the state's limit used up in line order.
-            const auto price = [&](Decimal StateSetup::*limit_field, const Decimal& ytd,
-                                   Decimal PayLine::*rate_field, Decimal LineResult::*target, Decimal& sum) {
-                const Decimal limit = s ? s->*limit_field : kZero;
-                Decimal room = limit.is_zero() ? Decimal{-1} : max0(limit - ytd);
-                std::vector<Decimal> rates;
-                for (std::size_t i = 0; i < n; ++i)
-                    if (in_state(i) && std::find(rates.begin(), rates.end(), in.lines[i].*rate_field) == rates.end())
-                        rates.push_back(in.lines[i].*rate_field);
-                for (const Decimal& rate_value : rates) {
-                    const auto in_group = [&](std::size_t i) {
-                        return in_state(i) && in.lines[i].*rate_field == rate_value;
-                    };
-                    Decimal w;
-                    for (std::size_t i = 0; i < n; ++i)
-                        if (in_group(i)) w += L[i].suta_wages;
-                    Decimal taxed = w;
-                    if (room >= kZero) {
-                        taxed = std::min(w, room);
-                        room -= taxed;
-                    }
-                    const Decimal amount = R(pct(rate_value, taxed));
-                    sum += amount;
-                    spread_into(L, in_group, &LineResult::suta_wages, target, amount);
-                }
-            };
-            const auto ytd_of = [&](const std::map<std::string, Decimal>& m) {
-                const auto it = m.find(st);
-                return it == m.end() ? kZero : it->second;
-            };
-            price(&StateSetup::suta_limit, ytd_of(in.ytd.suta_wages), &PayLine::suta_employer_rate,
-                  &LineResult::suta_accr, pc.suta_accrued);
-            price(&StateSetup::suta_employee_limit, ytd_of(in.ytd.suta_employee_wages), &PayLine::suta_employee_rate,
-                  &LineResult::suta_with, pc.suta_withheld);
-
-            // Disability.
-            if (s && (!s->sdi_rate.is_zero() || !s->sdi_employer_rate.is_zero())) {
+                if (in_state(i) && std::find(rates.begin(), rates.end(), in.lines[i].*rate_field) == rates.end())
+                    rates.push_back(in.lines[i].*rate_field);
+            for (const Decimal& rate_value : rates) {
+                const auto in_group = [&](std::size_t i) {
+                    return in_state(i) && in.lines[i].*rate_field == rate_value;
+                };
                 Decimal w;
                 for (std::size_t i = 0; i < n; ++i)
-                    if (in_state(i)) w += L[i].sdi_gross;
-                if (!s->sdi_limit.is_zero()) w = std::min(w, max0(s->sdi_limit - ytd_of(in.ytd.sdi_wages)));
-                const Decimal ee = s->sdi_type == 1 ? s->sdi_rate : R(pct(s->sdi_rate, w));
-                const Decimal er = R(pct(s->sdi_employer_rate, w));
-                pc.sdi_wages += w;
-                pc.sdi_withheld += ee;
-                pc.sdi_employer += er;
-                spread_into(L, in_state, &LineResult::sdi_gross, &LineResult::sdi_withheld, ee);
-                spread_into(L, in_state, &LineResult::sdi_gross, &LineResult::sdi_employer, er);
-            }
-        }
-        if (in.handcheck) pc.sdi_withheld = in.hc_sdi;
-    }
-
-    // State income tax, per withholding state.
-    {
-        std::vector<std::string> order;
-        for (const PayLine& l : in.lines)
-            if (!l.state.empty() && std::find(order.begin(), order.end(), l.state) == order.end())
-                order.push_back(l.state);
-        for (const std::string& st : order) {
-            const auto it = in.states.find(st);
-            if (it == in.states.end() || !it->second.tax) continue;
-            // Lines of localities the state does not tax are left out.
-            const auto untaxed = [&](const PayLine& l) {
-                for (const std::string* loc : {&l.locality, &l.locality2}) {
-                    const auto lo = in.locals.find(*loc);
-                    if (!loc->empty() && lo != in.locals.end() && lo->second.no_state_tax) return true;
+                    if (in_group(i)) w += L[i].suta_wages;
+                Decimal taxed = w;
+                if (room >= kZero) {
+                    taxed = std::min(w, room);
+                    room -= taxed;
                 }
-                return false;
-            };
-            const auto in_state = [&](std::size_t i) { return in.lines[i].state == st && !untaxed(in.lines[i]); };
-            Decimal wages, gross;
-            bool additional = false;
+                const Decimal amount = R(pct(rate_value, taxed));
+                sum += amount;
+                spread_into(L, in_group, &LineResult::suta_wages, target, amount);
+            }
+        };
+        const auto ytd_of = [&](const std::map<std::string, Decimal>& m) {
+            const auto it = m.find(st);
+            return it == m.end() ? kZero : it->second;
+        };
+        price(&StateSetup::suta_limit, ytd_of(in.ytd.suta_wages), &PayLine::suta_employer_rate,
+              &LineResult::suta_accr, pc.suta_accrued);
+        price(&StateSetup::suta_employee_limit, ytd_of(in.ytd.suta_employee_wages), &PayLine::suta_employee_rate,
+              &LineResult::suta_with, pc.suta_withheld);
+
+        // Disability.
+        if (s && (!s->sdi_rate.is_zero() || !s->sdi_employer_rate.is_zero())) {
+            Decimal w;
             for (std::size_t i = 0; i < n; ++i)
-                if (in_state(i)) {
-                    const PayLine& l = in.lines[i];
-                    if (!special(l)) wages += L[i].state_wages;
-                    if (taxable_pay(l)) gross += L[i].amount;
-                    // Only a special line declines the additional state tax: no window sets the flag
-                    // on other lines.
-                    if (taxable_pay(l) && (!special(l) || l.add_state)) additional = true;
-                }
-            // Federal tax and FICA attributed to this state's wages, for states that tax or deduct them.
-            const Decimal federal = pc.fed_wages.is_zero() ? kZero : pc.federal * wages / pc.fed_wages;
-            const Decimal fica = pc.state_wages.is_zero()
-                                     ? kZero
-                                     : (pc.ss_withheld + pc.mc_withheld) * wages / pc.state_wages;
-            Decimal tax = state_tax(in, it->second, wages, federal, fica, gross, additional);
-            const auto annual = [&](const Decimal& a) { return state_annual_tax(in, it->second, a, kZero, kZero); };
-            for (std::size_t i = 0; i < n; ++i)
-                if (in_state(i) && special(in.lines[i]))
-                    tax += special_tax(in.lines[i], L[i].state_wages, in.lines[i].special_state, annual);
-            if (in.handcheck) tax = st == order.front() ? in.hc_state : kZero;
-            pc.state_tax[st] = tax;
-            pc.state += tax;
-            spread_into(L, in_state, &LineResult::state_wages, &LineResult::state_with, tax);
+                if (in_state(i)) w += L[i].sdi_gross;
+            if (!s->sdi_limit.is_zero()) w = std::min(w, max0(s->sdi_limit - ytd_of(in.ytd.sdi_wages)));
+            const Decimal ee = s->sdi_type == 1 ? s->sdi_rate : R(pct(s->sdi_rate, w));
+            const Decimal er = R(pct(s->sdi_employer_rate, w));
+            pc.sdi_wages += w;
+            pc.sdi_withheld += ee;
+            pc.sdi_employer += er;
+            spread_into(L, in_state, &LineResult::sdi_gross, &LineResult::sdi_withheld, ee);
+            spread_into(L, in_state, &LineResult::sdi_gross, &LineResult::sdi_employer, er);
         }
     }
+    if (in.handcheck) pc.sdi_withheld = in.hc_sdi;
+}
 
-    // Local taxes, per locality in either slot.
-    {
-        std::vector<std::string> order;
-        for (const PayLine& l : in.lines)
-            for (const std::string* loc : {&l.locality, &l.locality2})
-                if (!loc->empty() && std::find(order.begin(), order.end(), *loc) == order.end()) order.push_back(*loc);
-        const Decimal P{in.employee.pay_periods};
-        for (const std::string& id : order) {
-            const auto it = in.locals.find(id);
-            if (it == in.locals.end()) continue;
-            const LocalSetup& lo = it->second;
-            Decimal wages, gross;
-            for (std::size_t i = 0; i < n; ++i) {
-                if (in.lines[i].locality == id) wages += L[i].loc_wages;
-                if (in.lines[i].locality2 == id) wages += L[i].loc2_wages;
-                if ((in.lines[i].locality == id || in.lines[i].locality2 == id) && taxable_pay(in.lines[i]))
-                    gross += L[i].amount;
+// State income tax, per withholding state.
+void Computation::state_withholding() {
+    std::vector<std::string> order;
+    for (const PayLine& l : in.lines)
+        if (!l.state.empty() && std::find(order.begin(), order.end(), l.state) == order.end())
+            order.push_back(l.state);
+    for (const std::string& st : order) {
+        const auto it = in.states.find(st);
+        if (it == in.states.end() || !it->second.tax) continue;
+        // Lines of localities the state does not tax are left out.
+        const auto untaxed = [&](const PayLine& l) {
+            for (const std::string* loc : {&l.locality, &l.locality2}) {
+                const auto lo = in.locals.find(*loc);
+                if (!loc->empty() && lo != in.locals.end() && lo->second.no_state_tax) return true;
             }
-            const Decimal base = lo.tax_base == "F" ? pc.federal : lo.tax_base == "S" ? pc.state : wages;
-            Decimal tax = R(bracket_tax(lo.brackets, base * P, lo.cumulative) / P);
-            tax += lo.additional_percent ? R(pct(lo.additional, gross)) : lo.additional;
-            if (in.handcheck) tax = id == order.front() ? in.hc_local : kZero;
-            pc.local_tax[id] = tax;
-            pc.local += tax;
-            spread_into(L, [&](std::size_t i) { return in.lines[i].locality == id; }, &LineResult::loc_wages,
-                        &LineResult::loc_with, tax);
-            // A locality only in the second slot carries its tax there.
-            bool first_slot = false;
-            for (const PayLine& l : in.lines) first_slot = first_slot || l.locality == id;
-            if (!first_slot)
-                spread_into(L, [&](std::size_t i) { return in.lines[i].locality2 == id; }, &LineResult::loc2_wages,
-                            &LineResult::loc2_with, tax);
-        }
-    }
-
-    // Workers compensation and general liability: one rounded amount per (state, class, rates).
-    {
-        struct Kind {
-            std::string PayLine::*state;
-            std::string PayLine::*klass;
-            Decimal PayLine::*er_rate;
-            Decimal PayLine::*ee_rate;
-            Decimal LineResult::*base;
-            Decimal LineResult::*er;
-            Decimal LineResult::*ee;
-            int StateSetup::*method;
-            Decimal Paycheck::*er_total;
-            Decimal Paycheck::*ee_total;
-            Decimal Paycheck::*wages;
-            Decimal StateSetup::*period_limit;
-            Decimal StateSetup::*year_limit;
-            std::map<std::string, Decimal> StateSetup::*class_limits;
-            std::map<std::string, Decimal> YearToDate::*ytd;
+            return false;
         };
-        const Kind kinds[] = {
-            {&PayLine::wc_state, &PayLine::wc_class, &PayLine::wc_employer_rate, &PayLine::wc_employee_rate,
-             &LineResult::wc_gross, &LineResult::wc_employer, &LineResult::wc_employee, &StateSetup::wc_base,
-             &Paycheck::wc_accrued, &Paycheck::wc_withheld, &Paycheck::wc_wages, &StateSetup::wc_period_limit,
-             &StateSetup::wc_year_limit, &StateSetup::wc_class_limits, &YearToDate::wc_wages},
-            {&PayLine::lb_state, &PayLine::lb_class, &PayLine::lb_employer_rate, &PayLine::lb_employee_rate,
-             &LineResult::lb_gross, &LineResult::lb_employer, &LineResult::lb_employee, &StateSetup::lb_base,
-             &Paycheck::lb_accrued, &Paycheck::lb_withheld, &Paycheck::lb_wages, &StateSetup::lb_period_limit,
-             &StateSetup::lb_year_limit, &StateSetup::lb_class_limits, &YearToDate::lb_wages},
-        };
-        for (const Kind& k : kinds) {
-            std::vector<Decimal> measure(n);
-            std::vector<bool> done(n);
-            // Room left under each limit, used up in line order (absent: no limit).
-            std::map<std::string, Decimal> period_room, year_room;
-            std::map<std::pair<std::string, std::string>, Decimal> class_room;
-            for (std::size_t i = 0; i < n; ++i) {
-                const PayLine& l = in.lines[i];
-                if (l.*k.klass == std::string{}) {
-                    L[i].*k.base = kZero;
-                    continue;
-                }
-                const auto sit = in.states.find(l.*k.state);
-                const StateSetup* st = sit == in.states.end() ? nullptr : &sit->second;
-                const int method = st ? st->*k.method : 0;
-                measure[i] = method == 0   ? L[i].*k.base
-                             : method == 1 ? total_hours(l) * l.reg_rate
-                             : method == 2 ? l.reg_hours * l.reg_rate
-                                           : total_hours(l);
-                const Decimal full = L[i].*k.base;
-                Decimal charged = full;
-                const auto limit = [&](Decimal& room) {
-                    const Decimal c = std::min(charged, max0(room));
-                    charged = c;
-                };
-                std::vector<Decimal*> rooms;
-                if (st) {
-                    if (!(st->*k.period_limit).is_zero()) {
-                        if (!period_room.count(l.*k.state)) period_room[l.*k.state] = st->*k.period_limit;
-                        rooms.push_back(&period_room[l.*k.state]);
-                    }
-                    if (!(st->*k.year_limit).is_zero()) {
-                        if (!year_room.count(l.*k.state)) {
-                            const auto y = (in.ytd.*k.ytd).find(l.*k.state);
-                            year_room[l.*k.state] =
-                                st->*k.year_limit - (y == (in.ytd.*k.ytd).end() ? kZero : y->second);
-                        }
-                        rooms.push_back(&year_room[l.*k.state]);
-                    }
-                    const auto cl = (st->*k.class_limits).find(l.*k.klass);
-                    if (cl != (st->*k.class_limits).end() && !cl->second.is_zero()) {
-                        const auto key = std::make_pair(l.*k.state, l.*k.klass);
-                        if (!class_room.count(key)) class_room[key] = cl->second;
-                        rooms.push_back(&class_room[key]);
-                    }
-                }
-                if (full > kZero) {
-                    for (Decimal* room : rooms) limit(*room);
-                    for (Decimal* room : rooms) *room -= charged;
-                    // Hour-based methods charge the share of the time inside the limits.
-                    if (charged != full) measure[i] = method == 0 ? charged : measure[i] * charged / full;
-                    L[i].*k.base = charged;
-                }
-                pc.*k.wages += L[i].*k.base;
-            }
-            for (std::size_t i = 0; i < n; ++i) {
-                const PayLine& l = in.lines[i];
-                if (done[i] || l.*k.klass == std::string{}) continue;
-                const auto same = [&](std::size_t j) {
-                    const PayLine& m = in.lines[j];
-                    return m.*k.state == l.*k.state && m.*k.klass == l.*k.klass && m.*k.er_rate == l.*k.er_rate &&
-                           m.*k.ee_rate == l.*k.ee_rate;
-                };
-                Decimal total;
-                for (std::size_t j = i; j < n; ++j)
-                    if (!done[j] && same(j)) {
-                        done[j] = true;
-                        total += measure[j];
-                    }
-                const auto sit = in.states.find(l.*k.state);
-                const int method = sit == in.states.end() ? 0 : sit->second.*k.method;
-                const auto charge = [&](const Decimal& rate) { return method == 3 ? R(rate * total) : R(pct(rate, total)); };
-                const Decimal er = charge(l.*k.er_rate);
-                const Decimal ee = charge(l.*k.ee_rate);
-                pc.*k.er_total += er;
-                pc.*k.ee_total += ee;
-                spread_into(L, same, k.base, k.er, er);
-                spread_into(L, same, k.base, k.ee, ee);
-            }
-        }
-    }
-
-    // Additional hourly workers comp: one rounded amount per state and side, spread by the hours
-    // of the state's classed lines. Wage limits do not cut hours.
-    {
-        std::vector<std::string> order;
-        const auto classed = [&](std::size_t i) {
-            const PayLine& l = in.lines[i];
-            return !l.wc_class.empty() && l.type != LineType::Deduction && !l.exempt.wc;
-        };
+        const auto in_state = [&](std::size_t i) { return in.lines[i].state == st && !untaxed(in.lines[i]); };
+        Decimal wages, gross;
+        bool additional = false;
         for (std::size_t i = 0; i < n; ++i)
-            if (classed(i) && std::find(order.begin(), order.end(), in.lines[i].wc_state) == order.end())
-                order.push_back(in.lines[i].wc_state);
-        for (const std::string& st : order) {
-            const auto sit = in.states.find(st);
-            if (sit == in.states.end()) continue;
-            const StateSetup& s = sit->second;
-            std::vector<std::size_t> idx;
-            std::vector<Decimal> hours;
-            Decimal total;
-            for (std::size_t i = 0; i < n; ++i)
-                if (classed(i) && in.lines[i].wc_state == st) {
-                    idx.push_back(i);
-                    hours.push_back(total_hours(in.lines[i]));
-                    total += hours.back();
-                }
-            const struct {
-                const Decimal& rate;
-                Decimal LineResult::*line;
-                Decimal Paycheck::*part;
-                Decimal Paycheck::*sum;
-            } sides[] = {
-                {s.add_wc_employer_rate, &LineResult::add_wc_employer, &Paycheck::add_wc_accrued, &Paycheck::wc_accrued},
-                {s.add_wc_employee_rate, &LineResult::add_wc_employee, &Paycheck::add_wc_withheld,
-                 &Paycheck::wc_withheld},
-            };
-            for (const auto& side : sides) {
-                const Decimal amount = R(side.rate * total);
-                if (amount.is_zero()) continue;
-                pc.*side.part += amount;
-                pc.*side.sum += amount;
-                const auto shares = spread(amount, hours);
-                for (std::size_t k = 0; k < idx.size(); ++k) L[idx[k]].*side.line += shares[k];
+            if (in_state(i)) {
+                const PayLine& l = in.lines[i];
+                if (!special(l)) wages += L[i].state_wages;
+                if (taxable_pay(l)) gross += L[i].amount;
+                // Only a special line declines the additional state tax: no window sets the flag
+                // on other lines.
+                if (taxable_pay(l) && (!special(l) || l.add_state)) additional = true;
             }
+        // Federal tax and FICA attributed to this state's wages, for states that tax or deduct them.
+        const Decimal federal = pc.fed_wages.is_zero() ? kZero : pc.federal * wages / pc.fed_wages;
+        const Decimal fica = pc.state_wages.is_zero()
+                                 ? kZero
+                                 : (pc.ss_withheld + pc.mc_withheld) * wages / pc.state_wages;
+        Decimal tax = state_tax(in, it->second, wages, federal, fica, gross, additional);
+        const auto annual = [&](const Decimal& a) { return state_annual_tax(in, it->second, a, kZero, kZero); };
+        for (std::size_t i = 0; i < n; ++i)
+            if (in_state(i) && special(in.lines[i]))
+                tax += special_tax(in.lines[i], L[i].state_wages, in.lines[i].special_state, annual);
+        if (in.handcheck) tax = st == order.front() ? in.hc_state : kZero;
+        pc.state_tax[st] = tax;
+        pc.state += tax;
+        spread_into(L, in_state, &LineResult::state_wages, &LineResult::state_with, tax);
+    }
+}
+
+// Local taxes, per locality in either slot.
+void Computation::local_withholding() {
+    std::vector<std::string> order;
+    for (const PayLine& l : in.lines)
+        for (const std::string* loc : {&l.locality, &l.locality2})
+            if (!loc->empty() && std::find(order.begin(), order.end(), *loc) == order.end()) order.push_back(*loc);
+    const Decimal P{in.employee.pay_periods};
+    for (const std::string& id : order) {
+        const auto it = in.locals.find(id);
+        if (it == in.locals.end()) continue;
+        const LocalSetup& lo = it->second;
+        Decimal wages, gross;
+        for (std::size_t i = 0; i < n; ++i) {
+            if (in.lines[i].locality == id) wages += L[i].loc_wages;
+            if (in.lines[i].locality2 == id) wages += L[i].loc2_wages;
+            if ((in.lines[i].locality == id || in.lines[i].locality2 == id) && taxable_pay(in.lines[i]))
+                gross += L[i].amount;
+        }
+        const Decimal base = lo.tax_base == "F" ? pc.federal : lo.tax_base == "S" ? pc.state : wages;
+        Decimal tax = R(bracket_tax(lo.brackets, base * P, lo.cumulative) / P);
+        tax += lo.additional_percent ? R(pct(lo.additional, gross)) : lo.additional;
+        if (in.handcheck) tax = id == order.front() ? in.hc_local : kZero;
+        pc.local_tax[id] = tax;
+        pc.local += tax;
+        spread_into(L, [&](std::size_t i) { return in.lines[i].locality == id; }, &LineResult::loc_wages,
+                    &LineResult::loc_with, tax);
+        // A locality only in the second slot carries its tax there.
+        bool first_slot = false;
+        for (const PayLine& l : in.lines) first_slot = first_slot || l.locality == id;
+        if (!first_slot)
+            spread_into(L, [&](std::size_t i) { return in.lines[i].locality2 == id; }, &LineResult::loc2_wages,
+                        &LineResult::loc2_with, tax);
+    }
+}
+
+// Workers compensation and general liability: one rounded amount per (state, class, rates).
+void Computation::workers_comp_and_liability() {
+    struct Kind {
+        std::string PayLine::*state;
+        std::string PayLine::*klass;
+        Decimal PayLine::*er_rate;
+        Decimal PayLine::*ee_rate;
+        Decimal LineResult::*base;
+        Decimal LineResult::*er;
+        Decimal LineResult::*ee;
+        int StateSetup::*method;
+        Decimal Paycheck::*er_total;
+        Decimal Paycheck::*ee_total;
+        Decimal Paycheck::*wages;
+        Decimal StateSetup::*period_limit;
+        Decimal StateSetup::*year_limit;
+        std::map<std::string, Decimal> StateSetup::*class_limits;
+        std::map<std::string, Decimal> YearToDate::*ytd;
+    };
+    const Kind kinds[] = {
+        {&PayLine::wc_state, &PayLine::wc_class, &PayLine::wc_employer_rate, &PayLine::wc_employee_rate,
+         &LineResult::wc_gross, &LineResult::wc_employer, &LineResult::wc_employee, &StateSetup::wc_base,
+         &Paycheck::wc_accrued, &Paycheck::wc_withheld, &Paycheck::wc_wages, &StateSetup::wc_period_limit,
+         &StateSetup::wc_year_limit, &StateSetup::wc_class_limits, &YearToDate::wc_wages},
+        {&PayLine::lb_state, &PayLine::lb_class, &PayLine::lb_employer_rate, &PayLine::lb_employee_rate,
+         &LineResult::lb_gross, &LineResult::lb_employer, &LineResult::lb_employee, &StateSetup::lb_base,
+         &Paycheck::lb_accrued, &Paycheck::lb_withheld, &Paycheck::lb_wages, &StateSetup::lb_period_limit,
+         &StateSetup::lb_year_limit, &StateSetup::lb_class_limits, &YearToDate::lb_wages},
+    };
+    for (const Kind& k : kinds) {
+        std::vector<Decimal> measure(n);
+        std::vector<bool> done(n);
+        // Room left under each limit, used up in line order (absent: no limit).
+        std::map<std::string, Decimal> period_room, year_room;
+        std::map<std::pair<std::string, std::string>, Decimal> class_room;
+        for (std::size_t i = 0; i < n; ++i) {
+            const PayLine& l = in.lines[i];
+            if (l.*k.klass == std::string{}) {
+                L[i].*k.base = kZero;
+                continue;
+            }
+            const auto sit = in.states.find(l.*k.state);
+            const StateSetup* st = sit == in.states.end() ? nullptr : &sit->second;
+            const int method = st ? st->*k.method : 0;
+            measure[i] = method == 0   ? L[i].*k.base
+                         : method == 1 ? total_hours(l) * l.reg_rate
+                         : method == 2 ? l.reg_hours * l.reg_rate
+                                       : total_hours(l);
+            const Decimal full = L[i].*k.base;
+            Decimal charged = full;
+            const auto limit = [&](Decimal& room) {
+                const Decimal c = std::min(charged, max0(room));
+                charged = c;
+            };
+            std::vector<Decimal*> rooms;
+            if (st) {
+                if (!(st->*k.period_limit).is_zero()) {
+                    if (!period_room.count(l.*k.state)) period_room[l.*k.state] = st->*k.period_limit;
+                    rooms.push_back(&period_room[l.*k.state]);
+                }
+                if (!(st->*k.year_limit).is_zero()) {
+                    if (!year_room.count(l.*k.state)) {
+                        const auto y = (in.ytd.*k.ytd).find(l.*k.state);
+                        year_room[l.*k.state] =
+                            st->*k.year_limit - (y == (in.ytd.*k.ytd).end() ? kZero : y->second);
+                    }
+                    rooms.push_back(&year_room[l.*k.state]);
+                }
+                const auto cl = (st->*k.class_limits).find(l.*k.klass);
+                if (cl != (st->*k.class_limits).end() && !cl->second.is_zero()) {
+                    const auto key = std::make_pair(l.*k.state, l.*k.klass);
+                    if (!class_room.count(key)) class_room[key] = cl->second;
+                    rooms.push_back(&class_room[key]);
+                }
+            }
+            if (full > kZero) {
+                for (Decimal* room : rooms) limit(*room);
+                for (Decimal* room : rooms) *room -= charged;
+                // Hour-based methods charge the share of the time inside the limits.
+                if (charged != full) measure[i] = method == 0 ? charged : measure[i] * charged / full;
+                L[i].*k.base = charged;
+            }
+            pc.*k.wages += L[i].*k.base;
+        }
+        for (std::size_t i = 0; i < n; ++i) {
+            const PayLine& l = in.lines[i];
+            if (done[i] || l.*k.klass == std::string{}) continue;
+            const auto same = [&](std::size_t j) {
+                const PayLine& m = in.lines[j];
+                return m.*k.state == l.*k.state && m.*k.klass == l.*k.klass && m.*k.er_rate == l.*k.er_rate &&
+                       m.*k.ee_rate == l.*k.ee_rate;
+            };
+            Decimal total;
+            for (std::size_t j = i; j < n; ++j)
+                if (!done[j] && same(j)) {
+                    done[j] = true;
+                    total += measure[j];
+                }
+            const auto sit = in.states.find(l.*k.state);
+            const int method = sit == in.states.end() ? 0 : sit->second.*k.method;
+            const auto charge = [&](const Decimal& rate) { return method == 3 ? R(rate * total) : R(pct(rate, total)); };
+            const Decimal er = charge(l.*k.er_rate);
+            const Decimal ee = charge(l.*k.ee_rate);
+            pc.*k.er_total += er;
+            pc.*k.ee_total += ee;
+            spread_into(L, same, k.base, k.er, er);
+            spread_into(L, same, k.base, k.ee, ee);
         }
     }
+}
 
-    // A handcheck's unemployment, workers comp and liability withheld are what was typed on its
-    // lines; the employer side stays calculated.
+// Additional hourly workers comp: one rounded amount per state and side, spread by the hours
+// of the state's classed lines. Wage limits do not cut hours.
+void Computation::hourly_workers_comp() {
+    std::vector<std::string> order;
+    const auto classed = [&](std::size_t i) {
+        const PayLine& l = in.lines[i];
+        return !l.wc_class.empty() && l.type != LineType::Deduction && !l.exempt.wc;
+    };
+    for (std::size_t i = 0; i < n; ++i)
+        if (classed(i) && std::find(order.begin(), order.end(), in.lines[i].wc_state) == order.end())
+            order.push_back(in.lines[i].wc_state);
+    for (const std::string& st : order) {
+        const auto sit = in.states.find(st);
+        if (sit == in.states.end()) continue;
+        const StateSetup& s = sit->second;
+        std::vector<std::size_t> idx;
+        std::vector<Decimal> hours;
+        Decimal total;
+        for (std::size_t i = 0; i < n; ++i)
+            if (classed(i) && in.lines[i].wc_state == st) {
+                idx.push_back(i);
+                hours.push_back(total_hours(in.lines[i]));
+                total += hours.back();
+            }
+        const struct {
+            const Decimal& rate;
+            Decimal LineResult::*line;
+            Decimal Paycheck::*part;
+            Decimal Paycheck::*sum;
+        } sides[] = {
+            {s.add_wc_employer_rate, &LineResult::add_wc_employer, &Paycheck::add_wc_accrued, &Paycheck::wc_accrued},
+            {s.add_wc_employee_rate, &LineResult::add_wc_employee, &Paycheck::add_wc_withheld,
+             &Paycheck::wc_withheld},
+        };
+        for (const auto& side : sides) {
+            const Decimal amount = R(side.rate * total);
+            if (amount.is_zero()) continue;
+            pc.*side.part += amount;
+            pc.*side.sum += amount;
+            const auto shares = spread(amount, hours);
+            for (std::size_t k = 0; k < idx.size(); ++k) L[idx[k]].*side.line += shares[k];
+        }
+    }
+}
+
+// A handcheck's unemployment, workers comp and liability withheld are what was typed on its
+// lines; the employer side stays calculated.
+void Computation::handcheck_entered() {
     if (in.handcheck) {
         pc.suta_withheld = pc.wc_withheld = pc.add_wc_withheld = pc.lb_withheld = kZero;
         for (std::size_t i = 0; i < n; ++i) {
@@ -1042,8 +1096,10 @@ Paycheck compute(const PaycheckInput& in) {
             pc.lb_withheld += l.entered_lb;
         }
     }
+}
 
-    // Net before deductions.
+// The net before deductions, then the deductions off it.
+void Computation::deductions_off_net() {
     Decimal net = pc.gross + pc.non_tax_pay + pc.cash_fringes - pc.tips - pc.federal - pc.ss_withheld -
                   pc.mc_withheld - pc.t2_withheld - pc.state - pc.local - pc.sdi_withheld - pc.suta_withheld - pc.wc_withheld -
                   pc.lb_withheld;
@@ -1052,13 +1108,12 @@ Paycheck compute(const PaycheckInput& in) {
     // one-time deduction line's amount is no pay, and the ledger's match rows must add up to it.
     const bool any_pay = std::any_of(in.lines.begin(), in.lines.end(),
                                      [](const PayLine& l) { return l.type != LineType::Deduction; });
-    const std::function<bool(std::size_t)> match_lines = [&in, any_pay](std::size_t i) {
-        return !any_pay || in.lines[i].type != LineType::Deduction;
+    const std::function<bool(std::size_t)> match_lines = [&lines = in.lines, any_pay](std::size_t i) {
+        return !any_pay || lines[i].type != LineType::Deduction;
     };
 
     // Deductions come off the net in priority order; post-tax ones are cut to the net limit,
     // and percent-of-net ones are figured in a second pass.
-    std::vector<std::vector<Decimal>> pay_shares;
     for (int pass = 1; pass <= 2; ++pass)
         for (std::size_t k = 0; k < deductions.size(); ++k) {
             const Deduction& d = deductions[k];
@@ -1091,8 +1146,27 @@ Paycheck compute(const PaycheckInput& in) {
         }
     pc.net = net;
     if (net < kZero) pc.problem = "-" + (-net).to_string(2);
-    time_off(in, pc);
-    return pc;
+}
+
+Paycheck compute(const PaycheckInput& in) {
+    Computation c(in);
+    c.earnings();
+    c.union_fringes();
+    c.wage_bases();
+    c.first_pass_deductions();
+    c.check_wages();
+    c.federal_withholding();
+    c.social_security_and_medicare();
+    c.social_security_lines();
+    c.unemployment();
+    c.state_withholding();
+    c.local_withholding();
+    c.workers_comp_and_liability();
+    c.hourly_workers_comp();
+    c.handcheck_entered();
+    c.deductions_off_net();
+    time_off(in, c.pc);
+    return std::move(c.pc);
 }
 
 }  // namespace

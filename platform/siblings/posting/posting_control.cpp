@@ -35,6 +35,7 @@
 #include "platform/runtime/procedures.h"
 #include "platform/siblings/posting/accumulators.h"
 #include "platform/siblings/posting/ledger.h"
+#include "platform/siblings/posting/line_fields.h"
 #include "platform/siblings/posting/paycheck_source.h"
 #include "platform/siblings/posting/reconciliation_export.h"
 #include "platform/siblings/posting/void_posting.h"
@@ -138,44 +139,7 @@ void write_detail(const PaycheckData& p, const LineResult& r, const PRTimDetReco
     PRDET.PeriodEndDate = p.period_end;
     PRDET.Paid = paid;
     PRDET.RecordType = d.RecordType;
-    PRDET.Date = d.Date;
-    PRDET.DetailType = d.DETAILTYPE.str();
-    PRDET.GLAccount = d.GLAccount.str();
-    PRDET.JobID = d.JobID.str();
-    PRDET.CostCode = d.CostCode.str();
-    PRDET.EquipmentID = d.EquipmentID.str();
-    // The equipment run on the line and where its charge went, for the equipment and job readers.
-    PRDET.EquipmentUsed = d.EquipmentUsed.str();
-    PRDET.EquipmentUnits = d.EQUIPMENTUNITS.value();
-    PRDET.EquipmentRate = d.EQUIPMENTRATE;
-    PRDET.EquipmentCharge = d.EQUIPMENTCHARGE.value();
-    PRDET.EquipmentDetailType = d.EQUIPMENTDETAILTYPE.str();
-    PRDET.EquipmentAccount = d.EquipmentAccount.str();
-    PRDET.EquipmentJob = d.EquipmentJob.str();
-    PRDET.EquipmentCostCode = d.EquipmentCostCode.str();
-    PRDET.EquipmentLocation = d.EquipmentLocation.str();
-    PRDET.CostCategory = d.CostCategory.str();
-    PRDET.Description = d.Description.str();
-    PRDET.CertID = d.CertID.str();
-    PRDET.WCID = d.WCID.str();
-    PRDET.WCState = d.WCState.str();
-    PRDET.LiabID = d.LiabID.str();
-    PRDET.LBState = d.LBState.str();
-    PRDET.State = d.State.str();
-    PRDET.UnempState = d.UnempState.str();
-    PRDET.Locality = d.Locality.str();
-    PRDET.Locality2 = d.Locality2.str();
-    PRDET.FRTable = d.FRTable;
-    PRDET.ChangeOrder = d.ChangeOrder.str();
-    PRDET.LaborClass = d.LaborClass.str();
-    PRDET.OtherPayID = d.OTHERPAYID;
-    PRDET.Deduction = d.RecordType == 5 ? d.DEDNUMBER : 0;
-    set(PRDET.RegHours, d.REGHOURS);
-    set(PRDET.OvtHours, d.OVTHOURS);
-    set(PRDET.PremiumHours, d.PREMIUMHOURS);
-    PRDET.RegRate = d.REGRATE;
-    PRDET.OvtRate = d.OVTRATE;
-    PRDET.PremiumRate = d.PREMIUMRATE;
+    copy_line_fields(d, PRDET);
     set(PRDET.RegEarnings, r.reg_earnings);
     set(PRDET.OvtEarnings, r.ovt_earnings);
     set(PRDET.PremiumEarnings, r.prem_earnings);
@@ -204,14 +168,10 @@ void write_detail(const PaycheckData& p, const LineResult& r, const PRTimDetReco
     set(PRDET.StateUnempAccr, r.suta_accr);
     set(PRDET.FedUnempAccr, r.futa_accr);
     set(PRDET.MatchAmount, r.match);
-    PRDET.WCEmplrRate = d.WCEMPLRRATE;
-    PRDET.WCEmpleRate = d.WCEMPLERATE;
     set(PRDET.WCEmplr, r.wc_employer);
     set(PRDET.WCEmple, r.wc_employee);
     set(PRDET.AddWCEmplr, r.add_wc_employer);
     set(PRDET.AddWCEmple, r.add_wc_employee);
-    PRDET.LBEmplrRate = d.LBEMPLRRATE;
-    PRDET.LBEmpleRate = d.LBEMPLERATE;
     set(PRDET.LBEmplr, r.lb_employer);
     set(PRDET.LBEmple, r.lb_employee);
     set(PRDET.FRTotal, r.fringe_total);

@@ -17,6 +17,7 @@
 #include "platform/data/records/PRTrans.h"
 #include "platform/data/records/PRUnTran.h"
 #include "platform/siblings/posting/accumulators.h"
+#include "platform/siblings/posting/line_fields.h"
 
 namespace qal::posting {
 
@@ -382,40 +383,7 @@ void recreate_timesheets(const std::vector<RecreatedTimesheet>& timesheets) {
             PRTD.BATCHID = t.batch;
             PRTD.RecordType = type;
             PRTD.WITHHOLDADDFED = 1;  // the paycheck's lines kept no flag: extra withholding counts them
-            PRTD.Date = r.Date;
-            PRTD.DETAILTYPE = r.DetailType.str();
-            PRTD.GLAccount = r.GLAccount.str();
-            PRTD.JobID = r.JobID.str();
-            PRTD.CostCode = r.CostCode.str();
-            PRTD.CostCategory = r.CostCategory.str();
-            PRTD.EquipmentID = r.EquipmentID.str();
-            PRTD.EquipmentUsed = r.EquipmentUsed.str();
-            PRTD.EQUIPMENTUNITS = r.EquipmentUnits.value();
-            PRTD.EQUIPMENTRATE = r.EquipmentRate;
-            PRTD.EQUIPMENTCHARGE = r.EquipmentCharge.value();
-            PRTD.EQUIPMENTDETAILTYPE = r.EquipmentDetailType.str();
-            PRTD.EquipmentAccount = r.EquipmentAccount.str();
-            PRTD.EquipmentJob = r.EquipmentJob.str();
-            PRTD.EquipmentCostCode = r.EquipmentCostCode.str();
-            PRTD.EquipmentLocation = r.EquipmentLocation.str();
-            PRTD.Description = r.Description.str();
-            PRTD.CertID = r.CertID.str();
-            PRTD.ChangeOrder = r.ChangeOrder.str();
-            PRTD.LaborClass = r.LaborClass.str();
-            PRTD.OTHERPAYID = r.OtherPayID;
-            PRTD.State = r.State.str();
-            PRTD.UnempState = r.UnempState.str();
-            PRTD.Locality = r.Locality.str();
-            PRTD.Locality2 = r.Locality2.str();
-            PRTD.WCID = r.WCID.str();
-            PRTD.WCState = r.WCState.str();
-            PRTD.LiabID = r.LiabID.str();
-            PRTD.LBState = r.LBState.str();
-            PRTD.FRTable = r.FRTable;
-            PRTD.WCEMPLRRATE = r.WCEmplrRate;
-            PRTD.WCEMPLERATE = r.WCEmpleRate;
-            PRTD.LBEMPLRRATE = r.LBEmplrRate;
-            PRTD.LBEMPLERATE = r.LBEmpleRate;
+            copy_line_fields(r, PRTD);
             const std::string unemp = r.UnempState.clip();
             if (!unemp.empty()) {
                 auto rate = suta_rates.find(unemp);
@@ -432,20 +400,13 @@ void recreate_timesheets(const std::vector<RecreatedTimesheet>& timesheets) {
                 PRTD.UNEMPEMPLRRATE = rate->second.first;
                 PRTD.UNEMPEMPLERATE = rate->second.second;
             }
+            // The pay as the line is typed: an hours line its earnings, any other its amount.
             if (type == 1) {
-                PRTD.REGHOURS = r.RegHours;
-                PRTD.OVTHOURS = r.OvtHours;
-                PRTD.PREMIUMHOURS = r.PremiumHours;
-                PRTD.REGRATE = r.RegRate;
-                PRTD.OVTRATE = r.OvtRate;
-                PRTD.PREMIUMRATE = r.PremiumRate;
                 PRTD.REGEARNINGS = r.RegEarnings.value();
                 PRTD.OVTEARNINGS = r.OvtEarnings.value();
                 PRTD.PREMIUMEARNINGS = r.PremiumEarnings.value();
             } else {
                 PRTD.AMOUNT = r.Amount.value();
-                if (type == 6) PRTD.REGHOURS = r.RegHours;
-                if (type == 5) PRTD.DEDNUMBER = r.Deduction;
             }
             if (!r.JobID.clip().empty()) PRTD.JOBTIMESHEETID = job_header(batch, r.JobID.clip(), t.period_end);
             PRTD.COMMISSION = t.commissions[i].empty() ? 0 : 1;

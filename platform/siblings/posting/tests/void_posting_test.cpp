@@ -249,6 +249,77 @@ TEST_F(Voids, AVoidedCheckGivesBackItsGoalCommissionsAndTimesheet) {
     EXPECT_EQ(ledger_total(), Decimal{});
 }
 
+// Ann on the union's wage table, 4.25 an hour worked: salary 2,000.00 for 80 regular and 4
+// overtime hours at 25.00 and 37.50, and holiday pay of 200.00 for 8 hours at 25.00. The fringe
+// is 4.25 x (80 + 4 + 8) = 391.00. Voided, her timesheet comes back with every line's hours and
+// rates, and posted again it pays the same fringe on the same hours.
+TEST_F(Voids, AVoidedCheckGivesBackTheHoursAndRatesOfEveryLine) {
+    ASSERT_TRUE(sample::write_union_scale(1));
+    sample::SampleLine pay = salary("2000.00");
+    pay.hours = D("80");
+    pay.rate = D("25.00");
+    pay.fringe_table = 1;
+    sample::SampleLine holiday;
+    holiday.type = 3;
+    holiday.amount = D("200.00");
+    holiday.hours = D("8");
+    holiday.rate = D("25.00");
+    holiday.fringe_table = 1;
+    const auto written = sample::write_timesheet(1, 1, kPeriodEnd, {pay, holiday});
+    ASSERT_NE(written, 0u);
+    auto& det = Access_PRTimDet();
+    for (const PRTimDetRecord& l : lines_of(written))
+        if (l.RecordType == 6) {
+            PRTD.DetailID = l.DetailID;
+            ASSERT_EQ(det.Fetch(PRTD_KEYDETAILID), Level::Benign);
+            PRTD.OVTHOURS = D("4");
+            PRTD.OVTRATE = 37.5;
+            ASSERT_EQ(det.Update(), Level::Benign);
+        }
+    const auto expect_paycheck = [](const PRTransRecord& pc) {
+        EXPECT_EQ(pc.GrossPay, D("2200.00"));
+        EXPECT_EQ(pc.RegHours, D("80.00"));
+        EXPECT_EQ(pc.OvtHours, D("4.00"));
+        EXPECT_EQ(pc.FREmplrTotal, D("391.00"));
+    };
+    post();
+    ASSERT_EQ(POSTTYPE, 99);
+    const auto original = paychecks().at(0);
+    expect_paycheck(original);
+    print_run(0);
+    ASSERT_EQ(POSTTYPE, 99);
+
+    auto& batch = Access_PRBatch();
+    (void)batch.PrimeRecord();
+    PRB.BatchID = 3;
+    ASSERT_EQ(batch.Insert(), Level::Benign);
+    write_void(2, "V", "B", "5001", 0, 3);
+    post({2});
+    ASSERT_EQ(POSTTYPE, 99);
+    const auto ts = timesheets();
+    ASSERT_EQ(ts.size(), 1u);
+    const auto lines = lines_of(ts[0].TimesheetID);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0].RecordType, 6);
+    EXPECT_EQ(lines[0].AMOUNT, D("2000.00"));
+    EXPECT_EQ(lines[0].REGHOURS, D("80.00"));
+    EXPECT_EQ(lines[0].OVTHOURS, D("4.00"));
+    EXPECT_EQ(lines[0].REGRATE, 25.0);
+    EXPECT_EQ(lines[0].OVTRATE, 37.5);
+    EXPECT_EQ(lines[1].RecordType, 3);
+    EXPECT_EQ(lines[1].AMOUNT, D("200.00"));
+    EXPECT_EQ(lines[1].REGHOURS, D("8.00"));
+    EXPECT_EQ(lines[1].REGRATE, 25.0);
+
+    post({3});
+    ASSERT_EQ(POSTTYPE, 99);
+    const auto pcs = paychecks();
+    ASSERT_EQ(pcs.size(), 3u);
+    expect_paycheck(pcs[2]);
+    EXPECT_EQ(pcs[2].NetPay, original.NetPay);
+    EXPECT_EQ(ledger_total(), Decimal{});
+}
+
 TEST_F(Voids, ACheckOnlyVoidMovesThePaidCommissionsToTheCopy) {
     write_goal();
     write_commission_timesheet(1);
