@@ -11,7 +11,6 @@
 #include "platform/data/records/PRLocal.h"
 #include "platform/data/records/PRPrior.h"
 #include "platform/data/records/PRState.h"
-#include "platform/data/records/PRTAXYR.h"
 #include "platform/data/records/Systems.h"
 #include "platform/runtime/procedures.h"
 #include "platform/runtime/text.h"
@@ -75,16 +74,6 @@ std::string box12_code(const std::string& code) {
 }
 
 }  // namespace
-
-Decimal SocialSecurityWageBase(std::uint16_t year) {
-    const Value y(static_cast<long long>(year));
-    const auto answer = ProcedureTable::instance().call("GETSSLIMIT", std::span<const Value>(&y, 1));
-    if (const Value* v = std::get_if<Value>(&answer); v && !v->as_decimal().is_zero()) return v->as_decimal();
-    PRTY = PRTAXYRRecord{};
-    PRTY.YEAR = year;
-    if (Access_PRTAXYR().TryFetch(PRTY_KEYYEAR) == Level::Benign) return PRTY.SSLIMIT;
-    return Decimal{};
-}
 
 std::vector<Box14Slot> Box14Slots() {
     std::vector<Box14Slot> out;

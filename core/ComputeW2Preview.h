@@ -57,10 +57,6 @@ struct W2Boxes {
     bool retirement_plan = false;
 };
 
-// The year's Social Security wage base: the built-in table (GETSSLIMIT), else the company's
-// federal figures of the year (PRTAXYR); 0 when neither knows the year.
-Decimal SocialSecurityWageBase(std::uint16_t year);
-
 // The boxes. Kept box 12 entries are taken out of the slots of the PRPrior buffer into the list
 // (the slots are left empty); ss_wage_base 0 leaves box 3 uncapped. A run over many employees
 // gives the company's Medicare wage limit it read once; without it the first Systems row is read.

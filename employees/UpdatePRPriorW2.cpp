@@ -13,6 +13,7 @@
 #include "core/KeyNavigationClass.h"
 #include "core/ProcedureRegistration.h"
 #include "core/RecomputeQualifiedOvertime2025.h"
+#include "core/SocialSecurityWageBase.h"
 #include "employees/EmployeeRows.h"
 #include "employees/MoveState.h"
 #include "platform/data/globals.h"
@@ -123,10 +124,6 @@ QueueRow row_of(std::vector<Value> values) {
     QueueRow r;
     r.values = std::move(values);
     return r;
-}
-
-Decimal ss_wage_base(std::uint16_t year) {
-    return core::SocialSecurityWageBase(year);
 }
 
 }  // namespace
@@ -262,7 +259,7 @@ class UpdatePRPriorW2 final : public WindowManager {
                 ssn_ = "***-**-****";
             }
         }
-        ss_wage_base_ = ss_wage_base(PRP.EarningsYear);
+        ss_wage_base_ = core::SocialSecurityWageBase(PRP.EarningsYear);
         first_middle_ = clip(PRE.FirstName.str());
         if (const std::string middle = trim(PRE.Middle.str()); !middle.empty())
             first_middle_ += " " + middle.substr(0, 1) + ".";

@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "core/AccessRights.h"
-#include "core/ComputeW2Preview.h"
 #include "core/FailureMessage.h"
 #include "core/OwnedRows.h"
 #include "core/ProcedureRegistration.h"
+#include "core/SocialSecurityWageBase.h"
 #include "platform/data/errors.h"
 #include "platform/data/file_manager.h"
 #include "platform/data/globals.h"

@@ -1,4 +1,6 @@
-# Writes the shipped yearly federal tax files: python3 make_fedtax_files.py <folder>
+# The one source of the yearly federal figures. Writes the shipped yearly federal tax files and the
+# module's built-in tables made of the same figures (the wage base, the seed of a new company):
+#   python3 make_fedtax_files.py data/fedtax setup/FederalYearFigures.h
 import datetime, sys, os
 from decimal import Decimal, ROUND_HALF_UP
 
@@ -23,7 +25,14 @@ ALT = {
  2025: {'S': [7500,13463,31738,59175,106150,132763,320675], 'M': [15000,26925,63475,118350,212300,265525,390800], 'H': [11250,19750,43675,62925,109900,136500,324425]},
  2026: {'S': [8050,14250,33250,60900,108938,136163,328350], 'M': [16100,28500,66500,121800,217875,272325,400450], 'H': [12075,20925,45800,64925,112950,140175,332375]},
 }
-SS_BASE = {2019:132900,2020:137700,2021:142800,2022:147000,2023:160200,2024:168600,2025:176100,2026:184500}
+# The Social Security contribution and benefit base; the built-in table knows it from 2000.
+SS_BASE = {2000:76200,2001:80400,2002:84900,2003:87000,2004:87900,2005:90000,2006:94200,2007:97500,
+           2008:102000,2009:106800,2010:106800,2011:106800,2012:110100,2013:113700,2014:117000,
+           2015:118500,2016:118500,2017:127200,2018:128400,
+           2019:132900,2020:137700,2021:142800,2022:147000,2023:160200,2024:168600,2025:176100,2026:184500}
+# Personal exemption (one allowance) and the 2020 Form W-4 amounts (none before it existed).
+EXEMPTION = {y: (4200 if y == 2019 else 4300, None if y < 2020 else 8600, None if y < 2020 else 12900)
+             for y in range(2019, 2027)}
 STD_DED = {2019:(12200,24400),2020:(12400,24800),2021:(12550,25100),2022:(12950,25900),2023:(13850,27700),2024:(14600,29200),2025:(15000,30000),2026:(16100,32200)}
 # Nonresident alien add-ons, annual (Form W-4 from 2019 or earlier, Form W-4 from 2020 or later).
 # 2019 had one kind of Form W-4 only. Where no source gave a figure it is derived by the published
@@ -93,10 +102,10 @@ def write(year, folder, made):
     kv('Effective Date Code', day_number(eff))
     kv('Modified Date', day_number(made))
     kv('Modified Time', 1)
-    kv('Personal Exemption Amount', 4200 if year == 2019 else 4300)
-    # the 2020 Form W-4 amounts: none before it existed
-    kv('Single Exemption Amount', 8600 if year >= 2020 else 0)
-    kv('Married Exemption Amount', 12900 if year >= 2020 else 0)
+    personal, single, married = EXEMPTION[year]
+    kv('Personal Exemption Amount', personal)
+    kv('Single Exemption Amount', single or 0)
+    kv('Married Exemption Amount', married or 0)
     kv('Social Security Withholding Rate', '6.2')
     kv('Social Security Accrual Rate', '6.2')
     kv('Social Security Wage Limit', SS_BASE[year])
@@ -132,8 +141,76 @@ def write(year, folder, made):
     with open(os.path.join(folder, f'FedTax{year}.ini'), 'w', newline='\r\n') as f:
         f.write('\n'.join(lines) + '\n')
 
+YEARS = range(2019, 2027)
+# The seed's bracket sets: 2019 one set for every schedule; 2020 to 2024 the standard set and one
+# set the alternate and pre-2020 schedules share; 2025 one set a schedule; 2026 none (its brackets
+# come with the year's file).
+SEED_BRACKET_YEARS = range(2019, 2026)
+SEED_SHARED_YEARS = range(2020, 2025)
+NAMES = {'S': 'Single', 'M': 'Married', 'H': 'Head of Household'}
+
+def seed_sets(year):
+    if year == 2019:
+        return [(NAMES[g], 'kAll', STD[year][g]) for g in 'SM']
+    if year in SEED_SHARED_YEARS:
+        return [x for g in 'SMH' for x in ((NAMES[g], 'kStandard', STD[year][g]),
+                                           (NAMES[g], 'kAltPre', ALT[year][g]))]
+    t = tables(year)
+    bits = ['kStandard', 'kAlternate', 'kPre2020']
+    return [(NAMES[g], bits[i], t[g][i]) for g in 'SMH' for i in range(3) if t[g][i] is not None]
+
+def write_header(path):
+    first = min(SS_BASE)
+    assert sorted(SS_BASE) == list(range(first, max(SS_BASE) + 1))
+    out = ['#pragma once',
+           '// Written by data/fedtax/make_fedtax_files.py from the figures of the yearly federal tax files;',
+           '// change them there and run it again, never here.',
+           '#include <array>', '#include <cstdint>', '',
+           'namespace qal::setup::figures {', '// clang-format off', '',
+           '// The Social Security wage base in whole dollars, by year from kFirstWageBaseYear.',
+           f'inline constexpr std::uint16_t kFirstWageBaseYear = {first};',
+           f'inline constexpr std::array<std::uint32_t, {len(SS_BASE)}> kWageBase{{']
+    for i in range(0, len(SS_BASE), 9):
+        out.append('    ' + ' '.join(f'{SS_BASE[y]},' for y in sorted(SS_BASE)[i:i + 9]))
+    out += ['};', '',
+            '// Schedules a set of bounds serves.',
+            'enum : std::uint8_t {', '    kStandard = 1,', '    kAlternate = 2,', '    kPre2020 = 4,', '    kAll = 7,',
+            '    kAltPre = kAlternate | kPre2020', '};', '',
+            'struct BracketSet {',
+            '    std::int16_t year;',
+            '    const char* name;',
+            '    std::uint8_t schedules;',
+            '    std::array<std::int32_t, 7> bounds;  // annual lower bounds for the rates ' +
+            ', '.join(map(str, RATES)),
+            '};', '',
+            f'inline constexpr std::array<int, 7> kRates{{{", ".join(map(str, RATES))}}};',
+            'inline constexpr BracketSet kBrackets[] = {']
+    for y in SEED_BRACKET_YEARS:
+        for name, bits, bounds in seed_sets(y):
+            out.append(f'    {{{y}, "{name}", {bits}, {{{", ".join(map(str, bounds))}}}}},')
+    out += ['};', '',
+            '// The figures of a year row; -1 where the year has none (the field stays as primed).',
+            'struct YearFigures {',
+            '    std::int16_t year;',
+            '    std::int32_t exemption, single_exemption, married_exemption, ss_limit, single_std, married_std;',
+            '    std::int32_t nra, nra2020, tier2_employee_limit, tier2_employer_limit;',
+            '};', '',
+            f'inline constexpr std::array<YearFigures, {len(YEARS)}> kYears{{{{']
+    opt = lambda v: -1 if v is None else v
+    for y in YEARS:
+        personal, single, married = EXEMPTION[y]
+        pre, w2020 = NRA[y]
+        row = [y, personal, opt(single), opt(married), SS_BASE[y], STD_DED[y][0], STD_DED[y][1],
+               opt(pre), opt(w2020), TIER2_BASE[y], TIER2_BASE[y]]
+        out.append('    {' + ', '.join(map(str, row)) + '},')
+    out += ['}};', '', '// clang-format on', '}  // namespace qal::setup::figures', '']
+    with open(path, 'w') as f:
+        f.write('\n'.join(out))
+
 folder = sys.argv[1]
 os.makedirs(folder, exist_ok=True)
 made = datetime.date(2026, 12, 17)
-for y in range(2019, 2027):
+for y in YEARS:
     write(y, folder, made)
+if len(sys.argv) > 2:
+    write_header(sys.argv[2])

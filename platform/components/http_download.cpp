@@ -124,8 +124,8 @@ DownloadResult download_file(const std::string& url, const std::string& local_fi
         result.message = "the server answered " + std::to_string(status);
     else if (!flushed)
         result.message = "cannot write " + temp;
-    else if (std::rename(temp.c_str(), target.c_str()) != 0)
-        result.message = file_error_from_errno(errno, target).message;
+    else if (const FileResult put = replace_file(temp, target); !put.ok())
+        result.message = put.message;
     else
         result.ok = true;
     if (!result.ok) ::unlink(temp.c_str());

@@ -11,6 +11,7 @@
 
 #include "platform/data/database.h"
 #include "platform/data/errors.h"
+#include "platform/runtime/files.h"
 #include "platform/runtime/ini_file.h"
 #include "platform/runtime/text.h"
 
@@ -252,10 +253,13 @@ bool copy_whole(const fs::path& source, const fs::path& target, MadeFiles& made,
     fs::create_directories(target.parent_path(), ec);
     const fs::path part = target.string() + ".part";
     if (!ec) fs::copy_file(source, part, fs::copy_options::overwrite_existing, ec);
-    if (!ec) fs::rename(part, target, ec);
-    if (ec) {
+    std::string failed = ec ? ec.message() : std::string();
+    if (const FileResult put = failed.empty() ? replace_file(part.string(), target.string()) : FileResult{};
+        !put.ok())
+        failed = put.message;
+    if (!failed.empty()) {
         fs::remove(part, ec);
-        why = "the file " + source.string() + " could not be copied: " + ec.message();
+        why = "the file " + source.string() + " could not be copied: " + failed;
         return false;
     }
     made.files.push_back(target);

@@ -26,6 +26,7 @@
 #include "platform/data/database.h"
 #include "platform/data/errors.h"
 #include "platform/data/lock_holder.h"
+#include "platform/runtime/files.h"
 #include "platform/runtime/text.h"
 
 #include "platform/data/sql_columns.h"
@@ -2245,7 +2246,7 @@ Outcome PostgresBackend::backup(const std::string& path) {
     if (o.ok()) o = copy_exec("COMMIT");
     if (own) (void)run("COMMIT");
     if (copy) sqlite3_close_v2(copy);
-    if (o.ok() && std::rename(part.c_str(), path.c_str()) != 0) o = Outcome{kAccessDenied, {}, "rename", {}};
+    if (o.ok() && !replace_file(part, path).ok()) o = Outcome{kAccessDenied, {}, "rename", {}};
     if (!o.ok()) std::remove(part.c_str());
     return o;
 }

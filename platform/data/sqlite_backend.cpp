@@ -1369,7 +1369,7 @@ Outcome SqliteBackend::backup(const std::string& path) {
         o = copy_failure(rc);
     }
     if (copy) sqlite3_close_v2(copy);
-    if (o.ok() && std::rename(part.c_str(), path.c_str()) != 0) o = Outcome{kAccessDenied, {}, "rename", {}};
+    if (o.ok() && !replace_file(part, path).ok()) o = Outcome{kAccessDenied, {}, "rename", {}};
     if (!o.ok()) std::remove(part.c_str());
     return o;
 }

@@ -10,6 +10,7 @@
 #include <ctime>
 #include <filesystem>
 
+#include "platform/runtime/files.h"
 #include "platform/runtime/user_files.h"
 
 namespace qal {
@@ -62,8 +63,8 @@ void log_failure(std::string_view caption, std::string_view text) {
     struct stat st {};
     if (::fstat(fd, &st) == 0 && st.st_size >= kRotateAt) {
         for (int n = kOlderFiles - 1; n >= 1; --n)
-            (void)std::rename((path + "." + std::to_string(n)).c_str(), (path + "." + std::to_string(n + 1)).c_str());
-        (void)std::rename(path.c_str(), (path + ".1").c_str());
+            (void)replace_file(path + "." + std::to_string(n), path + "." + std::to_string(n + 1));
+        (void)replace_file(path, path + ".1");
         ::close(fd);
         fd = open_log(path);
         if (fd < 0) return;

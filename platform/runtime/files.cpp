@@ -227,12 +227,22 @@ FileResult copy_file(std::string_view from, std::string_view to) {
     return ok();
 }
 
-FileResult rename_file(std::string_view from, std::string_view to) {
+namespace {
+
+FileResult move_file(std::string_view from, std::string_view to, bool replace) {
     const std::string src = native_path(from);
     const std::string dst = native_path(to);
     struct stat st {};
     if (::lstat(src.c_str(), &st) != 0) return file_error_from_errno(errno, src);
-    if (::lstat(dst.c_str(), &st) == 0) return file_error_from_errno(EEXIST, dst);
+    if (!replace) {
+        // A second name fails when anything is at the target: nothing can slip in between a look
+        // and the move. Folders and file systems without such names take the look.
+        if (::link(src.c_str(), dst.c_str()) == 0) {
+            (void)::unlink(src.c_str());
+            return ok();
+        }
+        if (errno == EEXIST || ::lstat(dst.c_str(), &st) == 0) return file_error_from_errno(EEXIST, dst);
+    }
     if (::rename(src.c_str(), dst.c_str()) == 0) return ok();
     if (errno != EXDEV) return file_error_from_errno(errno, dst);
     // Another file system: copy, then remove the original.
@@ -243,6 +253,16 @@ FileResult rename_file(std::string_view from, std::string_view to) {
         return file_error_from_errno(err, src);
     }
     return ok();
+}
+
+}  // namespace
+
+FileResult rename_new(std::string_view from, std::string_view to) {
+    return move_file(from, to, false);
+}
+
+FileResult replace_file(std::string_view from, std::string_view to) {
+    return move_file(from, to, true);
 }
 
 FileResult remove_file(std::string_view path) {

@@ -60,8 +60,12 @@ FileResult make_owner_only_file(std::string_view path);
 
 // COPY(): replaces the target; a target that is a folder receives the file under its own name.
 FileResult copy_file(std::string_view from, std::string_view to);
-// RENAME(): fails with FILE_ACCESS_DENIED when the target exists.
-FileResult rename_file(std::string_view from, std::string_view to);
+// Two rules for giving a file another name; a move to another file system copies, then removes.
+// RENAME(): refused (FILE_ACCESS_DENIED) when anything, a link included, is already at the target.
+FileResult rename_new(std::string_view from, std::string_view to);
+// A finished file put in the place of what is at the target: a reader sees the old file or the
+// new one, never neither (on one file system).
+FileResult replace_file(std::string_view from, std::string_view to);
 // REMOVE(): FILE_NOT_FOUND when there is nothing to remove.
 FileResult remove_file(std::string_view path);
 

@@ -181,15 +181,7 @@ FileResult WholeFile::put(bool replace) {
         if (::fchmod(fd_, mode) != 0) r = file_error_from_errno(errno, work_);
     }
     if (r.ok() && ::fsync(fd_) != 0) r = file_error_from_errno(errno, work_);
-    if (r.ok() && replace && ::rename(work_.c_str(), target_.c_str()) != 0)
-        r = file_error_from_errno(errno, target_);
-    // A second name for the work file fails when anything is at the target, so nothing is replaced.
-    if (r.ok() && !replace) {
-        if (::link(work_.c_str(), target_.c_str()) != 0)
-            r = file_error_from_errno(errno, target_);
-        else
-            (void)::unlink(work_.c_str());
-    }
+    if (r.ok()) r = replace ? replace_file(work_, target_) : rename_new(work_, target_);
     if (!r.ok()) {
         discard();
         return r;

@@ -120,9 +120,8 @@ std::string ExtractAttachment(std::uint32_t record, std::string_view file_name) 
     std::string from = StoredAttachment(record);
     // set aside by a delete that did not happen: the row still wants it
     if (from.empty() && file_exists(removed_path(record)) && row_exists(record)) {
-        std::error_code ec;
-        fs::rename(removed_path(record), stored_path(record), ec);
-        from = ec ? removed_path(record) : stored_path(record);
+        from = replace_file(removed_path(record), stored_path(record)).ok() ? stored_path(record)
+                                                                             : removed_path(record);
     }
     if (from.empty()) return {};
     const std::string folder = private_folder("qalpr-attachments");
@@ -141,8 +140,7 @@ void RemoveAttachment(std::uint32_t record) {
     const std::string from = StoredAttachment(record);
     if (from.empty()) return;
     if (!make_folder(removed_folder()).ok()) return;  // kept: better a stray file than a lost one
-    std::error_code ec;
-    fs::rename(from, removed_path(record), ec);
+    (void)replace_file(from, removed_path(record));
 }
 
 void SweepRemovedAttachments() {

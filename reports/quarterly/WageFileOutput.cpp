@@ -1,11 +1,7 @@
 #include "reports/quarterly/WageFileOutput.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
-
-#include <cerrno>
-#include <cstring>
 
 #include "core/ShowLaunchError.h"
 #include "platform/data/globals.h"
@@ -13,6 +9,7 @@
 #include "platform/runtime/launch.h"
 #include "platform/runtime/message.h"
 #include "platform/runtime/text.h"
+#include "platform/runtime/whole_file.h"
 
 namespace qal::reports {
 
@@ -26,29 +23,6 @@ bool wage_target_in_use(const std::string& path) {
     if (S_ISLNK(st.st_mode)) return false;  // rename replaces the link itself, never its target
     if (!S_ISREG(st.st_mode)) return true;
     return ::access(path.c_str(), W_OK) != 0;
-}
-
-int write_private_then_rename(const std::string& target, std::string_view bytes) {
-    const PathParts parts = split_path(target);
-    std::string temp = parts.folder + "." + parts.name + parts.extension + ".XXXXXX";
-    const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
-    if (fd < 0) return errno;
-    int err = ::fchmod(fd, S_IRUSR | S_IWUSR) == 0 ? 0 : errno;
-    std::string_view left = bytes;
-    while (!err && !left.empty()) {
-        const ssize_t n = ::write(fd, left.data(), left.size());
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) {
-            err = errno;
-            break;
-        }
-        left.remove_prefix(static_cast<std::size_t>(n));
-    }
-    if (!err && ::fsync(fd) != 0) err = errno;
-    if (::close(fd) != 0 && !err) err = errno;
-    if (!err && ::rename(temp.c_str(), target.c_str()) != 0) err = errno;
-    if (err) ::unlink(temp.c_str());
-    return err;
 }
 
 }  // namespace
@@ -67,9 +41,9 @@ WageFileWrite write_wage_file(const std::string& folder, const std::string& name
         return WageFileWrite::Failed;
     }
     if (wage_target_in_use(target)) return WageFileWrite::InUse;
-    if (const int err = write_private_then_rename(target, bytes)) {
-        message("The file " + name + " could not be written in the " + folder + " folder:|" +
-                    std::strerror(err) + "||The earlier file, if any, is unchanged.",
+    if (const FileResult r = write_whole_file(target, bytes); !r.ok()) {
+        message("The file " + name + " could not be written in the " + folder + " folder:|" + r.message +
+                    "||The earlier file, if any, is unchanged.",
                 std::string(caption), Icon::Exclamation);
         return WageFileWrite::Failed;
     }

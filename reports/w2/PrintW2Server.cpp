@@ -9,6 +9,7 @@
 #include "core/ReportServer.h"
 #include "core/AccessRights.h"
 #include "core/ComputeW2Preview.h"
+#include "core/SocialSecurityWageBase.h"
 #include "core/EmployeeWalk.h"
 #include "core/ProcedureRegistration.h"
 #include "core/RecomputeQualifiedOvertime2025.h"
@@ -319,10 +320,6 @@ class W2RunWork {
 
 }  // namespace
 
-Decimal SocialSecurityWageBase(std::uint16_t year) {
-    return core::SocialSecurityWageBase(year);
-}
-
 namespace {
 
 struct FormChoice {
@@ -429,7 +426,7 @@ int RunW2Definition() {
     W2RunData& run = W2Run();
     run.reset();
     run.TAXYEAR = std::to_string(PRLIM.W2YEAR);
-    run.SSLIMIT = SocialSecurityWageBase(PRLIM.W2YEAR);
+    run.SSLIMIT = core::SocialSecurityWageBase(PRLIM.W2YEAR);
 
     static constexpr std::string_view kPayers = "RMAFXHQ";
     if (PRLIM.ORIENTATION.empty() || kPayers.find(PRLIM.ORIENTATION.clip()) == std::string_view::npos ||

@@ -7,6 +7,7 @@
 #include "core/ProcedureRegistration.h"
 #include "core/ReportLimitsForm.h"
 #include "core/ShowLaunchError.h"
+#include "core/SocialSecurityWageBase.h"
 #include "platform/data/globals.h"
 #include "platform/data/records/PREmp.h"
 #include "platform/data/records/PRLimits.h"
@@ -300,7 +301,7 @@ class UpdateW2Limits final : public core::ReportLimitsForm {
         }
         // Another user's lock shows the whole definition read-only.
         if (locked()) control("?SHEET1").disabled = true;
-        ss_limit_ = SocialSecurityWageBase(PRLIM.W2YEAR);
+        ss_limit_ = core::SocialSecurityWageBase(PRLIM.W2YEAR);
         shown_year_ = PRLIM.W2YEAR;
         auto& states = control("?SELECTEDSTATE").items;
         states.push_back({"All", Value(std::string("All"))});
@@ -350,7 +351,7 @@ class UpdateW2Limits final : public core::ReportLimitsForm {
             // A new year names the file after it; OK's pass over the fields leaves a typed name.
             if (PRLIM.W2YEAR != shown_year_) {
                 shown_year_ = PRLIM.W2YEAR;
-                ss_limit_ = SocialSecurityWageBase(PRLIM.W2YEAR);
+                ss_limit_ = core::SocialSecurityWageBase(PRLIM.W2YEAR);
                 file_ = DefaultExportFile(PRLIM.W2YEAR);
             }
             window_.display();

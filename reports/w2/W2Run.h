@@ -11,9 +11,6 @@ namespace qal::w2 {
 
 // The whole run of the definition whose id stands in ReportFilter; answers the response.
 int RunW2Definition();
-// The Social Security wage base of the year: the built-in table, else the company's limit of the
-// year (0 when neither knows it).
-Decimal SocialSecurityWageBase(std::uint16_t year);
 // The filing copies, the W-3, the employee copies, the e-mail and the export file, as the
 // definition asks.
 void PrintRunOutputs(const PRLimitsRecord& definition);

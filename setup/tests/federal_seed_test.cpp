@@ -41,9 +41,9 @@ TEST_F(FederalSeedTest, SeededLinesCarryTheAnnualMinimumOfTheirYearNameScheduleA
     EXPECT_EQ(lines(2024, "Single", 0).front(), "6000@10");
     EXPECT_EQ(lines(2024, "Single", 2).front(), "7300@10");  // pre-2020 lines share the alternate set
     EXPECT_EQ(lines(2024, "Single", 2).back(), "311975@37");
-    EXPECT_EQ(lines(2025, "Married", 0)[1], "53856@12");
-    EXPECT_EQ(lines(2025, "Married", 1).back(), "390804@37");
-    EXPECT_EQ(lines(2025, "Married", 2).back(), "678700@37");
+    EXPECT_EQ(lines(2025, "Married", 0)[1], "40950@12");
+    EXPECT_EQ(lines(2025, "Married", 1).back(), "390800@37");
+    EXPECT_EQ(lines(2025, "Married", 2).back(), "768700@37");
     EXPECT_EQ(lines(2025, "Single", 1)[2], "31738@22");
     for (const auto& l : lines(2026, "Married", 0)) EXPECT_EQ(l.substr(0, 2), "0@") << l;
     EXPECT_EQ(lines(2024, "Single", 0, "Monthly"), std::vector<std::string>{});  // seeded lines are annual

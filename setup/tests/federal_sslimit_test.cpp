@@ -2,19 +2,22 @@
 #include <gtest/gtest.h>
 
 #include "platform/runtime/procedures.h"
+#include "setup/FederalYearFigures.h"
 #include "setup/GETSSLIMIT.h"
 
 namespace qal::setup {
 namespace {
 
-TEST(FederalSSLimit, EveryYearOfTheTableAndNoneOutsideIt) {
-    const std::uint32_t expected[] = {76'200,  80'400,  84'900,  87'000,  87'900,  90'000,  94'200,
-                                      97'500,  102'000, 106'800, 106'800, 106'800, 110'100, 113'700,
-                                      117'000, 118'500, 118'500, 127'200, 128'400, 132'900, 137'700,
-                                      142'800, 147'000, 160'200, 168'600, 176'100, 184'500};
-    for (std::uint16_t year = 2000; year <= 2026; ++year)
-        EXPECT_EQ(GETSSLIMIT(year), expected[year - 2000]) << year;
-    for (std::uint16_t year : {0, 24, 1999, 2027, 65535}) EXPECT_EQ(GETSSLIMIT(year), 0u) << year;
+// The years the shipped files hold are compared with them by the seed's test; the table itself is
+// written by their generator.
+TEST(FederalSSLimit, NoneOutsideTheTable) {
+    using figures::kFirstWageBaseYear, figures::kWageBase;
+    EXPECT_EQ(GETSSLIMIT(kFirstWageBaseYear), 76'200u);
+    const auto last = static_cast<std::uint16_t>(kFirstWageBaseYear + kWageBase.size() - 1);
+    EXPECT_GT(GETSSLIMIT(last), 0u);
+    for (std::uint16_t year : {std::uint16_t{0}, std::uint16_t{24}, std::uint16_t(kFirstWageBaseYear - 1),
+                               std::uint16_t(last + 1), std::uint16_t{65535}})
+        EXPECT_EQ(GETSSLIMIT(year), 0u) << year;
 }
 
 TEST(FederalSSLimit, OtherSubsystemsCallItByName) {

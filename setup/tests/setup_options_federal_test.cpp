@@ -221,6 +221,23 @@ TEST_F(SetupOptionsFederalTest, TheFileMadeAgainReplacesTheEarlierOneWhole) {
     std::filesystem::remove(file + ".part");
 }
 
+// "Create FedTax.ini" pressed twice for one year replaces the first file with the second.
+TEST_F(SetupOptionsFederalTest, CreateFedTaxIniTwiceForOneYearKeepsTheSecondFile) {
+    LauncherScope launcher([](const LaunchRequest&) { return LaunchResult{}; });
+    const std::string folder = current_folder();
+    ASSERT_TRUE(set_current_folder(company.folder().string()).ok());
+    session.on_window("UpdatePRSetup", [](WindowDriver& w) {
+        w.choose("?SHEET1", "?TAB6").press_key(framework::key::ShiftAltM);
+        w.select_row("?LOC:TAXYEAR", w.find_row("?LOC:TAXYEAR", 1, "2025"));
+        w.type("?LOC:SSLIMIT", "180000").press("?CREATEFEDTAXINI");
+        w.type("?LOC:SSLIMIT", "181000").press("?CREATEFEDTAXINI").press("?CANCEL");
+    });
+    open("UpdatePRSetup");
+    (void)set_current_folder(folder);
+    const std::string file = (company.folder() / "FedTax2025.ini").string();
+    EXPECT_EQ(IniFile(file).read(fedtax::kSection, "Social Security Wage Limit"), "181000");
+}
+
 TEST(FedTaxFileKeys, BracketKeysDropTheAnnualWord) {
     EXPECT_EQ(fedtax::BracketKey("Single ", "Annual", false, 1), "Single Table Minimum 1");
     EXPECT_EQ(fedtax::BracketKey("Married ", "Monthly", true, 3), "Married Monthly Table Rate 3");

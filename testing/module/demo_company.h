@@ -22,6 +22,7 @@
 #include "platform/data/globals.h"
 #include "platform/data/records/UserFile.h"
 #include "platform/framework/globals.h"
+#include "platform/runtime/files.h"
 #include "platform/runtime/scripted_messages.h"
 #include "platform/runtime/session.h"
 #include "testing/module/fresh_company.h"
@@ -94,8 +95,8 @@ class DemoCompanyTest : public ::testing::Test {
         ASSERT_FALSE(ec) << partial << ": " << ec.message();
         std::ofstream(partial / kSessionFile) << CURRENTFISCALPERIOD << "\n";
         fs::remove_all(target, ec);
-        fs::rename(partial, target, ec);
-        ASSERT_FALSE(ec) << target << ": " << ec.message();
+        const FileResult moved = replace_file(partial.string(), target.string());
+        ASSERT_TRUE(moved.ok()) << target << ": " << moved.message;
         ASSERT_TRUE(data::open_company(company.folder().string()).ok());
     }
 

@@ -81,8 +81,8 @@ TEST_F(FilesTest, FailureCodes) {
         {"remove a folder", remove_file(dir.path().string()), FILE_ACCESS_DENIED},
         {"copy missing", copy_file(at("missing.txt"), at("g.txt")), FILE_NOT_FOUND},
         {"copy into missing folder", copy_file(at("f.txt"), at("nofolder/g.txt")), FILE_PATH_NOT_FOUND},
-        {"rename missing", rename_file(at("missing.txt"), at("g.txt")), FILE_NOT_FOUND},
-        {"rename onto existing", rename_file(at("f.txt"), at("f.txt")), FILE_ACCESS_DENIED},
+        {"rename missing", rename_new(at("missing.txt"), at("g.txt")), FILE_NOT_FOUND},
+        {"rename onto existing", rename_new(at("f.txt"), at("f.txt")), FILE_ACCESS_DENIED},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(c.result.code, c.code) << c.what << ": " << c.result.message;
@@ -119,10 +119,16 @@ TEST_F(FilesTest, CopyRenameRemove) {
     ASSERT_TRUE(copy_file(at("a.txt"), at("sub")).ok());  // into a folder under its own name
     EXPECT_EQ(read_binary(at("sub/a.txt")).bytes, "alpha");
 
-    EXPECT_EQ(rename_file(at("a.txt"), at("b.txt")).code, FILE_ACCESS_DENIED);  // rename never replaces
-    ASSERT_TRUE(rename_file(at("a.txt"), at("c.txt")).ok());
+    EXPECT_EQ(rename_new(at("a.txt"), at("b.txt")).code, FILE_ACCESS_DENIED);  // rename never replaces
+    ASSERT_TRUE(rename_new(at("a.txt"), at("c.txt")).ok());
     EXPECT_FALSE(file_exists(at("a.txt")));
     EXPECT_EQ(read_binary(at("c.txt")).bytes, "alpha");
+
+    ASSERT_TRUE(replace_file(at("c.txt"), at("b.txt")).ok());  // the one that replaces
+    EXPECT_FALSE(file_exists(at("c.txt")));
+    EXPECT_EQ(read_binary(at("b.txt")).bytes, "alpha");
+    EXPECT_EQ(replace_file(at("c.txt"), at("b.txt")).code, FILE_NOT_FOUND);
+    ASSERT_TRUE(replace_file(at("b.txt"), at("c.txt")).ok());
 
     ASSERT_TRUE(remove_file(at("c.txt")).ok());
     EXPECT_FALSE(file_exists(at("c.txt")));

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "core/FormFiguresFile.h"
+#include "core/SocialSecurityWageBase.h"
 #include "platform/data/file_manager.h"
 #include "platform/data/globals.h"
 #include "platform/data/records/PRDed.h"
@@ -145,7 +146,7 @@ HistoryPass Compute941FromHistory(Form941Figures& f, std::uint16_t year, bool in
     HistoryPass pass;
     const int n = f.ModQuarter;
     const bool quarter_ok = n >= 1 && n <= 4;
-    const Decimal base = SocialSecurityWageBase(year);
+    const Decimal base = core::SocialSecurityWageBase(year);
     const Decimal medicare_limit = SYS.MedicareWageLimit;
     // The Additional Medicare threshold and rate of the year's federal figures.
     Decimal add_threshold, add_rate;

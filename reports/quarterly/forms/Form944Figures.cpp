@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <vector>
 
-#include "core/ComputeW2Preview.h"
 #include "platform/data/file_manager.h"
 #include "platform/data/globals.h"
 #include "platform/data/records/PRDed.h"
@@ -23,10 +22,6 @@ namespace {
 using data::Level;
 
 }  // namespace
-
-Decimal SocialSecurityWageBase(std::uint16_t year) {
-    return core::SocialSecurityWageBase(year);
-}
 
 void Compute944FromHistory(Form944Figures& f, std::uint16_t year) {
     for (Money* m : {&f.L1, &f.L2, &f.L4a1, &f.L4a2, &f.L4b1, &f.L4b2, &f.L4c1, &f.L4c2, &f.L4d1, &f.L4d2,

@@ -8,10 +8,6 @@
 
 namespace qal::forms {
 
-// The year's Social Security wage base: the built-in table (GETSSLIMIT), else the year's federal
-// figures; 0 when neither knows the year.
-Decimal SocialSecurityWageBase(std::uint16_t year);
-
 // Lines 1, 2, 4a to 4c column 1, 6 and 13a to 13m of the year from the prior figures and the paid
 // paychecks (voided ones left out), the derived lines recomputed.
 void Compute944FromHistory(Form944Figures& f, std::uint16_t year);

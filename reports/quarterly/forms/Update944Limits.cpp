@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/ProcedureRegistration.h"
+#include "core/SocialSecurityWageBase.h"
 #include "platform/data/globals.h"
 #include "platform/data/records/Systems.h"
 #include "platform/framework/binding.h"
@@ -281,7 +282,7 @@ class Update944Limits final : public FederalFormSetup {
         const int this_year = year_of(today());
         g.ModYear = static_cast<std::uint16_t>(month_of(today()) >= 10 ? this_year : this_year - 1);
         g.DateSigned = today();
-        f.SSWageBase = SocialSecurityWageBase(g.ModYear);
+        f.SSWageBase = core::SocialSecurityWageBase(g.ModYear);
         mailing_address();
         Compute944FromHistory(f, g.ModYear);
         Recompute944Lines(f);
