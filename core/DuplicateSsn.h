@@ -7,8 +7,6 @@
 
 namespace qal::core {
 
-// "###-##-####", leading zeros kept.
-std::string SsnText(std::int32_t ssn);
 // Whether the company asks to be warned of a number already entered.
 bool WarnsDuplicateSsn();
 // The warning; the other employee's number and name are given only to a user who may see that

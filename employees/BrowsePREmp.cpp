@@ -8,6 +8,7 @@
 
 #include "core/AccessRights.h"
 #include "core/ProcedureRegistration.h"
+#include "core/SsnText.h"
 #include "core/UserActivityLog.h"
 #include "employees/EMPDUPQ.h"
 #include "employees/EmployeeListCommon.h"
@@ -357,7 +358,7 @@ void BrowsePREmp::read_user() {
 void BrowsePREmp::row_values() {
     emp_name_ = EmployeeListName();
     pay_type_ = PRE.DirectDeposit ? "DD" : "Check";
-    ssn_ = PRE.SSN == 0 ? std::string() : format_integer(PRE.SSN, "@p###-##-####pb");
+    ssn_ = core::SsnFormatted(PRE.SSN);
     if (!user_.confidential && !clip(ssn_).empty()) ssn_ = "***-**-****";
 }
 

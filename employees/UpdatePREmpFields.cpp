@@ -2,7 +2,6 @@
 
 #include <cctype>
 
-#include "core/DuplicateSsn.h"
 #include "employees/EmployeeRows.h"
 #include "platform/data/errors.h"
 #include "platform/data/globals.h"
@@ -212,10 +211,6 @@ std::optional<OtherEmployee> OtherEmployeeWithSSN(std::int32_t ssn, std::uint32_
     while (f.Next() == data::Level::Benign)
         if (PRE1.EmployeeID != own_id && PRE1.SSN == ssn) return other_in_alias();
     return std::nullopt;
-}
-
-std::string SSNText(std::int32_t ssn) {
-    return core::SsnText(ssn);
 }
 
 bool MayName(const OtherEmployee& e) {

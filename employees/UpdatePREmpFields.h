@@ -85,8 +85,6 @@ struct OtherEmployee {
 std::optional<OtherEmployee> EmployeeWithId(std::uint32_t id);
 // The first other employee in file order with the SSN (0 finds nothing).
 std::optional<OtherEmployee> OtherEmployeeWithSSN(std::int32_t ssn, std::uint32_t own_id);
-// "###-##-####", leading zeros kept.
-std::string SSNText(std::int32_t ssn);
 // Whether the signed-in user may see the employee's name (executives need the executive right).
 bool MayName(const OtherEmployee& e);
 

@@ -1,10 +1,10 @@
 #include "employees/UpdatePREmpSave.h"
 
 #include <array>
-#include <cstdio>
 
 #include "core/AccessRights.h"
 #include "core/EmployeeRequired.h"
+#include "core/SsnText.h"
 #include "core/UserActivityLog.h"
 #include "employees/EMPDUPQ.h"
 #include "employees/ForceEmployeeChanges.h"
@@ -109,13 +109,6 @@ std::uint16_t first_tax_table(const std::string& state) {
     return 0;
 }
 
-std::string ssn_text(std::int32_t ssn) {
-    char b[16];
-    const auto n = static_cast<unsigned>(ssn < 0 ? -ssn : ssn);
-    std::snprintf(b, sizeof b, "%03u-%02u-%04u", n / 1000000 % 1000, n / 10000 % 100, n % 10000);
-    return b;
-}
-
 // Whether the employee the duplicate entry names is an executive the user may not see; such
 // an employee is not named.
 bool hidden_executive(const EmpDupEntry& e) {
@@ -216,7 +209,8 @@ bool EmployeeSavePart::deduction_batches_exist() const {
 bool EmployeeSavePart::duplicates_accepted() const {
     const auto& known = EMPDUPQ();
     if (const auto* e = known.find_ssn(PRE.SSN))
-        if (!ask_duplicate(*e, "Duplicate Social Security Number Found", "social security number " + ssn_text(PRE.SSN)))
+        if (!ask_duplicate(*e, "Duplicate Social Security Number Found",
+                           "social security number " + core::SsnFormatted(PRE.SSN, core::NoSsn::Zeros)))
             return false;
     if (const auto* e = known.find_license(PRE.DriverLicense.str()))
         if (!ask_duplicate(*e, "Duplicate Driver License Number Found",

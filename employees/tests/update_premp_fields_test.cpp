@@ -2,6 +2,7 @@
 // calendars of the date boxes, F2 on the photograph file; and the rules' texts on their own.
 #include <map>
 
+#include "core/SsnText.h"
 #include "employees/UpdatePREmpFields.h"
 #include "employees/tests/update_premp_actions_fixture.h"
 #include "platform/framework/event.h"
@@ -29,9 +30,9 @@ TEST(EmpActFieldRules, TheCaseMenuMarksTheCurrentMode) {
 }
 
 TEST(EmpActFieldRules, SSNsAndCostCodesReadAsShown) {
-    EXPECT_EQ(SSNText(12345678), "012-34-5678");
-    EXPECT_EQ(SSNText(987654321), "987-65-4321");
-    EXPECT_EQ(SSNText(0), "000-00-0000");
+    EXPECT_EQ(core::SsnFormatted(12345678, core::NoSsn::Zeros), "012-34-5678");
+    EXPECT_EQ(core::SsnFormatted(987654321, core::NoSsn::Zeros), "987-65-4321");
+    EXPECT_EQ(core::SsnFormatted(0, core::NoSsn::Zeros), "000-00-0000");
     COSTCODELEN = 6;
     struct Case {
         const char* code;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "core/SsnText.h"
 #include "paychecks/rows/CheckPrintFields.h"
 #include "platform/data/error_manager.h"
 #include "platform/data/errors.h"
@@ -467,11 +468,8 @@ std::uint32_t write_row(const PayStubEntry& e, StubImage& img, bool multi_rate, 
 std::string StubSsnText(std::int32_t ssn, std::uint8_t employee_option, std::uint8_t company_option) {
     int option = employee_option == 1 || employee_option == 2 ? employee_option : employee_option == 3 ? 0 : -1;
     if (option < 0) option = company_option == 1 || company_option == 2 ? company_option : 0;
-    if (option == 0 || ssn == 0) return {};
-    std::string d = std::to_string(ssn < 0 ? -static_cast<std::int64_t>(ssn) : ssn);
-    if (d.size() < 9) d.insert(0, 9 - d.size(), '0');
-    d = d.substr(d.size() - 9);
-    return option == 1 ? d.substr(0, 3) + "-" + d.substr(3, 2) + "-" + d.substr(5) : "XXX-XX-" + d.substr(5);
+    if (option == 0) return {};
+    return core::SsnText(ssn, option == 1 ? core::SsnShown::Full : core::SsnShown::LastFour);
 }
 
 std::vector<BreakdownLine> LayOutRateBreakdown(std::vector<StubRateLine> lines, const Decimal& pay,

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "core/ProcedureRegistration.h"
+#include "core/SsnText.h"
 #include "paychecks/PaycheckModule.h"
 #include "paychecks/formats/CheckFormatFrame.h"
 #include "paychecks/formats/PrintPRLaser.h"
@@ -575,10 +576,9 @@ class PrintPRLaserReport final : public CheckFormatFrame {
 
     static std::string ssn_6130() {
         const int mode = PRE.SSONCHECK == 0 ? SYS.SSONCHECK : PRE.SSONCHECK == 1 ? 1 : PRE.SSONCHECK == 2 ? 2 : 0;
-        if (mode == 0 || PRE.SSN == 0) return {};
-        std::string d = std::to_string(PRE.SSN);
-        if (d.size() < 9) d.insert(0, 9 - d.size(), '0');
-        return mode == 1 ? d.substr(0, 3) + "-" + d.substr(3, 2) + "-" + d.substr(5) : "XXX-XX-" + d.substr(5);
+        return core::SsnText(PRE.SSN, mode == 0   ? core::SsnShown::None
+                                      : mode == 1 ? core::SsnShown::Full
+                                                  : core::SsnShown::LastFour);
     }
 
     void fill_detail_lines() {

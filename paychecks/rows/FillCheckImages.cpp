@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/SsnText.h"
 #include "paychecks/PaycheckModule.h"
 #include "paychecks/rows/CheckPrintRows.h"
 #include "paychecks/rows/CheckStubLists.h"
@@ -47,12 +48,6 @@ std::string as_check_printed(const std::string& stored) {
     });
     if (!digits || stored.size() >= 5) return stored;
     return std::string(5 - stored.size(), '0') + stored;
-}
-
-std::string nine_digit_ssn(std::int64_t ssn) {
-    std::string digits = std::to_string(ssn < 0 ? -ssn : ssn);
-    if (digits.size() < 9) digits.insert(0, 9 - digits.size(), '0');
-    return digits;
 }
 
 // The social security display of the check: 0 none, 1 full, 2 masked.
@@ -234,9 +229,10 @@ std::vector<std::int32_t> CheckPaychecks(const PayListEntry& entry, bool separat
 
 std::string NameNumberLine(std::string_view name, int display) {
     std::string line = "(" + std::to_string(PRE.EmployeeID) + ") " + clip(name);
-    const std::string ssn = nine_digit_ssn(PRE.SSN);
-    if (display == 1) line += "  " + ssn.substr(0, 3) + "-" + ssn.substr(3, 2) + "-" + ssn.substr(5, 4);
-    if (display == 2) line += "  XXX-XX-" + ssn.substr(5, 4);
+    const std::string ssn = core::SsnText(PRE.SSN, display == 1   ? core::SsnShown::Full
+                                                   : display == 2 ? core::SsnShown::LastFour
+                                                                  : core::SsnShown::None);
+    if (!ssn.empty()) line += "  " + ssn;
     return line.substr(0, 50);
 }
 

@@ -9,6 +9,7 @@
 #include "core/ReportLimitLines.h"
 #include "core/ReportRun.h"
 #include "core/ReportServer.h"
+#include "core/SsnText.h"
 #include "platform/data/error_manager.h"
 #include "platform/data/errors.h"
 #include "platform/data/globals.h"
@@ -86,12 +87,6 @@ constexpr EmployeePaid kEmployeePaid[] = {
 
 std::string money(const Decimal& v) {
     return trim(format(v, "@n-21.2"));
-}
-
-std::string ssn_text(std::int32_t ssn) {
-    std::string d = std::to_string(ssn < 0 ? -static_cast<std::int64_t>(ssn) : ssn);
-    if (d.size() < 9) d.insert(0, 9 - d.size(), '0');
-    return d.substr(0, 3) + "-" + d.substr(3, 2) + "-" + d.substr(5);
 }
 
 class PrintPRCkRegister final : public core::ReportRun {
@@ -461,7 +456,7 @@ void PrintPRCkRegister::take_paycheck() {
         l.local2 = local2;
         l.net = pc.NetPay;
         l.direct_deposit = pc.DirectDeposit;
-        l.print_id = def_.TYPEE == 1 ? ssn_text(PRE.SSN) : std::to_string(pc.EmployeeID);
+        l.print_id = def_.TYPEE == 1 ? core::SsnFormatted(PRE.SSN) : std::to_string(pc.EmployeeID);
         l.voided = pc.Voided;
         l.journal = pc.PaidJournalNo;
         l.trans_ids = std::to_string(trans);

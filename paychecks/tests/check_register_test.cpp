@@ -13,6 +13,7 @@
 #include "platform/data/records/LimList.h"
 #include "platform/data/records/MemLimit.h"
 #include "platform/data/records/PRDed.h"
+#include "platform/data/records/PREmp.h"
 #include "platform/data/records/PRTDed.h"
 #include "platform/data/records/PRTrans.h"
 #include "platform/data/records/Systems.h"
@@ -216,6 +217,26 @@ TEST_F(CheckRegisterTest, PrintsThePostedFiguresOfEveryPaidCheckInCheckNumberOrd
     EXPECT_EQ((totals + 1)->substr(0, (totals + 1)->find('\t', 11)),
               "\tLine One:\t" + money(Decimal(ann.GrossPay) + Decimal(bob.GrossPay)));
     EXPECT_NE((totals + 1)->find(money(Decimal(ann.NetPay) + Decimal(bob.NetPay))), std::string::npos);
+}
+
+// Listed by social security number, an employee without one shows a blank, not zeros.
+TEST_F(CheckRegisterTest, ListedByNumberAnEmployeeWithoutOneShowsBlank) {
+    PRE.EmployeeID = 1;
+    ASSERT_EQ(Access_PREmp().TryFetch(PRE_KEYEMPLOYEEID), Level::Benign);
+    PRE.SSN = 12345678;
+    ASSERT_EQ(Access_PREmp().TryUpdate(), Level::Benign);
+    PRE.EmployeeID = 2;
+    ASSERT_EQ(Access_PREmp().TryFetch(PRE_KEYEMPLOYEEID), Level::Benign);
+    PRE.SSN = 0;
+    ASSERT_EQ(Access_PREmp().TryUpdate(), Level::Benign);
+    post_and_pay({{1, "1000"}, {2, "999"}});
+    const auto id = add_definition("Week 24");
+    change_definition(id, [] { GLL.TYPEE = 1; });
+    (void)run_register(id);
+    std::vector<std::string> ids;
+    for (const std::string& r : export_rows())
+        if (r.rfind("6/20/24\t", 0) == 0) ids.push_back(r.substr(8, r.find('\t', 8) - 8));
+    EXPECT_EQ(ids, (std::vector<std::string>{"", "012-34-5678"}));
 }
 
 // Without a PDF folder set (as on the host), the register's PDF goes where every report's does.

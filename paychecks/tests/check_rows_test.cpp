@@ -59,6 +59,18 @@ constexpr LongNumberCase kLongNumbers[] = {
     {"807", "000807"}, {"80716", "080716"}, {"807164", "807164"}, {"7", "000007"}, {"DD12", "00DD12"},
 };
 
+// The stub's name line carries no number for an employee without one, full or masked.
+TEST(CheckRowRules, TheNameLineOfAnEmployeeWithoutANumberHasNone) {
+    PRE = PREmpRecord{};
+    PRE.EmployeeID = 12;
+    EXPECT_EQ(NameNumberLine("Maria Hernandez", 1), "(12) Maria Hernandez");
+    EXPECT_EQ(NameNumberLine("Maria Hernandez", 2), "(12) Maria Hernandez");
+    PRE.SSN = 12345678;
+    EXPECT_EQ(NameNumberLine("Maria Hernandez", 1), "(12) Maria Hernandez  012-34-5678");
+    EXPECT_EQ(NameNumberLine("Maria Hernandez", 2), "(12) Maria Hernandez  XXX-XX-5678");
+    PRE = PREmpRecord{};
+}
+
 TEST(CheckRowRules, LongCheckNumberFillsToSixDigitsOnlyShortNumbers) {
     for (const auto& c : kLongNumbers) EXPECT_EQ(LongCheckNumber(c.number), c.long_number) << c.number;
 }

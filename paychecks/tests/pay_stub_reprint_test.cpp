@@ -344,6 +344,12 @@ TEST(StubSsnText, FollowsTheEmployeesOptionThenTheCompanys) {
     EXPECT_EQ(StubSsnText(0, 1, 1), "");
 }
 
+// A negative stored figure is no number: the stub shows none rather than its digits.
+TEST(StubSsnText, ANegativeFigureShowsNone) {
+    EXPECT_EQ(StubSsnText(-12345678, 1, 0), "");
+    EXPECT_EQ(StubSsnText(-12345678, 2, 0), "");
+}
+
 TEST(LayOutRateBreakdown, ThreeLinesWithOtherPayGiveEightLines) {
     std::vector<StubRateLine> lines = {{Decimal(40), Decimal(20), Decimal(800), 0, "Regular"},
                                        {Decimal(5), Decimal(30), Decimal(150), 0, "Overtime"},

@@ -72,6 +72,8 @@ class RowBuilder : public qal::testing::ModuleTest {
         ResetPaycheckModule();
         ResetCheckRowsModule();
         INIPATH = company.folder().string();
+        // A report run before may leave its definition id here, which the check formats read.
+        DECIMALVARIABLE = Decimal(0);
     }
     ~RowBuilder() override {
         ResetPaycheckModule();

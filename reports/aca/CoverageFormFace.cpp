@@ -1,5 +1,6 @@
 #include "reports/aca/CoverageFormFace.h"
 
+#include "core/SsnText.h"
 #include "platform/data/records/PREmp.h"
 #include "platform/data/records/PREmpDep.h"
 #include "platform/report/band.h"
@@ -91,7 +92,7 @@ std::vector<CoveredPerson> CoveredPeople(const PREmpRecord& e, bool may_see_ssn,
     std::vector<CoveredPerson> people;
     const auto ssn_or_birth = [&](std::int64_t ssn, Day birth, CoveredPerson& p) {
         if (ssn > 0 && may_see_ssn) {
-            p.ssn = SsnText(ssn, mask);
+            p.ssn = core::SsnText(ssn, mask ? core::SsnShown::LastFour : core::SsnShown::Full);
         } else if (birth != 0) {
             p.birth = format_date(birth, "@d02");
         }

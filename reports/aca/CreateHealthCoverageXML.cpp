@@ -12,6 +12,7 @@
 #include <pugixml.hpp>
 
 #include "core/FormFiguresFile.h"
+#include "core/SsnText.h"
 #include "platform/data/globals.h"
 #include "platform/data/records/PRALE.h"
 #include "platform/data/records/PREmp.h"
@@ -421,7 +422,7 @@ class AirWriter {
             c.put("p1:CorrectedUniqueRecordId",
                   clip(s.CorrectedReceiptID) + "|1|" + std::to_string(earlier_record(PRE.EmployeeID)));
             responsible_name(c, "p1:CorrectedRecRecipientPrsnName", "p1:CorrectedRecRecipientName");
-            c.put("p1:CorrectedRecRecipientTIN", NineDigits(PRE.SSN1095B));
+            c.put("p1:CorrectedRecRecipientTIN", core::SsnDigits(PRE.SSN1095B, core::NoSsn::Zeros));
         }
         f.put("p1:TaxYr", std::to_string(year_));
         AirNode r = f.group("p1:ResponsibleIndividualGrp");
@@ -430,7 +431,7 @@ class AirWriter {
         const bool business = !PRE.FirstName1095B.empty() && PRE.LastName1095B.empty();
         if ((person || business) && PRE.SSN1095B != 0) {
             r.put("p2:TINRequestTypeCd", person ? "INDIVIDUAL_TIN" : "BUSINESS_TIN");
-            r.put("p1:TIN", NineDigits(PRE.SSN1095B));
+            r.put("p1:TIN", core::SsnDigits(PRE.SSN1095B, core::NoSsn::Zeros));
         } else if (person && PRE.DATEOFBIRTH1095B != 0) {
             r.put("p1:BirthDt", AirDate(PRE.DATEOFBIRTH1095B));
         }
@@ -537,7 +538,7 @@ class AirWriter {
                   clip(s.CorrectedReceiptID) + "|1|" + std::to_string(earlier_record(PRE.EmployeeID)));
             person_name(c.group("p1:CorrectedRecRecipientPrsnName"), PRE.FirstName, PRE.Middle, PRE.LastName,
                         PRE.Suffix);
-            c.put("p1:CorrectedRecRecipientTIN", NineDigits(PRE.SSN));
+            c.put("p1:CorrectedRecRecipientTIN", core::SsnDigits(PRE.SSN, core::NoSsn::Zeros));
         }
         f.put("p1:TaxYr", std::to_string(year_));
         AirNode e = f.group("p1:EmployeeInfoGrp");
@@ -545,7 +546,7 @@ class AirWriter {
                     PRE.Suffix);
         if (PRE.SSN != 0) {
             e.put("p2:TINRequestTypeCd", "INDIVIDUAL_TIN");
-            e.put("p2:SSN", NineDigits(PRE.SSN));
+            e.put("p2:SSN", core::SsnDigits(PRE.SSN, core::NoSsn::Zeros));
         } else if (PRE.BirthDate != 0) {
             e.put("p1:BirthDt", AirDate(PRE.BirthDate));
         }
@@ -638,7 +639,7 @@ class AirWriter {
         person_name(c.group("p1:CoveredIndividualName"), first, middle, last, suffix, true, clean_suffix);
         if (ssn != 0) {
             c.put("p2:TINRequestTypeCd", "INDIVIDUAL_TIN");
-            c.put("p2:SSN", NineDigits(ssn));
+            c.put("p2:SSN", core::SsnDigits(ssn, core::NoSsn::Zeros));
         } else if (birth != 0) {
             c.put("p1:BirthDt", AirDate(birth));
         }
@@ -755,12 +756,6 @@ std::string Digits(std::string_view s) {
     for (char c : s)
         if (c >= '0' && c <= '9') out += c;
     return out;
-}
-
-std::string NineDigits(long long n) {
-    char text[24];
-    std::snprintf(text, sizeof text, "%09lld", n < 0 ? 0 : n);
-    return text;
 }
 
 std::string AirSettingValue(std::string_view key) {

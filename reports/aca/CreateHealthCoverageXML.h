@@ -17,8 +17,6 @@ std::string BusinessText(std::string_view s);
 std::string StreetText(std::string_view s);
 // The digits of a formatted number (EIN, telephone).
 std::string Digits(std::string_view s);
-// Nine digits with leading zeros.
-std::string NineDigits(long long n);
 
 // The settings the files carry that the tax authority assigns to the software and its vendor:
 // one table, each with its default.

@@ -72,14 +72,6 @@ int AgeOnJanuaryFirst(Day birth, int year) {
     return age < 0 ? 0 : age;
 }
 
-std::string SsnText(std::int64_t ssn, bool mask) {
-    if (ssn <= 0) return "";
-    std::string d = std::to_string(ssn);
-    if (d.size() < 9) d.insert(0, 9 - d.size(), '0');
-    if (mask) return "XXX-XX-" + d.substr(5, 4);
-    return d.substr(0, 3) + "-" + d.substr(3, 2) + "-" + d.substr(5, 4);
-}
-
 std::int64_t SsnDigits(std::string_view text) {
     std::int64_t n = 0;
     int digits = 0;

@@ -100,8 +100,6 @@ std::string CoverageDescription(std::string_view months);
 // ----- people -----
 // Whole years on 1 January of the year; 0 without a birth date.
 int AgeOnJanuaryFirst(Day birth, int year);
-// "123-45-6789", masked "XXX-XX-6789"; blank for 0.
-std::string SsnText(std::int64_t ssn, bool mask);
 // The digits of a text SSN as a number (0 when none).
 std::int64_t SsnDigits(std::string_view text);
 // First, "M.", last and suffix, cut to 30: the contact names of the filer row.

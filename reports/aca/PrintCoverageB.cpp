@@ -6,6 +6,7 @@
 #include "core/ReportServer.h"
 #include "core/ProcedureRegistration.h"
 #include "core/ReportRun.h"
+#include "core/SsnText.h"
 #include "platform/data/globals.h"
 #include "platform/data/records/PREmp.h"
 #include "platform/data/records/PRInsure.h"
@@ -141,11 +142,9 @@ class PrintCoverageB final : public core::ReportRun {
             if (Access_PREmp().TryFetch(PRE_KEYEMPLOYEEID) != data::Level::Benign) continue;
             // Line 2 only for a user who may see numbers.
             std::string ssn;
-            if (may_see_ssn) {
-                ssn = std::to_string(PRE.SSN1095B);
-                ssn.insert(0, ssn.size() < 9 ? 9 - ssn.size() : 0, '0');
-                if (mask) ssn = "XXXXX" + ssn.substr(5);
-            }
+            if (may_see_ssn)
+                ssn = mask ? core::SsnMasked(PRE.SSN1095B, "XXXXX", core::NoSsn::Zeros)
+                           : core::SsnDigits(PRE.SSN1095B, core::NoSsn::Zeros);
             v_.set("?LOC:SSN", ssn);
             v_.set("?PRE:FIRSTNAME1095B", PRE.FirstName1095B.clip());
             v_.set("?PRE:MIDDLENAME1095B", PRE.MiddleName1095B.clip());

@@ -10,6 +10,7 @@
 #include "core/FormFiguresFile.h"
 #include "core/ProcedureRegistration.h"
 #include "core/ReportRun.h"
+#include "core/SsnText.h"
 #include "platform/data/globals.h"
 #include "platform/data/records/PRALE.h"
 #include "platform/data/records/PREmp.h"
@@ -214,7 +215,10 @@ class PrintCoverageC final : public core::ReportRun {
     bool print_employee() {
         auto& s = HealthCoverage();
         const bool mask = s.MASKSSN != 0;
-        v_.set("?LOC:EMPLOYEESSN", may_see_ssn_ ? SsnText(PRE.SSN, mask) : "");
+        const core::SsnShown shown = !may_see_ssn_ ? core::SsnShown::None
+                                     : mask        ? core::SsnShown::LastFour
+                                                   : core::SsnShown::Full;
+        v_.set("?LOC:EMPLOYEESSN", core::SsnText(PRE.SSN, shown));
         v_.set("?MOD:EMPLOYEEFULLNAME", cut(EmployeeFormName(PRE), 50));
         s.EMPLOYEEFULLNAME = EmployeeFormName(PRE);
         v_.set("?LOC:EMPADDRESS", JoinStreet(PRE.Address1, PRE.Address2));

@@ -13,6 +13,7 @@
 #include "core/FailureMessage.h"
 #include "core/FormFiguresFile.h"
 #include "core/ProcedureRegistration.h"
+#include "core/SsnText.h"
 #include "platform/data/errors.h"
 #include "platform/data/globals.h"
 #include "platform/data/records/LimList.h"
@@ -760,7 +761,7 @@ class UpdateHealthCoverageReporting final : public WindowManager {
         auto& s = HealthCoverage();
         const auto put = [&](const char* name, const std::string& text) { control(name).text = text; };
         put("?PRE:FULLNAME", PRE.FullName.clip());
-        put("?LOC:PRESSN", may_see_ssn_ ? SsnText(PRE.SSN, false) : "");
+        put("?LOC:PRESSN", may_see_ssn_ ? core::SsnFormatted(PRE.SSN) : "");
         put("?LOC:EMPADDRESS", JoinStreet(PRE.Address1, PRE.Address2));
         put("?PRE:CITY", PRE.City.clip());
         put("?PRE:STATE", PRE.State.clip());
@@ -811,7 +812,7 @@ class UpdateHealthCoverageReporting final : public WindowManager {
         if (loaded_id_) {
             CoveredIndividualRow me;
             me.NAME = PRE.FirstName.clip() + " " + PRE.LastName.clip();
-            me.SSN = may_see_ssn_ && PRE.SSN ? SsnText(PRE.SSN, false) : "";
+            me.SSN = may_see_ssn_ ? core::SsnFormatted(PRE.SSN) : "";
             me.BIRTHDATE = PRE.BirthDate;
             me.ENTITYID = static_cast<std::int32_t>(PRE.EmployeeID);
             months_of(PRE.CoverageMonths, me);

@@ -11,6 +11,7 @@
 #include "core/ReportLimitLines.h"
 #include "core/ReportRun.h"
 #include "core/ReportServer.h"
+#include "core/SsnText.h"
 #include "platform/data/globals.h"
 #include "platform/data/records/GLFISCAL.h"
 #include "platform/data/records/GLMaster.h"
@@ -543,7 +544,7 @@ void EarningsDetailReport::add_list_row() {
 void EarningsDetailReport::export_employee_header() {
     if (!newer_) export_row("");
     std::string cell = "(" + std::to_string(PRE.EmployeeID) + ") " + PRE.FullName.clip();
-    if (show_ssn_ && PRE.SSN != 0) cell += "  " + ssn_picture(PRE.SSN);
+    if (show_ssn_ && core::IsSsn(PRE.SSN)) cell += "  " + core::SsnFormatted(PRE.SSN);
     export_row(cell);
 }
 

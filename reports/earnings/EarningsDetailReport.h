@@ -38,9 +38,6 @@ inline std::string number_cell(const Decimal& v) {
 inline std::string date_cell(Day d) {
     return trim(format_date(d, "@d1b"));
 }
-inline std::string ssn_picture(std::int32_t ssn) {
-    return trim(format_integer(ssn, "@p###-##-####p"));
-}
 
 // The figures of one paycheck as the report shows them, after any state rebuild.
 struct CheckFigures {

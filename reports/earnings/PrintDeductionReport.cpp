@@ -10,6 +10,7 @@
 #include "core/ProcedureRegistration.h"
 #include "core/ReportLimitLines.h"
 #include "core/ReportRun.h"
+#include "core/SsnText.h"
 #include "platform/data/globals.h"
 #include "platform/data/records/GLFISCAL.h"
 #include "platform/data/records/LimList.h"
@@ -85,11 +86,6 @@ std::string amount_cell(const Decimal& v) {
 }
 std::string day_cell(Day d) {
     return trim(format_date(d, "@d1b"));
-}
-
-// The number as the SSN picture shows it; blank without one.
-std::string ssn_text(const std::string& ssn) {
-    return ssn.empty() ? std::string() : trim(format_integer(std::stoll(ssn), "@p###-##-####p"));
 }
 
 const std::string* user_field(int n) {
@@ -202,7 +198,7 @@ report::ReportLayout PrintDeductionReport::layout() {
     const auto value = [this](std::string_view id) -> std::function<Value()> {
         const auto of = [this](auto get) { return [this, get] { return shown_ ? get(*shown_) : Value(); }; };
         if (id == "NAME") return of([](const DeductionRow& r) { return Value(r.name); });
-        if (id == "SSN") return of([](const DeductionRow& r) { return Value(ssn_text(r.ssn)); });
+        if (id == "SSN") return of([](const DeductionRow& r) { return Value(r.ssn); });
         if (id == "BIRTH")
             return of([](const DeductionRow& r) { return Value(static_cast<long long>(r.birth)); });
         if (id == "HIRE")
@@ -401,7 +397,7 @@ void PrintDeductionReport::scan() {
         }
         if (!PRE.Suffix.clip().empty()) name += ", " + PRE.Suffix.clip();
         row.name = cut(name, 50);
-        if (show_ssn_ && PRE.SSN != 0) row.ssn = std::to_string(PRE.SSN);
+        if (show_ssn_) row.ssn = core::SsnFormatted(PRE.SSN);
         row.birth = PRE.BirthDate;
         row.hire = PRE.HireDate;
         row.termination = PRE.TerminationDate;
@@ -445,7 +441,7 @@ void PrintDeductionReport::print_row(const DeductionRow& r) {
     shown_ = &r;
     print_bar("?DETAIL");
     shown_ = nullptr;
-    std::vector<std::string> cells = {r.name, ssn_text(r.ssn), day_cell(r.birth), day_cell(r.hire),
+    std::vector<std::string> cells = {r.name, r.ssn, day_cell(r.birth), day_cell(r.hire),
                                       day_cell(r.termination)};
     if (qualifying_on()) cells.push_back(amount_cell(r.qualifying));
     for (const Decimal* v : {&r.gross, &r.deduction, &r.match, &r.hours}) cells.push_back(amount_cell(*v));

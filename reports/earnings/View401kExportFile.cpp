@@ -14,6 +14,7 @@
 #include "core/AccessRights.h"
 #include "core/EmployeeWalk.h"
 #include "core/ProcedureRegistration.h"
+#include "core/SsnText.h"
 #include "platform/data/errors.h"
 #include "platform/data/globals.h"
 #include "platform/data/read_snapshot.h"
@@ -49,12 +50,6 @@ std::string digits_of(std::string_view text) {
     for (char c : text)
         if (c >= '0' && c <= '9') out += c;
     return out;
-}
-
-// Nine digits with their leading zeros; empty when there is none or the user may not see it.
-std::string ssn_text(std::int32_t ssn, bool allowed, std::string_view picture) {
-    if (!allowed || ssn <= 0) return {};
-    return trim(format_integer(ssn, picture));
 }
 
 // The last day a year or quarter selection covers; a date range ends at its To date.
@@ -284,8 +279,9 @@ void add_employee(const PRLimitsRecord& def, const Lookups401k& lookups, bool sh
     Style2Row& b = rows.style2.emplace_back();
     a.employee_id = b.employee_id = PRE.EmployeeID;
     a.plan = clip(def.JobFrom.view());
-    a.ssn = ssn_text(PRE.SSN, show_ssn, "@p#########pb");
-    b.ssn = ssn_text(PRE.SSN, show_ssn, "@p###-##-####pb");
+    // Empty when there is none or the user may not see it.
+    a.ssn = show_ssn ? core::SsnDigits(PRE.SSN) : "";
+    b.ssn = show_ssn ? core::SsnFormatted(PRE.SSN) : "";
     a.pay_date = pay_date_of(def);
     a.last = b.last = clip(PRE.LastName.view());
     a.first = b.first = clip(PRE.FirstName.view());

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/AccessRights.h"
+#include "core/SsnText.h"
 #include "platform/data/globals.h"
 #include "platform/data/records/EXPIRE.h"
 #include "platform/data/records/Images.h"
@@ -289,7 +290,7 @@ void EmployeeStockRun::take_employee() {
     mobile_ = PRE.Phone2.empty() ? std::string() : cut("Mobile: " + PRE.Phone2.clip(), 22);
     home_ = PRE.Phone.empty() ? std::string() : cut("Home: " + PRE.Phone.clip(), 22);
     email_ = PRE.Email.empty() ? std::string() : cut("Email: " + PRE.Email.clip(), 60);
-    ssn_ = PRE.SSN ? format_integer(PRE.SSN, "@p###-##-####p") : std::string();
+    ssn_ = core::SsnFormatted(PRE.SSN);
     const bool photo =
         row_.stock == Stock::IdCard || (row_.stock == Stock::Rotary && PRLIM.NONTAXDEDUCTIONS == 1);
     if (report::Control* c = report().control("?EMPLOYEEPHOTO")) {

@@ -13,6 +13,7 @@
 
 #include "core/ProcedureRegistration.h"
 #include "core/ReportServer.h"
+#include "core/SsnText.h"
 #include "platform/data/globals.h"
 #include "platform/data/records/EXPIRE.h"
 #include "platform/data/records/Images.h"
@@ -328,10 +329,6 @@ std::string ethnic_group(std::string_view code) {
     return c;
 }
 
-std::string ssn_text(std::int32_t ssn) {
-    return ssn ? format_integer(ssn, "@p###-##-####p") : std::string();
-}
-
 struct DeductionTotal {
     std::string description;
     Decimal quarter, year;
@@ -645,11 +642,11 @@ void PrintEmployeeList::personal_data() {
     heading("Personal Data");
     std::string ssn;
     if (!confidential())
-        ssn = PRE.SSN ? std::string(kMasked) : std::string();
+        ssn = core::IsSsn(PRE.SSN) ? std::string(kMasked) : std::string();
     else if (PRLIM.INCLUDEGL == 0)
-        ssn = ssn_text(PRE.SSN);
-    else if (PRLIM.INCLUDEGL == 2 && PRE.SSN)
-        ssn = "xxx-xx-" + ssn_text(PRE.SSN).substr(7);
+        ssn = core::SsnFormatted(PRE.SSN);
+    else if (PRLIM.INCLUDEGL == 2)
+        ssn = core::SsnMasked(PRE.SSN, "xxx-xx-");
     const std::string status = PRE.Status == 1 ? "Active" : PRE.Status == 2 ? "Terminated" : "Inactive";
     pairs({{"External ID:", PRE.ExternalID.clip()},
            {"Mobile Phone:", PRE.Phone2.clip()},

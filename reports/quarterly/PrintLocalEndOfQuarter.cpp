@@ -7,6 +7,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "core/SsnText.h"
 #include "platform/data/error_manager.h"
 #include "platform/data/globals.h"
 #include "platform/data/records/GLFISCAL.h"
@@ -89,10 +90,6 @@ struct LocalLine {
 
 std::string local_cell(const Decimal& v) {
     return trim(format(v, "@n-19.2"));
-}
-
-std::string ssn_text(std::int32_t ssn) {
-    return format(static_cast<long long>(ssn), "@p###-##-####p");
 }
 
 bool all_zero(const LocalSix& f) {
@@ -631,7 +628,9 @@ void PrintLocalEndOfQuarter::print_state(const PRStateRecord& state) {
         printed = true;
         last_local_ = e.local_id;
         print_bar("?DETAIL");
-        export_figures("\t" + clip(e.name) + "\t" + std::to_string(e.employee) + "\t" + ssn_text(e.ssn), e.f);
+        export_figures("\t" + clip(e.name) + "\t" + std::to_string(e.employee) + "\t" +
+                           core::SsnFormatted(e.ssn, core::NoSsn::Zeros),
+                       e.f);
         add_to_totals(local_totals_, e.f);
         add_to_totals(state_totals_, e.f);
     }

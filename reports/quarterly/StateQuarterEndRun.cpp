@@ -8,6 +8,7 @@
 #include <string_view>
 #include <utility>
 
+#include "core/SsnText.h"
 #include "platform/data/file_manager.h"
 #include "platform/data/globals.h"
 #include "platform/data/read_snapshot.h"
@@ -763,7 +764,7 @@ void StateQuarterEndRun::print_line(StateLine& e) {
                 cells.push_back(std::to_string(e.employee));
                 break;
             case StateColumn::Kind::Ssn:
-                cells.push_back(cell(Decimal(e.ssn), "@p###-##-####p"));
+                cells.push_back(core::SsnFormatted(e.ssn, core::NoSsn::Zeros));
                 break;
             case StateColumn::Kind::Resident:
                 cells.push_back(e.resident ? "Yes" : "No");

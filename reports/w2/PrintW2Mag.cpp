@@ -9,6 +9,7 @@
 
 #include "core/AccessRights.h"
 #include "core/ProcedureRegistration.h"
+#include "core/SsnText.h"
 #include "core/W2ErrorQ.h"
 #include "platform/data/file_manager.h"
 #include "platform/data/globals.h"
@@ -359,9 +360,7 @@ class Efw2Writer {
         const Amounts a = amounts(options(own));
         if (!a.any()) return;
 
-        char ssn_text[16];
-        std::snprintf(ssn_text, sizeof ssn_text, "%09u", static_cast<unsigned>(PRE.SSN));
-        const std::string ssn = ssn_text;
+        const std::string ssn = core::SsnDigits(PRE.SSN, core::NoSsn::Zeros);
         Efw2Record r("RW");
         std::string suffix = FileText(PRE.Suffix.str()).substr(0, 4);
         if (const auto dot = suffix.find('.'); dot != std::string::npos) suffix.erase(dot);

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "core/ComputeW2Preview.h"
+#include "core/SsnText.h"
 #include "platform/data/file_manager.h"
 #include "platform/data/globals.h"
 #include "platform/data/records/PRDed.h"
@@ -223,19 +224,6 @@ int StatePosition(const std::string& state) {
     return found;
 }
 
-std::string FormatSsn(std::int32_t ssn, bool may_see) {
-    if (ssn == 0 || !may_see) return {};
-    char digits[16];
-    std::snprintf(digits, sizeof digits, "%09u", static_cast<unsigned>(ssn));
-    const std::string d(digits);
-    return d.substr(0, 3) + "-" + d.substr(3, 2) + "-" + d.substr(5, 4);
-}
-
-std::string MaskSsn(const std::string& ssn) {
-    const std::string s = clip(ssn);
-    return "XXX-XX-" + (s.size() >= 4 ? s.substr(s.size() - 4) : std::string());
-}
-
 std::array<std::string, 3> AddressBlock(const std::string& one, const std::string& two,
                                         const std::string& city, const std::string& state,
                                         const std::string& zip) {
@@ -287,8 +275,9 @@ void FillIdentity(W2Record& r, bool may_see_ssn) {
     ++run.COUNT;
     // The employee's own first state names the state (the last one for a further-state W-2).
     r.W2CONTROL = ControlNumber(PRE.EmployeeID, run_state_position(r.states[0].state.clip()), run.COUNT);
-    r.W2SSN = FormatSsn(PRE.SSN, may_see_ssn);
-    r.W2SSNMASKED = MaskSsn(r.W2SSN.str());
+    // Box a reads "Applied For" until the employee has a number; blank for a user without the right.
+    r.W2SSN = may_see_ssn ? core::SsnFormatted(PRE.SSN, core::NoSsn::AppliedFor) : "";
+    r.W2SSNMASKED = may_see_ssn ? core::SsnMasked(PRE.SSN, "XXX-XX-", core::NoSsn::AppliedFor) : "XXX-XX-";
     const std::string first = upper_clip(PRE.FirstName.str());
     const std::string middle = left_justify(PRE.Middle.str());
     r.W2FIRSTMIDDLE = clip(middle).empty() ? first : first + " " + upper(middle.substr(0, 1)) + ".";
@@ -452,8 +441,8 @@ W2Record SummaryW2() {
     W2RunData& run = W2Run();
     W2Record r;
     r.W2CONTROL = "Summary-Total";
-    r.W2SSN = "000-00-0000";
-    r.W2SSNMASKED = MaskSsn(r.W2SSN.str());
+    r.W2SSN = core::SsnFormatted(0, core::NoSsn::Zeros);
+    r.W2SSNMASKED = core::SsnMasked(0, "XXX-XX-", core::NoSsn::Zeros);
     r.W2FIRSTMIDDLE = "       * * Summary W-2 * *";
     r.W2FULLNAME = "       * * Summary W-2 * *";
     for (std::size_t b = 1; b <= 11; ++b) r.box[b] = run.total[b];

@@ -170,9 +170,6 @@ class W2RunGuard {
 std::string ControlNumber(std::uint32_t employee, int state_position, std::uint32_t sequence);
 // The position of the state among the PRState rows in record order, from 1; 0 when none.
 int StatePosition(const std::string& state);
-// "###-##-####", blank for 0 or a user without the SSN right; "XXX-XX-" + the last four.
-std::string FormatSsn(std::int32_t ssn, bool may_see);
-std::string MaskSsn(const std::string& ssn);
 // The three address lines from two address lines and the city line.
 std::array<std::string, 3> AddressBlock(const std::string& one, const std::string& two,
                                         const std::string& city, const std::string& state,

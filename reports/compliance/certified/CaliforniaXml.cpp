@@ -1,6 +1,7 @@
 #include "reports/compliance/certified/CaliforniaXml.h"
 
 #include "core/ExportFileName.h"
+#include "core/SsnText.h"
 #include "platform/data/globals.h"
 #include "platform/data/records/JCHeader.h"
 #include "platform/runtime/files.h"
@@ -32,10 +33,9 @@ std::string joined(const std::string& a, const std::string& sep, const std::stri
 }  // namespace
 
 std::string california_identification(std::int64_t ssn, bool may_see, bool masked) {
-    std::string n = may_see && ssn > 0 ? std::to_string(ssn) : std::string();
-    if (n.size() < 9) n.insert(0, 9 - n.size(), '0');
-    if (n.size() == 9 && masked) n = "00000" + n.substr(5, 4);
-    return n;
+    const std::int64_t shown = may_see ? ssn : 0;
+    return masked ? core::SsnMasked(shown, "00000", core::NoSsn::Zeros)
+                  : core::SsnDigits(shown, core::NoSsn::Zeros);
 }
 
 CaliforniaPayroll::CaliforniaPayroll(const SystemsRecord& company, std::uint32_t payroll_number, Day week_end,

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/SsnText.h"
 #include "platform/data/globals.h"
 #include "platform/data/records/PRDed.h"
 #include "platform/data/records/PRDetail.h"
@@ -701,10 +702,10 @@ class CertificationRun final : public CertifiedRun {
     void describe_worker() {
         info_.clear();
         if (may_see_ids_) {
-            const std::string ssn = format_integer(PRE.SSN, "@p###-##-####p");
-            if (PRLIM.PRIORYEAR == 0 && PRE.SSN != 0) info_ = "SSN: " + ssn;
+            if (PRLIM.PRIORYEAR == 0 && core::IsSsn(PRE.SSN)) info_ = "SSN: " + core::SsnFormatted(PRE.SSN);
             if (PRLIM.PRIORYEAR == 1) info_ = "ID: " + std::to_string(PRE.EmployeeID);
-            if (PRLIM.PRIORYEAR == 2 && PRE.SSN != 0) info_ = "SSN: xxx-xx-" + ssn.substr(7, 4);
+            if (PRLIM.PRIORYEAR == 2 && core::IsSsn(PRE.SSN))
+                info_ = "SSN: " + core::SsnMasked(PRE.SSN, "xxx-xx-");
         }
         const auto add = [this](const std::string& part) { info_ = clip(info_) + "  |  " + part; };
         if (PRLIM.INCLUDEPERSONALDATA != 0 && !PRE.Sex.clip().empty()) add(PRE.Sex.clip());

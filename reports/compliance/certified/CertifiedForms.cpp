@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/SsnText.h"
 #include "platform/data/globals.h"
 #include "platform/data/records/PREmp.h"
 #include "platform/data/records/PREmpS.h"
@@ -499,13 +500,14 @@ class FormRun final : public CertifiedRun {
     void identify_employee() {
         std::string id;
         if (may_see_ids_ && (PRLIM.PRIORYEAR == 1 || PRE.SSN != 0)) {
-            const std::string ssn = format_integer(PRE.SSN, "@p###-##-####p");
             if (PRLIM.PRIORYEAR == 1)
                 id = std::to_string(PRE.EmployeeID);
             else if (form_.type == kTypeWh347)  // full or masked: the form shows the last four digits
-                id = ssn.substr(7, 4);
+                id = core::SsnMasked(PRE.SSN, "");
             else
-                id = PRLIM.PRIORYEAR == 2 ? "xxx-xx-" + ssn.substr(7, 4) : ssn;
+                id = core::SsnText(PRE.SSN,
+                                   PRLIM.PRIORYEAR == 2 ? core::SsnShown::LastFour : core::SsnShown::Full,
+                                   core::NoSsn::Blank, "xxx-xx-");
         }
         const std::string name = PRE.FullName.clip() + "  (" + id + ")";
         employee_block_ = {"", name, ""};

@@ -1,5 +1,6 @@
 #include "reports/compliance/certified/CsvExport.h"
 
+#include "core/SsnText.h"
 #include "platform/data/globals.h"
 #include "platform/data/records/JCHeader.h"
 #include "platform/data/records/PRDed.h"
@@ -34,8 +35,7 @@ std::string csv_quoted(std::string_view value) {
 std::string csv_row(const CsvWorker& w, const CraftBlock& b, const PaycheckFigures& f,
                     const Decimal& social_security, const Decimal& medicare) {
     // Only the last four digits of the nine-digit number, leading zeros kept.
-    std::string ssn = "000-00-";
-    if (w.may_see_ssn) ssn += format_integer(w.ssn, "@n09").substr(5, 4);
+    const std::string ssn = w.may_see_ssn ? core::SsnMasked(w.ssn, "000-00-", core::NoSsn::Zeros) : "000-00-";
     std::string row;
     for (const std::string& text : {w.first, w.middle, w.last, ssn, w.craft, w.craft_text})
         row += (row.empty() ? "" : ",") + csv_quoted(clip(text));
@@ -149,7 +149,7 @@ std::string csv_b_row(const ExportRow& r) {
     f[6] = PRE.LastName.clip();
     f[7] = PRE.Suffix.clip();
     f[9] = date_text(PRE.BirthDate);
-    f[10] = ssn == 0 ? std::string() : format_integer(ssn, "@p###-##-####p");
+    f[10] = core::SsnFormatted(ssn);
     f[11] = PRE.FedMaritalStatus.clip().starts_with("M") ? "M" : "S";
     f[12] = PRE.FedExempt.value().to_string();
     f[13] = ethnicity;

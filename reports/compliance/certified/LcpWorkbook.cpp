@@ -7,6 +7,7 @@
 #include <optional>
 #include <variant>
 
+#include "core/SsnText.h"
 #include "platform/data/globals.h"
 #include "platform/data/records/PRDed.h"
 #include "platform/data/records/PRDetail.h"
@@ -52,10 +53,9 @@ const std::vector<LcpColumn>& lcp_columns() {
             {5, "Check Number", [](const LcpPaycheck& p) { return lcp_text(p.check_number); }},
             {6, "SSN",
              [](const LcpPaycheck& p) -> LcpCell {
-                 if (p.ssn == 0) return {};
-                 std::string ssn = format_integer(p.ssn, "@p###-##-####p");
-                 if (!p.may_see_ssn) ssn = "***-**" + ssn.substr(std::min<std::size_t>(6, ssn.size()));
-                 return ssn;
+                 if (!core::IsSsn(p.ssn)) return {};
+                 return core::SsnText(p.ssn, p.may_see_ssn ? core::SsnShown::Full : core::SsnShown::LastFour,
+                                      core::NoSsn::Blank, "***-**-");
              }},
             {7, "Employee ID", [](const LcpPaycheck& p) { return LcpCell{std::to_string(p.employee)}; }},
             {8, "Craft ID", [](const LcpPaycheck& p) { return lcp_text(p.craft); }},

@@ -11,6 +11,7 @@
 #include "core/EmployeeWalk.h"
 #include "core/ProcedureRegistration.h"
 #include "core/ReportRun.h"
+#include "core/SsnText.h"
 #include "platform/data/globals.h"
 #include "platform/data/records/JCHeader.h"
 #include "platform/data/records/LimList.h"
@@ -230,8 +231,10 @@ class PrintMonthlyProgressReport final : public core::ReportRun {
             if (show_ids_) {
                 row.ssn_display = std::to_string(PRE.EmployeeID);
             } else if (PRE.SSN != 0) {
-                const std::string full = format_integer(may_see_ssn ? PRE.SSN : 0, "@p###-##-####p");
-                row.ssn_display = PRLIM.PRIORYEAR == 2 ? "###-##-" + full.substr(7, 4) : full;
+                row.ssn_display =
+                    core::SsnText(may_see_ssn ? PRE.SSN : 0,
+                                  PRLIM.PRIORYEAR == 2 ? core::SsnShown::LastFour : core::SsnShown::Full,
+                                  core::NoSsn::Zeros, "###-##-");
             }
             row.hired = PRE.HireDate;
             row.rate = PRE.RegularRate;

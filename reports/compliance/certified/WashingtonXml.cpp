@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <tuple>
 
+#include "core/SsnText.h"
 #include "platform/components/xml_document.h"
 #include "platform/data/globals.h"
 #include "platform/data/records/JCHeader.h"
@@ -118,9 +119,8 @@ std::string WashingtonPayroll::save(const std::string& path, Day week_end, bool 
             e.child("firstName", PRE.FirstName.clip());
             if (!PRE.Middle.clip().empty()) e.child("midName", PRE.Middle.clip().substr(0, 1));
             e.child("lastName", PRE.LastName.clip());
-            std::string ssn = may_see_ids && PRE.SSN > 0 ? std::to_string(PRE.SSN) : std::string();
-            if (ssn.size() == 9 && PRLIM.PRIORYEAR == 2) ssn = "xxxxx" + ssn.substr(5, 4);
-            e.child("ssn", ssn);
+            const std::int64_t ssn = may_see_ids ? PRE.SSN : 0;
+            e.child("ssn", PRLIM.PRIORYEAR == 2 ? core::SsnMasked(ssn, "xxxxx") : core::SsnDigits(ssn));
             e.child("ethnicity", ethnicity_text(PRE.EthnicCode.clip(), labels));
             e.child("gender", PRE.Sex.clip().substr(0, 1));
             e.child("veteranStatus", PRE.VETERAN == 1 ? "Y" : "N");

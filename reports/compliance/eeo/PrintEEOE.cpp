@@ -10,6 +10,7 @@
 
 #include "core/AccessRights.h"
 #include "core/ProcedureRegistration.h"
+#include "core/SsnText.h"
 #include "platform/data/globals.h"
 #include "platform/data/records/PREmp.h"
 #include "platform/data/records/PRLimits.h"
@@ -147,7 +148,7 @@ class PrintEEOE final : public UtilizationRun {
             row_ = &r;
             name_ = cut(shown_as.full_name, 30);
             last_worked_ = shown_as.last_worked;
-            ssn_ = ssn_text(shown_as.ssn);
+            ssn_ = ssn_shown(shown_as.ssn);
             cells_.fill(Decimal(0));
             const EmployeeClass& e = employees_.of(r.employee);
             if (e.sex != Sex::None && e.race != kNoGroup) {
@@ -169,18 +170,15 @@ class PrintEEOE final : public UtilizationRun {
 
   private:
     // Full, masked or the last four digits, for a user who may see them; blank otherwise.
-    std::string ssn_text(std::int32_t ssn) const {
-        if (ssn == 0 || !may_see_ssn_) return "";
-        std::string digits = std::to_string(ssn);
-        if (digits.size() < 9) digits.insert(0, 9 - digits.size(), '0');
-        const std::string last4 = digits.substr(digits.size() - 4);
+    std::string ssn_shown(std::int32_t ssn) const {
+        if (!may_see_ssn_) return "";
         switch (PRLIM.INCLUDEPERSONALDATA) {
             case 0:
-                return digits.substr(0, 3) + "-" + digits.substr(3, 2) + "-" + last4;
+                return core::SsnFormatted(ssn);
             case 1:
-                return "###-##-" + last4;
+                return core::SsnMasked(ssn, "###-##-");
             case 2:
-                return last4;
+                return core::SsnMasked(ssn, "");
             default:
                 return "";
         }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/ProcedureRegistration.h"
+#include "core/SsnText.h"
 #include "platform/data/file_manager.h"
 #include "platform/data/globals.h"
 #include "platform/data/records/PREmp.h"
@@ -145,7 +146,7 @@ class PrintFormBA11 final : public BoardFormReport {
         show("?PRP:EARNINGSYEAR", [year] { return Value(static_cast<long long>(year)); });
         show("?PRLIM:JOBFROM", [] { return Value(PRLIM.JobFrom.clip()); });
         show("?PRLIM:LABELFORMAT", [period] { return Value(period); });
-        show("?PRE:SSN", [] { return Value(ssn_text(PRE.SSN)); });
+        show("?PRE:SSN", [] { return Value(core::SsnFormatted(PRE.SSN, core::NoSsn::Zeros)); });
         show("?PRE:FULLNAME", [] { return Value(cut(board_name(), 50)); });
         for (int i = 0; i < kAmounts; ++i)
             show("?AMOUNT8_" + std::to_string(i + 1),
@@ -153,7 +154,7 @@ class PrintFormBA11 final : public BoardFormReport {
         auto& employees = Access_PREmp();
         employees.Set(PRE_KEYEMPLOYEENAME);
         while (employees.Next() == data::Level::Benign) {
-            if (ssn_text(PRE.SSN).substr(9) != "30") continue;
+            if (!core::IsSsn(PRE.SSN) || PRE.SSN % 100 != 30) continue;
             Access_PRPrior().Clear();
             PRP.EmployeeID = PRE.EmployeeID;
             PRP.EarningsYear = static_cast<std::uint16_t>(year);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/ProcedureRegistration.h"
+#include "core/SsnText.h"
 #include "platform/data/file_manager.h"
 #include "platform/data/globals.h"
 #include "platform/data/records/PRDetail.h"
@@ -269,7 +270,7 @@ class PrintFormBA3 final : public BoardFormReport {
             PRE.EmployeeID = r.employee;
             if (Access_PREmp().TryFetch(PRE_KEYEMPLOYEEID) != data::Level::Benign) continue;
             row_ = &r;
-            ssn_ = ssn_text(PRE.SSN);
+            ssn_ = core::SsnFormatted(PRE.SSN, core::NoSsn::Zeros);
             name_ = cut(board_name(), 50);
             print("?DETAIL");
         }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/ProcedureRegistration.h"
+#include "core/SsnText.h"
 #include "platform/data/file_manager.h"
 #include "platform/data/globals.h"
 #include "platform/data/records/PREmp.h"
@@ -101,7 +102,7 @@ class PrintFormBA6a final : public BoardFormReport {
     void print_form() override {
         const int year = PRLIM.W2YEAR;
         show("?PRLIM:JOBFROM", [] { return Value(PRLIM.JobFrom.clip()); });
-        show("?PRE:SSN", [] { return Value(ssn_text(PRE.SSN)); });
+        show("?PRE:SSN", [] { return Value(core::SsnFormatted(PRE.SSN, core::NoSsn::Zeros)); });
         show("?LOC:EMPLOYEENAME", [] { return Value(cut(board_name(), 40)); });
         show("?PRE:ADDRESS1", [] { return Value(cut(PRE.Address1.clip(), 30)); });
         show("?PRE:ADDRESS2", [] { return Value(cut(PRE.Address2.clip(), 30)); });

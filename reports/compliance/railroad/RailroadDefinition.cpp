@@ -98,12 +98,6 @@ std::string board_name() {
     return name;
 }
 
-std::string ssn_text(std::int32_t ssn) {
-    std::string digits = std::to_string(ssn < 0 ? -static_cast<long long>(ssn) : static_cast<long long>(ssn));
-    if (digits.size() < 9) digits.insert(0, 9 - digits.size(), '0');
-    return digits.substr(0, 3) + "-" + digits.substr(3, 2) + "-" + digits.substr(5);
-}
-
 namespace {
 
 constexpr const char* kRuiaSection = "Railroad Unemployment";

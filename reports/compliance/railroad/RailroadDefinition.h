@@ -69,8 +69,6 @@ AddressBlock company_address_block();
 // "Last, First M" (the first non-blank character of the middle name; a blank after First when
 // there is none), from the PREmp buffer.
 std::string board_name();
-// ###-##-#### with leading zeros.
-std::string ssn_text(std::int32_t ssn);
 
 // The Railroad Unemployment Insurance Act's figures of a year, as the Board notifies them: the
 // monthly compensation base and the employer's contribution rate (percent). Kept per year in the

@@ -251,7 +251,7 @@ class PrintPRUnionReport final : public MonthEndUnionRun {
                 line.id_name = text_with_id(k.employee.full_name, (track_premium() ? 22 : 27), id);
                 line.fringe_text = text_with_id(fringe_name(k.tx.FringeID), (track_premium() ? 12 : 17),
                                                 std::to_string(k.tx.FringeID));
-                line.ssn = ssn_text(k.employee, "###-##-");
+                line.ssn = ssn_column(k.employee, "###-##-");
             }
             line.figures += f;
             line.amount += k.tx.AMOUNT;

@@ -310,7 +310,7 @@ class PrintPRUnionSummary final : public MonthEndUnionRun {
             const UnionEmployee& e = employee(id);
             employee_id_ = std::to_string(id);
             employee_name_ = e.full_name;
-            ssn_ = ssn_text(e, "***-**-");
+            ssn_ = ssn_column(e, "***-**-");
             employee_line_ = lines_[{table, id}];
             table_line_.add(employee_line_);
             print_bar("?TABLEDETAIL");

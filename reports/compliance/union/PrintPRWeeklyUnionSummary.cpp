@@ -11,6 +11,7 @@
 #include "core/ProcedureRegistration.h"
 #include "core/ReportLimitLines.h"
 #include "core/ReportServer.h"
+#include "core/SsnText.h"
 #include "platform/data/globals.h"
 #include "platform/data/records/PRDed.h"
 #include "platform/data/records/PRDetail.h"
@@ -379,10 +380,10 @@ class PrintPRWeeklyUnionSummary final : public core::ReportRun {
         e.union_id = union_id;
         e.name = cut(PRE.FullName.clip(), 40);
         e.sort_text = weekly_sort_text(PRE.LastName.clip(), PRE.FirstName.clip(), PRE.Middle.clip());
-        if (PRE.SSN != 0 && see_ssn_ && PRLIM.INCLUDEOTHER < 2) {
-            const std::string full = trim(format_integer(PRE.SSN, "@p###-##-####p"));
-            e.ssn = PRLIM.INCLUDEOTHER == 1 ? "xxx-xx-" + full.substr(full.size() - 4) : full;
-        }
+        if (see_ssn_ && PRLIM.INCLUDEOTHER < 2)
+            e.ssn = core::SsnText(PRE.SSN,
+                                  PRLIM.INCLUDEOTHER == 1 ? core::SsnShown::LastFour : core::SsnShown::Full,
+                                  core::NoSsn::Blank, "xxx-xx-");
         entries_.push_back(std::move(e));
         return entries_.back();
     }

@@ -5,6 +5,7 @@
 
 #include "core/AccessRights.h"
 #include "core/ReportLimitLines.h"
+#include "core/SsnText.h"
 #include "platform/data/globals.h"
 #include "platform/data/records/JCHeader.h"
 #include "platform/data/records/PRDetail.h"
@@ -511,14 +512,14 @@ bool MonthEndUnionRun::gather_dated(const std::function<void(const KeptTransacti
     return true;
 }
 
-std::string MonthEndUnionRun::ssn_text(const UnionEmployee& e, std::string_view last_four_mask) const {
+std::string MonthEndUnionRun::ssn_column(const UnionEmployee& e, std::string_view last_four_mask) const {
     switch (PRLIM.INCLUDEOTHER) {
         case 0:
-        case 1: {
-            if (e.ssn == 0 || !see_ssn_) return {};
-            const std::string full = trim(format_integer(e.ssn, "@p###-##-####p"));
-            return PRLIM.INCLUDEOTHER == 0 ? full : std::string(last_four_mask) + last_four(full);
-        }
+        case 1:
+            if (!see_ssn_) return {};
+            return core::SsnText(e.ssn,
+                                 PRLIM.INCLUDEOTHER == 0 ? core::SsnShown::Full : core::SsnShown::LastFour,
+                                 core::NoSsn::Blank, last_four_mask);
         case 3: {
             if (PRLIM.OTHERINCOME < 1 || PRLIM.OTHERINCOME > 15) return {};
             const std::string value = e.user_fields[PRLIM.OTHERINCOME - 1];

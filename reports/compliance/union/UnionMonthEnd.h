@@ -94,7 +94,7 @@ class MonthEndUnionRun : public core::ReportRun {
     PayFigures figures_of(const Paycheck& p, std::uint16_t table, bool amount_hours) const;
 
     // The social security column of an employee: "***-**-" or "###-##-" before the last four.
-    std::string ssn_text(const UnionEmployee& e, std::string_view last_four_mask) const;
+    std::string ssn_column(const UnionEmployee& e, std::string_view last_four_mask) const;
     // "SSN", or the caption of the user-defined field the definition prints instead.
     const std::string& ssn_heading() const { return ssn_heading_; }
 

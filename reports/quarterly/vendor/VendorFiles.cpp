@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdio>
 
+#include "core/SsnText.h"
 #include "platform/runtime/files.h"
 #include "platform/runtime/text.h"
 
@@ -224,11 +225,6 @@ std::string PayRate(const PREmpRecord& e) {
     if (type == "Salary") return VendorAmount(e.YearlySalary);
     return {};
 }
-std::string NineDigits(std::int32_t ssn) {
-    char text[16];
-    std::snprintf(text, sizeof text, "%09d", ssn < 0 ? 0 : ssn);
-    return text;
-}
 struct EmpField {
     int number;
     std::string (*value)(const EmpSource&);
@@ -237,7 +233,7 @@ constexpr EmpField kEmpFields[] = {
     {2, [](const EmpSource& s) { return VendorText(s.e.FirstName.clip()); }},
     {3, [](const EmpSource& s) { return VendorText(s.e.Middle.clip()); }},
     {4, [](const EmpSource& s) { return VendorText(s.e.LastName.clip()); }},
-    {6, [](const EmpSource& s) { return NineDigits(s.e.SSN); }},
+    {6, [](const EmpSource& s) { return core::SsnDigits(s.e.SSN, core::NoSsn::Zeros); }},
     {7, [](const EmpSource& s) { return VendorText(s.e.Address1.clip()); }},
     {8, [](const EmpSource& s) { return VendorText(s.e.City.clip()); }},
     {11, [](const EmpSource& s) { return VendorText(s.e.State.clip()); }},

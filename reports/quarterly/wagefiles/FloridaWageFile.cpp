@@ -3,6 +3,7 @@
 #include <set>
 #include <utility>
 
+#include "core/SsnText.h"
 #include "core/W2ErrorQ.h"
 #include "platform/data/file_manager.h"
 #include "platform/data/globals.h"
@@ -98,7 +99,7 @@ WageFileEnd WriteFloridaWageFile(const WageFileInput& in) {
             PRE = PREmpRecord{};
             PRE.EmployeeID = w.id;
         }
-        const std::string ssn = std::to_string(PRE.SSN < 0 ? 0 : PRE.SSN);
+        const std::string ssn = core::SsnDigits(PRE.SSN, core::NoSsn::Zeros);
         const std::string first = cut(WithoutFirstPeriod(upper(PRE.FirstName.clip())), 15);
         const std::string last = cut(WithoutFirstPeriod(upper(PRE.LastName.clip())), 20);
         WageValues rs;
@@ -110,15 +111,14 @@ WageFileEnd WriteFloridaWageFile(const WageFileInput& in) {
                    {"period", period},
                    {"taxid", er.state_tax_id}};
         rs.amount = {{"State Gross Wages", w.gross}, {"Unemployment Wages", w.unemployment}};
-        const std::string ssn9 = std::string(ssn.size() < 9 ? 9 - ssn.size() : 0, '0') + ssn;
-        if (!work.write(kFloridaRecords[2], rs, ssn9, "employee " + std::to_string(w.id))) continue;
+        if (!work.write(kFloridaRecords[2], rs, ssn, "employee " + std::to_string(w.id))) continue;
         total_gross += w.gross;
         total_unemployment += w.unemployment;
         if (clip(first).empty())
-            work.add_error(ssn9, "Employee First Name [Position 19 through 33]",
+            work.add_error(ssn, "Employee First Name [Position 19 through 33]",
                            "[" + left_justify(first, 15) + "]", "RS");
         if (clip(last).empty())
-            work.add_error(ssn9, "Employee Last Name [Position 49 through 68]",
+            work.add_error(ssn, "Employee Last Name [Position 49 through 68]",
                            "[" + left_justify(last, 20) + "]", "RS");
         // Counted in a month when paid for the pay period including its 12th.
         const int pay_periods = static_cast<int>(PRE.PayPeriods.to_int64());

@@ -1,6 +1,7 @@
 // The Massachusetts quarterly wage report: A (transmitter), E (employer), one S per employee with
 // Massachusetts gross wages in the quarter, T (totals) and F (final), 275 characters each
 // followed by CR LF.
+#include "core/SsnText.h"
 #include "core/W2ErrorQ.h"
 #include "platform/data/records/PREmp.h"
 #include "platform/runtime/text.h"
@@ -100,8 +101,7 @@ WageFileEnd WriteMassachusettsWageFile(const WageFileInput& in) {
             PRE = PREmpRecord{};
             PRE.EmployeeID = w.id;
         }
-        const std::string ssn = std::to_string(PRE.SSN < 0 ? 0 : PRE.SSN);
-        const std::string ssn9 = std::string(ssn.size() < 9 ? 9 - ssn.size() : 0, '0') + ssn;
+        const std::string ssn = core::SsnDigits(PRE.SSN, core::NoSsn::Zeros);
         const std::string first = cut(WithoutFirstPeriod(upper(PRE.FirstName.clip())), 15);
         const std::string last = cut(WithoutFirstPeriod(upper(PRE.LastName.clip())), 20);
         const std::string middle = cut(WithoutFirstPeriod(upper(PRE.Middle.clip())), 15);
@@ -117,14 +117,14 @@ WageFileEnd WriteMassachusettsWageFile(const WageFileInput& in) {
                   {"termmonth", PRE.TerminationDate ? two_digits(month_of(PRE.TerminationDate)) : "00"},
                   {"termyear", PRE.TerminationDate ? two_digits(year_of(PRE.TerminationDate)) : "00"}};
         s.amount = {{"State Gross Wages", w.gross}};
-        if (!work.write(kMassachusettsRecords[2], s, ssn9, "employee " + std::to_string(w.id))) continue;
+        if (!work.write(kMassachusettsRecords[2], s, ssn, "employee " + std::to_string(w.id))) continue;
         total += w.gross;
         ++count;
         if (clip(first).empty())
-            work.add_error(ssn9, "Employee First Name [Position 31 through 42]",
+            work.add_error(ssn, "Employee First Name [Position 31 through 42]",
                            "[" + left_justify(first, 15) + "]", "S");
         if (clip(last).empty())
-            work.add_error(ssn9, "Employee Last Name [Position 11 through 30]",
+            work.add_error(ssn, "Employee Last Name [Position 11 through 30]",
                            "[" + left_justify(last, 20) + "]", "S");
     }
     WageValues totals;

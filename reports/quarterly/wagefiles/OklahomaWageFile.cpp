@@ -3,6 +3,7 @@
 // each month), 275 characters each followed by CR LF.
 #include <map>
 
+#include "core/SsnText.h"
 #include "platform/data/file_manager.h"
 #include "platform/data/globals.h"
 #include "platform/data/records/LimList.h"
@@ -142,7 +143,7 @@ WageFileEnd WriteOklahomaWageFile(const WageFileInput& in) {
             flag = flag || mark.second;
         }
         if (w.gross.is_zero() && w.unemployment.is_zero()) continue;
-        const std::string ssn = std::to_string(e.SSN < 0 ? 0 : e.SSN);
+        const std::string ssn = core::SsnDigits(e.SSN, core::NoSsn::Zeros);
         WageValues s;
         s.text = {
             {"ssn", ssn},

@@ -214,6 +214,24 @@ TEST_F(W2RunTest, TheFileFindsItsErrorsAndAFailedCopyLeavesNoFile) {
     for (const auto& left : qal::testing::run_folders_left()) EXPECT_NE(left.filename().string(), "W2.txt") << left;
 }
 
+// Box a of a paper W-2 reads "Applied For" while the employee has no number, full and masked copies
+// alike; a negative stored figure is no number either.
+TEST_F(W2RunTest, BoxAReadsAppliedForWithoutANumber) {
+    PRE.EmployeeID = 1;
+    ASSERT_EQ(Access_PREmp().TryFetch(PRE_KEYEMPLOYEEID), data::Level::Benign);
+    for (const std::int32_t none : {0, -123450001}) {
+        PRE.SSN = none;
+        W2Record r;
+        FillIdentity(r, true);
+        EXPECT_EQ(r.W2SSN.clip(), "Applied For") << none;
+        EXPECT_EQ(r.W2SSNMASKED.clip(), "Applied For") << none;
+        r = W2Record{};
+        FillIdentity(r, false);
+        EXPECT_EQ(r.W2SSN.clip(), "") << none;
+        EXPECT_EQ(r.W2SSNMASKED.clip(), "XXX-XX-") << none;
+    }
+}
+
 TEST_F(W2RunTest, AUserWithoutTheSsnRightPrintsBlankNumbersAndIsRefusedTheFile) {
     set_user(false);
     const auto id = add_definition([] { PRLIM.INCLUDEGL = 1; });

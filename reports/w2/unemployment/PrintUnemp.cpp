@@ -18,6 +18,7 @@
 #include "core/AccessRights.h"
 #include "core/ProcedureRegistration.h"
 #include "core/ReportRun.h"
+#include "core/SsnText.h"
 #include "platform/data/globals.h"
 #include "platform/data/records/GLFISCAL.h"
 #include "platform/data/records/PRDetail.h"
@@ -564,8 +565,7 @@ class PrintUnemp final : public core::ReportRun {
             }
             // An employee without wages is not listed; his taxable wages stay in the totals.
             if (wages_.is_zero()) continue;
-            const std::string number = e->ssn != 0 ? format_integer(e->ssn, "@p###-##-####p") : std::string();
-            ssn_ = ssn_right_ ? number : std::string();
+            ssn_ = ssn_right_ ? core::SsnFormatted(e->ssn) : std::string();
             print("?DETAIL");
             export_row("\t" + ssn_ + "\t" + e->full_name + "\t" +
                        export_number(Decimal(weeks_worked_), "@n13") + "\t" + e->hours.to_string(2) + "\t" +

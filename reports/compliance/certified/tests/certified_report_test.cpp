@@ -9,6 +9,7 @@
 #include <map>
 #include <sstream>
 
+#include "core/AccessRights.h"
 #include "core/ReportRun.h"
 #include "platform/data/records/Images.h"
 #include "platform/data/records/JCEXCEPT.h"
@@ -933,6 +934,40 @@ TEST_F(CertifiedReportTest, TheWashingtonFileMergesAWorkersBlocks) {
     const std::string gross =
         sql("SELECT printf('%.2f', \"GrossPay\" / 100.0) FROM \"PRTrans\" WHERE \"EmployeeID\" = 1");
     EXPECT_NE(xml.find("<grossPay>" + gross + "</grossPay>"), std::string::npos) << gross;
+}
+
+// The Washington file's number keeps its leading zero, and a masked one shows the last four only.
+TEST_F(CertifiedReportTest, TheWashingtonFileWritesNineDigitsOrTheMaskedLastFour) {
+    JCH.JOBID = "1000";
+    ASSERT_EQ(Access_JCHeader().TryFetch(JCH_KEYJOBID), data::Level::Benign);
+    JCH.ProjectID = "WA-9";
+    ASSERT_EQ(Access_JCHeader().TryUpdate(), data::Level::Benign);
+    PRE.EmployeeID = 1;
+    ASSERT_EQ(Access_PREmp().TryFetch(PRE_KEYEMPLOYEEID), data::Level::Benign);
+    PRE.SSN = 12345678;
+    ASSERT_EQ(Access_PREmp().TryUpdate(), data::Level::Benign);
+    USR = UserFileRecord{};
+    USR.USERID = UserID.str();
+    const bool known = Access_UserFile().TryFetch(USR_KEYUSERID) == data::Level::Benign;
+    USR.ViewConfidential = 1;
+    ASSERT_EQ(known ? Access_UserFile().TryUpdate() : Access_UserFile().TryInsert(), data::Level::Benign);
+    ASSERT_TRUE(core::UserHasRight(&UserFileRecord::ViewConfidential));
+    LauncherScope launcher([](const LaunchRequest&) { return LaunchResult{}; });
+    for (const auto& [info, ssn] :
+         {std::pair{"Full SSN", "<ssn>012345678</ssn>"}, std::pair{"Masked SSN", "<ssn>xxxxx5678</ssn>"}}) {
+        qal::testing::TempFolder folder;
+        const std::uint32_t id = add_definition(std::string("Washington ") + info, [&](WindowDriver& d) {
+            d.choose("?PRLIM:REPORTTYPE", "Form WH-347");
+            d.type("?PRLIM:DATEFROM", "6/14/2024");
+            d.choose("?PRLIM:PRIORYEAR", info);
+            d.choose("?LOC:EXPORTTYPE", 6);  // "XML (WA L&I)"
+            d.type("?PRLIM:W2FILENAME", folder.path().string());
+        });
+        print(id);
+        std::ifstream in(folder.path() / "_WA-9_061424.xml");
+        const std::string xml((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        EXPECT_NE(xml.find(ssn), std::string::npos) << info << "\n" << xml.substr(0, 2000);
+    }
 }
 
 // The upload workbook: a heading row, then one row per paycheck of the jobs with a project id,
