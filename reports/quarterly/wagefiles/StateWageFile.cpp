@@ -242,6 +242,19 @@ void WageFileWork::add_error(const std::string& id, const std::string& reference
     core::W2ErrorQ::Add(std::move(r));
 }
 
+void WageFileWork::add_blank(const std::string& id, const WageRecordLayout& layout, const char* source,
+                             const std::string& name, const std::string& entry) {
+    for (const WageField& f : layout.fields) {
+        if (std::string_view(f.source) != source) continue;
+        add_error(id,
+                  name + " [Position " + std::to_string(f.from) + " through " +
+                      std::to_string(f.from + f.width - 1) + "]",
+                  entry.empty() ? "[" + std::string(static_cast<std::size_t>(f.width), ' ') + "]" : entry,
+                  layout.kind);
+        return;
+    }
+}
+
 std::string WageFileWork::bytes() const {
     std::string out;
     for (const auto& r : records_) out += r + "\r\n";

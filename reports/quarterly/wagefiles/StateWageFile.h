@@ -130,6 +130,10 @@ class WageFileWork {
     // An error row of the list: reference, entry, record kind and the id it is about.
     void add_error(const std::string& id, const std::string& reference, const std::string& entry,
                    const std::string& kind, const std::string& description = {});
+    // The error row of a mandatory field left blank, named with its positions in the layout; the
+    // entry shows the blank field unless one is given.
+    void add_blank(const std::string& id, const WageRecordLayout& layout, const char* source,
+                   const std::string& name, const std::string& entry = {});
 
     std::string bytes() const;
 
