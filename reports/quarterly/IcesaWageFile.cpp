@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 #include <set>
+#include <span>
 #include <utility>
 
 #include "core/AccessRights.h"
@@ -10,18 +11,18 @@
 #include "core/W2ErrorQ.h"
 #include "platform/data/file_manager.h"
 #include "platform/data/records/PRDetail.h"
-#include "platform/data/records/PRLimits.h"
 #include "platform/data/records/PREmp.h"
+#include "platform/data/records/PRLimits.h"
 #include "platform/data/records/PRPriorS.h"
 #include "platform/data/records/PRState.h"
 #include "platform/data/records/Systems.h"
 #include "platform/data/records/UserFile.h"
-#include "platform/runtime/fixed_width.h"
 #include "platform/runtime/message.h"
 #include "platform/runtime/procedures.h"
 #include "platform/runtime/text.h"
 #include "reports/quarterly/PayPeriodTwelfth.h"
 #include "reports/quarterly/WageFileOutput.h"
+#include "reports/quarterly/wagefiles/StateWageFile.h"
 
 namespace qal::reports {
 
@@ -63,44 +64,195 @@ std::string zero_filled(std::uint64_t v, std::size_t width) {
     return s.size() >= width ? s : std::string(width - s.size(), '0') + s;
 }
 
-// One record being laid out; the first value that does not fit is remembered.
-class IcesaRecord {
-  public:
-    IcesaRecord(char kind, std::string& refused) : refused_(refused) { r_[0] = kind; }
-    // Text from position `from` (counting from 1), ASCII, cut or blank-filled to width.
-    void text(std::size_t from, std::size_t width, std::string_view value, bool in_upper = false) {
-        std::string why;
-        r_.replace(from - 1, width, fixed_text(value, width, in_upper, &why));
-        if (!why.empty()) refuse(why);
-    }
-    void upper_text(std::size_t from, std::size_t width, std::string_view value) {
-        text(from, width, value, true);
-    }
-    // Whole cents, zero-filled, no sign and no point.
-    void amount(std::size_t from, std::size_t width, const Decimal& value, std::string_view what) {
-        if (value.sign() < 0)
-            return refuse("The " + std::string(what) + " " + value.to_string(2) + " is negative.");
-        const Decimal cents = value.rounded(2) * Decimal(100);
-        const std::string digits = zero_filled(static_cast<std::uint64_t>(cents.to_int64()), width);
-        if (cents.overflowed() || digits.size() > width)
-            return refuse("The " + std::string(what) + " " + value.to_string(2) +
-                          " is too large for the file.");
-        text(from, width, digits);
-    }
-    void count(std::size_t from, std::size_t width, std::uint64_t value, std::string_view what) {
-        const std::string digits = zero_filled(value, width);
-        if (digits.size() > width) return refuse("The " + std::string(what) + " is too large for the file.");
-        text(from, width, digits);
-    }
-    void refuse(std::string why) {
-        if (refused_.empty()) refused_ = std::move(why);
-    }
-    const std::string& str() const { return r_; }
+// The records' tables. An amount or count is named by the words its refusal uses; an employee's
+// amounts are "... of" the employee.
+using quarterly::WageField;
+using quarterly::WageRecordLayout;
+using F = quarterly::WageFill;
+constexpr int kLength = static_cast<int>(kIcesaRecordLength);
 
-  private:
-    std::string r_ = std::string(kIcesaRecordLength, ' ');
-    std::string& refused_;
+constexpr WageField kIcesaA[] = {
+    {1, 1, F::AsGiven, "=A"},
+    {2, 4, F::AsGiven, "year"},
+    {6, 9, F::AsGiven, "fein"},
+    {15, 4, F::AsGiven, "=UTAX"},
+    {24, 40, F::Upper, "name"},
+    {74, 40, F::Upper, "address"},
+    {114, 20, F::Upper, "city"},
+    {139, 2, F::Upper, "state"},
+    {154, 5, F::AsGiven, "zip5"},
+    {159, 5, F::AsGiven, "zip 6-10"},
+    {164, 30, F::AsGiven, "=HUMAN RESOURCES MGR"},
+    {194, 10, F::AsGiven, "phone"},
+    {214, 1, F::AsGiven, "=Y"},
+    {243, 8, F::AsGiven, "made"},
 };
+constexpr WageField kIcesaMarylandA[] = {
+    {1, 1, F::AsGiven, "=A"},
+    {6, 9, F::AsGiven, "fein"},
+    {24, 40, F::Upper, "name"},
+    {74, 40, F::Upper, "address"},
+    {114, 20, F::Upper, "city"},
+    {139, 2, F::Upper, "state"},
+    {154, 5, F::AsGiven, "zip5"},
+    {159, 5, F::AsGiven, "zip 6-10"},
+    {164, 30, F::AsGiven, "=HUMAN RESOURCES MGR"},
+    {194, 10, F::AsGiven, "phone"},
+};
+constexpr WageField kIcesaB[] = {
+    {1, 1, F::AsGiven, "=B"},     {2, 4, F::AsGiven, "year"},
+    {6, 9, F::AsGiven, "fein"},   {35, 4, F::AsGiven, "=UTAX"},
+    {147, 40, F::Upper, "name"},  {191, 35, F::Upper, "address from its first letter"},
+    {226, 20, F::Upper, "city"},  {246, 2, F::Upper, "state"},
+    {253, 5, F::AsGiven, "zip5"}, {258, 5, F::AsGiven, "zip 7-10"},
+};
+constexpr WageField kIcesaE[] = {
+    {1, 1, F::AsGiven, "=E"},
+    {2, 4, F::AsGiven, "year"},
+    {6, 9, F::AsGiven, "fein"},
+    {24, 40, F::Upper, "name"},
+    {74, 40, F::Upper, "address"},
+    {114, 20, F::Upper, "city"},
+    {139, 2, F::Upper, "state"},
+    {149, 5, F::AsGiven, "zip5"},
+    {154, 5, F::AsGiven, "zip 6-10"},
+    {167, 4, F::AsGiven, "=UTAX"},
+    {171, 2, F::AsGiven, "fips"},
+    {173, 12, F::AsGiven, "account"},
+    {188, 2, F::AsGiven, "quarter month"},
+    {190, 1, F::AsGiven, "=1"},
+};
+constexpr WageField kIcesaS[] = {
+    {1, 1, F::AsGiven, "=S"},
+    {2, 9, F::Zeros, "ssn"},
+    {11, 20, F::Upper, "last"},
+    {31, 12, F::Upper, "first"},
+    {43, 1, F::Upper, "middle"},
+    {44, 2, F::AsGiven, "fips"},
+    {64, 14, F::Zeros, "quarter's gross wages"},
+    {78, 14, F::Zeros, "excess wages"},
+    {92, 14, F::Zeros, "taxable wages"},
+    {143, 4, F::AsGiven, "=UTAX"},
+    {147, 15, F::AsGiven, "tax id"},
+    {212, 1, F::AsGiven, "month 1"},
+    {213, 1, F::AsGiven, "month 2"},
+    {214, 1, F::AsGiven, "month 3"},
+    {215, 2, F::AsGiven, "quarter month"},
+    {217, 4, F::AsGiven, "year"},
+};
+constexpr WageField kIcesaMarylandS[] = {
+    {1, 1, F::AsGiven, "=S"},
+    {2, 9, F::Zeros, "ssn"},
+    {11, 20, F::Upper, "last"},
+    {31, 12, F::Upper, "first"},
+    {43, 1, F::Upper, "middle"},
+    {44, 2, F::AsGiven, "fips"},
+    {64, 14, F::Zeros, "quarter's gross wages"},
+    {147, 15, F::AsGiven, "account to the right"},
+    {210, 1, F::AsGiven, "=0"},
+    {212, 1, F::AsGiven, "month 1"},
+    {213, 1, F::AsGiven, "month 2"},
+    {214, 1, F::AsGiven, "month 3"},
+    {215, 2, F::AsGiven, "quarter month"},
+    {217, 4, F::AsGiven, "year"},
+    {248, 2, F::AsGiven, "=00"},
+};
+constexpr WageField kIcesaT[] = {
+    {1, 1, F::AsGiven, "=T"},
+    {2, 7, F::Zeros, "number of employees"},
+    {9, 4, F::AsGiven, "=UTAX"},
+    {27, 14, F::Zeros, "total of the quarter's gross wages"},
+    {41, 14, F::Zeros, "total of the excess wages"},
+    {55, 14, F::Zeros, "total of the taxable wages"},
+    {82, 6, F::AsGiven, "rate"},
+    {88, 13, F::Zeros, "tax due"},
+    {227, 7, F::Zeros, "month 1's count"},
+    {234, 7, F::Zeros, "month 2's count"},
+    {241, 7, F::Zeros, "month 3's count"},
+    {248, 3, F::AsGiven, "=201"},
+    {251, 7, F::AsGiven, "=0000000"},
+};
+constexpr WageField kIcesaMarylandT[] = {
+    {1, 1, F::AsGiven, "=T"},
+    {2, 7, F::Zeros, "number of employees"},
+    {27, 14, F::Zeros, "total of the quarter's gross wages"},
+    {41, 14, F::Zeros, "total of the excess wages"},
+    {55, 14, F::Zeros, "total of the taxable wages"},
+    {82, 2, F::AsGiven, "quarter month"},
+    {84, 4, F::AsGiven, "year"},
+    {227, 7, F::Zeros, "month 1's count"},
+    {234, 7, F::Zeros, "month 2's count"},
+    {241, 7, F::Zeros, "month 3's count"},
+};
+constexpr WageField kIcesaF[] = {
+    {1, 1, F::AsGiven, "=F"},
+    {2, 10, F::Zeros, "number of employees"},
+    {12, 10, F::AsGiven, "=0000000001"},
+    {22, 4, F::AsGiven, "=UTAX"},
+    {41, 15, F::Zeros, "total of the quarter's gross wages"},
+    {71, 15, F::Zeros, "total of the taxable wages"},
+};
+constexpr WageField kIcesaMarylandF[] = {
+    {1, 1, F::AsGiven, "=F"},
+    {2, 10, F::Zeros, "number of employees"},
+    {41, 15, F::Zeros, "total of the quarter's gross wages"},
+};
+
+// A variant's records: the employer's (A, B, E; Maryland's have no B), one per employee, the
+// totals and the final record.
+struct IcesaRecords {
+    std::span<const WageRecordLayout> employer;
+    WageRecordLayout employee, totals, final;
+};
+constexpr WageRecordLayout kIcesaEmployer[] = {
+    {"A", kLength, kIcesaA}, {"B", kLength, kIcesaB}, {"E", kLength, kIcesaE}};
+constexpr WageRecordLayout kIcesaMarylandEmployer[] = {{"A", kLength, kIcesaMarylandA},
+                                                       {"E", kLength, kIcesaE}};
+constexpr IcesaRecords kIcesaGeneral{
+    kIcesaEmployer, {"S", kLength, kIcesaS}, {"T", kLength, kIcesaT}, {"F", kLength, kIcesaF}};
+constexpr IcesaRecords kIcesaMaryland{kIcesaMarylandEmployer,
+                                      {"S", kLength, kIcesaMarylandS},
+                                      {"T", kLength, kIcesaMarylandT},
+                                      {"F", kLength, kIcesaMarylandF}};
+
+const IcesaRecords& icesa_records(const IcesaInput& in) {
+    return in.state == "MD" ? kIcesaMaryland : kIcesaGeneral;
+}
+
+std::string zip_part(std::string_view zip, std::size_t from, std::size_t to) {
+    return from - 1 < zip.size() ? std::string(zip.substr(from - 1, to - from + 1)) : std::string();
+}
+
+// The employer's values of the A, B and E records.
+quarterly::WageValues icesa_employer_values(const IcesaInput& in) {
+    const std::string zip = icesa_left_justified(in.employer.zip);
+    const Day d = in.made;
+    quarterly::WageValues v;
+    v.text = {{"year", zero_filled(static_cast<std::uint64_t>(in.year), 4)},
+              {"fein", icesa_digits(in.employer.fein).substr(0, 9)},
+              {"name", in.employer.name},
+              {"address", in.employer.address},
+              {"address from its first letter", icesa_left_justified(in.employer.address)},
+              {"city", in.employer.city},
+              {"state", in.state},
+              {"zip5", zip.substr(0, std::min<std::size_t>(5, zip.size()))},
+              {"zip 6-10", zip_part(in.employer.zip, 6, 10)},
+              {"zip 7-10", zip_part(in.employer.zip, 7, 10)},
+              {"made", zero_filled(static_cast<std::uint64_t>(month_of(d)), 2) +
+                           zero_filled(static_cast<std::uint64_t>(day_of(d)), 2) +
+                           zero_filled(static_cast<std::uint64_t>(year_of(d)), 4)},
+              {"fips", std::string(fips_code(in.state))},
+              {"account", in.account},
+              {"quarter month", zero_filled(static_cast<std::uint64_t>(in.quarter * 3), 2)}};
+    std::string phone = icesa_digits(in.employer.phone);
+    phone.erase(0, std::min(phone.find_first_not_of('0'), phone.size()));  // taken as a number
+    if (phone.size() > 10)
+        v.refused["phone"] =
+            "The company's telephone number " + clip(in.employer.phone) + " has more than ten digits.";
+    else
+        v.text["phone"] = std::string(10 - phone.size(), '0') + phone;
+    return v;
+}
 
 struct IcesaTotals {
     std::uint64_t count = 0;
@@ -110,14 +262,7 @@ struct IcesaTotals {
 
 class IcesaLayout {
   public:
-    explicit IcesaLayout(const IcesaInput& in)
-        : in_(in),
-          md_(in.state == "MD"),
-          fips_(fips_code(in.state)),
-          fein_(icesa_digits(in.employer.fein).substr(0, 9)),
-          zip_(icesa_left_justified(in.employer.zip)),
-          year_(zero_filled(static_cast<std::uint64_t>(in.year), 4)),
-          quarter_month_(zero_filled(static_cast<std::uint64_t>(in.quarter * 3), 2)) {}
+    explicit IcesaLayout(const IcesaInput& in) : in_(in), records_(icesa_records(in)) {}
 
     IcesaText text() {
         IcesaText out;
@@ -139,170 +284,97 @@ class IcesaLayout {
                 if (w.worked[static_cast<std::size_t>(m)]) ++totals_.months[static_cast<std::size_t>(m)];
             ++totals_.count;
         }
-        add(a_record());
-        if (!md_) add(b_record());
-        add(e_record());
-        for (const IcesaWorker& w : in_.workers) add(s_record(w));
-        add(t_record());
-        out.text += f_record();  // the last record has no line end
+        const quarterly::WageValues employer = icesa_employer_values(in_);
+        for (const WageRecordLayout& layout : records_.employer) add(layout, employer);
+        for (const IcesaWorker& w : in_.workers)
+            add(records_.employee, worker_values(w, employer), worker_name(w));
+        const quarterly::WageValues totals = totals_values(employer);
+        add(records_.totals, totals);
+        add(records_.final, totals);
         if (!refused_.empty()) {
             out.refused = refused_;
-            out.text.clear();
             return out;
         }
-        out.text = std::move(text_) + out.text;
+        text_.resize(text_.size() - 2);  // the last record has no line end
+        out.text = std::move(text_);
         return out;
     }
 
   private:
-    void add(const std::string& record) { text_ += record + "\r\n"; }
+    static std::string worker_name(const IcesaWorker& w) { return clip(w.first) + " " + clip(w.last); }
 
-    std::string phone() {
-        std::string d = icesa_digits(in_.employer.phone);
-        d.erase(0, std::min(d.find_first_not_of('0'), d.size()));  // taken as a number
-        if (d.size() > 10) {
-            if (refused_.empty())
-                refused_ = "The company's telephone number " + clip(in_.employer.phone) +
-                           " has more than ten digits.";
-            return std::string(10, '0');
+    // Adds the record, or keeps the first refusal of the file in words.
+    void add(const WageRecordLayout& layout, const quarterly::WageValues& values,
+             const std::string& who = {}) {
+        const quarterly::WageRecordText r = quarterly::LayOutWageRecord(layout, values);
+        if (!r.refused) {
+            text_ += r.line + "\r\n";
+            return;
         }
-        return std::string(10 - d.size(), '0') + d;
-    }
-
-    std::string a_record() {
-        IcesaRecord r('A', refused_);
-        if (!md_) {
-            r.text(2, 4, year_);
-            r.text(15, 4, "UTAX");
-            r.text(214, 1, "Y");
-            const Day d = in_.made;
-            r.text(243, 8,
-                   zero_filled(static_cast<std::uint64_t>(month_of(d)), 2) +
-                       zero_filled(static_cast<std::uint64_t>(day_of(d)), 2) +
-                       zero_filled(static_cast<std::uint64_t>(year_of(d)), 4));
+        if (!refused_.empty()) return;
+        const quarterly::WageRefusal& f = *r.refused;
+        const std::string what = std::string(f.field->source) + (who.empty() ? "" : " of " + who);
+        switch (f.why_kind) {
+            case quarterly::WageRefused::Amount:
+                refused_ = "The " + what + " " + f.value +
+                           (f.amount.sign() < 0 ? " is negative." : " is too large for the file.");
+                break;
+            case quarterly::WageRefused::TooWide:
+                refused_ = "The " + what + " is too large for the file.";
+                break;
+            case quarterly::WageRefused::Character:
+            case quarterly::WageRefused::Given:
+                refused_ = f.why;
+                break;
         }
-        r.text(6, 9, fein_);
-        r.upper_text(24, 40, in_.employer.name);
-        r.upper_text(74, 40, in_.employer.address);
-        r.upper_text(114, 20, in_.employer.city);
-        r.upper_text(139, 2, in_.state);
-        r.text(154, 5, zip_.substr(0, std::min<std::size_t>(5, zip_.size())));
-        r.text(159, 5, zip_part(in_.employer.zip, 6, 10));
-        r.text(164, 30, "HUMAN RESOURCES MGR");
-        r.text(194, 10, phone());
-        return r.str();
     }
 
-    static std::string zip_part(std::string_view zip, std::size_t from, std::size_t to) {
-        return from - 1 < zip.size() ? std::string(zip.substr(from - 1, to - from + 1)) : std::string();
-    }
-
-    std::string b_record() {
-        IcesaRecord r('B', refused_);
-        r.text(2, 4, year_);
-        r.text(6, 9, fein_);
-        r.text(35, 4, "UTAX");
-        r.upper_text(147, 40, in_.employer.name);
-        r.upper_text(191, 35, icesa_left_justified(in_.employer.address));
-        r.upper_text(226, 20, in_.employer.city);
-        r.upper_text(246, 2, in_.state);
-        r.text(253, 5, zip_.substr(0, std::min<std::size_t>(5, zip_.size())));
-        r.text(258, 5, zip_part(in_.employer.zip, 7, 10));
-        return r.str();
-    }
-
-    std::string e_record() {
-        IcesaRecord r('E', refused_);
-        r.text(2, 4, year_);
-        r.text(6, 9, fein_);
-        r.upper_text(24, 40, in_.employer.name);
-        r.upper_text(74, 40, in_.employer.address);
-        r.upper_text(114, 20, in_.employer.city);
-        r.upper_text(139, 2, in_.state);
-        r.text(149, 5, zip_.substr(0, std::min<std::size_t>(5, zip_.size())));
-        r.text(154, 5, zip_part(in_.employer.zip, 6, 10));
-        r.text(167, 4, "UTAX");
-        r.text(171, 2, fips_);
-        r.text(173, 12, in_.account);
-        r.text(188, 2, quarter_month_);
-        r.text(190, 1, "1");
-        return r.str();
-    }
-
-    std::string s_record(const IcesaWorker& w) {
-        IcesaRecord r('S', refused_);
+    quarterly::WageValues worker_values(const IcesaWorker& w, const quarterly::WageValues& employer) const {
+        quarterly::WageValues v;
+        const std::string account = clip(in_.account);
+        v.text = {{"ssn", std::to_string(std::max(w.ssn, 0))},
+                  {"last", w.last},
+                  {"first", icesa_left_justified(w.first)},
+                  {"middle", icesa_left_justified(w.middle)},
+                  {"fips", employer.text.at("fips")},
+                  {"tax id", icesa_digits(in_.tax_id)},
+                  {"account to the right",
+                   std::string(15 - std::min<std::size_t>(15, account.size()), ' ') + account},
+                  {"quarter month", employer.text.at("quarter month")},
+                  {"year", employer.text.at("year")}};
+        for (std::size_t m = 0; m < 3; ++m)
+            v.text["month " + std::to_string(m + 1)] = w.worked[m] ? "1" : "0";
+        v.amount = {{"quarter's gross wages", w.quarter_gross},
+                    {"excess wages", w.excess},
+                    {"taxable wages", w.taxable}};
         if (w.ssn < 0 || w.ssn > 999999999)
-            r.refuse("The Social Security number of " + clip(w.first) + " " + clip(w.last) +
-                     " is not valid.");
-        r.text(2, 9, zero_filled(static_cast<std::uint64_t>(std::max(w.ssn, 0)), 9));
-        r.upper_text(11, 20, w.last);
-        r.upper_text(31, 12, icesa_left_justified(w.first));
-        r.upper_text(43, 1, icesa_left_justified(w.middle));
-        r.text(44, 2, fips_);
-        const std::string who = clip(w.first) + " " + clip(w.last);
-        r.amount(64, 14, w.quarter_gross, "quarter's gross wages of " + who);
-        for (std::size_t m = 0; m < 3; ++m) r.text(212 + m, 1, w.worked[m] ? "1" : "0");
-        r.text(215, 2, quarter_month_);
-        r.text(217, 4, year_);
-        if (md_) {
-            const std::string account = clip(in_.account);
-            r.text(147, 15, std::string(15 - std::min<std::size_t>(15, account.size()), ' ') + account);
-            r.text(210, 1, "0");
-            r.text(248, 2, "00");
-        } else {
-            r.amount(78, 14, w.excess, "excess wages of " + who);
-            r.amount(92, 14, w.taxable, "taxable wages of " + who);
-            r.text(143, 4, "UTAX");
-            r.text(147, 15, icesa_digits(in_.tax_id));
-        }
-        return r.str();
+            v.refused["ssn"] = "The Social Security number of " + worker_name(w) + " is not valid.";
+        return v;
     }
 
-    std::string t_record() {
-        IcesaRecord r('T', refused_);
-        r.count(2, 7, totals_.count, "number of employees");
-        r.amount(27, 14, totals_.gross, "total of the quarter's gross wages");
-        r.amount(41, 14, totals_.excess, "total of the excess wages");
-        r.amount(55, 14, totals_.taxable, "total of the taxable wages");
-        for (std::size_t m = 0; m < 3; ++m) r.count(227 + 7 * m, 7, totals_.months[m], "month's count");
-        if (md_) {
-            r.text(82, 2, quarter_month_);
-            r.text(84, 4, year_);
-            return r.str();
-        }
-        r.text(9, 4, "UTAX");
+    quarterly::WageValues totals_values(const quarterly::WageValues& employer) const {
+        quarterly::WageValues v;
+        v.text = {{"number of employees", std::to_string(totals_.count)},
+                  {"quarter month", employer.text.at("quarter month")},
+                  {"year", employer.text.at("year")}};
+        for (std::size_t m = 0; m < 3; ++m)
+            v.text["month " + std::to_string(m + 1) + "'s count"] = std::to_string(totals_.months[m]);
+        v.amount = {{"total of the quarter's gross wages", totals_.gross},
+                    {"total of the excess wages", totals_.excess},
+                    {"total of the taxable wages", totals_.taxable},
+                    {"tax due", (in_.rate / Decimal(100) * totals_.taxable).rounded(2)}};
         const Decimal fraction = (in_.rate / Decimal(100)).rounded(5);
-        if (in_.rate.sign() < 0 || fraction >= Decimal(1)) {
-            r.refuse("The state's unemployment rate " + in_.rate.to_string() +
-                     "% does not fit the file (0 to 99.999).");
-        } else {
-            const Decimal places = fraction * Decimal(100000);
-            r.text(82, 6, "." + zero_filled(static_cast<std::uint64_t>(places.to_int64()), 5));
-        }
-        r.amount(88, 13, tax_due(), "tax due");
-        r.text(248, 3, "201");
-        r.text(251, 7, "0000000");
-        return r.str();
-    }
-
-    Decimal tax_due() const { return (in_.rate / Decimal(100) * totals_.taxable).rounded(2); }
-
-    std::string f_record() {
-        IcesaRecord r('F', refused_);
-        r.count(2, 10, totals_.count, "number of employees");
-        r.amount(41, 15, totals_.gross, "total of the quarter's gross wages");
-        if (!md_) {
-            r.text(12, 10, "0000000001");
-            r.text(22, 4, "UTAX");
-            r.amount(71, 15, totals_.taxable, "total of the taxable wages");
-        }
-        return r.str();
+        if (in_.rate.sign() < 0 || fraction >= Decimal(1))
+            v.refused["rate"] = "The state's unemployment rate " + in_.rate.to_string() +
+                                "% does not fit the file (0 to 99.999).";
+        else
+            v.text["rate"] =
+                "." + zero_filled(static_cast<std::uint64_t>((fraction * Decimal(100000)).to_int64()), 5);
+        return v;
     }
 
     const IcesaInput& in_;
-    bool md_;
-    std::string_view fips_;
-    std::string fein_, zip_, year_, quarter_month_;
+    const IcesaRecords& records_;
     IcesaTotals totals_;
     std::string text_, refused_;
 };
@@ -464,41 +536,35 @@ IcesaInput gather_icesa_input(std::string_view state, int year, int quarter, std
 
 bool icesa_employer_complete(const IcesaInput& in) {
     core::W2ErrorQ::Free();
-    const std::string fein = icesa_digits(in.employer.fein).substr(0, 9);
-    struct Field {
-        char record;
-        int from, width;
+    // The employer's fields every A, B and E record must fill, found in the records' tables.
+    struct Mandatory {
+        const char* source;
         const char* name;
-        const std::string* value;
     };
-    const std::string zip5 = icesa_left_justified(in.employer.zip).substr(0, 5);
-    const Field fields[] = {
-        {'A', 24, 40, "Employer Name", &in.employer.name},  {'A', 74, 40, "Employer Address", &in.employer.address},
-        {'A', 114, 20, "City", &in.employer.city},          {'A', 154, 5, "Zip Code", &zip5},
-        {'B', 147, 40, "Employer Name", &in.employer.name}, {'B', 191, 35, "Employer Address", &in.employer.address},
-        {'B', 226, 20, "City", &in.employer.city},          {'B', 253, 5, "Zip Code", &zip5},
-        {'E', 24, 40, "Employer Name", &in.employer.name},  {'E', 74, 40, "Employer Address", &in.employer.address},
-        {'E', 114, 20, "City", &in.employer.city},          {'E', 149, 5, "Zip Code", &zip5},
-    };
+    static constexpr Mandatory kMandatory[] = {{"name", "Employer Name"},
+                                               {"address", "Employer Address"},
+                                               {"address from its first letter", "Employer Address"},
+                                               {"city", "City"},
+                                               {"zip5", "Zip Code"}};
+    const quarterly::WageValues values = icesa_employer_values(in);
+    const std::string& fein = values.text.at("fein");
     std::uint32_t number = 0;
-    char last = 0;
-    const bool maryland = in.state == "MD";
-    for (const Field& f : fields) {
-        if (f.record == 'B' && maryland) continue;
-        if (f.record != last) {
-            ++number;
-            last = f.record;
-        }
-        if (!clip(*f.value).empty()) continue;
-        core::W2ErrorQRow r;
-        r.ERRORSSN = fein;
-        r.REFERENCE = std::string(f.name) + " [Position " + std::to_string(f.from) + " through " +
-                      std::to_string(f.from + f.width - 1) + "]";
-        r.USERENTRY = "[" + std::string(static_cast<std::size_t>(f.width), ' ') + "]";
-        r.ERRORDESCRIPTION = kIcesaMandatory;
-        r.ERRRECORDNUMBER = number;
-        r.RECORDINDICATORCODE = std::string(1, f.record);
-        core::W2ErrorQ::Add(r);
+    for (const WageRecordLayout& layout : icesa_records(in).employer) {
+        ++number;
+        for (const WageField& f : layout.fields)
+            for (const Mandatory& m : kMandatory) {
+                if (std::string_view(f.source) != m.source || !clip(values.text.at(m.source)).empty())
+                    continue;
+                core::W2ErrorQRow r;
+                r.ERRORSSN = fein;
+                r.REFERENCE = std::string(m.name) + " [Position " + std::to_string(f.from) + " through " +
+                              std::to_string(f.from + f.width - 1) + "]";
+                r.USERENTRY = "[" + std::string(static_cast<std::size_t>(f.width), ' ') + "]";
+                r.ERRORDESCRIPTION = kIcesaMandatory;
+                r.ERRRECORDNUMBER = number;
+                r.RECORDINDICATORCODE = layout.kind;
+                core::W2ErrorQ::Add(r);
+            }
     }
     core::W2ErrorQ::SetRecordsTested(number);
     core::W2ErrorQ::SetSource({"", PRLIM.ReportTitle.clip()});  // checked before the file is named

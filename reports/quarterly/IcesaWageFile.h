@@ -2,8 +2,9 @@
 // The state unemployment report's fixed-width wage file for one state and quarter: transmitter
 // "A", authorization "B", employer "E", one "S" per employee, total "T" and final "F" records of
 // 275 characters, CR LF after each but the last; Maryland leaves out "B" and fills fewer fields.
-// The layout is icesa_file_text() alone; gather_icesa_input() reads what it needs from the files
-// and write_icesa_file() is the report's file step.
+// The layout is icesa_file_text() alone, a table of the wage-file frame per record and variant;
+// gather_icesa_input() reads what it needs from the files and write_icesa_file() is the report's
+// file step.
 #include <array>
 #include <cstdint>
 #include <string>

@@ -77,17 +77,14 @@ WageFileEnd WriteFloridaWageFile(const WageFileInput& in) {
                {"email", in.contact_email},
                {"fax", DigitsOnly(in.contact_fax).substr(0, 10)}};
     (void)work.write(kFloridaRecords[0], ra, er.id, "the submitter");
-    if (clip(in.contact_name).empty())
-        work.add_error(er.id, "Contact Name [Position 396 through 422]", "[" + std::string(27, ' ') + "]",
-                       "RA");
+    if (clip(in.contact_name).empty()) work.add_blank(er.id, kFloridaRecords[0], "contact", "Contact Name");
 
     WageValues re;
     re.text = {{"id", er.id},     {"name", er.name},   {"street", er.street},
                {"city", er.city}, {"state", er.state}, {"zip", zip.substr(0, 9)}};
     (void)work.write(kFloridaRecords[1], re, er.id, "the employer");
-    if (er.city.empty())
-        work.add_error(er.id, "City [Position 141 through 162]", "[" + std::string(22, ' ') + "]", "RE");
-    if (er.state.empty()) work.add_error(er.id, "State [Position 163 through 164]", "[  ]", "RE");
+    if (er.city.empty()) work.add_blank(er.id, kFloridaRecords[1], "city", "City");
+    if (er.state.empty()) work.add_blank(er.id, kFloridaRecords[1], "state", "State");
 
     Decimal total_gross, total_unemployment;
     std::set<std::pair<std::uint32_t, int>> paid;
@@ -114,12 +111,8 @@ WageFileEnd WriteFloridaWageFile(const WageFileInput& in) {
         if (!work.write(kFloridaRecords[2], rs, ssn, "employee " + std::to_string(w.id))) continue;
         total_gross += w.gross;
         total_unemployment += w.unemployment;
-        if (clip(first).empty())
-            work.add_error(ssn, "Employee First Name [Position 19 through 33]",
-                           "[" + left_justify(first, 15) + "]", "RS");
-        if (clip(last).empty())
-            work.add_error(ssn, "Employee Last Name [Position 49 through 68]",
-                           "[" + left_justify(last, 20) + "]", "RS");
+        if (clip(first).empty()) work.add_blank(ssn, kFloridaRecords[2], "first", "Employee First Name");
+        if (clip(last).empty()) work.add_blank(ssn, kFloridaRecords[2], "last", "Employee Last Name");
         // Counted in a month when paid for the pay period including its 12th.
         const int pay_periods = static_cast<int>(PRE.PayPeriods.to_int64());
         auto& t = Access_PRTrans();

@@ -85,11 +85,9 @@ WageFileEnd WriteMassachusettsWageFile(const WageFileInput& in) {
         {"month", month}};
     (void)work.write(kMassachusettsRecords[0], header, er.id, "the transmitter");
     if (clip(in.contact_name).empty())
-        work.add_error(er.id, "Contact Name [Position 164 through 193]", "[" + std::string(30, ' ') + "]",
-                       "A");
+        work.add_blank(er.id, kMassachusettsRecords[0], "contact", "Contact Name");
     (void)work.write(kMassachusettsRecords[1], header, er.id, "the employer");
-    if (er.city.empty())
-        work.add_error(er.id, "City [Position 114 through 138]", "[" + std::string(25, ' ') + "]", "E");
+    if (er.city.empty()) work.add_blank(er.id, kMassachusettsRecords[1], "city", "City");
 
     Decimal total;
     std::uint32_t count = 0;
@@ -120,12 +118,11 @@ WageFileEnd WriteMassachusettsWageFile(const WageFileInput& in) {
         if (!work.write(kMassachusettsRecords[2], s, ssn, "employee " + std::to_string(w.id))) continue;
         total += w.gross;
         ++count;
+        // The entry shows the 15 places of the name as cut, though the field holds 12.
         if (clip(first).empty())
-            work.add_error(ssn, "Employee First Name [Position 31 through 42]",
-                           "[" + left_justify(first, 15) + "]", "S");
-        if (clip(last).empty())
-            work.add_error(ssn, "Employee Last Name [Position 11 through 30]",
-                           "[" + left_justify(last, 20) + "]", "S");
+            work.add_blank(ssn, kMassachusettsRecords[2], "first", "Employee First Name",
+                           "[" + left_justify(first, 15) + "]");
+        if (clip(last).empty()) work.add_blank(ssn, kMassachusettsRecords[2], "last", "Employee Last Name");
     }
     WageValues totals;
     totals.text = {{"count", std::to_string(count)}};

@@ -9,18 +9,18 @@
 #include "core/W2ErrorQ.h"
 #include "platform/data/globals.h"
 #include "platform/data/records/GLFISCAL.h"
-#include "platform/data/records/PRLimits.h"
 #include "platform/data/records/PREmpS.h"
+#include "platform/data/records/PRLimits.h"
 #include "platform/data/records/PRPriorS.h"
 #include "platform/data/records/PRState.h"
 #include "platform/data/records/Systems.h"
 #include "platform/runtime/files.h"
 #include "platform/runtime/fixed_width.h"
-#include "platform/runtime/whole_file.h"
 #include "platform/runtime/launch.h"
 #include "platform/runtime/message.h"
 #include "platform/runtime/procedures.h"
 #include "platform/runtime/text.h"
+#include "platform/runtime/whole_file.h"
 
 namespace qal::quarterly {
 namespace {
@@ -136,77 +136,98 @@ std::vector<WagePeriod> MonthPeriods(bool downward) {
     return out;
 }
 
-std::optional<std::string> CentsText(const Decimal& dollars) {
-    if (dollars.sign() < 0 || dollars.overflowed()) return std::nullopt;
-    const Decimal cents = (dollars * Decimal(100)).rounded(0);
-    return cents.to_string(0);
+WageRecordText LayOutWageRecord(const WageRecordLayout& layout, const WageValues& values) {
+    FixedRecord record(static_cast<std::size_t>(layout.length));
+    WageRecordText out;
+    auto refuse = [&out](const WageField& f, WageRefused kind, std::string value, std::string why,
+                         const Decimal& amount = {}) {
+        out.refused = WageRefusal{&f, kind, std::move(value), amount, std::move(why)};
+        return out;
+    };
+    for (const WageField& f : layout.fields) {
+        const std::string source = f.source;
+        if (const auto r = values.refused.find(source); r != values.refused.end()) {
+            const auto t = values.text.find(source);
+            return refuse(f, WageRefused::Given, t == values.text.end() ? std::string() : t->second,
+                          r->second);
+        }
+        std::string v;
+        if (source.starts_with("=")) {
+            v = source.substr(1);
+        } else if (const auto a = values.amount.find(source); a != values.amount.end()) {
+            if (!record.cents(f.from, f.width, a->second))
+                return refuse(f, WageRefused::Amount, a->second.to_string(2), {}, a->second);
+            continue;
+        } else if (const auto t = values.text.find(source); t != values.text.end()) {
+            v = t->second;
+        }
+        if (f.fill == WageFill::Zeros) {
+            if (v.size() > static_cast<std::size_t>(f.width)) return refuse(f, WageRefused::TooWide, v, {});
+            if (std::all_of(v.begin(), v.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+                (void)record.put(f.from, f.width, FieldKind::Number, v);
+            } else {
+                // A value with a sign (a negative rate) has always gone in as it is, zero-filled.
+                (void)record.text(f.from, f.width,
+                                  std::string(static_cast<std::size_t>(f.width) - v.size(), '0') + v);
+            }
+            continue;
+        }
+        FieldKind kind = FieldKind::Text;
+        if (f.fill == WageFill::Upper) kind = FieldKind::Upper;
+        // A value the layout gives in capitals has its folded letters in capitals too.
+        if (f.fill == WageFill::Text &&
+            std::none_of(v.begin(), v.end(), [](char c) { return c >= 'a' && c <= 'z'; }))
+            kind = FieldKind::Upper;
+        if (!record.put(f.from, f.width, kind, v))
+            return refuse(f, WageRefused::Character, v, record.refusals().back().why);
+    }
+    out.line = record.line();
+    return out;
 }
 
 bool WageFileWork::write(const WageRecordLayout& layout, const WageValues& values, const std::string& id,
                          const std::string& who) {
-    std::string record(static_cast<std::size_t>(layout.length), ' ');
-    for (const auto& f : layout.fields) {
-        std::string v;
-        const std::string source = f.source;
-        bool amount = false;
-        if (source.starts_with("=")) {
-            v = source.substr(1);
-        } else if (const auto a = values.amount.find(source); a != values.amount.end()) {
-            amount = true;
-            const auto cents = CentsText(a->second);
-            if (!cents || static_cast<int>(cents->size()) > f.width) {
-                const std::string what = a->second.to_string(2) + " of " + who + " (positions " +
-                                         std::to_string(f.from) + " through " +
-                                         std::to_string(f.from + f.width - 1) + ")";
-                if (validates_) {
-                    add_error(
-                        id,
-                        source + " [Position " + std::to_string(f.from) + " through " +
-                            std::to_string(f.from + f.width - 1) + "]",
-                        "[" + a->second.to_string(2) + "]", layout.kind,
-                        "Must NOT be negative or wider than the field.  The amount cannot be reported.");
-                    blocked_ = true;
-                } else {
-                    refused_ = "The amount " + what + " cannot be written in the file: it is " +
-                               (cents ? "wider than its field." : "negative.") + "|No file was written.";
-                }
-                return false;
-            }
-            v = *cents;
-        } else if (const auto t = values.text.find(source); t != values.text.end()) {
-            v = t->second;
-        }
-        std::string placed;
-        if (f.fill == WageFill::Zeros) {
-            if (static_cast<int>(v.size()) > f.width) {
-                refused_ = "The value " + v + " of " + who + " is wider than its field.|No file was written.";
-                if (validates_) {
-                    add_error(id, source, "[" + v + "]", layout.kind, "Must NOT be wider than the field.");
-                    blocked_ = true;
-                }
-                return false;
-            }
-            (void)amount;
-            placed = std::string(static_cast<std::size_t>(f.width) - v.size(), '0') + v;
-        } else {
-            std::string why;
-            // A value the layout gives in capitals has its folded letters in capitals too.
-            const bool capitals = std::none_of(v.begin(), v.end(), [](char c) { return c >= 'a' && c <= 'z'; });
-            placed = fixed_text(v, static_cast<std::size_t>(f.width), capitals, &why);
-            if (!why.empty()) {
-                if (validates_) {
-                    add_error(id, source, "[" + v + "]", layout.kind, why);
-                    blocked_ = true;
-                } else {
-                    refused_ = why + "|" + who + "|No file was written.";
-                }
-                return false;
-            }
-        }
-        record.replace(static_cast<std::size_t>(f.from - 1), static_cast<std::size_t>(f.width), placed);
+    WageRecordText laid = LayOutWageRecord(layout, values);
+    if (!laid.refused) {
+        records_.push_back(std::move(laid.line));
+        return true;
     }
-    records_.push_back(std::move(record));
-    return true;
+    const WageRefusal& r = *laid.refused;
+    const WageField& f = *r.field;
+    const std::string source = f.source;
+    const std::string positions = std::to_string(f.from) + " through " + std::to_string(f.from + f.width - 1);
+    switch (r.why_kind) {
+        case WageRefused::Amount:
+            if (validates_) {
+                add_error(id, source + " [Position " + positions + "]", "[" + r.value + "]", layout.kind,
+                          "Must NOT be negative or wider than the field.  The amount cannot be reported.");
+                blocked_ = true;
+            } else {
+                const bool unreportable = r.amount.sign() < 0 || r.amount.overflowed();
+                refused_ = "The amount " + r.value + " of " + who + " (positions " + positions +
+                           ") cannot be written in the file: it is " +
+                           (unreportable ? "negative." : "wider than its field.") + "|No file was written.";
+            }
+            break;
+        case WageRefused::TooWide:
+            refused_ =
+                "The value " + r.value + " of " + who + " is wider than its field.|No file was written.";
+            if (validates_) {
+                add_error(id, source, "[" + r.value + "]", layout.kind, "Must NOT be wider than the field.");
+                blocked_ = true;
+            }
+            break;
+        case WageRefused::Character:
+        case WageRefused::Given:
+            if (validates_) {
+                add_error(id, source, "[" + r.value + "]", layout.kind, r.why);
+                blocked_ = true;
+            } else {
+                refused_ = r.why + "|" + who + "|No file was written.";
+            }
+            break;
+    }
+    return false;
 }
 
 void WageFileWork::add_error(const std::string& id, const std::string& reference, const std::string& entry,
@@ -221,15 +242,24 @@ void WageFileWork::add_error(const std::string& id, const std::string& reference
     core::W2ErrorQ::Add(std::move(r));
 }
 
+void WageFileWork::add_blank(const std::string& id, const WageRecordLayout& layout, const char* source,
+                             const std::string& name, const std::string& entry) {
+    for (const WageField& f : layout.fields) {
+        if (std::string_view(f.source) != source) continue;
+        add_error(id,
+                  name + " [Position " + std::to_string(f.from) + " through " +
+                      std::to_string(f.from + f.width - 1) + "]",
+                  entry.empty() ? "[" + std::string(static_cast<std::size_t>(f.width), ' ') + "]" : entry,
+                  layout.kind);
+        return;
+    }
+}
+
 std::string WageFileWork::bytes() const {
     std::string out;
     for (const auto& r : records_) out += r + "\r\n";
     return out;
 }
-
-namespace {
-
-}  // namespace
 
 WageFileEnd FinishWageFile(WageFileWork& work, const char* work_name, const WageFileInput& input) {
     // The file checked before it is copied out is this run's alone, and goes with the run.

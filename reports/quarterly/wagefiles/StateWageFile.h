@@ -1,6 +1,7 @@
 #pragma once
-// The frame every state wage file is written through: records laid out from tables (position,
-// width, source), the employees of the file's state with their quarter figures, the employer's
+// The frame of the state wage files: records laid out from tables (position, width, source)
+// through the one fixed-width record writer, for every state wage file; and for the files of the
+// export window the employees of the file's state with their quarter figures, the employer's
 // fields, the error list and the end of an export (work file, the question, the copy written
 // whole and readable by its owner only, since it holds social security numbers).
 #include <cstdint>
@@ -15,8 +16,10 @@
 
 namespace qal::quarterly {
 
-// How a field is filled: text left-justified in blanks, or digits zero-filled on the left.
-enum class WageFill : std::uint8_t { Text, Zeros };
+// How a field is filled: text left-justified in blanks (in capitals throughout when the value
+// has no small letters), digits or an amount zero-filled on the left, text in capitals, or text
+// as it is given.
+enum class WageFill : std::uint8_t { Text, Zeros, Upper, AsGiven };
 
 // One field of a record: its first position (1-based), width and fill; the source is a literal
 // when it starts with "=", else the name of a value of the record.
@@ -33,11 +36,38 @@ struct WageRecordLayout {
     std::span<const WageField> fields;
 };
 
-// The values of one record by name: texts as they go in, amounts in dollars (written in cents).
+// The values of one record by name: texts as they go in, amounts in dollars (written in cents),
+// and values the writer knows will not do, with why (reported when the layout reaches them).
 struct WageValues {
     std::map<std::string, std::string> text;
     std::map<std::string, Decimal> amount;
+    std::map<std::string, std::string> refused;
 };
+
+// Why a field could not hold its value.
+enum class WageRefused : std::uint8_t {
+    Amount,     // negative, or wider than the field in cents
+    TooWide,    // digits wider than the field
+    Character,  // a character with no form in the file's character set
+    Given,      // refused by the writer (WageValues::refused)
+};
+
+// The first field of a record that could not hold its value.
+struct WageRefusal {
+    const WageField* field = nullptr;
+    WageRefused why_kind = WageRefused::Given;
+    std::string value;  // as given; an amount in dollars
+    Decimal amount;     // for WageRefused::Amount
+    std::string why;    // for Character and Given
+};
+
+// One record laid out from its table through the fixed-width record writer; on a refusal the
+// line is not to be written.
+struct WageRecordText {
+    std::string line;
+    std::optional<WageRefusal> refused;
+};
+WageRecordText LayOutWageRecord(const WageRecordLayout& layout, const WageValues& values);
 
 // What the export window hands its writers.
 struct WageFileInput {
@@ -89,7 +119,7 @@ class WageFileWork {
     explicit WageFileWork(bool validates) : validates_(validates) {}
 
     // Lays out the record; false, writing nothing, when an amount is negative or wider than its
-    // field (or any digits field is): never a cut figure or a sign among the zeros.
+    // field (or any digits field is): never a cut figure or a negative amount.
     bool write(const WageRecordLayout& layout, const WageValues& values, const std::string& id,
                const std::string& who);
     std::size_t records() const { return records_.size(); }
@@ -100,6 +130,10 @@ class WageFileWork {
     // An error row of the list: reference, entry, record kind and the id it is about.
     void add_error(const std::string& id, const std::string& reference, const std::string& entry,
                    const std::string& kind, const std::string& description = {});
+    // The error row of a mandatory field left blank, named with its positions in the layout; the
+    // entry shows the blank field unless one is given.
+    void add_blank(const std::string& id, const WageRecordLayout& layout, const char* source,
+                   const std::string& name, const std::string& entry = {});
 
     std::string bytes() const;
 
@@ -109,9 +143,6 @@ class WageFileWork {
     std::vector<std::string> records_;
     std::string refused_;
 };
-
-// Cents of an amount as digits; nullopt when negative.
-std::optional<std::string> CentsText(const Decimal& dollars);
 
 // How a writer ended: the file written, refused with a message (nothing written, the window
 // stays), or halted over its error list (nothing written, the window closes).
