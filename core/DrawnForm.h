@@ -54,14 +54,17 @@ struct FormFont {
     int size;
     unsigned style = report::FONT_REGULAR;
 };
-constexpr FormItem form_text(const char* name, report::Rect at, const char* text, FormFont f) {
-    return {FormKind::Text, at, text, "", f.size, report::Align::Left, f.face, f.style, name};
+constexpr FormItem form_text(const char* name, report::Rect at, const char* text, FormFont f,
+                             report::Align align = report::Align::Left) {
+    return {FormKind::Text, at, text, "", f.size, align, f.face, f.style, name};
 }
-constexpr FormItem form_wrap(const char* name, report::Rect at, const char* text, FormFont f) {
-    return {FormKind::Wrap, at, text, "", f.size, report::Align::Left, f.face, f.style, name};
+constexpr FormItem form_wrap(const char* name, report::Rect at, const char* text, FormFont f,
+                             report::Align align = report::Align::Left) {
+    return {FormKind::Wrap, at, text, "", f.size, align, f.face, f.style, name};
 }
-constexpr FormItem form_field(const char* name, report::Rect at, const char* picture, FormFont f) {
-    return {FormKind::Field, at, name, picture, f.size, report::Align::Left, f.face, f.style};
+constexpr FormItem form_field(const char* name, report::Rect at, const char* picture, FormFont f,
+                              report::Align align = report::Align::Left) {
+    return {FormKind::Field, at, name, picture, f.size, align, f.face, f.style};
 }
 constexpr FormItem form_wrap_field(const char* name, report::Rect at, FormFont f) {
     return {FormKind::WrapField, at, name, "", f.size, report::Align::Left, f.face, f.style};
