@@ -66,8 +66,8 @@ constexpr FormItem form_field(const char* name, report::Rect at, const char* pic
                               report::Align align = report::Align::Left) {
     return {FormKind::Field, at, name, picture, f.size, align, f.face, f.style};
 }
-constexpr FormItem form_wrap_field(const char* name, report::Rect at, FormFont f) {
-    return {FormKind::WrapField, at, name, "", f.size, report::Align::Left, f.face, f.style};
+constexpr FormItem form_wrap_field(const char* name, report::Rect at, const char* picture, FormFont f) {
+    return {FormKind::WrapField, at, name, picture, f.size, report::Align::Left, f.face, f.style};
 }
 constexpr FormItem form_check(const char* name, report::Rect at, const char* caption, FormFont f) {
     return {FormKind::Check, at, name, caption, f.size, report::Align::Left, f.face, f.style};
