@@ -76,8 +76,8 @@ constexpr FormItem form_box(const char* name, report::Rect at, report::Color bor
                             report::Color fill = report::kNoColor) {
     return {.kind = FormKind::Box, .at = at, .name = name, .border = border, .fill = fill};
 }
-constexpr FormItem form_rule(const char* name, report::Rect at) {
-    return {.kind = FormKind::Rule, .at = at, .name = name};
+constexpr FormItem form_rule(const char* name, report::Rect at, Mils width = 10) {
+    return {.kind = FormKind::Rule, .at = at, .name = name, .width = width};
 }
 constexpr FormItem form_picture(const char* name, report::Rect at) {
     return {.kind = FormKind::Picture, .at = at, .text = name};
