@@ -3,9 +3,11 @@
 // sex on page 2; the questionnaire from the definition and the company; the employees without a job
 // category listed in their window; and the export file when the definition asks for it.
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <string>
 
+#include "core/DrawnForm.h"
 #include "core/ProcedureRegistration.h"
 #include "platform/data/globals.h"
 #include "platform/data/records/PRDetail.h"
@@ -91,6 +93,281 @@ struct Counted {
     std::string ethnic, sex;
 };
 
+using core::form_box;
+using core::form_check;
+using core::form_field;
+using core::form_rule;
+using core::form_text;
+using core::form_wrap;
+using core::form_wrap_field;
+using core::FormFont;
+using core::FormItem;
+
+constexpr FormFont kEeoPlain{"Arial", 8};
+constexpr FormFont kEeoSmall{"Arial", 7};
+constexpr FormFont kEeoBold{"Arial", 9, report::FONT_BOLD};
+constexpr FormFont kEeoHeading{"Arial", 12, report::FONT_BOLD};
+constexpr report::Color kEeoGrey = 0xE0E0E0;
+
+constexpr const char* kQuestion1 =
+    "1.  Does the entire company have at least 100 employees in the payroll period for which you are "
+    "reporting?";
+constexpr const char* kQuestion2 =
+    "2.  Is your company affiliated through common ownership and/or centralized management with other "
+    "entities in an enterprise with a total employment of 100 or more?";
+constexpr const char* kQuestion3 =
+    "3.  Does the company or any of its establishments have 50 or more employees AND is not exempt as "
+    "provided by 41 CFR 60-1.5, AND either (1) is a prime government contractor or first-tier "
+    "subcontractor, and has a contract, subcontract, or purchase order amounting to $50,000 or more, or (2) "
+    "serves as a depository of Government funds in any amount or is a financial institution which is an "
+    "issuing and paying agent for U.S. Savings Bonds and Savings Notes?";
+constexpr const char* kSectionD =
+    "Employment at this establishment - Report all permanent full- and part-time employees including "
+    "apprentices and on-the-job trainees unless specifically excluded as set forth in the instructions. "
+    "Enter the appropriate figures on all lines and in all columns.  Blank spaces will be considered as "
+    "zeros.";
+
+// Page 1: the head, sections A to C.
+constexpr FormItem kEeo1Page1[] = {
+    form_text("?FORMHEAD", {0, 0, 5500, 250}, "EMPLOYER INFORMATION REPORT EEO\u20141", kEeoHeading),
+    form_text("?FORMNUMBER", {0, 260, 2500, 180}, "Standard Form 100", kEeoPlain),
+    form_text("?FORMREV", {0, 440, 2500, 180}, "REV. 01/2008", kEeoPlain),
+    form_text("?FORMOMB", {5800, 0, 2200, 180}, "O.M.B.No 3048-0007", kEeoPlain),
+    form_text("?FORMAGENCY", {2600, 260, 3200, 180}, "EQUAL EMPLOYMENT OPPORTUNITY", kEeoPlain,
+              report::Align::Center),
+    form_text("?FORMJRC", {2600, 440, 3200, 180}, "Joint Reporting Committee", kEeoPlain,
+              report::Align::Center),
+    form_text("?FORM100214", {5800, 260, 2200, 180}, "100-214", kEeoPlain),
+    form_text("?FORMREFER", {0, 680, 8000, 180},
+              "Refer to instructions for number and types of reports to be filed.", kEeoPlain),
+    form_text("?FORMAPPROVAL", {0, 860, 8000, 180},
+              "FORM APPROVAL: see www.reginfo.gov/public/do/PRAMain for the information collection",
+              kEeoPlain),
+    form_box("?SECTIONABAR", {0, 1100, 8000, 220}, report::kBlack, kEeoGrey),
+    form_text("?SECTIONA", {50, 1120, 1200, 180}, "Section A", kEeoBold),
+    form_text("?SECTIONATITLE", {1300, 1120, 6600, 180}, "TYPE OF REPORT", kEeoBold),
+    form_box("?SECTIONBBAR", {0, 3300, 8000, 220}, report::kBlack, kEeoGrey),
+    form_text("?SECTIONB", {50, 3320, 1200, 180}, "Section B", kEeoBold),
+    form_text("?SECTIONBTITLE", {1300, 3320, 6600, 180},
+              "COMPANY IDENTIFICATION (To be answered by all employers)", kEeoBold),
+    form_box("?SECTIONCBAR", {0, 6400, 8000, 220}, report::kBlack, kEeoGrey),
+    form_text("?SECTIONC", {50, 6420, 1200, 180}, "Section C", kEeoBold),
+    form_text("?SECTIONCTITLE", {1300, 6420, 6600, 180},
+              "EMPLOYERS WHO ARE REQUIRED TO FILE (To be answered by all employers)", kEeoBold),
+    form_text("?A1", {0, 1380, 8000, 180},
+              "1.  Indicate by marking in the appropriate box the type of reporting unit for which this copy "
+              "of the form is submitted (MARK ONLY ONE BOX).",
+              kEeoPlain),
+    form_check("?SINGLEESTABLISHMENT", {300, 1600, 150, 150}, "", kEeoPlain),
+    form_text("?A1KIND1", {550, 1600, 6000, 180}, "(1)        Single-establishment Employer Report",
+              kEeoPlain),
+    form_check("?CONSOLIDATEDREPORT", {300, 1840, 150, 150}, "", kEeoPlain),
+    form_text("?A1KIND2", {550, 1840, 6000, 180}, "(2)        Consolidated Report (Required)", kEeoPlain),
+    form_check("?HEADQUARTERSREPORT", {300, 2080, 150, 150}, "", kEeoPlain),
+    form_text("?A1KIND3", {550, 2080, 6000, 180}, "(3)        Headquarters Unit Report (Required)",
+              kEeoPlain),
+    form_check("?INDIVIDUALESTABLISMENT", {300, 2320, 150, 150}, "", kEeoPlain),
+    form_text("?A1KIND4", {550, 2320, 6000, 180},
+              "(4)        Individual Establishment Report (submit one for each", kEeoPlain),
+    form_check("?SPECIALREPORT", {300, 2740, 150, 150}, "", kEeoPlain),
+    form_text("?A1KIND5", {550, 2740, 6000, 180}, "(5)        Special Report", kEeoPlain),
+    form_text("?A1KIND4B", {1200, 2500, 6000, 180}, "establishment with 50 or more employees)", kEeoPlain),
+    form_text("?A2", {0, 3000, 8000, 180},
+              "2.  Total number of reports being filed by this Comopany (Answer on Consolidated Report Only) "
+              "____________________________",
+              kEeoPlain),
+    form_text("?B1", {0, 3580, 3000, 180}, "1.  Parent Company", kEeoPlain),
+    form_text("?B1A", {200, 3780, 7800, 180},
+              "a.  Name of parent company (owns or controls establishment in item 2) omit if same as label",
+              kEeoPlain),
+    form_field("?COMPANYNAME", {400, 3980, 5000, 200}, "@s40", kEeoBold),
+    form_field("?SYS:ADDRESS1", {400, 4200, 5000, 200}, "@s40", kEeoPlain),
+    form_field("?SYS:CITY", {400, 4420, 2500, 200}, "@s20", kEeoPlain),
+    form_field("?SYS:STATE", {3000, 4420, 400, 200}, "@s2", kEeoPlain),
+    form_field("?SYS:ZIP", {3500, 4420, 1200, 200}, "@s10", kEeoPlain),
+    form_text("?B2", {0, 4700, 8000, 180},
+              "2.  Establishment for which this report is filed (Omit if same as label)", kEeoPlain),
+    form_text("?B2A", {200, 4900, 3000, 180}, "a.  Name of establishment", kEeoPlain),
+    form_rule("?B2ALINE", {200, 5280, 7800, 0}),
+    form_text("?B2LABEL1", {200, 5300, 1800, 150}, "City or town", kEeoPlain),
+    form_text("?B2LABEL2", {2100, 5300, 1800, 150}, "County", kEeoPlain),
+    form_text("?B2LABEL3", {4000, 5300, 1800, 150}, "State", kEeoPlain),
+    form_text("?B2LABEL4", {5900, 5300, 1800, 150}, "ZIP code", kEeoPlain),
+    form_text("?B2B", {200, 5600, 5000, 180}, "b.  Employer Identification No. (IRS 9-DIGIT TAX NUMBER)",
+              kEeoPlain),
+    form_box("?EINBOX1", {5300, 5560, 260, 260}),
+    form_field("?EIN1", {5300, 5600, 260, 200}, "", kEeoPlain, report::Align::Center),
+    form_box("?EINBOX2", {5560, 5560, 260, 260}),
+    form_field("?EIN2", {5560, 5600, 260, 200}, "", kEeoPlain, report::Align::Center),
+    form_box("?EINBOX3", {5820, 5560, 260, 260}),
+    form_field("?EIN3", {5820, 5600, 260, 200}, "", kEeoPlain, report::Align::Center),
+    form_box("?EINBOX4", {6080, 5560, 260, 260}),
+    form_field("?EIN4", {6080, 5600, 260, 200}, "", kEeoPlain, report::Align::Center),
+    form_box("?EINBOX5", {6340, 5560, 260, 260}),
+    form_field("?EIN5", {6340, 5600, 260, 200}, "", kEeoPlain, report::Align::Center),
+    form_box("?EINBOX6", {6600, 5560, 260, 260}),
+    form_field("?EIN6", {6600, 5600, 260, 200}, "", kEeoPlain, report::Align::Center),
+    form_box("?EINBOX7", {6860, 5560, 260, 260}),
+    form_field("?EIN7", {6860, 5600, 260, 200}, "", kEeoPlain, report::Align::Center),
+    form_box("?EINBOX8", {7120, 5560, 260, 260}),
+    form_field("?EIN8", {7120, 5600, 260, 200}, "", kEeoPlain, report::Align::Center),
+    form_box("?EINBOX9", {7380, 5560, 260, 260}),
+    form_field("?EIN9", {7380, 5600, 260, 200}, "", kEeoPlain, report::Align::Center),
+    form_text("?B2C", {200, 5950, 5000, 180},
+              "c.  Was an EEO-1 report filed for this establishment last year?", kEeoPlain),
+    form_check("?EEOLASTYEARYES", {5300, 5950, 600, 150}, "Yes", kEeoPlain),
+    form_check("?EEOLASTYEARNO", {6000, 5950, 600, 150}, "No", kEeoPlain),
+    form_check("?C1YES", {0, 6700, 500, 150}, "Yes", kEeoPlain),
+    form_check("?C1NO", {550, 6700, 500, 150}, "No", kEeoPlain),
+    form_wrap("?C1TEXT", {1100, 6700, 6900, 600}, kQuestion1, kEeoPlain),
+    form_check("?C2YES", {0, 7400, 500, 150}, "Yes", kEeoPlain),
+    form_check("?C2NO", {550, 7400, 500, 150}, "No", kEeoPlain),
+    form_wrap("?C2TEXT", {1100, 7400, 6900, 600}, kQuestion2, kEeoPlain),
+    form_check("?C3YES", {0, 8100, 500, 150}, "Yes", kEeoPlain),
+    form_check("?C3NO", {550, 8100, 500, 150}, "No", kEeoPlain),
+    form_wrap("?C3TEXT", {1100, 8100, 6900, 600}, kQuestion3, kEeoPlain),
+    form_text("?C3DUN1", {1100, 8850, 6900, 180},
+              "If the response to question C-3 is yes, please enter your Dun and Bradstreet identification "
+              "number (if you",
+              kEeoPlain),
+    form_text("?C3DUN2", {1100, 9030, 1500, 180}, "have one):", kEeoPlain),
+    form_field("?DUNNUMBER", {2700, 9030, 2000, 200}, "@s9", kEeoBold),
+    form_text("?C3NOTE", {0, 9400, 8000, 180},
+              "NOTE: If the answer is yes to questions 1, 2, or 3, compete the entire form, otherwise skip "
+              "to Section G.",
+              kEeoBold),
+};
+// Page 2: section D's head and its grid's frame, over the counts' rows.
+constexpr FormItem kEeo1Page2Head[] = {
+    form_text("?SF100PAGE2", {6000, 0, 2000, 180}, "SF 100 - Page 2", kEeoPlain, report::Align::Right),
+    form_box("?SECTIONDBAR", {0, 220, 8000, 220}, report::kBlack, kEeoGrey),
+    form_text("?SECTIOND", {50, 240, 7900, 180}, "Section D - EMPLOYMENT DATA", kEeoBold),
+    form_wrap("?SECTIONDTEXT", {0, 470, 8000, 360}, kSectionD, kEeoPlain),
+    form_text("?JOB", {0, 1200, 2100, 180}, "Job", kEeoPlain, report::Align::Center),
+    form_text("?CATEGORIES", {0, 1380, 2100, 180}, "Categories", kEeoPlain, report::Align::Center),
+    form_text("?NUMBEROFEMPLOYEES", {2100, 900, 5502, 180},
+              "Number of Employees (Report employees in only one category)", kEeoPlain,
+              report::Align::Center),
+    form_text("?RACEETHNICITY", {2100, 1080, 5502, 180}, "Race/Ethnicity", kEeoPlain, report::Align::Center),
+    form_text("?HISPANICLATINO", {2100, 1260, 786, 180}, "Hispanic or", kEeoPlain, report::Align::Center),
+    form_text("?HISPANICLATINO2", {2100, 1420, 786, 180}, "Latino", kEeoPlain, report::Align::Center),
+    form_text("?NOTHISPANIC", {2886, 1260, 4716, 180}, "Not-Hispanic or Latino", kEeoPlain,
+              report::Align::Center),
+    form_text("?NHMALE", {2886, 1420, 2358, 150}, "Male", kEeoPlain, report::Align::Center),
+    form_text("?NHFEMALE", {5244, 1420, 2358, 150}, "Female", kEeoPlain, report::Align::Center),
+    form_text("?TOTALCOL", {7602, 1200, 393, 150}, "Total", kEeoPlain, report::Align::Center),
+    form_text("?TOTALCOL2", {7602, 1350, 393, 150}, "Col", kEeoPlain, report::Align::Center),
+    form_text("?TOTALCOL3", {7602, 1500, 393, 150}, "A - N", kEeoPlain, report::Align::Center),
+    form_text("?GROUP1", {2100, 1580, 393, 150}, "Male", kEeoSmall, report::Align::Center),
+    form_text("?LETTER1", {2100, 1730, 393, 150}, "A", kEeoPlain, report::Align::Center),
+    form_text("?GROUP2", {2493, 1580, 393, 150}, "Female", kEeoSmall, report::Align::Center),
+    form_text("?LETTER2", {2493, 1730, 393, 150}, "B", kEeoPlain, report::Align::Center),
+    form_text("?GROUP3", {2886, 1580, 393, 150}, "White", kEeoSmall, report::Align::Center),
+    form_text("?LETTER3", {2886, 1730, 393, 150}, "C", kEeoPlain, report::Align::Center),
+    form_text("?GROUP4", {3279, 1580, 393, 150}, "Black", kEeoSmall, report::Align::Center),
+    form_text("?LETTER4", {3279, 1730, 393, 150}, "D", kEeoPlain, report::Align::Center),
+    form_text("?GROUP5", {3672, 1580, 393, 150}, "Pacific", kEeoSmall, report::Align::Center),
+    form_text("?LETTER5", {3672, 1730, 393, 150}, "E", kEeoPlain, report::Align::Center),
+    form_text("?GROUP6", {4065, 1580, 393, 150}, "Asian", kEeoSmall, report::Align::Center),
+    form_text("?LETTER6", {4065, 1730, 393, 150}, "F", kEeoPlain, report::Align::Center),
+    form_text("?GROUP7", {4458, 1580, 393, 150}, "Indian", kEeoSmall, report::Align::Center),
+    form_text("?LETTER7", {4458, 1730, 393, 150}, "G", kEeoPlain, report::Align::Center),
+    form_text("?GROUP8", {4851, 1580, 393, 150}, "Two+", kEeoSmall, report::Align::Center),
+    form_text("?LETTER8", {4851, 1730, 393, 150}, "H", kEeoPlain, report::Align::Center),
+    form_text("?GROUP9", {5244, 1580, 393, 150}, "White", kEeoSmall, report::Align::Center),
+    form_text("?LETTER9", {5244, 1730, 393, 150}, "I", kEeoPlain, report::Align::Center),
+    form_text("?GROUP10", {5637, 1580, 393, 150}, "Black", kEeoSmall, report::Align::Center),
+    form_text("?LETTER10", {5637, 1730, 393, 150}, "J", kEeoPlain, report::Align::Center),
+    form_text("?GROUP11", {6030, 1580, 393, 150}, "Pacific", kEeoSmall, report::Align::Center),
+    form_text("?LETTER11", {6030, 1730, 393, 150}, "K", kEeoPlain, report::Align::Center),
+    form_text("?GROUP12", {6423, 1580, 393, 150}, "Asian", kEeoSmall, report::Align::Center),
+    form_text("?LETTER12", {6423, 1730, 393, 150}, "L", kEeoPlain, report::Align::Center),
+    form_text("?GROUP13", {6816, 1580, 393, 150}, "Indian", kEeoSmall, report::Align::Center),
+    form_text("?LETTER13", {6816, 1730, 393, 150}, "M", kEeoPlain, report::Align::Center),
+    form_text("?GROUP14", {7209, 1580, 393, 150}, "Two+", kEeoSmall, report::Align::Center),
+    form_text("?LETTER14", {7209, 1730, 393, 150}, "N", kEeoPlain, report::Align::Center),
+    form_text("?LETTER15", {7602, 1730, 393, 150}, "O", kEeoPlain, report::Align::Center),
+    form_box("?GRID", {0, 900, 7995, 4600}),
+    form_rule("?GRIDCOL0", {2100, 900, 0, 4600}),
+    form_rule("?GRIDCOL1", {2493, 1580, 0, 3920}),
+    form_rule("?GRIDCOL2", {2886, 1260, 0, 4240}),
+    form_rule("?GRIDCOL3", {3279, 1580, 0, 3920}),
+    form_rule("?GRIDCOL4", {3672, 1580, 0, 3920}),
+    form_rule("?GRIDCOL5", {4065, 1580, 0, 3920}),
+    form_rule("?GRIDCOL6", {4458, 1580, 0, 3920}),
+    form_rule("?GRIDCOL7", {4851, 1580, 0, 3920}),
+    form_rule("?GRIDCOL8", {5244, 1420, 0, 4080}),
+    form_rule("?GRIDCOL9", {5637, 1580, 0, 3920}),
+    form_rule("?GRIDCOL10", {6030, 1580, 0, 3920}),
+    form_rule("?GRIDCOL11", {6423, 1580, 0, 3920}),
+    form_rule("?GRIDCOL12", {6816, 1580, 0, 3920}),
+    form_rule("?GRIDCOL13", {7209, 1580, 0, 3920}),
+    form_rule("?GRIDCOL14", {7602, 900, 0, 4600}),
+    form_rule("?GRIDCOL15", {7995, 900, 0, 4600}),
+};
+// Page 2 under the counts: sections E, F and G.
+constexpr FormItem kEeo1Page2Sections[] = {
+    form_box("?SECTIONEBAR", {0, 5650, 8000, 220}, report::kBlack, kEeoGrey),
+    form_text("?SECTIONE", {50, 5670, 7900, 180},
+              "Section E - ESTABLISHMENT INFORMATION (Omit on the Consolidated Report)", kEeoBold),
+    form_text("?E1", {0, 5930, 3000, 180}, "1.  Date(s) of payroll period used:", kEeoPlain),
+    form_field("?DATERANGE", {3100, 5930, 4000, 200}, "@s40", kEeoBold),
+    form_text("?E2", {0, 6150, 8000, 180},
+              "2.  What is the major activity of this establishment? (Be specific, i.e., manufacturing steel "
+              "castings, retail grocer, wholesale plumbing supplies, title insurance, etc.)",
+              kEeoPlain),
+    form_field("?MAJORACTIVITY", {200, 6350, 7800, 200}, "@s50", kEeoBold),
+    form_box("?SECTIONFBAR", {0, 6650, 8000, 220}, report::kBlack, kEeoGrey),
+    form_text("?SECTIONF", {50, 6670, 7900, 180}, "Section F - REMARKS", kEeoBold),
+    form_text("?F1", {0, 6930, 8000, 180},
+              "Use this item to give any identification data appearing on the last EEO-1 report which "
+              "differs from that given above, explaine major",
+              kEeoPlain),
+    form_text("?F2", {0, 7110, 8000, 180},
+              "changes in composition of reporting units and other pertinent information.", kEeoPlain),
+    form_wrap_field("?REMARKS", {200, 7310, 7800, 400}, "@s200", kEeoPlain),
+    form_box("?SECTIONGBAR", {0, 7750, 8000, 220}, report::kBlack, kEeoGrey),
+    form_text("?SECTIONG", {50, 7770, 7900, 180}, "Section G - CERTIFICATION (See Instructions G)", kEeoBold),
+    form_check("?G1", {0, 8030, 150, 150}, "", kEeoPlain),
+    form_text("?G1TEXT", {250, 8030, 7750, 180},
+              "1            All reports are accurate and were prepared in accordance with the instructions "
+              "(Check on Consolidated Report only.)",
+              kEeoPlain),
+    form_check("?G2", {0, 8230, 150, 150}, "", kEeoPlain),
+    form_text("?G2TEXT", {250, 8230, 7750, 180},
+              "2            This report is accurate and was prepared in accordance with the instructions.",
+              kEeoPlain),
+    form_text("?SIGNLABEL1", {0, 8450, 1900, 150}, "Name of Certifying Official", kEeoPlain),
+    form_text("?SIGNLABEL2", {2000, 8450, 1900, 150}, "Title", kEeoPlain),
+    form_text("?SIGNLABEL3", {4000, 8450, 1900, 150}, "Signature", kEeoPlain),
+    form_text("?SIGNLABEL4", {6000, 8450, 1900, 150}, "Date", kEeoPlain),
+    form_field("?OFFICIALNAME", {0, 8610, 1950, 200}, "@s35", kEeoPlain),
+    form_field("?OFFICIALTITLE", {2000, 8610, 1950, 200}, "@s35", kEeoPlain),
+    form_text("?CONTACTLABEL1", {0, 8900, 3900, 150}, "Name of person to contact regarding this report",
+              kEeoPlain),
+    form_text("?CONTACTLABEL2", {4000, 8900, 3900, 150}, "Address (Number and Street)", kEeoPlain),
+    form_field("?CONTACTNAME", {0, 9060, 2400, 200}, "@s40", kEeoPlain),
+    form_field("?CONTACTTITLE", {2450, 9060, 1500, 200}, "@s30", kEeoPlain),
+    form_field("?CONTACTADDRESS", {4000, 9060, 3900, 200}, "@s40", kEeoPlain),
+    form_text("?CONTACTLABEL3", {0, 9320, 2600, 150}, "City and State", kEeoPlain),
+    form_text("?CONTACTLABEL4", {2700, 9320, 1200, 150}, "Zip Code", kEeoPlain),
+    form_text("?CONTACTLABEL5", {4000, 9320, 2400, 150}, "Telephone No. (including Area Code and", kEeoPlain),
+    form_text("?CONTACTLABEL5B", {4000, 9460, 2400, 150}, "Extension)", kEeoPlain),
+    form_text("?CONTACTLABEL6", {6500, 9320, 1500, 150}, "Email Address", kEeoPlain),
+    form_field("?CONTACTCITYSTATE", {0, 9620, 2600, 200}, "@s40", kEeoPlain),
+    form_field("?CONTACTZIP", {2700, 9620, 1200, 200}, "@s10", kEeoPlain),
+    form_field("?CONTACTPHONE", {4000, 9620, 2400, 200}, "@s14", kEeoPlain),
+    form_field("?CONTACTEMAIL", {6500, 9620, 1500, 200}, "@s40", kEeoPlain),
+    form_text("?CONFIDENTIAL", {0, 9950, 8000, 180},
+              "All reports and information obtained from individual reports will be kept confidential as "
+              "required by Section 709(e) of Title VII.",
+              kEeoPlain),
+    form_text(
+        "?WILLFULLY", {0, 10150, 8000, 180},
+        "WILLFULLY FALSE STATEMENTS ON THIS REPORT ARE BUNISHABLE BY LAW, U.S. CODE, TITLE 18, SECTION 1001",
+        kEeoBold),
+};
+
 }  // namespace
 
 class PrintEEO1 final : public UtilizationRun {
@@ -127,6 +404,52 @@ class PrintEEO1 final : public UtilizationRun {
     }
 
   private:
+    // What a control of the form's tables shows; none for a fixed text.
+    std::function<Value()> binding(const std::string& name) {
+        const auto text = [](const std::string& s) { return [&s] { return Value(s); }; };
+        const auto mark = [](const bool& b) { return [&b] { return Value(b ? 1 : 0); }; };
+        const auto unmark = [](const bool& b) { return [&b] { return Value(b ? 0 : 1); }; };
+        if (name == "?COMPANYNAME") return text(values_.company);
+        if (name == "?SYS:ADDRESS1" || name == "?CONTACTADDRESS") return text(values_.address1);
+        if (name == "?SYS:CITY") return text(values_.city);
+        if (name == "?SYS:STATE") return text(values_.state);
+        if (name == "?SYS:ZIP" || name == "?CONTACTZIP") return text(values_.zip);
+        if (name.size() == 5 && name.starts_with("?EIN")) {
+            const std::size_t n = static_cast<std::size_t>(name[4] - '1');
+            return [this, n] {
+                return Value(n < values_.ein.size() ? values_.ein.substr(n, 1) : std::string());
+            };
+        }
+        if (name == "?SINGLEESTABLISHMENT") return [] { return Value(1); };
+        if (name == "?CONSOLIDATEDREPORT" || name == "?HEADQUARTERSREPORT" ||
+            name == "?INDIVIDUALESTABLISMENT" || name == "?SPECIALREPORT")
+            return [] { return Value(0); };
+        if (name == "?EEOLASTYEARYES") return mark(values_.filed_last_year);
+        if (name == "?EEOLASTYEARNO") return unmark(values_.filed_last_year);
+        if (name == "?C1YES") return mark(values_.question1);
+        if (name == "?C1NO") return unmark(values_.question1);
+        if (name == "?C2YES") return mark(values_.question2);
+        if (name == "?C2NO") return unmark(values_.question2);
+        if (name == "?C3YES") return mark(values_.question3);
+        if (name == "?C3NO") return unmark(values_.question3);
+        if (name == "?DUNNUMBER") return text(values_.dun_number);
+        if (name == "?DATERANGE") return text(date_range_);
+        if (name == "?MAJORACTIVITY") return [] { return Value(PRLIM.Groups.clip()); };
+        if (name == "?REMARKS") return [] { return Value(PRLIM.Filename.clip()); };
+        if (name == "?OFFICIALNAME") return text(values_.official_name);
+        if (name == "?OFFICIALTITLE") return text(values_.official_title);
+        if (name == "?CONTACTNAME") return text(contact_name_);
+        if (name == "?CONTACTTITLE") return text(contact_title_);
+        if (name == "?CONTACTCITYSTATE")
+            return [this] {
+                const std::string city = clip(values_.city);
+                return Value(city.empty() ? clip(values_.state) : city + ", " + clip(values_.state));
+            };
+        if (name == "?CONTACTPHONE") return [] { return Value(cut(SYS.PHONE.str(), 14)); };
+        if (name == "?CONTACTEMAIL") return text(values_.email);
+        return {};
+    }
+
     void read_company() {
         values_ = {};
         values_.company = SYS.COMPANYNAME.str();
@@ -247,185 +570,15 @@ report::ReportLayout PrintEEO1::layout() {
     l.title = "EEO-1";
     l.body = {250, 250, 8000, 10500};
     l.font = {"Arial", 8};
-    const report::Font bold{"Arial", 9, report::kBlack, report::FONT_BOLD};
-    const report::Font heading{"Arial", 12, report::kBlack, report::FONT_BOLD};
-    const report::Color grey = 0xE0E0E0;
-
-    // Page 1: the head, sections A to C.
     auto& p1 = l.detail("?DETAILBAND", 10400);
     p1.page_after = true;
-    p1.string("?FORMHEAD", {0, 0, 5500, 250}, "EMPLOYER INFORMATION REPORT EEO\u20141").with_font(heading);
-    p1.string("?FORMNUMBER", {0, 260, 2500, 180}, "Standard Form 100");
-    p1.string("?FORMREV", {0, 440, 2500, 180}, "REV. 01/2008");
-    p1.string("?FORMOMB", {5800, 0, 2200, 180}, "O.M.B.No 3048-0007");
-    p1.string("?FORMAGENCY", {2600, 260, 3200, 180}, "EQUAL EMPLOYMENT OPPORTUNITY").aligned(Align::Center);
-    p1.string("?FORMJRC", {2600, 440, 3200, 180}, "Joint Reporting Committee").aligned(Align::Center);
-    p1.string("?FORM100214", {5800, 260, 2200, 180}, "100-214");
-    p1.string("?FORMREFER", {0, 680, 8000, 180},
-              "Refer to instructions for number and types of reports to be filed.");
-    p1.string("?FORMAPPROVAL", {0, 860, 8000, 180},
-              "FORM APPROVAL: see www.reginfo.gov/public/do/PRAMain for the information collection");
-    struct Section {
-        const char* name;
-        int y;
-        const char* title;
-        const char* subtitle;
-    };
-    const Section sections[] = {
-        {"?SECTIONA", 1100, "Section A", "TYPE OF REPORT"},
-        {"?SECTIONB", 3300, "Section B", "COMPANY IDENTIFICATION (To be answered by all employers)"},
-        {"?SECTIONC", 6400, "Section C",
-         "EMPLOYERS WHO ARE REQUIRED TO FILE (To be answered by all employers)"},
-    };
-    for (const Section& s : sections) {
-        p1.box(std::string(s.name) + "BAR", {0, s.y, 8000, 220}, report::kBlack, grey);
-        p1.string(s.name, {50, s.y + 20, 1200, 180}, s.title).with_font(bold);
-        p1.string(std::string(s.name) + "TITLE", {1300, s.y + 20, 6600, 180}, s.subtitle).with_font(bold);
-    }
-    p1.string("?A1", {0, 1380, 8000, 180},
-              "1.  Indicate by marking in the appropriate box the type of reporting unit for which this copy "
-              "of the "
-              "form is submitted (MARK ONLY ONE BOX).");
-    const char* kReportKinds[] = {
-        "(1)        Single-establishment Employer Report", "(2)        Consolidated Report (Required)",
-        "(3)        Headquarters Unit Report (Required)",
-        "(4)        Individual Establishment Report (submit one for each", "(5)        Special Report"};
-    const char* kKindBoxes[] = {"?SINGLEESTABLISHMENT", "?CONSOLIDATEDREPORT", "?HEADQUARTERSREPORT",
-                                "?INDIVIDUALESTABLISMENT", "?SPECIALREPORT"};
-    for (int n = 0; n < 5; ++n) {
-        const int y = 1600 + n * 240 + (n == 4 ? 180 : 0);
-        p1.check(kKindBoxes[n], {300, y, 150, 150}, "").bound([n] { return Value(n == 0 ? 1 : 0); });
-        p1.string("?A1KIND" + std::to_string(n + 1), {550, y, 6000, 180}, kReportKinds[n]);
-    }
-    p1.string("?A1KIND4B", {1200, 1600 + 3 * 240 + 180, 6000, 180},
-              "establishment with 50 or more employees)");
-    p1.string("?A2", {0, 3000, 8000, 180},
-              "2.  Total number of reports being filed by this Comopany (Answer on Consolidated Report Only) "
-              "____________________________");
-    p1.string("?B1", {0, 3580, 3000, 180}, "1.  Parent Company");
-    p1.string("?B1A", {200, 3780, 7800, 180},
-              "a.  Name of parent company (owns or controls establishment in item 2) omit if same as label");
-    p1.field("?COMPANYNAME", {400, 3980, 5000, 200}, "@s40", [this] {
-          return Value(values_.company);
-      }).with_font(bold);
-    p1.field("?SYS:ADDRESS1", {400, 4200, 5000, 200}, "@s40", [this] { return Value(values_.address1); });
-    p1.field("?SYS:CITY", {400, 4420, 2500, 200}, "@s20", [this] { return Value(values_.city); });
-    p1.field("?SYS:STATE", {3000, 4420, 400, 200}, "@s2", [this] { return Value(values_.state); });
-    p1.field("?SYS:ZIP", {3500, 4420, 1200, 200}, "@s10", [this] { return Value(values_.zip); });
-    p1.string("?B2", {0, 4700, 8000, 180},
-              "2.  Establishment for which this report is filed (Omit if same as label)");
-    p1.string("?B2A", {200, 4900, 3000, 180}, "a.  Name of establishment");
-    p1.line("?B2ALINE", {200, 5280, 7800, 0});
-    const char* kB2[] = {"City or town", "County", "State", "ZIP code"};
-    for (int n = 0; n < 4; ++n)
-        p1.string("?B2LABEL" + std::to_string(n + 1), {200 + n * 1900, 5300, 1800, 150}, kB2[n]);
-    p1.string("?B2B", {200, 5600, 5000, 180}, "b.  Employer Identification No. (IRS 9-DIGIT TAX NUMBER)");
-    for (int n = 0; n < 9; ++n) {
-        p1.box("?EINBOX" + std::to_string(n + 1), {5300 + n * 260, 5560, 260, 260}, report::kBlack);
-        p1.field("?EIN" + std::to_string(n + 1), {5300 + n * 260, 5600, 260, 200}, "", [this, n] {
-              return Value(static_cast<std::size_t>(n) < values_.ein.size()
-                               ? values_.ein.substr(static_cast<std::size_t>(n), 1)
-                               : std::string());
-          }).aligned(Align::Center);
-    }
-    p1.string("?B2C", {200, 5950, 5000, 180},
-              "c.  Was an EEO-1 report filed for this establishment last year?");
-    p1.check("?EEOLASTYEARYES", {5300, 5950, 600, 150}, "Yes").bound([this] {
-        return Value(values_.filed_last_year ? 1 : 0);
-    });
-    p1.check("?EEOLASTYEARNO", {6000, 5950, 600, 150}, "No").bound([this] {
-        return Value(values_.filed_last_year ? 0 : 1);
-    });
-    const char* kQuestions[] = {
-        "1.  Does the entire company have at least 100 employees in the payroll period for which you are "
-        "reporting?",
-        "2.  Is your company affiliated through common ownership and/or centralized management with other "
-        "entities "
-        "in an enterprise with a total employment of 100 or more?",
-        "3.  Does the company or any of its establishments have 50 or more employees AND is not exempt as "
-        "provided by "
-        "41 CFR 60-1.5, AND either (1) is a prime government contractor or first-tier subcontractor, and has "
-        "a "
-        "contract, subcontract, or purchase order amounting to $50,000 or more, or (2) serves as a "
-        "depository of "
-        "Government funds in any amount or is a financial institution which is an issuing and paying agent "
-        "for U.S. "
-        "Savings Bonds and Savings Notes?"};
-    for (int n = 0; n < 3; ++n) {
-        const int y = 6700 + n * 700;
-        const bool* answer = n == 0 ? &values_.question1 : n == 1 ? &values_.question2 : &values_.question3;
-        const std::string k = "?C" + std::to_string(n + 1);
-        p1.check(k + "YES", {0, y, 500, 150}, "Yes").bound([answer] { return Value(*answer ? 1 : 0); });
-        p1.check(k + "NO", {550, y, 500, 150}, "No").bound([answer] { return Value(*answer ? 0 : 1); });
-        p1.string(k + "TEXT", {1100, y, 6900, 600}, kQuestions[n]).wrapped();
-    }
-    p1.string("?C3DUN1", {1100, 8850, 6900, 180},
-              "If the response to question C-3 is yes, please enter your Dun and Bradstreet identification "
-              "number (if you");
-    p1.string("?C3DUN2", {1100, 9030, 1500, 180}, "have one):");
-    p1.field("?DUNNUMBER", {2700, 9030, 2000, 200}, "@s9", [this] {
-          return Value(values_.dun_number);
-      }).with_font(bold);
-    p1.string("?C3NOTE", {0, 9400, 8000, 180},
-              "NOTE: If the answer is yes to questions 1, 2, or 3, compete the entire form, otherwise skip "
-              "to Section G.")
-        .with_font(bold);
-
-    // Page 2: section D (the counts), E, F and G.
+    core::draw_form(p1, kEeo1Page1);
     auto& p2 = l.detail("?DETAIL1", 10400);
     p2.page_after = true;
-    p2.string("?SF100PAGE2", {6000, 0, 2000, 180}, "SF 100 - Page 2").aligned(Align::Right);
-    p2.box("?SECTIONDBAR", {0, 220, 8000, 220}, report::kBlack, grey);
-    p2.string("?SECTIOND", {50, 240, 7900, 180}, "Section D - EMPLOYMENT DATA").with_font(bold);
-    p2.string(
-          "?SECTIONDTEXT", {0, 470, 8000, 360},
-          "Employment at this establishment - Report all permanent full- and part-time employees including "
-          "apprentices and on-the-job trainees unless specifically excluded as set forth in the "
-          "instructions. Enter "
-          "the appropriate figures on all lines and in all columns.  Blank spaces will be considered as "
-          "zeros.")
-        .wrapped();
+    core::draw_form(p2, kEeo1Page2Head);
     report::FontFaces& faces = report::FontFaces::of_this_thread();
-    constexpr int kLabelW = 2100, kCellW = 393, kTop = 900, kHeadH = 900, kRowH = 300;
-    p2.string("?JOB", {0, kTop + 300, kLabelW, 180}, "Job").aligned(Align::Center);
-    p2.string("?CATEGORIES", {0, kTop + 480, kLabelW, 180}, "Categories").aligned(Align::Center);
-    p2.string("?NUMBEROFEMPLOYEES", {kLabelW, kTop, 14 * kCellW, 180},
-              "Number of Employees (Report employees in only one category)")
-        .aligned(Align::Center);
-    p2.string("?RACEETHNICITY", {kLabelW, kTop + 180, 14 * kCellW, 180}, "Race/Ethnicity")
-        .aligned(Align::Center);
-    p2.string("?HISPANICLATINO", {kLabelW, kTop + 360, 2 * kCellW, 180}, "Hispanic or")
-        .aligned(Align::Center);
-    p2.string("?HISPANICLATINO2", {kLabelW, kTop + 520, 2 * kCellW, 180}, "Latino").aligned(Align::Center);
-    p2.string("?NOTHISPANIC", {kLabelW + 2 * kCellW, kTop + 360, 12 * kCellW, 180}, "Not-Hispanic or Latino")
-        .aligned(Align::Center);
-    p2.string("?NHMALE", {kLabelW + 2 * kCellW, kTop + 520, 6 * kCellW, 150}, "Male").aligned(Align::Center);
-    p2.string("?NHFEMALE", {kLabelW + 8 * kCellW, kTop + 520, 6 * kCellW, 150}, "Female")
-        .aligned(Align::Center);
-    p2.string("?TOTALCOL", {kLabelW + 14 * kCellW, kTop + 300, kCellW, 150}, "Total").aligned(Align::Center);
-    p2.string("?TOTALCOL2", {kLabelW + 14 * kCellW, kTop + 450, kCellW, 150}, "Col").aligned(Align::Center);
-    p2.string("?TOTALCOL3", {kLabelW + 14 * kCellW, kTop + 600, kCellW, 150}, "A - N").aligned(Align::Center);
-    const char* kGroupShort[] = {"Male", "Female", "White", "Black",   "Pacific", "Asian",  "Indian",
-                                 "Two+", "White",  "Black", "Pacific", "Asian",   "Indian", "Two+"};
-    for (int c = 0; c < 15; ++c) {
-        const int x = kLabelW + c * kCellW;
-        if (c < 14)
-            p2.string("?GROUP" + std::to_string(c + 1), {x, kTop + 680, kCellW, 150}, kGroupShort[c])
-                .aligned(Align::Center)
-                .with_font({"Arial", 7});
-        p2.string("?LETTER" + std::to_string(c + 1), {x, kTop + 830, kCellW, 150},
-                  std::string(1, static_cast<char>('A' + c)))
-            .aligned(Align::Center);
-    }
-    const int grid_top = kTop + kHeadH + 100;
-    p2.box("?GRID", {0, kTop, kLabelW + 15 * kCellW, grid_top - kTop + 12 * kRowH}, report::kBlack);
-    // Each column rule starts under the headings it divides: the race/ethnicity heading, then
-    // "Hispanic or Latino" and "Not-Hispanic or Latino", then their male and female halves.
-    for (int c = 0; c <= 15; ++c) {
-        const int from = c == 0 || c >= 14 ? 0 : c == 2 ? 360 : c == 8 ? 520 : 680;
-        p2.line("?GRIDCOL" + std::to_string(c),
-                {kLabelW + c * kCellW, kTop + from, 0, grid_top - kTop - from + 12 * kRowH});
-    }
+    // The count rows under the heads of kEeo1Page2Head, a label's lines as its width asks.
+    constexpr int kLabelW = 2100, kCellW = 393, kRowH = 300, grid_top = 1900;
     for (std::size_t r = 0; r < std::size(kCountRows); ++r) {
         const CountRow& row = kCountRows[r];
         const int y = grid_top + static_cast<int>(r) * kRowH;
@@ -446,86 +599,10 @@ report::ReportLayout PrintEEO1::layout() {
               }).aligned(Align::Right);
         }
     }
-    int y = grid_top + 12 * kRowH + 150;
-    p2.box("?SECTIONEBAR", {0, y, 8000, 220}, report::kBlack, grey);
-    p2.string("?SECTIONE", {50, y + 20, 7900, 180},
-              "Section E - ESTABLISHMENT INFORMATION (Omit on the Consolidated Report)")
-        .with_font(bold);
-    p2.string("?E1", {0, y + 280, 3000, 180}, "1.  Date(s) of payroll period used:");
-    p2.field("?DATERANGE", {3100, y + 280, 4000, 200}, "@s40", [this] {
-          return Value(date_range_);
-      }).with_font(bold);
-    p2.string("?E2", {0, y + 500, 8000, 180},
-              "2.  What is the major activity of this establishment? (Be specific, i.e., manufacturing steel "
-              "castings, "
-              "retail grocer, wholesale plumbing supplies, title insurance, etc.)");
-    p2.field("?MAJORACTIVITY", {200, y + 700, 7800, 200}, "@s50", [] {
-          return Value(PRLIM.Groups.clip());
-      }).with_font(bold);
-    y += 1000;
-    p2.box("?SECTIONFBAR", {0, y, 8000, 220}, report::kBlack, grey);
-    p2.string("?SECTIONF", {50, y + 20, 7900, 180}, "Section F - REMARKS").with_font(bold);
-    p2.string("?F1", {0, y + 280, 8000, 180},
-              "Use this item to give any identification data appearing on the last EEO-1 report which "
-              "differs from that given above, explaine major");
-    p2.string("?F2", {0, y + 460, 8000, 180},
-              "changes in composition of reporting units and other pertinent information.");
-    p2.field("?REMARKS", {200, y + 660, 7800, 400}, "@s200", [] {
-          return Value(PRLIM.Filename.clip());
-      }).wrapped();
-    y += 1100;
-    p2.box("?SECTIONGBAR", {0, y, 8000, 220}, report::kBlack, grey);
-    p2.string("?SECTIONG", {50, y + 20, 7900, 180}, "Section G - CERTIFICATION (See Instructions G)")
-        .with_font(bold);
-    p2.check("?G1", {0, y + 280, 150, 150}, "");
-    p2.string("?G1TEXT", {250, y + 280, 7750, 180},
-              "1            All reports are accurate and were prepared in accordance with the instructions "
-              "(Check on "
-              "Consolidated Report only.)");
-    p2.check("?G2", {0, y + 480, 150, 150}, "");
-    p2.string("?G2TEXT", {250, y + 480, 7750, 180},
-              "2            This report is accurate and was prepared in accordance with the instructions.");
-    const char* kSignLabels[] = {"Name of Certifying Official", "Title", "Signature", "Date"};
-    for (int n = 0; n < 4; ++n)
-        p2.string("?SIGNLABEL" + std::to_string(n + 1), {n * 2000, y + 700, 1900, 150}, kSignLabels[n]);
-    p2.field("?OFFICIALNAME", {0, y + 860, 1950, 200}, "@s35",
-             [this] { return Value(values_.official_name); });
-    p2.field("?OFFICIALTITLE", {2000, y + 860, 1950, 200}, "@s35",
-             [this] { return Value(values_.official_title); });
-    const char* kContactLabels[] = {"Name of person to contact regarding this report",
-                                    "Address (Number and Street)",
-                                    "City and State",
-                                    "Zip Code",
-                                    "Telephone No. (including Area Code and",
-                                    "Email Address"};
-    const int cy = y + 1150;
-    p2.string("?CONTACTLABEL1", {0, cy, 3900, 150}, kContactLabels[0]);
-    p2.string("?CONTACTLABEL2", {4000, cy, 3900, 150}, kContactLabels[1]);
-    p2.field("?CONTACTNAME", {0, cy + 160, 2400, 200}, "@s40", [this] { return Value(contact_name_); });
-    p2.field("?CONTACTTITLE", {2450, cy + 160, 1500, 200}, "@s30", [this] { return Value(contact_title_); });
-    p2.field("?CONTACTADDRESS", {4000, cy + 160, 3900, 200}, "@s40",
-             [this] { return Value(values_.address1); });
-    p2.string("?CONTACTLABEL3", {0, cy + 420, 2600, 150}, kContactLabels[2]);
-    p2.string("?CONTACTLABEL4", {2700, cy + 420, 1200, 150}, kContactLabels[3]);
-    p2.string("?CONTACTLABEL5", {4000, cy + 420, 2400, 150}, kContactLabels[4]);
-    p2.string("?CONTACTLABEL5B", {4000, cy + 560, 2400, 150}, "Extension)");
-    p2.string("?CONTACTLABEL6", {6500, cy + 420, 1500, 150}, kContactLabels[5]);
-    p2.field("?CONTACTCITYSTATE", {0, cy + 720, 2600, 200}, "@s40", [this] {
-        const std::string city = clip(values_.city);
-        return Value(city.empty() ? clip(values_.state) : city + ", " + clip(values_.state));
-    });
-    p2.field("?CONTACTZIP", {2700, cy + 720, 1200, 200}, "@s10", [this] { return Value(values_.zip); });
-    p2.field("?CONTACTPHONE", {4000, cy + 720, 2400, 200}, "@s14",
-             [] { return Value(cut(SYS.PHONE.str(), 14)); });
-    p2.field("?CONTACTEMAIL", {6500, cy + 720, 1500, 200}, "@s40", [this] { return Value(values_.email); });
-    p2.string("?CONFIDENTIAL", {0, cy + 1050, 8000, 180},
-              "All reports and information obtained from individual reports will be kept confidential as "
-              "required by "
-              "Section 709(e) of Title VII.");
-    p2.string("?WILLFULLY", {0, cy + 1250, 8000, 180},
-              "WILLFULLY FALSE STATEMENTS ON THIS REPORT ARE BUNISHABLE BY LAW, U.S. CODE, TITLE 18, SECTION "
-              "1001")
-        .with_font(bold);
+    core::draw_form(p2, kEeo1Page2Sections);
+    for (report::Band* band : {&p1, &p2})
+        for (report::Control& c : band->controls)
+            if (std::function<Value()> use = binding(c.name)) c.use = std::move(use);
     return l;
 }
 

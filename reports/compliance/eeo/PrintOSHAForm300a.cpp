@@ -3,9 +3,12 @@
 // employees (by month when asked) and their annual average number.
 #include <map>
 #include <set>
+#include <span>
 #include <string>
+#include <string_view>
 #include <utility>
 
+#include "core/DrawnForm.h"
 #include "core/EmployeeWalk.h"
 #include "core/ProcedureRegistration.h"
 #include "core/ReportRun.h"
@@ -47,7 +50,253 @@ std::uint32_t average_employees(const PayPeriodCounts& c, int year) {
 
 namespace {
 
-using report::Align;
+using core::form_field;
+using core::form_picture;
+using core::form_rule;
+using core::form_text;
+using core::form_wrap;
+using core::FormFont;
+using core::FormItem;
+
+constexpr FormFont kPlain{"Arial", 8};
+constexpr FormFont kSmall{"Arial", 7};
+constexpr FormFont kFine{"Arial", 6};
+constexpr FormFont kBold{"Arial", 9, report::FONT_BOLD};
+constexpr FormFont kBig{"Arial", 16, report::FONT_BOLD};
+
+constexpr const char* kInstruction =
+    "All establishments covered by Part 1904 must complete this Summary page, even if no work-related "
+    "injuries or illnesses occurred during the year. Remember to review the Log to verify that the entries "
+    "are complete and accurate before completing this summary. Using the Log, count the individual entries "
+    "you made for each category. Then write the totals below, making sure you've added the entries from "
+    "every page of the Log. If you had no cases, write \"0.\"";
+constexpr const char* kBurden =
+    "Public reporting burden for this collection of information is estimated to average 50 minutes per "
+    "response, including time to review the instructions, search and gather the data needed, and complete "
+    "and review the collection of information. Persons are not required to respond to the collection of "
+    "information unless it displays a currently valid OMB control number.";
+constexpr const char* kKnowingly =
+    "Knowingly falsifying this document may result in a fine. I certify that I have examined this document "
+    "and that to the best of my knowledge the entries are true, accurate, and complete.";
+
+// The summary on legal paper, and on letter paper, which alone carries the footer message.
+constexpr FormItem kForm300aLegal[] = {
+    form_text("?FORMNAME", {0, 0, 3000, 200}, "OSHA\u2019s Form 300A (Rev. 01/2004)", kBold),
+    form_text("?FORMTITLE", {0, 220, 7000, 350}, "Summary of Work-Related Injuries and Illnesses", kBig),
+    form_field("?LOC:YEAR", {10600, 0, 1700, 250}, "@s10", kBig),
+    form_text("?DOL", {10600, 300, 1800, 180}, "U.S. Department of Labor", kPlain),
+    form_text("?OSHA", {10600, 480, 2400, 180}, "Occupational Safety and Health Administration", kSmall),
+    form_text("?OMB", {10600, 660, 1800, 180}, "Form approved OMB no. 1218-0176", kPlain),
+    form_picture("?OSHALOGO", {12400, 880, 573, 573}),
+    form_wrap("?INSTRUCTION", {0, 650, 10400, 700}, kInstruction, kPlain),
+    form_text("?NUMBEROFCASES", {0, 1500, 6500, 200}, "Number of Cases", kBold),
+    form_field("?LOC:GRANDG", {0, 1750, 1475, 220}, "@n5", kBold, report::Align::Center),
+    form_rule("?CASELINE1", {0, 1980, 1475, 0}),
+    form_wrap("?CASELABEL1", {0, 2000, 1475, 400}, "Total number of deaths", kPlain),
+    form_text("?CASELETTER1", {0, 2400, 1475, 180}, "(G)", kPlain, report::Align::Center),
+    form_field("?LOC:GRANDH", {1575, 1750, 1475, 220}, "@n5", kBold, report::Align::Center),
+    form_rule("?CASELINE2", {1575, 1980, 1475, 0}),
+    form_wrap("?CASELABEL2", {1575, 2000, 1475, 400}, "Total number of cases with days away from work",
+              kPlain),
+    form_text("?CASELETTER2", {1575, 2400, 1475, 180}, "(H)", kPlain, report::Align::Center),
+    form_field("?LOC:GRANDI", {3150, 1750, 1475, 220}, "@n5", kBold, report::Align::Center),
+    form_rule("?CASELINE3", {3150, 1980, 1475, 0}),
+    form_wrap("?CASELABEL3", {3150, 2000, 1475, 400},
+              "Total number of cases with job transfer or restriction", kPlain),
+    form_text("?CASELETTER3", {3150, 2400, 1475, 180}, "(I)", kPlain, report::Align::Center),
+    form_field("?LOC:GRANDJ", {4725, 1750, 1475, 220}, "@n5", kBold, report::Align::Center),
+    form_rule("?CASELINE4", {4725, 1980, 1475, 0}),
+    form_wrap("?CASELABEL4", {4725, 2000, 1475, 400}, "Total number of other recordable cases", kPlain),
+    form_text("?CASELETTER4", {4725, 2400, 1475, 180}, "(J)", kPlain, report::Align::Center),
+    form_text("?NUMBEROFDAYS", {0, 2700, 6500, 200}, "Number of Days", kBold),
+    form_field("?LOC:GRANDK", {0, 2950, 1475, 220}, "@n5", kBold, report::Align::Center),
+    form_rule("?DAYLINE1", {0, 3180, 1475, 0}),
+    form_wrap("?DAYLABEL1", {0, 3200, 2950, 330}, "Total number of days away from work", kPlain),
+    form_text("?DAYLETTER1", {0, 3530, 1475, 150}, "(K)", kPlain, report::Align::Center),
+    form_field("?LOC:GRANDL", {3150, 2950, 1475, 220}, "@n5", kBold, report::Align::Center),
+    form_rule("?DAYLINE2", {3150, 3180, 1475, 0}),
+    form_wrap("?DAYLABEL2", {3150, 3200, 2950, 330}, "Total number of days of job transfer or restriction",
+              kPlain),
+    form_text("?DAYLETTER2", {3150, 3530, 1475, 150}, "(L)", kPlain, report::Align::Center),
+    form_text("?TYPES", {0, 3700, 6500, 200}, "Injury and Illness Types", kBold),
+    form_text("?TYPESNOTE", {0, 3900, 6500, 180}, "Total number of . . .", kPlain),
+    form_text("?TYPELABEL1", {0, 4150, 2350, 200}, "(1) Injuries", kPlain),
+    form_field("?LOC:GRAND1", {2350, 4150, 600, 200}, "@n2", kBold, report::Align::Right),
+    form_text("?TYPELABEL2", {0, 4430, 2350, 200}, "(2) Skin disorders", kPlain),
+    form_field("?LOC:GRAND2", {2350, 4430, 600, 200}, "@n2", kBold, report::Align::Right),
+    form_text("?TYPELABEL3", {0, 4710, 2350, 200}, "(3) Respiratory conditions", kPlain),
+    form_field("?LOC:GRAND3", {2350, 4710, 600, 200}, "@n2", kBold, report::Align::Right),
+    form_text("?TYPELABEL4", {3250, 4150, 2350, 200}, "(4) Poisonings", kPlain),
+    form_field("?LOC:GRAND4", {5600, 4150, 600, 200}, "@n2", kBold, report::Align::Right),
+    form_text("?TYPELABEL5", {3250, 4430, 2350, 200}, "(5) Hearing loss", kPlain),
+    form_field("?LOC:GRAND5", {5600, 4430, 600, 200}, "@n2", kBold, report::Align::Right),
+    form_text("?TYPELABEL6", {3250, 4710, 2350, 200}, "(6) All other illnesses", kPlain),
+    form_field("?LOC:GRAND6", {5600, 4710, 600, 200}, "@n2", kBold, report::Align::Right),
+    form_wrap("?POSTNOTE", {0, 5100, 6300, 500},
+              "Post this Summary page from February 1 to April 30 of the year following the year covered by "
+              "the form.",
+              kPlain),
+    form_wrap("?BURDEN", {0, 5700, 6300, 900}, kBurden, kFine),
+    form_text("?ESTABLISHMENT", {6700, 1500, 6300, 200}, "Establishment Information", kBold),
+    form_text("?ESTLABEL1", {6700, 1750, 6300, 150}, "Your establishment name", kFine),
+    form_field("?SYS:COMPANYNAME", {6700, 1890, 6300, 180}, "@s40", kBold),
+    form_text("?ESTLABEL2", {6700, 2080, 6300, 150}, "Street", kFine),
+    form_field("?SYS:ADDRESS1", {6700, 2220, 6300, 180}, "@s40", kBold),
+    form_text("?ESTLABEL3", {6700, 2410, 6300, 150}, "City", kFine),
+    form_field("?SYS:CITY", {6700, 2550, 6300, 180}, "@s40", kBold),
+    form_text("?ESTLABEL4", {6700, 2740, 6300, 150}, "Industry description", kFine),
+    form_field("?SYS:INDUSTRYDESCRIPTION", {6700, 2880, 6300, 180}, "@s40", kBold),
+    form_text("?ESTLABEL5", {6700, 3070, 6300, 150}, "Standard Industrial Classification (SIC), if known",
+              kFine),
+    form_field("?SYS:SIC", {6700, 3210, 6300, 180}, "@s40", kBold),
+    form_text("?ESTLABEL6", {6700, 3400, 6300, 150},
+              "North American Industrial Classification (NAICS), if known", kFine),
+    form_field("?SYS:NAICS", {6700, 3540, 6300, 180}, "@s40", kBold),
+    form_text("?EMPLOYMENT", {6700, 3800, 6300, 200}, "Employment Information", kBold),
+    form_text("?AVERAGELABEL", {6700, 4050, 4800, 180}, "Annual average number of employees", kPlain),
+    form_field("?LOC:AVERAGEEMPLOYEES", {11500, 4050, 1400, 180}, "@n7b", kBold, report::Align::Right),
+    form_text("?HOURSLABEL", {6700, 4300, 4800, 180}, "Total hours worked by all employees last year",
+              kPlain),
+    form_field("?LOC:HOURSLASTYEAR", {11500, 4300, 1400, 180}, "@n15.2", kBold, report::Align::Right),
+    form_text("?QUARTER1", {6700, 4600, 1525, 180}, "Q 1", kPlain, report::Align::Center),
+    form_field("?LOC:HOURSLASTYEARBYMONTH1", {6700, 4800, 1525, 180}, "@n15.2", kPlain, report::Align::Right),
+    form_field("?LOC:HOURSLASTYEARBYMONTH2", {6700, 5000, 1525, 180}, "@n15.2", kPlain, report::Align::Right),
+    form_field("?LOC:HOURSLASTYEARBYMONTH3", {6700, 5200, 1525, 180}, "@n15.2", kPlain, report::Align::Right),
+    form_text("?QUARTER2", {8275, 4600, 1525, 180}, "Q 2", kPlain, report::Align::Center),
+    form_field("?LOC:HOURSLASTYEARBYMONTH4", {8275, 4800, 1525, 180}, "@n15.2", kPlain, report::Align::Right),
+    form_field("?LOC:HOURSLASTYEARBYMONTH5", {8275, 5000, 1525, 180}, "@n15.2", kPlain, report::Align::Right),
+    form_field("?LOC:HOURSLASTYEARBYMONTH6", {8275, 5200, 1525, 180}, "@n15.2", kPlain, report::Align::Right),
+    form_text("?QUARTER3", {9850, 4600, 1525, 180}, "Q 3", kPlain, report::Align::Center),
+    form_field("?LOC:HOURSLASTYEARBYMONTH7", {9850, 4800, 1525, 180}, "@n15.2", kPlain, report::Align::Right),
+    form_field("?LOC:HOURSLASTYEARBYMONTH8", {9850, 5000, 1525, 180}, "@n15.2", kPlain, report::Align::Right),
+    form_field("?LOC:HOURSLASTYEARBYMONTH9", {9850, 5200, 1525, 180}, "@n15.2", kPlain, report::Align::Right),
+    form_text("?QUARTER4", {11425, 4600, 1525, 180}, "Q 4", kPlain, report::Align::Center),
+    form_field("?LOC:HOURSLASTYEARBYMONTH10", {11425, 4800, 1525, 180}, "@n15.2", kPlain,
+               report::Align::Right),
+    form_field("?LOC:HOURSLASTYEARBYMONTH11", {11425, 5000, 1525, 180}, "@n15.2", kPlain,
+               report::Align::Right),
+    form_field("?LOC:HOURSLASTYEARBYMONTH12", {11425, 5200, 1525, 180}, "@n15.2", kPlain,
+               report::Align::Right),
+    form_text("?SIGNHERE", {6700, 5600, 6300, 200}, "Sign here", kBold),
+    form_wrap("?KNOWINGLY", {6700, 5820, 6300, 300}, kKnowingly, kFine),
+    form_rule("?SIGNLINE1", {6700, 6500, 3050, 0}),
+    form_text("?SIGNLABEL1", {6700, 6520, 3050, 150}, "Company executive", kPlain),
+    form_rule("?SIGNLINE2", {9850, 6500, 3050, 0}),
+    form_text("?SIGNLABEL2", {9850, 6520, 3050, 150}, "Title", kPlain),
+    form_rule("?SIGNLINE3", {6700, 6900, 3050, 0}),
+    form_text("?SIGNLABEL3", {6700, 6920, 3050, 150}, "Phone", kPlain),
+    form_rule("?SIGNLINE4", {9850, 6900, 3050, 0}),
+    form_text("?SIGNLABEL4", {9850, 6920, 3050, 150}, "Date", kPlain),
+};
+constexpr FormItem kForm300aLetter[] = {
+    form_text("?FORMNAME", {0, 0, 3000, 200}, "OSHA\u2019s Form 300A (Rev. 01/2004)", kBold),
+    form_text("?FORMTITLE", {0, 220, 7000, 350}, "Summary of Work-Related Injuries and Illnesses", kBig),
+    form_field("?LOC:YEAR", {7600, 0, 1700, 250}, "@s10", kBig),
+    form_text("?DOL", {7600, 300, 1800, 180}, "U.S. Department of Labor", kPlain),
+    form_text("?OSHA", {7600, 480, 2400, 180}, "Occupational Safety and Health Administration", kSmall),
+    form_text("?OMB", {7600, 660, 1800, 180}, "Form approved OMB no. 1218-0176", kPlain),
+    form_picture("?OSHALOGO", {9400, 880, 573, 573}),
+    form_wrap("?INSTRUCTION", {0, 650, 7400, 700}, kInstruction, kPlain),
+    form_text("?NUMBEROFCASES", {0, 1500, 5000, 200}, "Number of Cases", kBold),
+    form_field("?LOC:GRANDG", {0, 1750, 1100, 220}, "@n5", kBold, report::Align::Center),
+    form_rule("?CASELINE1", {0, 1980, 1100, 0}),
+    form_wrap("?CASELABEL1", {0, 2000, 1100, 400}, "Total number of deaths", kPlain),
+    form_text("?CASELETTER1", {0, 2400, 1100, 180}, "(G)", kPlain, report::Align::Center),
+    form_field("?LOC:GRANDH", {1200, 1750, 1100, 220}, "@n5", kBold, report::Align::Center),
+    form_rule("?CASELINE2", {1200, 1980, 1100, 0}),
+    form_wrap("?CASELABEL2", {1200, 2000, 1100, 400}, "Total number of cases with days away from work",
+              kPlain),
+    form_text("?CASELETTER2", {1200, 2400, 1100, 180}, "(H)", kPlain, report::Align::Center),
+    form_field("?LOC:GRANDI", {2400, 1750, 1100, 220}, "@n5", kBold, report::Align::Center),
+    form_rule("?CASELINE3", {2400, 1980, 1100, 0}),
+    form_wrap("?CASELABEL3", {2400, 2000, 1100, 400},
+              "Total number of cases with job transfer or restriction", kPlain),
+    form_text("?CASELETTER3", {2400, 2400, 1100, 180}, "(I)", kPlain, report::Align::Center),
+    form_field("?LOC:GRANDJ", {3600, 1750, 1100, 220}, "@n5", kBold, report::Align::Center),
+    form_rule("?CASELINE4", {3600, 1980, 1100, 0}),
+    form_wrap("?CASELABEL4", {3600, 2000, 1100, 400}, "Total number of other recordable cases", kPlain),
+    form_text("?CASELETTER4", {3600, 2400, 1100, 180}, "(J)", kPlain, report::Align::Center),
+    form_text("?NUMBEROFDAYS", {0, 2700, 5000, 200}, "Number of Days", kBold),
+    form_field("?LOC:GRANDK", {0, 2950, 1100, 220}, "@n5", kBold, report::Align::Center),
+    form_rule("?DAYLINE1", {0, 3180, 1100, 0}),
+    form_wrap("?DAYLABEL1", {0, 3200, 2200, 330}, "Total number of days away from work", kPlain),
+    form_text("?DAYLETTER1", {0, 3530, 1100, 150}, "(K)", kPlain, report::Align::Center),
+    form_field("?LOC:GRANDL", {2400, 2950, 1100, 220}, "@n5", kBold, report::Align::Center),
+    form_rule("?DAYLINE2", {2400, 3180, 1100, 0}),
+    form_wrap("?DAYLABEL2", {2400, 3200, 2200, 330}, "Total number of days of job transfer or restriction",
+              kPlain),
+    form_text("?DAYLETTER2", {2400, 3530, 1100, 150}, "(L)", kPlain, report::Align::Center),
+    form_text("?TYPES", {0, 3700, 5000, 200}, "Injury and Illness Types", kBold),
+    form_text("?TYPESNOTE", {0, 3900, 5000, 180}, "Total number of . . .", kPlain),
+    form_text("?TYPELABEL1", {0, 4150, 1600, 200}, "(1) Injuries", kPlain),
+    form_field("?LOC:GRAND1", {1600, 4150, 600, 200}, "@n2", kBold, report::Align::Right),
+    form_text("?TYPELABEL2", {0, 4430, 1600, 200}, "(2) Skin disorders", kPlain),
+    form_field("?LOC:GRAND2", {1600, 4430, 600, 200}, "@n2", kBold, report::Align::Right),
+    form_text("?TYPELABEL3", {0, 4710, 1600, 200}, "(3) Respiratory conditions", kPlain),
+    form_field("?LOC:GRAND3", {1600, 4710, 600, 200}, "@n2", kBold, report::Align::Right),
+    form_text("?TYPELABEL4", {2500, 4150, 1600, 200}, "(4) Poisonings", kPlain),
+    form_field("?LOC:GRAND4", {4100, 4150, 600, 200}, "@n2", kBold, report::Align::Right),
+    form_text("?TYPELABEL5", {2500, 4430, 1600, 200}, "(5) Hearing loss", kPlain),
+    form_field("?LOC:GRAND5", {4100, 4430, 600, 200}, "@n2", kBold, report::Align::Right),
+    form_text("?TYPELABEL6", {2500, 4710, 1600, 200}, "(6) All other illnesses", kPlain),
+    form_field("?LOC:GRAND6", {4100, 4710, 600, 200}, "@n2", kBold, report::Align::Right),
+    form_wrap("?POSTNOTE", {0, 5100, 4800, 500},
+              "Post this Summary page from February 1 to April 30 of the year following the year covered by "
+              "the form.",
+              kPlain),
+    form_wrap("?BURDEN", {0, 5700, 4800, 900}, kBurden, kFine),
+    form_text("?ESTABLISHMENT", {5200, 1500, 4800, 200}, "Establishment Information", kBold),
+    form_text("?ESTLABEL1", {5200, 1750, 4800, 150}, "Your establishment name", kFine),
+    form_field("?SYS:COMPANYNAME", {5200, 1890, 4800, 180}, "@s40", kBold),
+    form_text("?ESTLABEL2", {5200, 2080, 4800, 150}, "Street", kFine),
+    form_field("?SYS:ADDRESS1", {5200, 2220, 4800, 180}, "@s40", kBold),
+    form_text("?ESTLABEL3", {5200, 2410, 4800, 150}, "City", kFine),
+    form_field("?SYS:CITY", {5200, 2550, 4800, 180}, "@s40", kBold),
+    form_text("?ESTLABEL4", {5200, 2740, 4800, 150}, "Industry description", kFine),
+    form_field("?SYS:INDUSTRYDESCRIPTION", {5200, 2880, 4800, 180}, "@s40", kBold),
+    form_text("?ESTLABEL5", {5200, 3070, 4800, 150}, "Standard Industrial Classification (SIC), if known",
+              kFine),
+    form_field("?SYS:SIC", {5200, 3210, 4800, 180}, "@s40", kBold),
+    form_text("?ESTLABEL6", {5200, 3400, 4800, 150},
+              "North American Industrial Classification (NAICS), if known", kFine),
+    form_field("?SYS:NAICS", {5200, 3540, 4800, 180}, "@s40", kBold),
+    form_text("?EMPLOYMENT", {5200, 3800, 4800, 200}, "Employment Information", kBold),
+    form_text("?AVERAGELABEL", {5200, 4050, 3300, 180}, "Annual average number of employees", kPlain),
+    form_field("?LOC:AVERAGEEMPLOYEES", {8500, 4050, 1400, 180}, "@n7b", kBold, report::Align::Right),
+    form_text("?HOURSLABEL", {5200, 4300, 3300, 180}, "Total hours worked by all employees last year",
+              kPlain),
+    form_field("?LOC:HOURSLASTYEAR", {8500, 4300, 1400, 180}, "@n15.2", kBold, report::Align::Right),
+    form_text("?QUARTER1", {5200, 4600, 1150, 180}, "Q 1", kPlain, report::Align::Center),
+    form_field("?LOC:HOURSLASTYEARBYMONTH1", {5200, 4800, 1150, 180}, "@n15.2", kPlain, report::Align::Right),
+    form_field("?LOC:HOURSLASTYEARBYMONTH2", {5200, 5000, 1150, 180}, "@n15.2", kPlain, report::Align::Right),
+    form_field("?LOC:HOURSLASTYEARBYMONTH3", {5200, 5200, 1150, 180}, "@n15.2", kPlain, report::Align::Right),
+    form_text("?QUARTER2", {6400, 4600, 1150, 180}, "Q 2", kPlain, report::Align::Center),
+    form_field("?LOC:HOURSLASTYEARBYMONTH4", {6400, 4800, 1150, 180}, "@n15.2", kPlain, report::Align::Right),
+    form_field("?LOC:HOURSLASTYEARBYMONTH5", {6400, 5000, 1150, 180}, "@n15.2", kPlain, report::Align::Right),
+    form_field("?LOC:HOURSLASTYEARBYMONTH6", {6400, 5200, 1150, 180}, "@n15.2", kPlain, report::Align::Right),
+    form_text("?QUARTER3", {7600, 4600, 1150, 180}, "Q 3", kPlain, report::Align::Center),
+    form_field("?LOC:HOURSLASTYEARBYMONTH7", {7600, 4800, 1150, 180}, "@n15.2", kPlain, report::Align::Right),
+    form_field("?LOC:HOURSLASTYEARBYMONTH8", {7600, 5000, 1150, 180}, "@n15.2", kPlain, report::Align::Right),
+    form_field("?LOC:HOURSLASTYEARBYMONTH9", {7600, 5200, 1150, 180}, "@n15.2", kPlain, report::Align::Right),
+    form_text("?QUARTER4", {8800, 4600, 1150, 180}, "Q 4", kPlain, report::Align::Center),
+    form_field("?LOC:HOURSLASTYEARBYMONTH10", {8800, 4800, 1150, 180}, "@n15.2", kPlain,
+               report::Align::Right),
+    form_field("?LOC:HOURSLASTYEARBYMONTH11", {8800, 5000, 1150, 180}, "@n15.2", kPlain,
+               report::Align::Right),
+    form_field("?LOC:HOURSLASTYEARBYMONTH12", {8800, 5200, 1150, 180}, "@n15.2", kPlain,
+               report::Align::Right),
+    form_text("?SIGNHERE", {5200, 5600, 4800, 200}, "Sign here", kBold),
+    form_wrap("?KNOWINGLY", {5200, 5820, 4800, 300}, kKnowingly, kFine),
+    form_rule("?SIGNLINE1", {5200, 6500, 2300, 0}),
+    form_text("?SIGNLABEL1", {5200, 6520, 2300, 150}, "Company executive", kPlain),
+    form_rule("?SIGNLINE2", {7600, 6500, 2300, 0}),
+    form_text("?SIGNLABEL2", {7600, 6520, 2300, 150}, "Title", kPlain),
+    form_rule("?SIGNLINE3", {5200, 6900, 2300, 0}),
+    form_text("?SIGNLABEL3", {5200, 6920, 2300, 150}, "Phone", kPlain),
+    form_rule("?SIGNLINE4", {7600, 6900, 2300, 0}),
+    form_text("?SIGNLABEL4", {7600, 6920, 2300, 150}, "Date", kPlain),
+    form_field("?REPORTFOOTERMESSAGE", {0, 7700, 10000, 150}, "@s100", kFine),
+};
 
 class PrintOSHAForm300a final : public core::ReportRun {
   public:
@@ -76,6 +325,32 @@ class PrintOSHAForm300a final : public core::ReportRun {
     }
 
   private:
+    Value value_of(const std::string& name) const {
+        const auto count = [](std::uint32_t n) { return Value(static_cast<long long>(n)); };
+        if (name == "?LOC:YEAR") return Value(year_);
+        if (name == "?LOC:GRANDG") return count(counts_.g);
+        if (name == "?LOC:GRANDH") return count(counts_.h);
+        if (name == "?LOC:GRANDI") return count(counts_.i);
+        if (name == "?LOC:GRANDJ") return count(counts_.j);
+        if (name == "?LOC:GRANDK") return count(counts_.k);
+        if (name == "?LOC:GRANDL") return count(counts_.l);
+        if (name.size() == 11 && name.starts_with("?LOC:GRAND") && name[10] >= '1' && name[10] <= '6')
+            return count(counts_.types[static_cast<std::size_t>(name[10] - '1')]);
+        if (name == "?SYS:COMPANYNAME") return Value(SYS.COMPANYNAME.clip());
+        if (name == "?SYS:ADDRESS1") return Value(SYS.ADDRESS1.clip());
+        if (name == "?SYS:CITY")
+            return Value(SYS.CITY.clip() + "    " + SYS.STATE.clip() + "    " + SYS.ZIP.clip());
+        if (name == "?SYS:INDUSTRYDESCRIPTION") return Value(SYS.INDUSTRYDESCRIPTION.clip());
+        if (name == "?SYS:SIC") return Value(SYS.SIC.clip());
+        if (name == "?SYS:NAICS") return Value(SYS.NAICS.clip());
+        if (name == "?LOC:AVERAGEEMPLOYEES") return count(average_);
+        if (name == "?LOC:HOURSLASTYEAR") return Value(total_);
+        if (name.starts_with("?LOC:HOURSLASTYEARBYMONTH"))
+            return Value(months_[static_cast<std::size_t>(std::stoi(name.substr(25)) - 1)]);
+        if (name == "?REPORTFOOTERMESSAGE") return Value(clip(REPORTFOOTERMESSAGE));
+        return Value("");
+    }
+
     void hours() {
         total_ = Decimal(0);
         months_.fill(Decimal(0));
@@ -135,160 +410,12 @@ report::ReportLayout PrintOSHAForm300a::layout() {
     const int width = letter ? 10000 : 13000;
     l.body = {500, 300, width, 7900};
     l.font = {"Arial", 8};
-    const report::Font big{"Arial", 16, report::kBlack, report::FONT_BOLD};
-    const report::Font bold{"Arial", 9, report::kBlack, report::FONT_BOLD};
     auto& b = l.detail("?FORM300A", 7900);
-    b.string("?FORMNAME", {0, 0, 3000, 200}, "OSHA\u2019s Form 300A (Rev. 01/2004)").with_font(bold);
-    b.string("?FORMTITLE", {0, 220, 7000, 350}, "Summary of Work-Related Injuries and Illnesses")
-        .with_font(big);
-    b.field("?LOC:YEAR", {width - 2400, 0, 1700, 250}, "@s10", [this] {
-         return Value(year_);
-     }).with_font(big);
-    b.string("?DOL", {width - 2400, 300, 1800, 180}, "U.S. Department of Labor");
-    b.string("?OSHA", {width - 2400, 480, 2400, 180}, "Occupational Safety and Health Administration")
-        .with_font({"Arial", 7});
-    b.string("?OMB", {width - 2400, 660, 1800, 180}, "Form approved OMB no. 1218-0176");
-    // Under the agency's name, which runs to the right edge.
-    add_osha_logo(b, {width - 600, 880, 573, 573});
-    b.string("?INSTRUCTION", {0, 650, width - 2600, 700},
-             "All establishments covered by Part 1904 must complete this Summary page, even if no "
-             "work-related injuries "
-             "or illnesses occurred during the year. Remember to review the Log to verify that the entries "
-             "are complete "
-             "and accurate before completing this summary. Using the Log, count the individual entries you "
-             "made for each "
-             "category. Then write the totals below, making sure you've added the entries from every page of "
-             "the Log. If "
-             "you had no cases, write \"0.\"")
-        .wrapped();
-    const int left = 0, col = (width / 2 - 200) / 4;
-    b.string("?NUMBEROFCASES", {left, 1500, width / 2, 200}, "Number of Cases").with_font(bold);
-    const char* kCaseLabels[4] = {"Total number of deaths", "Total number of cases with days away from work",
-                                  "Total number of cases with job transfer or restriction",
-                                  "Total number of other recordable cases"};
-    const char* kCaseNames[4] = {"?LOC:GRANDG", "?LOC:GRANDH", "?LOC:GRANDI", "?LOC:GRANDJ"};
-    for (int n = 0; n < 4; ++n) {
-        const int cx = left + n * col;
-        b.field(kCaseNames[n], {cx, 1750, col - 100, 220}, "@n5",
-                [this, n] {
-                    const std::uint16_t v[4] = {counts_.g, counts_.h, counts_.i, counts_.j};
-                    return Value(static_cast<long long>(v[n]));
-                })
-            .aligned(Align::Center)
-            .with_font(bold);
-        b.line("?CASELINE" + std::to_string(n + 1), {cx, 1980, col - 100, 0});
-        b.string("?CASELABEL" + std::to_string(n + 1), {cx, 2000, col - 100, 400}, kCaseLabels[n]).wrapped();
-        b.string("?CASELETTER" + std::to_string(n + 1), {cx, 2400, col - 100, 180},
-                 std::string("(") + "GHIJ"[n] + ")")
-            .aligned(Align::Center);
-    }
-    b.string("?NUMBEROFDAYS", {left, 2700, width / 2, 200}, "Number of Days").with_font(bold);
-    const char* kDayLabels[2] = {"Total number of days away from work",
-                                 "Total number of days of job transfer or restriction"};
-    for (int n = 0; n < 2; ++n) {
-        const int cx = left + n * 2 * col;
-        b.field(n == 0 ? "?LOC:GRANDK" : "?LOC:GRANDL", {cx, 2950, col - 100, 220}, "@n5",
-                [this, n] { return Value(static_cast<long long>(n == 0 ? counts_.k : counts_.l)); })
-            .aligned(Align::Center)
-            .with_font(bold);
-        b.line("?DAYLINE" + std::to_string(n + 1), {cx, 3180, col - 100, 0});
-        b.string("?DAYLABEL" + std::to_string(n + 1), {cx, 3200, 2 * col - 200, 330}, kDayLabels[n]).wrapped();
-        b.string("?DAYLETTER" + std::to_string(n + 1), {cx, 3530, col - 100, 150}, n == 0 ? "(K)" : "(L)")
-            .aligned(Align::Center);
-    }
-    b.string("?TYPES", {left, 3700, width / 2, 200}, "Injury and Illness Types").with_font(bold);
-    b.string("?TYPESNOTE", {left, 3900, width / 2, 180}, "Total number of . . .");
-    const char* kTypeLabels[6] = {"(1) Injuries",   "(2) Skin disorders", "(3) Respiratory conditions",
-                                  "(4) Poisonings", "(5) Hearing loss",   "(6) All other illnesses"};
-    for (int n = 0; n < 6; ++n) {
-        const int cx = left + (n / 3) * (width / 4), cy = 4150 + (n % 3) * 280;
-        b.string("?TYPELABEL" + std::to_string(n + 1), {cx, cy, width / 4 - 900, 200}, kTypeLabels[n]);
-        b.field(
-             "?LOC:GRAND" + std::to_string(n + 1), {cx + width / 4 - 900, cy, 600, 200}, "@n2",
-             [this, n] { return Value(static_cast<long long>(counts_.types[static_cast<std::size_t>(n)])); })
-            .aligned(Align::Right)
-            .with_font(bold);
-    }
-    b.string("?POSTNOTE", {left, 5100, width / 2 - 200, 500},
-             "Post this Summary page from February 1 to April 30 of the year following the year covered by "
-             "the form.")
-        .wrapped();
-    b.string(
-         "?BURDEN", {left, 5700, width / 2 - 200, 900},
-         "Public reporting burden for this collection of information is estimated to average 50 minutes per "
-         "response, including time to review the instructions, search and gather the data needed, and "
-         "complete and "
-         "review the collection of information. Persons are not required to respond to the collection of "
-         "information "
-         "unless it displays a currently valid OMB control number.")
-        .wrapped()
-        .with_font({"Arial", 6});
-    const int rx = width / 2 + 200, rw = width / 2 - 200;
-    b.string("?ESTABLISHMENT", {rx, 1500, rw, 200}, "Establishment Information").with_font(bold);
-    struct Line {
-        const char* label;
-        const char* name;
-        std::function<Value()> value;
-    };
-    const Line lines[] = {
-        {"Your establishment name", "?SYS:COMPANYNAME", [] { return Value(SYS.COMPANYNAME.clip()); }},
-        {"Street", "?SYS:ADDRESS1", [] { return Value(SYS.ADDRESS1.clip()); }},
-        {"City", "?SYS:CITY",
-         [] { return Value(SYS.CITY.clip() + "    " + SYS.STATE.clip() + "    " + SYS.ZIP.clip()); }},
-        {"Industry description", "?SYS:INDUSTRYDESCRIPTION",
-         [] { return Value(SYS.INDUSTRYDESCRIPTION.clip()); }},
-        {"Standard Industrial Classification (SIC), if known", "?SYS:SIC",
-         [] { return Value(SYS.SIC.clip()); }},
-        {"North American Industrial Classification (NAICS), if known", "?SYS:NAICS",
-         [] { return Value(SYS.NAICS.clip()); }},
-    };
-    for (std::size_t n = 0; n < std::size(lines); ++n) {
-        const int y = 1750 + static_cast<int>(n) * 330;
-        b.string("?ESTLABEL" + std::to_string(n + 1), {rx, y, rw, 150}, lines[n].label)
-            .with_font({"Arial", 6});
-        b.field(lines[n].name, {rx, y + 140, rw, 180}, "@s40", lines[n].value).with_font(bold);
-    }
-    b.string("?EMPLOYMENT", {rx, 3800, rw, 200}, "Employment Information").with_font(bold);
-    b.string("?AVERAGELABEL", {rx, 4050, rw - 1500, 180}, "Annual average number of employees");
-    b.field("?LOC:AVERAGEEMPLOYEES", {rx + rw - 1500, 4050, 1400, 180}, "@n7b",
-            [this] { return Value(static_cast<long long>(average_)); })
-        .aligned(Align::Right)
-        .with_font(bold);
-    b.string("?HOURSLABEL", {rx, 4300, rw - 1500, 180}, "Total hours worked by all employees last year");
-    b.field("?LOC:HOURSLASTYEAR", {rx + rw - 1500, 4300, 1400, 180}, "@n15.2",
-            [this] { return Value(total_); })
-        .aligned(Align::Right)
-        .with_font(bold);
-    const int gx = rx, gw = rw / 4;
-    for (int q = 0; q < 4; ++q) {
-        report::Control& head = b.string("?QUARTER" + std::to_string(q + 1),
-                                         {gx + q * gw, 4600, gw - 50, 180}, "Q " + std::to_string(q + 1));
-        head.align = Align::Center;
-        for (int m = 0; m < 3; ++m) {
-            const int month = q * 3 + m;
-            b.field("?LOC:HOURSLASTYEARBYMONTH" + std::to_string(month + 1),
-                    {gx + q * gw, 4800 + m * 200, gw - 50, 180}, "@n15.2",
-                    [this, month] { return Value(months_[static_cast<std::size_t>(month)]); })
-                .aligned(Align::Right);
-        }
-    }
-    b.string("?SIGNHERE", {rx, 5600, rw, 200}, "Sign here").with_font(bold);
-    b.string("?KNOWINGLY", {rx, 5820, rw, 300},
-             "Knowingly falsifying this document may result in a fine. I certify that I have examined this "
-             "document and "
-             "that to the best of my knowledge the entries are true, accurate, and complete.")
-        .wrapped()
-        .with_font({"Arial", 6});
-    const char* kSign[4] = {"Company executive", "Title", "Phone", "Date"};
-    for (int n = 0; n < 4; ++n) {
-        const int sx = rx + (n % 2) * (rw / 2), sy = 6350 + (n / 2) * 400;
-        b.line("?SIGNLINE" + std::to_string(n + 1), {sx, sy + 150, rw / 2 - 100, 0});
-        b.string("?SIGNLABEL" + std::to_string(n + 1), {sx, sy + 170, rw / 2 - 100, 150}, kSign[n]);
-    }
-    if (letter)
-        b.field("?REPORTFOOTERMESSAGE", {0, 7700, width, 150}, "@s100", [] {
-             return Value(clip(REPORTFOOTERMESSAGE));
-         }).with_font({"Arial", 6});
+    const std::span<const FormItem> form =
+        letter ? std::span<const FormItem>(kForm300aLetter) : kForm300aLegal;
+    core::draw_form(b, form, 0, 0, [](std::string_view) { return osha_logo_file(); });
+    for (report::Control& c : b.controls)
+        if (!c.picture.empty()) c.use = [this, name = c.name] { return value_of(name); };
     return l;
 }
 

@@ -1,9 +1,12 @@
 // OSHA's Form 301, the injury and illness incident report: a page per case of the definition (its
 // employees and completion dates), the one history entry handed over by the history form, or one
 // blank form; on letter or legal paper as the definition says.
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "core/DrawnForm.h"
 #include "core/ProcedureRegistration.h"
 #include "core/ReportRun.h"
 #include "platform/data/globals.h"
@@ -20,85 +23,268 @@ namespace qal::reports::eeo {
 
 namespace {
 
-using report::Align;
+using core::form_box;
+using core::form_check;
+using core::form_field;
+using core::form_picture;
+using core::form_rule;
+using core::form_text;
+using core::form_wrap;
+using core::form_wrap_field;
+using core::FormFont;
+using core::FormItem;
 
-// A field of the form at its legal and letter places.
-struct FormItem {
-    const char* name;
-    const char* picture;
-    int legal_x, legal_y, letter_x, letter_y, w;
+constexpr FormFont kData{"Arial", 10, report::FONT_BOLD};
+constexpr FormFont kLabel{"Times New Roman", 7};
+constexpr FormFont kSection{"Arial Black", 9, report::FONT_ITALIC};
+constexpr FormFont kAttentionHead{"Arial Narrow", 11, report::FONT_BOLD};
+constexpr FormFont kAttention{"Arial Narrow", 8};
+constexpr FormFont kAgency{"Arial Black", 10, report::FONT_ITALIC};
+constexpr FormFont kAgencyName{"Arial Black", 7, report::FONT_ITALIC};
+constexpr report::Color kGreyBar = 0xE0E0E0;
+
+constexpr const char* kInstruction1 =
+    "This Injury and Illness Incident Report is one of the first forms you must fill out when a recordable "
+    "work-related injury or illness has occurred. Together with the Log of Work-Related Injuries and "
+    "Illnesses and the accompanying Summary, these forms help the employer and OSHA develop a picture of "
+    "the extent and severity of work-related incidents.";
+constexpr const char* kInstruction2 =
+    "Within 7 calendar days after you receive information that a recordable work-related injury or illness "
+    "has occurred, you must fill out this form or an equivalent. Some state workers\u2019 compensation, "
+    "insurance, or other reports may be acceptable substitutes. To be considered an equivalent form, any "
+    "substitute must contain all the information asked for on this form.";
+constexpr const char* kInstruction3 =
+    "According to Public Law 91-596 and 29 CFR 1904, OSHA\u2019s recordkeeping rule, you must keep this "
+    "form on file for 5 years following the year to which it pertains.";
+constexpr const char* kInstruction4 =
+    "If you need additional copies of this form, you may photocopy and use as many as you need.";
+constexpr const char* kBurden =
+    "Public reporting burden for this collection of information is estimated to average 22 minutes per "
+    "response, including time for reviewing instructions, searching existing data sources, gathering and "
+    "maintaining the data needed, and completing and reviewing the collection of information. Persons are "
+    "not required to respond to the collection of information unless it displays a current valid OMB "
+    "control number. If you have any comments about this estimate or any other aspects of this data "
+    "collection, including suggestions for reducing this burden, contact: US Department of Labor, OSHA "
+    "Office of Statistical Analysis, Room N-3644, 200 Constitution Avenue, NW, Washington, DC 20210. Do not "
+    "send the completed forms to this office.";
+
+// The form on legal paper, and on letter paper, where it takes smaller faces to fit.
+constexpr FormItem kForm301Legal[] = {
+    form_text("?FORMNAME", {500, 200, 3000, 350}, "OSHA\u2019s Form 301",
+              {"Times New Roman", 22, report::FONT_ITALIC}),
+    form_text("?FORMTITLE", {500, 560, 6000, 450}, "Injury and Illness Incident Report",
+              {"Arial Black", 25, report::FONT_ITALIC}),
+    form_box("?ATTENTIONBOX", {7625, 219, 2865, 885}),
+    form_text("?ATTENTION", {7685, 259, 2745, 180}, "Attention:", kAttentionHead),
+    form_text("?ATTENTION1", {7685, 429, 2745, 130}, "This form contains information relating to",
+              kAttention),
+    form_text("?ATTENTION2", {7685, 559, 2745, 130}, "employee health and must be used in a manner that",
+              kAttention),
+    form_text("?ATTENTION3", {7685, 689, 2745, 130},
+              "protects the confidentiality of employees to the extent", kAttention),
+    form_text("?ATTENTION4", {7685, 819, 2745, 130}, "possible while the information is being used for",
+              kAttention),
+    form_text("?ATTENTION5", {7685, 949, 2745, 130}, "occupational safety and health purposes.", kAttention),
+    form_text("?DOL", {10600, 230, 2200, 180}, "U.S. Department of Labor", kAgency),
+    form_text("?OSHA", {10600, 430, 2500, 150}, "Occupational Safety and Health Administration", kAgencyName),
+    form_text("?OMB", {10600, 600, 2200, 150}, "Form approved OMB no. 0218-0176", kLabel),
+    form_picture("?OSHALOGO", {12781, 729, 573, 573}),
+    form_box("?GREYBAR", {396, 1125, 13000, 60}, kGreyBar, kGreyBar),
+    form_rule("?COLUMNLINE1", {4031, 1417, 0, 6156}),
+    form_rule("?COLUMNLINE2", {8052, 1417, 0, 6156}),
+    form_wrap("?INSTRUCTION1", {562, 1615, 3300, 1239}, kInstruction1, {"Times New Roman", 10}),
+    form_wrap("?INSTRUCTION2", {562, 3054, 3300, 1416}, kInstruction2, {"Times New Roman", 10}),
+    form_wrap("?INSTRUCTION3", {562, 4670, 3300, 708}, kInstruction3, {"Times New Roman", 10}),
+    form_wrap("?INSTRUCTION4", {562, 5578, 3300, 354}, kInstruction4, {"Times New Roman", 10}),
+    form_box("?COMPLETEDBOX", {427, 6021, 3365, 1385}),
+    form_text("?SECTIONEMPLOYEE", {4260, 1450, 3600, 200}, "Information about the employee", kSection),
+    form_wrap("?SECTIONPHYSICIAN", {4260, 3900, 3600, 400},
+              "Information about the physician or other health care professional", kSection),
+    form_text("?SECTIONCASE", {8150, 1300, 3600, 200}, "Information about the case", kSection),
+    form_text("?LABEL:1)  Full nam", {4260, 1729, 3600, 160}, "1)  Full name", kLabel),
+    form_text("?LABEL:2)  Street", {4260, 2031, 3600, 160}, "2)  Street", kLabel),
+    form_text("?LABEL:City", {4260, 2354, 3600, 160}, "City", kLabel),
+    form_text("?LABEL:State", {6300, 2354, 3600, 160}, "State", kLabel),
+    form_text("?LABEL:ZIP", {6950, 2354, 3600, 160}, "ZIP", kLabel),
+    form_text("?LABEL:3)  Date of ", {4260, 2677, 3600, 160}, "3)  Date of birth", kLabel),
+    form_text("?LABEL:4)  Date hir", {4260, 2885, 3600, 160}, "4)  Date hired", kLabel),
+    form_text("?LABEL:5)", {4100, 3104, 3600, 160}, "5)", kLabel),
+    form_text("?LABEL:6)  Name of ", {4260, 4435, 3600, 160},
+              "6)  Name of physician or other health care professional", kLabel),
+    form_text("?LABEL:7)  If treat", {4260, 4900, 3600, 160},
+              "7)  If treatment was given away from the worksite, where was it given?", kLabel),
+    form_text("?LABEL:Facility", {4260, 5156, 3600, 160}, "Facility", kLabel),
+    form_text("?LABEL:Street", {4260, 5479, 3600, 160}, "Street", kLabel),
+    form_text("?LABEL:City", {4260, 5792, 3600, 160}, "City", kLabel),
+    form_text("?LABEL:8)  Was empl", {4100, 6050, 3600, 160},
+              "8)  Was employee treated in an emergency room?", kLabel),
+    form_text("?LABEL:9)  Was empl", {4100, 6650, 3600, 160},
+              "9)  Was employee hospitalized overnight as an in-patient?", kLabel),
+    form_text("?LABEL:10)  Case nu", {8150, 1740, 3600, 160}, "10)  Case number from the Log", kLabel),
+    form_text("?LABEL:(Transfer th", {8150, 1560, 3600, 160},
+              "(Transfer the case number from the Log after you record the case.)", kLabel),
+    form_text("?LABEL:11)  Date of", {8150, 1948, 3600, 160}, "11)  Date of injury or illness", kLabel),
+    form_text("?LABEL:12)  Time em", {8150, 2156, 3600, 160}, "12)  Time employee began work", kLabel),
+    form_text("?LABEL:13)  Time of", {8150, 2396, 3600, 160}, "13)  Time of event", kLabel),
+    form_text("?LABEL:14)  What wa", {8150, 3000, 3600, 160},
+              "14)  What was the employee doing just before the incident occurred?", kLabel),
+    form_text("?LABEL:15)  What ha", {8150, 4080, 3600, 160}, "15)  What happened?", kLabel),
+    form_text("?LABEL:16)  What wa", {8150, 5160, 3600, 160}, "16)  What was the injury or illness?", kLabel),
+    form_text("?LABEL:17)  What ob", {8150, 6120, 3600, 160},
+              "17)  What object or substance directly harmed the employee?", kLabel),
+    form_text("?LABEL:18)  If the ", {8150, 7073, 3600, 160},
+              "18)  If the employee died, when did death occur?   Date of death", kLabel),
+    form_text("?LABEL:Completed by", {500, 6292, 3600, 160}, "Completed by", kLabel),
+    form_text("?LABEL:Title", {500, 6646, 3600, 160}, "Title", kLabel),
+    form_text("?LABEL:Phone", {500, 7010, 3600, 160}, "Phone", kLabel),
+    form_text("?LABEL:Date", {2400, 7010, 3600, 160}, "Date", kLabel),
+    form_field("?PRE:FULLNAME", {4844, 1699, 3000, 190}, "@s50", kData),
+    form_field("?PRE:ADDRESS1", {4844, 2001, 3000, 190}, "@s50", kData),
+    form_field("?PRE:CITY", {4542, 2324, 1900, 190}, "@s30", kData),
+    form_field("?PRE:STATE", {6604, 2324, 400, 190}, "@s2", kData),
+    form_field("?PRE:ZIP", {7240, 2324, 800, 190}, "@s10", kData),
+    form_field("?PRE:BIRTHDATE", {5010, 2647, 1000, 190}, "@d1b", kData),
+    form_field("?PRE:HIREDATE", {5010, 2855, 1000, 190}, "@d1b", kData),
+    form_field("?PREH:PHYSICIAN", {4667, 4605, 3200, 190}, "@s50", kData),
+    form_field("?PREH:FACILITY", {4667, 5126, 3200, 190}, "@s50", kData),
+    form_field("?PREH:FACILITYADDRESS", {4667, 5449, 3200, 190}, "@s50", kData),
+    form_field("?PREH:FACILITYCITY", {4667, 5762, 1800, 190}, "@s50", kData),
+    form_field("?PREH:FACILITYSTATE", {6604, 5762, 400, 190}, "@s2", kData),
+    form_field("?PREH:FACILITYZIP", {7240, 5762, 800, 190}, "@s10", kData),
+    form_field("?PREH:CASENO", {9417, 1710, 1800, 190}, "@s20", kData),
+    form_field("?PREH:DATE", {9510, 1918, 1200, 190}, "@d1b", kData),
+    form_field("?PREH:STARTTIME", {9510, 2126, 1200, 190}, "@t3b", kData),
+    form_field("?PREH:EVENTTIME", {9510, 2366, 1100, 190}, "@t3b", kData),
+    form_field("?PREH:DEATHDATE", {11562, 7043, 1100, 190}, "@d1b", kData),
+    form_field("?PREH:COMPLETEDBY", {1385, 6262, 2300, 190}, "@s50", kData),
+    form_field("?PREH:TITLE", {1385, 6616, 2300, 190}, "@s50", kData),
+    form_field("?PREH:PHONE", {906, 6980, 1300, 190}, "@s50", kData),
+    form_field("?PREH:COMPLETIONDATE", {2812, 6980, 900, 190}, "@d1b", kData),
+    form_wrap_field("?PREH:PREINCIDENT", {8365, 3219, 4750, 490}, "", kData),
+    form_wrap_field("?PREH:WHATHAPPENED", {8365, 4281, 4750, 490}, "", kData),
+    form_wrap_field("?PREH:INJURYDESCRIPTION", {8365, 5365, 4750, 490}, "", kData),
+    form_wrap_field("?PREH:OBJECTSUBSTANCE", {8365, 6323, 4750, 490}, "", kData),
+    form_check("?LOC:MALE", {4460, 3104, 700, 130}, "Male", kLabel),
+    form_check("?LOC:FEMALE", {4460, 3271, 700, 130}, "Female", kLabel),
+    form_check("?LOC:EMERGENCYYES", {4471, 6219, 700, 130}, "Yes", kLabel),
+    form_check("?LOC:EMERGENCYNO", {4471, 6385, 700, 130}, "No", kLabel),
+    form_check("?LOC:INPATIENTYES", {4460, 6844, 700, 130}, "Yes", kLabel),
+    form_check("?LOC:INPATIENTNO", {4460, 7010, 700, 130}, "No", kLabel),
+    form_check("?LOC:NOTIME", {10919, 2417, 1900, 130}, "Check if time cannot be determined", kLabel),
+    form_box("?BLACKBAR", {250, 7635, 13167, 60}, report::kBlack, report::kBlack),
+    form_wrap("?BURDEN", {250, 7720, 13167, 420}, kBurden, kLabel),
+    form_field("?REPORTFOOTERMESSAGE", {333, 8198, 6000, 120}, "@s100", {"Arial", 6}),
 };
-constexpr FormItem kItems[] = {
-    {"?PRE:FULLNAME", "@s50", 4844, 1729, 3990, 1729, 3000},
-    {"?PRE:ADDRESS1", "@s50", 4844, 2031, 3990, 2031, 3000},
-    {"?PRE:CITY", "@s30", 4542, 2354, 3687, 2354, 1900},
-    {"?PRE:STATE", "@s2", 6604, 2354, 5437, 2354, 400},
-    {"?PRE:ZIP", "@s10", 7240, 2354, 5990, 2354, 800},
-    {"?PRE:BIRTHDATE", "@d1b", 5010, 2677, 4156, 2677, 1000},
-    {"?PRE:HIREDATE", "@d1b", 5010, 2885, 4156, 2885, 1000},
-    {"?PREH:PHYSICIAN", "@s50", 4667, 4635, 3812, 4635, 3200},
-    {"?PREH:FACILITY", "@s50", 4667, 5156, 3812, 5156, 3200},
-    {"?PREH:FACILITYADDRESS", "@s50", 4667, 5479, 3812, 5479, 3200},
-    {"?PREH:FACILITYCITY", "@s50", 4667, 5792, 3812, 5792, 1800},
-    {"?PREH:FACILITYSTATE", "@s2", 6604, 5792, 5479, 5792, 400},
-    {"?PREH:FACILITYZIP", "@s10", 7240, 5792, 5990, 5792, 800},
-    {"?PREH:CASENO", "@s20", 9417, 1740, 8167, 1740, 1800},
-    {"?PREH:DATE", "@d1b", 9510, 1948, 8010, 1948, 1200},
-    {"?PREH:STARTTIME", "@t3b", 9510, 2156, 8010, 2156, 1200},
-    {"?PREH:EVENTTIME", "@t3b", 9510, 2396, 8010, 2396, 1100},
-    {"?PREH:DEATHDATE", "@d1b", 11562, 7073, 7583, 7302, 1100},
-    {"?PREH:COMPLETEDBY", "@s50", 1385, 6292, 1385, 6292, 2300},
-    {"?PREH:TITLE", "@s50", 1385, 6646, 1385, 6646, 2300},
-    {"?PREH:PHONE", "@s50", 906, 7010, 1010, 7010, 1300},
-    {"?PREH:COMPLETIONDATE", "@d1b", 2812, 7010, 2333, 7010, 900},
+constexpr FormItem kForm301Letter[] = {
+    form_text("?FORMNAME", {500, 200, 3000, 350}, "OSHA\u2019s Form 301",
+              {"Times New Roman", 16, report::FONT_ITALIC}),
+    form_text("?FORMTITLE", {500, 560, 6000, 450}, "Injury and Illness Incident Report",
+              {"Arial Black", 16, report::FONT_ITALIC}),
+    form_box("?ATTENTIONBOX", {4802, 219, 2875, 885}),
+    form_text("?ATTENTION", {4862, 259, 2755, 180}, "Attention:", kAttentionHead),
+    form_text("?ATTENTION1", {4862, 429, 2755, 130}, "This form contains information relating to",
+              kAttention),
+    form_text("?ATTENTION2", {4862, 559, 2755, 130}, "employee health and must be used in a manner that",
+              kAttention),
+    form_text("?ATTENTION3", {4862, 689, 2755, 130},
+              "protects the confidentiality of employees to the extent", kAttention),
+    form_text("?ATTENTION4", {4862, 819, 2755, 130}, "possible while the information is being used for",
+              kAttention),
+    form_text("?ATTENTION5", {4862, 949, 2755, 130}, "occupational safety and health purposes.", kAttention),
+    form_text("?DOL", {7850, 230, 2200, 180}, "U.S. Department of Labor", kAgency),
+    form_text("?OSHA", {7850, 430, 2500, 150}, "Occupational Safety and Health Administration", kAgencyName),
+    form_text("?OMB", {7850, 600, 2200, 150}, "Form approved OMB no. 0218-0176", kLabel),
+    form_picture("?OSHALOGO", {9854, 729, 573, 573}),
+    form_box("?GREYBAR", {500, 1125, 10000, 60}, kGreyBar, kGreyBar),
+    form_rule("?COLUMNLINE1", {3177, 1448, 0, 6156}),
+    form_rule("?COLUMNLINE2", {6625, 1448, 0, 6156}),
+    form_wrap("?INSTRUCTION1", {500, 1615, 2600, 1239}, kInstruction1, {"Times New Roman", 8}),
+    form_wrap("?INSTRUCTION2", {500, 3054, 2600, 1416}, kInstruction2, {"Times New Roman", 8}),
+    form_wrap("?INSTRUCTION3", {500, 4670, 2600, 708}, kInstruction3, {"Times New Roman", 8}),
+    form_wrap("?INSTRUCTION4", {500, 5578, 2600, 354}, kInstruction4, {"Times New Roman", 8}),
+    form_box("?COMPLETEDBOX", {500, 6021, 2604, 1385}),
+    form_text("?SECTIONEMPLOYEE", {3406, 1450, 3600, 200}, "Information about the employee", kSection),
+    form_wrap("?SECTIONPHYSICIAN", {3406, 3900, 2900, 400},
+              "Information about the physician or other health care professional", kSection),
+    form_text("?SECTIONCASE", {6750, 1300, 3600, 200}, "Information about the case", kSection),
+    form_text("?LABEL:1)  Full nam", {3406, 1729, 3600, 160}, "1)  Full name", kLabel),
+    form_text("?LABEL:2)  Street", {3406, 2031, 3600, 160}, "2)  Street", kLabel),
+    form_text("?LABEL:City", {3406, 2354, 3600, 160}, "City", kLabel),
+    form_text("?LABEL:State", {5150, 2354, 3600, 160}, "State", kLabel),
+    form_text("?LABEL:ZIP", {5750, 2354, 3600, 160}, "ZIP", kLabel),
+    form_text("?LABEL:3)  Date of ", {3406, 2677, 3600, 160}, "3)  Date of birth", kLabel),
+    form_text("?LABEL:4)  Date hir", {3406, 2885, 3600, 160}, "4)  Date hired", kLabel),
+    form_text("?LABEL:5)", {3250, 3104, 3600, 160}, "5)", kLabel),
+    form_text("?LABEL:6)  Name of ", {3406, 4435, 3600, 160},
+              "6)  Name of physician or other health care professional", kLabel),
+    form_text("?LABEL:7)  If treat", {3406, 4900, 3600, 160},
+              "7)  If treatment was given away from the worksite, where was it given?", kLabel),
+    form_text("?LABEL:Facility", {3406, 5156, 3600, 160}, "Facility", kLabel),
+    form_text("?LABEL:Street", {3406, 5479, 3600, 160}, "Street", kLabel),
+    form_text("?LABEL:City", {3406, 5792, 3600, 160}, "City", kLabel),
+    form_text("?LABEL:8)  Was empl", {3250, 6050, 3600, 160},
+              "8)  Was employee treated in an emergency room?", kLabel),
+    form_text("?LABEL:9)  Was empl", {3250, 6650, 3600, 160},
+              "9)  Was employee hospitalized overnight as an in-patient?", kLabel),
+    form_text("?LABEL:10)  Case nu", {6750, 1740, 3600, 160}, "10)  Case number from the Log", kLabel),
+    form_text("?LABEL:(Transfer th", {6750, 1560, 3600, 160},
+              "(Transfer the case number from the Log after you record the case.)", kLabel),
+    form_text("?LABEL:11)  Date of", {6750, 1948, 3600, 160}, "11)  Date of injury or illness", kLabel),
+    form_text("?LABEL:12)  Time em", {6750, 2156, 3600, 160}, "12)  Time employee began work", kLabel),
+    form_text("?LABEL:13)  Time of", {6750, 2396, 3600, 160}, "13)  Time of event", kLabel),
+    form_text("?LABEL:14)  What wa", {6750, 3050, 3600, 160},
+              "14)  What was the employee doing just before the incident occurred?", kLabel),
+    form_text("?LABEL:15)  What ha", {6750, 4210, 3600, 160}, "15)  What happened?", kLabel),
+    form_text("?LABEL:16)  What wa", {6750, 5240, 3600, 160}, "16)  What was the injury or illness?", kLabel),
+    form_text("?LABEL:17)  What ob", {6750, 6270, 3600, 160},
+              "17)  What object or substance directly harmed the employee?", kLabel),
+    form_text("?LABEL:18)  If the ", {6750, 7150, 3600, 160},
+              "18)  If the employee died, when did death occur?   Date of death", kLabel),
+    form_text("?LABEL:Completed by", {560, 6292, 3600, 160}, "Completed by", kLabel),
+    form_text("?LABEL:Title", {560, 6646, 3600, 160}, "Title", kLabel),
+    form_text("?LABEL:Phone", {560, 7010, 3600, 160}, "Phone", kLabel),
+    form_text("?LABEL:Date", {1950, 7010, 3600, 160}, "Date", kLabel),
+    form_field("?PRE:FULLNAME", {3990, 1699, 3000, 190}, "@s50", kData),
+    form_field("?PRE:ADDRESS1", {3990, 2001, 3000, 190}, "@s50", kData),
+    form_field("?PRE:CITY", {3687, 2324, 1900, 190}, "@s30", kData),
+    form_field("?PRE:STATE", {5437, 2324, 400, 190}, "@s2", kData),
+    form_field("?PRE:ZIP", {5990, 2324, 800, 190}, "@s10", kData),
+    form_field("?PRE:BIRTHDATE", {4156, 2647, 1000, 190}, "@d1b", kData),
+    form_field("?PRE:HIREDATE", {4156, 2855, 1000, 190}, "@d1b", kData),
+    form_field("?PREH:PHYSICIAN", {3812, 4605, 3200, 190}, "@s50", kData),
+    form_field("?PREH:FACILITY", {3812, 5126, 3200, 190}, "@s50", kData),
+    form_field("?PREH:FACILITYADDRESS", {3812, 5449, 3200, 190}, "@s50", kData),
+    form_field("?PREH:FACILITYCITY", {3812, 5762, 1800, 190}, "@s50", kData),
+    form_field("?PREH:FACILITYSTATE", {5479, 5762, 400, 190}, "@s2", kData),
+    form_field("?PREH:FACILITYZIP", {5990, 5762, 800, 190}, "@s10", kData),
+    form_field("?PREH:CASENO", {8167, 1710, 1800, 190}, "@s20", kData),
+    form_field("?PREH:DATE", {8010, 1918, 1200, 190}, "@d1b", kData),
+    form_field("?PREH:STARTTIME", {8010, 2126, 1200, 190}, "@t3b", kData),
+    form_field("?PREH:EVENTTIME", {8010, 2366, 1100, 190}, "@t3b", kData),
+    form_field("?PREH:DEATHDATE", {7583, 7272, 1100, 190}, "@d1b", kData),
+    form_field("?PREH:COMPLETEDBY", {1385, 6262, 2300, 190}, "@s50", kData),
+    form_field("?PREH:TITLE", {1385, 6616, 2300, 190}, "@s50", kData),
+    form_field("?PREH:PHONE", {1010, 6980, 1300, 190}, "@s50", kData),
+    form_field("?PREH:COMPLETIONDATE", {2333, 6980, 900, 190}, "@d1b", kData),
+    form_wrap_field("?PREH:PREINCIDENT", {7000, 3260, 3292, 604}, "", kData),
+    form_wrap_field("?PREH:WHATHAPPENED", {7000, 4417, 3292, 604}, "", kData),
+    form_wrap_field("?PREH:INJURYDESCRIPTION", {7000, 5448, 3292, 604}, "", kData),
+    form_wrap_field("?PREH:OBJECTSUBSTANCE", {7000, 6479, 3292, 604}, "", kData),
+    form_check("?LOC:MALE", {3606, 3104, 700, 130}, "Male", kLabel),
+    form_check("?LOC:FEMALE", {3606, 3271, 700, 130}, "Female", kLabel),
+    form_check("?LOC:EMERGENCYYES", {3617, 6219, 700, 130}, "Yes", kLabel),
+    form_check("?LOC:EMERGENCYNO", {3617, 6385, 700, 130}, "No", kLabel),
+    form_check("?LOC:INPATIENTYES", {3606, 6844, 700, 130}, "Yes", kLabel),
+    form_check("?LOC:INPATIENTNO", {3606, 7010, 700, 130}, "No", kLabel),
+    form_check("?LOC:NOTIME", {8950, 2417, 1900, 130}, "Check if time cannot be determined", kLabel),
+    form_box("?BLACKBAR", {500, 7635, 10000, 60}, report::kBlack, report::kBlack),
+    form_wrap("?BURDEN", {500, 7720, 10000, 420}, kBurden, kLabel),
+    form_field("?REPORTFOOTERMESSAGE", {500, 8198, 6000, 120}, "@s100", {"Arial", 6}),
 };
-// A label of an item, at the legal and letter places.
-struct FormLabel {
-    const char* text;
-    int legal_x, legal_y, letter_x, letter_y;
-};
-constexpr FormLabel kLabels[] = {
-    {"1)  Full name", 4260, 1729, 3406, 1729},
-    {"2)  Street", 4260, 2031, 3406, 2031},
-    {"City", 4260, 2354, 3406, 2354},
-    {"State", 6300, 2354, 5150, 2354},
-    {"ZIP", 6950, 2354, 5750, 2354},
-    {"3)  Date of birth", 4260, 2677, 3406, 2677},
-    {"4)  Date hired", 4260, 2885, 3406, 2885},
-    {"5)", 4100, 3104, 3250, 3104},
-    {"6)  Name of physician or other health care professional", 4260, 4435, 3406, 4435},
-    {"7)  If treatment was given away from the worksite, where was it given?", 4260, 4900, 3406, 4900},
-    {"Facility", 4260, 5156, 3406, 5156},
-    {"Street", 4260, 5479, 3406, 5479},
-    {"City", 4260, 5792, 3406, 5792},
-    {"8)  Was employee treated in an emergency room?", 4100, 6050, 3250, 6050},
-    {"9)  Was employee hospitalized overnight as an in-patient?", 4100, 6650, 3250, 6650},
-    {"10)  Case number from the Log", 8150, 1740, 6750, 1740},
-    {"(Transfer the case number from the Log after you record the case.)", 8150, 1560, 6750, 1560},
-    {"11)  Date of injury or illness", 8150, 1948, 6750, 1948},
-    {"12)  Time employee began work", 8150, 2156, 6750, 2156},
-    {"13)  Time of event", 8150, 2396, 6750, 2396},
-    {"14)  What was the employee doing just before the incident occurred?", 8150, 3000, 6750, 3050},
-    {"15)  What happened?", 8150, 4080, 6750, 4210},
-    {"16)  What was the injury or illness?", 8150, 5160, 6750, 5240},
-    {"17)  What object or substance directly harmed the employee?", 8150, 6120, 6750, 6270},
-    {"18)  If the employee died, when did death occur?   Date of death", 8150, 7073, 6750, 7150},
-    {"Completed by", 500, 6292, 560, 6292},
-    {"Title", 500, 6646, 560, 6646},
-    {"Phone", 500, 7010, 560, 7010},
-    {"Date", 2400, 7010, 1950, 7010},
-};
-// The four text boxes, items 14 to 17.
-struct TextBox {
-    const char* name;
-    int legal_x, legal_y, letter_x, letter_y;
-};
-constexpr TextBox kTextBoxes[] = {
-    {"?PREH:PREINCIDENT", 8365, 3219, 7000, 3260},
-    {"?PREH:WHATHAPPENED", 8365, 4281, 7000, 4417},
-    {"?PREH:INJURYDESCRIPTION", 8365, 5365, 7000, 5448},
-    {"?PREH:OBJECTSUBSTANCE", 8365, 6323, 7000, 6479},
-};
+
+// The four answer boxes, items 14 to 17.
+constexpr const char* kTextBoxes[] = {"?PREH:PREINCIDENT", "?PREH:WHATHAPPENED", "?PREH:INJURYDESCRIPTION",
+                                      "?PREH:OBJECTSUBSTANCE"};
 
 class PrintOSHAForm301 final : public core::ReportRun {
   public:
@@ -143,10 +329,10 @@ class PrintOSHAForm301 final : public core::ReportRun {
         };
         std::vector<Rest> rests;
         for (std::size_t n = 0; n < std::size(kTextBoxes); ++n) {
-            report::Control* box = report().control(kTextBoxes[n].name);
+            report::Control* box = report().control(kTextBoxes[n]);
             if (!box) continue;
             if (answer_fonts_.size() < std::size(kTextBoxes)) answer_fonts_.push_back(box->font);
-            const std::string text = value_of(kTextBoxes[n].name).as_text();
+            const std::string text = value_of(kTextBoxes[n]).as_text();
             report::FontFaces& faces = report::FontFaces::of_this_thread();
             report::Font font = answer_fonts_[n];
             report::WrappedText shown;
@@ -246,135 +432,21 @@ report::ReportLayout PrintOSHAForm301::layout() {
     l.body = {0, 0, page_w, 8500};
     l.font = {"Arial", 10};
     const report::Font data{"Arial", 10, report::kBlack, report::FONT_BOLD};
-    const report::Font label{"Times New Roman", 7};
-    const report::Font section{"Arial Black", 9, report::kBlack, report::FONT_ITALIC};
     auto& b = l.detail(band_, 8500, page_w);
-    const auto px = [letter](int legal, int letter_at) { return letter ? letter_at : legal; };
-    b.string("?FORMNAME", {500, 200, 3000, 350}, "OSHA\u2019s Form 301")
-        .with_font({"Times New Roman", letter ? 16 : 22, report::kBlack, report::FONT_ITALIC});
-    b.string("?FORMTITLE", {500, 560, 6000, 450}, "Injury and Illness Incident Report")
-        .with_font({"Arial Black", letter ? 16 : 25, report::kBlack, report::FONT_ITALIC});
-    const report::Rect attention =
-        letter ? report::Rect{4802, 219, 2875, 885} : report::Rect{7625, 219, 2865, 885};
-    b.box("?ATTENTIONBOX", attention, report::kBlack);
-    b.string("?ATTENTION", {attention.x + 60, attention.y + 40, attention.w - 120, 180}, "Attention:")
-        .with_font({"Arial Narrow", 11, report::kBlack, report::FONT_BOLD});
-    const char* kAttention[] = {
-        "This form contains information relating to", "employee health and must be used in a manner that",
-        "protects the confidentiality of employees to the extent",
-        "possible while the information is being used for", "occupational safety and health purposes."};
-    for (int n = 0; n < 5; ++n)
-        b.string("?ATTENTION" + std::to_string(n + 1),
-                 {attention.x + 60, attention.y + 210 + n * 130, attention.w - 120, 130}, kAttention[n])
-            .with_font({"Arial Narrow", 8});
-    const int right = px(10600, 7850);
-    b.string("?DOL", {right, 230, 2200, 180}, "U.S. Department of Labor")
-        .with_font({"Arial Black", 10, report::kBlack, report::FONT_ITALIC});
-    b.string("?OSHA", {right, 430, 2500, 150}, "Occupational Safety and Health Administration")
-        .with_font({"Arial Black", 7, report::kBlack, report::FONT_ITALIC});
-    b.string("?OMB", {right, 600, 2200, 150}, "Form approved OMB no. 0218-0176").with_font(label);
-    add_osha_logo(b, {px(12781, 9854), 229 + 500, 573, 573});
-    b.box("?GREYBAR", {px(396, 500), 1125, letter ? 10000 : 13000, 60}, 0xE0E0E0, 0xE0E0E0);
-    for (int n = 0; n < 2; ++n)
-        b.line("?COLUMNLINE" + std::to_string(n + 1),
-               {n == 0 ? px(4031, 3177) : px(8052, 6625), px(1417, 1448), 0, 6156});
-    const char* kInstructions[] = {
-        "This Injury and Illness Incident Report is one of the first forms you must fill out when a "
-        "recordable "
-        "work-related injury or illness has occurred. Together with the Log of Work-Related Injuries and "
-        "Illnesses and "
-        "the accompanying Summary, these forms help the employer and OSHA develop a picture of the extent "
-        "and severity "
-        "of work-related incidents.",
-        "Within 7 calendar days after you receive information that a recordable work-related injury or "
-        "illness has "
-        "occurred, you must fill out this form or an equivalent. Some state workers\u2019 compensation, "
-        "insurance, or "
-        "other reports may be acceptable substitutes. To be considered an equivalent form, any substitute "
-        "must contain "
-        "all the information asked for on this form.",
-        "According to Public Law 91-596 and 29 CFR 1904, OSHA\u2019s recordkeeping rule, you must keep this "
-        "form on "
-        "file for 5 years following the year to which it pertains.",
-        "If you need additional copies of this form, you may photocopy and use as many as you need."};
-    int iy = 1615;
-    for (int n = 0; n < 4; ++n) {
-        const int lines = n == 0 ? 7 : n == 1 ? 8 : n == 2 ? 4 : 2;
-        b.string("?INSTRUCTION" + std::to_string(n + 1), {px(562, 500), iy, px(3300, 2600), lines * 177},
-                 kInstructions[n])
-            .wrapped()
-            .with_font({"Times New Roman", letter ? 8 : 10});
-        iy += lines * 177 + 200;
+    const std::span<const FormItem> form = letter ? std::span<const FormItem>(kForm301Letter) : kForm301Legal;
+    core::draw_form(b, form, 0, 0, [](std::string_view) { return osha_logo_file(); });
+    // The figures and check boxes the tables place, bound to the case by their names.
+    for (report::Control& c : b.controls) {
+        const std::string name = c.name;
+        if (c.kind == report::ControlKind::Check)
+            c.use = [this, name] { return Value(box(name) ? 1 : 0); };
+        else if (name == "?REPORTFOOTERMESSAGE")
+            c.use = [] { return Value(clip(REPORTFOOTERMESSAGE)); };
+        else if (!c.picture.empty())
+            c.use = [this, name] { return value_of(name); };
     }
-    b.box("?COMPLETEDBOX", letter ? report::Rect{500, 6021, 2604, 1385} : report::Rect{427, 6021, 3365, 1385},
-          report::kBlack);
-    b.string("?SECTIONEMPLOYEE", {px(4260, 3406), 1450, 3600, 200}, "Information about the employee")
-        .with_font(section);
-    b.string("?SECTIONPHYSICIAN", {px(4260, 3406), 3900, px(3600, 2900), 400},
-             "Information about the physician or other health care professional")
-        .wrapped()
-        .with_font(section);
-    b.string("?SECTIONCASE", {px(8150, 6750), 1300, 3600, 200}, "Information about the case")
-        .with_font(section);
-    for (const FormLabel& f : kLabels)
-        b.string("?LABEL:" + std::string(f.text).substr(0, 12),
-                 {px(f.legal_x, f.letter_x), px(f.legal_y, f.letter_y), 3600, 160}, f.text)
-            .with_font(label);
-    for (const FormItem& item : kItems) {
-        const std::string name = item.name;
-        b.field(name, {px(item.legal_x, item.letter_x), px(item.legal_y, item.letter_y) - 30, item.w, 190},
-                item.picture, [this, name] { return value_of(name); })
-            .with_font(data);
-    }
-    for (std::size_t n = 0; n < std::size(kTextBoxes); ++n) {
-        const TextBox& t = kTextBoxes[n];
-        b.field(
-             t.name,
-             {px(t.legal_x, t.letter_x), px(t.legal_y, t.letter_y), letter ? 3292 : 4750, letter ? 604 : 490},
-             "", [this, n] { return Value(answers_[n]); })
-            .wrapped()
-            .with_font(data);
-    }
-    struct Box {
-        const char* name;
-        const char* caption;
-        int legal_x, y, letter_x, w;  // w: the box and its caption
-    };
-    const Box boxes[] = {
-        {"?LOC:MALE", "Male", 4260, 3104, 3406, 700},
-        {"?LOC:FEMALE", "Female", 4260, 3271, 3406, 700},
-        {"?LOC:EMERGENCYYES", "Yes", 4271, 6219, 3417, 700},
-        {"?LOC:EMERGENCYNO", "No", 4271, 6385, 3417, 700},
-        {"?LOC:INPATIENTYES", "Yes", 4260, 6844, 3406, 700},
-        {"?LOC:INPATIENTNO", "No", 4260, 7010, 3406, 700},
-        {"?LOC:NOTIME", "Check if time cannot be determined", 10719, 2417, 8750, 1900},
-    };
-    for (const Box& x : boxes) {
-        const std::string name = x.name;
-        b.check(name, {px(x.legal_x, x.letter_x) + 200, x.y, x.w, 130}, x.caption)
-            .bound([this, name] { return Value(box(name) ? 1 : 0); })
-            .with_font(label);
-    }
-    b.box("?BLACKBAR", {px(250, 500), 7635, letter ? 10000 : 13167, 60}, report::kBlack, report::kBlack);
-    b.string(
-         "?BURDEN", {px(250, 500), 7720, letter ? 10000 : 13167, 420},
-         "Public reporting burden for this collection of information is estimated to average 22 minutes per "
-         "response, including time for reviewing instructions, searching existing data sources, gathering "
-         "and "
-         "maintaining the data needed, and completing and reviewing the collection of information. Persons "
-         "are not "
-         "required to respond to the collection of information unless it displays a current valid OMB "
-         "control "
-         "number. If you have any comments about this estimate or any other aspects of this data collection, "
-         "including suggestions for reducing this burden, contact: US Department of Labor, OSHA Office of "
-         "Statistical Analysis, Room N-3644, 200 Constitution Avenue, NW, Washington, DC 20210. Do not send "
-         "the "
-         "completed forms to this office.")
-        .wrapped()
-        .with_font(label);
-    b.field("?REPORTFOOTERMESSAGE", {px(333, 500), 8198, 6000, 120}, "@s100", [] {
-         return Value(clip(REPORTFOOTERMESSAGE));
-     }).with_font({"Arial", 6});
+    for (std::size_t n = 0; n < std::size(kTextBoxes); ++n)
+        b.control(kTextBoxes[n])->use = [this, n] { return Value(answers_[n]); };
 
     // What an answer box could not hold, after the form.
     auto& more = l.detail("?FORM301CONTINUED", 1100, page_w);

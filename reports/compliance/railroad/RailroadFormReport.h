@@ -1,14 +1,14 @@
 #pragma once
 // What the railroad forms share: a report run whose pages carry only the government form, drawn
-// whole from a table of its edition (texts, rules, boxes, shaded boxes, arrows and the figures'
-// places), with none of the standard header and footer, no export rows, and "Nothing to Print..."
-// counted on the company file. A newer edition of a form is a new table.
+// whole from a table of its edition (core/DrawnForm.h), with none of the standard header and
+// footer, no export rows, and "Nothing to Print..." counted on the company file.
 #include <cstdint>
 #include <functional>
 #include <span>
 #include <string>
 #include <string_view>
 
+#include "core/DrawnForm.h"
 #include "core/ReportRun.h"
 #include "platform/report/report.h"
 
@@ -16,31 +16,10 @@ namespace qal::reports::railroad {
 
 using report::Mils;
 
-enum class FormKind : std::uint8_t {
-    Text,    // fixed text, one line
-    Bold,    // fixed text in bold
-    Wrap,    // fixed text wrapped in its box
-    Rule,    // a line from (x, y) over (w, h)
-    Box,     // a framed box
-    Shade,   // a box filled light grey
-    Field,   // a figure: text names the control, picture its picture
-    Arrow,   // an arrow pointing right, drawn as lines
-    Circle,  // a small circle
-};
-
-struct FormItem {
-    FormKind kind;
-    report::Rect at;
-    const char* text = "";
-    const char* picture = "";
-    int size = 7;  // points
-    report::Align align = report::Align::Left;
-};
-
-inline constexpr report::Color kFormShade = report::rgb(238, 238, 238);
-
-// Draws the items into the band, moved by (dx, dy); fields print in 8-point Arial.
-void draw_form(report::Band& band, std::span<const FormItem> items, Mils dx = 0, Mils dy = 0);
+using core::draw_form;
+using core::FormItem;
+using core::FormKind;
+using core::kFormShade;
 
 class RailroadFormReport : public core::ReportRun {
   public:

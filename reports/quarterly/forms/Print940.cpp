@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 
+#include "core/DrawnForm.h"
 #include "core/ProcedureRegistration.h"
 #include "platform/data/globals.h"
 #include "platform/runtime/picture.h"
@@ -17,30 +18,6 @@ namespace {
 
 using report::Mils;
 
-constexpr FormLine kPage1Lines[] = {
-    {"3", "Total payments to all employees", "?TOTALPAYMENTS"},
-    {"4", "Payments exempt from FUTA tax", "?EXEMPTPAYMENTS"},
-    {"5", "Total of payments made to each employee in excess of $7,000", "?PAYMENTSOVER7000"},
-    {"6", "Subtotal (line 4 + line 5 = line 6)", "?TOTALEXEMPT"},
-    {"7", "Total taxable FUTA wages (line 3 - line 6 = line 7)", "?TOTALTAXABLE"},
-    {"8", "FUTA tax before adjustments (line 7 x 0.006 = line 8)", "?GROSSFUTA"},
-    {"9", "If ALL of the taxable FUTA wages you paid were excluded from state unemployment tax", "?PART3_9"},
-    {"10", "If SOME of the taxable FUTA wages you paid were excluded from state unemployment tax",
-     "?PART3_10"},
-    {"11", "If credit reduction applies, enter the total from Schedule A (Form 940)", "?PART3_11"},
-    {"12", "Total FUTA tax after adjustments (lines 8 + 9 + 10 + 11 = line 12)", "?TOTALFUTATAX"},
-    {"13", "FUTA tax deposited for the year, including any overpayment applied from a prior year",
-     "?TOTALFUTADEPOSITED"},
-    {"14", "Balance due", "?BALANCEDUE"},
-    {"15a", "Overpayment", "?OVERPAYMENT"},
-};
-constexpr FormLine kPage2Lines[] = {
-    {"16a", "1st quarter (January 1 - March 31)", "?Q1LIABILITY"},
-    {"16b", "2nd quarter (April 1 - June 30)", "?Q2LIABILITY"},
-    {"16c", "3rd quarter (July 1 - September 30)", "?Q3LIABILITY"},
-    {"16d", "4th quarter (October 1 - December 31)", "?Q4LIABILITY"},
-    {"17", "Total tax liability for the year (lines 16a + 16b + 16c + 16d = line 17)", "?TOTALLIABILITY"},
-};
 constexpr const char* kScheduleAStates[] = {"AK", "AL", "AR", "AZ", "CA", "CO", "CT", "DC", "DE", "FL", "GA",
                                             "HI", "IA", "ID", "IL", "IN", "KS", "KY", "LA", "MA", "MD", "ME",
                                             "MI", "MN", "MO", "MS", "MT", "NC", "ND", "NE", "NH", "NJ", "NM",
@@ -48,135 +25,367 @@ constexpr const char* kScheduleAStates[] = {"AK", "AL", "AR", "AZ", "CA", "CO", 
                                             "UT", "VA", "VT", "WA", "WI", "WV", "WY", "PR", "VI"};
 constexpr std::size_t kScheduleARows = std::size(kScheduleAStates);
 
+using core::form_box;
+using core::form_field;
+using core::form_rule;
+using core::form_text;
+using core::FormFont;
+using core::FormItem;
+
+constexpr FormFont k940Face{"Arial", 8};
+
+// The form's pages under their headings (FormPage): Schedule A's head, then a row a state, then
+// its total; the voucher, and the Schedule B line.
+constexpr FormItem k940Page1[] = {
+    form_field("?YEARSTRING", {100, 400, 2500, 200}, "", k940Face),
+    form_text("?EIN:LABEL", {100, 700, 1900, 170}, "Employer identification number (EIN)", k940Face),
+    form_box("?TAXID1:BOX", {2100, 680, 180, 200}),
+    form_field("?TAXID1", {2100, 690, 180, 180}, "@s1", k940Face, report::Align::Center),
+    form_box("?TAXID2:BOX", {2300, 680, 180, 200}),
+    form_field("?TAXID2", {2300, 690, 180, 180}, "@s1", k940Face, report::Align::Center),
+    form_box("?TAXID3:BOX", {2500, 680, 180, 200}),
+    form_field("?TAXID3", {2500, 690, 180, 180}, "@s1", k940Face, report::Align::Center),
+    form_box("?TAXID4:BOX", {2700, 680, 180, 200}),
+    form_field("?TAXID4", {2700, 690, 180, 180}, "@s1", k940Face, report::Align::Center),
+    form_box("?TAXID5:BOX", {2900, 680, 180, 200}),
+    form_field("?TAXID5", {2900, 690, 180, 180}, "@s1", k940Face, report::Align::Center),
+    form_box("?TAXID6:BOX", {3100, 680, 180, 200}),
+    form_field("?TAXID6", {3100, 690, 180, 180}, "@s1", k940Face, report::Align::Center),
+    form_box("?TAXID7:BOX", {3300, 680, 180, 200}),
+    form_field("?TAXID7", {3300, 690, 180, 180}, "@s1", k940Face, report::Align::Center),
+    form_box("?TAXID8:BOX", {3500, 680, 180, 200}),
+    form_field("?TAXID8", {3500, 690, 180, 180}, "@s1", k940Face, report::Align::Center),
+    form_box("?TAXID9:BOX", {3700, 680, 180, 200}),
+    form_field("?TAXID9", {3700, 690, 180, 180}, "@s1", k940Face, report::Align::Center),
+    form_field("?MODCOMPANYNAME", {1700, 950, 3500, 170}, "@s40", k940Face),
+    form_field("?MODTRADENAME", {1700, 1150, 3500, 170}, "@s40", k940Face),
+    form_field("?MODADDRESS", {1700, 1350, 3000, 170}, "@s50", k940Face),
+    form_field("?MODADDRESS2", {4800, 1350, 2500, 170}, "@s50", k940Face),
+    form_field("?MODCITY", {1700, 1550, 2500, 170}, "@s30", k940Face),
+    form_field("?MODSTATE", {4300, 1550, 300, 170}, "@s2", k940Face),
+    form_field("?MODZIP", {4700, 1550, 1000, 170}, "@s10", k940Face),
+    form_text("?NAME:LABEL", {100, 950, 1500, 170}, "Name (not your trade name)", k940Face),
+    form_text("?TRADE:LABEL", {100, 1150, 1500, 170}, "Trade name (if any)", k940Face),
+    form_text("?ADDRESS:LABEL", {100, 1350, 1500, 170}, "Address", k940Face),
+    form_text("?CITY:LABEL", {100, 1550, 1500, 170}, "City, state, ZIP", k940Face),
+    form_box("?AMENDEDRETURN:BOX", {5400, 700, 160, 160}),
+    form_field("?AMENDEDRETURN", {5400, 700, 160, 160}, "@s1", k940Face, report::Align::Center),
+    form_text("?AMENDEDRETURN:LABEL", {5620, 700, 1830, 170}, "a. Amended", k940Face),
+    form_box("?MODSUCCESSOREMPLOYER:BOX", {5400, 900, 160, 160}),
+    form_field("?MODSUCCESSOREMPLOYER", {5400, 900, 160, 160}, "@s1", k940Face, report::Align::Center),
+    form_text("?MODSUCCESSOREMPLOYER:LABEL", {5620, 900, 1830, 170}, "b. Successor employer", k940Face),
+    form_box("?MODNOPAYMENTS:BOX", {5400, 1100, 160, 160}),
+    form_field("?MODNOPAYMENTS", {5400, 1100, 160, 160}, "@s1", k940Face, report::Align::Center),
+    form_text("?MODNOPAYMENTS:LABEL", {5620, 1100, 1830, 170}, "c. No payments to employees", k940Face),
+    form_box("?MODFINAL:BOX", {5400, 1300, 160, 160}),
+    form_field("?MODFINAL", {5400, 1300, 160, 160}, "@s1", k940Face, report::Align::Center),
+    form_text("?MODFINAL:LABEL", {5620, 1300, 1830, 170}, "d. Final", k940Face),
+    form_text("?LINE1A", {100, 1850, 5000, 170},
+              "1a If you had to pay state unemployment tax in one state only", k940Face),
+    form_box("?LOCSTATE1:BOX", {5300, 1830, 180, 200}),
+    form_field("?LOCSTATE1", {5300, 1840, 180, 180}, "@s1", k940Face, report::Align::Center),
+    form_box("?LOCSTATE2:BOX", {5500, 1830, 180, 200}),
+    form_field("?LOCSTATE2", {5500, 1840, 180, 180}, "@s1", k940Face, report::Align::Center),
+    form_box("?PART1B:BOX", {200, 2100, 160, 160}),
+    form_field("?PART1B", {200, 2100, 160, 160}, "@s1", k940Face, report::Align::Center),
+    form_text("?PART1B:LABEL", {420, 2100, 6000, 170},
+              "1b If you had to pay state unemployment tax in more than one state", k940Face),
+    form_box("?PART2:BOX", {200, 2300, 160, 160}),
+    form_field("?PART2", {200, 2300, 160, 160}, "@s1", k940Face, report::Align::Center),
+    form_text("?PART2:LABEL", {420, 2300, 6000, 170},
+              "2 If you paid wages in a state that is subject to CREDIT REDUCTION", k940Face),
+    form_text("?TOTALPAYMENTS:NUMBER", {100, 2600, 350, 170}, "3", k940Face),
+    form_text("?TOTALPAYMENTS:LABEL", {450, 2600, 5150, 170}, "Total payments to all employees", k940Face),
+    form_field("?TOTALPAYMENTS", {5700, 2600, 1700, 170}, "@n-15.2", k940Face, report::Align::Right),
+    form_rule("?TOTALPAYMENTS:UNDERLINE", {5700, 2780, 1700, 0}, 5),
+    form_text("?EXEMPTPAYMENTS:NUMBER", {100, 2900, 350, 170}, "4", k940Face),
+    form_text("?EXEMPTPAYMENTS:LABEL", {450, 2900, 5150, 170}, "Payments exempt from FUTA tax", k940Face),
+    form_field("?EXEMPTPAYMENTS", {5700, 2900, 1700, 170}, "@n-15.2", k940Face, report::Align::Right),
+    form_rule("?EXEMPTPAYMENTS:UNDERLINE", {5700, 3080, 1700, 0}, 5),
+    form_text("?PAYMENTSOVER7000:NUMBER", {100, 3500, 350, 170}, "5", k940Face),
+    form_text("?PAYMENTSOVER7000:LABEL", {450, 3500, 5150, 170},
+              "Total of payments made to each employee in excess of $7,000", k940Face),
+    form_field("?PAYMENTSOVER7000", {5700, 3500, 1700, 170}, "@n-15.2", k940Face, report::Align::Right),
+    form_rule("?PAYMENTSOVER7000:UNDERLINE", {5700, 3680, 1700, 0}, 5),
+    form_text("?TOTALEXEMPT:NUMBER", {100, 3800, 350, 170}, "6", k940Face),
+    form_text("?TOTALEXEMPT:LABEL", {450, 3800, 5150, 170}, "Subtotal (line 4 + line 5 = line 6)", k940Face),
+    form_field("?TOTALEXEMPT", {5700, 3800, 1700, 170}, "@n-15.2", k940Face, report::Align::Right),
+    form_rule("?TOTALEXEMPT:UNDERLINE", {5700, 3980, 1700, 0}, 5),
+    form_text("?TOTALTAXABLE:NUMBER", {100, 4100, 350, 170}, "7", k940Face),
+    form_text("?TOTALTAXABLE:LABEL", {450, 4100, 5150, 170},
+              "Total taxable FUTA wages (line 3 - line 6 = line 7)", k940Face),
+    form_field("?TOTALTAXABLE", {5700, 4100, 1700, 170}, "@n-15.2", k940Face, report::Align::Right),
+    form_rule("?TOTALTAXABLE:UNDERLINE", {5700, 4280, 1700, 0}, 5),
+    form_text("?GROSSFUTA:NUMBER", {100, 4400, 350, 170}, "8", k940Face),
+    form_text("?GROSSFUTA:LABEL", {450, 4400, 5150, 170},
+              "FUTA tax before adjustments (line 7 x 0.006 = line 8)", k940Face),
+    form_field("?GROSSFUTA", {5700, 4400, 1700, 170}, "@n-15.2", k940Face, report::Align::Right),
+    form_rule("?GROSSFUTA:UNDERLINE", {5700, 4580, 1700, 0}, 5),
+    form_text("?PART3_9:NUMBER", {100, 4700, 350, 170}, "9", k940Face),
+    form_text("?PART3_9:LABEL", {450, 4700, 5150, 170},
+              "If ALL of the taxable FUTA wages you paid were excluded from state unemployment tax",
+              k940Face),
+    form_field("?PART3_9", {5700, 4700, 1700, 170}, "@n-15.2", k940Face, report::Align::Right),
+    form_rule("?PART3_9:UNDERLINE", {5700, 4880, 1700, 0}, 5),
+    form_text("?PART3_10:NUMBER", {100, 5000, 350, 170}, "10", k940Face),
+    form_text("?PART3_10:LABEL", {450, 5000, 5150, 170},
+              "If SOME of the taxable FUTA wages you paid were excluded from state unemployment tax",
+              k940Face),
+    form_field("?PART3_10", {5700, 5000, 1700, 170}, "@n-15.2", k940Face, report::Align::Right),
+    form_rule("?PART3_10:UNDERLINE", {5700, 5180, 1700, 0}, 5),
+    form_text("?PART3_11:NUMBER", {100, 5300, 350, 170}, "11", k940Face),
+    form_text("?PART3_11:LABEL", {450, 5300, 5150, 170},
+              "If credit reduction applies, enter the total from Schedule A (Form 940)", k940Face),
+    form_field("?PART3_11", {5700, 5300, 1700, 170}, "@n-15.2", k940Face, report::Align::Right),
+    form_rule("?PART3_11:UNDERLINE", {5700, 5480, 1700, 0}, 5),
+    form_text("?TOTALFUTATAX:NUMBER", {100, 5600, 350, 170}, "12", k940Face),
+    form_text("?TOTALFUTATAX:LABEL", {450, 5600, 5150, 170},
+              "Total FUTA tax after adjustments (lines 8 + 9 + 10 + 11 = line 12)", k940Face),
+    form_field("?TOTALFUTATAX", {5700, 5600, 1700, 170}, "@n-15.2", k940Face, report::Align::Right),
+    form_rule("?TOTALFUTATAX:UNDERLINE", {5700, 5780, 1700, 0}, 5),
+    form_text("?TOTALFUTADEPOSITED:NUMBER", {100, 5900, 350, 170}, "13", k940Face),
+    form_text("?TOTALFUTADEPOSITED:LABEL", {450, 5900, 5150, 170},
+              "FUTA tax deposited for the year, including any overpayment applied from a prior year",
+              k940Face),
+    form_field("?TOTALFUTADEPOSITED", {5700, 5900, 1700, 170}, "@n-15.2", k940Face, report::Align::Right),
+    form_rule("?TOTALFUTADEPOSITED:UNDERLINE", {5700, 6080, 1700, 0}, 5),
+    form_text("?BALANCEDUE:NUMBER", {100, 6200, 350, 170}, "14", k940Face),
+    form_text("?BALANCEDUE:LABEL", {450, 6200, 5150, 170}, "Balance due", k940Face),
+    form_field("?BALANCEDUE", {5700, 6200, 1700, 170}, "@n-15.2", k940Face, report::Align::Right),
+    form_rule("?BALANCEDUE:UNDERLINE", {5700, 6380, 1700, 0}, 5),
+    form_text("?OVERPAYMENT:NUMBER", {100, 6500, 350, 170}, "15a", k940Face),
+    form_text("?OVERPAYMENT:LABEL", {450, 6500, 5150, 170}, "Overpayment", k940Face),
+    form_field("?OVERPAYMENT", {5700, 6500, 1700, 170}, "@n-15.2", k940Face, report::Align::Right),
+    form_rule("?OVERPAYMENT:UNDERLINE", {5700, 6680, 1700, 0}, 5),
+    form_box("?PART2_4A:BOX", {600, 3110, 160, 160}),
+    form_field("?PART2_4A", {600, 3110, 160, 160}, "@s1", k940Face, report::Align::Center),
+    form_text("?PART2_4A:LABEL", {820, 3110, 1500, 170}, "4a Fringe benefits", k940Face),
+    form_box("?PART2_4B:BOX", {2400, 3110, 160, 160}),
+    form_field("?PART2_4B", {2400, 3110, 160, 160}, "@s1", k940Face, report::Align::Center),
+    form_text("?PART2_4B:LABEL", {2620, 3110, 1500, 170}, "4b Group-term life insurance", k940Face),
+    form_box("?PART2_4C:BOX", {4200, 3110, 160, 160}),
+    form_field("?PART2_4C", {4200, 3110, 160, 160}, "@s1", k940Face, report::Align::Center),
+    form_text("?PART2_4C:LABEL", {4420, 3110, 1500, 170}, "4c Retirement/Pension", k940Face),
+    form_box("?PART2_4D:BOX", {600, 3300, 160, 160}),
+    form_field("?PART2_4D", {600, 3300, 160, 160}, "@s1", k940Face, report::Align::Center),
+    form_text("?PART2_4D:LABEL", {820, 3300, 1500, 170}, "4d Dependent care", k940Face),
+    form_box("?PART2_4E:BOX", {2400, 3300, 160, 160}),
+    form_field("?PART2_4E", {2400, 3300, 160, 160}, "@s1", k940Face, report::Align::Center),
+    form_text("?PART2_4E:LABEL", {2620, 3300, 1500, 170}, "4e Other", k940Face),
+    form_box("?APPLYCHECK:BOX", {200, 6750, 160, 160}),
+    form_field("?APPLYCHECK", {200, 6750, 160, 160}, "@s1", k940Face, report::Align::Center),
+    form_text("?APPLYCHECK:LABEL", {420, 6750, 6000, 170}, "Apply to next return.", k940Face),
+    form_box("?REFUNDCHECK:BOX", {2500, 6750, 160, 160}),
+    form_field("?REFUNDCHECK", {2500, 6750, 160, 160}, "@s1", k940Face, report::Align::Center),
+    form_text("?REFUNDCHECK:LABEL", {2720, 6750, 4730, 170}, "Send a refund.", k940Face),
+    form_text("?ROUTING:LABEL", {100, 7050, 1500, 170}, "15c Routing number", k940Face),
+    form_box("?ROUTINGDIGIT1:BOX", {1700, 7030, 180, 200}),
+    form_field("?ROUTINGDIGIT1", {1700, 7040, 180, 180}, "@s1", k940Face, report::Align::Center),
+    form_box("?ROUTINGDIGIT2:BOX", {1900, 7030, 180, 200}),
+    form_field("?ROUTINGDIGIT2", {1900, 7040, 180, 180}, "@s1", k940Face, report::Align::Center),
+    form_box("?ROUTINGDIGIT3:BOX", {2100, 7030, 180, 200}),
+    form_field("?ROUTINGDIGIT3", {2100, 7040, 180, 180}, "@s1", k940Face, report::Align::Center),
+    form_box("?ROUTINGDIGIT4:BOX", {2300, 7030, 180, 200}),
+    form_field("?ROUTINGDIGIT4", {2300, 7040, 180, 180}, "@s1", k940Face, report::Align::Center),
+    form_box("?ROUTINGDIGIT5:BOX", {2500, 7030, 180, 200}),
+    form_field("?ROUTINGDIGIT5", {2500, 7040, 180, 180}, "@s1", k940Face, report::Align::Center),
+    form_box("?ROUTINGDIGIT6:BOX", {2700, 7030, 180, 200}),
+    form_field("?ROUTINGDIGIT6", {2700, 7040, 180, 180}, "@s1", k940Face, report::Align::Center),
+    form_box("?ROUTINGDIGIT7:BOX", {2900, 7030, 180, 200}),
+    form_field("?ROUTINGDIGIT7", {2900, 7040, 180, 180}, "@s1", k940Face, report::Align::Center),
+    form_box("?ROUTINGDIGIT8:BOX", {3100, 7030, 180, 200}),
+    form_field("?ROUTINGDIGIT8", {3100, 7040, 180, 180}, "@s1", k940Face, report::Align::Center),
+    form_box("?ROUTINGDIGIT9:BOX", {3300, 7030, 180, 200}),
+    form_field("?ROUTINGDIGIT9", {3300, 7040, 180, 180}, "@s1", k940Face, report::Align::Center),
+    form_box("?CHECKINGTRUE:BOX", {200, 7350, 160, 160}),
+    form_field("?CHECKINGTRUE", {200, 7350, 160, 160}, "@s1", k940Face, report::Align::Center),
+    form_text("?CHECKINGTRUE:LABEL", {420, 7350, 6000, 170}, "Checking", k940Face),
+    form_box("?SAVINGSTRUE:BOX", {1500, 7350, 160, 160}),
+    form_field("?SAVINGSTRUE", {1500, 7350, 160, 160}, "@s1", k940Face, report::Align::Center),
+    form_text("?SAVINGSTRUE:LABEL", {1720, 7350, 5730, 170}, "Savings", k940Face),
+    form_text("?ACCOUNT:LABEL", {100, 7650, 1500, 170}, "15e Account number", k940Face),
+    form_box("?ACCOUNTDIGIT1:BOX", {1700, 7630, 180, 200}),
+    form_field("?ACCOUNTDIGIT1", {1700, 7640, 180, 180}, "@s1", k940Face, report::Align::Center),
+    form_box("?ACCOUNTDIGIT2:BOX", {1900, 7630, 180, 200}),
+    form_field("?ACCOUNTDIGIT2", {1900, 7640, 180, 180}, "@s1", k940Face, report::Align::Center),
+    form_box("?ACCOUNTDIGIT3:BOX", {2100, 7630, 180, 200}),
+    form_field("?ACCOUNTDIGIT3", {2100, 7640, 180, 180}, "@s1", k940Face, report::Align::Center),
+    form_box("?ACCOUNTDIGIT4:BOX", {2300, 7630, 180, 200}),
+    form_field("?ACCOUNTDIGIT4", {2300, 7640, 180, 180}, "@s1", k940Face, report::Align::Center),
+    form_box("?ACCOUNTDIGIT5:BOX", {2500, 7630, 180, 200}),
+    form_field("?ACCOUNTDIGIT5", {2500, 7640, 180, 180}, "@s1", k940Face, report::Align::Center),
+    form_box("?ACCOUNTDIGIT6:BOX", {2700, 7630, 180, 200}),
+    form_field("?ACCOUNTDIGIT6", {2700, 7640, 180, 180}, "@s1", k940Face, report::Align::Center),
+    form_box("?ACCOUNTDIGIT7:BOX", {2900, 7630, 180, 200}),
+    form_field("?ACCOUNTDIGIT7", {2900, 7640, 180, 180}, "@s1", k940Face, report::Align::Center),
+    form_box("?ACCOUNTDIGIT8:BOX", {3100, 7630, 180, 200}),
+    form_field("?ACCOUNTDIGIT8", {3100, 7640, 180, 180}, "@s1", k940Face, report::Align::Center),
+    form_box("?ACCOUNTDIGIT9:BOX", {3300, 7630, 180, 200}),
+    form_field("?ACCOUNTDIGIT9", {3300, 7640, 180, 180}, "@s1", k940Face, report::Align::Center),
+    form_box("?ACCOUNTDIGIT10:BOX", {3500, 7630, 180, 200}),
+    form_field("?ACCOUNTDIGIT10", {3500, 7640, 180, 180}, "@s1", k940Face, report::Align::Center),
+    form_box("?ACCOUNTDIGIT11:BOX", {3700, 7630, 180, 200}),
+    form_field("?ACCOUNTDIGIT11", {3700, 7640, 180, 180}, "@s1", k940Face, report::Align::Center),
+    form_box("?ACCOUNTDIGIT12:BOX", {3900, 7630, 180, 200}),
+    form_field("?ACCOUNTDIGIT12", {3900, 7640, 180, 180}, "@s1", k940Face, report::Align::Center),
+    form_box("?ACCOUNTDIGIT13:BOX", {4100, 7630, 180, 200}),
+    form_field("?ACCOUNTDIGIT13", {4100, 7640, 180, 180}, "@s1", k940Face, report::Align::Center),
+    form_box("?ACCOUNTDIGIT14:BOX", {4300, 7630, 180, 200}),
+    form_field("?ACCOUNTDIGIT14", {4300, 7640, 180, 180}, "@s1", k940Face, report::Align::Center),
+    form_box("?ACCOUNTDIGIT15:BOX", {4500, 7630, 180, 200}),
+    form_field("?ACCOUNTDIGIT15", {4500, 7640, 180, 180}, "@s1", k940Face, report::Align::Center),
+    form_box("?ACCOUNTDIGIT16:BOX", {4700, 7630, 180, 200}),
+    form_field("?ACCOUNTDIGIT16", {4700, 7640, 180, 180}, "@s1", k940Face, report::Align::Center),
+    form_box("?ACCOUNTDIGIT17:BOX", {4900, 7630, 180, 200}),
+    form_field("?ACCOUNTDIGIT17", {4900, 7640, 180, 180}, "@s1", k940Face, report::Align::Center),
+    form_field("?YEARSTRING:6", {100, 10000, 1500, 170}, "", k940Face),
+    form_field("?YEARSTRING:7", {1700, 10000, 1500, 170}, "", k940Face),
+};
+constexpr FormItem k940Page2[] = {
+    form_field("?MODCOMPANYNAME:2", {100, 400, 3500, 170}, "@s40", k940Face),
+    form_field("?MODEMPLOYERID", {4000, 400, 2000, 170}, "@s20", k940Face),
+    form_text("?Q1LIABILITY:NUMBER", {100, 700, 350, 170}, "16a", k940Face),
+    form_text("?Q1LIABILITY:LABEL", {450, 700, 5150, 170}, "1st quarter (January 1 - March 31)", k940Face),
+    form_field("?Q1LIABILITY", {5700, 700, 1700, 170}, "@n-21.2b", k940Face, report::Align::Right),
+    form_rule("?Q1LIABILITY:UNDERLINE", {5700, 880, 1700, 0}, 5),
+    form_text("?Q2LIABILITY:NUMBER", {100, 1000, 350, 170}, "16b", k940Face),
+    form_text("?Q2LIABILITY:LABEL", {450, 1000, 5150, 170}, "2nd quarter (April 1 - June 30)", k940Face),
+    form_field("?Q2LIABILITY", {5700, 1000, 1700, 170}, "@n-21.2b", k940Face, report::Align::Right),
+    form_rule("?Q2LIABILITY:UNDERLINE", {5700, 1180, 1700, 0}, 5),
+    form_text("?Q3LIABILITY:NUMBER", {100, 1300, 350, 170}, "16c", k940Face),
+    form_text("?Q3LIABILITY:LABEL", {450, 1300, 5150, 170}, "3rd quarter (July 1 - September 30)", k940Face),
+    form_field("?Q3LIABILITY", {5700, 1300, 1700, 170}, "@n-21.2b", k940Face, report::Align::Right),
+    form_rule("?Q3LIABILITY:UNDERLINE", {5700, 1480, 1700, 0}, 5),
+    form_text("?Q4LIABILITY:NUMBER", {100, 1600, 350, 170}, "16d", k940Face),
+    form_text("?Q4LIABILITY:LABEL", {450, 1600, 5150, 170}, "4th quarter (October 1 - December 31)",
+              k940Face),
+    form_field("?Q4LIABILITY", {5700, 1600, 1700, 170}, "@n-21.2b", k940Face, report::Align::Right),
+    form_rule("?Q4LIABILITY:UNDERLINE", {5700, 1780, 1700, 0}, 5),
+    form_text("?TOTALLIABILITY:NUMBER", {100, 1900, 350, 170}, "17", k940Face),
+    form_text("?TOTALLIABILITY:LABEL", {450, 1900, 5150, 170},
+              "Total tax liability for the year (lines 16a + 16b + 16c + 16d = line 17)", k940Face),
+    form_field("?TOTALLIABILITY", {5700, 1900, 1700, 170}, "@n-21.2b", k940Face, report::Align::Right),
+    form_rule("?TOTALLIABILITY:UNDERLINE", {5700, 2080, 1700, 0}, 5),
+    form_text("?PART6", {100, 2400, 7000, 170}, "Part 6: May we speak with your third-party designee?",
+              k940Face),
+    form_box("?THIRDPARTYYES:BOX", {200, 2650, 160, 160}),
+    form_field("?THIRDPARTYYES", {200, 2650, 160, 160}, "@s1", k940Face, report::Align::Center),
+    form_text("?THIRDPARTYYES:LABEL", {420, 2650, 6000, 170}, "Yes. Designee's name and phone number",
+              k940Face),
+    form_box("?THIRDPARTYNO:BOX", {200, 2900, 160, 160}),
+    form_field("?THIRDPARTYNO", {200, 2900, 160, 160}, "@s1", k940Face, report::Align::Center),
+    form_text("?THIRDPARTYNO:LABEL", {420, 2900, 6000, 170}, "No.", k940Face),
+    form_field("?DESIGNEENAME", {3200, 2650, 2500, 170}, "@s50", k940Face),
+    form_field("?DESIGNEEPHONE", {5800, 2650, 1500, 170}, "@s14", k940Face),
+    form_text("?PIN:LABEL", {1500, 2900, 1600, 170}, "Personal Identification Number", k940Face),
+    form_box("?PIN1:BOX", {3200, 2880, 180, 200}),
+    form_field("?PIN1", {3200, 2890, 180, 180}, "@s1", k940Face, report::Align::Center),
+    form_box("?PIN2:BOX", {3400, 2880, 180, 200}),
+    form_field("?PIN2", {3400, 2890, 180, 180}, "@s1", k940Face, report::Align::Center),
+    form_box("?PIN3:BOX", {3600, 2880, 180, 200}),
+    form_field("?PIN3", {3600, 2890, 180, 180}, "@s1", k940Face, report::Align::Center),
+    form_box("?PIN4:BOX", {3800, 2880, 180, 200}),
+    form_field("?PIN4", {3800, 2890, 180, 180}, "@s1", k940Face, report::Align::Center),
+    form_box("?PIN5:BOX", {4000, 2880, 180, 200}),
+    form_field("?PIN5", {4000, 2890, 180, 180}, "@s1", k940Face, report::Align::Center),
+    form_text("?PART7", {100, 3300, 7000, 170}, "Part 7: Sign here.", k940Face),
+    form_text("?SIGNER:NAMELABEL", {200, 3550, 1300, 170}, "Print your name here", k940Face),
+    form_text("?SIGNER:TITLELABEL", {4300, 3550, 1200, 170}, "Print your title here", k940Face),
+    form_text("?SIGNER:DATELABEL", {200, 3800, 1300, 170}, "Date", k940Face),
+    form_text("?SIGNER:PHONELABEL", {4300, 3800, 1200, 170}, "Best daytime phone", k940Face),
+    form_field("?PART7_NAME", {1550, 3550, 2650, 170}, "@s40", k940Face),
+    form_field("?PART7_TITLE", {5550, 3550, 1850, 170}, "@s30", k940Face),
+    form_field("?PART7_DATE", {1550, 3800, 1500, 170}, "@d1b", k940Face),
+    form_field("?PART7_PHONE", {5550, 3800, 1500, 170}, "@s20", k940Face),
+    form_field("?YEARSTRING:2", {100, 10000, 1500, 170}, "", k940Face),
+};
+constexpr FormItem k940ScheduleAHead[] = {
+    form_field("?YEARSTRING:3", {100, 400, 3500, 170}, "", k940Face),
+    form_box("?TAXID1:2:BOX", {2100, 650, 180, 200}),
+    form_field("?TAXID1:2", {2100, 660, 180, 180}, "@s1", k940Face, report::Align::Center),
+    form_box("?TAXID2:2:BOX", {2300, 650, 180, 200}),
+    form_field("?TAXID2:2", {2300, 660, 180, 180}, "@s1", k940Face, report::Align::Center),
+    form_box("?TAXID3:2:BOX", {2500, 650, 180, 200}),
+    form_field("?TAXID3:2", {2500, 660, 180, 180}, "@s1", k940Face, report::Align::Center),
+    form_box("?TAXID4:2:BOX", {2700, 650, 180, 200}),
+    form_field("?TAXID4:2", {2700, 660, 180, 180}, "@s1", k940Face, report::Align::Center),
+    form_box("?TAXID5:2:BOX", {2900, 650, 180, 200}),
+    form_field("?TAXID5:2", {2900, 660, 180, 180}, "@s1", k940Face, report::Align::Center),
+    form_box("?TAXID6:2:BOX", {3100, 650, 180, 200}),
+    form_field("?TAXID6:2", {3100, 660, 180, 180}, "@s1", k940Face, report::Align::Center),
+    form_box("?TAXID7:2:BOX", {3300, 650, 180, 200}),
+    form_field("?TAXID7:2", {3300, 660, 180, 180}, "@s1", k940Face, report::Align::Center),
+    form_box("?TAXID8:2:BOX", {3500, 650, 180, 200}),
+    form_field("?TAXID8:2", {3500, 660, 180, 180}, "@s1", k940Face, report::Align::Center),
+    form_box("?TAXID9:2:BOX", {3700, 650, 180, 200}),
+    form_field("?TAXID9:2", {3700, 660, 180, 180}, "@s1", k940Face, report::Align::Center),
+    form_field("?MODCOMPANYNAME:3", {100, 900, 3500, 170}, "@s40", k940Face),
+};
+constexpr FormItem k940ScheduleATotal[] = {
+    form_text("?TOTALCREDITREDUCTION:LABEL", {3800, 9500, 2000, 170}, "Total Credit Reduction", k940Face),
+    form_field("?TOTALCREDITREDUCTION", {5900, 9500, 1500, 170}, "@n-21.2", k940Face, report::Align::Right),
+    form_field("?YEARSTRING:4", {100, 10000, 3500, 170}, "", k940Face),
+};
+constexpr FormItem k940Voucher[] = {
+    form_field("?CALENDARYEAR", {6500, 80, 800, 220}, "@s4", k940Face),
+    form_field("?STRINGVOUCHERYEAR1", {100, 450, 7300, 170}, "", k940Face),
+    form_text("?VOUCHERTEXT1", {100, 620, 7300, 170},
+              "Form 940 only if your FUTA tax for the fourth quarter (plus any undeposited amounts from "
+              "earlier quarters) is $500 or less.",
+              k940Face),
+    form_text("?VOUCHERTEXT2", {100, 800, 7300, 170},
+              "Make your check or money order payable to \u201cUnited States Treasury.\u201d Be sure to "
+              "enter your EIN,",
+              k940Face),
+    form_field("?STRINGVOUCHERYEAR2", {100, 970, 7300, 170}, "", k940Face),
+    form_text("?VOUCHER:EIN", {100, 1300, 3000, 170}, "1  Enter your employer identification number (EIN).",
+              k940Face),
+    form_box("?VOUCHER:EINBOX", {3200, 1280, 2500, 220}),
+    form_text("?VOUCHER:AMOUNT", {100, 1600, 3000, 170}, "2  Enter the amount of your payment.", k940Face),
+    form_box("?VOUCHER:AMOUNTBOX", {3200, 1580, 2500, 220}),
+    form_text("?VOUCHER:NAME", {100, 1900, 4000, 170}, "3  Enter your business name and address.", k940Face),
+    form_box("?VOUCHER:NAMEBOX", {100, 2150, 7300, 1200}),
+};
+constexpr FormItem k940ScheduleB[] = {
+    form_field("?YEARSTRING:5", {100, 0, 1500, 170}, "", k940Face),
+};
+
+// Schedule A's row of a state, the nth.
+void AddScheduleARow(report::Band& band, std::size_t n) {
+    const Mils x = n < 27 ? 100 : 3800;
+    const Mils y = 1200 + static_cast<Mils>(n < 27 ? n : n - 27) * 300;
+    const std::string row = "_" + std::to_string(n + 1);
+    const std::string state = "?STATE" + row, tag = "?TRUEFALSE" + row, tag_box = tag + ":BOX",
+                      wages = "?FUTAWAGES" + row, rate = "?REDUCTIONRATE" + row,
+                      reduction = "?CREDITREDUCTION" + row;
+    const FormItem items[] = {
+        form_text(state.c_str(), {x, y, 250, 170}, kScheduleAStates[n], k940Face),
+        form_box(tag_box.c_str(), {x + 300, y, 160, 160}),
+        form_field(tag.c_str(), {x + 300, y, 160, 160}, "@s1", k940Face, report::Align::Center),
+        form_field(wages.c_str(), {x + 550, y, 1200, 170}, "@n-18.2b", k940Face, report::Align::Right),
+        form_field(rate.c_str(), {x + 1800, y, 600, 170}, "@s10", k940Face),
+        form_field(reduction.c_str(), {x + 2400, y, 1100, 170}, "@n-18.2b", k940Face, report::Align::Right),
+    };
+    core::draw_form(band, items);
+}
+
 class Print940 final : public FederalFormReport {
   public:
     Print940() : FederalFormReport("Print940") {}
 
   protected:
     void add_pages(report::ReportLayout& l) override {
-        FederalForms& g = Forms();
-        Form940Figures& f = g.f940;
-        auto text = [](auto& field) { return [&field] { return Value(field.clip()); }; };
-        auto year_text = [this](int n) {
-            return [this, n] { return Value(years_[static_cast<std::size_t>(n)]); };
-        };
-
-        report::Band& p1 =
-            FormPage(l, "?PAGE1", "Form 940   Employer's Annual Federal Unemployment (FUTA) Tax Return");
-        p1.field("?YEARSTRING", {100, 400, 2500, 200}, "", year_text(0));
-        p1.string("?EIN:LABEL", {100, 700, 1900, 170}, "Employer identification number (EIN)");
-        AddCharacterBoxes(p1, "?TAXID", 9, 2100, 680);
-        p1.field("?MODCOMPANYNAME", {1700, 950, 3500, 170}, "@s40", text(g.ModCompanyName));
-        p1.field("?MODTRADENAME", {1700, 1150, 3500, 170}, "@s40", text(g.ModTradeName));
-        p1.field("?MODADDRESS", {1700, 1350, 3000, 170}, "@s50", text(g.ModAddress));
-        p1.field("?MODADDRESS2", {4800, 1350, 2500, 170}, "@s50", text(g.ModAddress2));
-        p1.field("?MODCITY", {1700, 1550, 2500, 170}, "@s30", text(g.ModCity));
-        p1.field("?MODSTATE", {4300, 1550, 300, 170}, "@s2", text(g.ModState));
-        p1.field("?MODZIP", {4700, 1550, 1000, 170}, "@s10", text(g.ModZip));
-        p1.string("?NAME:LABEL", {100, 950, 1500, 170}, "Name (not your trade name)");
-        p1.string("?TRADE:LABEL", {100, 1150, 1500, 170}, "Trade name (if any)");
-        p1.string("?ADDRESS:LABEL", {100, 1350, 1500, 170}, "Address");
-        p1.string("?CITY:LABEL", {100, 1550, 1500, 170}, "City, state, ZIP");
-        AddMarkBox(p1, "?AMENDEDRETURN", 5400, 700, "a. Amended");
-        AddMarkBox(p1, "?MODSUCCESSOREMPLOYER", 5400, 900, "b. Successor employer");
-        AddMarkBox(p1, "?MODNOPAYMENTS", 5400, 1100, "c. No payments to employees");
-        AddMarkBox(p1, "?MODFINAL", 5400, 1300, "d. Final");
-        p1.string("?LINE1A", {100, 1850, 5000, 170},
-                  "1a If you had to pay state unemployment tax in one state only");
-        AddCharacterBoxes(p1, "?LOCSTATE", 2, 5300, 1830);
-        AddMarkBox(p1, "?PART1B", 200, 2100,
-                   "1b If you had to pay state unemployment tax in more than one state");
-        AddMarkBox(p1, "?PART2", 200, 2300,
-                   "2 If you paid wages in a state that is subject to CREDIT REDUCTION");
-        // Lines 3 and 4, the row of line 4's boxes, then lines 5 to 15a.
-        AddFormLines(p1, std::span(kPage1Lines).first(2), 2600, 300, "@n-15.2");
-        AddFormLines(p1, std::span(kPage1Lines).subspan(2), 2600 + 3 * 300, 300, "@n-15.2");
-        static constexpr const char* k4[] = {"4a Fringe benefits", "4b Group-term life insurance",
-                                             "4c Retirement/Pension", "4d Dependent care", "4e Other"};
-        // Line 4's boxes in two rows under its rule, each label within its column.
-        for (int n = 0; n < 5; ++n)
-            AddMarkBox(p1, std::string("?PART2_4") + static_cast<char>('A' + n), 600 + (n % 3) * 1800,
-                       2600 + 300 + 210 + (n / 3) * 190, k4[n], 1500);
-        const Mils y15 = 2600 + 13 * 300 + 250;
-        AddMarkBox(p1, "?APPLYCHECK", 200, y15, "Apply to next return.");
-        AddMarkBox(p1, "?REFUNDCHECK", 2500, y15, "Send a refund.");
-        p1.string("?ROUTING:LABEL", {100, y15 + 300, 1500, 170}, "15c Routing number");
-        AddCharacterBoxes(p1, "?ROUTINGDIGIT", 9, 1700, y15 + 280);
-        AddMarkBox(p1, "?CHECKINGTRUE", 200, y15 + 600, "Checking");
-        AddMarkBox(p1, "?SAVINGSTRUE", 1500, y15 + 600, "Savings");
-        p1.string("?ACCOUNT:LABEL", {100, y15 + 900, 1500, 170}, "15e Account number");
-        AddCharacterBoxes(p1, "?ACCOUNTDIGIT", 17, 1700, y15 + 880);
-        p1.field("?YEARSTRING:6", {100, kFormPageHeight - 250, 1500, 170}, "", year_text(1));
-        p1.field("?YEARSTRING:7", {1700, kFormPageHeight - 250, 1500, 170}, "", year_text(2));
-
-        report::Band& p2 = FormPage(l, "?PAGE2", "Form 940 (page 2)");
-        p2.field("?MODCOMPANYNAME:2", {100, 400, 3500, 170}, "@s40", text(g.ModCompanyName));
-        p2.field("?MODEMPLOYERID", {4000, 400, 2000, 170}, "@s20", text(g.ModEmployerID));
-        AddFormLines(p2, kPage2Lines, 700, 300, "@n-21.2b");
-        p2.string("?PART6", {100, 2400, 7000, 170}, "Part 6: May we speak with your third-party designee?");
-        AddMarkBox(p2, "?THIRDPARTYYES", 200, 2650, "Yes. Designee's name and phone number");
-        AddMarkBox(p2, "?THIRDPARTYNO", 200, 2900, "No.");
-        p2.field("?DESIGNEENAME", {3200, 2650, 2500, 170}, "@s50", text(g.DesigneeName));
-        p2.field("?DESIGNEEPHONE", {5800, 2650, 1500, 170}, "@s14", text(g.DesigneePhone));
-        p2.string("?PIN:LABEL", {1500, 2900, 1600, 170}, "Personal Identification Number");
-        AddCharacterBoxes(p2, "?PIN", 5, 3200, 2880);
-        p2.string("?PART7", {100, 3300, 7000, 170}, "Part 7: Sign here.");
-        const SignerPlaces signer = AddSignerCaptions(p2, 3550);
-        p2.field("?PART7_NAME", signer.name, "@s40", text(f.Part7Name));
-        p2.field("?PART7_TITLE", signer.title, "@s30", text(f.Part7Title));
-        p2.field("?PART7_DATE", signer.date, "@d1b",
-                 [&f] { return Value(static_cast<long long>(f.Part7Date)); });
-        p2.field("?PART7_PHONE", signer.phone, "@s20", text(f.Part7Phone));
-        p2.field("?YEARSTRING:2", {100, kFormPageHeight - 250, 1500, 170}, "", year_text(3));
-
+        core::draw_form(
+            FormPage(l, "?PAGE1", "Form 940   Employer's Annual Federal Unemployment (FUTA) Tax Return"),
+            k940Page1);
+        core::draw_form(FormPage(l, "?PAGE2", "Form 940 (page 2)"), k940Page2);
         report::Band& sa = FormPage(
             l, "?SCHEDULEA", "Schedule A (Form 940): Multi-State Employer and Credit Reduction Information");
-        sa.field("?YEARSTRING:3", {100, 400, 3500, 170}, "", year_text(4));
-        AddCharacterBoxes(sa, "?TAXID", 9, 2100, 650, ":2");
-        sa.field("?MODCOMPANYNAME:3", {100, 900, 3500, 170}, "@s40", text(g.ModCompanyName));
-        for (std::size_t n = 0; n < kScheduleARows; ++n) {
-            const Mils x = n < 27 ? 100 : 3800;
-            const Mils y = 1200 + static_cast<Mils>(n < 27 ? n : n - 27) * 300;
-            const std::string row = "_" + std::to_string(n + 1);
-            sa.string("?STATE" + row, {x, y, 250, 170}, kScheduleAStates[n]);
-            AddMarkBox(sa, "?TRUEFALSE" + row, x + 300, y, "");
-            sa.field("?FUTAWAGES" + row, {x + 550, y, 1200, 170}, "@n-18.2b", [this, n] {
-                  return Value(schedule_[n].wages);
-              }).aligned(report::Align::Right);
-            sa.field("?REDUCTIONRATE" + row, {x + 1800, y, 600, 170}, "@s10",
-                     [this, n] { return Value(schedule_[n].rate); });
-            sa.field("?CREDITREDUCTION" + row, {x + 2400, y, 1100, 170}, "@n-18.2b", [this, n] {
-                  return Value(schedule_[n].reduction);
-              }).aligned(report::Align::Right);
-        }
-        sa.string("?TOTALCREDITREDUCTION:LABEL", {3800, 9500, 2000, 170}, "Total Credit Reduction");
-        sa.field("?TOTALCREDITREDUCTION", {5900, 9500, 1500, 170}, "@n-21.2", [&f] {
-              return Value(static_cast<const Decimal&>(f.TotalCreditReduction));
-          }).aligned(report::Align::Right);
-        sa.field("?YEARSTRING:4", {100, kFormPageHeight - 250, 3500, 170}, "", year_text(5));
-
-        report::Band& v = FormPage(l, "?VOUCHER", "Form 940-V, Payment Voucher");
-        v.field("?CALENDARYEAR", {6500, 80, 800, 220}, "@s4", [&f] { return Value(f.YearText.str()); });
-        // The year texts end the first line of one IRS sentence and begin the last of another.
-        v.field("?STRINGVOUCHERYEAR1", {100, 450, 7300, 170}, "", year_text(6));
-        v.string("?VOUCHERTEXT1", {100, 620, 7300, 170},
-                 "Form 940 only if your FUTA tax for the fourth quarter (plus any undeposited amounts from "
-                 "earlier quarters) is $500 or less.");
-        v.string(
-            "?VOUCHERTEXT2", {100, 800, 7300, 170},
-            "Make your check or money order payable to \u201cUnited States Treasury.\u201d Be sure to enter "
-            "your EIN,");
-        v.field("?STRINGVOUCHERYEAR2", {100, 970, 7300, 170}, "", year_text(7));
-        v.string("?VOUCHER:EIN", {100, 1300, 3000, 170},
-                 "1  Enter your employer identification number (EIN).");
-        v.box("?VOUCHER:EINBOX", {3200, 1280, 2500, 220}, report::kBlack);
-        v.string("?VOUCHER:AMOUNT", {100, 1600, 3000, 170}, "2  Enter the amount of your payment.");
-        v.box("?VOUCHER:AMOUNTBOX", {3200, 1580, 2500, 220}, report::kBlack);
-        v.string("?VOUCHER:NAME", {100, 1900, 4000, 170}, "3  Enter your business name and address.");
-        v.box("?VOUCHER:NAMEBOX", {100, 2150, 7300, 1200}, report::kBlack);
-        report::Band& b = l.detail("?SCHEDULEB", 300);
-        b.field("?YEARSTRING:5", {100, 0, 1500, 170}, "", year_text(8));
-
+        core::draw_form(sa, k940ScheduleAHead);
+        for (std::size_t n = 0; n < kScheduleARows; ++n) AddScheduleARow(sa, n);
+        core::draw_form(sa, k940ScheduleATotal);
+        core::draw_form(FormPage(l, "?VOUCHER", "Form 940-V, Payment Voucher"), k940Voucher);
+        core::draw_form(l.detail("?SCHEDULEB", 300), k940ScheduleB);
         bind_values(l);
     }
 
@@ -289,6 +498,36 @@ class Print940 final : public FederalFormReport {
         use("?CHECKINGTRUE", [this] { return Value(checking_); });
         use("?SAVINGSTRUE", [this] { return Value(savings_); });
         use("?THIRDPARTYNO", [this] { return Value(no_); });
+        // The year's texts, in the order years_ holds them.
+        const char* kYearTexts[] = {"?YEARSTRING",         "?YEARSTRING:6",       "?YEARSTRING:7",
+                                    "?YEARSTRING:2",       "?YEARSTRING:3",       "?YEARSTRING:4",
+                                    "?STRINGVOUCHERYEAR1", "?STRINGVOUCHERYEAR2", "?YEARSTRING:5"};
+        for (std::size_t n = 0; n < std::size(kYearTexts); ++n)
+            use(kYearTexts[n], [this, n] { return Value(years_[n]); });
+        for (const char* name : {"?MODCOMPANYNAME", "?MODCOMPANYNAME:2", "?MODCOMPANYNAME:3"})
+            use(name, mark(g.ModCompanyName));
+        use("?MODTRADENAME", mark(g.ModTradeName));
+        use("?MODADDRESS", mark(g.ModAddress));
+        use("?MODADDRESS2", mark(g.ModAddress2));
+        use("?MODCITY", mark(g.ModCity));
+        use("?MODSTATE", mark(g.ModState));
+        use("?MODZIP", mark(g.ModZip));
+        use("?MODEMPLOYERID", mark(g.ModEmployerID));
+        use("?DESIGNEENAME", mark(g.DesigneeName));
+        use("?DESIGNEEPHONE", mark(g.DesigneePhone));
+        use("?PART7_NAME", mark(f.Part7Name));
+        use("?PART7_TITLE", mark(f.Part7Title));
+        use("?PART7_DATE", [&f] { return Value(static_cast<long long>(f.Part7Date)); });
+        use("?PART7_PHONE", mark(f.Part7Phone));
+        for (std::size_t n = 0; n < kScheduleARows; ++n) {
+            const std::string row = "_" + std::to_string(n + 1);
+            use("?FUTAWAGES" + row, [this, n] { return Value(schedule_[n].wages); });
+            use("?REDUCTIONRATE" + row, [this, n] { return Value(schedule_[n].rate); });
+            use("?CREDITREDUCTION" + row, [this, n] { return Value(schedule_[n].reduction); });
+        }
+        use("?TOTALCREDITREDUCTION",
+            [&f] { return Value(static_cast<const Decimal&>(f.TotalCreditReduction)); });
+        use("?CALENDARYEAR", [&f] { return Value(f.YearText.str()); });
     }
 
     struct ScheduleRow {

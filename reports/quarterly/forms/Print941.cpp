@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "core/DrawnForm.h"
 #include "core/ProcedureRegistration.h"
 #include "platform/data/globals.h"
 #include "platform/runtime/text.h"
@@ -27,37 +28,383 @@ std::string with_year(std::string text, const std::string& year) {
     return text;
 }
 
-constexpr FormLine kPage1Lines[] = {
-    {"2", "Wages, tips, and other compensation", "?MOD941_2"},
-    {"3", "Federal income tax withheld from wages, tips, and other compensation", "?MOD941_3"},
-    {"5a", "Taxable social security wages (column 1)", "?MOD941_5A1"},
-    {"", "Taxable social security wages x 0.124 (column 2)", "?MOD941_5A2"},
-    {"5b", "Taxable social security tips (column 1)", "?MOD941_5B1"},
-    {"", "Taxable social security tips x 0.124 (column 2)", "?MOD941_5B2"},
-    {"5c", "Taxable Medicare wages & tips (column 1)", "?MOD941_5C1"},
-    {"", "Taxable Medicare wages & tips x 0.029 (column 2)", "?MOD941_5C2"},
-    {"5d", "Taxable wages & tips subject to Additional Medicare Tax withholding (column 1)", "?MOD941_5D1:2"},
-    {"", "Additional Medicare Tax x 0.009 (column 2)", "?MOD941_5D2"},
-    {"5e", "Total social security and Medicare taxes", "?MOD941_5E"},
-    {"5f", "Section 3121(q) Notice and Demand-Tax due on unreported tips", "?MOD941_5F"},
-    {"6", "Total taxes before adjustments", "?MOD941_6"},
-    {"7", "Current quarter's adjustment for fractions of cents", "?MOD941_7"},
-    {"8", "Current quarter's adjustment for sick pay", "?MOD941_8"},
-    {"9", "Current quarter's adjustments for tips and group-term life insurance", "?MOD941_9"},
-    {"10", "Total taxes after adjustments", "?MOD941_10"},
-    {"11", "Qualified small business payroll tax credit for increasing research activities", "?MOD941_11"},
-    {"12", "Total taxes after adjustments and nonrefundable credits", "?MOD941_12"},
-    {"13", "Total deposits for this quarter", "?MOD941_13"},
-    {"14", "Balance due", "?MOD941_14"},
-    {"15", "Overpayment", "?MOD941_15"},
+using core::form_box;
+using core::form_field;
+using core::form_rule;
+using core::form_text;
+using core::form_wrap;
+using core::FormFont;
+using core::FormItem;
+
+constexpr FormFont k941Face{"Arial", 8};
+
+constexpr const char* kLine1 =
+    "1  Number of employees who received wages, tips, or other compensation for the pay period including: "
+    "Mar. 12 (Quarter 1), June 12 (Quarter 2), Sept. 12 (Quarter 3), or Dec. 12 (Quarter 4)";
+
+// The form's pages under their headings (FormPage): Schedule B's head, then a month of days by
+// AddScheduleBMonth, then its total; and the voucher.
+constexpr FormItem k941Page1[] = {
+    form_field("?BIGYEAR", {100, 400, 3000, 200}, "", k941Face),
+    form_text("?EIN:LABEL", {100, 700, 1900, 170}, "Employer identification number (EIN)", k941Face),
+    form_box("?TAXID1:BOX", {2100, 680, 180, 200}),
+    form_field("?TAXID1", {2100, 690, 180, 180}, "@s1", k941Face, report::Align::Center),
+    form_box("?TAXID2:BOX", {2300, 680, 180, 200}),
+    form_field("?TAXID2", {2300, 690, 180, 180}, "@s1", k941Face, report::Align::Center),
+    form_box("?TAXID3:BOX", {2500, 680, 180, 200}),
+    form_field("?TAXID3", {2500, 690, 180, 180}, "@s1", k941Face, report::Align::Center),
+    form_box("?TAXID4:BOX", {2700, 680, 180, 200}),
+    form_field("?TAXID4", {2700, 690, 180, 180}, "@s1", k941Face, report::Align::Center),
+    form_box("?TAXID5:BOX", {2900, 680, 180, 200}),
+    form_field("?TAXID5", {2900, 690, 180, 180}, "@s1", k941Face, report::Align::Center),
+    form_box("?TAXID6:BOX", {3100, 680, 180, 200}),
+    form_field("?TAXID6", {3100, 690, 180, 180}, "@s1", k941Face, report::Align::Center),
+    form_box("?TAXID7:BOX", {3300, 680, 180, 200}),
+    form_field("?TAXID7", {3300, 690, 180, 180}, "@s1", k941Face, report::Align::Center),
+    form_box("?TAXID8:BOX", {3500, 680, 180, 200}),
+    form_field("?TAXID8", {3500, 690, 180, 180}, "@s1", k941Face, report::Align::Center),
+    form_box("?TAXID9:BOX", {3700, 680, 180, 200}),
+    form_field("?TAXID9", {3700, 690, 180, 180}, "@s1", k941Face, report::Align::Center),
+    form_text("?NAME:LABEL", {100, 950, 1500, 170}, "Name (not your trade name)", k941Face),
+    form_field("?MODCOMPANYNAME", {1700, 950, 3500, 170}, "@s40", k941Face),
+    form_text("?TRADE:LABEL", {100, 1150, 1500, 170}, "Trade name (if any)", k941Face),
+    form_field("?MODTRADENAME", {1700, 1150, 3500, 170}, "@s40", k941Face),
+    form_text("?ADDRESS:LABEL", {100, 1350, 1500, 170}, "Address", k941Face),
+    form_field("?MODADDRESS", {1700, 1350, 3000, 170}, "@s50", k941Face),
+    form_field("?MODADDRESS2", {4800, 1350, 2500, 170}, "@s50", k941Face),
+    form_text("?CITY:LABEL", {100, 1550, 1500, 170}, "City, state, ZIP", k941Face),
+    form_field("?MODCITY", {1700, 1550, 2500, 170}, "@s30", k941Face),
+    form_field("?MODSTATE", {4300, 1550, 300, 170}, "@s2", k941Face),
+    form_field("?MODZIP", {4700, 1550, 1000, 170}, "@s10", k941Face),
+    form_field("?STATECODE1", {5800, 1550, 150, 170}, "@s1", k941Face),
+    form_field("?STATECODE2", {5950, 1550, 150, 170}, "@s1", k941Face),
+    form_field("?PROMPTPRINTTHISQUARTER", {100, 1800, 3500, 170}, "", k941Face),
+    form_box("?Q1CHECK:BOX", {3100, 1800, 160, 160}),
+    form_field("?Q1CHECK", {3100, 1800, 160, 160}, "@s1", k941Face, report::Align::Center),
+    form_text("?Q1CHECK:LABEL", {3320, 1800, 1900, 170}, "1: January, February, March", k941Face),
+    form_box("?Q2CHECK:BOX", {5300, 1800, 160, 160}),
+    form_field("?Q2CHECK", {5300, 1800, 160, 160}, "@s1", k941Face, report::Align::Center),
+    form_text("?Q2CHECK:LABEL", {5520, 1800, 1900, 170}, "2: April, May, June", k941Face),
+    form_box("?Q3CHECK:BOX", {3100, 2000, 160, 160}),
+    form_field("?Q3CHECK", {3100, 2000, 160, 160}, "@s1", k941Face, report::Align::Center),
+    form_text("?Q3CHECK:LABEL", {3320, 2000, 1900, 170}, "3: July, August, September", k941Face),
+    form_box("?Q4CHECK:BOX", {5300, 2000, 160, 160}),
+    form_field("?Q4CHECK", {5300, 2000, 160, 160}, "@s1", k941Face, report::Align::Center),
+    form_text("?Q4CHECK:LABEL", {5520, 2000, 1900, 170}, "4: October, November, December", k941Face),
+    form_wrap("?MOD941_1:LABEL", {100, 2250, 5500, 300}, kLine1, k941Face),
+    form_field("?MOD941_1", {5700, 2250, 1700, 170}, "@n-_6b", k941Face, report::Align::Right),
+    form_text("?MOD941_2:NUMBER", {100, 2600, 350, 170}, "2", k941Face),
+    form_text("?MOD941_2:LABEL", {450, 2600, 5150, 170}, "Wages, tips, and other compensation", k941Face),
+    form_field("?MOD941_2", {5700, 2600, 1700, 170}, "@n-15.2b", k941Face, report::Align::Right),
+    form_rule("?MOD941_2:UNDERLINE", {5700, 2780, 1700, 0}, 5),
+    form_text("?MOD941_3:NUMBER", {100, 2900, 350, 170}, "3", k941Face),
+    form_text("?MOD941_3:LABEL", {450, 2900, 5150, 170},
+              "Federal income tax withheld from wages, tips, and other compensation", k941Face),
+    form_field("?MOD941_3", {5700, 2900, 1700, 170}, "@n-15.2b", k941Face, report::Align::Right),
+    form_rule("?MOD941_3:UNDERLINE", {5700, 3080, 1700, 0}, 5),
+    form_box("?MOD941_4:BOX", {200, 3200, 160, 160}),
+    form_field("?MOD941_4", {200, 3200, 160, 160}, "@s1", k941Face, report::Align::Center),
+    form_text("?MOD941_4:LABEL", {420, 3200, 6000, 170},
+              "4  If no wages, tips, and other compensation are subject to social security or Medicare tax",
+              k941Face),
+    form_text("?MOD941_5A1:NUMBER", {100, 3500, 350, 170}, "5a", k941Face),
+    form_text("?MOD941_5A1:LABEL", {450, 3500, 5150, 170}, "Taxable social security wages (column 1)",
+              k941Face),
+    form_field("?MOD941_5A1", {5700, 3500, 1700, 170}, "@n-15.2b", k941Face, report::Align::Right),
+    form_rule("?MOD941_5A1:UNDERLINE", {5700, 3680, 1700, 0}, 5),
+    form_text("?MOD941_5A2:NUMBER", {100, 3800, 350, 170}, "", k941Face),
+    form_text("?MOD941_5A2:LABEL", {450, 3800, 5150, 170}, "Taxable social security wages x 0.124 (column 2)",
+              k941Face),
+    form_field("?MOD941_5A2", {5700, 3800, 1700, 170}, "@n-15.2b", k941Face, report::Align::Right),
+    form_rule("?MOD941_5A2:UNDERLINE", {5700, 3980, 1700, 0}, 5),
+    form_text("?MOD941_5B1:NUMBER", {100, 4100, 350, 170}, "5b", k941Face),
+    form_text("?MOD941_5B1:LABEL", {450, 4100, 5150, 170}, "Taxable social security tips (column 1)",
+              k941Face),
+    form_field("?MOD941_5B1", {5700, 4100, 1700, 170}, "@n-15.2b", k941Face, report::Align::Right),
+    form_rule("?MOD941_5B1:UNDERLINE", {5700, 4280, 1700, 0}, 5),
+    form_text("?MOD941_5B2:NUMBER", {100, 4400, 350, 170}, "", k941Face),
+    form_text("?MOD941_5B2:LABEL", {450, 4400, 5150, 170}, "Taxable social security tips x 0.124 (column 2)",
+              k941Face),
+    form_field("?MOD941_5B2", {5700, 4400, 1700, 170}, "@n-15.2b", k941Face, report::Align::Right),
+    form_rule("?MOD941_5B2:UNDERLINE", {5700, 4580, 1700, 0}, 5),
+    form_text("?MOD941_5C1:NUMBER", {100, 4700, 350, 170}, "5c", k941Face),
+    form_text("?MOD941_5C1:LABEL", {450, 4700, 5150, 170}, "Taxable Medicare wages & tips (column 1)",
+              k941Face),
+    form_field("?MOD941_5C1", {5700, 4700, 1700, 170}, "@n-15.2b", k941Face, report::Align::Right),
+    form_rule("?MOD941_5C1:UNDERLINE", {5700, 4880, 1700, 0}, 5),
+    form_text("?MOD941_5C2:NUMBER", {100, 5000, 350, 170}, "", k941Face),
+    form_text("?MOD941_5C2:LABEL", {450, 5000, 5150, 170}, "Taxable Medicare wages & tips x 0.029 (column 2)",
+              k941Face),
+    form_field("?MOD941_5C2", {5700, 5000, 1700, 170}, "@n-15.2b", k941Face, report::Align::Right),
+    form_rule("?MOD941_5C2:UNDERLINE", {5700, 5180, 1700, 0}, 5),
+    form_text("?MOD941_5D1:2:NUMBER", {100, 5300, 350, 170}, "5d", k941Face),
+    form_text("?MOD941_5D1:2:LABEL", {450, 5300, 5150, 170},
+              "Taxable wages & tips subject to Additional Medicare Tax withholding (column 1)", k941Face),
+    form_field("?MOD941_5D1:2", {5700, 5300, 1700, 170}, "@n-15.2b", k941Face, report::Align::Right),
+    form_rule("?MOD941_5D1:2:UNDERLINE", {5700, 5480, 1700, 0}, 5),
+    form_text("?MOD941_5D2:NUMBER", {100, 5600, 350, 170}, "", k941Face),
+    form_text("?MOD941_5D2:LABEL", {450, 5600, 5150, 170}, "Additional Medicare Tax x 0.009 (column 2)",
+              k941Face),
+    form_field("?MOD941_5D2", {5700, 5600, 1700, 170}, "@n-15.2b", k941Face, report::Align::Right),
+    form_rule("?MOD941_5D2:UNDERLINE", {5700, 5780, 1700, 0}, 5),
+    form_text("?MOD941_5E:NUMBER", {100, 5900, 350, 170}, "5e", k941Face),
+    form_text("?MOD941_5E:LABEL", {450, 5900, 5150, 170}, "Total social security and Medicare taxes",
+              k941Face),
+    form_field("?MOD941_5E", {5700, 5900, 1700, 170}, "@n-15.2b", k941Face, report::Align::Right),
+    form_rule("?MOD941_5E:UNDERLINE", {5700, 6080, 1700, 0}, 5),
+    form_text("?MOD941_5F:NUMBER", {100, 6200, 350, 170}, "5f", k941Face),
+    form_text("?MOD941_5F:LABEL", {450, 6200, 5150, 170},
+              "Section 3121(q) Notice and Demand-Tax due on unreported tips", k941Face),
+    form_field("?MOD941_5F", {5700, 6200, 1700, 170}, "@n-15.2b", k941Face, report::Align::Right),
+    form_rule("?MOD941_5F:UNDERLINE", {5700, 6380, 1700, 0}, 5),
+    form_text("?MOD941_6:NUMBER", {100, 6500, 350, 170}, "6", k941Face),
+    form_text("?MOD941_6:LABEL", {450, 6500, 5150, 170}, "Total taxes before adjustments", k941Face),
+    form_field("?MOD941_6", {5700, 6500, 1700, 170}, "@n-15.2b", k941Face, report::Align::Right),
+    form_rule("?MOD941_6:UNDERLINE", {5700, 6680, 1700, 0}, 5),
+    form_text("?MOD941_7:NUMBER", {100, 6800, 350, 170}, "7", k941Face),
+    form_text("?MOD941_7:LABEL", {450, 6800, 5150, 170},
+              "Current quarter's adjustment for fractions of cents", k941Face),
+    form_field("?MOD941_7", {5700, 6800, 1700, 170}, "@n-15.2b", k941Face, report::Align::Right),
+    form_rule("?MOD941_7:UNDERLINE", {5700, 6980, 1700, 0}, 5),
+    form_text("?MOD941_8:NUMBER", {100, 7100, 350, 170}, "8", k941Face),
+    form_text("?MOD941_8:LABEL", {450, 7100, 5150, 170}, "Current quarter's adjustment for sick pay",
+              k941Face),
+    form_field("?MOD941_8", {5700, 7100, 1700, 170}, "@n-15.2b", k941Face, report::Align::Right),
+    form_rule("?MOD941_8:UNDERLINE", {5700, 7280, 1700, 0}, 5),
+    form_text("?MOD941_9:NUMBER", {100, 7400, 350, 170}, "9", k941Face),
+    form_text("?MOD941_9:LABEL", {450, 7400, 5150, 170},
+              "Current quarter's adjustments for tips and group-term life insurance", k941Face),
+    form_field("?MOD941_9", {5700, 7400, 1700, 170}, "@n-15.2b", k941Face, report::Align::Right),
+    form_rule("?MOD941_9:UNDERLINE", {5700, 7580, 1700, 0}, 5),
+    form_text("?MOD941_10:NUMBER", {100, 7700, 350, 170}, "10", k941Face),
+    form_text("?MOD941_10:LABEL", {450, 7700, 5150, 170}, "Total taxes after adjustments", k941Face),
+    form_field("?MOD941_10", {5700, 7700, 1700, 170}, "@n-15.2b", k941Face, report::Align::Right),
+    form_rule("?MOD941_10:UNDERLINE", {5700, 7880, 1700, 0}, 5),
+    form_text("?MOD941_11:NUMBER", {100, 8000, 350, 170}, "11", k941Face),
+    form_text("?MOD941_11:LABEL", {450, 8000, 5150, 170},
+              "Qualified small business payroll tax credit for increasing research activities", k941Face),
+    form_field("?MOD941_11", {5700, 8000, 1700, 170}, "@n-15.2b", k941Face, report::Align::Right),
+    form_rule("?MOD941_11:UNDERLINE", {5700, 8180, 1700, 0}, 5),
+    form_text("?MOD941_12:NUMBER", {100, 8300, 350, 170}, "12", k941Face),
+    form_text("?MOD941_12:LABEL", {450, 8300, 5150, 170},
+              "Total taxes after adjustments and nonrefundable credits", k941Face),
+    form_field("?MOD941_12", {5700, 8300, 1700, 170}, "@n-15.2b", k941Face, report::Align::Right),
+    form_rule("?MOD941_12:UNDERLINE", {5700, 8480, 1700, 0}, 5),
+    form_text("?MOD941_13:NUMBER", {100, 8600, 350, 170}, "13", k941Face),
+    form_text("?MOD941_13:LABEL", {450, 8600, 5150, 170}, "Total deposits for this quarter", k941Face),
+    form_field("?MOD941_13", {5700, 8600, 1700, 170}, "@n-15.2b", k941Face, report::Align::Right),
+    form_rule("?MOD941_13:UNDERLINE", {5700, 8780, 1700, 0}, 5),
+    form_text("?MOD941_14:NUMBER", {100, 8900, 350, 170}, "14", k941Face),
+    form_text("?MOD941_14:LABEL", {450, 8900, 5150, 170}, "Balance due", k941Face),
+    form_field("?MOD941_14", {5700, 8900, 1700, 170}, "@n-15.2b", k941Face, report::Align::Right),
+    form_rule("?MOD941_14:UNDERLINE", {5700, 9080, 1700, 0}, 5),
+    form_text("?MOD941_15:NUMBER", {100, 9200, 350, 170}, "15", k941Face),
+    form_text("?MOD941_15:LABEL", {450, 9200, 5150, 170}, "Overpayment", k941Face),
+    form_field("?MOD941_15", {5700, 9200, 1700, 170}, "@n-15.2b", k941Face, report::Align::Right),
+    form_rule("?MOD941_15:UNDERLINE", {5700, 9380, 1700, 0}, 5),
+    form_box("?MOD941_15APPLY:BOX", {2000, 9500, 160, 160}),
+    form_field("?MOD941_15APPLY", {2000, 9500, 160, 160}, "@s1", k941Face, report::Align::Center),
+    form_text("?MOD941_15APPLY:LABEL", {2220, 9500, 5230, 170}, "Apply to next return.", k941Face),
+    form_box("?MOD941_15REFUND:BOX", {4500, 9500, 160, 160}),
+    form_field("?MOD941_15REFUND", {4500, 9500, 160, 160}, "@s1", k941Face, report::Align::Center),
+    form_text("?MOD941_15REFUND:LABEL", {4720, 9500, 2730, 170}, "Send a refund.", k941Face),
+};
+constexpr FormItem k941Page2[] = {
+    form_field("?MODCOMPANYNAME:2", {100, 400, 3500, 170}, "@s40", k941Face),
+    form_field("?MODEMPLOYERID", {4000, 400, 2000, 170}, "@s20", k941Face),
+    form_text("?PART2", {100, 650, 7000, 170},
+              "Part 2: Tell us about your deposit schedule and tax liability for this quarter.", k941Face),
+    form_box("?LESSTHAN2500:BOX", {200, 900, 160, 160}),
+    form_field("?LESSTHAN2500", {200, 900, 160, 160}, "@s1", k941Face, report::Align::Center),
+    form_text("?LESSTHAN2500:LABEL", {420, 900, 6000, 170}, "16  Line 12 on this return is less than $2,500.",
+              k941Face),
+    form_box("?MONTHLY:BOX", {200, 1100, 160, 160}),
+    form_field("?MONTHLY", {200, 1100, 160, 160}, "@s1", k941Face, report::Align::Center),
+    form_text("?MONTHLY:LABEL", {420, 1100, 6000, 170},
+              "You were a monthly schedule depositor for the entire quarter.", k941Face),
+    form_box("?SEMIWEEKLY:BOX", {200, 1300, 160, 160}),
+    form_field("?SEMIWEEKLY", {200, 1300, 160, 160}, "@s1", k941Face, report::Align::Center),
+    form_text("?SEMIWEEKLY:LABEL", {420, 1300, 6000, 170},
+              "You were a semiweekly schedule depositor for any part of this quarter (attach Schedule B).",
+              k941Face),
+    form_text("?MOD941_16_1:NUMBER", {100, 1550, 350, 170}, "", k941Face),
+    form_text("?MOD941_16_1:LABEL", {450, 1550, 5150, 170}, "Month 1", k941Face),
+    form_field("?MOD941_16_1", {5700, 1550, 1700, 170}, "@n-15.2b", k941Face, report::Align::Right),
+    form_rule("?MOD941_16_1:UNDERLINE", {5700, 1730, 1700, 0}, 5),
+    form_text("?MOD941_16_2:NUMBER", {100, 1800, 350, 170}, "", k941Face),
+    form_text("?MOD941_16_2:LABEL", {450, 1800, 5150, 170}, "Month 2", k941Face),
+    form_field("?MOD941_16_2", {5700, 1800, 1700, 170}, "@n-15.2b", k941Face, report::Align::Right),
+    form_rule("?MOD941_16_2:UNDERLINE", {5700, 1980, 1700, 0}, 5),
+    form_text("?MOD941_16_3:NUMBER", {100, 2050, 350, 170}, "", k941Face),
+    form_text("?MOD941_16_3:LABEL", {450, 2050, 5150, 170}, "Month 3", k941Face),
+    form_field("?MOD941_16_3", {5700, 2050, 1700, 170}, "@n-15.2b", k941Face, report::Align::Right),
+    form_rule("?MOD941_16_3:UNDERLINE", {5700, 2230, 1700, 0}, 5),
+    form_text("?MOD941_16T:NUMBER", {100, 2300, 350, 170}, "", k941Face),
+    form_text("?MOD941_16T:LABEL", {450, 2300, 5150, 170}, "Total liability for quarter", k941Face),
+    form_field("?MOD941_16T", {5700, 2300, 1700, 170}, "@n-15.2b", k941Face, report::Align::Right),
+    form_rule("?MOD941_16T:UNDERLINE", {5700, 2480, 1700, 0}, 5),
+    form_text(
+        "?PART3", {100, 2520, 7000, 170},
+        "Part 3: Tell us about your business. If a question does NOT apply to your business, leave it blank.",
+        k941Face),
+    form_box("?MODNOMORERETURNS:BOX", {200, 2750, 160, 160}),
+    form_field("?MODNOMORERETURNS", {200, 2750, 160, 160}, "@s1", k941Face, report::Align::Center),
+    form_text("?MODNOMORERETURNS:LABEL", {420, 2750, 3500, 170},
+              "17  If your business has closed or you stopped paying wages", k941Face),
+    form_text("?MODFINALWAGEDATE:LABEL", {4000, 2750, 1300, 170}, "Final date wages paid", k941Face),
+    form_field("?MODFINALWAGEDATE", {5400, 2750, 1200, 170}, "@d1B", k941Face),
+    form_box("?MODSEASONALEMPLOYER:BOX", {200, 3000, 160, 160}),
+    form_field("?MODSEASONALEMPLOYER", {200, 3000, 160, 160}, "@s1", k941Face, report::Align::Center),
+    form_text("?MODSEASONALEMPLOYER:LABEL", {420, 3000, 6000, 170},
+              "18  If you are a seasonal employer and you do not have to file a return for every quarter of "
+              "the year",
+              k941Face),
+    form_text("?PART4", {100, 3300, 7000, 170}, "Part 4: May we speak with your third-party designee?",
+              k941Face),
+    form_box("?THIRDPARTYYES:BOX", {200, 3550, 160, 160}),
+    form_field("?THIRDPARTYYES", {200, 3550, 160, 160}, "@s1", k941Face, report::Align::Center),
+    form_text("?THIRDPARTYYES:LABEL", {420, 3550, 6000, 170}, "Yes. Designee's name and phone number",
+              k941Face),
+    form_box("?DESIGNEENO:BOX", {200, 3800, 160, 160}),
+    form_field("?DESIGNEENO", {200, 3800, 160, 160}, "@s1", k941Face, report::Align::Center),
+    form_text("?DESIGNEENO:LABEL", {420, 3800, 6000, 170}, "No.", k941Face),
+    form_field("?DESIGNEENAME", {3200, 3550, 2500, 170}, "@s50", k941Face),
+    form_field("?DESIGNEEPHONE", {5800, 3550, 1500, 170}, "@s14", k941Face),
+    form_text("?DP:LABEL", {1500, 3800, 1600, 170}, "Personal Identification Number", k941Face),
+    form_box("?DP1:BOX", {3200, 3780, 180, 200}),
+    form_field("?DP1", {3200, 3790, 180, 180}, "@s1", k941Face, report::Align::Center),
+    form_box("?DP2:BOX", {3400, 3780, 180, 200}),
+    form_field("?DP2", {3400, 3790, 180, 180}, "@s1", k941Face, report::Align::Center),
+    form_box("?DP3:BOX", {3600, 3780, 180, 200}),
+    form_field("?DP3", {3600, 3790, 180, 180}, "@s1", k941Face, report::Align::Center),
+    form_box("?DP4:BOX", {3800, 3780, 180, 200}),
+    form_field("?DP4", {3800, 3790, 180, 180}, "@s1", k941Face, report::Align::Center),
+    form_box("?DP5:BOX", {4000, 3780, 180, 200}),
+    form_field("?DP5", {4000, 3790, 180, 180}, "@s1", k941Face, report::Align::Center),
+    form_text("?PART5", {100, 4200, 7000, 170}, "Part 5: Sign here.", k941Face),
+    form_text("?SIGNER:NAMELABEL", {200, 4450, 1300, 170}, "Print your name here", k941Face),
+    form_text("?SIGNER:TITLELABEL", {4300, 4450, 1200, 170}, "Print your title here", k941Face),
+    form_text("?SIGNER:DATELABEL", {200, 4700, 1300, 170}, "Date", k941Face),
+    form_text("?SIGNER:PHONELABEL", {4300, 4700, 1200, 170}, "Best daytime phone", k941Face),
+    form_field("?PRINTEDNAMETITLE", {1550, 4450, 2650, 170}, "@s100", k941Face),
+    form_field("?SIGNERTITLE", {5550, 4450, 1850, 170}, "@s100", k941Face),
+    form_field("?DATESIGNED", {1550, 4700, 1500, 170}, "@d1b", k941Face),
+    form_field("?SIGNERPHONE", {5550, 4700, 1500, 170}, "@s14", k941Face),
+    form_text("?PAID", {100, 5100, 7000, 170}, "Paid Preparer Use Only", k941Face),
+    form_box("?MOD:PPSELFEMPLOYED:BOX", {5200, 5100, 160, 160}),
+    form_field("?MOD:PPSELFEMPLOYED", {5200, 5100, 160, 160}, "@s1", k941Face, report::Align::Center),
+    form_text("?MOD:PPSELFEMPLOYED:LABEL", {5420, 5100, 2030, 170}, "Check if you are self-employed",
+              k941Face),
+    form_text("?MOD:PPNAME:LABEL", {200, 5350, 1200, 170}, "Preparer's name", k941Face),
+    form_text("?MOD:PPPTIN:LABEL", {4300, 5350, 1200, 170}, "PTIN", k941Face),
+    form_text("?MOD:PPFIRMNAME:LABEL", {200, 5600, 1200, 170}, "Firm's name", k941Face),
+    form_text("?MOD:PPDATE:LABEL", {4300, 5600, 1200, 170}, "Date", k941Face),
+    form_text("?MOD:PPADDRESS:LABEL", {200, 5850, 1200, 170}, "Address", k941Face),
+    form_text("?MOD:PPEIN:LABEL", {4300, 5850, 1200, 170}, "EIN", k941Face),
+    form_text("?MOD:PPCITY:LABEL", {200, 6100, 1200, 170}, "City, state, ZIP", k941Face),
+    form_text("?MOD:PPPHONE:LABEL", {4300, 6100, 1200, 170}, "Phone", k941Face),
+    form_field("?MOD:PPNAME", {1550, 5350, 2650, 170}, "@s30", k941Face),
+    form_field("?MOD:PPPTIN", {5550, 5350, 1850, 170}, "@s20", k941Face),
+    form_field("?MOD:PPFIRMNAME", {1550, 5600, 2650, 170}, "@s50", k941Face),
+    form_field("?MOD:PPDATE", {5550, 5600, 1500, 170}, "@d01b", k941Face),
+    form_field("?MOD:PPADDRESS", {1550, 5850, 2650, 170}, "@s100", k941Face),
+    form_field("?MOD:PPEIN", {5550, 5850, 1850, 170}, "@s20", k941Face),
+    form_field("?MOD:PPCITY", {1550, 6100, 1500, 170}, "@s30", k941Face),
+    form_field("?MOD:PPSTATE", {3100, 6100, 300, 170}, "@s2", k941Face),
+    form_field("?MOD:PPZIP", {3450, 6100, 750, 170}, "@s10", k941Face),
+    form_field("?MOD:PPPHONE", {5550, 6100, 1850, 170}, "@s20", k941Face),
+};
+constexpr FormItem k941ScheduleBHead[] = {
+    form_text("?EIN:LABEL:2", {100, 420, 1900, 170}, "Employer identification number (EIN)", k941Face),
+    form_box("?TAXID1:2:BOX", {2100, 400, 180, 200}),
+    form_field("?TAXID1:2", {2100, 410, 180, 180}, "@s1", k941Face, report::Align::Center),
+    form_box("?TAXID2:2:BOX", {2300, 400, 180, 200}),
+    form_field("?TAXID2:2", {2300, 410, 180, 180}, "@s1", k941Face, report::Align::Center),
+    form_box("?TAXID3:2:BOX", {2500, 400, 180, 200}),
+    form_field("?TAXID3:2", {2500, 410, 180, 180}, "@s1", k941Face, report::Align::Center),
+    form_box("?TAXID4:2:BOX", {2700, 400, 180, 200}),
+    form_field("?TAXID4:2", {2700, 410, 180, 180}, "@s1", k941Face, report::Align::Center),
+    form_box("?TAXID5:2:BOX", {2900, 400, 180, 200}),
+    form_field("?TAXID5:2", {2900, 410, 180, 180}, "@s1", k941Face, report::Align::Center),
+    form_box("?TAXID6:2:BOX", {3100, 400, 180, 200}),
+    form_field("?TAXID6:2", {3100, 410, 180, 180}, "@s1", k941Face, report::Align::Center),
+    form_box("?TAXID7:2:BOX", {3300, 400, 180, 200}),
+    form_field("?TAXID7:2", {3300, 410, 180, 180}, "@s1", k941Face, report::Align::Center),
+    form_box("?TAXID8:2:BOX", {3500, 400, 180, 200}),
+    form_field("?TAXID8:2", {3500, 410, 180, 180}, "@s1", k941Face, report::Align::Center),
+    form_box("?TAXID9:2:BOX", {3700, 400, 180, 200}),
+    form_field("?TAXID9:2", {3700, 410, 180, 180}, "@s1", k941Face, report::Align::Center),
+    form_field("?MODCOMPANYNAME:3", {100, 700, 3500, 170}, "@s40", k941Face),
+    form_text("?YEAR:LABEL", {100, 950, 1000, 170}, "Calendar year", k941Face),
+    form_box("?YEAR1:BOX", {1200, 930, 180, 200}),
+    form_field("?YEAR1", {1200, 940, 180, 180}, "@s1", k941Face, report::Align::Center),
+    form_box("?YEAR2:BOX", {1400, 930, 180, 200}),
+    form_field("?YEAR2", {1400, 940, 180, 180}, "@s1", k941Face, report::Align::Center),
+    form_box("?YEAR3:BOX", {1600, 930, 180, 200}),
+    form_field("?YEAR3", {1600, 940, 180, 180}, "@s1", k941Face, report::Align::Center),
+    form_box("?YEAR4:BOX", {1800, 930, 180, 200}),
+    form_field("?YEAR4", {1800, 940, 180, 180}, "@s1", k941Face, report::Align::Center),
+    form_box("?Q1CHECK:2:BOX", {3000, 950, 160, 160}),
+    form_field("?Q1CHECK:2", {3000, 950, 160, 160}, "@s1", k941Face, report::Align::Center),
+    form_text("?Q1CHECK:2:LABEL", {3220, 950, 4230, 170}, "1", k941Face),
+    form_box("?Q2CHECK:2:BOX", {4000, 950, 160, 160}),
+    form_field("?Q2CHECK:2", {4000, 950, 160, 160}, "@s1", k941Face, report::Align::Center),
+    form_text("?Q2CHECK:2:LABEL", {4220, 950, 3230, 170}, "2", k941Face),
+    form_box("?Q3CHECK:2:BOX", {5000, 950, 160, 160}),
+    form_field("?Q3CHECK:2", {5000, 950, 160, 160}, "@s1", k941Face, report::Align::Center),
+    form_text("?Q3CHECK:2:LABEL", {5220, 950, 2230, 170}, "3", k941Face),
+    form_box("?Q4CHECK:2:BOX", {6000, 950, 160, 160}),
+    form_field("?Q4CHECK:2", {6000, 950, 160, 160}, "@s1", k941Face, report::Align::Center),
+    form_text("?Q4CHECK:2:LABEL", {6220, 950, 1230, 170}, "4", k941Face),
+};
+constexpr FormItem k941ScheduleBTotal[] = {
+    form_text("?MODABCTOTAL:LABEL", {3500, 10000, 2400, 170}, "Total liability for the quarter", k941Face),
+    form_field("?MODABCTOTAL", {6000, 10000, 1400, 170}, "@n-15.2b", k941Face, report::Align::Right),
+};
+constexpr FormItem k941Voucher[] = {
+    form_field("?MODYEAR", {6500, 80, 800, 220}, "@n_4", k941Face),
+    form_field("?STRINGWITHYEAR:1", {100, 500, 7300, 170}, "", k941Face),
+    form_field("?STRINGWITHYEAR:2", {100, 800, 7300, 170}, "", k941Face),
+    form_field("?STRINGWITHYEAR:3", {100, 1100, 7300, 170}, "", k941Face),
+    form_text("?VOUCHER:EIN", {100, 1600, 3000, 170}, "1  Enter your employer identification number (EIN).",
+              k941Face),
+    form_text("?VOUCHER:AMOUNT", {100, 1900, 3000, 170}, "2  Enter the amount of your payment.", k941Face),
+    form_text("?VOUCHER:PERIOD", {100, 2200, 3000, 170}, "3  Tax Period", k941Face),
+    form_text("?VOUCHER:NAME", {100, 2500, 4000, 170}, "4  Enter your business name and address.", k941Face),
+    form_box("?VOUCHER:EINBOX", {3200, 1580, 2500, 220}),
+    form_box("?VOUCHER:AMOUNTBOX", {3200, 1880, 2500, 220}),
+    form_box("?VOUCHER:NAMEBOX", {100, 2750, 7300, 1200}),
 };
 
-constexpr FormLine kMonthLines[] = {
-    {"", "Month 1", "?MOD941_16_1"},
-    {"", "Month 2", "?MOD941_16_2"},
-    {"", "Month 3", "?MOD941_16_3"},
-    {"", "Total liability for quarter", "?MOD941_16T"},
-};
+// Schedule B's month, the mth: its heading, the form's grid of a cell a day (its number boxed at
+// the left, the amount beside it) and its total.
+void AddScheduleBMonth(report::Band& band, std::size_t m) {
+    static constexpr const char* kMonths[] = {"A", "B", "C"};
+    const Mils top = 1300 + static_cast<Mils>(m) * 2900;
+    const std::string month = std::string("?MONTH") + kMonths[m], heading = "Month " + std::to_string(m + 1);
+    const FormItem head[] = {form_text(month.c_str(), {100, top, 1500, 170}, heading.c_str(), k941Face)};
+    core::draw_form(band, head);
+    for (int d = 1; d <= 31; ++d) {
+        const Mils x = 100 + ((d - 1) % 8) * 900;
+        const Mils y = top + 250 + ((d - 1) / 8) * 550;
+        const std::string name = std::string("?") + kMonths[m] + std::to_string(d), cell = name + ":CELL",
+                          day_box = name + ":DAYBOX", day = name + ":DAY", number = std::to_string(d);
+        const FormItem items[] = {
+            form_box(cell.c_str(), {x, y - 60, 900, 290}),
+            form_box(day_box.c_str(), {x, y - 60, 200, 290}),
+            form_text(day.c_str(), {x, y, 200, 170}, number.c_str(), k941Face, report::Align::Center),
+            form_field(name.c_str(), {x + 215, y, 670, 170}, "@n-15.2b", k941Face, report::Align::Right),
+        };
+        core::draw_form(band, items);
+    }
+    const std::string total = std::string("?MOD") + kMonths[m] + "TOTAL", label = total + ":LABEL",
+                      caption = "Tax liability for Month " + std::to_string(m + 1);
+    const FormItem foot[] = {
+        form_text(label.c_str(), {4500, top + 2450, 1500, 170}, caption.c_str(), k941Face),
+        form_field(total.c_str(), {6000, top + 2450, 1400, 170}, "@n-15.2b", k941Face, report::Align::Right),
+    };
+    core::draw_form(band, foot);
+}
 
 class Print941 final : public FederalFormReport {
   public:
@@ -65,183 +412,22 @@ class Print941 final : public FederalFormReport {
 
   protected:
     void add_pages(report::ReportLayout& l) override {
-        FederalForms& g = Forms();
-        Form941Figures& f = g.f941;
-        auto text = [](auto& field) { return [&field] { return Value(field.clip()); }; };
-
-        report::Band& p1 = FormPage(l, "?PAGE1", "Form 941   Employer's QUARTERLY Federal Tax Return");
-        p1.field("?BIGYEAR", {100, 400, 3000, 200}, "", [this] { return Value(big_year_); });
-        p1.string("?EIN:LABEL", {100, 700, 1900, 170}, "Employer identification number (EIN)");
-        AddCharacterBoxes(p1, "?TAXID", 9, 2100, 680);
-        p1.string("?NAME:LABEL", {100, 950, 1500, 170}, "Name (not your trade name)");
-        p1.field("?MODCOMPANYNAME", {1700, 950, 3500, 170}, "@s40", text(g.ModCompanyName));
-        p1.string("?TRADE:LABEL", {100, 1150, 1500, 170}, "Trade name (if any)");
-        p1.field("?MODTRADENAME", {1700, 1150, 3500, 170}, "@s40", text(g.ModTradeName));
-        p1.string("?ADDRESS:LABEL", {100, 1350, 1500, 170}, "Address");
-        p1.field("?MODADDRESS", {1700, 1350, 3000, 170}, "@s50", text(g.ModAddress));
-        p1.field("?MODADDRESS2", {4800, 1350, 2500, 170}, "@s50", text(g.ModAddress2));
-        p1.string("?CITY:LABEL", {100, 1550, 1500, 170}, "City, state, ZIP");
-        p1.field("?MODCITY", {1700, 1550, 2500, 170}, "@s30", text(g.ModCity));
-        p1.field("?MODSTATE", {4300, 1550, 300, 170}, "@s2", text(g.ModState));
-        p1.field("?MODZIP", {4700, 1550, 1000, 170}, "@s10", text(g.ModZip));
-        p1.field("?STATECODE1", {5800, 1550, 150, 170}, "@s1", [this] { return Value(state_code_[0]); });
-        p1.field("?STATECODE2", {5950, 1550, 150, 170}, "@s1", [this] { return Value(state_code_[1]); });
-        p1.field("?PROMPTPRINTTHISQUARTER", {100, 1800, 3500, 170}, "",
-                 [this] { return Value(quarter_prompt_); });
-        static constexpr const char* kQuarterTexts[] = {"1: January, February, March", "2: April, May, June",
-                                                        "3: July, August, September",
-                                                        "4: October, November, December"};
-        for (int q = 1; q <= 4; ++q) {
-            const std::string name = "?Q" + std::to_string(q) + "CHECK";
-            AddMarkBox(p1, name, 3100 + ((q - 1) % 2) * 2200, 1800 + ((q - 1) / 2) * 200,
-                       kQuarterTexts[q - 1], 1900);
-        }
-        p1.string("?MOD941_1:LABEL", {100, 2250, 5500, 300},
-                  "1  Number of employees who received wages, tips, or other compensation for the pay period "
-                  "including: Mar. 12 (Quarter 1), June 12 (Quarter 2), Sept. 12 (Quarter 3), or Dec. 12 "
-                  "(Quarter 4)")
-            .wrapped();
-        p1.field("?MOD941_1", {5700, 2250, 1700, 170}, "@n-_6b", [&f] {
-              return Value(static_cast<long long>(f.L1));
-          }).aligned(report::Align::Right);
-        // Lines 2 and 3, line 4's box on a row of its own, then lines 5a to 15.
-        AddFormLines(p1, std::span(kPage1Lines).first(2), 2600, 300, "@n-15.2b");
-        AddMarkBox(
-            p1, "?MOD941_4", 200, 2600 + 2 * 300,
-            "4  If no wages, tips, and other compensation are subject to social security or Medicare tax");
-        AddFormLines(p1, std::span(kPage1Lines).subspan(2), 2600 + 3 * 300, 300, "@n-15.2b");
-        AddMarkBox(p1, "?MOD941_15APPLY", 2000, 2600 + 23 * 300, "Apply to next return.");
-        AddMarkBox(p1, "?MOD941_15REFUND", 4500, 2600 + 23 * 300, "Send a refund.");
-
-        report::Band& p2 = FormPage(l, "?PAGE2", "Form 941 (page 2)");
-        p2.field("?MODCOMPANYNAME:2", {100, 400, 3500, 170}, "@s40", text(g.ModCompanyName));
-        p2.field("?MODEMPLOYERID", {4000, 400, 2000, 170}, "@s20", text(g.ModEmployerID));
-        p2.string("?PART2", {100, 650, 7000, 170},
-                  "Part 2: Tell us about your deposit schedule and tax liability for this quarter.");
-        AddMarkBox(p2, "?LESSTHAN2500", 200, 900, "16  Line 12 on this return is less than $2,500.");
-        AddMarkBox(p2, "?MONTHLY", 200, 1100,
-                   "You were a monthly schedule depositor for the entire quarter.");
-        AddMarkBox(
-            p2, "?SEMIWEEKLY", 200, 1300,
-            "You were a semiweekly schedule depositor for any part of this quarter (attach Schedule B).");
-        AddFormLines(p2, kMonthLines, 1550, 250, "@n-15.2b");
-        p2.string("?PART3", {100, 2520, 7000, 170},
-                  "Part 3: Tell us about your business. If a question does NOT apply to your business, "
-                  "leave it blank.");
-        AddMarkBox(p2, "?MODNOMORERETURNS", 200, 2750,
-                   "17  If your business has closed or you stopped paying wages", 3500);
-        p2.string("?MODFINALWAGEDATE:LABEL", {4000, 2750, 1300, 170}, "Final date wages paid");
-        p2.field("?MODFINALWAGEDATE", {5400, 2750, 1200, 170}, "@d1B",
-                 [&f] { return Value(static_cast<long long>(f.ModFinalWageDate)); });
-        AddMarkBox(
-            p2, "?MODSEASONALEMPLOYER", 200, 3000,
-            "18  If you are a seasonal employer and you do not have to file a return for every quarter "
-            "of the year");
-        p2.string("?PART4", {100, 3300, 7000, 170}, "Part 4: May we speak with your third-party designee?");
-        AddMarkBox(p2, "?THIRDPARTYYES", 200, 3550, "Yes. Designee's name and phone number");
-        AddMarkBox(p2, "?DESIGNEENO", 200, 3800, "No.");
-        p2.field("?DESIGNEENAME", {3200, 3550, 2500, 170}, "@s50", text(g.DesigneeName));
-        p2.field("?DESIGNEEPHONE", {5800, 3550, 1500, 170}, "@s14", text(g.DesigneePhone));
-        p2.string("?DP:LABEL", {1500, 3800, 1600, 170}, "Personal Identification Number");
-        AddCharacterBoxes(p2, "?DP", 5, 3200, 3780);
-        p2.string("?PART5", {100, 4200, 7000, 170}, "Part 5: Sign here.");
-        const SignerPlaces signer = AddSignerCaptions(p2, 4450);
-        p2.field("?PRINTEDNAMETITLE", signer.name, "@s100", text(g.PrintedNameTitle));
-        p2.field("?SIGNERTITLE", signer.title, "@s100", text(g.SignerTitle));
-        p2.field("?DATESIGNED", signer.date, "@d1b",
-                 [&g] { return Value(static_cast<long long>(g.DateSigned)); });
-        p2.field("?SIGNERPHONE", signer.phone, "@s14", text(g.SignerPhone));
-        p2.string("?PAID", {100, 5100, 7000, 170}, "Paid Preparer Use Only");
-        AddMarkBox(p2, "?MOD:PPSELFEMPLOYED", 5200, 5100, "Check if you are self-employed");
-        // Each preparer's field captioned at its left, as the signer's.
-        static constexpr struct {
-            const char* control;
-            const char* caption;
-            Mils x, y;
-        } kPreparerCaptions[] = {
-            {"?MOD:PPNAME", "Preparer's name", 200, 5350},  {"?MOD:PPPTIN", "PTIN", 4300, 5350},
-            {"?MOD:PPFIRMNAME", "Firm's name", 200, 5600},  {"?MOD:PPDATE", "Date", 4300, 5600},
-            {"?MOD:PPADDRESS", "Address", 200, 5850},       {"?MOD:PPEIN", "EIN", 4300, 5850},
-            {"?MOD:PPCITY", "City, state, ZIP", 200, 6100}, {"?MOD:PPPHONE", "Phone", 4300, 6100}};
-        for (const auto& c : kPreparerCaptions)
-            p2.string(std::string(c.control) + ":LABEL", {c.x, c.y, 1200, 170}, c.caption);
-        p2.field("?MOD:PPNAME", {1550, 5350, 2650, 170}, "@s30", text(f.PPName));
-        p2.field("?MOD:PPPTIN", {5550, 5350, 1850, 170}, "@s20", text(f.PPPTIN));
-        p2.field("?MOD:PPFIRMNAME", {1550, 5600, 2650, 170}, "@s50", text(f.PPFirmName));
-        p2.field("?MOD:PPDATE", {5550, 5600, 1500, 170}, "@d01b",
-                 [&f] { return Value(static_cast<long long>(f.PPDate)); });
-        p2.field("?MOD:PPADDRESS", {1550, 5850, 2650, 170}, "@s100", text(f.PPAddress));
-        p2.field("?MOD:PPEIN", {5550, 5850, 1850, 170}, "@s20", text(f.PPEIN));
-        p2.field("?MOD:PPCITY", {1550, 6100, 1500, 170}, "@s30", text(f.PPCity));
-        p2.field("?MOD:PPSTATE", {3100, 6100, 300, 170}, "@s2", text(f.PPState));
-        p2.field("?MOD:PPZIP", {3450, 6100, 750, 170}, "@s10", text(f.PPZip));
-        p2.field("?MOD:PPPHONE", {5550, 6100, 1850, 170}, "@s20", text(f.PPPhone));
-
+        core::draw_form(FormPage(l, "?PAGE1", "Form 941   Employer's QUARTERLY Federal Tax Return"),
+                        k941Page1);
+        core::draw_form(FormPage(l, "?PAGE2", "Form 941 (page 2)"), k941Page2);
         report::Band& sb =
             FormPage(l, "?SCHEDULEB",
                      "Schedule B (Form 941): Report of Tax Liability for Semiweekly Schedule Depositors");
-        sb.string("?EIN:LABEL:2", {100, 420, 1900, 170}, "Employer identification number (EIN)");
-        AddCharacterBoxes(sb, "?TAXID", 9, 2100, 400, ":2");
-        sb.field("?MODCOMPANYNAME:3", {100, 700, 3500, 170}, "@s40", text(g.ModCompanyName));
-        sb.string("?YEAR:LABEL", {100, 950, 1000, 170}, "Calendar year");
-        AddCharacterBoxes(sb, "?YEAR", 4, 1200, 930);
-        for (int q = 1; q <= 4; ++q)
-            AddMarkBox(sb, "?Q" + std::to_string(q) + "CHECK:2", 3000 + (q - 1) * 1000, 950,
-                       std::to_string(q).c_str());
-        static constexpr const char* kMonths[] = {"A", "B", "C"};
-        for (std::size_t m = 0; m < 3; ++m) {
-            const Mils top = 1300 + static_cast<Mils>(m) * 2900;
-            sb.string(std::string("?MONTH") + kMonths[m], {100, top, 1500, 170},
-                      "Month " + std::to_string(m + 1));
-            // The form's grid: a cell a day, its number boxed at the left, the amount beside it.
-            for (int d = 1; d <= 31; ++d) {
-                const Mils x = 100 + ((d - 1) % 8) * 900;
-                const Mils y = top + 250 + ((d - 1) / 8) * 550;
-                const std::string name = std::string("?") + kMonths[m] + std::to_string(d);
-                sb.box(name + ":CELL", {x, y - 60, 900, 290}, report::kBlack);
-                sb.box(name + ":DAYBOX", {x, y - 60, 200, 290}, report::kBlack);
-                sb.string(name + ":DAY", {x, y, 200, 170}, std::to_string(d)).aligned(report::Align::Center);
-                sb.field(name, {x + 215, y, 670, 170}, "@n-15.2b", [this, m, d] {
-                      return money(boxes_[m][static_cast<std::size_t>(d - 1)]);
-                  }).aligned(report::Align::Right);
-            }
-            const std::string total = std::string("?MOD") + kMonths[m] + "TOTAL";
-            Money* totals[] = {&f.ATotal, &f.BTotal, &f.CTotal};
-            Money& t = *totals[m];
-            sb.string(total + ":LABEL", {4500, top + 2450, 1500, 170},
-                      "Tax liability for Month " + std::to_string(m + 1));
-            sb.field(total, {6000, top + 2450, 1400, 170}, "@n-15.2b", [&t] {
-                  return money(t);
-              }).aligned(report::Align::Right);
-        }
-        sb.string("?MODABCTOTAL:LABEL", {3500, 10000, 2400, 170}, "Total liability for the quarter");
-        sb.field("?MODABCTOTAL", {6000, 10000, 1400, 170}, "@n-15.2b", [&f] {
-              return money(f.ABCTotal);
-          }).aligned(report::Align::Right);
-
-        report::Band& v = FormPage(l, "?VOUCHER", "Form 941-V, Payment Voucher");
-        v.field("?MODYEAR", {6500, 80, 800, 220}, "@n_4",
-                [&g] { return Value(static_cast<long long>(g.ModYear)); });
+        core::draw_form(sb, k941ScheduleBHead);
+        for (std::size_t m = 0; m < 3; ++m) AddScheduleBMonth(sb, m);
+        core::draw_form(sb, k941ScheduleBTotal);
+        core::draw_form(FormPage(l, "?VOUCHER", "Form 941-V, Payment Voucher"), k941Voucher);
         static constexpr const char* kVoucherTexts[] = {
             "Use Form 941-V when making a payment with your ???? Form 941.",
             "Make your check or money order payable to \"United States Treasury\" and write \"???? Form "
             "941\" on it.",
             "Detach here and mail with your payment and ???? Form 941."};
-        for (int n = 1; n <= 3; ++n) {
-            const std::string name = "?STRINGWITHYEAR:" + std::to_string(n);
-            v.field(name, {100, 500 + (n - 1) * 300, 7300, 170}, "",
-                    [this, n] { return Value(voucher_[n - 1]); });
-            voucher_[n - 1] = kVoucherTexts[n - 1];
-        }
-        v.string("?VOUCHER:EIN", {100, 1600, 3000, 170},
-                 "1  Enter your employer identification number (EIN).");
-        v.string("?VOUCHER:AMOUNT", {100, 1900, 3000, 170}, "2  Enter the amount of your payment.");
-        v.string("?VOUCHER:PERIOD", {100, 2200, 3000, 170}, "3  Tax Period");
-        v.string("?VOUCHER:NAME", {100, 2500, 4000, 170}, "4  Enter your business name and address.");
-        v.box("?VOUCHER:EINBOX", {3200, 1580, 2500, 220}, report::kBlack);
-        v.box("?VOUCHER:AMOUNTBOX", {3200, 1880, 2500, 220}, report::kBlack);
-        v.box("?VOUCHER:NAMEBOX", {100, 2750, 7300, 1200}, report::kBlack);
-
+        for (int n = 0; n < 3; ++n) voucher_[n] = kVoucherTexts[n];
         bind_values(l);
     }
 
@@ -340,6 +526,50 @@ class Print941 final : public FederalFormReport {
         use("?MONTHLY", [this] { return Value(marks_.monthly); });
         use("?SEMIWEEKLY", [this] { return Value(marks_.semiweekly); });
         use("?DESIGNEENO", [this] { return Value(marks_.designee_no); });
+        use("?BIGYEAR", [this] { return Value(big_year_); });
+        for (const char* name : {"?MODCOMPANYNAME", "?MODCOMPANYNAME:2", "?MODCOMPANYNAME:3"})
+            use(name, mark(g.ModCompanyName));
+        use("?MODTRADENAME", mark(g.ModTradeName));
+        use("?MODADDRESS", mark(g.ModAddress));
+        use("?MODADDRESS2", mark(g.ModAddress2));
+        use("?MODCITY", mark(g.ModCity));
+        use("?MODSTATE", mark(g.ModState));
+        use("?MODZIP", mark(g.ModZip));
+        use("?STATECODE1", [this] { return Value(state_code_[0]); });
+        use("?STATECODE2", [this] { return Value(state_code_[1]); });
+        use("?PROMPTPRINTTHISQUARTER", [this] { return Value(quarter_prompt_); });
+        use("?MOD941_1", [&f] { return Value(static_cast<long long>(f.L1)); });
+        use("?MODEMPLOYERID", mark(g.ModEmployerID));
+        use("?MODFINALWAGEDATE", [&f] { return Value(static_cast<long long>(f.ModFinalWageDate)); });
+        use("?DESIGNEENAME", mark(g.DesigneeName));
+        use("?DESIGNEEPHONE", mark(g.DesigneePhone));
+        use("?PRINTEDNAMETITLE", mark(g.PrintedNameTitle));
+        use("?SIGNERTITLE", mark(g.SignerTitle));
+        use("?DATESIGNED", [&g] { return Value(static_cast<long long>(g.DateSigned)); });
+        use("?SIGNERPHONE", mark(g.SignerPhone));
+        use("?MOD:PPNAME", mark(f.PPName));
+        use("?MOD:PPPTIN", mark(f.PPPTIN));
+        use("?MOD:PPFIRMNAME", mark(f.PPFirmName));
+        use("?MOD:PPDATE", [&f] { return Value(static_cast<long long>(f.PPDate)); });
+        use("?MOD:PPADDRESS", mark(f.PPAddress));
+        use("?MOD:PPEIN", mark(f.PPEIN));
+        use("?MOD:PPCITY", mark(f.PPCity));
+        use("?MOD:PPSTATE", mark(f.PPState));
+        use("?MOD:PPZIP", mark(f.PPZip));
+        use("?MOD:PPPHONE", mark(f.PPPhone));
+        static constexpr const char* kMonths[] = {"A", "B", "C"};
+        Money* totals[] = {&f.ATotal, &f.BTotal, &f.CTotal};
+        for (std::size_t m = 0; m < 3; ++m) {
+            for (std::size_t d = 0; d < 31; ++d)
+                use(std::string("?") + kMonths[m] + std::to_string(d + 1),
+                    [this, m, d] { return money(boxes_[m][d]); });
+            Money& t = *totals[m];
+            use(std::string("?MOD") + kMonths[m] + "TOTAL", [&t] { return money(t); });
+        }
+        use("?MODABCTOTAL", [&f] { return money(f.ABCTotal); });
+        use("?MODYEAR", [&g] { return Value(static_cast<long long>(g.ModYear)); });
+        for (std::size_t n = 0; n < 3; ++n)
+            use("?STRINGWITHYEAR:" + std::to_string(n + 1), [this, n] { return Value(voucher_[n]); });
     }
 
     struct Marks {

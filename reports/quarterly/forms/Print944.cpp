@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include "core/DrawnForm.h"
 #include "core/ProcedureRegistration.h"
 #include "platform/data/globals.h"
 #include "platform/runtime/text.h"
@@ -12,64 +13,354 @@
 namespace qal::forms {
 namespace {
 
-using report::Mils;
+using core::form_box;
+using core::form_field;
+using core::form_rule;
+using core::form_text;
+using core::FormFont;
+using core::FormItem;
 
-constexpr FormLine kPage1[] = {
-    {"1", "Wages, tips, and other compensation", "?MOD944_1"},
-    {"2", "Federal income tax withheld from wages, tips, and other compensation", "?MOD944_2"},
-    {"4a", "Taxable social security wages (column 1)", "?MOD944_4A1"},
-    {"", "x 0.124 (column 2)", "?MOD944_4A2"},
-    {"4a(i)", "Qualified sick leave wages (column 1)", "?MOD944_4AI1"},
-    {"", "x 0.062 (column 2)", "?MOD944_4AI2"},
-    {"4a(ii)", "Qualified family leave wages (column 1)", "?MOD944_4AII1"},
-    {"", "x 0.062 (column 2)", "?MOD944_4AII2"},
-    {"4b", "Taxable social security tips (column 1)", "?MOD944_4B1"},
-    {"", "x 0.124 (column 2)", "?MOD944_4B2"},
-    {"4c", "Taxable Medicare wages & tips (column 1)", "?MOD944_4C1"},
-    {"", "x 0.029 (column 2)", "?MOD944_4C2"},
-    {"4d", "Taxable wages & tips subject to Additional Medicare Tax withholding (column 1)", "?MOD944_4D1"},
-    {"", "x 0.009 (column 2)", "?MOD944_4D2"},
-    {"4e", "Total social security and Medicare taxes", "?MOD944_4E"},
-    {"5", "Total taxes before adjustments", "?MOD944_5"},
-    {"6", "Current year's adjustments", "?MOD944_6"},
-    {"7", "Total taxes after adjustments", "?MOD944_7"},
-    {"8a", "Qualified small business payroll tax credit for increasing research activities", "?MOD944_8A"},
-    {"8b", "Nonrefundable portion of credit for qualified sick and family leave wages", "?MOD944_8B"},
-    {"8c", "Nonrefundable portion of employee retention credit", "?MOD944_8C"},
-    {"8d", "Total nonrefundable credits", "?MOD944_8D"},
+constexpr FormFont k944Face{"Arial", 8};
+
+// The form's pages under their headings (FormPage), and the voucher.
+constexpr FormItem k944Page1[] = {
+    form_field("?MODYEAR", {1300, 80, 800, 220}, "@N_4", k944Face),
+    form_text("?EIN:LABEL", {100, 450, 1900, 170}, "Employer identification number (EIN)", k944Face),
+    form_box("?TAXID1:BOX", {2100, 430, 180, 200}),
+    form_field("?TAXID1", {2100, 440, 180, 180}, "@s1", k944Face, report::Align::Center),
+    form_box("?TAXID2:BOX", {2300, 430, 180, 200}),
+    form_field("?TAXID2", {2300, 440, 180, 180}, "@s1", k944Face, report::Align::Center),
+    form_box("?TAXID3:BOX", {2500, 430, 180, 200}),
+    form_field("?TAXID3", {2500, 440, 180, 180}, "@s1", k944Face, report::Align::Center),
+    form_box("?TAXID4:BOX", {2700, 430, 180, 200}),
+    form_field("?TAXID4", {2700, 440, 180, 180}, "@s1", k944Face, report::Align::Center),
+    form_box("?TAXID5:BOX", {2900, 430, 180, 200}),
+    form_field("?TAXID5", {2900, 440, 180, 180}, "@s1", k944Face, report::Align::Center),
+    form_box("?TAXID6:BOX", {3100, 430, 180, 200}),
+    form_field("?TAXID6", {3100, 440, 180, 180}, "@s1", k944Face, report::Align::Center),
+    form_box("?TAXID7:BOX", {3300, 430, 180, 200}),
+    form_field("?TAXID7", {3300, 440, 180, 180}, "@s1", k944Face, report::Align::Center),
+    form_box("?TAXID8:BOX", {3500, 430, 180, 200}),
+    form_field("?TAXID8", {3500, 440, 180, 180}, "@s1", k944Face, report::Align::Center),
+    form_box("?TAXID9:BOX", {3700, 430, 180, 200}),
+    form_field("?TAXID9", {3700, 440, 180, 180}, "@s1", k944Face, report::Align::Center),
+    form_field("?MODCOMPANYNAME", {1700, 700, 3500, 170}, "@s40", k944Face),
+    form_field("?MODTRADENAME", {1700, 900, 3500, 170}, "@s40", k944Face),
+    form_field("?MODADDRESS", {1700, 1100, 3000, 170}, "@s50", k944Face),
+    form_field("?MODADDRESS2", {4800, 1100, 2500, 170}, "@s50", k944Face),
+    form_field("?MODCITY", {1700, 1300, 2500, 170}, "@s30", k944Face),
+    form_field("?MODSTATE", {4300, 1300, 300, 170}, "@s2", k944Face),
+    form_field("?MODZIP", {4700, 1300, 1000, 170}, "@s10", k944Face),
+    form_text("?NAME:LABEL", {100, 700, 1500, 170}, "Name (not your trade name)", k944Face),
+    form_text("?TRADE:LABEL", {100, 900, 1500, 170}, "Trade name (if any)", k944Face),
+    form_text("?ADDRESS:LABEL", {100, 1100, 1500, 170}, "Address", k944Face),
+    form_text("?CITY:LABEL", {100, 1300, 1500, 170}, "City", k944Face),
+    form_text("?MOD944_1:NUMBER", {100, 1650, 350, 170}, "1", k944Face),
+    form_text("?MOD944_1:LABEL", {450, 1650, 5150, 170}, "Wages, tips, and other compensation", k944Face),
+    form_field("?MOD944_1", {5700, 1650, 1700, 170}, "@n-15.2", k944Face, report::Align::Right),
+    form_rule("?MOD944_1:UNDERLINE", {5700, 1830, 1700, 0}, 5),
+    form_text("?MOD944_2:NUMBER", {100, 1990, 350, 170}, "2", k944Face),
+    form_text("?MOD944_2:LABEL", {450, 1990, 5150, 170},
+              "Federal income tax withheld from wages, tips, and other compensation", k944Face),
+    form_field("?MOD944_2", {5700, 1990, 1700, 170}, "@n-15.2", k944Face, report::Align::Right),
+    form_rule("?MOD944_2:UNDERLINE", {5700, 2170, 1700, 0}, 5),
+    form_box("?MOD944_3:BOX", {200, 2330, 160, 160}),
+    form_field("?MOD944_3", {200, 2330, 160, 160}, "@s1", k944Face, report::Align::Center),
+    form_text("?MOD944_3:LABEL", {420, 2330, 6000, 170},
+              "3  If no wages, tips, and other compensation are subject to social security or Medicare tax",
+              k944Face),
+    form_text("?MOD944_4A1:NUMBER", {100, 2670, 350, 170}, "4a", k944Face),
+    form_text("?MOD944_4A1:LABEL", {450, 2670, 5150, 170}, "Taxable social security wages (column 1)",
+              k944Face),
+    form_field("?MOD944_4A1", {5700, 2670, 1700, 170}, "@n-15.2", k944Face, report::Align::Right),
+    form_rule("?MOD944_4A1:UNDERLINE", {5700, 2850, 1700, 0}, 5),
+    form_text("?MOD944_4A2:NUMBER", {100, 3010, 350, 170}, "", k944Face),
+    form_text("?MOD944_4A2:LABEL", {450, 3010, 5150, 170}, "x 0.124 (column 2)", k944Face),
+    form_field("?MOD944_4A2", {5700, 3010, 1700, 170}, "@n-15.2", k944Face, report::Align::Right),
+    form_rule("?MOD944_4A2:UNDERLINE", {5700, 3190, 1700, 0}, 5),
+    form_text("?MOD944_4AI1:NUMBER", {100, 3350, 350, 170}, "4a(i)", k944Face),
+    form_text("?MOD944_4AI1:LABEL", {450, 3350, 5150, 170}, "Qualified sick leave wages (column 1)",
+              k944Face),
+    form_field("?MOD944_4AI1", {5700, 3350, 1700, 170}, "@n-15.2", k944Face, report::Align::Right),
+    form_rule("?MOD944_4AI1:UNDERLINE", {5700, 3530, 1700, 0}, 5),
+    form_text("?MOD944_4AI2:NUMBER", {100, 3690, 350, 170}, "", k944Face),
+    form_text("?MOD944_4AI2:LABEL", {450, 3690, 5150, 170}, "x 0.062 (column 2)", k944Face),
+    form_field("?MOD944_4AI2", {5700, 3690, 1700, 170}, "@n-15.2", k944Face, report::Align::Right),
+    form_rule("?MOD944_4AI2:UNDERLINE", {5700, 3870, 1700, 0}, 5),
+    form_text("?MOD944_4AII1:NUMBER", {100, 4030, 350, 170}, "4a(ii)", k944Face),
+    form_text("?MOD944_4AII1:LABEL", {450, 4030, 5150, 170}, "Qualified family leave wages (column 1)",
+              k944Face),
+    form_field("?MOD944_4AII1", {5700, 4030, 1700, 170}, "@n-15.2", k944Face, report::Align::Right),
+    form_rule("?MOD944_4AII1:UNDERLINE", {5700, 4210, 1700, 0}, 5),
+    form_text("?MOD944_4AII2:NUMBER", {100, 4370, 350, 170}, "", k944Face),
+    form_text("?MOD944_4AII2:LABEL", {450, 4370, 5150, 170}, "x 0.062 (column 2)", k944Face),
+    form_field("?MOD944_4AII2", {5700, 4370, 1700, 170}, "@n-15.2", k944Face, report::Align::Right),
+    form_rule("?MOD944_4AII2:UNDERLINE", {5700, 4550, 1700, 0}, 5),
+    form_text("?MOD944_4B1:NUMBER", {100, 4710, 350, 170}, "4b", k944Face),
+    form_text("?MOD944_4B1:LABEL", {450, 4710, 5150, 170}, "Taxable social security tips (column 1)",
+              k944Face),
+    form_field("?MOD944_4B1", {5700, 4710, 1700, 170}, "@n-15.2", k944Face, report::Align::Right),
+    form_rule("?MOD944_4B1:UNDERLINE", {5700, 4890, 1700, 0}, 5),
+    form_text("?MOD944_4B2:NUMBER", {100, 5050, 350, 170}, "", k944Face),
+    form_text("?MOD944_4B2:LABEL", {450, 5050, 5150, 170}, "x 0.124 (column 2)", k944Face),
+    form_field("?MOD944_4B2", {5700, 5050, 1700, 170}, "@n-15.2", k944Face, report::Align::Right),
+    form_rule("?MOD944_4B2:UNDERLINE", {5700, 5230, 1700, 0}, 5),
+    form_text("?MOD944_4C1:NUMBER", {100, 5390, 350, 170}, "4c", k944Face),
+    form_text("?MOD944_4C1:LABEL", {450, 5390, 5150, 170}, "Taxable Medicare wages & tips (column 1)",
+              k944Face),
+    form_field("?MOD944_4C1", {5700, 5390, 1700, 170}, "@n-15.2", k944Face, report::Align::Right),
+    form_rule("?MOD944_4C1:UNDERLINE", {5700, 5570, 1700, 0}, 5),
+    form_text("?MOD944_4C2:NUMBER", {100, 5730, 350, 170}, "", k944Face),
+    form_text("?MOD944_4C2:LABEL", {450, 5730, 5150, 170}, "x 0.029 (column 2)", k944Face),
+    form_field("?MOD944_4C2", {5700, 5730, 1700, 170}, "@n-15.2", k944Face, report::Align::Right),
+    form_rule("?MOD944_4C2:UNDERLINE", {5700, 5910, 1700, 0}, 5),
+    form_text("?MOD944_4D1:NUMBER", {100, 6070, 350, 170}, "4d", k944Face),
+    form_text("?MOD944_4D1:LABEL", {450, 6070, 5150, 170},
+              "Taxable wages & tips subject to Additional Medicare Tax withholding (column 1)", k944Face),
+    form_field("?MOD944_4D1", {5700, 6070, 1700, 170}, "@n-15.2", k944Face, report::Align::Right),
+    form_rule("?MOD944_4D1:UNDERLINE", {5700, 6250, 1700, 0}, 5),
+    form_text("?MOD944_4D2:NUMBER", {100, 6410, 350, 170}, "", k944Face),
+    form_text("?MOD944_4D2:LABEL", {450, 6410, 5150, 170}, "x 0.009 (column 2)", k944Face),
+    form_field("?MOD944_4D2", {5700, 6410, 1700, 170}, "@n-15.2", k944Face, report::Align::Right),
+    form_rule("?MOD944_4D2:UNDERLINE", {5700, 6590, 1700, 0}, 5),
+    form_text("?MOD944_4E:NUMBER", {100, 6750, 350, 170}, "4e", k944Face),
+    form_text("?MOD944_4E:LABEL", {450, 6750, 5150, 170}, "Total social security and Medicare taxes",
+              k944Face),
+    form_field("?MOD944_4E", {5700, 6750, 1700, 170}, "@n-15.2", k944Face, report::Align::Right),
+    form_rule("?MOD944_4E:UNDERLINE", {5700, 6930, 1700, 0}, 5),
+    form_text("?MOD944_5:NUMBER", {100, 7090, 350, 170}, "5", k944Face),
+    form_text("?MOD944_5:LABEL", {450, 7090, 5150, 170}, "Total taxes before adjustments", k944Face),
+    form_field("?MOD944_5", {5700, 7090, 1700, 170}, "@n-15.2", k944Face, report::Align::Right),
+    form_rule("?MOD944_5:UNDERLINE", {5700, 7270, 1700, 0}, 5),
+    form_text("?MOD944_6:NUMBER", {100, 7430, 350, 170}, "6", k944Face),
+    form_text("?MOD944_6:LABEL", {450, 7430, 5150, 170}, "Current year's adjustments", k944Face),
+    form_field("?MOD944_6", {5700, 7430, 1700, 170}, "@n-15.2", k944Face, report::Align::Right),
+    form_rule("?MOD944_6:UNDERLINE", {5700, 7610, 1700, 0}, 5),
+    form_text("?MOD944_7:NUMBER", {100, 7770, 350, 170}, "7", k944Face),
+    form_text("?MOD944_7:LABEL", {450, 7770, 5150, 170}, "Total taxes after adjustments", k944Face),
+    form_field("?MOD944_7", {5700, 7770, 1700, 170}, "@n-15.2", k944Face, report::Align::Right),
+    form_rule("?MOD944_7:UNDERLINE", {5700, 7950, 1700, 0}, 5),
+    form_text("?MOD944_8A:NUMBER", {100, 8110, 350, 170}, "8a", k944Face),
+    form_text("?MOD944_8A:LABEL", {450, 8110, 5150, 170},
+              "Qualified small business payroll tax credit for increasing research activities", k944Face),
+    form_field("?MOD944_8A", {5700, 8110, 1700, 170}, "@n-15.2", k944Face, report::Align::Right),
+    form_rule("?MOD944_8A:UNDERLINE", {5700, 8290, 1700, 0}, 5),
+    form_text("?MOD944_8B:NUMBER", {100, 8450, 350, 170}, "8b", k944Face),
+    form_text("?MOD944_8B:LABEL", {450, 8450, 5150, 170},
+              "Nonrefundable portion of credit for qualified sick and family leave wages", k944Face),
+    form_field("?MOD944_8B", {5700, 8450, 1700, 170}, "@n-15.2", k944Face, report::Align::Right),
+    form_rule("?MOD944_8B:UNDERLINE", {5700, 8630, 1700, 0}, 5),
+    form_text("?MOD944_8C:NUMBER", {100, 8790, 350, 170}, "8c", k944Face),
+    form_text("?MOD944_8C:LABEL", {450, 8790, 5150, 170},
+              "Nonrefundable portion of employee retention credit", k944Face),
+    form_field("?MOD944_8C", {5700, 8790, 1700, 170}, "@n-15.2", k944Face, report::Align::Right),
+    form_rule("?MOD944_8C:UNDERLINE", {5700, 8970, 1700, 0}, 5),
+    form_text("?MOD944_8D:NUMBER", {100, 9130, 350, 170}, "8d", k944Face),
+    form_text("?MOD944_8D:LABEL", {450, 9130, 5150, 170}, "Total nonrefundable credits", k944Face),
+    form_field("?MOD944_8D", {5700, 9130, 1700, 170}, "@n-15.2", k944Face, report::Align::Right),
+    form_rule("?MOD944_8D:UNDERLINE", {5700, 9310, 1700, 0}, 5),
+    form_field("?STRING202", {100, 10000, 2000, 170}, "", k944Face),
 };
-constexpr FormLine kPage2[] = {
-    {"9", "Total taxes after adjustments and nonrefundable credits", "?MOD944_9"},
-    {"10a", "Total deposits for this year", "?MOD944_10A"},
-    {"10b", "Deferred amount of the employer share of social security tax", "?MOD944_10B"},
-    {"10c", "Deferred amount of the employee share of social security tax", "?MOD944_10C"},
-    {"10d", "Refundable portion of credit for qualified sick and family leave wages", "?MOD944_10D"},
-    {"10e", "Refundable portion of employee retention credit", "?MOD944_10E"},
-    {"10f", "Total deposits, deferrals, and refundable credits", "?MOD944_10F"},
-    {"10g", "Total advances received from filing Form(s) 7200 for the year", "?MOD944_10G"},
-    {"10h", "Total deposits, deferrals, and refundable credits less advances", "?MOD944_10H"},
-    {"11", "Balance due", "?MOD944_11"},
-    {"12", "Overpayment", "?MOD944_12"},
-    {"13a", "January", "?MOD944_13A:2"},
-    {"13b", "February", "?MOD944_13B"},
-    {"13c", "March", "?MOD944_13C"},
-    {"13d", "April", "?MOD944_13D"},
-    {"13e", "May", "?MOD944_13E"},
-    {"13f", "June", "?MOD944_13F"},
-    {"13g", "July", "?MOD944_13G"},
-    {"13h", "August", "?MOD944_13H"},
-    {"13i", "September", "?MOD944_15I:2"},
-    {"13j", "October", "?MOD944_13J"},
-    {"13k", "November", "?MOD944_13K"},
-    {"13l", "December", "?MOD944_13L"},
-    {"13m", "Total liability for year", "?MOD944_13M"},
+constexpr FormItem k944Page2[] = {
+    form_field("?MODCOMPANYNAME:2", {100, 400, 3500, 170}, "@s40", k944Face),
+    form_field("?MODEMPLOYERID", {4000, 400, 2000, 170}, "@s20", k944Face),
+    form_text("?MOD944_9:NUMBER", {100, 650, 350, 170}, "9", k944Face),
+    form_text("?MOD944_9:LABEL", {450, 650, 5150, 170},
+              "Total taxes after adjustments and nonrefundable credits", k944Face),
+    form_field("?MOD944_9", {5700, 650, 1700, 170}, "@n-15.2", k944Face, report::Align::Right),
+    form_rule("?MOD944_9:UNDERLINE", {5700, 830, 1700, 0}, 5),
+    form_text("?MOD944_10A:NUMBER", {100, 950, 350, 170}, "10a", k944Face),
+    form_text("?MOD944_10A:LABEL", {450, 950, 5150, 170}, "Total deposits for this year", k944Face),
+    form_field("?MOD944_10A", {5700, 950, 1700, 170}, "@n-15.2", k944Face, report::Align::Right),
+    form_rule("?MOD944_10A:UNDERLINE", {5700, 1130, 1700, 0}, 5),
+    form_text("?MOD944_10B:NUMBER", {100, 1250, 350, 170}, "10b", k944Face),
+    form_text("?MOD944_10B:LABEL", {450, 1250, 5150, 170},
+              "Deferred amount of the employer share of social security tax", k944Face),
+    form_field("?MOD944_10B", {5700, 1250, 1700, 170}, "@n-15.2", k944Face, report::Align::Right),
+    form_rule("?MOD944_10B:UNDERLINE", {5700, 1430, 1700, 0}, 5),
+    form_text("?MOD944_10C:NUMBER", {100, 1550, 350, 170}, "10c", k944Face),
+    form_text("?MOD944_10C:LABEL", {450, 1550, 5150, 170},
+              "Deferred amount of the employee share of social security tax", k944Face),
+    form_field("?MOD944_10C", {5700, 1550, 1700, 170}, "@n-15.2", k944Face, report::Align::Right),
+    form_rule("?MOD944_10C:UNDERLINE", {5700, 1730, 1700, 0}, 5),
+    form_text("?MOD944_10D:NUMBER", {100, 1850, 350, 170}, "10d", k944Face),
+    form_text("?MOD944_10D:LABEL", {450, 1850, 5150, 170},
+              "Refundable portion of credit for qualified sick and family leave wages", k944Face),
+    form_field("?MOD944_10D", {5700, 1850, 1700, 170}, "@n-15.2", k944Face, report::Align::Right),
+    form_rule("?MOD944_10D:UNDERLINE", {5700, 2030, 1700, 0}, 5),
+    form_text("?MOD944_10E:NUMBER", {100, 2150, 350, 170}, "10e", k944Face),
+    form_text("?MOD944_10E:LABEL", {450, 2150, 5150, 170}, "Refundable portion of employee retention credit",
+              k944Face),
+    form_field("?MOD944_10E", {5700, 2150, 1700, 170}, "@n-15.2", k944Face, report::Align::Right),
+    form_rule("?MOD944_10E:UNDERLINE", {5700, 2330, 1700, 0}, 5),
+    form_text("?MOD944_10F:NUMBER", {100, 2450, 350, 170}, "10f", k944Face),
+    form_text("?MOD944_10F:LABEL", {450, 2450, 5150, 170},
+              "Total deposits, deferrals, and refundable credits", k944Face),
+    form_field("?MOD944_10F", {5700, 2450, 1700, 170}, "@n-15.2", k944Face, report::Align::Right),
+    form_rule("?MOD944_10F:UNDERLINE", {5700, 2630, 1700, 0}, 5),
+    form_text("?MOD944_10G:NUMBER", {100, 2750, 350, 170}, "10g", k944Face),
+    form_text("?MOD944_10G:LABEL", {450, 2750, 5150, 170},
+              "Total advances received from filing Form(s) 7200 for the year", k944Face),
+    form_field("?MOD944_10G", {5700, 2750, 1700, 170}, "@n-15.2", k944Face, report::Align::Right),
+    form_rule("?MOD944_10G:UNDERLINE", {5700, 2930, 1700, 0}, 5),
+    form_text("?MOD944_10H:NUMBER", {100, 3050, 350, 170}, "10h", k944Face),
+    form_text("?MOD944_10H:LABEL", {450, 3050, 5150, 170},
+              "Total deposits, deferrals, and refundable credits less advances", k944Face),
+    form_field("?MOD944_10H", {5700, 3050, 1700, 170}, "@n-15.2", k944Face, report::Align::Right),
+    form_rule("?MOD944_10H:UNDERLINE", {5700, 3230, 1700, 0}, 5),
+    form_text("?MOD944_11:NUMBER", {100, 3350, 350, 170}, "11", k944Face),
+    form_text("?MOD944_11:LABEL", {450, 3350, 5150, 170}, "Balance due", k944Face),
+    form_field("?MOD944_11", {5700, 3350, 1700, 170}, "@n-15.2", k944Face, report::Align::Right),
+    form_rule("?MOD944_11:UNDERLINE", {5700, 3530, 1700, 0}, 5),
+    form_text("?MOD944_12:NUMBER", {100, 3650, 350, 170}, "12", k944Face),
+    form_text("?MOD944_12:LABEL", {450, 3650, 5150, 170}, "Overpayment", k944Face),
+    form_field("?MOD944_12", {5700, 3650, 1700, 170}, "@n-15.2", k944Face, report::Align::Right),
+    form_rule("?MOD944_12:UNDERLINE", {5700, 3830, 1700, 0}, 5),
+    form_text("?MOD944_13A:2:NUMBER", {100, 3950, 350, 170}, "13a", k944Face),
+    form_text("?MOD944_13A:2:LABEL", {450, 3950, 5150, 170}, "January", k944Face),
+    form_field("?MOD944_13A:2", {5700, 3950, 1700, 170}, "@n-15.2", k944Face, report::Align::Right),
+    form_rule("?MOD944_13A:2:UNDERLINE", {5700, 4130, 1700, 0}, 5),
+    form_text("?MOD944_13B:NUMBER", {100, 4250, 350, 170}, "13b", k944Face),
+    form_text("?MOD944_13B:LABEL", {450, 4250, 5150, 170}, "February", k944Face),
+    form_field("?MOD944_13B", {5700, 4250, 1700, 170}, "@n-15.2", k944Face, report::Align::Right),
+    form_rule("?MOD944_13B:UNDERLINE", {5700, 4430, 1700, 0}, 5),
+    form_text("?MOD944_13C:NUMBER", {100, 4550, 350, 170}, "13c", k944Face),
+    form_text("?MOD944_13C:LABEL", {450, 4550, 5150, 170}, "March", k944Face),
+    form_field("?MOD944_13C", {5700, 4550, 1700, 170}, "@n-15.2", k944Face, report::Align::Right),
+    form_rule("?MOD944_13C:UNDERLINE", {5700, 4730, 1700, 0}, 5),
+    form_text("?MOD944_13D:NUMBER", {100, 4850, 350, 170}, "13d", k944Face),
+    form_text("?MOD944_13D:LABEL", {450, 4850, 5150, 170}, "April", k944Face),
+    form_field("?MOD944_13D", {5700, 4850, 1700, 170}, "@n-15.2", k944Face, report::Align::Right),
+    form_rule("?MOD944_13D:UNDERLINE", {5700, 5030, 1700, 0}, 5),
+    form_text("?MOD944_13E:NUMBER", {100, 5150, 350, 170}, "13e", k944Face),
+    form_text("?MOD944_13E:LABEL", {450, 5150, 5150, 170}, "May", k944Face),
+    form_field("?MOD944_13E", {5700, 5150, 1700, 170}, "@n-15.2", k944Face, report::Align::Right),
+    form_rule("?MOD944_13E:UNDERLINE", {5700, 5330, 1700, 0}, 5),
+    form_text("?MOD944_13F:NUMBER", {100, 5450, 350, 170}, "13f", k944Face),
+    form_text("?MOD944_13F:LABEL", {450, 5450, 5150, 170}, "June", k944Face),
+    form_field("?MOD944_13F", {5700, 5450, 1700, 170}, "@n-15.2", k944Face, report::Align::Right),
+    form_rule("?MOD944_13F:UNDERLINE", {5700, 5630, 1700, 0}, 5),
+    form_text("?MOD944_13G:NUMBER", {100, 5750, 350, 170}, "13g", k944Face),
+    form_text("?MOD944_13G:LABEL", {450, 5750, 5150, 170}, "July", k944Face),
+    form_field("?MOD944_13G", {5700, 5750, 1700, 170}, "@n-15.2", k944Face, report::Align::Right),
+    form_rule("?MOD944_13G:UNDERLINE", {5700, 5930, 1700, 0}, 5),
+    form_text("?MOD944_13H:NUMBER", {100, 6050, 350, 170}, "13h", k944Face),
+    form_text("?MOD944_13H:LABEL", {450, 6050, 5150, 170}, "August", k944Face),
+    form_field("?MOD944_13H", {5700, 6050, 1700, 170}, "@n-15.2", k944Face, report::Align::Right),
+    form_rule("?MOD944_13H:UNDERLINE", {5700, 6230, 1700, 0}, 5),
+    form_text("?MOD944_15I:2:NUMBER", {100, 6350, 350, 170}, "13i", k944Face),
+    form_text("?MOD944_15I:2:LABEL", {450, 6350, 5150, 170}, "September", k944Face),
+    form_field("?MOD944_15I:2", {5700, 6350, 1700, 170}, "@n-15.2", k944Face, report::Align::Right),
+    form_rule("?MOD944_15I:2:UNDERLINE", {5700, 6530, 1700, 0}, 5),
+    form_text("?MOD944_13J:NUMBER", {100, 6650, 350, 170}, "13j", k944Face),
+    form_text("?MOD944_13J:LABEL", {450, 6650, 5150, 170}, "October", k944Face),
+    form_field("?MOD944_13J", {5700, 6650, 1700, 170}, "@n-15.2", k944Face, report::Align::Right),
+    form_rule("?MOD944_13J:UNDERLINE", {5700, 6830, 1700, 0}, 5),
+    form_text("?MOD944_13K:NUMBER", {100, 6950, 350, 170}, "13k", k944Face),
+    form_text("?MOD944_13K:LABEL", {450, 6950, 5150, 170}, "November", k944Face),
+    form_field("?MOD944_13K", {5700, 6950, 1700, 170}, "@n-15.2", k944Face, report::Align::Right),
+    form_rule("?MOD944_13K:UNDERLINE", {5700, 7130, 1700, 0}, 5),
+    form_text("?MOD944_13L:NUMBER", {100, 7250, 350, 170}, "13l", k944Face),
+    form_text("?MOD944_13L:LABEL", {450, 7250, 5150, 170}, "December", k944Face),
+    form_field("?MOD944_13L", {5700, 7250, 1700, 170}, "@n-15.2", k944Face, report::Align::Right),
+    form_rule("?MOD944_13L:UNDERLINE", {5700, 7430, 1700, 0}, 5),
+    form_text("?MOD944_13M:NUMBER", {100, 7550, 350, 170}, "13m", k944Face),
+    form_text("?MOD944_13M:LABEL", {450, 7550, 5150, 170}, "Total liability for year", k944Face),
+    form_field("?MOD944_13M", {5700, 7550, 1700, 170}, "@n-15.2", k944Face, report::Align::Right),
+    form_rule("?MOD944_13M:UNDERLINE", {5700, 7730, 1700, 0}, 5),
+    form_box("?MOD944_12APPLY:BOX", {2000, 3650, 160, 160}),
+    form_field("?MOD944_12APPLY", {2000, 3650, 160, 160}, "@s1", k944Face, report::Align::Center),
+    form_text("?MOD944_12APPLY:LABEL", {2220, 3650, 5230, 170}, "Apply to next return.", k944Face),
+    form_box("?MOD944_12REFUND:BOX", {4000, 3650, 160, 160}),
+    form_field("?MOD944_12REFUND", {4000, 3650, 160, 160}, "@s1", k944Face, report::Align::Center),
+    form_text("?MOD944_12REFUND:LABEL", {4220, 3650, 3230, 170}, "Send a refund.", k944Face),
+    form_box("?LESSTHAN2500:BOX", {200, 8000, 160, 160}),
+    form_field("?LESSTHAN2500", {200, 8000, 160, 160}, "@s1", k944Face, report::Align::Center),
+    form_text("?LESSTHAN2500:LABEL", {420, 8000, 6000, 170}, "Line 9 is less than $2,500.  Go to Part 3.",
+              k944Face),
+    form_box("?MONTHLY:BOX", {200, 8250, 160, 160}),
+    form_field("?MONTHLY", {200, 8250, 160, 160}, "@s1", k944Face, report::Align::Center),
+    form_text("?MONTHLY:LABEL", {420, 8250, 6000, 170}, "Line 9 is $2,500 or more.", k944Face),
+    form_field("?STRING202:2", {100, 10000, 2000, 170}, "", k944Face),
 };
-constexpr FormLine kPage3[] = {
-    {"15", "Qualified health plan expenses allocable to qualified sick leave wages", "?MOD944_15"},
-    {"16", "Qualified health plan expenses allocable to qualified family leave wages", "?MOD944_16"},
-    {"17", "Qualified wages for the employee retention credit", "?MOD944_17"},
-    {"18", "Qualified health plan expenses for the employee retention credit", "?MOD944_18"},
-    {"19", "Credit from Form 5884-C, line 11, for this year", "?MOD944_19"},
+constexpr FormItem k944Page3[] = {
+    form_field("?MODCOMPANYNAME:3", {100, 400, 3500, 170}, "@s40", k944Face),
+    form_field("?MODEMPLOYERID:2", {4000, 400, 2000, 170}, "@s20", k944Face),
+    form_box("?MODNOMORERETURNS:BOX", {200, 700, 160, 160}),
+    form_field("?MODNOMORERETURNS", {200, 700, 160, 160}, "@s1", k944Face, report::Align::Center),
+    form_text("?MODNOMORERETURNS:LABEL", {420, 700, 6000, 170},
+              "14  If your business has closed or you stopped paying wages", k944Face),
+    form_field("?MODFINALWAGEDATE", {5400, 700, 1200, 170}, "@d1B", k944Face),
+    form_text("?MOD944_15:NUMBER", {100, 1000, 350, 170}, "15", k944Face),
+    form_text("?MOD944_15:LABEL", {450, 1000, 5150, 170},
+              "Qualified health plan expenses allocable to qualified sick leave wages", k944Face),
+    form_field("?MOD944_15", {5700, 1000, 1700, 170}, "@n-15.2", k944Face, report::Align::Right),
+    form_rule("?MOD944_15:UNDERLINE", {5700, 1180, 1700, 0}, 5),
+    form_text("?MOD944_16:NUMBER", {100, 1300, 350, 170}, "16", k944Face),
+    form_text("?MOD944_16:LABEL", {450, 1300, 5150, 170},
+              "Qualified health plan expenses allocable to qualified family leave wages", k944Face),
+    form_field("?MOD944_16", {5700, 1300, 1700, 170}, "@n-15.2", k944Face, report::Align::Right),
+    form_rule("?MOD944_16:UNDERLINE", {5700, 1480, 1700, 0}, 5),
+    form_text("?MOD944_17:NUMBER", {100, 1600, 350, 170}, "17", k944Face),
+    form_text("?MOD944_17:LABEL", {450, 1600, 5150, 170}, "Qualified wages for the employee retention credit",
+              k944Face),
+    form_field("?MOD944_17", {5700, 1600, 1700, 170}, "@n-15.2", k944Face, report::Align::Right),
+    form_rule("?MOD944_17:UNDERLINE", {5700, 1780, 1700, 0}, 5),
+    form_text("?MOD944_18:NUMBER", {100, 1900, 350, 170}, "18", k944Face),
+    form_text("?MOD944_18:LABEL", {450, 1900, 5150, 170},
+              "Qualified health plan expenses for the employee retention credit", k944Face),
+    form_field("?MOD944_18", {5700, 1900, 1700, 170}, "@n-15.2", k944Face, report::Align::Right),
+    form_rule("?MOD944_18:UNDERLINE", {5700, 2080, 1700, 0}, 5),
+    form_text("?MOD944_19:NUMBER", {100, 2200, 350, 170}, "19", k944Face),
+    form_text("?MOD944_19:LABEL", {450, 2200, 5150, 170}, "Credit from Form 5884-C, line 11, for this year",
+              k944Face),
+    form_field("?MOD944_19", {5700, 2200, 1700, 170}, "@n-15.2", k944Face, report::Align::Right),
+    form_rule("?MOD944_19:UNDERLINE", {5700, 2380, 1700, 0}, 5),
+    form_text("?PART4", {100, 2450, 7000, 170}, "Part 4: May we speak with your third-party designee?",
+              k944Face),
+    form_box("?THIRDPARTYYES:BOX", {200, 2700, 160, 160}),
+    form_field("?THIRDPARTYYES", {200, 2700, 160, 160}, "@s1", k944Face, report::Align::Center),
+    form_text("?THIRDPARTYYES:LABEL", {420, 2700, 6000, 170}, "Yes. Designee's name", k944Face),
+    form_box("?DESIGNEENO:BOX", {200, 2950, 160, 160}),
+    form_field("?DESIGNEENO", {200, 2950, 160, 160}, "@s1", k944Face, report::Align::Center),
+    form_text("?DESIGNEENO:LABEL", {420, 2950, 6000, 170}, "No.", k944Face),
+    form_field("?DESIGNEENAME", {2500, 2700, 3000, 170}, "@s50", k944Face),
+    form_text("?DP:LABEL", {1500, 2950, 1600, 170}, "Personal Identification Number", k944Face),
+    form_box("?DP1:BOX", {3200, 2930, 180, 200}),
+    form_field("?DP1", {3200, 2940, 180, 180}, "@s1", k944Face, report::Align::Center),
+    form_box("?DP2:BOX", {3400, 2930, 180, 200}),
+    form_field("?DP2", {3400, 2940, 180, 180}, "@s1", k944Face, report::Align::Center),
+    form_box("?DP3:BOX", {3600, 2930, 180, 200}),
+    form_field("?DP3", {3600, 2940, 180, 180}, "@s1", k944Face, report::Align::Center),
+    form_box("?DP4:BOX", {3800, 2930, 180, 200}),
+    form_field("?DP4", {3800, 2940, 180, 180}, "@s1", k944Face, report::Align::Center),
+    form_box("?DP5:BOX", {4000, 2930, 180, 200}),
+    form_field("?DP5", {4000, 2940, 180, 180}, "@s1", k944Face, report::Align::Center),
+    form_text("?PART5", {100, 3200, 7000, 170}, "Part 5: Sign here.", k944Face),
+    form_text("?SIGNER:NAMELABEL", {200, 3400, 1300, 170}, "Print your name here", k944Face),
+    form_text("?SIGNER:TITLELABEL", {4300, 3400, 1200, 170}, "Print your title here", k944Face),
+    form_text("?SIGNER:DATELABEL", {200, 3650, 1300, 170}, "Date", k944Face),
+    form_text("?SIGNER:PHONELABEL", {4300, 3650, 1200, 170}, "Best daytime phone", k944Face),
+    form_field("?PRINTEDNAMETITLE", {1550, 3400, 2650, 170}, "@s100", k944Face),
+    form_field("?PRINTEDTITLE", {5550, 3400, 1850, 170}, "@s100", k944Face),
+    form_field("?DATESIGNED", {1550, 3650, 1500, 170}, "@d1b", k944Face),
+    form_field("?SIGNERPHONE", {5550, 3650, 1500, 170}, "@s14", k944Face),
+    form_text("?PAID", {100, 4100, 7000, 170}, "Paid Preparer Use Only", k944Face),
+    form_box("?PAID:BOX", {100, 4300, 7300, 1200}),
+    form_field("?STRING202:3", {100, 10000, 2000, 170}, "", k944Face),
+};
+constexpr FormItem k944Page4[] = {
+    form_text("?BLANK", {2500, 5000, 3000, 200}, "This page intentionally left blank", k944Face),
+};
+constexpr FormItem k944Voucher[] = {
+    form_field("?MODYEAR:2", {6500, 80, 800, 220}, "@n_4", k944Face),
+    form_text("?VOUCHER:EIN", {100, 600, 3000, 170}, "1  Enter your employer identification number (EIN).",
+              k944Face),
+    form_box("?VOUCHER:EINBOX", {3200, 580, 2500, 220}),
+    form_text("?VOUCHER:AMOUNT", {100, 900, 3000, 170}, "2  Enter the amount of your payment.", k944Face),
+    form_box("?VOUCHER:AMOUNTBOX", {3200, 880, 2500, 220}),
+    form_text("?VOUCHER:NAME", {100, 1200, 4000, 170}, "3  Enter your business name and address.", k944Face),
+    form_box("?VOUCHER:NAMEBOX", {100, 1450, 7300, 1200}),
 };
 
 class Print944 final : public FederalFormReport {
@@ -78,94 +369,11 @@ class Print944 final : public FederalFormReport {
 
   protected:
     void add_pages(report::ReportLayout& l) override {
-        FederalForms& g = Forms();
-        Form944Figures& f = g.f944;
-        auto text = [](auto& field) { return [&field] { return Value(field.clip()); }; };
-        auto footer = [this](report::Band& b, const char* name) {
-            b.field(name, {100, kFormPageHeight - 250, 2000, 170}, "", [this] { return Value(footer_); });
-        };
-
-        report::Band& p1 = FormPage(l, "?PAGE1", "Form 944 for");
-        p1.field("?MODYEAR", {1300, 80, 800, 220}, "@N_4",
-                 [&g] { return Value(static_cast<long long>(g.ModYear)); });
-        p1.string("?EIN:LABEL", {100, 450, 1900, 170}, "Employer identification number (EIN)");
-        AddCharacterBoxes(p1, "?TAXID", 9, 2100, 430);
-        p1.field("?MODCOMPANYNAME", {1700, 700, 3500, 170}, "@s40", text(g.ModCompanyName));
-        p1.field("?MODTRADENAME", {1700, 900, 3500, 170}, "@s40", text(g.ModTradeName));
-        p1.field("?MODADDRESS", {1700, 1100, 3000, 170}, "@s50", text(g.ModAddress));
-        p1.field("?MODADDRESS2", {4800, 1100, 2500, 170}, "@s50", text(g.ModAddress2));
-        p1.field("?MODCITY", {1700, 1300, 2500, 170}, "@s30", text(g.ModCity));
-        p1.field("?MODSTATE", {4300, 1300, 300, 170}, "@s2", text(g.ModState));
-        p1.field("?MODZIP", {4700, 1300, 1000, 170}, "@s10", text(g.ModZip));
-        for (const auto& [name, label] :
-             {std::pair{"?NAME:LABEL", "Name (not your trade name)"},
-              std::pair{"?TRADE:LABEL", "Trade name (if any)"}, std::pair{"?ADDRESS:LABEL", "Address"},
-              std::pair{"?CITY:LABEL", "City"}})
-            p1.string(name,
-                      {100,
-                       700 + 200 * (std::string(name) == "?TRADE:LABEL"     ? 1
-                                    : std::string(name) == "?ADDRESS:LABEL" ? 2
-                                    : std::string(name) == "?CITY:LABEL"    ? 3
-                                                                            : 0),
-                       1500, 170},
-                      label);
-        // Lines 1 and 2, line 3's box on a row of its own, then lines 4a to 8d.
-        AddFormLines(p1, std::span(kPage1).first(2), 1650, 340, "@n-15.2");
-        AddMarkBox(
-            p1, "?MOD944_3", 200, 1650 + 2 * 340,
-            "3  If no wages, tips, and other compensation are subject to social security or Medicare tax");
-        AddFormLines(p1, std::span(kPage1).subspan(2), 1650 + 3 * 340, 340, "@n-15.2");
-        footer(p1, "?STRING202");
-
-        report::Band& p2 = FormPage(l, "?PAGE2", "Form 944 (page 2)");
-        p2.field("?MODCOMPANYNAME:2", {100, 400, 3500, 170}, "@s40", text(g.ModCompanyName));
-        p2.field("?MODEMPLOYERID", {4000, 400, 2000, 170}, "@s20", text(g.ModEmployerID));
-        AddFormLines(p2, kPage2, 650, 300, "@n-15.2");
-        AddMarkBox(p2, "?MOD944_12APPLY", 2000, 650 + 10 * 300, "Apply to next return.");
-        AddMarkBox(p2, "?MOD944_12REFUND", 4000, 650 + 10 * 300, "Send a refund.");
-        AddMarkBox(p2, "?LESSTHAN2500", 200, 8000, "Line 9 is less than $2,500.  Go to Part 3.");
-        AddMarkBox(p2, "?MONTHLY", 200, 8250, "Line 9 is $2,500 or more.");
-        footer(p2, "?STRING202:2");
-
-        report::Band& p3 = FormPage(l, "?PAGE3", "Form 944 (page 3)");
-        p3.field("?MODCOMPANYNAME:3", {100, 400, 3500, 170}, "@s40", text(g.ModCompanyName));
-        p3.field("?MODEMPLOYERID:2", {4000, 400, 2000, 170}, "@s20", text(g.ModEmployerID));
-        AddMarkBox(p3, "?MODNOMORERETURNS", 200, 700,
-                   "14  If your business has closed or you stopped paying wages");
-        p3.field("?MODFINALWAGEDATE", {5400, 700, 1200, 170}, "@d1B",
-                 [&f] { return Value(static_cast<long long>(f.FinalWageDate)); });
-        AddFormLines(p3, kPage3, 1000, 300, "@n-15.2");
-        p3.string("?PART4", {100, 2450, 7000, 170}, "Part 4: May we speak with your third-party designee?");
-        AddMarkBox(p3, "?THIRDPARTYYES", 200, 2700, "Yes. Designee's name");
-        AddMarkBox(p3, "?DESIGNEENO", 200, 2950, "No.");
-        p3.field("?DESIGNEENAME", {2500, 2700, 3000, 170}, "@s50", text(g.DesigneeName));
-        p3.string("?DP:LABEL", {1500, 2950, 1600, 170}, "Personal Identification Number");
-        AddCharacterBoxes(p3, "?DP", 5, 3200, 2930);
-        p3.string("?PART5", {100, 3200, 7000, 170}, "Part 5: Sign here.");
-        const SignerPlaces signer = AddSignerCaptions(p3, 3400);
-        p3.field("?PRINTEDNAMETITLE", signer.name, "@s100", text(g.PrintedNameTitle));
-        p3.field("?PRINTEDTITLE", signer.title, "@s100", text(f.PrintedTitle));
-        p3.field("?DATESIGNED", signer.date, "@d1b",
-                 [&g] { return Value(static_cast<long long>(g.DateSigned)); });
-        p3.field("?SIGNERPHONE", signer.phone, "@s14", text(g.SignerPhone));
-        p3.string("?PAID", {100, 4100, 7000, 170}, "Paid Preparer Use Only");
-        p3.box("?PAID:BOX", {100, 4300, 7300, 1200}, report::kBlack);
-        footer(p3, "?STRING202:3");
-
-        report::Band& p4 = FormPage(l, "?PAGE4", "");
-        p4.string("?BLANK", {2500, 5000, 3000, 200}, "This page intentionally left blank");
-
-        report::Band& v = FormPage(l, "?VOUCHER", "Form 944-V, Payment Voucher");
-        v.field("?MODYEAR:2", {6500, 80, 800, 220}, "@n_4",
-                [&g] { return Value(static_cast<long long>(g.ModYear)); });
-        v.string("?VOUCHER:EIN", {100, 600, 3000, 170},
-                 "1  Enter your employer identification number (EIN).");
-        v.box("?VOUCHER:EINBOX", {3200, 580, 2500, 220}, report::kBlack);
-        v.string("?VOUCHER:AMOUNT", {100, 900, 3000, 170}, "2  Enter the amount of your payment.");
-        v.box("?VOUCHER:AMOUNTBOX", {3200, 880, 2500, 220}, report::kBlack);
-        v.string("?VOUCHER:NAME", {100, 1200, 4000, 170}, "3  Enter your business name and address.");
-        v.box("?VOUCHER:NAMEBOX", {100, 1450, 7300, 1200}, report::kBlack);
-
+        core::draw_form(FormPage(l, "?PAGE1", "Form 944 for"), k944Page1);
+        core::draw_form(FormPage(l, "?PAGE2", "Form 944 (page 2)"), k944Page2);
+        core::draw_form(FormPage(l, "?PAGE3", "Form 944 (page 3)"), k944Page3);
+        core::draw_form(FormPage(l, "?PAGE4", ""), k944Page4);
+        core::draw_form(FormPage(l, "?VOUCHER", "Form 944-V, Payment Voucher"), k944Voucher);
         bind_values(l);
     }
 
@@ -241,6 +449,27 @@ class Print944 final : public FederalFormReport {
         use("?LESSTHAN2500", [this] { return Value(less_); });
         use("?MONTHLY", [this] { return Value(more_); });
         use("?DESIGNEENO", [this] { return Value(no_); });
+        const auto year = [&g] { return Value(static_cast<long long>(g.ModYear)); };
+        use("?MODYEAR", year);
+        use("?MODYEAR:2", year);
+        for (const char* name : {"?MODCOMPANYNAME", "?MODCOMPANYNAME:2", "?MODCOMPANYNAME:3"})
+            use(name, mark(g.ModCompanyName));
+        use("?MODTRADENAME", mark(g.ModTradeName));
+        use("?MODADDRESS", mark(g.ModAddress));
+        use("?MODADDRESS2", mark(g.ModAddress2));
+        use("?MODCITY", mark(g.ModCity));
+        use("?MODSTATE", mark(g.ModState));
+        use("?MODZIP", mark(g.ModZip));
+        use("?MODEMPLOYERID", mark(g.ModEmployerID));
+        use("?MODEMPLOYERID:2", mark(g.ModEmployerID));
+        use("?MODFINALWAGEDATE", [&f] { return Value(static_cast<long long>(f.FinalWageDate)); });
+        use("?DESIGNEENAME", mark(g.DesigneeName));
+        use("?PRINTEDNAMETITLE", mark(g.PrintedNameTitle));
+        use("?PRINTEDTITLE", mark(f.PrintedTitle));
+        use("?DATESIGNED", [&g] { return Value(static_cast<long long>(g.DateSigned)); });
+        use("?SIGNERPHONE", mark(g.SignerPhone));
+        for (const char* name : {"?STRING202", "?STRING202:2", "?STRING202:3"})
+            use(name, [this] { return Value(footer_); });
     }
 
     std::string footer_, less_, more_, no_;
