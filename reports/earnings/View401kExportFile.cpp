@@ -12,6 +12,7 @@
 #include <unordered_map>
 
 #include "core/AccessRights.h"
+#include "core/Box12Codes.h"
 #include "core/EmployeeWalk.h"
 #include "core/ProcedureRegistration.h"
 #include "platform/data/errors.h"
@@ -245,9 +246,10 @@ void add_paycheck(const PRLimitsRecord& def, const Lookups401k& lookups, Style1R
     const auto add_deduction = [&] {
         const auto ded = lookups.deductions.find(PRTRD.DEDNUMBER);
         if (ded == lookups.deductions.end()) return;
-        const std::string& code = ded->second.box12;
-        if (code == "D" || code == "AA") {
-            const bool pretax = code == "D";
+        const core::Box12Code* code = core::FindBox12Code(ded->second.box12);
+        const core::Plan401k plan = code ? code->plan_401k : core::Plan401k::No;
+        if (plan != core::Plan401k::No) {
+            const bool pretax = plan == core::Plan401k::Pretax;
             (pretax ? a.pretax : a.roth) = (pretax ? a.pretax : a.roth) + PRTRD.AMOUNT;
             (pretax ? b.pretax : b.roth) = (pretax ? b.pretax : b.roth) + PRTRD.AMOUNT;
             if (pretax)
