@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "core/Box12Codes.h"
 #include "core/W2YearRows.h"
 #include "platform/data/file_manager.h"
 #include "platform/data/globals.h"
@@ -168,10 +169,9 @@ W2Boxes ComputeW2Boxes(const W2Options& o, const Decimal& ss_wage_base,
     std::stable_sort(kept.begin(), kept.end(), by_code);
     b.box12 = std::move(computed);
     b.box12.insert(b.box12.end(), kept.begin(), kept.end());
-    static constexpr std::string_view kDeferrals[] = {"D", "E", "F", "H", "S", "AA", "BB"};
     b.retirement_plan = std::any_of(b.box12.begin(), b.box12.end(), [](const W2Box12& e) {
-        return !e.amount.is_zero() &&
-               std::find(std::begin(kDeferrals), std::end(kDeferrals), e.code) != std::end(kDeferrals);
+        const Box12Code* code = FindBox12Code(e.code);
+        return !e.amount.is_zero() && code && code->retirement_plan;
     });
 
     const Decimal no_limit = Decimal::from_text("999999.99");

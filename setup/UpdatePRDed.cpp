@@ -2,8 +2,10 @@
 // kind; a changed description is carried into the saved "Earnings Detail" definitions.
 #include <array>
 #include <string>
+#include <vector>
 
 #include "core/AccessRights.h"
+#include "core/Box12Codes.h"
 #include "core/ProcedureRegistration.h"
 #include "platform/data/globals.h"
 #include "platform/data/records/APBATCH.h"
@@ -24,36 +26,18 @@ namespace {
 using namespace framework;
 using K = ControlKind;
 
-constexpr std::array<const char*, 29> w2_codes{"None",
-                                               "A",
-                                               "B",
-                                               "C",
-                                               "D  401(k)",
-                                               "E  403(b)",
-                                               "F  408(k)(6)",
-                                               "G  457(b)",
-                                               "H  501(c)(18)(D)",
-                                               "J  Nontaxable sick pay",
-                                               "K",
-                                               "L",
-                                               "M",
-                                               "N",
-                                               "P",
-                                               "Q",
-                                               "R  MSA",
-                                               "S  408(p)",
-                                               "T",
-                                               "V",
-                                               "W  HSA",
-                                               "Y",
-                                               "Z",
-                                               "AA Roth 401(k)",
-                                               "BB Roth 403(b)",
-                                               "DD Health Coverage",
-                                               "EE Roth 457(b)",
-                                               "FF Health Reimbursement",
-                                               "Box 14 - Description:"};
 constexpr const char* box14 = "Box 14 - Description:";
+
+// The W-2 list of both drops: "None", the box 12 codes, and Box 14.
+const std::vector<std::string>& w2_codes() {
+    static const std::vector<std::string> list = [] {
+        std::vector<std::string> out{"None"};
+        for (std::size_t i = 0; i < core::kBox12CodeCount; ++i) out.emplace_back(core::Box12ListEntry(i));
+        out.emplace_back(box14);
+        return out;
+    }();
+    return list;
+}
 
 constexpr std::array<const char*, 5> types{"Flat Amount", "Percent of Gross", "Percent of Main Gross",
                                            "Percent of Net", "Amount per Hour"};
@@ -131,15 +115,15 @@ constexpr std::array<Lookup, 10> lookups{{
 
 std::string w2_encode(const std::string& text) {
     if (text == "None") return {};
-    for (const char* two : {"AA", "BB", "DD", "EE", "FF"})
-        if (text.rfind(two, 0) == 0) return two;
+    for (const core::Box12Code& c : core::kBox12Codes)
+        if (c.code.size() == 2 && text.starts_with(c.code)) return std::string(c.code);
     if (text.rfind("Box 14", 0) == 0) return "14";
     return text.substr(0, 1);
 }
 
 std::string w2_decode(const std::string& code) {
     if (code.empty()) return "None";
-    for (const char* entry : w2_codes)
+    for (const std::string& entry : w2_codes())
         if (w2_encode(entry) == code) return entry;
     return code;
 }
@@ -262,7 +246,7 @@ class UpdatePRDed final : public CodeDictionaryForm {
     void add_w2_drop(const std::string& name, const std::string& parent) {
         add(K::Prompt, name + ":PROMPT", "W2 Box 12/14 Type", parent);
         add(K::DropList, name, {}, parent);
-        for (const char* entry : w2_codes) control(name).items.push_back({entry, Value(std::string(entry))});
+        for (const std::string& entry : w2_codes()) control(name).items.push_back({entry, Value(entry)});
     }
     void add_exemptions(const std::string& suffix, const std::string& parent) {
         add(K::Group, "?EXEMPTGROUP" + suffix,

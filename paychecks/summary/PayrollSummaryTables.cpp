@@ -109,21 +109,21 @@ void PayrollSummary::gather() {
     std::unordered_map<std::int32_t, std::size_t> at;
     auto& trans = Access_PRTrans();
     // What the selection and the tables take of each paycheck.
-    const data::FieldsRead paycheck_fields(
-        trans, {"TransID", "PeriodEndDate", "CheckDate", "FPPosted", "FPPaid", "Voided", "GrossPay", "NetPay",
-                "RegHours", "OvtHours", "PremiumHours", "Federal", "SSWithheld", "SSAccrued", "MCWithheld",
-                "MCAccrued", "FedUnemp", "PostedJournalNo"});
+    std::vector<std::string_view> read = {"TransID",  "PeriodEndDate", "CheckDate",
+                                          "FPPosted", "FPPaid",        "Voided"};
+    for (const FederalColumn& c : kFederalColumns) read.push_back(c.field);
+    read.push_back("PostedJournalNo");
+    const data::FieldsRead paycheck_fields(trans, read);
     trans.Set();
     while (trans.Next() == data::Level::Benign)
         if (selects()) {
             at.emplace(PRTR.TransID, checks.size());
-            checks.push_back(
-                {PRTR.TransID,
-                 PRTR.PostedJournalNo,
-                 PRTR.PeriodEndDate,
-                 PRTR.CheckDate,
-                 {PRTR.GrossPay, PRTR.NetPay, PRTR.RegHours, PRTR.OvtHours, PRTR.PremiumHours, PRTR.Federal,
-                  PRTR.SSWithheld, PRTR.SSAccrued, PRTR.MCWithheld, PRTR.MCAccrued, PRTR.FedUnemp}});
+            Paycheck& c = checks.emplace_back();
+            c.trans = PRTR.TransID;
+            c.journal = PRTR.PostedJournalNo;
+            c.period_end = PRTR.PeriodEndDate;
+            c.check_date = PRTR.CheckDate;
+            for (std::size_t i = 0; i < kFederalAmounts; ++i) c.figures[i] = PRTR.*kFederalColumns[i].amount;
         }
     selected_ = static_cast<std::int64_t>(checks.size());
     std::vector<std::vector<DeductionRow>> deductions(checks.size());
@@ -258,7 +258,7 @@ void PayrollSummary::add_paycheck(const RowDates& d, const FederalFigures& figur
         journals_.push_back(line);
     }
     FederalFigures& amounts = journals_[it->second].amounts;
-    for (int i = 0; i < kFederalAmounts; ++i) {
+    for (std::size_t i = 0; i < kFederalAmounts; ++i) {
         amounts[i] += figures[i];
         totals_[i] += figures[i];
     }
@@ -388,6 +388,10 @@ void PayrollSummary::add_summary(const std::string& category, const std::string&
 }
 
 void PayrollSummary::make_federal_summary() {
+    constexpr std::size_t kFedTax = federal_column("FEDTAX"), kSSDeducted = federal_column("SSDEDUCTED"),
+                          kSSAccrued = federal_column("SSACCRUED"),
+                          kMCDeducted = federal_column("MCDEDUCTED"),
+                          kMCAccrued = federal_column("MCACCRUED"), kFedUnemp = federal_column("FEDUNEMP");
     for (const JournalLine& j : journals_) {
         const FederalFigures& a = j.amounts;
         if (!a[kFedTax].is_zero()) add_summary("Federal", "Federal Income Tax", a[kFedTax]);

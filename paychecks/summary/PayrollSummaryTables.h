@@ -8,30 +8,53 @@
 #include <map>
 #include <span>
 #include <string>
+#include <string_view>
 #include <tuple>
 #include <vector>
 
+#include "platform/data/records/PRTrans.h"
+#include "platform/report/report_types.h"
 #include "platform/runtime/datetime.h"
 #include "platform/runtime/decimal.h"
 
 namespace qal::paychecks::summary {
 
-// The federal amounts of a journal line (and of the totals), in print order.
-enum FederalAmount {
-    kGross,
-    kNet,
-    kRegHours,
-    kOvtHours,
-    kPremHours,
-    kFedTax,
-    kSSDeducted,
-    kSSAccrued,
-    kMCDeducted,
-    kMCAccrued,
-    kFedUnemp,
-    kFederalAmounts
+// One federal amount of a journal line (and of the totals), in print order: the paycheck field
+// it sums, its controls (?FEDHEADER:, ?PPQ: and ?TOTAL before the name), where it prints and its
+// heading. Neighbouring columns of one group share a heading over them.
+struct FederalColumn {
+    const char* field;
+    DecimalField<15, 2> PRTransRecord::*amount;
+    const char* name;
+    report::Mils x, width;
+    const char* picture;  // a journal's hours and taxes, like the year's, run to millions
+    const char* heading;
+    const char* group = "";
 };
+inline constexpr FederalColumn kFederalColumns[] = {
+    {"GrossPay", &PRTransRecord::GrossPay, "GROSSPAY", 1333, 700, "@n-15.2b", "Gross Pay"},
+    {"NetPay", &PRTransRecord::NetPay, "NETPAY", 2042, 700, "@n-15.2b", "Net Pay"},
+    {"RegHours", &PRTransRecord::RegHours, "REGHOURS", 2750, 500, "@n-13.2b", "Reg Hrs"},
+    {"OvtHours", &PRTransRecord::OvtHours, "OVTHOURS", 3271, 500, "@n-13.2b", "Ovt Hrs"},
+    {"PremiumHours", &PRTransRecord::PremiumHours, "PREMHOURS", 3792, 500, "@n-13.2b", "Prem Hrs"},
+    {"Federal", &PRTransRecord::Federal, "FEDTAX", 4312, 500, "@n-13.2b", "Fed Tax"},
+    {"SSWithheld", &PRTransRecord::SSWithheld, "SSDEDUCTED", 4833, 500, "@n-13.2b", "Employee",
+     "Social Security"},
+    {"SSAccrued", &PRTransRecord::SSAccrued, "SSACCRUED", 5354, 500, "@n-13.2b", "Employer",
+     "Social Security"},
+    {"MCWithheld", &PRTransRecord::MCWithheld, "MCDEDUCTED", 5875, 500, "@n-13.2b", "Employee", "Medicare"},
+    {"MCAccrued", &PRTransRecord::MCAccrued, "MCACCRUED", 6396, 500, "@n-13.2b", "Employer", "Medicare"},
+    {"FedUnemp", &PRTransRecord::FedUnemp, "FEDUNEMP", 6875, 500, "@n-13.2b", "FUTA"},
+};
+inline constexpr std::size_t kFederalAmounts = std::size(kFederalColumns);
 using FederalFigures = std::array<Decimal, kFederalAmounts>;
+
+// The place of a column in the figures, by its name.
+consteval std::size_t federal_column(std::string_view name) {
+    for (std::size_t i = 0; i < kFederalAmounts; ++i)
+        if (kFederalColumns[i].name == name) return i;
+    throw "no such federal column";
+}
 
 // Where a row of the tables comes from: the journal and the dates of the paycheck that made it.
 struct RowDates {

@@ -1,7 +1,9 @@
 #include "paychecks/summary/PrintPayrollSummaryReport.h"
 
 #include <algorithm>
+#include <cctype>
 #include <optional>
+#include <string_view>
 
 #include "core/ProcedureRegistration.h"
 #include "core/ReportRun.h"
@@ -61,25 +63,12 @@ std::string limit_date(Day d) {
     return clip(format_date(d, "@d01"));
 }
 
-struct FederalColumn {
-    const char* name;
-    Mils x;
-    const char* heading;
-};
-// The journal line's amounts, left to right (FederalAmount order).
-constexpr FederalColumn kFederalColumns[kFederalAmounts] = {
-    {"GROSSPAY", 1333, "Gross Pay"},  {"NETPAY", 2042, "Net Pay"},     {"REGHOURS", 2750, "Reg Hrs"},
-    {"OVTHOURS", 3271, "Ovt Hrs"},    {"PREMHOURS", 3792, "Prem Hrs"}, {"FEDTAX", 4312, "Fed Tax"},
-    {"SSDEDUCTED", 4833, "Employee"}, {"SSACCRUED", 5354, "Employer"}, {"MCDEDUCTED", 5875, "Employee"},
-    {"MCACCRUED", 6396, "Employer"},  {"FEDUNEMP", 6875, "FUTA"},
-};
-
-// A journal's hours and taxes, like the year's, run to millions.
-const char* federal_picture(int i) {
-    return i < kRegHours ? "@n-15.2b" : "@n-13.2b";
-}
-Mils federal_width(int i) {
-    return i < kRegHours ? 700 : 500;
+// The heading over a group of federal columns: its control's name.
+std::string group_name(std::string_view group) {
+    std::string out;
+    for (const char c : group)
+        if (c != ' ') out += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return out;
 }
 
 }  // namespace
@@ -190,14 +179,22 @@ report::ReportLayout PrintPayrollSummaryReport::layout() {
     header.string("?FEDHEADER:JOURNALNO", {10, 760, 500, kText}, "Journal No");
     header.string("?FEDHEADER:PERIODEND", {531, 760, 450, kText}, "Period End");
     header.string("?FEDHEADER:PAID", {1000, 760, 300, kText}, "Paid");
-    for (int i = 0; i < kFederalAmounts; ++i)
-        header
-            .string(std::string("?FEDHEADER:") + kFederalColumns[i].name,
-                    {kFederalColumns[i].x, 760, federal_width(i), kText}, kFederalColumns[i].heading)
+    for (const FederalColumn& c : kFederalColumns)
+        header.string(std::string("?FEDHEADER:") + c.name, {c.x, 760, c.width, kText}, c.heading)
             .aligned(Align::Right);
-    header.string("?FEDHEADER:SOCIALSECURITY", {4833, 640, 1021, kText}, "Social Security")
-        .aligned(Align::Center);
-    header.string("?FEDHEADER:MEDICARE", {5875, 640, 1021, kText}, "Medicare").aligned(Align::Center);
+    // A group's heading spans its columns.
+    for (std::size_t i = 0; i < kFederalAmounts;) {
+        const FederalColumn& first = kFederalColumns[i];
+        std::size_t end = i + 1;
+        while (end < kFederalAmounts && kFederalColumns[end].group == std::string_view(first.group)) ++end;
+        const FederalColumn& last = kFederalColumns[end - 1];
+        i = end;
+        if (*first.group == '\0') continue;
+        header
+            .string("?FEDHEADER:" + group_name(first.group),
+                    {first.x, 640, last.x + last.width - first.x, kText}, first.group)
+            .aligned(Align::Center);
+    }
     header.string("?SUMMARYHEADER:CATEGORY", {0, 760, 1000, kText}, "Category").hide = true;
     header.string("?SUMMARYHEADER:AMOUNT", {1833, 760, 600, kText}, "Amount").hide = true;
     header.line("?HEADERRULE", {0, 930, 7500, 0});
@@ -209,15 +206,15 @@ report::ReportLayout PrintPayrollSummaryReport::layout() {
     fed.field("?PPQ:DATEPAID", {1000, 0, 450, kText}, "@d01b", [this] { return Value(journal_->paid); });
     report::Band& fed_total = l.detail("?FEDERALTOTAL", kLine + 60);
     fed_total.line("?FEDTOTALRULE", {1333, 20, 6042, 0});
-    for (int i = 0; i < kFederalAmounts; ++i) {
+    for (std::size_t i = 0; i < kFederalAmounts; ++i) {
         const FederalColumn& c = kFederalColumns[i];
         // A journal's and a year's figures run to millions: a smaller face keeps them in the columns.
-        fed.field(std::string("?PPQ:") + c.name, {c.x, 0, federal_width(i), kText}, federal_picture(i),
+        fed.field(std::string("?PPQ:") + c.name, {c.x, 0, c.width, kText}, c.picture,
                   [this, i] { return Value(journal_->amounts[i]); })
             .aligned(Align::Right)
             .with_font({"Arial Narrow", 7, report::kBlack, 0});
         fed_total
-            .field(std::string("?TOTAL") + c.name, {c.x, 60, federal_width(i), kText}, federal_picture(i),
+            .field(std::string("?TOTAL") + c.name, {c.x, 60, c.width, kText}, c.picture,
                    [this, i] { return Value(tables_->federal_totals()[i]); })
             .aligned(Align::Right)
             .with_font({"Arial Narrow", 7, report::kBlack, 0});
@@ -346,9 +343,15 @@ report::ReportLayout PrintPayrollSummaryReport::layout() {
 
 std::vector<std::string> PrintPayrollSummaryReport::export_headings() {
     if (PRLIM.GENERAL == 1) return {"Category\t\t\t\tAmount"};
-    std::string cells = "Journal No\tPeriod End\tPaid";
-    for (const FederalColumn& c : kFederalColumns) cells += std::string("\t") + c.heading;
-    return {"\t\t\t\t\t\t\t\t\tSocial Security\t\tMedicare", cells};
+    std::string cells = "Journal No\tPeriod End\tPaid", over = "\t\t";
+    for (std::size_t i = 0; i < kFederalAmounts; ++i) {
+        const FederalColumn& c = kFederalColumns[i];
+        cells += std::string("\t") + c.heading;
+        const bool starts = i == 0 || kFederalColumns[i - 1].group != std::string_view(c.group);
+        over += std::string("\t") + (starts ? c.group : "");
+    }
+    over.erase(over.find_last_not_of('\t') + 1);
+    return {over, cells};
 }
 
 void PrintPayrollSummaryReport::start_definition() {

@@ -12,6 +12,7 @@
 #include <unordered_map>
 
 #include "core/AccessRights.h"
+#include "core/Box12Codes.h"
 #include "core/EmployeeWalk.h"
 #include "core/ProcedureRegistration.h"
 #include "core/SsnText.h"
@@ -240,9 +241,10 @@ void add_paycheck(const PRLimitsRecord& def, const Lookups401k& lookups, Style1R
     const auto add_deduction = [&] {
         const auto ded = lookups.deductions.find(PRTRD.DEDNUMBER);
         if (ded == lookups.deductions.end()) return;
-        const std::string& code = ded->second.box12;
-        if (code == "D" || code == "AA") {
-            const bool pretax = code == "D";
+        const core::Box12Code* code = core::FindBox12Code(ded->second.box12);
+        const core::Plan401k plan = code ? code->plan_401k : core::Plan401k::No;
+        if (plan != core::Plan401k::No) {
+            const bool pretax = plan == core::Plan401k::Pretax;
             (pretax ? a.pretax : a.roth) = (pretax ? a.pretax : a.roth) + PRTRD.AMOUNT;
             (pretax ? b.pretax : b.roth) = (pretax ? b.pretax : b.roth) + PRTRD.AMOUNT;
             if (pretax)
@@ -433,7 +435,7 @@ bool Build401kRows(Export401kRows& rows, std::int64_t one_pass_from) {
     return true;
 }
 
-// ----- the file's fields, one table per layout -----
+// ----- the columns of the file and of the window's lists, one table per layout -----
 
 namespace {
 
@@ -456,83 +458,177 @@ std::string rate_field(const Decimal& v) {
     return trim(format(v, "@n-18.2b"));
 }
 
+std::string list_rate(const Decimal& v) {
+    return v == Decimal(0) ? std::string() : trim(format(v, "@n7.2")) + "%";
+}
+
+// One column of a layout: the file's field under its header, and the window's list column
+// (an empty heading keeps it at zero width).
 template <typename Row>
-struct FileField {
+struct Column {
     const char* header;
+    const char* heading;
+    const char* picture;
+    int width;
     std::string (*text)(const Row&);
+    Value (*value)(const Row&);
 };
 
-using F1 = FileField<Style1Row>;
-constexpr F1 kStyle1Fields[] = {
-    {"Plan Number", [](const Style1Row& r) { return r.plan; }},
-    {"Social Security Number", [](const Style1Row& r) { return r.ssn; }},
-    {"Pay Date", [](const Style1Row& r) { return date_field(r.pay_date); }},
-    {"Employee Last Name", [](const Style1Row& r) { return r.last; }},
-    {"Employee First Name", [](const Style1Row& r) { return r.first; }},
-    {"Gender", [](const Style1Row& r) { return r.gender; }},
-    {"Birth Date", [](const Style1Row& r) { return date_field(r.birth); }},
-    {"Original Hire Date", [](const Style1Row& r) { return date_field(r.hire); }},
-    {"Termination Date", [](const Style1Row& r) { return date_field(r.termination); }},
-    {"Rehire Date", [](const Style1Row& r) { return date_field(r.rehire); }},
-    {"Address Line 1", [](const Style1Row& r) { return r.address1; }},
-    {"Address Line 2", [](const Style1Row& r) { return r.address2; }},
-    {"City", [](const Style1Row& r) { return r.city; }},
-    {"State Code", [](const Style1Row& r) { return r.state; }},
-    {"Zip Code", [](const Style1Row& r) { return r.zip; }},
-    {"Marital Status", [](const Style1Row& r) { return r.marital; }},
-    {"Division", [](const Style1Row&) { return std::string("0001"); }},
-    {"Statement Language Indicator", [](const Style1Row&) { return std::string(); }},
-    {"Excluded Class", [](const Style1Row&) { return std::string(); }},
-    {"Excluded Class Effective Date", [](const Style1Row&) { return std::string(); }},
-    {"Union Member", [](const Style1Row&) { return std::string(); }},
-    {"Union Member Effective Date", [](const Style1Row&) { return std::string(); }},
-    {"Home/Cellular Telephone Number", [](const Style1Row& r) { return r.phone; }},
-    {"Work Telephone Number", [](const Style1Row& r) { return r.work_phone; }},
-    {"Email Address", [](const Style1Row& r) { return r.email; }},
-    {"Worksite Web Access Indicator", [](const Style1Row&) { return std::string("Y"); }},
-    {"Period Plan Compensation", [](const Style1Row& r) { return amount_field(r.period_gross); }},
-    {"Period Gross Compensation", [](const Style1Row& r) { return amount_field(r.period_gross); }},
-    {"Period Taxable Compensation", [](const Style1Row&) { return amount_field(Decimal(0)); }},
-    {"Period Plan Hours", [](const Style1Row& r) { return amount_field(r.period_hours); }},
-    {"YTD Plan Compensation", [](const Style1Row& r) { return amount_field(r.ytd_gross); }},
-    {"YTD Gross Compensation", [](const Style1Row& r) { return amount_field(r.ytd_gross); }},
-    {"YTD Taxable Compensation", [](const Style1Row&) { return amount_field(Decimal(0)); }},
-    {"YTD Plan Hours", [](const Style1Row& r) { return amount_field(r.ytd_hours); }},
-    {"EE Pre-tax Deferral Rate", [](const Style1Row& r) { return rate_field(r.pretax_rate); }},
-    {"EE Pre-tax Deferral Amount", [](const Style1Row& r) { return amount_field(r.pretax); }},
-    {"EE Roth(k) After-tax Deferral Rate", [](const Style1Row& r) { return rate_field(r.roth_rate); }},
-    {"EE Roth(k) After-tax Deferral Amount", [](const Style1Row& r) { return amount_field(r.roth); }},
-    {"ER Safe Harbor Match", [](const Style1Row& r) { return amount_field(r.match); }},
-    {"ER Profit Sharing Amount", [](const Style1Row&) { return amount_field(Decimal(0)); }},
-    {"Loan Number", [](const Style1Row&) { return std::string(); }},
-    {"Loan Repayments", [](const Style1Row& r) { return amount_field(r.loans); }},
+using C1 = Column<Style1Row>;
+constexpr C1 kStyle1Columns[] = {
+    {"Plan Number", "Plan Number", "@s20", 50, [](const Style1Row& r) { return r.plan; },
+     [](const Style1Row& r) { return Value(r.plan); }},
+    {"Social Security Number", "SSN", "@s12", 45, [](const Style1Row& r) { return r.ssn; },
+     [](const Style1Row& r) { return Value(r.ssn); }},
+    {"Pay Date", "Pay Date", "@d02", 45, [](const Style1Row& r) { return date_field(r.pay_date); },
+     [](const Style1Row& r) { return Value(static_cast<long long>(r.pay_date)); }},
+    {"Employee Last Name", "Last Name", "@s20", 60, [](const Style1Row& r) { return r.last; },
+     [](const Style1Row& r) { return Value(r.last); }},
+    {"Employee First Name", "First Name", "@s20", 60, [](const Style1Row& r) { return r.first; },
+     [](const Style1Row& r) { return Value(r.first); }},
+    {"Gender", "Gender", "@s1", 25, [](const Style1Row& r) { return r.gender; },
+     [](const Style1Row& r) { return Value(r.gender); }},
+    {"Birth Date", "Birth Date", "@d02b", 45, [](const Style1Row& r) { return date_field(r.birth); },
+     [](const Style1Row& r) { return Value(static_cast<long long>(r.birth)); }},
+    {"Original Hire Date", "Hire Date", "@d02b", 45, [](const Style1Row& r) { return date_field(r.hire); },
+     [](const Style1Row& r) { return Value(static_cast<long long>(r.hire)); }},
+    {"Termination Date", "Termination Date", "@d02b", 45,
+     [](const Style1Row& r) { return date_field(r.termination); },
+     [](const Style1Row& r) { return Value(static_cast<long long>(r.termination)); }},
+    {"Rehire Date", "Rehire Date", "@d02b", 45, [](const Style1Row& r) { return date_field(r.rehire); },
+     [](const Style1Row& r) { return Value(static_cast<long long>(r.rehire)); }},
+    {"Address Line 1", "Address 1", "@s40", 80, [](const Style1Row& r) { return r.address1; },
+     [](const Style1Row& r) { return Value(r.address1); }},
+    {"Address Line 2", "Address 2", "@s40", 80, [](const Style1Row& r) { return r.address2; },
+     [](const Style1Row& r) { return Value(r.address2); }},
+    {"City", "City", "@s28", 60, [](const Style1Row& r) { return r.city; },
+     [](const Style1Row& r) { return Value(r.city); }},
+    {"State Code", "State", "@s2", 25, [](const Style1Row& r) { return r.state; },
+     [](const Style1Row& r) { return Value(r.state); }},
+    {"Zip Code", "Zip", "@s10", 40, [](const Style1Row& r) { return r.zip; },
+     [](const Style1Row& r) { return Value(r.zip); }},
+    {"Marital Status", "Marital Status", "@s1", 25, [](const Style1Row& r) { return r.marital; },
+     [](const Style1Row& r) { return Value(r.marital); }},
+    {"Division", "", "@s4", 0, [](const Style1Row&) { return std::string("0001"); },
+     [](const Style1Row&) { return Value(std::string("0001")); }},
+    {"Statement Language Indicator", "", "@s10", 0, [](const Style1Row&) { return std::string(); },
+     [](const Style1Row&) { return Value(std::string()); }},
+    {"Excluded Class", "", "@s10", 0, [](const Style1Row&) { return std::string(); },
+     [](const Style1Row&) { return Value(std::string()); }},
+    {"Excluded Class Effective Date", "", "@d02b", 0, [](const Style1Row&) { return std::string(); },
+     [](const Style1Row&) { return Value(0LL); }},
+    {"Union Member", "", "@s10", 0, [](const Style1Row&) { return std::string(); },
+     [](const Style1Row&) { return Value(std::string()); }},
+    {"Union Member Effective Date", "", "@d02b", 0, [](const Style1Row&) { return std::string(); },
+     [](const Style1Row&) { return Value(0LL); }},
+    {"Home/Cellular Telephone Number", "Phone", "@s20", 50, [](const Style1Row& r) { return r.phone; },
+     [](const Style1Row& r) { return Value(r.phone); }},
+    {"Work Telephone Number", "", "@s20", 0, [](const Style1Row& r) { return r.work_phone; },
+     [](const Style1Row& r) { return Value(r.work_phone); }},
+    {"Email Address", "Email", "@s100", 80, [](const Style1Row& r) { return r.email; },
+     [](const Style1Row& r) { return Value(r.email); }},
+    {"Worksite Web Access Indicator", "", "@s10", 0, [](const Style1Row&) { return std::string("Y"); },
+     [](const Style1Row&) { return Value(std::string("Y")); }},
+    {"Period Plan Compensation", "Period Plan Comp", "@n-11.2", 50,
+     [](const Style1Row& r) { return amount_field(r.period_gross); },
+     [](const Style1Row& r) { return Value(r.period_gross); }},
+    {"Period Gross Compensation", "Period Gross", "@n-11.2", 50,
+     [](const Style1Row& r) { return amount_field(r.period_gross); },
+     [](const Style1Row& r) { return Value(r.period_gross); }},
+    {"Period Taxable Compensation", "", "@n-11.2", 0,
+     [](const Style1Row&) { return amount_field(Decimal(0)); },
+     [](const Style1Row&) { return Value(Decimal(0)); }},
+    {"Period Plan Hours", "Period Hours", "@n-11.2", 50,
+     [](const Style1Row& r) { return amount_field(r.period_hours); },
+     [](const Style1Row& r) { return Value(r.period_hours); }},
+    {"YTD Plan Compensation", "YTD Plan Comp", "@n-11.2", 50,
+     [](const Style1Row& r) { return amount_field(r.ytd_gross); },
+     [](const Style1Row& r) { return Value(r.ytd_gross); }},
+    {"YTD Gross Compensation", "YTD Gross", "@n-11.2", 50,
+     [](const Style1Row& r) { return amount_field(r.ytd_gross); },
+     [](const Style1Row& r) { return Value(r.ytd_gross); }},
+    {"YTD Taxable Compensation", "", "@s20", 0, [](const Style1Row&) { return amount_field(Decimal(0)); },
+     [](const Style1Row&) { return Value(std::string()); }},
+    {"YTD Plan Hours", "YTD Hours", "@n-11.2", 50,
+     [](const Style1Row& r) { return amount_field(r.ytd_hours); },
+     [](const Style1Row& r) { return Value(r.ytd_hours); }},
+    {"EE Pre-tax Deferral Rate", "401k Rate", "@s8", 35,
+     [](const Style1Row& r) { return rate_field(r.pretax_rate); },
+     [](const Style1Row& r) { return Value(list_rate(r.pretax_rate)); }},
+    {"EE Pre-tax Deferral Amount", "401k Amount", "@n-11.2", 50,
+     [](const Style1Row& r) { return amount_field(r.pretax); },
+     [](const Style1Row& r) { return Value(r.pretax); }},
+    {"EE Roth(k) After-tax Deferral Rate", "Roth 401k Rate", "@s8", 35,
+     [](const Style1Row& r) { return rate_field(r.roth_rate); },
+     [](const Style1Row& r) { return Value(list_rate(r.roth_rate)); }},
+    {"EE Roth(k) After-tax Deferral Amount", "Roth 401k Amount", "@n-11.2", 50,
+     [](const Style1Row& r) { return amount_field(r.roth); },
+     [](const Style1Row& r) { return Value(r.roth); }},
+    {"ER Safe Harbor Match", "Employer Match", "@n-11.2", 50,
+     [](const Style1Row& r) { return amount_field(r.match); },
+     [](const Style1Row& r) { return Value(r.match); }},
+    {"ER Profit Sharing Amount", "Profit Sharing", "@n-11.2", 50,
+     [](const Style1Row&) { return amount_field(Decimal(0)); },
+     [](const Style1Row&) { return Value(Decimal(0)); }},
+    {"Loan Number", "", "@n_5", 0, [](const Style1Row&) { return std::string(); },
+     [](const Style1Row&) { return Value(0LL); }},
+    {"Loan Repayments", "Loan Repayments", "@n-11.2", 50,
+     [](const Style1Row& r) { return amount_field(r.loans); },
+     [](const Style1Row& r) { return Value(r.loans); }},
 };
 
-using F2 = FileField<Style2Row>;
-constexpr F2 kStyle2Fields[] = {
-    {"SSN", [](const Style2Row& r) { return r.ssn; }},
-    {"Employee Name", [](const Style2Row& r) { return r.full_name; }},
-    {"Birth Date", [](const Style2Row& r) { return date_field(r.birth); }},
-    {"Hire Date", [](const Style2Row& r) { return date_field(r.hire); }},
-    {"Annual Salary", [](const Style2Row& r) { return amount_field(r.salary); }},
-    {"Hours", [](const Style2Row& r) { return amount_field(r.hours); }},
-    {"Total Comp", [](const Style2Row& r) { return amount_field(r.gross); }},
-    {"Eligible Comp", [](const Style2Row& r) { return amount_field(r.gross); }},
-    {"PreTax Contribution", [](const Style2Row& r) { return amount_field(r.pretax); }},
-    {"Roth Contribution", [](const Style2Row& r) { return amount_field(r.roth); }},
-    {"Employer Match", [](const Style2Row& r) { return amount_field(r.match); }},
-    {"Prevailing Wage Contribution", [](const Style2Row&) { return amount_field(Decimal(0)); }},
-    {"PreTax Contribution Rate", [](const Style2Row& r) { return amount_field(r.pretax_rate); }},
-    {"Roth Contribution Rate", [](const Style2Row& r) { return amount_field(r.roth_rate); }},
-    {"Address 1", [](const Style2Row& r) { return r.address1; }},
-    {"Address 2", [](const Style2Row& r) { return r.address2; }},
-    {"City", [](const Style2Row& r) { return r.city; }},
-    {"State", [](const Style2Row& r) { return r.state; }},
-    {"Zip", [](const Style2Row& r) { return r.zip; }},
+using C2 = Column<Style2Row>;
+constexpr C2 kStyle2Columns[] = {
+    {"SSN", "SSN", "@s11", 45, [](const Style2Row& r) { return r.ssn; },
+     [](const Style2Row& r) { return Value(r.ssn); }},
+    {"Employee Name", "Full Name", "@s60", 80, [](const Style2Row& r) { return r.full_name; },
+     [](const Style2Row& r) { return Value(r.full_name); }},
+    {"Birth Date", "Birth Date", "@d01b", 45, [](const Style2Row& r) { return date_field(r.birth); },
+     [](const Style2Row& r) { return Value(static_cast<long long>(r.birth)); }},
+    {"Hire Date", "Hire Date", "@d01b", 45, [](const Style2Row& r) { return date_field(r.hire); },
+     [](const Style2Row& r) { return Value(static_cast<long long>(r.hire)); }},
+    {"Annual Salary", "Annual Salary", "@n-21.2b", 55,
+     [](const Style2Row& r) { return amount_field(r.salary); },
+     [](const Style2Row& r) { return Value(r.salary); }},
+    {"Hours", "Hours", "@n-21.2b", 50, [](const Style2Row& r) { return amount_field(r.hours); },
+     [](const Style2Row& r) { return Value(r.hours); }},
+    {"Total Comp", "Total Comp", "@n-21.2b", 55, [](const Style2Row& r) { return amount_field(r.gross); },
+     [](const Style2Row& r) { return Value(r.gross); }},
+    {"Eligible Comp", "Eligible Comp", "@n-21.2b", 55,
+     [](const Style2Row& r) { return amount_field(r.gross); },
+     [](const Style2Row& r) { return Value(r.gross); }},
+    {"PreTax Contribution", "Pre Tax Contribution", "@n-21.2b", 55,
+     [](const Style2Row& r) { return amount_field(r.pretax); },
+     [](const Style2Row& r) { return Value(r.pretax); }},
+    {"Roth Contribution", "Roth Contribution", "@n-21.2b", 55,
+     [](const Style2Row& r) { return amount_field(r.roth); },
+     [](const Style2Row& r) { return Value(r.roth); }},
+    {"Employer Match", "Employer Match", "@n-21.2b", 55,
+     [](const Style2Row& r) { return amount_field(r.match); },
+     [](const Style2Row& r) { return Value(r.match); }},
+    {"Prevailing Wage Contribution", "Prevailing Wage Contribution", "@n-21.2b", 55,
+     [](const Style2Row&) { return amount_field(Decimal(0)); },
+     [](const Style2Row&) { return Value(Decimal(0)); }},
+    {"PreTax Contribution Rate", "Contribution Rate Pre Tax", "@n-21.2b", 55,
+     [](const Style2Row& r) { return amount_field(r.pretax_rate); },
+     [](const Style2Row& r) { return Value(r.pretax_rate); }},
+    {"Roth Contribution Rate", "Contribution Rate Roth", "@n-21.2b", 55,
+     [](const Style2Row& r) { return amount_field(r.roth_rate); },
+     [](const Style2Row& r) { return Value(r.roth_rate); }},
+    {"Address 1", "Address 1", "@s50", 80, [](const Style2Row& r) { return r.address1; },
+     [](const Style2Row& r) { return Value(r.address1); }},
+    {"Address 2", "Address 2", "@s50", 80, [](const Style2Row& r) { return r.address2; },
+     [](const Style2Row& r) { return Value(r.address2); }},
+    {"City", "City", "@s50", 60, [](const Style2Row& r) { return r.city; },
+     [](const Style2Row& r) { return Value(r.city); }},
+    {"State", "State", "@s2", 25, [](const Style2Row& r) { return r.state; },
+     [](const Style2Row& r) { return Value(r.state); }},
+    {"Zip", "Zip", "@s10", 40, [](const Style2Row& r) { return r.zip; },
+     [](const Style2Row& r) { return Value(r.zip); }},
 };
 
 template <typename Row, std::size_t N>
-std::vector<std::string> file_lines(const FileField<Row> (&fields)[N], const std::vector<Row>& rows,
+std::vector<std::string> file_lines(const Column<Row> (&fields)[N], const std::vector<Row>& rows,
                                     bool header) {
     std::vector<std::string> lines;
     auto join = [&](auto&& cell) {
@@ -541,168 +637,36 @@ std::vector<std::string> file_lines(const FileField<Row> (&fields)[N], const std
             line += std::string(i ? "," : "") + csv_field_401k(trim(cell(fields[i])));
         lines.push_back(std::move(line));
     };
-    if (header) join([](const FileField<Row>& f) { return std::string(f.header); });
-    for (const Row& r : rows) join([&r](const FileField<Row>& f) { return f.text(r); });
+    if (header) join([](const Column<Row>& f) { return std::string(f.header); });
+    for (const Row& r : rows) join([&r](const Column<Row>& f) { return f.text(r); });
     return lines;
 }
 
 }  // namespace
 
 std::vector<std::string> Style1Lines(const std::vector<Style1Row>& rows, bool header) {
-    return file_lines(kStyle1Fields, rows, header);
+    return file_lines(kStyle1Columns, rows, header);
 }
 std::vector<std::string> Style2Lines(const std::vector<Style2Row>& rows, bool header) {
-    return file_lines(kStyle2Fields, rows, header);
+    return file_lines(kStyle2Columns, rows, header);
 }
 
 // ----- the window -----
 
 namespace {
 
-// The list columns: heading (empty = kept at zero width), picture, width.
-struct ListColumn {
-    const char* heading;
-    const char* picture;
-    int width;
-};
-
-constexpr ListColumn kList1Columns[] = {
-    {"Plan Number", "@s20", 50},
-    {"SSN", "@s12", 45},
-    {"Pay Date", "@d02", 45},
-    {"Last Name", "@s20", 60},
-    {"First Name", "@s20", 60},
-    {"Gender", "@s1", 25},
-    {"Birth Date", "@d02b", 45},
-    {"Hire Date", "@d02b", 45},
-    {"Termination Date", "@d02b", 45},
-    {"Rehire Date", "@d02b", 45},
-    {"Address 1", "@s40", 80},
-    {"Address 2", "@s40", 80},
-    {"City", "@s28", 60},
-    {"State", "@s2", 25},
-    {"Zip", "@s10", 40},
-    {"Marital Status", "@s1", 25},
-    {"", "@s4", 0},
-    {"", "@s10", 0},
-    {"", "@s10", 0},
-    {"", "@d02b", 0},
-    {"", "@s10", 0},
-    {"", "@d02b", 0},
-    {"Phone", "@s20", 50},
-    {"", "@s20", 0},
-    {"Email", "@s100", 80},
-    {"", "@s10", 0},
-    {"Period Plan Comp", "@n-11.2", 50},
-    {"Period Gross", "@n-11.2", 50},
-    {"", "@n-11.2", 0},
-    {"Period Hours", "@n-11.2", 50},
-    {"YTD Plan Comp", "@n-11.2", 50},
-    {"YTD Gross", "@n-11.2", 50},
-    {"", "@s20", 0},
-    {"YTD Hours", "@n-11.2", 50},
-    {"401k Rate", "@s8", 35},
-    {"401k Amount", "@n-11.2", 50},
-    {"Roth 401k Rate", "@s8", 35},
-    {"Roth 401k Amount", "@n-11.2", 50},
-    {"Employer Match", "@n-11.2", 50},
-    {"Profit Sharing", "@n-11.2", 50},
-    {"", "@n_5", 0},
-    {"Loan Repayments", "@n-11.2", 50},
-};
-
-constexpr ListColumn kList2Columns[] = {
-    {"SSN", "@s11", 45},
-    {"Full Name", "@s60", 80},
-    {"Birth Date", "@d01b", 45},
-    {"Hire Date", "@d01b", 45},
-    {"Annual Salary", "@n-21.2b", 55},
-    {"Hours", "@n-21.2b", 50},
-    {"Total Comp", "@n-21.2b", 55},
-    {"Eligible Comp", "@n-21.2b", 55},
-    {"Pre Tax Contribution", "@n-21.2b", 55},
-    {"Roth Contribution", "@n-21.2b", 55},
-    {"Employer Match", "@n-21.2b", 55},
-    {"Prevailing Wage Contribution", "@n-21.2b", 55},
-    {"Contribution Rate Pre Tax", "@n-21.2b", 55},
-    {"Contribution Rate Roth", "@n-21.2b", 55},
-    {"Address 1", "@s50", 80},
-    {"Address 2", "@s50", 80},
-    {"City", "@s50", 60},
-    {"State", "@s2", 25},
-    {"Zip", "@s10", 40},
-};
-
-std::string list_rate(const Decimal& v) {
-    return v == Decimal(0) ? std::string() : trim(format(v, "@n7.2")) + "%";
+template <typename Row, std::size_t N>
+std::vector<Value> list_values(const Column<Row> (&columns)[N], const Row& r) {
+    std::vector<Value> out;
+    out.reserve(N);
+    for (const Column<Row>& c : columns) out.push_back(c.value(r));
+    return out;
 }
 
-std::vector<Value> list1_values(const Style1Row& r) {
-    const Decimal zero(0);
-    return {Value(r.plan),
-            Value(r.ssn),
-            Value(static_cast<long long>(r.pay_date)),
-            Value(r.last),
-            Value(r.first),
-            Value(r.gender),
-            Value(static_cast<long long>(r.birth)),
-            Value(static_cast<long long>(r.hire)),
-            Value(static_cast<long long>(r.termination)),
-            Value(static_cast<long long>(r.rehire)),
-            Value(r.address1),
-            Value(r.address2),
-            Value(r.city),
-            Value(r.state),
-            Value(r.zip),
-            Value(r.marital),
-            Value(std::string("0001")),
-            Value(std::string()),
-            Value(std::string()),
-            Value(0LL),
-            Value(std::string()),
-            Value(0LL),
-            Value(r.phone),
-            Value(r.work_phone),
-            Value(r.email),
-            Value(std::string("Y")),
-            Value(r.period_gross),
-            Value(r.period_gross),
-            Value(zero),
-            Value(r.period_hours),
-            Value(r.ytd_gross),
-            Value(r.ytd_gross),
-            Value(std::string()),
-            Value(r.ytd_hours),
-            Value(list_rate(r.pretax_rate)),
-            Value(r.pretax),
-            Value(list_rate(r.roth_rate)),
-            Value(r.roth),
-            Value(r.match),
-            Value(zero),
-            Value(0LL),
-            Value(r.loans)};
-}
-
-std::vector<Value> list2_values(const Style2Row& r) {
-    return {Value(r.ssn),
-            Value(r.full_name),
-            Value(static_cast<long long>(r.birth)),
-            Value(static_cast<long long>(r.hire)),
-            Value(r.salary),
-            Value(r.hours),
-            Value(r.gross),
-            Value(r.gross),
-            Value(r.pretax),
-            Value(r.roth),
-            Value(r.match),
-            Value(Decimal(0)),
-            Value(r.pretax_rate),
-            Value(r.roth_rate),
-            Value(r.address1),
-            Value(r.address2),
-            Value(r.city),
-            Value(r.state),
-            Value(r.zip)};
+template <typename Row, std::size_t N>
+void add_list_columns(framework::Control& list, const Column<Row> (&columns)[N]) {
+    for (const Column<Row>& c : columns)
+        list.columns.push_back({.heading = c.heading, .width = c.width, .picture = c.picture});
 }
 
 std::string local_path(std::string_view name) {
@@ -739,12 +703,8 @@ class View401kExportFile final : public framework::WindowManager {
         window_.add(ControlKind::Check, "?EXPORTHEADER", "Export a Header Record");
         window_.add(ControlKind::Button, "?EXPORT", "&Export");
         window_.add(ControlKind::Button, "?CLOSE", "&Close");
-        for (const auto& c : kList1Columns)
-            control("?LIST1").columns.push_back(
-                {.heading = c.heading, .width = c.width, .picture = c.picture});
-        for (const auto& c : kList2Columns)
-            control("?LIST2").columns.push_back(
-                {.heading = c.heading, .width = c.width, .picture = c.picture});
+        add_list_columns(control("?LIST1"), kStyle1Columns);
+        add_list_columns(control("?LIST2"), kStyle2Columns);
         control("?EXPORTHEADER").bind(framework::bind(header_));
         set_close_control("?CLOSE");
         press_on_key(framework::key::F10, "?CLOSE");
@@ -756,8 +716,8 @@ class View401kExportFile final : public framework::WindowManager {
         list2_ = std::make_unique<framework::QueueList>(*this, "?LIST2");
         if (Build401kRows(rows_)) {
             export_name_ = local_path(PRLIM.W2Filename.view());
-            for (const auto& r : rows_.style1) list1_->add({list1_values(r), {}});
-            for (const auto& r : rows_.style2) list2_->add({list2_values(r), {}});
+            for (const auto& r : rows_.style1) list1_->add({list_values(kStyle1Columns, r), {}});
+            for (const auto& r : rows_.style2) list2_->add({list_values(kStyle2Columns, r), {}});
             if (list1_->size() > 0) list1_->select(1);
         }
         return rc;

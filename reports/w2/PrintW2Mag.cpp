@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/AccessRights.h"
+#include "core/Box12Codes.h"
 #include "core/ProcedureRegistration.h"
 #include "core/SsnText.h"
 #include "core/W2ErrorQ.h"
@@ -52,14 +53,14 @@ constexpr const char* kNumericOrBlank = "Must be numeric or blank.";
 // The amounts of one employee, in dollars.
 struct Amounts {
     Decimal box1, box2, box3, box4, box5, box6, tips, allocated_tips, dependent_care;
-    Decimal D, E, F, G, H, W, AA, BB, DD, FF;
+    // Box 12 by the row of the code table whose field carries it.
+    std::array<Decimal, core::kBox12CodeCount> box12;
     Decimal nq457, nq_other;
     bool retirement_plan = false;
     bool any() const {
-        for (const Decimal* d : {&box1, &box2, &box3, &box4, &box5, &box6, &D, &E, &F, &G, &H, &W, &AA, &BB,
-                                 &allocated_tips, &DD, &FF})
+        for (const Decimal* d : {&box1, &box2, &box3, &box4, &box5, &box6, &allocated_tips})
             if (!d->is_zero()) return true;
-        return false;
+        return std::any_of(box12.begin(), box12.end(), [](const Decimal& d) { return !d.is_zero(); });
     }
     // The same amounts with those a record refused (written as zeros) counted as zero; refused
     // points into this object's members.
@@ -78,10 +79,37 @@ struct Amounts {
         sum(box1, o.box1), sum(box2, o.box2), sum(box3, o.box3), sum(box4, o.box4), sum(box5, o.box5);
         sum(box6, o.box6), sum(tips, o.tips), sum(allocated_tips, o.allocated_tips);
         sum(dependent_care, o.dependent_care);
-        sum(D, o.D), sum(E, o.E), sum(F, o.F), sum(G, o.G), sum(H, o.H), sum(W, o.W), sum(AA, o.AA);
-        sum(BB, o.BB), sum(DD, o.DD), sum(FF, o.FF), sum(nq457, o.nq457), sum(nq_other, o.nq_other);
+        for (std::size_t i = 0; i < box12.size(); ++i) sum(box12[i], o.box12[i]);
+        sum(nq457, o.nq457), sum(nq_other, o.nq_other);
     }
 };
+
+// An amount of a record: its first position (eleven in RW and RO, fifteen in RT and RU).
+struct Money {
+    int from;
+    const Decimal* amount;
+    std::string name;
+};
+
+// The fields of the code table's rows in a record, with the record's other amounts, in position
+// order; the totals' positions when totals is set.
+std::vector<Money> with_box12(std::vector<Money> money, const Amounts& a, core::Efw2Record record,
+                              bool totals) {
+    for (std::size_t i = 0; i < core::kBox12CodeCount; ++i) {
+        const core::Box12Code& c = core::kBox12Codes[i];
+        if (c.record == record && core::Box12FileField(c.code) == i)
+            money.push_back(
+                {totals ? c.total_from : c.employee_from, &a.box12[i], "Code " + std::string(c.code)});
+    }
+    std::stable_sort(money.begin(), money.end(),
+                     [](const Money& x, const Money& y) { return x.from < y.from; });
+    return money;
+}
+
+// The amount of a code the file carries in its own field.
+const Decimal& box12_of(const Amounts& a, std::string_view code) {
+    return a.box12[*core::Box12FileField(code)];
+}
 
 struct ZipParts {
     std::string zip, extension;
@@ -309,26 +337,14 @@ class Efw2Writer {
         a.tips = PRP.YTDSSTipsUser;
         a.allocated_tips = PRP.W28;
         a.dependent_care = PRP.W210;
-        a.nq457 = a.G;
-        a.nq_other = Decimal(PRP.W211) - a.G;
+        a.nq457 = box12_of(a, "G");
+        a.nq_other = Decimal(PRP.W211) - a.nq457;
         if (a.nq_other.sign() < 0) a.nq_other = Decimal{};
         return a;
     }
 
     static void add_code(Amounts& a, const std::string& code, const Decimal& amount) {
-        Decimal* to = code == "D"    ? &a.D
-                      : code == "E"  ? &a.E
-                      : code == "F"  ? &a.F
-                      : code == "G"  ? &a.G
-                      : code == "EE" ? &a.G
-                      : code == "H"  ? &a.H
-                      : code == "W"  ? &a.W
-                      : code == "AA" ? &a.AA
-                      : code == "BB" ? &a.BB
-                      : code == "DD" ? &a.DD
-                      : code == "FF" ? &a.FF
-                                     : nullptr;
-        if (to) *to += amount;
+        if (const auto field = core::Box12FileField(code)) a.box12[*field] += amount;
     }
 
     // The rows of the year: the run's while it runs, else the file's own.
@@ -376,50 +392,41 @@ class Efw2Writer {
             .text(132, 133, upper(clip(PRE.State.str())))
             .text(134, 138, zip.zip)
             .text(139, 142, zip.extension);
-        struct Money {
-            int from;
-            const Decimal* amount;
-            const char* name;
-        };
-        const Money money[] = {{188, &a.box1, "Wages, Tips and Other Compensation"},
-                               {199, &a.box2, "Federal Income Tax Withheld"},
-                               {210, &a.box3, "Social Security Wages"},
-                               {221, &a.box4, "Social Security Tax Withheld"},
-                               {232, &a.box5, "Medicare Wages & Tips"},
-                               {243, &a.box6, "Medicare Tax Withheld"},
-                               {254, &a.tips, "Social Security Tips"},
-                               {276, &a.dependent_care, "Dependent Care Benefits"},
-                               {287, &a.D, "Code D"},
-                               {298, &a.E, "Code E"},
-                               {309, &a.F, "Code F"},
-                               {320, &a.G, "Code G"},
-                               {331, &a.H, "Code H"},
-                               {353, &a.nq457, "Nonqualified Plan Section 457"},
-                               {364, &a.W, "Code W"},
-                               {375, &a.nq_other, "Nonqualified Plan Not Section 457"},
-                               {441, &a.AA, "Code AA"},
-                               {452, &a.BB, "Code BB"},
-                               {463, &a.DD, "Code DD"},
-                               {474, &a.FF, "Code FF"}};
+        const std::vector<Money> money = with_box12({{188, &a.box1, "Wages, Tips and Other Compensation"},
+                                                     {199, &a.box2, "Federal Income Tax Withheld"},
+                                                     {210, &a.box3, "Social Security Wages"},
+                                                     {221, &a.box4, "Social Security Tax Withheld"},
+                                                     {232, &a.box5, "Medicare Wages & Tips"},
+                                                     {243, &a.box6, "Medicare Tax Withheld"},
+                                                     {254, &a.tips, "Social Security Tips"},
+                                                     {276, &a.dependent_care, "Dependent Care Benefits"},
+                                                     {353, &a.nq457, "Nonqualified Plan Section 457"},
+                                                     {375, &a.nq_other, "Nonqualified Plan Not Section 457"}},
+                                                    a, core::Efw2Record::RW, false);
         std::vector<std::string> negative;
         std::vector<const Decimal*> refused;
+        // The fields of codes Q, C, V and Y, which the file does not carry.
+        for (const int z : {386, 408, 419, 430}) r.zeros(z, z + 10);
         for (const Money& m : money)
             if (!r.cents(m.from, m.from + 10, *m.amount) && (refused.push_back(m.amount), true))
-                negative.push_back(std::string(m.name) + " [Position " + std::to_string(m.from) +
-                                   " through " + std::to_string(m.from + 10) + "]|" + m.amount->to_string(2));
-        for (const int z : {386, 408, 419, 430}) r.zeros(z, z + 10);
+                negative.push_back(m.name + " [Position " + std::to_string(m.from) + " through " +
+                                   std::to_string(m.from + 10) + "]|" + m.amount->to_string(2));
         r.text(486, 486, PRE.W213a == 1 ? "1" : "0")
             .text(488, 488, PRE.W213b == 1 || a.retirement_plan ? "1" : "0")
             .text(489, 489, PRE.W213c == 1 ? "1" : "0");
         add(r.line());
-        if (!a.allocated_tips.is_zero()) {
+        const std::vector<Money> ro_money =
+            with_box12({{12, &a.allocated_tips, ""}}, a, core::Efw2Record::RO, false);
+        if (std::any_of(ro_money.begin(), ro_money.end(),
+                        [](const Money& m) { return !m.amount->is_zero(); })) {
             // 100-110, once the hire-act wages, is filler.
             Efw2Record o("RO");
-            if (!o.cents(12, 22, a.allocated_tips)) refused.push_back(&a.allocated_tips);
             o.zeros(23, 99);
             o.zeros(111, 143);
             o.zeros(275, 351);
             o.zeros(363, 384);
+            for (const Money& m : ro_money)
+                if (!o.cents(m.from, m.from + 10, *m.amount)) refused.push_back(m.amount);
             add(o.line());
             ++ro_count_;
         }
@@ -610,26 +617,31 @@ class Efw2Writer {
         Efw2Record r("RT");
         r.number(3, 9, static_cast<std::uint64_t>(rw_count_));
         const Amounts& t = totals_;
-        const std::pair<int, const Decimal*> money[] = {
-            {10, &t.box1},  {25, &t.box2},      {40, &t.box3},
-            {55, &t.box4},  {70, &t.box5},      {85, &t.box6},
-            {100, &t.tips}, {130, &t.dependent_care},
-            {145, &t.D},    {160, &t.E},        {175, &t.F},
-            {190, &t.G},    {205, &t.H},        {235, &t.nq457},
-            {250, &t.W},    {265, &t.nq_other}, {295, &t.DD},
-            {370, &t.AA},   {385, &t.BB},       {400, &t.FF}};
-        for (const auto& [from, amount] : money) r.cents(from, from + 14, *amount);
         r.zeros(280, 294).zeros(310, 369);
+        for (const Money& m : with_box12({{10, &t.box1, ""},
+                                          {25, &t.box2, ""},
+                                          {40, &t.box3, ""},
+                                          {55, &t.box4, ""},
+                                          {70, &t.box5, ""},
+                                          {85, &t.box6, ""},
+                                          {100, &t.tips, ""},
+                                          {130, &t.dependent_care, ""},
+                                          {235, &t.nq457, ""},
+                                          {265, &t.nq_other, ""}},
+                                         t, core::Efw2Record::RW, true))
+            r.cents(m.from, m.from + 14, *m.amount);
         add(r.line());
     }
 
     void ru() {
         Efw2Record r("RU");
         r.number(3, 9, static_cast<std::uint64_t>(ro_count_));
-        r.cents(10, 24, totals_.allocated_tips);
         r.zeros(25, 129);
         r.zeros(145, 189);
         r.zeros(355, 489);
+        for (const Money& m :
+             with_box12({{10, &totals_.allocated_tips, ""}}, totals_, core::Efw2Record::RO, true))
+            r.cents(m.from, m.from + 14, *m.amount);
         add(r.line());
     }
 

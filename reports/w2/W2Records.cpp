@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <utility>
 
+#include "core/Box12Codes.h"
 #include "core/ComputeW2Preview.h"
 #include "core/SsnText.h"
 #include "platform/data/file_manager.h"
@@ -466,9 +467,8 @@ void FormW3Figures() {
     run.w3 = W3Figures{};
     run.w3.W3CONTROL = "Summary-Total";
     for (std::size_t b = 1; b <= 11; ++b) run.w3.box[b] = run.total[b];
-    static constexpr const char* kDeferred[] = {"D", "E", "F", "G", "H", "S", "Y", "AA", "BB", "EE"};
     for (const CodeAmount& c : run.Box12Totals)
-        if (std::find(std::begin(kDeferred), std::end(kDeferred), c.code) != std::end(kDeferred))
+        if (const core::Box12Code* code = core::FindBox12Code(c.code); code && code->w3_deferred)
             run.w3.box[12] += c.amount;
 }
 

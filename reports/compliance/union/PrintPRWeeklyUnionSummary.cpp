@@ -7,6 +7,7 @@
 #include <set>
 
 #include "core/AccessRights.h"
+#include "core/Box12Codes.h"
 #include "core/EmployeeWalk.h"
 #include "core/ProcedureRegistration.h"
 #include "core/ReportLimitLines.h"
@@ -338,7 +339,9 @@ class PrintPRWeeklyUnionSummary final : public core::ReportRun {
         bool yes = false;
         if (Access_PRDed().TryFetch(PRD_KEYDEDNUMBER) == data::Level::Benign) {
             const std::string code = PRD.BOX12CODE.clip();
-            yes = code.empty() ? PRD.Description.clip().find("401") != std::string::npos : code == "D";
+            const core::Box12Code* box12 = core::FindBox12Code(code);
+            yes = code.empty() ? PRD.Description.clip().find("401") != std::string::npos
+                               : box12 && box12->plan_401k == core::Plan401k::Pretax;
         }
         return deductions_[number] = yes;
     }
