@@ -142,19 +142,15 @@ def write(year, folder, made):
         f.write('\n'.join(lines) + '\n')
 
 YEARS = range(2019, 2027)
-# The seed's bracket sets: 2019 one set for every schedule; 2020 to 2024 the standard set and one
-# set the alternate and pre-2020 schedules share; 2025 one set a schedule; 2026 none (its brackets
-# come with the year's file).
+# The seed's bracket sets: 2019 one set for every schedule; then one set a schedule, a pre-2020
+# Form W-4 taking the standard schedule as the year's Publication 15-T does; 2026 none (its
+# brackets come with the year's file).
 SEED_BRACKET_YEARS = range(2019, 2026)
-SEED_SHARED_YEARS = range(2020, 2025)
 NAMES = {'S': 'Single', 'M': 'Married', 'H': 'Head of Household'}
 
 def seed_sets(year):
     if year == 2019:
         return [(NAMES[g], 'kAll', STD[year][g]) for g in 'SM']
-    if year in SEED_SHARED_YEARS:
-        return [x for g in 'SMH' for x in ((NAMES[g], 'kStandard', STD[year][g]),
-                                           (NAMES[g], 'kAltPre', ALT[year][g]))]
     t = tables(year)
     bits = ['kStandard', 'kAlternate', 'kPre2020']
     return [(NAMES[g], bits[i], t[g][i]) for g in 'SMH' for i in range(3) if t[g][i] is not None]
@@ -174,8 +170,7 @@ def write_header(path):
         out.append('    ' + ' '.join(f'{SS_BASE[y]},' for y in sorted(SS_BASE)[i:i + 9]))
     out += ['};', '',
             '// Schedules a set of bounds serves.',
-            'enum : std::uint8_t {', '    kStandard = 1,', '    kAlternate = 2,', '    kPre2020 = 4,', '    kAll = 7,',
-            '    kAltPre = kAlternate | kPre2020', '};', '',
+            'enum : std::uint8_t {', '    kStandard = 1,', '    kAlternate = 2,', '    kPre2020 = 4,', '    kAll = 7,', '};', '',
             'struct BracketSet {',
             '    std::int16_t year;',
             '    const char* name;',

@@ -77,9 +77,7 @@ TEST_F(FederalFiguresTest, TheSeedAgreesWithTheShippedFileOfEveryYear) {
                 const int rate = static_cast<int>(line.rate);
                 if (!SeedBracketMinimum(year, table.name, line.schedule, rate)) continue;
                 ++seeded;
-                // 2020 to 2024 keep one set for the alternate and the pre-2020 schedules.
-                const int schedule = year >= 2020 && year <= 2024 && line.schedule == 2 ? 1 : line.schedule;
-                const auto group = fedtax::GroupPrefix(table.name, schedule);
+                const auto group = fedtax::GroupPrefix(table.name, line.schedule);
                 std::optional<std::string> minimum;
                 for (int n = 1; n <= fedtax::kBracketsRead; ++n)
                     if (ini.read(fedtax::kSection, fedtax::BracketKey(group, "Annual", true, n)) ==

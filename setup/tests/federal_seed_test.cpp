@@ -39,8 +39,10 @@ TEST_F(FederalSeedTest, SeededLinesCarryTheAnnualMinimumOfTheirYearNameScheduleA
               (std::vector<std::string>{"3800@10", "13500@12", "43275@22", "88000@24", "164525@32",
                                         "207900@35", "514100@37"}));
     EXPECT_EQ(lines(2024, "Single", 0).front(), "6000@10");
-    EXPECT_EQ(lines(2024, "Single", 2).front(), "7300@10");  // pre-2020 lines share the alternate set
-    EXPECT_EQ(lines(2024, "Single", 2).back(), "311975@37");
+    // A pre-2020 Form W-4 takes the standard schedule (Publication 15-T), not the Step 2 one.
+    EXPECT_EQ(lines(2024, "Single", 2).front(), "6000@10");
+    EXPECT_EQ(lines(2024, "Single", 2).back(), "615350@37");
+    EXPECT_EQ(lines(2020, "Married", 2).front(), "11900@10");
     EXPECT_EQ(lines(2025, "Married", 0)[1], "40950@12");
     EXPECT_EQ(lines(2025, "Married", 1).back(), "390800@37");
     EXPECT_EQ(lines(2025, "Married", 2).back(), "768700@37");
@@ -59,7 +61,7 @@ TEST_F(FederalSeedTest, TheBracketTableAnswersOnlyWhatItHolds) {
     const Case cases[] = {
         {2019, "Married", 2, 24, 180'200},
         {2020, "Head of Household", 1, 10, 9'325},
-        {2023, "Married", 2, 37, 360'725},
+        {2023, "Married", 2, 37, 708'550},
         {2024, "Single", 0, 37, 615'350},
         {2025, "Head of Household", 2, 10, {}},
         {2025, "Single", 2, 10, 6'400},

@@ -107,7 +107,7 @@ TEST_F(FederalWindowsTest, DeletingFromOneListDeletesThatListsLine) {
         w.press("?OK");
     });
     open_table("Single", framework::ChangeRecord);
-    EXPECT_EQ(lines(2024, "Single", 2).back(), "129163@35");
+    EXPECT_EQ(lines(2024, "Single", 2).back(), "249725@35");
     EXPECT_EQ(lines(2024, "Single", 1).size(), 7u);
 }
 
