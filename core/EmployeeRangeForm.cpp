@@ -134,8 +134,8 @@ bool take_employee_range_key(framework::UpdateForm& form, std::string_view contr
 
 void add_employee_range_lookups(framework::UpdateForm& form, const EmployeeRangeEntries& entries,
                                 bool zero_is_open, std::function<void()> after) {
-    for (const auto& [entry, button] : {std::pair{entries.from, entries.from_button},
-                                        std::pair{entries.to, entries.to_button}})
+    for (const auto& [entry, button] :
+         {std::pair{entries.from, entries.from_button}, std::pair{entries.to, entries.to_button}})
         form.add_lookup({.entry = entry,
                          .find =
                              [zero_is_open](const Value& v) {
@@ -153,7 +153,8 @@ bool employee_to_takes_from(std::string_view control, const EmployeeToReach& rea
         return control == entry || (reach.by_button && control == button);
     };
     const bool by_id = reaches(reach.entries.to, reach.entries.to_button) && PRLIM.EMPLOYEETO == 0;
-    const bool by_name = reach.names && reaches("?PRLIM:NAMETO", "?CALLLOOKUP:NAMETO") && PRLIM.NameTo.empty();
+    const bool by_name =
+        reach.names && reaches("?PRLIM:NAMETO", "?CALLLOOKUP:NAMETO") && PRLIM.NameTo.empty();
     if (!by_id && !by_name) return false;
     take_employee_from(reach.names);
     return true;

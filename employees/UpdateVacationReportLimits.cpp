@@ -2,8 +2,8 @@
 // which categories, with or without accrual settings and employees who took no time off.
 #include <array>
 
-#include "core/ProcedureRegistration.h"
 #include "core/EmployeeRangeForm.h"
+#include "core/ProcedureRegistration.h"
 #include "core/ReportLimitsForm.h"
 #include "employees/PrintVacationReport.h"
 #include "platform/data/errors.h"
@@ -81,7 +81,6 @@ constexpr CategoryBox kCategoryBoxes[] = {
     {"?PRLIM:INCLUDEOTHER", "Sick Pay", &SystemsRecord::SickTitle},
     {"?PRLIM:INCLUDETAXDEFERRED", "Pension", &SystemsRecord::PensionTitle},
 };
-
 
 }  // namespace
 

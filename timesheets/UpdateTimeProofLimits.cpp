@@ -5,8 +5,8 @@
 #include <array>
 #include <iterator>
 
-#include "core/JobSearch.h"
 #include "core/EmployeeRangeForm.h"
+#include "core/JobSearch.h"
 #include "core/ProcedureRegistration.h"
 #include "core/ReportLimitsForm.h"
 #include "platform/data/errors.h"

@@ -3,8 +3,8 @@
 // PDFs are shown.
 #include <array>
 
-#include "core/ProcedureRegistration.h"
 #include "core/EmployeeRangeForm.h"
+#include "core/ProcedureRegistration.h"
 #include "core/ReportLimitsForm.h"
 #include "paychecks/PaycheckModule.h"
 #include "paychecks/distribution/PrintPayStubs.h"
@@ -79,7 +79,6 @@ constexpr std::array<const char*, 6> kRangeControls{
     "?PRLIM:EMPLOYEETO:PROMPT",   "?PRLIM:EMPLOYEETO",   "?CALLLOOKUP:EMPLOYEETO"};
 constexpr std::array<const char*, 4> kDateControls{"?PRLIM:CHECKDATEFROM", "?CALENDAR", "?PRLIM:CHECKDATETO",
                                                    "?CALENDAR:2"};
-
 
 }  // namespace
 

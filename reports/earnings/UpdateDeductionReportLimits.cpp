@@ -3,8 +3,8 @@
 // user-defined field for the notes. The form keeps the definition's "Deduction" rows itself.
 #include <algorithm>
 
-#include "core/ProcedureRegistration.h"
 #include "core/EmployeeRangeForm.h"
+#include "core/ProcedureRegistration.h"
 #include "core/ReportLimitsForm.h"
 #include "platform/data/error_manager.h"
 #include "platform/data/errors.h"

@@ -3,8 +3,8 @@
 // the state filters; Save and View shows the run's paychecks in the earnings listing.
 #include <array>
 
-#include "core/ProcedureRegistration.h"
 #include "core/EmployeeRangeForm.h"
+#include "core/ProcedureRegistration.h"
 #include "core/ReportLimitLines.h"
 #include "core/ReportLimitsForm.h"
 #include "platform/data/globals.h"

@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "core/ProcedureRegistration.h"
 #include "core/EmployeeRangeForm.h"
+#include "core/ProcedureRegistration.h"
 #include "core/ReportLimitsForm.h"
 #include "platform/data/errors.h"
 #include "platform/data/globals.h"
@@ -360,7 +360,8 @@ class UpdateQuarterEndLimits final : public core::ReportLimitsForm {
 
     int take_selected() override {
         // Entering an empty To takes the From.
-        if (core::employee_to_takes_from(window_.control(field()).name(), {.by_button = false, .names = true}))
+        if (core::employee_to_takes_from(window_.control(field()).name(),
+                                         {.by_button = false, .names = true}))
             window_.display();
         return ReportLimitsForm::take_selected();
     }

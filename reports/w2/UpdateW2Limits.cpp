@@ -4,8 +4,8 @@
 #include <array>
 #include <tuple>
 
-#include "core/ProcedureRegistration.h"
 #include "core/EmployeeRangeForm.h"
+#include "core/ProcedureRegistration.h"
 #include "core/ReportLimitsForm.h"
 #include "core/ShowLaunchError.h"
 #include "platform/data/globals.h"

@@ -5,8 +5,8 @@
 #include <array>
 #include <string>
 
-#include "core/JobSearch.h"
 #include "core/EmployeeRangeForm.h"
+#include "core/JobSearch.h"
 #include "core/ProcedureRegistration.h"
 #include "core/ReportLimitsForm.h"
 #include "platform/data/globals.h"
@@ -479,7 +479,8 @@ class UpdateCertifiedLimits final : public core::ReportLimitsForm {
                         .picked = [] { return Value(JCH.JOBID.clip()); },
                         .button = button,
                         .position = [](const Value& v) { JCH.JOBID = v.as_text(); }});
-        core::add_employee_range_lookups(*this, {.from_button = "?CALLLOOKUP:7", .to_button = "?CALLLOOKUP:8"});
+        core::add_employee_range_lookups(*this,
+                                         {.from_button = "?CALLLOOKUP:7", .to_button = "?CALLLOOKUP:8"});
         for (const auto& [entry, button] :
              {std::pair{"?PRLIM:CERTIDFROM", "?CALLLOOKUP:3"}, std::pair{"?PRLIM:CERTIDTO", "?CALLLOOKUP:4"}})
             add_lookup({.entry = entry,

@@ -3,8 +3,8 @@
 #include <array>
 #include <string>
 
-#include "core/EmployeeWalk.h"
 #include "core/EmployeeRangeForm.h"
+#include "core/EmployeeWalk.h"
 #include "core/ProcedureRegistration.h"
 #include "core/ReportLimitsForm.h"
 #include "platform/data/globals.h"
@@ -102,8 +102,8 @@ class UpdateOshaLimits final : public core::ReportLimitsForm {
         control("?EMPLOYEETONAME").bind(framework::bind(to_name_));
         add_date_entry("?PRLIM:DATEFROM", "?POPCALENDAR", "PRLIM:DATEFROM");
         add_date_entry("?PRLIM:DATETO", "?POPCALENDAR:2", "PRLIM:DATETO");
-        core::add_employee_range_lookups(*this, {.from_button = "?CALLLOOKUP", .to_button = "?CALLLOOKUP:2"}, true,
-                                         [this] { names(); });
+        core::add_employee_range_lookups(*this, {.from_button = "?CALLLOOKUP", .to_button = "?CALLLOOKUP:2"},
+                                         true, [this] { names(); });
         control("?CALLLOOKUP").icon = "Lookup.ico";
         control("?CALLLOOKUP:2").icon = "Lookup.ico";
         add_case_memory("?PRLIM:REPORTTITLE", "ReportTitle");
