@@ -2,6 +2,7 @@
 // which categories, with or without accrual settings and employees who took no time off.
 #include <array>
 
+#include "core/EmployeeRangeForm.h"
 #include "core/ProcedureRegistration.h"
 #include "core/ReportLimitsForm.h"
 #include "employees/PrintVacationReport.h"
@@ -81,13 +82,6 @@ constexpr CategoryBox kCategoryBoxes[] = {
     {"?PRLIM:INCLUDETAXDEFERRED", "Pension", &SystemsRecord::PensionTitle},
 };
 
-bool employee_exists(const Value& v) {
-    const auto id = static_cast<std::uint32_t>(v.as_decimal().to_int64());
-    Access_PREmp().Clear();
-    PRE.EmployeeID = id;
-    return Access_PREmp().TryFetch(PRE_KEYEMPLOYEEID) == data::Level::Benign;
-}
-
 }  // namespace
 
 class UpdateVacationReportLimits final : public core::ReportLimitsForm {
@@ -104,19 +98,7 @@ class UpdateVacationReportLimits final : public core::ReportLimitsForm {
         for (const char* d : {"?PRLIM:DATEFROM", "?PRLIM:DATETO"})
             control(d).alerted_keys.push_back(framework::key::F2);  // opens the calendar
         bind_fields(kFields);
-        for (const char* entry : {"?PRLIM:EMPLOYEEFROM", "?PRLIM:EMPLOYEETO"}) {
-            const std::string field = std::string(entry).substr(1);
-            add_lookup({.entry = entry,
-                        .find = [](const Value& v) { return v.as_decimal().is_zero() || employee_exists(v); },
-                        .picker = "BrowsePREmp",
-                        .picked = [] { return Value(PRE.EmployeeID); },
-                        .button = std::string(entry == std::string_view("?PRLIM:EMPLOYEEFROM")
-                                                  ? "?CALLLOOKUP:EMPLOYEEFROM"
-                                                  : "?CALLLOOKUP:EMPLOYEETO"),
-                        .position = [](const Value& v) {
-                            PRE.EmployeeID = static_cast<std::uint32_t>(v.as_decimal().to_int64());
-                        }});
-        }
+        core::add_employee_range_lookups(*this);
     }
 
     int init() override {
@@ -147,10 +129,7 @@ class UpdateVacationReportLimits final : public core::ReportLimitsForm {
     int take_selected() override {
         // Reaching the To entry or its button with no To takes the From.
         const std::string& name = window_.control(field()).name();
-        if ((name == "?PRLIM:EMPLOYEETO" || name == "?CALLLOOKUP:EMPLOYEETO") && PRLIM.EMPLOYEETO == 0) {
-            PRLIM.EMPLOYEETO = PRLIM.EMPLOYEEFROM;
-            window_.display();
-        }
+        if (core::employee_to_takes_from(name)) window_.display();
         return ReportLimitsForm::take_selected();
     }
 

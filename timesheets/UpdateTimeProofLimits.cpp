@@ -5,6 +5,7 @@
 #include <array>
 #include <iterator>
 
+#include "core/EmployeeRangeForm.h"
 #include "core/JobSearch.h"
 #include "core/ProcedureRegistration.h"
 #include "core/ReportLimitsForm.h"
@@ -167,11 +168,6 @@ constexpr std::array<const char*, 6> kDateRange{"?PRLIM:DATEFROM:PROMPT", "?PRLI
 constexpr std::array<const char*, 4> kRefRange{"?PRLIM:REFFROM:PROMPT", "?PRLIM:REFFROM", "?PRLIM:REFTO:PROMPT",
                                                "?PRLIM:REFTO"};
 
-bool employee_exists(const Value& v) {
-    Access_PREmp().Clear();
-    PRE.EmployeeID = static_cast<std::uint32_t>(v.as_decimal().to_int64());
-    return Access_PREmp().TryFetch(PRE_KEYEMPLOYEEID) == data::Level::Benign;
-}
 bool account_exists(const Value& v) {
     Access_GLMaster().Clear();
     GLM.Account = v.as_text();
@@ -210,8 +206,8 @@ class UpdateTimeProofLimits final : public core::ReportLimitsForm {
         for (const char* d : {"?PRLIM:DATEFROM", "?PRLIM:DATETO"})
             control(d).alerted_keys.push_back(framework::key::F2);  // opens the calendar
         bind_fields(kFields);
-        employee_lookup("?PRLIM:EMPLOYEEFROM", "?CALLLOOKUP:EMPLOYEEFROM");
-        employee_lookup("?PRLIM:EMPLOYEETO", "?CALLLOOKUP:EMPLOYEETO");
+        // An id of 0 is looked up as any other: the picker opens on it.
+        core::add_employee_range_lookups(*this, {}, false);
         for (const auto& [entry, button] : {std::pair{"?PRLIM:ACCOUNTFROM", "?CALLLOOKUP:ACCOUNTFROM"},
                                             std::pair{"?PRLIM:ACCOUNTTO", "?CALLLOOKUP:ACCOUNTTO"}})
             add_lookup({.entry = entry,
@@ -264,8 +260,8 @@ class UpdateTimeProofLimits final : public core::ReportLimitsForm {
         bool filled = true;
         if (name == "?PRLIM:REFTO" && PRLIM.REFTO.is_zero())
             PRLIM.REFTO = PRLIM.REFFROM;
-        else if (name == "?PRLIM:EMPLOYEETO" && PRLIM.EMPLOYEETO == 0)
-            PRLIM.EMPLOYEETO = PRLIM.EMPLOYEEFROM;
+        else if (name == "?PRLIM:EMPLOYEETO")
+            filled = core::employee_to_takes_from(name, {.by_button = false});
         else if (name == "?PRLIM:ACCOUNTTO" && PRLIM.AccountTo.clip().empty())
             PRLIM.AccountTo = PRLIM.AccountFrom;
         else if (name == "?PRLIM:DATETO" && PRLIM.DATETO == 0)
@@ -299,17 +295,6 @@ class UpdateTimeProofLimits final : public core::ReportLimitsForm {
     bool dates_on_save_and_print() const override { return false; }
 
   private:
-    void employee_lookup(const char* entry, const char* button) {
-        add_lookup({.entry = entry,
-                    .find = employee_exists,
-                    .picker = "BrowsePREmp",
-                    .picked = [] { return Value(PRE.EmployeeID); },
-                    .button = button,
-                    .position = [](const Value& v) {
-                        PRE.EmployeeID = static_cast<std::uint32_t>(v.as_decimal().to_int64());
-                    }});
-    }
-
     // The switches decide which ranges may be typed into; an Include switch that is off also
     // empties its range.
     void apply_enable_rules(bool clear_excluded) {

@@ -3,6 +3,7 @@
 // PDFs are shown.
 #include <array>
 
+#include "core/EmployeeRangeForm.h"
 #include "core/ProcedureRegistration.h"
 #include "core/ReportLimitsForm.h"
 #include "paychecks/PaycheckModule.h"
@@ -79,12 +80,6 @@ constexpr std::array<const char*, 6> kRangeControls{
 constexpr std::array<const char*, 4> kDateControls{"?PRLIM:CHECKDATEFROM", "?CALENDAR", "?PRLIM:CHECKDATETO",
                                                    "?CALENDAR:2"};
 
-bool employee_exists(const Value& v) {
-    Access_PREmp().Clear();
-    PRE.EmployeeID = static_cast<std::uint32_t>(v.as_decimal().to_int64());
-    return Access_PREmp().TryFetch(PRE_KEYEMPLOYEEID) == data::Level::Benign;
-}
-
 }  // namespace
 
 // The "M" check stocks ("6100M", "6124M"): the character four places after the 6 of the first
@@ -113,17 +108,7 @@ class UpdatePrintPayStubs final : public core::ReportLimitsForm {
         for (const char* d : {"?PRLIM:CHECKDATEFROM", "?PRLIM:CHECKDATETO"})
             control(d).alerted_keys.push_back(framework::key::F2);
         bind_fields(kFields);
-        for (const char* entry : {"?PRLIM:EMPLOYEEFROM", "?PRLIM:EMPLOYEETO"}) {
-            const bool from = entry == std::string_view("?PRLIM:EMPLOYEEFROM");
-            add_lookup({.entry = entry,
-                        .find = [](const Value& v) { return v.as_decimal().is_zero() || employee_exists(v); },
-                        .picker = "BrowsePREmp",
-                        .picked = [] { return Value(PRE.EmployeeID); },
-                        .button = from ? "?CALLLOOKUP:EMPLOYEEFROM" : "?CALLLOOKUP:EMPLOYEETO",
-                        .position = [](const Value& v) {
-                            PRE.EmployeeID = static_cast<std::uint32_t>(v.as_decimal().to_int64());
-                        }});
-        }
+        core::add_employee_range_lookups(*this);
     }
 
     int init() override {
@@ -150,8 +135,7 @@ class UpdatePrintPayStubs final : public core::ReportLimitsForm {
         // Entering an empty To takes the From.
         const std::string& name = window_.control(field()).name();
         bool changed = false;
-        if ((name == "?PRLIM:EMPLOYEETO" || name == "?CALLLOOKUP:EMPLOYEETO") && PRLIM.EMPLOYEETO == 0) {
-            PRLIM.EMPLOYEETO = PRLIM.EMPLOYEEFROM;
+        if (core::employee_to_takes_from(name)) {
             changed = true;
         } else if (name == "?PRLIM:ACCOUNTTO" && PRLIM.AccountTo.clip().empty()) {
             PRLIM.AccountTo = PRLIM.AccountFrom.view();

@@ -3,9 +3,9 @@
 // user-defined field for the notes. The form keeps the definition's "Deduction" rows itself.
 #include <algorithm>
 
+#include "core/EmployeeRangeForm.h"
 #include "core/ProcedureRegistration.h"
 #include "core/ReportLimitsForm.h"
-#include "employees/BrowsePREmp.h"
 #include "platform/data/error_manager.h"
 #include "platform/data/errors.h"
 #include "platform/data/globals.h"
@@ -184,20 +184,7 @@ class UpdateDeductionReportLimits final : public core::ReportLimitsForm {
         deduction_rows_ = std::make_unique<framework::QueueList>(*this, "?DEDUCTIONLIST");
         user_fields_ = std::make_unique<framework::QueueList>(*this, "?USERDEFLIST");
         bind_fields(kDeductionFields);
-        for (const char* side : {"EMPLOYEEFROM", "EMPLOYEETO"}) {
-            add_lookup({.entry = std::string("?PRLIM:") + side,
-                        .find =
-                            [](const Value& v) {
-                                if (v.as_decimal().is_zero()) return true;
-                                Access_PREmp().Clear();
-                                PRE.EmployeeID = whole(v);
-                                return Access_PREmp().TryFetch(PRE_KEYEMPLOYEEID) == data::Level::Benign;
-                            },
-                        .picker = "BrowsePREmp",
-                        .picked = [] { return Value(PRE.EmployeeID); },
-                        .button = std::string("?CALLLOOKUP:") + side,
-                        .position = [](const Value& v) { PRE.EmployeeID = whole(v); }});
-        }
+        core::add_employee_range_lookups(*this);
         add_lookup({.entry = "?PRLIM:REFTO",
                     .find =
                         [](const Value& v) {
@@ -240,7 +227,7 @@ class UpdateDeductionReportLimits final : public core::ReportLimitsForm {
     }
 
     int kill() override {
-        employees::EMPPICKERNOTOP = 0;
+        core::EMPPICKERNOTOP = 0;
         return ReportLimitsForm::kill();
     }
 
@@ -305,11 +292,7 @@ class UpdateDeductionReportLimits final : public core::ReportLimitsForm {
         // An empty To takes the From as the person reaches it.
         const std::string& name = window_.control(field()).name();
         window_.update();
-        if ((name == "?PRLIM:EMPLOYEETO" && PRLIM.EMPLOYEETO == 0) ||
-            (name == "?PRLIM:NAMETO" && PRLIM.NameTo.clip().empty())) {
-            PRLIM.EMPLOYEETO = PRLIM.EMPLOYEEFROM;
-            PRLIM.NameTo = PRLIM.NameFrom;
-        }
+        (void)core::employee_to_takes_from(name, {.by_button = false, .names = true});
         window_.display();
         return ReportLimitsForm::take_selected();
     }
@@ -486,7 +469,7 @@ class UpdateDeductionReportLimits final : public core::ReportLimitsForm {
     void apply_rules() {
         const bool range = PRLIM.SELECTEDEMPLOYEES == 1;
         const bool by_id = PRLIM.PRINTORDER == "N";
-        employees::EMPPICKERNOTOP = by_id ? 1 : 0;
+        core::EMPPICKERNOTOP = by_id ? 1 : 0;
         control("?EMPLOYEEGROUP").hidden = !range || !by_id;
         control("?GROUP9").hidden = !range || by_id;
         control("?EDITLIST").hidden = PRLIM.SELECTEDEMPLOYEES != 2;
@@ -509,10 +492,7 @@ class UpdateDeductionReportLimits final : public core::ReportLimitsForm {
     void pick_name(bool from) {
         window_.update();
         std::uint32_t& id = from ? PRLIM.EMPLOYEEFROM : PRLIM.EMPLOYEETO;
-        if (!from && PRLIM.NameTo.clip().empty()) {
-            PRLIM.NameTo = PRLIM.NameFrom;
-            PRLIM.EMPLOYEETO = PRLIM.EMPLOYEEFROM;
-        }
+        if (!from) (void)core::employee_to_takes_from("?CALLLOOKUP:NAMETO", {.names = true});
         Access_PREmp().Clear();
         PRE.EmployeeID = id;
         (void)Access_PREmp().TryFetch(PRE_KEYEMPLOYEEID);

@@ -3,10 +3,10 @@
 // the state filters; Save and View shows the run's paychecks in the earnings listing.
 #include <array>
 
+#include "core/EmployeeRangeForm.h"
 #include "core/ProcedureRegistration.h"
 #include "core/ReportLimitLines.h"
 #include "core/ReportLimitsForm.h"
-#include "employees/BrowsePREmp.h"
 #include "platform/data/globals.h"
 #include "platform/data/records/DROPLIST.h"
 #include "platform/data/records/EQHEADER.h"
@@ -235,12 +235,6 @@ constexpr Switch kSwitches[] = {
     {"?PRLIM:INCLUDELOCALITYSUMMARY", {"?PRLIM:GROUPS", "?CALLLOOKUP:GROUPS", nullptr, nullptr}},
 };
 
-bool employee_found(const Value& v) {
-    Access_PREmp().Clear();
-    PRE.EmployeeID = static_cast<std::uint32_t>(v.as_decimal().to_int64());
-    return Access_PREmp().TryFetch(PRE_KEYEMPLOYEEID) == data::Level::Benign;
-}
-
 bool state_found(const Value& v) {
     Access_PRState().Clear();
     PRS.StateID = cut(trim(v.as_text()), 2);
@@ -291,18 +285,7 @@ class UpdateEarningsDetailLimits final : public core::ReportLimitsForm {
         bind_fields(kEarningsFields);
         bind_fields(core::kPeriodRangeFields);
         bind_fields(kEarningsOptionFields);
-        for (const char* side : {"EMPLOYEEFROM", "EMPLOYEETO"}) {
-            const std::string entry = std::string("?PRLIM:") + side;
-            add_lookup({.entry = entry,
-                        .find = [](const Value& v) { return v.as_decimal().is_zero() || employee_found(v); },
-                        .picker = "BrowsePREmp",
-                        .picked = [] { return Value(PRE.EmployeeID); },
-                        .button = std::string("?CALLLOOKUP:") + side,
-                        .position =
-                            [](const Value& v) {
-                                PRE.EmployeeID = static_cast<std::uint32_t>(v.as_decimal().to_int64());
-                            }});
-        }
+        core::add_employee_range_lookups(*this);
         for (const char* field : {"STATEID", "ACCOUNTFROM", "ACCOUNTTO", "GROUPS"}) {
             add_lookup({.entry = std::string("?PRLIM:") + field,
                         .find = [](const Value& v) { return trim(v.as_text()).empty() || state_found(v); },
@@ -381,7 +364,7 @@ class UpdateEarningsDetailLimits final : public core::ReportLimitsForm {
     }
 
     int kill() override {
-        employees::EMPPICKERNOTOP = 0;
+        core::EMPPICKERNOTOP = 0;
         return ReportLimitsForm::kill();
     }
 
@@ -424,13 +407,8 @@ class UpdateEarningsDetailLimits final : public core::ReportLimitsForm {
         // An empty To takes the From as the person reaches it.
         const std::string& name = window_.control(field()).name();
         window_.update();
-        if (name == "?PRLIM:EMPLOYEETO" && PRLIM.EMPLOYEETO == 0) {
-            PRLIM.EMPLOYEETO = PRLIM.EMPLOYEEFROM;
-            PRLIM.NameTo = PRLIM.NameFrom;
-        } else if (name == "?PRLIM:NAMETO" && PRLIM.NameTo.clip().empty()) {
-            PRLIM.NameTo = PRLIM.NameFrom;
-            PRLIM.EMPLOYEETO = PRLIM.EMPLOYEEFROM;
-        } else if (name == "?PRLIM:DATETO" && PRLIM.DATETO == 0) {
+        (void)core::employee_to_takes_from(name, {.by_button = false, .names = true});
+        if (name == "?PRLIM:DATETO" && PRLIM.DATETO == 0) {
             PRLIM.DATETO = PRLIM.DATEFROM;
         } else if (name == "?PRLIM:CHECKDATETO" && PRLIM.CHECKDATETO == 0) {
             PRLIM.CHECKDATETO = PRLIM.CHECKDATEFROM;
@@ -507,7 +485,7 @@ class UpdateEarningsDetailLimits final : public core::ReportLimitsForm {
     void apply_rules() {
         const bool range = PRLIM.SELECTEDEMPLOYEES == 1;
         const bool by_id = PRLIM.PRINTORDER != "A";
-        employees::EMPPICKERNOTOP = by_id ? 1 : 0;
+        core::EMPPICKERNOTOP = by_id ? 1 : 0;
         control("?EMPLOYEEGROUP").hidden = !by_id;
         control("?GROUP9").hidden = by_id;
         control("?EMPLOYEEGROUP").disabled = !range;

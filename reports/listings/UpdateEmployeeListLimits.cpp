@@ -3,9 +3,9 @@
 #include <array>
 #include <string>
 
+#include "core/EmployeeRangeForm.h"
 #include "core/ProcedureRegistration.h"
 #include "core/ReportLimitsForm.h"
-#include "employees/BrowsePREmp.h"
 #include "platform/data/errors.h"
 #include "platform/data/globals.h"
 #include "platform/data/records/PREmp.h"
@@ -19,7 +19,6 @@
 #include "platform/runtime/procedures.h"
 #include "platform/runtime/text.h"
 #include "reports/listings/EmployeeListDefinition.h"
-#include "reports/listings/EmployeeRangeForm.h"
 
 namespace qal::reports::listings {
 
@@ -127,7 +126,7 @@ class UpdateEmployeeListLimits final : public core::ReportLimitsForm {
   public:
     UpdateEmployeeListLimits()
         : ReportLimitsForm("UpdateEmployeeListLimits", kEmployeeListFamily, "Employee Listing") {
-        window_.add_controls(employee_range_controls());
+        window_.add_controls(core::employee_range_controls());
         window_.add_controls(kControls);
         window_.title = "Employee Listing";
         for (int i = 0; i < 3; ++i)
@@ -139,9 +138,9 @@ class UpdateEmployeeListLimits final : public core::ReportLimitsForm {
             control(c).true_value = Value("1");
             control(c).false_value = Value("");
         }
-        bind_fields(employee_range_fields());
+        bind_fields(core::employee_range_fields());
         bind_fields(kFields);
-        set_up_employee_range(*this);
+        core::set_up_employee_range(*this);
         keep_type_ahead({"?PRLIM:REPORTTITLE", "?PRLIM:NAMEFROM", "?PRLIM:NAMETO"});
         add_case_memory("?PRLIM:REPORTTITLE", "ReportTitle", CaseMenuClick::CtrlRight);
     }
@@ -168,7 +167,7 @@ class UpdateEmployeeListLimits final : public core::ReportLimitsForm {
     }
 
     int kill() override {
-        employees::EMPPICKERNOTOP = 0;
+        core::EMPPICKERNOTOP = 0;
         return ReportLimitsForm::kill();
     }
 
@@ -183,7 +182,7 @@ class UpdateEmployeeListLimits final : public core::ReportLimitsForm {
             (void)ProcedureTable::instance().call("BROWSELIMLISTUD");
             return framework::Notify;
         }
-        if (take_employee_range_accepted(*this, name, true)) return framework::Notify;
+        if (core::take_employee_range_accepted(*this, name, true)) return framework::Notify;
         if (name == "?SELECTLABEL") {
             select_label_format();
             return framework::Notify;
@@ -206,13 +205,13 @@ class UpdateEmployeeListLimits final : public core::ReportLimitsForm {
     }
 
     int take_selected() override {
-        take_employee_range_selected(*this, window_.control(field()).name());
+        core::take_employee_range_selected(*this, window_.control(field()).name());
         return ReportLimitsForm::take_selected();
     }
 
     int take_field_event() override {
         if (event() == framework::event::AlertKey &&
-            take_employee_range_key(*this, window_.control(field()).name(), keycode()))
+            core::take_employee_range_key(*this, window_.control(field()).name(), keycode()))
             return framework::Benign;
         return ReportLimitsForm::take_field_event();
     }
@@ -230,7 +229,7 @@ class UpdateEmployeeListLimits final : public core::ReportLimitsForm {
   private:
     void apply_rules() {
         // A range is entered by id when printing by id, by name when printing by name.
-        apply_employee_range_rules(*this);
+        core::apply_employee_range_rules(*this);
         const bool labels = PRLIM.PRIORYEAR != 0;
         control("?INCLUDEGROUP").disabled = labels;
         for (const char* c : {"?SELECTLABEL", "?DESIGNIDCARDS", "?PRLIM:NONTAXDEDUCTIONS:2"})

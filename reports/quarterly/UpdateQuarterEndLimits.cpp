@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/EmployeeRangeForm.h"
 #include "core/ProcedureRegistration.h"
 #include "core/ReportLimitsForm.h"
 #include "platform/data/errors.h"
@@ -359,11 +360,9 @@ class UpdateQuarterEndLimits final : public core::ReportLimitsForm {
 
     int take_selected() override {
         // Entering an empty To takes the From.
-        if (window_.control(field()).name() == "?PRLIM:NAMETO" && PRLIM.NameTo.empty()) {
-            PRLIM.NameTo = PRLIM.NameFrom.view();
-            PRLIM.EMPLOYEETO = PRLIM.EMPLOYEEFROM;
+        if (core::employee_to_takes_from(window_.control(field()).name(),
+                                         {.by_button = false, .names = true}))
             window_.display();
-        }
         return ReportLimitsForm::take_selected();
     }
 

@@ -4,6 +4,7 @@
 #include <array>
 #include <tuple>
 
+#include "core/EmployeeRangeForm.h"
 #include "core/ProcedureRegistration.h"
 #include "core/ReportLimitsForm.h"
 #include "core/ShowLaunchError.h"
@@ -356,11 +357,9 @@ class UpdateW2Limits final : public core::ReportLimitsForm {
             }
             window_.display();
         } else if (name == "?PRE:FULLNAME") {
+            // A From chosen fills an empty To.
             window_.update();
-            if (PRLIM.EMPLOYEETO == 0) {
-                PRLIM.EMPLOYEETO = PRLIM.EMPLOYEEFROM;
-                window_.display();
-            }
+            if (core::fill_empty_employee_to()) window_.display();
         } else if (name == "?USERDEFINED") {
             window_.update();
             JOBFIELD = "PRLimits";

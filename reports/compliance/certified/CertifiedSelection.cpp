@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "core/EmployeeRangeForm.h"
 #include "core/EmployeeWalk.h"
 #include "platform/data/globals.h"
 #include "platform/data/records/JCHeader.h"
@@ -59,7 +60,7 @@ LineSelection LineSelection::of_definition() {
         static_cast<core::EmployeeSelection::Mode>(PRLIM.SELECTEDEMPLOYEES > 2 ? 0 : PRLIM.SELECTEDEMPLOYEES);
     e.by_id = true;
     e.from_id = PRLIM.EMPLOYEEFROM;
-    e.to_id = PRLIM.EMPLOYEETO == 0 ? 99999999 : PRLIM.EMPLOYEETO;
+    e.to_id = core::employee_range_to(PRLIM.EMPLOYEETO);
     e.limit_id = s.id_;
     const PRLimitsRecord definition = PRLIM;
     const PREmpRecord saved = PRE;

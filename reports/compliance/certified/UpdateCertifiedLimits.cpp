@@ -5,6 +5,7 @@
 #include <array>
 #include <string>
 
+#include "core/EmployeeRangeForm.h"
 #include "core/JobSearch.h"
 #include "core/ProcedureRegistration.h"
 #include "core/ReportLimitsForm.h"
@@ -205,15 +206,8 @@ constexpr framework::FormField kCertifiedFields[] = {
     {"?PRLIM:W2FILENAME", "PRLIM:W2Filename"},
 };
 
-// One of the four selections: its option, its range controls, its list button and list name.
-struct Selection {
-    const char* option;
-    std::uint8_t PRLimitsRecord::*mode;
-    std::array<const char*, 6> range;
-    const char* list_button;
-    const char* list_name;
-};
-const Selection kSelections[] = {
+// The four selections.
+const core::DefinitionSelection kSelections[] = {
     {"?PRLIM:SELECTEDJOBS",
      &PRLimitsRecord::SELECTEDJOBS,
      {"?PRLIM:JOBFROM:PROMPT", "?PRLIM:JOBFROM", "?CALLLOOKUP", "?PRLIM:JOBTO:PROMPT", "?PRLIM:JOBTO",
@@ -251,12 +245,6 @@ constexpr const char* kSexEthnicity[] = {"?PRLIM:INCLUDEPERSONALDATA", "?PRLIM:I
 constexpr const char* kPersonalColumns[] = {"?PRLIM:INCLUDESTATESSUMMARY", "?PRLIM:DEFERREDCOMPENSATION",
                                             "?PRLIM:OTHERINCOME", "?PRLIM:INCLUDEADDRESS"};
 
-bool employee_found(const Value& v) {
-    if (v.as_decimal().is_zero()) return true;
-    Access_PREmp().Clear();
-    PRE.EmployeeID = static_cast<std::uint32_t>(v.as_decimal().to_int64());
-    return Access_PREmp().TryFetch(PRE_KEYEMPLOYEEID) == data::Level::Benign;
-}
 bool craft_found(const Value& v) {
     if (trim(v.as_text()).empty()) return true;
     Access_PRCert().Clear();
@@ -287,12 +275,7 @@ class UpdateCertifiedLimits final : public core::ReportLimitsForm {
             {"?PRLIM:PRIORYEAR:RADIO3", Value(2)},
         };
         for (const auto& [radio, value] : kRadios) control(radio).radio_value = value;
-        for (const Selection& s : kSelections) {
-            const std::string o = s.option;
-            control(o + ":RADIO1").radio_value = Value(0);
-            control(o + ":RADIO2").radio_value = Value(1);
-            control(o + ":RADIO3").radio_value = Value(2);
-        }
+        core::set_up_selections(*this, kSelections);
         // The address column is printed unless the box is cleared.
         control("?PRLIM:INCLUDEADDRESSINFO").true_value = Value(0);
         control("?PRLIM:INCLUDEADDRESSINFO").false_value = Value(1);
@@ -382,12 +365,11 @@ class UpdateCertifiedLimits final : public core::ReportLimitsForm {
             (void)ProcedureTable::instance().call("BROWSELIMLISTUD");
             return framework::Notify;
         }
-        for (const Selection& s : kSelections)
-            if (name == s.list_button) {
-                window_.update();
-                if (!core::refuse_read_only_write(family())) core::edit_definition_list(s.list_name);
-                return framework::Notify;
-            }
+        if (const core::DefinitionSelection* s = core::selection_of_list_button(kSelections, name)) {
+            window_.update();
+            if (!core::refuse_read_only_write(family())) core::edit_definition_list(s->list_name);
+            return framework::Notify;
+        }
         if ((name == "?PRLIM:JOBFROM" || name == "?PRLIM:JOBTO") &&
             !search_typed_job(name, name == "?PRLIM:JOBFROM" ? PRLIM.JobFrom : PRLIM.JobTo))
             return framework::Notify;
@@ -497,17 +479,8 @@ class UpdateCertifiedLimits final : public core::ReportLimitsForm {
                         .picked = [] { return Value(JCH.JOBID.clip()); },
                         .button = button,
                         .position = [](const Value& v) { JCH.JOBID = v.as_text(); }});
-        for (const auto& [entry, button] : {std::pair{"?PRLIM:EMPLOYEEFROM", "?CALLLOOKUP:7"},
-                                            std::pair{"?PRLIM:EMPLOYEETO", "?CALLLOOKUP:8"}})
-            add_lookup({.entry = entry,
-                        .find = employee_found,
-                        .picker = "BrowsePREmp",
-                        .picked = [] { return Value(PRE.EmployeeID); },
-                        .button = button,
-                        .position =
-                            [](const Value& v) {
-                                PRE.EmployeeID = static_cast<std::uint32_t>(v.as_decimal().to_int64());
-                            }});
+        core::add_employee_range_lookups(*this,
+                                         {.from_button = "?CALLLOOKUP:7", .to_button = "?CALLLOOKUP:8"});
         for (const auto& [entry, button] :
              {std::pair{"?PRLIM:CERTIDFROM", "?CALLLOOKUP:3"}, std::pair{"?PRLIM:CERTIDTO", "?CALLLOOKUP:4"}})
             add_lookup({.entry = entry,
@@ -548,11 +521,7 @@ class UpdateCertifiedLimits final : public core::ReportLimitsForm {
         control("?PRLIM:W2YEAR").disabled = !range;
         control("?PRLIM:W2YEAR:PROMPT").disabled = !range;
         if (!monthly) control("?LOC:STATEMENTOFCOMPLIANCE").disabled = PRLIM.PRINTSTATEMENTOFCOMPLIANCE == 0;
-        for (const Selection& s : kSelections) {
-            const std::uint8_t mode = PRLIM.*s.mode;
-            for (const char* c : s.range) control(c).hidden = mode != 1;
-            control(s.list_button).hidden = mode != 2;
-        }
+        core::show_selections(*this, kSelections);
         const bool exporting = PRLIM.MATERIAL != 0;
         for (const char* c :
              {"?PRLIM:W2FILENAME:PROMPT", "?PRLIM:W2FILENAME:PROMPT2", "?PRLIM:W2FILENAME", "?EXPORTFOLDER"})

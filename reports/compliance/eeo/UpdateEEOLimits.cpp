@@ -5,6 +5,7 @@
 #include <array>
 #include <string>
 
+#include "core/EmployeeRangeForm.h"
 #include "core/JobSearch.h"
 #include "core/ProcedureRegistration.h"
 #include "core/ReportLimitsForm.h"
@@ -183,15 +184,8 @@ constexpr framework::FormField kEEOFields[] = {
     {"?PRLIM:REFTO", "PRLIM:REFTO"},
 };
 
-// A selection of jobs or codes: its option, its six range controls, its list button and list name.
-struct Selection {
-    const char* option;
-    std::uint8_t PRLimitsRecord::*mode;
-    std::array<const char*, 6> range;
-    const char* list_button;
-    const char* list_name;
-};
-const Selection kSelections[] = {
+// The selections of jobs and codes.
+const core::DefinitionSelection kSelections[] = {
     {"?PRLIM:SELECTEDJOBS",
      &PRLimitsRecord::SELECTEDJOBS,
      {"?PRLIM:JOBFROM:PROMPT", "?PRLIM:JOBFROM", "?CALLLOOKUP:3", "?PRLIM:JOBTO:PROMPT", "?PRLIM:JOBTO",
@@ -243,10 +237,7 @@ class UpdateEEOLimits final : public core::ReportLimitsForm {
         for (std::size_t n = 0; n < std::size(kUtilizationTypes); ++n)
             control("?PRLIM:REPORTTYPE:RADIO" + std::to_string(n + 1)).radio_value =
                 Value(std::string(kUtilizationTypes[n].type));
-        for (const Selection& s : kSelections) {
-            const std::string o = s.option;
-            for (int n = 0; n < 3; ++n) control(o + ":RADIO" + std::to_string(n + 1)).radio_value = Value(n);
-        }
+        core::set_up_selections(*this, kSelections);
         for (int n = 0; n < 3; ++n)
             control("?PRLIM:INCLUDEPERSONALDATA:RADIO" + std::to_string(n + 1)).radio_value = Value(n);
         control("?PRLIM:REPORTBASEDON:RADIO1").radio_value = Value("C");
@@ -298,13 +289,12 @@ class UpdateEEOLimits final : public core::ReportLimitsForm {
                 return framework::Notify;
             }
         }
-        for (const Selection& s : kSelections)
-            if (name == s.list_button) {
-                window_.update();
-                write_window_values();
-                if (!core::refuse_read_only_write(family())) core::edit_definition_list(s.list_name);
-                return framework::Notify;
-            }
+        if (const core::DefinitionSelection* s = core::selection_of_list_button(kSelections, name)) {
+            window_.update();
+            write_window_values();
+            if (!core::refuse_read_only_write(family())) core::edit_definition_list(s->list_name);
+            return framework::Notify;
+        }
         if (name == "?LOOKUPFPFROM" || name == "?LOOKUPFPTO") {
             pick_period(name == "?LOOKUPFPFROM" ? PRLIM.FPFROM : PRLIM.FPTO);
             return framework::Notify;
@@ -512,11 +502,7 @@ class UpdateEEOLimits final : public core::ReportLimitsForm {
         control("?CLASSGROUP").hidden = type != "U";
         for (const char* c : kDateControls) control(c).disabled = PRLIM.SELECTEDDATES == 0;
         for (const char* c : kPeriodControls) control(c).disabled = PRLIM.SELECTEDFP == 0;
-        for (const Selection& s : kSelections) {
-            const std::uint8_t mode = PRLIM.*s.mode;
-            for (const char* c : s.range) control(c).hidden = mode != 1;
-            control(s.list_button).hidden = mode != 2;
-        }
+        core::show_selections(*this, kSelections);
         // The trade basis leaves the other code choice at All.
         const bool by_work_comp = PRLIM.REPORTBASEDON.clip() == "W";
         for (const char* c : {"?PRLIM:SELECTEDWCID", "?PRLIM:WCIDFROM:PROMPT", "?PRLIM:WCIDFROM",

@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "core/EmployeeRangeForm.h"
 #include "core/EmployeeWalk.h"
 #include "core/ProcedureRegistration.h"
 #include "core/ReportLimitsForm.h"
@@ -101,24 +102,8 @@ class UpdateOshaLimits final : public core::ReportLimitsForm {
         control("?EMPLOYEETONAME").bind(framework::bind(to_name_));
         add_date_entry("?PRLIM:DATEFROM", "?POPCALENDAR", "PRLIM:DATEFROM");
         add_date_entry("?PRLIM:DATETO", "?POPCALENDAR:2", "PRLIM:DATETO");
-        for (const auto& [entry, button] : {std::pair{"?PRLIM:EMPLOYEEFROM", "?CALLLOOKUP"},
-                                            std::pair{"?PRLIM:EMPLOYEETO", "?CALLLOOKUP:2"}})
-            add_lookup({.entry = entry,
-                        .find =
-                            [](const Value& v) {
-                                if (v.as_decimal().is_zero()) return true;
-                                Access_PREmp().Clear();
-                                PRE.EmployeeID = static_cast<std::uint32_t>(v.as_decimal().to_int64());
-                                return Access_PREmp().TryFetch(PRE_KEYEMPLOYEEID) == data::Level::Benign;
-                            },
-                        .picker = "BrowsePREmp",
-                        .picked = [] { return Value(PRE.EmployeeID); },
-                        .button = button,
-                        .position =
-                            [](const Value& v) {
-                                PRE.EmployeeID = static_cast<std::uint32_t>(v.as_decimal().to_int64());
-                            },
-                        .after = [this] { names(); }});
+        core::add_employee_range_lookups(*this, {.from_button = "?CALLLOOKUP", .to_button = "?CALLLOOKUP:2"},
+                                         true, [this] { names(); });
         control("?CALLLOOKUP").icon = "Lookup.ico";
         control("?CALLLOOKUP:2").icon = "Lookup.ico";
         add_case_memory("?PRLIM:REPORTTITLE", "ReportTitle");

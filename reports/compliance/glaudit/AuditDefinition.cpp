@@ -5,6 +5,7 @@
 #include <limits>
 #include <optional>
 
+#include "core/EmployeeRangeForm.h"
 #include "core/ReportLimitLines.h"
 #include "core/ReportServer.h"
 #include "platform/data/error_manager.h"
@@ -55,8 +56,7 @@ core::EmployeeSelection employee_selection(const PRLimitsRecord& d) {
     if (d.SELECTEDEMPLOYEES == 1) {
         s.mode = core::EmployeeSelection::Mode::Range;
         s.from_id = d.EMPLOYEEFROM;
-        // An open upper end reaches every id.
-        s.to_id = d.EMPLOYEETO == 0 ? 0xFFFFFFFFu : d.EMPLOYEETO;
+        s.to_id = core::employee_range_to(d.EMPLOYEETO);
     } else if (d.SELECTEDEMPLOYEES == 2) {
         s.mode = core::EmployeeSelection::Mode::List;
     }
@@ -344,7 +344,7 @@ void AuditSelection::read(const std::function<bool(const AuditLine&)>& fn,
     if (d_.SELECTEDEMPLOYEES == 1) {
         locals.set("LOC:EMPLOYEEFROM", Value(static_cast<long long>(d_.EMPLOYEEFROM)));
         also("PRDET:EmployeeID >= LOC:EMPLOYEEFROM");
-        if (d_.EMPLOYEETO != 0) {
+        if (!core::employee_to_open(d_.EMPLOYEETO)) {
             locals.set("LOC:EMPLOYEETO", Value(static_cast<long long>(d_.EMPLOYEETO)));
             also("PRDET:EmployeeID <= LOC:EMPLOYEETO");
         }

@@ -1,5 +1,6 @@
 #include "reports/compliance/glaudit/AuditLimitsForm.h"
 
+#include "core/EmployeeRangeForm.h"
 #include "core/JobSearch.h"
 #include "platform/data/globals.h"
 #include "platform/data/records/GLFISCAL.h"
@@ -137,8 +138,7 @@ int AuditLimitsForm::take_selected() {
         PRLIM.DATETO = PRLIM.DATEFROM;
     if ((name == "?PRLIM:WCIDTO" || name == "?CALLLOOKUP:WCIDTO") && PRLIM.WCIDTo.clip().empty())
         PRLIM.WCIDTo = PRLIM.WCIDFrom;
-    if ((name == "?PRLIM:EMPLOYEETO" || name == "?CALLLOOKUP:EMPLOYEETO") && PRLIM.EMPLOYEETO == 0)
-        PRLIM.EMPLOYEETO = PRLIM.EMPLOYEEFROM;
+    (void)core::employee_to_takes_from(name);
     if ((name == "?PRLIM:JOBTO" || name == "?CALLLOOKUP:JOBTO") && PRLIM.JobTo.clip().empty())
         PRLIM.JobTo = PRLIM.JobFrom;
     if ((name == "?PRLIM:COSTCODETO" || name == "?CALLLOOKUP:COSTCODETO") && PRLIM.CostCodeTo.clip().empty())
@@ -271,22 +271,7 @@ void AuditLimitsForm::add_lookups() {
                     .picked = [this] { return Value(spec_.class_picked()); },
                     .button = std::string("?CALLLOOKUP:") + (e + 7),
                     .position = [this](const Value& v) { spec_.class_position(clip(v.as_text())); }});
-    for (const char* e : {"?PRLIM:EMPLOYEEFROM", "?PRLIM:EMPLOYEETO"})
-        add_lookup({.entry = e,
-                    .find =
-                        [](const Value& v) {
-                            if (v.as_decimal().is_zero()) return true;
-                            Access_PREmp().Clear();
-                            PRE.EmployeeID = static_cast<std::uint32_t>(v.as_decimal().to_int64());
-                            return Access_PREmp().TryFetch(PRE_KEYEMPLOYEEID) == data::Level::Benign;
-                        },
-                    .picker = "BrowsePREmp",
-                    .picked = [] { return Value(PRE.EmployeeID); },
-                    .button = std::string("?CALLLOOKUP:") + (e + 7),
-                    .position =
-                        [](const Value& v) {
-                            PRE.EmployeeID = static_cast<std::uint32_t>(v.as_decimal().to_int64());
-                        }});
+    core::add_employee_range_lookups(*this);
     for (const char* e : {"?PRLIM:JOBFROM", "?PRLIM:JOBTO"})
         add_lookup({.entry = e,
                     .find =

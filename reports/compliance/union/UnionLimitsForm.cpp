@@ -1,5 +1,6 @@
 #include "reports/compliance/union/UnionLimitsForm.h"
 
+#include "core/EmployeeRangeForm.h"
 #include "platform/data/globals.h"
 #include "platform/data/records/PREmp.h"
 #include "platform/data/records/PRLimits.h"
@@ -123,14 +124,6 @@ bool table_on_file(const Value& v) {
     return Access_PRUnTabl().TryFetch(PRUT_KEYTABLEID) == data::Level::Benign;
 }
 
-bool employee_on_file(const Value& v) {
-    const std::uint32_t n = number_of(v);
-    if (n == 0) return true;
-    Access_PREmp().Clear();
-    PRE.EmployeeID = n;
-    return Access_PREmp().TryFetch(PRE_KEYEMPLOYEEID) == data::Level::Benign;
-}
-
 std::string control_of(std::string_view field) {
     return "?" + std::string(field);
 }
@@ -203,18 +196,10 @@ void UnionLimitsForm::add_employee_controls() {
     bind_fields(kEmployeeFields);
     for (int i = 1; i <= 3; ++i)
         control("?PRLIM:SELECTEDEMPLOYEES:RADIO" + std::to_string(i)).radio_value = Value(i - 1);
-    for (const char* e : {"?PRLIM:EMPLOYEEFROM", "?PRLIM:EMPLOYEETO"}) {
-        const std::string button = std::string("?CALLLOOKUP:") + (e + 7);
+    for (const char* button : {"?CALLLOOKUP:EMPLOYEEFROM", "?CALLLOOKUP:EMPLOYEETO"})
         control(button).icon = "Lookup.ico";
-        add_lookup({.entry = e,
-                    .find = &employee_on_file,
-                    .picker = "BrowsePREmp",
-                    .picked = [] { return Value(static_cast<long long>(PRE.EmployeeID)); },
-                    .button = button,
-                    .position = [](const Value& v) { PRE.EmployeeID = number_of(v); }});
-    }
-    copies_.push_back(
-        {"?PRLIM:EMPLOYEETO", "?CALLLOOKUP:EMPLOYEETO", "PRLIM:EMPLOYEEFROM", "PRLIM:EMPLOYEETO"});
+    core::add_employee_range_lookups(*this);
+    employee_range_ = true;
 }
 
 std::string UnionLimitsForm::union_entry(bool to) const {
@@ -309,7 +294,7 @@ int UnionLimitsForm::take_accepted() {
         window_.update();
         const RangeFieldNames u = field_names(union_family_.fields.unions);
         if (name == union_entry(false)) (void)primary().set(u.to, primary().get(u.from).value_or(Value(0)));
-        if (name == "?PRLIM:EMPLOYEEFROM") PRLIM.EMPLOYEETO = PRLIM.EMPLOYEEFROM;
+        if (name == "?PRLIM:EMPLOYEEFROM") core::take_employee_from(false);
     }
     if (name.rfind("?PRLIM:SELECTED", 0) == 0) show_selections();
     if (name == union_entry(false) || name == union_entry(true) || name.rfind("?CALLLOOKUP:", 0) == 0)
@@ -327,6 +312,7 @@ int UnionLimitsForm::take_selected() {
             if (to.as_decimal().is_zero())
                 (void)primary().set(c.to_field, primary().get(c.from_field).value_or(Value(0)));
         }
+    if (employee_range_) (void)core::employee_to_takes_from(name);
     window_.display();
     return ReportLimitsForm::take_selected();
 }

@@ -65,6 +65,7 @@ class UnionLimitsForm : public core::ReportLimitsForm {
     std::vector<CopyPair> copies_;
     bool from_sets_to_ = false;
     bool hides_employee_range_ = false;
+    bool employee_range_ = false;
 };
 
 }  // namespace qal::reports::unions

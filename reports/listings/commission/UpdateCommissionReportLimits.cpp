@@ -3,16 +3,15 @@
 #include <string>
 #include <vector>
 
+#include "core/EmployeeRangeForm.h"
 #include "core/ProcedureRegistration.h"
 #include "core/ReportLimitsForm.h"
-#include "employees/BrowsePREmp.h"
 #include "platform/data/globals.h"
 #include "platform/data/records/PRLimits.h"
 #include "platform/framework/event.h"
 #include "platform/framework/globals.h"
 #include "platform/runtime/procedures.h"
 #include "platform/runtime/text.h"
-#include "reports/listings/EmployeeRangeForm.h"
 #include "reports/listings/commission/CommissionDefinition.h"
 
 namespace qal::reports::listings::commission {
@@ -88,14 +87,14 @@ class UpdateCommissionReportLimits final : public core::ReportLimitsForm {
   public:
     UpdateCommissionReportLimits()
         : ReportLimitsForm("UpdateCommissionReportLimits", kCommissionFamily, "Commission Report") {
-        window_.add_controls(employee_range_controls());
+        window_.add_controls(core::employee_range_controls());
         window_.add_controls(kCommissionControls);
         window_.title = "Commission Report";
         control("?PRLIM:REPORTTYPE:RADIO1").radio_value = Value("C");
         control("?PRLIM:REPORTTYPE:RADIO2").radio_value = Value("P");
-        bind_fields(employee_range_fields());
+        bind_fields(core::employee_range_fields());
         bind_fields(kCommissionFields);
-        set_up_employee_range(*this);
+        core::set_up_employee_range(*this);
         for (const RangeDates& r : kRangeDates)
             for (const char* side : {r.from, r.to})
                 add_date_entry(std::string("?PRLIM:") + side, std::string("?CALENDAR:") + side,
@@ -118,7 +117,7 @@ class UpdateCommissionReportLimits final : public core::ReportLimitsForm {
     }
 
     int kill() override {
-        employees::EMPPICKERNOTOP = 0;
+        core::EMPPICKERNOTOP = 0;
         return ReportLimitsForm::kill();
     }
 
@@ -133,7 +132,7 @@ class UpdateCommissionReportLimits final : public core::ReportLimitsForm {
             (void)ProcedureTable::instance().call("BROWSELIMLISTUD");
             return framework::Notify;
         }
-        if (take_employee_range_accepted(*this, name)) return framework::Notify;
+        if (core::take_employee_range_accepted(*this, name)) return framework::Notify;
         const int rc = ReportLimitsForm::take_accepted();
         window_.update();
         apply_rules();
@@ -142,7 +141,7 @@ class UpdateCommissionReportLimits final : public core::ReportLimitsForm {
 
     int take_selected() override {
         const std::string& name = window_.control(field()).name();
-        take_employee_range_selected(*this, name);
+        core::take_employee_range_selected(*this, name);
         // An empty "To" date takes the "From" date as the person reaches it.
         for (const RangeDates& r : kRangeDates)
             if (name == std::string("?PRLIM:") + r.to) {
@@ -159,7 +158,7 @@ class UpdateCommissionReportLimits final : public core::ReportLimitsForm {
 
     int take_field_event() override {
         if (event() == framework::event::AlertKey &&
-            take_employee_range_key(*this, window_.control(field()).name(), keycode()))
+            core::take_employee_range_key(*this, window_.control(field()).name(), keycode()))
             return framework::Benign;
         return ReportLimitsForm::take_field_event();
     }
@@ -179,7 +178,7 @@ class UpdateCommissionReportLimits final : public core::ReportLimitsForm {
 
   private:
     void apply_rules() {
-        apply_employee_range_rules(*this);
+        core::apply_employee_range_rules(*this);
         for (const RangeDates& r : kRangeDates) {
             const bool on =
                 (std::string_view(r.box) == "?PRLIM:SELECTEDCHECKDATES" ? PRLIM.SELECTEDCHECKDATES

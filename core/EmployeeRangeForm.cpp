@@ -1,8 +1,7 @@
-#include "reports/listings/EmployeeRangeForm.h"
+#include "core/EmployeeRangeForm.h"
 
 #include <string>
 
-#include "employees/BrowsePREmp.h"
 #include "platform/data/errors.h"
 #include "platform/data/records/PREmp.h"
 #include "platform/data/records/PRLimits.h"
@@ -12,7 +11,7 @@
 #include "platform/framework/lookup.h"
 #include "platform/runtime/procedures.h"
 
-namespace qal::reports::listings {
+namespace qal::core {
 
 namespace {
 
@@ -53,9 +52,13 @@ constexpr framework::FormField kRangeFields[] = {
     {"?PRLIM:PRINTORDER", "PRLIM:PRINTORDER"},
 };
 
+std::uint32_t id_of(const Value& v) {
+    return static_cast<std::uint32_t>(v.as_decimal().to_int64());
+}
+
 bool range_employee_found(const Value& v) {
     Access_PREmp().Clear();
-    PRE.EmployeeID = static_cast<std::uint32_t>(v.as_decimal().to_int64());
+    PRE.EmployeeID = id_of(v);
     return Access_PREmp().TryFetch(PRE_KEYEMPLOYEEID) == data::Level::Benign;
 }
 
@@ -95,23 +98,13 @@ void set_up_employee_range(framework::UpdateForm& form) {
         form.control(b).icon = "Lookup.ico";
     for (const char* e : {"?PRLIM:EMPLOYEEFROM", "?PRLIM:EMPLOYEETO", "?PRLIM:NAMEFROM", "?PRLIM:NAMETO"})
         form.control(e).alerted_keys.push_back(framework::key::F2);
-    for (const char* side : {"EMPLOYEEFROM", "EMPLOYEETO"})
-        form.add_lookup(
-            {.entry = std::string("?PRLIM:") + side,
-             .find = [](const Value& v) { return v.as_decimal().is_zero() || range_employee_found(v); },
-             .picker = "BrowsePREmp",
-             .picked = [] { return Value(PRE.EmployeeID); },
-             .button = std::string("?CALLLOOKUP:") + side,
-             .position =
-                 [](const Value& v) {
-                     PRE.EmployeeID = static_cast<std::uint32_t>(v.as_decimal().to_int64());
-                 }});
+    add_employee_range_lookups(form);
 }
 
 void apply_employee_range_rules(framework::UpdateForm& form) {
     const int mode = PRLIM.SELECTEDEMPLOYEES;
     const bool by_id = PRLIM.PRINTORDER == "N";
-    employees::EMPPICKERNOTOP = by_id ? 1 : 0;
+    EMPPICKERNOTOP = by_id ? 1 : 0;
     form.control("?IDGROUP").hidden = mode != 1 || !by_id;
     form.control("?NAMEGROUP").hidden = mode != 1 || by_id;
     form.control("?EDITLIST").hidden = mode != 2;
@@ -126,15 +119,7 @@ bool take_employee_range_accepted(framework::UpdateForm& form, std::string_view 
 
 void take_employee_range_selected(framework::UpdateForm& form, std::string_view control) {
     form.window().update();
-    if ((control == "?PRLIM:EMPLOYEETO" || control == "?CALLLOOKUP:EMPLOYEETO") && PRLIM.EMPLOYEETO == 0) {
-        PRLIM.EMPLOYEETO = PRLIM.EMPLOYEEFROM;
-        PRLIM.NameTo = PRLIM.NameFrom.clip();
-        form.window().display();
-    } else if ((control == "?PRLIM:NAMETO" || control == "?CALLLOOKUP:NAMETO") && PRLIM.NameTo.empty()) {
-        PRLIM.NameTo = PRLIM.NameFrom.clip();
-        PRLIM.EMPLOYEETO = PRLIM.EMPLOYEEFROM;
-        form.window().display();
-    }
+    if (employee_to_takes_from(control, {.names = true})) form.window().display();
 }
 
 bool take_employee_range_key(framework::UpdateForm& form, std::string_view control, int keycode) {
@@ -147,4 +132,72 @@ bool take_employee_range_key(framework::UpdateForm& form, std::string_view contr
     return false;
 }
 
-}  // namespace qal::reports::listings
+void add_employee_range_lookups(framework::UpdateForm& form, const EmployeeRangeEntries& entries,
+                                bool zero_is_open, std::function<void()> after) {
+    for (const auto& [entry, button] :
+         {std::pair{entries.from, entries.from_button}, std::pair{entries.to, entries.to_button}})
+        form.add_lookup({.entry = entry,
+                         .find =
+                             [zero_is_open](const Value& v) {
+                                 return (zero_is_open && v.as_decimal().is_zero()) || range_employee_found(v);
+                             },
+                         .picker = "BrowsePREmp",
+                         .picked = [] { return Value(PRE.EmployeeID); },
+                         .button = button,
+                         .position = [](const Value& v) { PRE.EmployeeID = id_of(v); },
+                         .after = after});
+}
+
+bool employee_to_takes_from(std::string_view control, const EmployeeToReach& reach) {
+    const auto reaches = [&](std::string_view entry, std::string_view button) {
+        return control == entry || (reach.by_button && control == button);
+    };
+    const bool by_id = reaches(reach.entries.to, reach.entries.to_button) && PRLIM.EMPLOYEETO == 0;
+    const bool by_name =
+        reach.names && reaches("?PRLIM:NAMETO", "?CALLLOOKUP:NAMETO") && PRLIM.NameTo.empty();
+    if (!by_id && !by_name) return false;
+    take_employee_from(reach.names);
+    return true;
+}
+
+bool fill_empty_employee_to() {
+    if (PRLIM.EMPLOYEETO != 0) return false;
+    take_employee_from(false);
+    return true;
+}
+
+void take_employee_from(bool names) {
+    PRLIM.EMPLOYEETO = PRLIM.EMPLOYEEFROM;
+    if (names) PRLIM.NameTo = PRLIM.NameFrom.clip();
+}
+
+bool employee_to_open(std::uint32_t stored_to) {
+    return stored_to == 0 || stored_to == kOpenEmployeeTo || stored_to == 0xFFFFFFFFu;
+}
+
+std::uint32_t employee_range_to(std::uint32_t stored_to) {
+    return employee_to_open(stored_to) ? kOpenEmployeeTo : stored_to;
+}
+
+void set_up_selections(framework::UpdateForm& form, std::span<const DefinitionSelection> selections) {
+    for (const DefinitionSelection& s : selections)
+        for (int n = 0; n < 3; ++n)
+            form.control(std::string(s.option) + ":RADIO" + std::to_string(n + 1)).radio_value = Value(n);
+}
+
+void show_selections(framework::UpdateForm& form, std::span<const DefinitionSelection> selections) {
+    for (const DefinitionSelection& s : selections) {
+        const std::uint8_t mode = PRLIM.*s.mode;
+        for (const char* c : s.range) form.control(c).hidden = mode != 1;
+        form.control(s.list_button).hidden = mode != 2;
+    }
+}
+
+const DefinitionSelection* selection_of_list_button(std::span<const DefinitionSelection> selections,
+                                                    std::string_view control) {
+    for (const DefinitionSelection& s : selections)
+        if (control == s.list_button) return &s;
+    return nullptr;
+}
+
+}  // namespace qal::core
