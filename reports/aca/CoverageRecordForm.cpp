@@ -15,7 +15,6 @@ CoverageRecordForm::CoverageRecordForm(std::string procedure, data::FileManager&
 }
 
 int CoverageRecordForm::init() {
-    press_on_key(key::F10, "?OK");
     const int rc = UpdateForm::init();
     if (request == ViewRecord) window_.title = captions_.viewing;
     if (request == InsertRecord) window_.title = captions_.adding;

@@ -29,7 +29,7 @@ class BrowseQuarterEndLimits final : public core::ReportLimitsList {
   public:
     BrowseQuarterEndLimits() : ReportLimitsList("BrowseQuarterEndLimits", kQuarterEndFamily) {
         window_.title = "Quarter End Reports";
-        preserve_position = PRESERVEWINDOWLOCATIONS != 0;
+        keeps_place = true;
         for (const QuarterEndShortcut& s : kQuarterEndShortcuts) window_.alerted_keys.push_back(s.key);
     }
 

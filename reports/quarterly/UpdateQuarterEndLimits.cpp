@@ -248,7 +248,7 @@ class UpdateQuarterEndLimits final : public core::ReportLimitsForm {
         : ReportLimitsForm("UpdateQuarterEndLimits", kQuarterEndFamily, "Quarter End Report") {
         window_.add_controls(kQuarterEndControls);
         window_.title = "Quarter End Report";
-        preserve_position = PRESERVEWINDOWLOCATIONS != 0;
+        keeps_place = true;
         constexpr const char* kTypes[] = {"F", "1", "4", "0", "S", "L"};
         for (int i = 0; i < 6; ++i)
             control("?PRLIM:STATEFEDERAL:RADIO" + std::to_string(i + 1)).radio_value = Value(kTypes[i]);

@@ -42,7 +42,6 @@ class EditDailyTax final : public WindowManager {
                             [this](const Value& v) { day_ = static_cast<std::uint8_t>(v.as_int()); },
                             [](const Value& v) { return fits_whole(v, 1, 31); }));
         control("?MODTAXAMOUNT").bind(bind_money(amount_));
-        press_on_key(key::F10, "?OK");
     }
 
     int init() override {

@@ -47,7 +47,6 @@ class UpdateCreditReductionQ final : public WindowManager {
                                   [](const Value&) {}));
         control("?RQREDUCTIONAMOUNT").bind(bind_money(row_.RQREDUCTIONAMOUNT));
         set_cancel("?CANCEL");
-        press_on_key(key::F10, "?OK");
     }
 
     int init() override {
