@@ -2,7 +2,7 @@
 
 #include "platform/framework/keys.h"
 
-namespace qal::aca {
+namespace qal::reports::aca {
 
 using namespace framework;
 
@@ -30,4 +30,4 @@ int CoverageRecordForm::take_accepted() {
     return UpdateForm::take_accepted();
 }
 
-}  // namespace qal::aca
+}  // namespace qal::reports::aca

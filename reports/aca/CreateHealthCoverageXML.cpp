@@ -25,7 +25,7 @@
 #include "platform/runtime/text.h"
 #include "reports/aca/HealthCoverageModule.h"
 
-namespace qal::aca {
+namespace qal::reports::aca {
 
 namespace {
 
@@ -779,4 +779,4 @@ AirFiles CreateHealthCoverageXML(std::string_view tcc) {
     return writer.write();
 }
 
-}  // namespace qal::aca
+}  // namespace qal::reports::aca

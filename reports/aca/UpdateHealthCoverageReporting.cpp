@@ -34,7 +34,7 @@
 #include "platform/runtime/procedures.h"
 #include "reports/aca/HealthCoverageModule.h"
 
-namespace qal::aca {
+namespace qal::reports::aca {
 namespace {
 
 using namespace framework;
@@ -1216,4 +1216,4 @@ class UpdateHealthCoverageReporting final : public WindowManager {
 
 QALPR_WINDOW(UpdateHealthCoverageReporting, Window);
 
-}  // namespace qal::aca
+}  // namespace qal::reports::aca

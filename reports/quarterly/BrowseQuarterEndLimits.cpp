@@ -8,7 +8,7 @@
 #include "platform/runtime/procedures.h"
 #include "reports/quarterly/QuarterEndSetup.h"
 
-namespace qal::reports {
+namespace qal::reports::quarterly {
 
 namespace {
 
@@ -53,4 +53,4 @@ class BrowseQuarterEndLimits final : public core::ReportLimitsList {
 
 QALPR_WINDOW(BrowseQuarterEndLimits, List);
 
-}  // namespace qal::reports
+}  // namespace qal::reports::quarterly

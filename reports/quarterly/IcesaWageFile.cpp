@@ -23,7 +23,7 @@
 #include "reports/quarterly/PayPeriodTwelfth.h"
 #include "reports/quarterly/WageFileOutput.h"
 
-namespace qal::reports {
+namespace qal::reports::quarterly {
 
 using data::Level;
 
@@ -543,4 +543,4 @@ bool write_icesa_file(std::string_view state, int year, int quarter, std::string
     return true;
 }
 
-}  // namespace qal::reports
+}  // namespace qal::reports::quarterly

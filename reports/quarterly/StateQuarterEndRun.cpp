@@ -28,7 +28,7 @@
 #include "platform/runtime/picture.h"
 #include "platform/runtime/text.h"
 
-namespace qal::reports {
+namespace qal::reports::quarterly {
 
 namespace {
 
@@ -809,4 +809,4 @@ void StateQuarterEndRun::after_output() {
     file_step();
 }
 
-}  // namespace qal::reports
+}  // namespace qal::reports::quarterly

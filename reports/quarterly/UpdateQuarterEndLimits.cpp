@@ -23,7 +23,7 @@
 #include "platform/runtime/text.h"
 #include "reports/quarterly/QuarterEndSetup.h"
 
-namespace qal::reports {
+namespace qal::reports::quarterly {
 
 namespace {
 
@@ -533,4 +533,4 @@ class UpdateQuarterEndLimits final : public core::ReportLimitsForm {
 
 QALPR_WINDOW(UpdateQuarterEndLimits, Form);
 
-}  // namespace qal::reports
+}  // namespace qal::reports::quarterly

@@ -14,7 +14,7 @@
 #include "platform/runtime/message.h"
 #include "platform/runtime/text.h"
 
-namespace qal::reports {
+namespace qal::reports::quarterly {
 
 namespace {
 
@@ -93,4 +93,4 @@ void tell_wage_file_created(const std::string& folder, const std::string& name) 
     message(created, "Export File Created", Icon::Asterisk);
 }
 
-}  // namespace qal::reports
+}  // namespace qal::reports::quarterly

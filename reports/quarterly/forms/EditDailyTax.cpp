@@ -7,7 +7,7 @@
 #include "platform/framework/window_manager.h"
 #include "reports/quarterly/forms/FormBindings.h"
 
-namespace qal::forms {
+namespace qal::reports::quarterly::forms {
 
 using namespace framework;
 using K = ControlKind;
@@ -77,4 +77,4 @@ class EditDailyTax final : public WindowManager {
 
 QALPR_WINDOW(EditDailyTax, Window);
 
-}  // namespace qal::forms
+}  // namespace qal::reports::quarterly::forms

@@ -7,7 +7,7 @@
 #include "platform/data/globals.h"
 #include "platform/data/records/Systems.h"
 
-namespace qal::forms {
+namespace qal::reports::quarterly::forms {
 
 using report::Mils;
 
@@ -81,4 +81,4 @@ SignerPlaces AddSignerCaptions(report::Band& band, Mils y) {
         {1550, y, 2650, 170}, {5550, y, 1850, 170}, {1550, y + 250, 1500, 170}, {5550, y + 250, 1500, 170}};
 }
 
-}  // namespace qal::forms
+}  // namespace qal::reports::quarterly::forms

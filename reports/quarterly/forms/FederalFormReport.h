@@ -8,7 +8,7 @@
 #include "core/ReportRun.h"
 #include "reports/quarterly/forms/FederalForms.h"
 
-namespace qal::forms {
+namespace qal::reports::quarterly::forms {
 
 inline constexpr report::Mils kFormPageHeight = 10250;
 inline constexpr report::Mils kFormPageWidth = 7500;
@@ -59,4 +59,4 @@ SignerPlaces AddSignerCaptions(report::Band& band, report::Mils y);
 void AddMarkBox(report::Band& band, std::string_view control, report::Mils x, report::Mils y,
                 std::string_view label, report::Mils label_width = 0);
 
-}  // namespace qal::forms
+}  // namespace qal::reports::quarterly::forms

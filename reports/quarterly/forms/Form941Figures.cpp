@@ -21,7 +21,7 @@
 #include "reports/quarterly/forms/PayrollYearRows.h"
 #include "reports/quarterly/PayPeriodTwelfth.h"
 
-namespace qal::forms {
+namespace qal::reports::quarterly::forms {
 namespace {
 
 using data::Level;
@@ -399,4 +399,4 @@ void Restore941Figures() {
     RestoreKept("941", kept_941());
 }
 
-}  // namespace qal::forms
+}  // namespace qal::reports::quarterly::forms

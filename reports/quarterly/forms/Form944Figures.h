@@ -6,7 +6,7 @@
 #include "platform/runtime/files.h"
 #include "reports/quarterly/forms/FederalForms.h"
 
-namespace qal::forms {
+namespace qal::reports::quarterly::forms {
 
 // The year's Social Security wage base: the built-in table (GETSSLIMIT), else the year's federal
 // figures; 0 when neither knows the year.
@@ -20,4 +20,4 @@ void Recompute944Lines(Form944Figures& f);
 FileResult Save944Figures();
 void Restore944Figures();
 
-}  // namespace qal::forms
+}  // namespace qal::reports::quarterly::forms

@@ -9,7 +9,7 @@
 #include "platform/runtime/text.h"
 #include "reports/quarterly/forms/FederalFormReport.h"
 
-namespace qal::forms {
+namespace qal::reports::quarterly::forms {
 namespace {
 
 using report::Mils;
@@ -256,4 +256,4 @@ Value Print944Entry(std::span<const Value>) {
 
 QALPR_PROCEDURE(Print944, Report, "", &Print944Entry);
 
-}  // namespace qal::forms
+}  // namespace qal::reports::quarterly::forms

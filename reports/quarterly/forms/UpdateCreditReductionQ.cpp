@@ -8,7 +8,7 @@
 #include "reports/quarterly/forms/Form940Figures.h"
 #include "reports/quarterly/forms/FormBindings.h"
 
-namespace qal::forms {
+namespace qal::reports::quarterly::forms {
 
 using namespace framework;
 using K = ControlKind;
@@ -80,4 +80,4 @@ class UpdateCreditReductionQ final : public WindowManager {
 
 QALPR_WINDOW(UpdateCreditReductionQ, Form);
 
-}  // namespace qal::forms
+}  // namespace qal::reports::quarterly::forms

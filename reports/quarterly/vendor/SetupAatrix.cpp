@@ -9,7 +9,7 @@
 #include "platform/runtime/files.h"
 #include "reports/quarterly/vendor/VendorExport.h"
 
-namespace qal::vendor {
+namespace qal::reports::quarterly::vendor {
 namespace {
 
 using framework::ControlKind;
@@ -103,4 +103,4 @@ class SetupAatrix final : public framework::WindowManager {
 
 QALPR_WINDOW(SetupAatrix, Window);
 
-}  // namespace qal::vendor
+}  // namespace qal::reports::quarterly::vendor

@@ -6,7 +6,7 @@
 #include "platform/runtime/text.h"
 #include "reports/quarterly/wagefiles/StateWageWriters.h"
 
-namespace qal::quarterly {
+namespace qal::reports::quarterly::wagefiles {
 namespace {
 
 using F = WageFill;
@@ -135,4 +135,4 @@ WageFileEnd WriteMassachusettsWageFile(const WageFileInput& in) {
     return FinishWageFile(work, "File2.txt", in);
 }
 
-}  // namespace qal::quarterly
+}  // namespace qal::reports::quarterly::wagefiles

@@ -22,7 +22,7 @@
 #include "platform/runtime/procedures.h"
 #include "platform/runtime/text.h"
 
-namespace qal::quarterly {
+namespace qal::reports::quarterly::wagefiles {
 namespace {
 
 using data::Level;
@@ -262,4 +262,4 @@ WageFileEnd FinishWageFile(WageFileWork& work, const char* work_name, const Wage
     return WageFileEnd::Written;
 }
 
-}  // namespace qal::quarterly
+}  // namespace qal::reports::quarterly::wagefiles

@@ -13,7 +13,7 @@
 #include "platform/runtime/datetime.h"
 #include "platform/runtime/decimal.h"
 
-namespace qal::quarterly {
+namespace qal::reports::quarterly::wagefiles {
 
 // How a field is filled: text left-justified in blanks, or digits zero-filled on the left.
 enum class WageFill : std::uint8_t { Text, Zeros };
@@ -121,4 +121,4 @@ enum class WageFileEnd : std::uint8_t { Written, Refused, Halted };
 // the file validates, the copy over the chosen name, the message and the file manager.
 WageFileEnd FinishWageFile(WageFileWork& work, const char* work_name, const WageFileInput& input);
 
-}  // namespace qal::quarterly
+}  // namespace qal::reports::quarterly::wagefiles
