@@ -44,6 +44,7 @@ ReportLimitsForm::ReportLimitsForm(std::string procedure, const ReportFamily& fa
     : UpdateForm(std::move(procedure), Access_PRLimits(), "UPDATEWINDOW"),
       family_(family),
       noun_(std::move(noun)) {
+    ok_on_f10 = false;
     using framework::ControlKind;
     static constexpr framework::ControlSpec kControls[] = {
         {ControlKind::Group, "?DISABLEGROUP"},

@@ -231,7 +231,7 @@ class BrowseEmpTimeOff final : public framework::WindowManager {
         set_close_control("?CLOSE");
         set_help("?HELP", "BrowseEmpTimeOff");
         press_on_key(key::F10, "?CLOSE");
-        preserve_position = PRESERVEWINDOWLOCATIONS != 0;
+        keeps_place = true;
     }
 
     int init() override {

@@ -314,7 +314,7 @@ int BrowsePREmp::init() {
     const std::uint32_t start = PRE.EmployeeID;  // the caller's employee, before anything reads PREmp
     take_request();
     read_status_boxes();
-    preserve_position = PRESERVEWINDOWLOCATIONS != 0;
+    keeps_place = true;
     read_user();
     control("?LOC:RECORDCOUNTDISPLAY").hidden = GLO.RECORDCOUNTS == 0;
     if (original_request != ViewRecord) RepairUtahTables();

@@ -114,7 +114,7 @@ class DeactivateEmployees final : public WindowManager {
             response = RequestCancelled;
             return Fatal;
         }
-        preserve_position = PRESERVEWINDOWLOCATIONS != 0;
+        keeps_place = true;
         cutoff_ = 0;
         build();
         return WindowManager::init();

@@ -40,7 +40,6 @@ class EditOVPassword final : public WindowManager {
         control("?CURRENTPASSWORD").bind(bind(current_));
         control("?NEWPASSWORD").bind(bind(new_));
         set_cancel("?CANCEL");
-        press_on_key(key::F10, "?OK");
     }
 
     int init() override {

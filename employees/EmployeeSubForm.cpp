@@ -28,7 +28,7 @@ EmployeeSubForm::EmployeeSubForm(std::string procedure, std::string label, data:
 
 void EmployeeSubForm::use_window_options(bool keep_position) {
     confirm_cancel = GLO.CONFIRMCANCEL != 0;
-    preserve_position = keep_position && PRESERVEWINDOWLOCATIONS != 0;
+    keeps_place = keep_position;
 }
 
 int EmployeeSubForm::init() {
@@ -42,8 +42,6 @@ int EmployeeSubForm::init() {
     // another list read last
     owner_ = PRE.EmployeeID;
     if (owner_ == 0) owner_ = static_cast<std::uint32_t>(file_.Get(owner_field_).value_or(Value()).as_int());
-    if (!f10_ok_ && window_.number("?OK")) press_on_key(key::F10, "?OK");
-    f10_ok_ = true;
     const int rc = UpdateForm::init();
     if (request != DeleteRecord) window_.title = title_for(request);
     if (years_ && request != DeleteRecord) post(event::Accepted, years_->list().number());

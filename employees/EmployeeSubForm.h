@@ -94,7 +94,6 @@ class EmployeeSubForm : public framework::UpdateForm {
     data::FileManager& file_;
     std::string owner_field_;
     std::uint32_t owner_ = 0;
-    bool f10_ok_ = false;
     std::unique_ptr<GuardedRows> years_;
     data::FileManager* years_file_ = nullptr;
     std::string year_field_;

@@ -29,7 +29,9 @@ std::string tip_figure(const Value& v) {
 
 PriorFiguresForm::PriorFiguresForm(std::string procedure, data::FileManager& file, std::string prefix,
                                    std::string label)
-    : UpdateForm(std::move(procedure), file, std::move(label)), prefix_(std::move(prefix)) {}
+    : UpdateForm(std::move(procedure), file, std::move(label)), prefix_(std::move(prefix)) {
+    ok_on_f10 = false;
+}
 
 std::vector<std::string> PriorFiguresForm::quarters(const std::string& stem) {
     std::vector<std::string> out;

@@ -68,7 +68,6 @@ class SearchPREmp final : public WindowManager {
         rows_ = std::make_unique<QueueList>(*this, "?LIST1");
         set_ok("?OK");
         set_cancel("?CANCEL");
-        press_on_key(key::F10, "?OK");
         preserve_position = true;  // this window keeps its place whatever the option says
     }
 

@@ -59,8 +59,7 @@ class UpdateDocuments final : public EmployeeRowForm {
         set_cancel("?CANCEL");
         set_help("?HELP", "html/PR_Employees.htm#Insert_Document");
         set_recall_key(key::CtrlH);
-        press_on_key(key::F10, "?OK");
-        preserve_position = PRESERVEWINDOWLOCATIONS != 0;
+        keeps_place = true;
     }
 
   private:

@@ -183,7 +183,6 @@ UpdatePREmp::UpdatePREmp() : UpdateForm("UpdatePREmp", Access_PREmp(), "P610$QUI
     set_ok("?OK");
     set_cancel("?CANCEL");
     set_help("?HELP", kHelpTopic);
-    press_on_key(key::F10, "?OK");
     for (const char* add : kInsertButtons) {
         press_on_key(key::Insert, add);
         press_on_key(key::AltI, add);
@@ -235,7 +234,7 @@ int UpdatePREmp::init() {
     WizardTab = 1;
     WizardLastTab = 10;
     confirm_cancel = GLO.CONFIRMCANCEL != 0;
-    preserve_position = PRESERVEWINDOWLOCATIONS != 0;
+    keeps_place = true;
     saved_fiscal_ = {CurrentFiscalYear, CurrentFiscalMonth};
     read_fiscal_period();
     // a flag the deduction form raised elsewhere belongs to that caller

@@ -64,7 +64,6 @@ class UpdatePREmpBillingRates final : public WindowManager {
                     .button = "?CALLLOOKUP",
                     .position = [](const Value& v) { PRBC.Craft = v.as_text(); },
                     .after = [this] { show_craft(); }});
-        press_on_key(key::F10, "?OK");
         preserve_position = true;  // restored whatever the user's setting
     }
 

@@ -98,12 +98,11 @@ class UpdatePREmpDep final : public EmployeeRowForm {
         set_ok("?OK");
         set_cancel("?CANCEL");
         set_help("?HELP", "html/PR_Employees.htm#pr_insert_or_change_a_dependent_");
-        press_on_key(key::F10, "?OK");
         add_case_memory("?PREP:RELATIONSHIP", "PREP:Relationship");
         add_case_memory("?PREP:FIRSTNAME", "PREP:FirstName");
         add_case_memory("?PREP:LASTNAME", "PREP:LastName");
         confirm_cancel = GLO.CONFIRMCANCEL != 0;
-        preserve_position = PRESERVEWINDOWLOCATIONS != 0;
+        keeps_place = true;
     }
 
     int take_accepted() override {

@@ -194,11 +194,10 @@ class UpdatePREmpHst final : public EmployeeRowForm {
         set_ok("?OK");
         set_cancel("?CANCEL");
         set_help("?HELP", "html/PR_Employees.htm#pr_insert_or_change_an_employee_history_record");
-        press_on_key(key::F10, "?OK");
         add_case_memory("?PREH:TYPE", "PREH:Type");
         add_case_memory("?PREH:DESCRIPTION", "PREH:Description");
         confirm_cancel = GLO.CONFIRMCANCEL != 0;
-        preserve_position = PRESERVEWINDOWLOCATIONS != 0;
+        keeps_place = true;
     }
 
     int take_accepted() override {

@@ -83,8 +83,7 @@ class UpdatePREmpTO final : public framework::UpdateForm {
         set_ok("?OK");
         set_cancel("?CANCEL");
         set_help("?HELP", "html/PR_Employees.htm#pr_vac_sick_pay_and_pension__button_");
-        press_on_key(key::F10, "?OK");
-        preserve_position = PRESERVEWINDOWLOCATIONS != 0;
+        keeps_place = true;
         confirm_cancel = GLO.CONFIRMCANCEL != 0;
     }
 

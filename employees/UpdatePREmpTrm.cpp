@@ -38,6 +38,7 @@ constexpr std::array<FormField, 3> fields{{
 class UpdatePREmpTrm final : public EmployeeRowForm {
   public:
     UpdatePREmpTrm() : EmployeeRowForm("UpdatePREmpTrm", Access_PREmpTrm(), "PRET:EMPLOYEEID") {
+        ok_on_f10 = false;
         window_.add_controls(controls);
         bind_fields(fields);
         add_date("?PRET:HIREDATE", "?CALENDAR", "PRET:HireDate");

@@ -78,8 +78,7 @@ class UpdatePREmpW4 final : public WindowManager {
         auto& allowances = control("?PRE:FEDEXEMPT");
         allowances.low = Value(0);
         allowances.high = Value(99);
-        press_on_key(key::F10, "?OK");
-        preserve_position = PRESERVEWINDOWLOCATIONS != 0;
+        keeps_place = true;
     }
 
     int init() override {

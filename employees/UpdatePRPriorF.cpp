@@ -66,7 +66,6 @@ class UpdatePRPriorF final : public UpdateForm {
         control("?PRF:DESCRIPTION").bind(bind(fringe_name_));
         set_ok("?OK");
         set_cancel("?CANCEL");
-        press_on_key(key::F10, "?OK");
         set_help_topic("UpdatePRPriorF");
     }
 

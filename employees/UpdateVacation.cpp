@@ -55,8 +55,7 @@ class UpdateVacation final : public framework::WindowManager {
         rows_ = std::make_unique<framework::QueueList>(*this, "?LIST");
         set_ok("?OK");
         set_cancel("?CANCEL");
-        press_on_key(key::F10, "?OK");
-        preserve_position = PRESERVEWINDOWLOCATIONS != 0;
+        keeps_place = true;
     }
 
     int init() override {

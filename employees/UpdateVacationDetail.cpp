@@ -118,7 +118,7 @@ class UpdateVacationDetail final : public framework::WindowManager {
         bind_row();
         set_help("?HELP", "html/PR_Employees.htm#pr_vac_sick_pay_and_pension__button_");
         press_on_key(key::F10, "?CLOSE");
-        preserve_position = PRESERVEWINDOWLOCATIONS != 0;
+        keeps_place = true;
     }
 
     int init() override {

@@ -82,15 +82,19 @@ constexpr DemoStep kSteps[] = {
     {"Employee listings", &reports::listings::DemoEmployeeListings},  // listing, labels, ID cards, time card
     // a second commission pending, the commission and profitability reports, a line marked paid
     {"Commissions", &reports::listings::commission::DemoCommissions},
-    {"Quarter-end reports", &reports::DemoQuarterEnd},     // the quarter of that payroll: federal and local
-    {"State quarter end", &reports::DemoStateQuarterEnd},  // its state reports and wage files
-    {"State wage file", &reports::DemoStateWageFile},  // a Florida employee's quarter in that state's file
+    // the quarter of that payroll: federal and local
+    {"Quarter-end reports", &reports::quarterly::DemoQuarterEnd},
+    {"State quarter end", &reports::quarterly::DemoStateQuarterEnd},  // its state reports and wage files
+    // a Florida employee's quarter in that state's file
+    {"State wage file", &reports::quarterly::wagefiles::DemoStateWageFile},
     {"W-2 preview", &employees::DemoW2Preview},
     {"Time transfer", &transfer::DemoTransfer},     // time imported and exported after the payroll is paid
-    {"Federal forms", &forms::DemoFederalForms},    // the quarter's Form 941 and the year's Form 940
-    {"Forms vendor", &vendor::DemoVendorExport},    // the quarter's paychecks handed to the forms vendor
-    {"W-2s", &w2::DemoW2},                          // the year's W-2s, W-3, mailed W-2s and W-2 files
-    {"Health coverage", &aca::DemoHealthCoverage},  // Forms 1095-C and 1094-C and their upload files
+    // the quarter's Form 941 and the year's Form 940
+    {"Federal forms", &reports::quarterly::forms::DemoFederalForms},
+    // the quarter's paychecks handed to the forms vendor
+    {"Forms vendor", &reports::quarterly::vendor::DemoVendorExport},
+    {"W-2s", &reports::w2::DemoW2},  // the year's W-2s, W-3, mailed W-2s and W-2 files
+    {"Health coverage", &reports::aca::DemoHealthCoverage},  // Forms 1095-C and 1094-C and their upload files
     {"Railroad forms", &reports::railroad::DemoRailroadForms},  // CT-1 with 945-A, BA-3 with G-440, to PDF
     {"WC audit", &reports::wcaudit::DemoWCAudit},  // a week with class codes, and the quarter's audits
     {"GL audit", &reports::lbaudit::DemoLBAudit},  // that quarter's liability audits by state and job

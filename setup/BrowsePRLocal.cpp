@@ -36,7 +36,7 @@ class BrowsePRLocal final : public SetupList {
         send_to_name = "Tax Localities";
         focus_select = false;
         set_help_topic("BrowsePRLocal");
-        preserve_position = PRESERVEWINDOWLOCATIONS != 0;
+        keeps_place = true;
     }
 };
 

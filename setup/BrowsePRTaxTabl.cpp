@@ -37,7 +37,7 @@ class BrowsePRTaxTabl final : public SetupList {
         send_to_name = "PR Tax Tables";
         focus_select = false;
         set_help_topic("BrowsePRTaxTabl");
-        preserve_position = PRESERVEWINDOWLOCATIONS != 0;
+        keeps_place = true;
     }
 };
 

@@ -56,7 +56,7 @@ ConnecticutItemList::ConnecticutItemList(const ConnecticutListLayout& layout)
         PRTI.Type = static_cast<std::uint8_t>(type);
     };
     set_help_topic("UpdateCTCredits");
-    preserve_position = PRESERVEWINDOWLOCATIONS != 0;
+    keeps_place = true;
 }
 
 int ConnecticutItemList::init() {

@@ -57,6 +57,7 @@ constexpr std::array<ControlSpec, 3> controls{{
 class DisplayEmpQ final : public WindowManager {
   public:
     DisplayEmpQ() : WindowManager("DisplayEmpQ", "P885$WINDOW") {
+        ok_on_f10 = false;
         window_.title = "Cannot Delete Deduction";
         window_.add_controls(controls);
         auto& list = control("?LIST1");

@@ -54,6 +54,7 @@ int find_row(const framework::QueueList& rows, std::string_view code) {
 class OfficeLookupPR final : public framework::WindowManager {
   public:
     OfficeLookupPR() : WindowManager("OfficeLookupPR", "P430$WINDOW") {
+        ok_on_f10 = false;
         window_.title = "Accrual Distribution Setup";
         window_.icon = "pr.ico";
         window_.font.face = "Segoe UI";

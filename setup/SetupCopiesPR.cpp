@@ -33,6 +33,7 @@ constexpr int kMostCopies = 9;
 class SetupCopiesPR final : public framework::WindowManager {
   public:
     SetupCopiesPR() : WindowManager("SetupCopiesPR", "P443$WINDOW") {
+        ok_on_f10 = false;
         window_.title = "Payroll Check Copies";
         window_.icon = "pr.ico";
         window_.font.face = "Segoe UI";

@@ -40,7 +40,7 @@ SetupForm::SetupForm(std::string procedure, std::string label, data::FileManager
 
 void SetupForm::use_window_options() {
     confirm_cancel = GLO.CONFIRMCANCEL != 0;
-    preserve_position = PRESERVEWINDOWLOCATIONS != 0;
+    keeps_place = true;
 }
 
 void SetupForm::own_rows(const char* entry, const char* field, const data::Key& unique_key,
@@ -66,9 +66,6 @@ void SetupForm::add_on_insert(std::initializer_list<const char*> buttons) {
 }
 
 int SetupForm::init() {
-    // the controls are the derived form's, so they exist only now
-    if (!ok_on_f10_ && window_.number("?OK")) press_on_key(key::F10, "?OK");
-    ok_on_f10_ = true;
     const int rc = UpdateForm::init();
     if (owner_field_) {
         stored_key_ = held_ = last_good_ = record_.get(owner_field_).value_or(Value());

@@ -69,7 +69,6 @@ class SetupForm : public framework::UpdateForm {
     Value stored_key_;  // the key the record and its rows carry
     Value last_good_;   // the last typed key that was not refused
     bool reserved_ = false;
-    bool ok_on_f10_ = false;
 };
 
 // Radios with the values given, in control order under the option.

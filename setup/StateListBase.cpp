@@ -62,7 +62,7 @@ StateListBase::StateListBase(const StateListLayout& layout)
     hide_changes_when_picking = true;
     focus_select = false;
     set_help("?HELP", "html/SU_PR_Tax_Tables.htm");
-    preserve_position = PRESERVEWINDOWLOCATIONS != 0;
+    keeps_place = true;
 }
 
 bool StateListBase::delete_refused() {

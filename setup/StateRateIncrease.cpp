@@ -41,7 +41,6 @@ StateRateIncrease::StateRateIncrease(const RateIncreaseLayout& layout)
     : WindowManager(layout.procedure, layout.label), layout_(layout), file_(layout.access()) {
     window_.title = layout.title;
     window_.add_controls(kControls);
-    press_on_key(key::F10, "?OK");
     // the option keeps the first ten characters of the radio's text
     control("?INCREASEDECREASE:RADIO1").radio_value = Value(cut("Increase all rates by", 10));
     control("?INCREASEDECREASE:RADIO2").radio_value = Value(cut("Decrease all rates by", 10));
@@ -77,7 +76,7 @@ StateRateIncrease::StateRateIncrease(const RateIncreaseLayout& layout)
     list.feed = this;
     set_ok("?OK");
     set_cancel("?CANCEL");
-    preserve_position = PRESERVEWINDOWLOCATIONS != 0;
+    keeps_place = true;
 }
 
 int StateRateIncrease::init() {

@@ -22,7 +22,7 @@ StateRateList::StateRateList(const RateListLayout& layout, data::FileManager& fi
     send_to_title = layout.send_to_title;
     send_to_name = layout.send_to_name;
     set_help_topic(layout.procedure);
-    preserve_position = PRESERVEWINDOWLOCATIONS != 0;
+    keeps_place = true;
 }
 
 }  // namespace qal::setup

@@ -25,6 +25,7 @@ constexpr std::array<framework::ControlSpec, 5> kControls{{
 class UpdateCheckStubDetailSettings final : public framework::WindowManager {
   public:
     UpdateCheckStubDetailSettings() : WindowManager("UpdateCheckStubDetailSettings", "P1016$WINDOW") {
+        ok_on_f10 = false;
         window_.title = "Check Stub Detail Settings";
         window_.icon = "pr.ico";
         window_.font.face = "Segoe UI";

@@ -33,6 +33,7 @@ constexpr ControlSpec kControls[] = {
 class UpdateOKSpecial final : public WindowManager {
   public:
     UpdateOKSpecial() : WindowManager("UpdateOKSpecial", "P379$WINDOW") {
+        ok_on_f10 = false;
         window_.title = "Oklahoma Additional Tax";
         window_.add_controls(kControls);
         // a radio's text is its value, cut to the one-character field

@@ -175,7 +175,8 @@ UpdatePRFedTax::UpdatePRFedTax()
     set_help("?HELP",
              "html/SU_PR_Federal_Tax_Tables.htm#su_spftt_insert_or_change_a_federal_tax_table_screen");
     confirm_cancel = GLO.CONFIRMCANCEL != 0;
-    preserve_position = PRESERVEWINDOWLOCATIONS != 0;
+    keeps_place = true;
+    ok_on_f10 = false;
 }
 
 UpdatePRFedTax::~UpdatePRFedTax() = default;

@@ -38,6 +38,7 @@ const FedTaxItemForm::Layout kItem2Layout{"UpdatePRFedTaxItem2", "P1001$QUICKWIN
 
 FedTaxItemForm::FedTaxItemForm(const Layout& layout)
     : UpdateForm(layout.procedure, Access_PRTaxItm(), layout.label), layout_(layout) {
+    ok_on_f10 = false;
     window_.title = "Form PRTaxItm";
     window_.add_controls(layout.controls);
     bind_fields(kFields);

@@ -359,7 +359,6 @@ UpdatePRSetup::UpdatePRSetup() : UpdateForm("UpdatePRSetup", Access_Systems(), "
     set_ok("?OK");
     set_cancel("?CANCEL");
     set_help("?HELP", "html/SU_Miscellaneous_Payroll_2.htm");
-    press_on_key(key::F10, "?OK");
     for (int k : {key::Insert, key::AltI, key::ShiftAltM}) window_.alerted_keys.push_back(k);
 }
 

@@ -47,7 +47,6 @@ class UpdateSystemPassword final : public WindowManager {
         control("?NEWPASSWORD").bind(bind(new_));
         control("?CONFIRMPASSWORD").bind(bind(again_));
         set_cancel("?CANCEL");
-        press_on_key(key::F10, "?OK");
     }
 
     int init() override {

@@ -187,7 +187,7 @@ ViewFedTaxesByYear::ViewFedTaxesByYear() : WindowManager("ViewFedTaxesByYear", "
     list_->set_green_bar(GLO.LISTBOXGREENBAR);
     list_->set_send_to("?SENDTO", "", "");
     set_close_control("?CLOSE");
-    preserve_position = PRESERVEWINDOWLOCATIONS != 0;
+    keeps_place = true;
 }
 
 ViewFedTaxesByYear::~ViewFedTaxesByYear() = default;

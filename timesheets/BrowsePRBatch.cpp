@@ -405,7 +405,7 @@ int BrowsePRBatch::init() {
     opening_ = true;  // until the window's first event is handled
     DECIMALVARIABLE = Decimal(0);
     take_request();
-    preserve_position = PRESERVEWINDOWLOCATIONS != 0;
+    keeps_place = true;
     EnsureOtherPayTypes();
     TAGQUE.free();
     control("?DASSHOWTAG").text = "Show All";

@@ -24,6 +24,7 @@ constexpr ControlSpec kControls[] = {
 class ConfirmConvert final : public WindowManager {
   public:
     ConfirmConvert() : WindowManager("ConfirmConvert") {
+        ok_on_f10 = false;
         window_.title = "Confirmation";
         window_.icon = "Pr.ico";
         window_.add_controls(kControls);

@@ -143,7 +143,6 @@ class DateChangeLimits final : public WindowManager {
                         }});
         }
         set_cancel("?CANCEL");
-        press_on_key(key::F10, "?OK");
     }
 
     int init() override {

@@ -68,11 +68,10 @@ class PartialCommission final : public UpdateForm {
         set_ok("?OK");
         set_cancel("?CANCEL");
         set_help("?HELP", "UpdateARInvC");
-        press_on_key(key::F10, "?OK");
     }
 
     int init() override {
-        preserve_position = PRESERVEWINDOWLOCATIONS != 0;
+        keeps_place = true;
         const int asked = global_request();
         if (asked == InsertRecord || asked == DeleteRecord || (asked != ViewRecord && PRREADONLY)) {
             take_request();

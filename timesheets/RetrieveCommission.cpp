@@ -88,7 +88,7 @@ class RetrieveCommission final : public WindowManager, public ListFeed {
     }
 
     int init() override {
-        preserve_position = PRESERVEWINDOWLOCATIONS != 0;
+        keeps_place = true;
         (void)Access_ARInvC().UseFile();
         const int rc = WindowManager::init();
         if (rc != Benign) return rc;

@@ -41,7 +41,7 @@ class SelectEQBatch final : public WindowManager {
     }
 
     int init() override {
-        preserve_position = PRESERVEWINDOWLOCATIONS != 0;
+        keeps_place = true;
         (void)data::relate(Access_EQBATCH()).Open();
         return WindowManager::init();
     }

@@ -69,6 +69,7 @@ struct Unpaid {
 class SelectTimesheetToVoid final : public WindowManager {
   public:
     SelectTimesheetToVoid() : WindowManager("SelectTimesheetToVoid") {
+        ok_on_f10 = false;
         window_.title = "Tagging Timesheets to be Voided";
         window_.icon = "Pr.ico";
         window_.add_controls(kControls);

@@ -41,7 +41,6 @@ class SetPayPeriod final : public WindowManager {
         date.bind(bind(PayPeriodEndDate));
         for (int k : siblings::kDateKeys) date.alerted_keys.push_back(k);
         date.alerted_keys.push_back(key::F2);
-        press_on_key(key::F10, "?OK");
         set_help_topic("UpdatePRTimDetDeduct");
     }
 

@@ -86,7 +86,7 @@ class StDedPopup final : public WindowManager {
         window_.at.x = STARTX + 5;
         window_.at.y = STARTY + 44;
         if (BatchWindowHeight != kDesignedFormHeight) window_.at.y += BatchWindowHeight - kDesignedFormHeight;
-        preserve_position = PRESERVEWINDOWLOCATIONS != 0;
+        keeps_place = true;
         JOBFIELD = "Timesheets";
         fill();
         const int rc = WindowManager::init();

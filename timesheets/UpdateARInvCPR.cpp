@@ -34,22 +34,16 @@ constexpr ControlSpec kControls[] = {
 class UpdateARInvCPR final : public UpdateForm {
   public:
     UpdateARInvCPR() : UpdateForm("UpdateARInvCPR", Access_ARInvC(), "P655$QUICKWINDOW") {
+        refuse_read_only = core::RefusePayrollReadOnly;
         window_.title = "Update the ARInvC File";
         window_.add_controls(kControls);
         set_ok("?OK");
         set_cancel("?CANCEL");
         set_help("?HELP", "UpdateARInvCPR");
-        press_on_key(key::F10, "?OK");
     }
 
     int init() override {
-        preserve_position = PRESERVEWINDOWLOCATIONS != 0;
-        if (PRREADONLY && global_request() != ViewRecord) {
-            take_request();
-            (void)core::RefusePayrollReadOnly();
-            response = RequestCancelled;
-            return Notify;
-        }
+        keeps_place = true;
         const int rc = UpdateForm::init();
         if (rc != Benign) return rc;
         switch (request) {

@@ -194,11 +194,10 @@ class UpdatePRBatch final : public UpdateForm {
                     .button = "?CALLLOOKUP",
                     .position = [](const Value& v) { EQB.BATCHID = static_cast<std::uint16_t>(v.as_int()); }});
         add_case_memory("?PRB:DESCRIPTION", "PRB:Description");
-        press_on_key(key::F10, "?OK");
     }
 
     int init() override {
-        preserve_position = PRESERVEWINDOWLOCATIONS != 0;
+        keeps_place = true;
         const int rc = UpdateForm::init();
         if (rc != Benign || request == DeleteRecord) return rc;
         window_.title = request == ViewRecord     ? "View Record"

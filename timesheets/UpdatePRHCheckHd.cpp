@@ -137,7 +137,6 @@ UpdatePRHCheckHd::UpdatePRHCheckHd() : UpdateForm("UpdatePRHCheckHd", Access_PRT
     set_ok("?OK");
     set_cancel("?CANCEL");
     set_help("?HELP", "html/PR_Handchecks.htm");
-    press_on_key(key::F10, "?OK");
     press_on_key(key::Esc, "?CANCEL");
     set_update(1, [] { (void)ProcedureTable::instance().call("BrowsePREmp"); });
     set_update(2, "UpdateHCheckDist");
@@ -198,7 +197,7 @@ void UpdatePRHCheckHd::prime_fields() {
 }
 
 int UpdatePRHCheckHd::init() {
-    preserve_position = PRESERVEWINDOWLOCATIONS != 0;
+    keeps_place = true;
     confirm_cancel = GLO.CONFIRMCANCEL != 0;
     if (global_request() == DeleteRecord) {
         take_request();

@@ -97,7 +97,6 @@ class HandcheckDeduction final : public UpdateForm {
         bind_fields(kDeductionFields);
         set_ok("?OK");
         set_cancel("?CANCEL");
-        press_on_key(key::F10, "?OK");
         press_on_key(key::Esc, "?CANCEL");
         set_update(1, [] { (void)ProcedureTable::instance().call("BrowsePRDed"); });
         add_lookup(

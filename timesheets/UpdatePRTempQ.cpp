@@ -303,7 +303,7 @@ void LineItemWindow::add_lookups() {
 }
 
 int LineItemWindow::init() {
-    preserve_position = PRESERVEWINDOWLOCATIONS != 0;
+    keeps_place = true;
     const int rc = WindowManager::init();
     if (rc != Benign) return rc;
     auto& module = TimesheetModule();

@@ -144,7 +144,6 @@ LineDefaultsWindow::LineDefaultsWindow(const char* procedure, const char* label,
     for (const auto& p : kPickers)
         set_update(p.number, [name = std::string(p.procedure)] { (void)ProcedureTable::instance().call(name); });
     set_help_topic("UpdatePRTimDetDeduct");
-    press_on_key(key::F10, "?OK");
     add_code_lookups();
 }
 
@@ -255,7 +254,7 @@ void LineDefaultsWindow::set_rate_pictures() {
 }
 
 int LineDefaultsWindow::init() {
-    preserve_position = PRESERVEWINDOWLOCATIONS != 0;
+    keeps_place = true;
     const int rc = WindowManager::init();
     if (rc != Benign) return rc;
     list_line_ = TMPQ;

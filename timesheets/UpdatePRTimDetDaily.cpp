@@ -72,7 +72,6 @@ class UpdatePRTimDetDaily final : public DetailLineForm {
         set_ok("?OK");
         set_cancel("?CANCEL");
         set_help("?HELP", "html/PR_Timesheets_By_Employees.htm");
-        press_on_key(key::F10, "?OK");
         press_on_key(key::Esc, "?CANCEL");
     }
 

@@ -204,7 +204,6 @@ JobLineWindow::JobLineWindow()
     set_ok("?OK");
     set_cancel("?CANCEL");
     set_help("?HELP", kHelpTopic);
-    press_on_key(key::F10, "?OK");
     press_on_key(key::Esc, "?CANCEL");
     for (const auto& p : kPickers)
         set_update(p.number, [name = std::string(p.procedure)] { (void)ProcedureTable::instance().call(name); });
@@ -278,7 +277,7 @@ void JobLineWindow::prime_fields() {
 }
 
 int JobLineWindow::init() {
-    preserve_position = PRESERVEWINDOWLOCATIONS != 0;
+    keeps_place = true;
     confirm_cancel = GLO.CONFIRMCANCEL != 0;
     // a delete is refused to a read-only user before its question
     if (global_request() == DeleteRecord && PRREADONLY) {

@@ -179,7 +179,7 @@ void DetailLineForm::prime_fields() {
 }
 
 int DetailLineForm::init() {
-    preserve_position = PRESERVEWINDOWLOCATIONS != 0;
+    keeps_place = true;
     if (global_request() == DeleteRecord) {
         take_request();
         response = delete_line() ? RequestCompleted : RequestCancelled;

@@ -92,7 +92,6 @@ class UpdatePRTimDetOther final : public DetailLineForm {
         set_ok("?OK");
         set_cancel("?CANCEL");
         set_help("?HELP", "html/PR_Timesheets_By_Employees.htm");
-        press_on_key(key::F10, "?OK");
         press_on_key(key::Esc, "?CANCEL");
         set_update(1, [] { (void)ProcedureTable::instance().call("BrowsePROther"); });
         add_lookup({.entry = "?PRO:DESCRIPTION",

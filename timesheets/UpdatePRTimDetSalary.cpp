@@ -222,7 +222,6 @@ SalaryLineWindow::SalaryLineWindow()
     set_ok("?OK");
     set_cancel("?CANCEL");
     set_help("?HELP", kHelpTopic);
-    press_on_key(key::F10, "?OK");
     press_on_key(key::Esc, "?CANCEL");
     for (std::size_t i = 0; i < std::size(kPickers); ++i)
         set_update(static_cast<int>(i) + 1,
@@ -350,7 +349,7 @@ void SalaryLineWindow::prime_fields() {
 }
 
 int SalaryLineWindow::init() {
-    preserve_position = PRESERVEWINDOWLOCATIONS != 0;
+    keeps_place = true;
     confirm_cancel = GLO.CONFIRMCANCEL != 0;
     const int rc = UpdateForm::init();
     if (rc != Benign) return rc;

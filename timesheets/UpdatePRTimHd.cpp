@@ -91,7 +91,6 @@ UpdatePRTimHd::UpdatePRTimHd() : UpdateForm(kProcedure, Access_PRTimHd(), "P928$
     set_ok("?OK");
     set_cancel("?CANCEL");
     set_help("?HELP", kHelpTopic);
-    press_on_key(key::F10, "?OK");
     control("?ENTEREDEMPLOYEE").alerted_keys.push_back(key::F2);
     for (const char* grid : {"?LIST:2", "?LIST:3"})
         for (int k : {key::MouseLeft2, key::MouseRight}) control(grid).alerted_keys.push_back(k);
@@ -162,7 +161,7 @@ std::uint32_t UpdatePRTimHd::next_timesheet_id() const {
 
 int UpdatePRTimHd::init() {
     confirm_cancel = GLO.CONFIRMCANCEL != 0;
-    preserve_position = PRESERVEWINDOWLOCATIONS != 0;
+    keeps_place = true;
     const int rc = UpdateForm::init();
     if (rc != Benign) return rc;
     start_up();

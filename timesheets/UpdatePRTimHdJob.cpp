@@ -202,7 +202,6 @@ JobTimesheetForm::JobTimesheetForm() : UpdateForm(kProcedure, Access_PRTimHdJ(),
     set_ok("?OK");
     set_cancel("?CANCEL");
     set_help("?HELP", kHelpTopic);
-    press_on_key(key::F10, "?OK");
     press_on_key(key::Insert, "?INSERT");
     press_on_key(key::AltI, "?INSERT");
     set_update(1, [] { call("BROWSEJCHEADER"); });
@@ -276,7 +275,7 @@ void JobTimesheetForm::ask() {
 void JobTimesheetForm::prime_fields() { PRTHJ.BATCHID = BatchText(PRB.BatchID); }
 
 int JobTimesheetForm::init() {
-    preserve_position = PRESERVEWINDOWLOCATIONS != 0;
+    keeps_place = true;
     confirm_cancel = GLO.CONFIRMCANCEL != 0;
     const int rc = UpdateForm::init();
     if (rc != Benign) return rc;

@@ -139,7 +139,7 @@ class UpdateSpecialPay final : public WindowManager, public ListFeed {
     }
 
     int init() override {
-        preserve_position = PRESERVEWINDOWLOCATIONS != 0;
+        keeps_place = true;
         const int rc = WindowManager::init();
         if (rc != Benign) return rc;
         project_annual_wages();

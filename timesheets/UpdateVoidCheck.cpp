@@ -79,7 +79,6 @@ class UpdateVoidCheck final : public UpdateForm {
         set_ok("?OK");
         set_cancel("?CANCEL");
         set_help("?HELP", "html/PR_Voids.htm");
-        press_on_key(key::F10, "?OK");
         press_on_key(key::Esc, "?CANCEL");
         set_update(1, [] { (void)ProcedureTable::instance().call("BrowsePREmp"); });
         add_lookup(
@@ -100,7 +99,7 @@ class UpdateVoidCheck final : public UpdateForm {
     }
 
     int init() override {
-        preserve_position = PRESERVEWINDOWLOCATIONS != 0;
+        keeps_place = true;
         confirm_cancel = GLO.CONFIRMCANCEL != 0;
         const int rc = UpdateForm::init();
         if (rc != Benign) return rc;

@@ -95,7 +95,6 @@ class UpdateEmailAPInvoiceQ final : public PaycheckRunWindow {
                                     {.heading = "Email Address", .width = 200, .picture = "@s60"}};
         list_ = std::make_unique<QueueList>(*this, "?LIST");
         set_cancel("?CANCEL");
-        press_on_key(key::F10, "?OK");
         exclude_from_navigation("?OK");
     }
 

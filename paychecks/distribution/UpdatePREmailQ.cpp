@@ -42,7 +42,6 @@ class UpdatePREmailQ final : public PaycheckRunWindow {
         control("?MOD:EMAILMESSAGETEXT").bind(bind(EmailModule().EMAILMESSAGETEXT));
         control("?EQOK").bind(bind(entry_.EQOK));
         set_cancel("?CANCEL");
-        press_on_key(key::F10, "?OK");
         exclude_from_navigation("?OK");
         set_help_topic("html/PR_Email_Vouchers.htm");
     }

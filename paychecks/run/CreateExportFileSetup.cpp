@@ -81,6 +81,7 @@ void store(Queue<UsedColumn>& q, std::vector<UsedColumn> rows) {
 class CreateExportFileSetup final : public framework::UpdateForm {
   public:
     CreateExportFileSetup() : UpdateForm("CreateExportFileSetup", Access_JCLimits(), "WINDOW") {
+        ok_on_f10 = false;
         window_.add_controls(kControls);
         window_.title = "Posted Timesheet Export Settings";
         for (const MoveButton& b : kMoveButtons) {

@@ -55,6 +55,7 @@ bool other_pay_exists(const Value& v) {
 class CreateExportFileSetupDetail final : public framework::WindowManager {
   public:
     CreateExportFileSetupDetail() : WindowManager("CreateExportFileSetupDetail", "WINDOW") {
+        ok_on_f10 = false;
         window_.add_controls(kControls);
         window_.title = "Export Column Details";
         control("?CALLLOOKUP").icon = "lookup.ico";

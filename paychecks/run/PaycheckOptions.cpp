@@ -242,7 +242,7 @@ PaycheckOptions::~PaycheckOptions() = default;
 int PaycheckOptions::init() {
     take_request();
     auto& m = PaycheckModule();
-    preserve_position = PRESERVEWINDOWLOCATIONS != 0;
+    keeps_place = true;
     auto& sys = Access_Systems();
     SYS = SystemsRecord{};
     sys.Set();

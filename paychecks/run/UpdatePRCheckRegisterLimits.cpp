@@ -160,6 +160,7 @@ class UpdatePRCheckRegisterLimits final : public framework::UpdateForm {
   public:
     UpdatePRCheckRegisterLimits()
         : UpdateForm("UpdatePRCheckRegisterLimits", Access_GLLimits(), "UPDATEWINDOW") {
+        ok_on_f10 = false;
         window_.add_controls(kControls);
         const std::pair<const char*, Value> radios[] = {{"?GLL:SELECTEDJOURNALS:RADIO1", Value(0)},
                                                         {"?GLL:SELECTEDJOURNALS:RADIO2", Value(1)},

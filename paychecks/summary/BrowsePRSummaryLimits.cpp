@@ -9,7 +9,7 @@ namespace qal::paychecks::summary {
 class BrowsePRSummaryLimits final : public core::ReportLimitsList {
   public:
     BrowsePRSummaryLimits() : ReportLimitsList("BrowsePRSummaryLimits", kPayrollSummaryFamily) {
-        preserve_position = PRESERVEWINDOWLOCATIONS != 0;
+        keeps_place = true;
     }
 };
 

@@ -164,7 +164,7 @@ class UpdatePayrollSummaryLimits final : public core::ReportLimitsForm {
         : ReportLimitsForm("UpdatePayrollSummaryLimits", kPayrollSummaryFamily, "Payroll Summary Report") {
         window_.add_controls(kSummaryControls);
         window_.title = "Update Limits for Payroll Summary Report";
-        preserve_position = PRESERVEWINDOWLOCATIONS != 0;
+        keeps_place = true;
         control("?PRLIM:GENERAL:RADIO1").radio_value = Value(0);
         control("?PRLIM:GENERAL:RADIO2").radio_value = Value(1);
         // The template's readability bars are not offered by this report.

@@ -3,7 +3,6 @@
 // the stock has them; page 1 of each format matches its golden image; the face and stub choices.
 //
 // Golden images: QALPR_REGENERATE_GOLDEN=1 rewrites paychecks/tests/golden/<procedure>.png.
-#include <cairo.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -16,6 +15,7 @@
 #include <vector>
 
 #include "core/tests/pdf_test_files.h"
+#include "core/tests/png_compare.h"
 #include "core/AmountInWords.h"
 #include "core/ReportRun.h"
 #include "core/NUM2WORDSFRENCH.h"
@@ -161,39 +161,10 @@ class CountingPrinter final : public report::ReportPrinter {
 
 using core::test::line_of;
 using core::test::pdf_layout_pages;
+using core::test::png_difference;
 
 fs::path golden_folder() {
     return fs::path(QALPR_PAYCHECKS_TESTS_DIR) / "golden";
-}
-
-// Share of pixels that differ noticeably; 1 when the images cannot be compared.
-double png_difference(const std::string& a, const std::string& b) {
-    cairo_surface_t* sa = cairo_image_surface_create_from_png(a.c_str());
-    cairo_surface_t* sb = cairo_image_surface_create_from_png(b.c_str());
-    double share = 1.0;
-    const int w = cairo_image_surface_get_width(sa), h = cairo_image_surface_get_height(sa);
-    if (cairo_surface_status(sa) == CAIRO_STATUS_SUCCESS && cairo_surface_status(sb) == CAIRO_STATUS_SUCCESS &&
-        w == cairo_image_surface_get_width(sb) && h == cairo_image_surface_get_height(sb) && w > 0 && h > 0) {
-        cairo_surface_flush(sa);
-        cairo_surface_flush(sb);
-        long differing = 0;
-        for (int y = 0; y < h; ++y) {
-            auto* ra = reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(sa) +
-                                                              y * cairo_image_surface_get_stride(sa));
-            auto* rb = reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(sb) +
-                                                              y * cairo_image_surface_get_stride(sb));
-            for (int x = 0; x < w; ++x) {
-                int worst = 0;
-                for (int shift : {0, 8, 16})
-                    worst = std::max(worst, std::abs(int((ra[x] >> shift) & 0xFF) - int((rb[x] >> shift) & 0xFF)));
-                if (worst > 64) ++differing;
-            }
-        }
-        share = double(differing) / (double(w) * h);
-    }
-    cairo_surface_destroy(sa);
-    cairo_surface_destroy(sb);
-    return share;
 }
 
 // ----- the fixture -----

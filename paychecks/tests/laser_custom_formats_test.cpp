@@ -5,7 +5,6 @@
 // copies of their pass and obey a replacement-PDF run.
 //
 // Golden images: QALPR_REGENERATE_GOLDEN=1 rewrites paychecks/tests/golden/<procedure>.png.
-#include <cairo.h>
 
 #include <algorithm>
 #include <cctype>
@@ -13,6 +12,7 @@
 #include <sstream>
 
 #include "core/tests/pdf_test_files.h"
+#include "core/tests/png_compare.h"
 #include "core/AmountInWords.h"
 #include "core/ReportRun.h"
 #include "paychecks/formats/PrintPRLaser.h"
@@ -51,36 +51,13 @@ class CountingPrinter final : public report::ReportPrinter {
 
 using core::test::line_of;
 using core::test::pdf_layout_pages;
+using core::test::png_difference;
 
 // Page 1 of a PDF as a PNG at a resolution, cropped (in pixels) when asked.
 bool render_page(const std::string& pdf, const std::string& png_prefix, int dpi, const char* crop = "") {
     const std::string cmd = "pdftoppm -q -f 1 -l 1 -singlefile -png -r " + std::to_string(dpi) + " " + crop + " '" +
                             pdf + "' '" + png_prefix + "'";
     return std::system(cmd.c_str()) == 0;
-}
-
-double png_difference(const std::string& a, const std::string& b) {
-    cairo_surface_t* sa = cairo_image_surface_create_from_png(a.c_str());
-    cairo_surface_t* sb = cairo_image_surface_create_from_png(b.c_str());
-    double share = 1.0;
-    const int w = cairo_image_surface_get_width(sa), h = cairo_image_surface_get_height(sa);
-    if (cairo_surface_status(sa) == CAIRO_STATUS_SUCCESS && cairo_surface_status(sb) == CAIRO_STATUS_SUCCESS &&
-        w == cairo_image_surface_get_width(sb) && h == cairo_image_surface_get_height(sb) && w > 0 && h > 0) {
-        long differing = 0;
-        for (int y = 0; y < h; ++y) {
-            auto* ra = cairo_image_surface_get_data(sa) + y * cairo_image_surface_get_stride(sa);
-            auto* rb = cairo_image_surface_get_data(sb) + y * cairo_image_surface_get_stride(sb);
-            for (int x = 0; x < w * 4; x += 4) {
-                int worst = 0;
-                for (int k = 0; k < 3; ++k) worst = std::max(worst, std::abs(int(ra[x + k]) - int(rb[x + k])));
-                if (worst > 64) ++differing;
-            }
-        }
-        share = double(differing) / (double(w) * h);
-    }
-    cairo_surface_destroy(sa);
-    cairo_surface_destroy(sb);
-    return share;
 }
 
 class LaserCustomFormats : public PaycheckFixture {

@@ -74,6 +74,10 @@ std::string UpdateForm::field_of(int control) const {
 
 int UpdateForm::init() {
     take_request();
+    if (refuse_read_only && request != ViewRecord && refuse_read_only()) {
+        response = RequestCancelled;
+        return Notify;
+    }
     if (request == DeleteRecord) {
         // deleted without showing the window
         if (confirm_remove()) {

@@ -44,6 +44,10 @@ class UpdateForm : public WindowManager {
     // The value of a field in the record this procedure saved last on the thread.
     std::optional<Value> last_saved(std::string_view field) const;
 
+    // A form that lets a read-only user only look names the refusal: it tells the user and
+    // answers true when refused, and the form then ends cancelled on any request but View.
+    bool (*refuse_read_only)() = nullptr;
+
     int init() override;
     // A form opens on its first entry.
     int first_focus() const override;

@@ -128,6 +128,7 @@ std::string remembered_case(const std::string& field) {
 
 int WindowManager::init() {
     if (!request_taken_) take_request();
+    if (keeps_place) preserve_position = PRESERVEWINDOWLOCATIONS != 0;
     open();
     if (preserve_position)
         if (const auto at = saved_window_position(procedure_)) window_.at = *at;
@@ -139,6 +140,7 @@ int WindowManager::init() {
                 window_.control(control).capitalized = k.capitalized;
             }
     }
+    if (ok_on_f10 && !key_presses_.contains(key::F10) && window_.find("?OK")) press_on_key(key::F10, "?OK");
     set_alerts();
     return Benign;
 }

@@ -92,8 +92,15 @@ class WindowManager {
     int request = NoRequest;
     int original_request = NoRequest;
     int response = NoResponse;
-    bool confirm_cancel = false;     // GLO:CONFIRMCANCEL: ask before a cancel ends the window
-    bool preserve_position = false;  // PRESERVEWINDOWLOCATIONS: restored when opened, saved when closed
+    bool confirm_cancel = false;  // GLO:CONFIRMCANCEL: ask before a cancel ends the window
+    // The window's place restored when opened, saved when closed: as the user's
+    // PRESERVEWINDOWLOCATIONS option says when keeps_place is set (read as the window opens),
+    // whatever it says when the window sets preserve_position itself.
+    bool keeps_place = false;
+    bool preserve_position = false;
+    // F10 presses "?OK" when the window has one and gives F10 nothing else; a window whose F10
+    // does nothing clears this.
+    bool ok_on_f10 = true;
 
     // Copies GLOBALREQUEST into the window's request and clears it and GLOBALRESPONSE.
     void take_request();

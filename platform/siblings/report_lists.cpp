@@ -121,6 +121,7 @@ class UpdateLimList final : public framework::WindowManager {
 class ReadabilityBars final : public framework::WindowManager {
   public:
     ReadabilityBars() : WindowManager("READABILITYBARS", "COLORWINDOW") {
+        ok_on_f10 = false;
         static constexpr framework::ControlSpec kControls[] = {
             {ControlKind::Entry, "?LOC:COLOR", "", "", "@n_10"},
             {ControlKind::Button, "?OK", "&OK"},

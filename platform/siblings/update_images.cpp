@@ -49,7 +49,6 @@ class UpdateImages final : public UpdateForm {
         bind_fields(fields);
         set_ok("?OK");
         set_cancel("?CANCEL");
-        press_on_key(key::F10, "?OK");
     }
 
     int init() override {

@@ -40,7 +40,6 @@ class UpdateNotes final : public UpdateForm {
         bind_fields(fields);
         set_ok("?OK");
         set_cancel("?CANCEL");
-        press_on_key(key::F10, "?OK");
     }
 
     int init() override {

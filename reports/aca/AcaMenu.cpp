@@ -1,7 +1,7 @@
 // The health-coverage windows in the desktop's main menu, by the titles they show.
 #include "platform/framework/main_menu.h"
 
-namespace qal::aca {
+namespace qal::reports::aca {
 namespace {
 
 constexpr framework::MenuEntry kAcaMenuEntries[] = {
@@ -11,4 +11,4 @@ constexpr framework::MenuEntry kAcaMenuEntries[] = {
 const framework::RegisterMenuEntries kAcaMenuRegistration{kAcaMenuEntries};
 
 }  // namespace
-}  // namespace qal::aca
+}  // namespace qal::reports::aca

@@ -10,7 +10,7 @@
 #include "platform/framework/keys.h"
 #include "platform/framework/window_manager.h"
 
-namespace qal::aca {
+namespace qal::reports::aca {
 namespace {
 
 using namespace framework;
@@ -63,4 +63,4 @@ class BrowsePRInsure final : public WindowManager {
 
 QALPR_WINDOW(BrowsePRInsure, List);
 
-}  // namespace qal::aca
+}  // namespace qal::reports::aca

@@ -8,7 +8,7 @@
 #include "platform/runtime/picture.h"
 #include "reports/aca/HealthCoverageModule.h"
 
-namespace qal::aca {
+namespace qal::reports::aca {
 
 using report::Mils;
 
@@ -156,4 +156,4 @@ void FillCoveredRows(FormValues& v, const std::vector<CoveredPerson>& people, st
     }
 }
 
-}  // namespace qal::aca
+}  // namespace qal::reports::aca

@@ -14,7 +14,7 @@ namespace qal {
 struct PREmpRecord;
 }
 
-namespace qal::aca {
+namespace qal::reports::aca {
 
 inline constexpr report::Mils kFacePageWidth = 7500;
 inline constexpr report::Mils kFacePageHeight = 10000;
@@ -67,4 +67,4 @@ std::vector<CoveredPerson> CoveredPeople(const PREmpRecord& e, bool may_see_ssn,
 void CoveredRows(report::Band& b, FormValues& v, report::Mils top, int first_number);
 void FillCoveredRows(FormValues& v, const std::vector<CoveredPerson>& people, std::size_t first);
 
-}  // namespace qal::aca
+}  // namespace qal::reports::aca

@@ -2,7 +2,7 @@
 
 #include "platform/framework/keys.h"
 
-namespace qal::aca {
+namespace qal::reports::aca {
 
 using namespace framework;
 
@@ -15,7 +15,6 @@ CoverageRecordForm::CoverageRecordForm(std::string procedure, data::FileManager&
 }
 
 int CoverageRecordForm::init() {
-    press_on_key(key::F10, "?OK");
     const int rc = UpdateForm::init();
     if (request == ViewRecord) window_.title = captions_.viewing;
     if (request == InsertRecord) window_.title = captions_.adding;
@@ -31,4 +30,4 @@ int CoverageRecordForm::take_accepted() {
     return UpdateForm::take_accepted();
 }
 
-}  // namespace qal::aca
+}  // namespace qal::reports::aca

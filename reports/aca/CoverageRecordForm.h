@@ -7,7 +7,7 @@
 #include "core/AccessRights.h"
 #include "platform/framework/update_form.h"
 
-namespace qal::aca {
+namespace qal::reports::aca {
 
 struct RecordFormCaptions {
     const char* viewing;
@@ -28,4 +28,4 @@ class CoverageRecordForm : public framework::UpdateForm {
     std::span<const framework::FormField> fields_;
 };
 
-}  // namespace qal::aca
+}  // namespace qal::reports::aca

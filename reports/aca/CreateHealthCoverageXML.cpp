@@ -26,7 +26,7 @@
 #include "platform/runtime/text.h"
 #include "reports/aca/HealthCoverageModule.h"
 
-namespace qal::aca {
+namespace qal::reports::aca {
 
 namespace {
 
@@ -774,4 +774,4 @@ AirFiles CreateHealthCoverageXML(std::string_view tcc) {
     return writer.write();
 }
 
-}  // namespace qal::aca
+}  // namespace qal::reports::aca

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-namespace qal::aca {
+namespace qal::reports::aca {
 
 // Cleanings of field values ("&" and the other markup characters are escaped by the writer).
 std::string RemoveMarkupChars(std::string_view s);
@@ -39,4 +39,4 @@ struct AirFiles {
 // transmitter control code (5 characters, blank-padded).
 AirFiles CreateHealthCoverageXML(std::string_view tcc);
 
-}  // namespace qal::aca
+}  // namespace qal::reports::aca

@@ -15,7 +15,7 @@
 #include "platform/runtime/session.h"
 #include "reports/aca/HealthCoverageModule.h"
 
-namespace qal::aca {
+namespace qal::reports::aca {
 namespace {
 
 using framework::ScriptedSession;
@@ -110,4 +110,4 @@ bool DemoHealthCoverage(std::string& report) {
     return true;
 }
 
-}  // namespace qal::aca
+}  // namespace qal::reports::aca

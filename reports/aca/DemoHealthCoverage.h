@@ -5,8 +5,8 @@
 // demo's user the right to see Social Security numbers and the staff their numbers.
 #include <string>
 
-namespace qal::aca {
+namespace qal::reports::aca {
 
 bool DemoHealthCoverage(std::string& report);
 
-}  // namespace qal::aca
+}  // namespace qal::reports::aca

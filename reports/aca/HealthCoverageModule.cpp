@@ -10,7 +10,7 @@
 #include "platform/data/records/PRInsure.h"
 #include "platform/runtime/message.h"
 
-namespace qal::aca {
+namespace qal::reports::aca {
 
 HealthCoverageState& HealthCoverage() {
     static HealthCoverageState state;
@@ -197,4 +197,4 @@ bool InCodeList(std::string_view list, std::string_view code) {
     return false;
 }
 
-}  // namespace qal::aca
+}  // namespace qal::reports::aca

@@ -21,7 +21,7 @@ struct PREmpRecord;
 struct PRInsureRecord;
 }  // namespace qal
 
-namespace qal::aca {
+namespace qal::reports::aca {
 
 // A row of the reporting window's employee list.
 struct EmployeeTagRow {
@@ -131,4 +131,4 @@ inline constexpr std::string_view kContributionCodes = "1B1C1D1E1J1K1L1M1N1O1P1Q
 inline constexpr std::string_view kArrangementCodes = "1L1M1N1O1P1Q1T1U";
 bool InCodeList(std::string_view list, std::string_view code);
 
-}  // namespace qal::aca
+}  // namespace qal::reports::aca

@@ -16,7 +16,7 @@
 #include "reports/aca/CoverageFormFace.h"
 #include "reports/aca/HealthCoverageModule.h"
 
-namespace qal::aca {
+namespace qal::reports::aca {
 namespace {
 
 using report::Mils;
@@ -213,4 +213,4 @@ Value PrintCoverageBEntry(std::span<const Value>) {
 
 QALPR_PROCEDURE(PrintCoverageB, Report, "", &PrintCoverageBEntry);
 
-}  // namespace qal::aca
+}  // namespace qal::reports::aca

@@ -22,7 +22,7 @@
 #include "reports/aca/CoverageFormFace.h"
 #include "reports/aca/HealthCoverageModule.h"
 
-namespace qal::aca {
+namespace qal::reports::aca {
 namespace {
 
 using report::Mils;
@@ -437,4 +437,4 @@ Value PrintCoverageCEntry(std::span<const Value>) {
 
 QALPR_PROCEDURE(PrintCoverageC, Report, "", &PrintCoverageCEntry);
 
-}  // namespace qal::aca
+}  // namespace qal::reports::aca

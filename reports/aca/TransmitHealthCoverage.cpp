@@ -12,7 +12,7 @@
 #include "reports/aca/CreateHealthCoverageXML.h"
 #include "reports/aca/HealthCoverageModule.h"
 
-namespace qal::aca {
+namespace qal::reports::aca {
 namespace {
 
 using namespace framework;
@@ -91,4 +91,4 @@ class TransmitHealthCoverage final : public WindowManager {
 
 QALPR_WINDOW(TransmitHealthCoverage, Window);
 
-}  // namespace qal::aca
+}  // namespace qal::reports::aca

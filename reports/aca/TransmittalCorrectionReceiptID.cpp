@@ -23,7 +23,7 @@
 #include "platform/runtime/message.h"
 #include "reports/aca/HealthCoverageModule.h"
 
-namespace qal::aca {
+namespace qal::reports::aca {
 namespace {
 
 using namespace framework;
@@ -272,4 +272,4 @@ class TransmittalCorrectionReceiptID final : public WindowManager {
 
 QALPR_WINDOW(TransmittalCorrectionReceiptID, Window);
 
-}  // namespace qal::aca
+}  // namespace qal::reports::aca

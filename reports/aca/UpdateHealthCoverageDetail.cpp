@@ -9,7 +9,7 @@
 #include "platform/runtime/text.h"
 #include "reports/aca/HealthCoverageModule.h"
 
-namespace qal::aca {
+namespace qal::reports::aca {
 namespace {
 
 using namespace framework;
@@ -130,4 +130,4 @@ class UpdateHealthCoverageDetail final : public WindowManager {
 
 QALPR_WINDOW(UpdateHealthCoverageDetail, Window);
 
-}  // namespace qal::aca
+}  // namespace qal::reports::aca

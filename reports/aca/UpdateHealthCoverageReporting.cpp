@@ -35,7 +35,7 @@
 #include "platform/runtime/procedures.h"
 #include "reports/aca/HealthCoverageModule.h"
 
-namespace qal::aca {
+namespace qal::reports::aca {
 namespace {
 
 using namespace framework;
@@ -126,14 +126,13 @@ class UpdateHealthCoverageReporting final : public WindowManager {
         employees_ = std::make_unique<QueueList>(*this, "?LIST:EMPLOYEES");
         covered_ = std::make_unique<QueueList>(*this, "?LIST:COVERED");
         members_ = std::make_unique<QueueList>(*this, "?LIST:MEMBERS");
-        press_on_key(key::F10, "?OK");
         set_help_topic("html/PR_Health_Coverage_Reporting.htm");
     }
 
     int init() override {
         take_request();
         viewing_ = request == ViewRecord;
-        preserve_position = PRESERVEWINDOWLOCATIONS != 0;
+        keeps_place = true;
         auto& sys = Access_Systems();
         sys.Set();
         if (sys.Next() != data::Level::Benign) SYS = SystemsRecord{};
@@ -1218,4 +1217,4 @@ class UpdateHealthCoverageReporting final : public WindowManager {
 
 QALPR_WINDOW(UpdateHealthCoverageReporting, Window);
 
-}  // namespace qal::aca
+}  // namespace qal::reports::aca

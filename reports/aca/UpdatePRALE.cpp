@@ -3,7 +3,7 @@
 #include "platform/data/records/PRALE.h"
 #include "reports/aca/CoverageRecordForm.h"
 
-namespace qal::aca {
+namespace qal::reports::aca {
 namespace {
 
 using namespace framework;
@@ -36,4 +36,4 @@ class UpdatePRALE final : public CoverageRecordForm {
 
 QALPR_WINDOW(UpdatePRALE, Form);
 
-}  // namespace qal::aca
+}  // namespace qal::reports::aca

@@ -3,7 +3,7 @@
 #include "platform/data/records/PRInsure.h"
 #include "reports/aca/CoverageRecordForm.h"
 
-namespace qal::aca {
+namespace qal::reports::aca {
 namespace {
 
 using namespace framework;
@@ -54,4 +54,4 @@ class UpdatePRInsure final : public CoverageRecordForm {
 
 QALPR_WINDOW(UpdatePRInsure, Form);
 
-}  // namespace qal::aca
+}  // namespace qal::reports::aca

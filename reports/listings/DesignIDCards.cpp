@@ -124,7 +124,6 @@ class DesignIDCards final : public framework::WindowManager {
         };
         for (const CardFont& f : kCardFonts)
             for (const char* c : f.shown_on) control(c).font = design_font(f.design);
-        press_on_key(framework::key::F10, "?OK");
     }
 
     int init() override {

@@ -8,7 +8,7 @@
 #include "platform/framework/window_manager.h"
 #include "reports/quarterly/QuarterEndModule.h"
 
-namespace qal::reports {
+namespace qal::reports::quarterly {
 
 class AdjustFUTA final : public framework::WindowManager {
   public:
@@ -44,4 +44,4 @@ class AdjustFUTA final : public framework::WindowManager {
 
 QALPR_WINDOW(AdjustFUTA, Window);
 
-}  // namespace qal::reports
+}  // namespace qal::reports::quarterly

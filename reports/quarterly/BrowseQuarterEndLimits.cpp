@@ -8,7 +8,7 @@
 #include "platform/runtime/procedures.h"
 #include "reports/quarterly/QuarterEndSetup.h"
 
-namespace qal::reports {
+namespace qal::reports::quarterly {
 
 namespace {
 
@@ -29,7 +29,7 @@ class BrowseQuarterEndLimits final : public core::ReportLimitsList {
   public:
     BrowseQuarterEndLimits() : ReportLimitsList("BrowseQuarterEndLimits", kQuarterEndFamily) {
         window_.title = "Quarter End Reports";
-        preserve_position = PRESERVEWINDOWLOCATIONS != 0;
+        keeps_place = true;
         for (const QuarterEndShortcut& s : kQuarterEndShortcuts) window_.alerted_keys.push_back(s.key);
     }
 
@@ -53,4 +53,4 @@ class BrowseQuarterEndLimits final : public core::ReportLimitsList {
 
 QALPR_WINDOW(BrowseQuarterEndLimits, List);
 
-}  // namespace qal::reports
+}  // namespace qal::reports::quarterly

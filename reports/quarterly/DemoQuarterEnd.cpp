@@ -16,7 +16,7 @@
 #include "platform/runtime/text.h"
 #include "reports/quarterly/QuarterEndModule.h"
 
-namespace qal::reports {
+namespace qal::reports::quarterly {
 
 namespace {
 
@@ -168,4 +168,4 @@ bool DemoQuarterEnd(std::string& report) {
     return ok;
 }
 
-}  // namespace qal::reports
+}  // namespace qal::reports::quarterly

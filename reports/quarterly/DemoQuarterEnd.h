@@ -5,9 +5,9 @@
 // the staff their numbers, which the wage files of the quarter need.
 #include <string>
 
-namespace qal::reports {
+namespace qal::reports::quarterly {
 
 // Appends a line per report made to report; false on failure, with a line that says what refused.
 bool DemoQuarterEnd(std::string& report);
 
-}  // namespace qal::reports
+}  // namespace qal::reports::quarterly

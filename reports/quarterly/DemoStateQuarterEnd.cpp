@@ -20,7 +20,7 @@
 #include "reports/quarterly/StateWageCsv.h"
 #include "reports/quarterly/WageFileOutput.h"
 
-namespace qal::reports {
+namespace qal::reports::quarterly {
 
 namespace {
 
@@ -183,4 +183,4 @@ bool DemoStateQuarterEnd(std::string& report) {
     return true;
 }
 
-}  // namespace qal::reports
+}  // namespace qal::reports::quarterly

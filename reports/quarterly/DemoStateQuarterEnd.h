@@ -5,7 +5,7 @@
 // which gave the demo's user the right to see Social Security numbers and the staff their numbers.
 #include <string>
 
-namespace qal::reports {
+namespace qal::reports::quarterly {
 
 inline constexpr const char* kDemoStatePdf = "Demo State Quarter End Report.pdf";
 inline constexpr const char* kDemoStateUnemploymentPdf = "Demo State Unemployment Report.pdf";
@@ -17,4 +17,4 @@ bool DemoStateQuarterEnd(std::string& report);
 // file without them is no file to send.
 std::string MissingEmployerAddress();
 
-}  // namespace qal::reports
+}  // namespace qal::reports::quarterly

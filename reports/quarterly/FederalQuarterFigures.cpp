@@ -5,7 +5,7 @@
 #include "platform/runtime/picture.h"
 #include "platform/runtime/text.h"
 
-namespace qal::reports {
+namespace qal::reports::quarterly {
 
 Decimal prior_quarter(const PRPriorRecord& p, const PriorQuarters& f, int q) {
     return q >= 1 && q <= 4 ? Decimal(p.*f[static_cast<std::size_t>(q - 1)]) : Decimal();
@@ -162,4 +162,4 @@ std::string fica_note(const FicaNoteFigures& n) {
     return "";
 }
 
-}  // namespace qal::reports
+}  // namespace qal::reports::quarterly

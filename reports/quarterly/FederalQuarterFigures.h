@@ -13,7 +13,7 @@
 #include "platform/runtime/datetime.h"
 #include "platform/runtime/decimal.h"
 
-namespace qal::reports {
+namespace qal::reports::quarterly {
 
 using PriorQuarterField = qal::DecimalField<15, 2> PRPriorRecord::*;
 using PriorQuarters = std::array<PriorQuarterField, 4>;
@@ -90,4 +90,4 @@ struct FicaNoteFigures {
 };
 std::string fica_note(const FicaNoteFigures& n);
 
-}  // namespace qal::reports
+}  // namespace qal::reports::quarterly

@@ -24,7 +24,7 @@
 #include "reports/quarterly/WageFileOutput.h"
 #include "reports/quarterly/wagefiles/StateWageFile.h"
 
-namespace qal::reports {
+namespace qal::reports::quarterly {
 
 using data::Level;
 
@@ -609,4 +609,4 @@ bool write_icesa_file(std::string_view state, int year, int quarter, std::string
     return true;
 }
 
-}  // namespace qal::reports
+}  // namespace qal::reports::quarterly

@@ -14,7 +14,7 @@
 #include "platform/runtime/datetime.h"
 #include "platform/runtime/decimal.h"
 
-namespace qal::reports {
+namespace qal::reports::quarterly {
 
 inline constexpr std::size_t kIcesaRecordLength = 275;
 
@@ -81,4 +81,4 @@ bool icesa_employer_complete(const IcesaInput& in);
 bool write_icesa_file(std::string_view state, int year, int quarter, std::string_view account,
                       const std::vector<IcesaEntry>& entries);
 
-}  // namespace qal::reports
+}  // namespace qal::reports::quarterly

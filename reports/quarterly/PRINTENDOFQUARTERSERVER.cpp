@@ -23,7 +23,7 @@
 #include "reports/quarterly/QuarterEndReports.h"
 #include "reports/quarterly/QuarterEndSetup.h"
 
-namespace qal::reports {
+namespace qal::reports::quarterly {
 
 namespace {
 
@@ -186,4 +186,4 @@ Value PRINTENDOFQUARTERSERVEREntry(std::span<const Value>) {
 
 QALPR_PROCEDURE(PRINTENDOFQUARTERSERVER, Server, "", &PRINTENDOFQUARTERSERVEREntry);
 
-}  // namespace qal::reports
+}  // namespace qal::reports::quarterly

@@ -1,6 +1,6 @@
 #include "reports/quarterly/PayPeriodTwelfth.h"
 
-namespace qal::quarterly {
+namespace qal::reports::quarterly {
 
 int PayPeriodDays(int pay_periods) {
     return pay_periods > 0 ? 365 / pay_periods : 7;
@@ -14,4 +14,4 @@ bool PeriodIncludesTwelfth(Day period_end, int pay_periods, int month, int year)
     return period_end - PayPeriodDays(pay_periods) + 1 <= twelfth;
 }
 
-}  // namespace qal::quarterly
+}  // namespace qal::reports::quarterly

@@ -37,7 +37,7 @@
 #include "reports/quarterly/QuarterEndReports.h"
 #include "reports/quarterly/QuarterEndRun.h"
 
-namespace qal::reports {
+namespace qal::reports::quarterly {
 
 namespace {
 
@@ -1191,4 +1191,4 @@ Value PrintFedEndOfQuarterEntry(std::span<const Value> args) {
     return run_quarter_end_report<PrintFedEndOfQuarter>(args);
 }
 
-}  // namespace qal::reports
+}  // namespace qal::reports::quarterly

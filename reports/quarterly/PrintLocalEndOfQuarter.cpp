@@ -25,7 +25,7 @@
 #include "reports/quarterly/QuarterEndReports.h"
 #include "reports/quarterly/QuarterEndRun.h"
 
-namespace qal::reports {
+namespace qal::reports::quarterly {
 
 namespace {
 
@@ -658,4 +658,4 @@ Value PrintLocalEndOfQuarterEntry(std::span<const Value> args) {
     return run_quarter_end_report<PrintLocalEndOfQuarter>(args);
 }
 
-}  // namespace qal::reports
+}  // namespace qal::reports::quarterly

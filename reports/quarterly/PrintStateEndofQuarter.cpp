@@ -10,7 +10,7 @@
 #include "reports/quarterly/StateQuarterEndRun.h"
 #include "reports/quarterly/StateWageCsv.h"
 
-namespace qal::reports {
+namespace qal::reports::quarterly {
 
 namespace {
 
@@ -109,4 +109,4 @@ Value PrintStateEndofQuarterEntry(std::span<const Value> args) {
     return run_quarter_end_report<PrintStateEndofQuarter>(args);
 }
 
-}  // namespace qal::reports
+}  // namespace qal::reports::quarterly

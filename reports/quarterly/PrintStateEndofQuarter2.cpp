@@ -8,7 +8,7 @@
 #include "reports/quarterly/QuarterEndReports.h"
 #include "reports/quarterly/StateQuarterEndRun.h"
 
-namespace qal::reports {
+namespace qal::reports::quarterly {
 
 namespace {
 
@@ -92,4 +92,4 @@ Value PrintStateEndofQuarter2Entry(std::span<const Value> args) {
     return run_quarter_end_report<PrintStateEndofQuarter2>(args);
 }
 
-}  // namespace qal::reports
+}  // namespace qal::reports::quarterly

@@ -16,7 +16,7 @@
 #include "reports/quarterly/QuarterEndReports.h"
 #include "reports/quarterly/StateQuarterEndRun.h"
 
-namespace qal::reports {
+namespace qal::reports::quarterly {
 
 namespace {
 
@@ -272,4 +272,4 @@ Value PrintStateEndofQuarter3Entry(std::span<const Value> args) {
     return run_quarter_end_report<PrintStateEndofQuarter3>(args);
 }
 
-}  // namespace qal::reports
+}  // namespace qal::reports::quarterly

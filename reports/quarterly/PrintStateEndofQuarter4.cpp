@@ -11,7 +11,7 @@
 #include "reports/quarterly/QuarterEndReports.h"
 #include "reports/quarterly/StateQuarterEndRun.h"
 
-namespace qal::reports {
+namespace qal::reports::quarterly {
 
 namespace {
 
@@ -155,4 +155,4 @@ Value PrintStateEndofQuarter4Entry(std::span<const Value> args) {
     return run_quarter_end_report<PrintStateEndofQuarter4>(args);
 }
 
-}  // namespace qal::reports
+}  // namespace qal::reports::quarterly

@@ -8,7 +8,7 @@
 #include "reports/quarterly/QuarterEndReports.h"
 #include "reports/quarterly/StateQuarterEndRun.h"
 
-namespace qal::reports {
+namespace qal::reports::quarterly {
 
 namespace {
 
@@ -103,4 +103,4 @@ Value PrintStateEndofQuarter5Entry(std::span<const Value> args) {
     return run_quarter_end_report<PrintStateEndofQuarter5>(args);
 }
 
-}  // namespace qal::reports
+}  // namespace qal::reports::quarterly

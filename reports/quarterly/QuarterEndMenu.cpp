@@ -1,7 +1,7 @@
 // The quarter-end definitions in the desktop's Quarterly menu.
 #include "platform/framework/main_menu.h"
 
-namespace qal::reports {
+namespace qal::reports::quarterly {
 namespace {
 
 constexpr framework::MenuEntry kQuarterEndMenuEntries[] = {
@@ -10,4 +10,4 @@ constexpr framework::MenuEntry kQuarterEndMenuEntries[] = {
 const framework::RegisterMenuEntries kQuarterEndMenuRegistration{kQuarterEndMenuEntries};
 
 }  // namespace
-}  // namespace qal::reports
+}  // namespace qal::reports::quarterly

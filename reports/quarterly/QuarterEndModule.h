@@ -9,7 +9,7 @@
 #include "platform/runtime/datetime.h"
 #include "platform/runtime/decimal.h"
 
-namespace qal::reports {
+namespace qal::reports::quarterly {
 
 struct QuarterEndTexts {
     // "Number of Employees Working on the 12th of the Month", printed beside the day's counts (60).
@@ -40,4 +40,4 @@ struct FutaOverLimitRow {
 };
 std::vector<FutaOverLimitRow>& FUTAOverLimitQ();
 
-}  // namespace qal::reports
+}  // namespace qal::reports::quarterly

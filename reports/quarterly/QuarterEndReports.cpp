@@ -4,7 +4,7 @@
 
 #include "platform/runtime/text.h"
 
-namespace qal::reports {
+namespace qal::reports::quarterly {
 
 namespace {
 
@@ -41,4 +41,4 @@ const QuarterEndReportRow* quarter_end_report(std::string_view type, std::string
     return nullptr;
 }
 
-}  // namespace qal::reports
+}  // namespace qal::reports::quarterly

@@ -8,7 +8,7 @@
 #include "platform/runtime/procedures.h"
 #include "platform/runtime/value.h"
 
-namespace qal::reports {
+namespace qal::reports::quarterly {
 
 struct QuarterEndReportRow {
     const char* name;
@@ -37,4 +37,4 @@ Value PrintStateEndofQuarter3Entry(std::span<const Value>);
 Value PrintStateEndofQuarter4Entry(std::span<const Value>);
 Value PrintStateEndofQuarter5Entry(std::span<const Value>);
 
-}  // namespace qal::reports
+}  // namespace qal::reports::quarterly

@@ -14,7 +14,7 @@
 #include "platform/runtime/picture.h"
 #include "platform/runtime/text.h"
 
-namespace qal::reports {
+namespace qal::reports::quarterly {
 
 namespace {
 
@@ -390,4 +390,4 @@ void QuarterEndRun::print_counts(std::string_view state) {
     export_row("");
 }
 
-}  // namespace qal::reports
+}  // namespace qal::reports::quarterly

@@ -26,7 +26,7 @@
 #include "platform/runtime/value.h"
 #include "reports/quarterly/QuarterEndModule.h"
 
-namespace qal::reports {
+namespace qal::reports::quarterly {
 
 enum class QuarterFamily { Federal, State, Local };
 
@@ -184,4 +184,4 @@ Value run_quarter_end_report(std::span<const Value>) {
     return Value(r.run());
 }
 
-}  // namespace qal::reports
+}  // namespace qal::reports::quarterly

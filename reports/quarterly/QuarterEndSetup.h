@@ -9,7 +9,7 @@
 #include "core/ReportLimitsList.h"
 #include "platform/data/records/PRState.h"
 
-namespace qal::reports {
+namespace qal::reports::quarterly {
 
 inline const core::ReportFamily kQuarterEndFamily{
     .report = "Quarter End",
@@ -44,4 +44,4 @@ QuarterEndRoute quarter_end_route(std::string_view type, std::string_view format
 // when the run left rows in it.
 void after_quarter_end_print();
 
-}  // namespace qal::reports
+}  // namespace qal::reports::quarterly

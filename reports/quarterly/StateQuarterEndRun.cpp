@@ -29,7 +29,7 @@
 #include "platform/runtime/picture.h"
 #include "platform/runtime/text.h"
 
-namespace qal::reports {
+namespace qal::reports::quarterly {
 
 namespace {
 
@@ -810,4 +810,4 @@ void StateQuarterEndRun::after_output() {
     file_step();
 }
 
-}  // namespace qal::reports
+}  // namespace qal::reports::quarterly

@@ -18,7 +18,7 @@
 #include "reports/quarterly/QuarterEndRun.h"
 #include "reports/quarterly/TaxableAccruals.h"
 
-namespace qal::reports {
+namespace qal::reports::quarterly {
 
 // One state of the run (the state list).
 struct StateEntry {
@@ -195,4 +195,4 @@ class StateQuarterEndRun : public QuarterEndRun {
     std::uint32_t definition_ = 0;
 };
 
-}  // namespace qal::reports
+}  // namespace qal::reports::quarterly

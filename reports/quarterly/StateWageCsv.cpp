@@ -5,7 +5,7 @@
 #include "platform/runtime/text.h"
 #include "reports/quarterly/WageFileOutput.h"
 
-namespace qal::reports {
+namespace qal::reports::quarterly {
 
 namespace {
 
@@ -58,4 +58,4 @@ bool write_state_wage_csv(const std::vector<StateWageRow>& rows, int quarter, in
     return true;
 }
 
-}  // namespace qal::reports
+}  // namespace qal::reports::quarterly

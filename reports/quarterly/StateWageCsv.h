@@ -9,7 +9,7 @@
 
 #include "platform/runtime/decimal.h"
 
-namespace qal::reports {
+namespace qal::reports::quarterly {
 
 struct StateWageRow {
     std::int32_t ssn = 0;  // 0 unless the user may see Social Security numbers
@@ -25,4 +25,4 @@ std::string state_wage_csv_name(int quarter, int year);
 // every failure is told and no "Export File Created" follows it. True when written.
 bool write_state_wage_csv(const std::vector<StateWageRow>& rows, int quarter, int year);
 
-}  // namespace qal::reports
+}  // namespace qal::reports::quarterly

@@ -13,7 +13,7 @@
 #include "platform/runtime/message.h"
 #include "platform/runtime/text.h"
 
-namespace qal::reports {
+namespace qal::reports::quarterly {
 
 using data::Level;
 
@@ -206,4 +206,4 @@ Decimal TaxableAccruals::through_quarter(const PRPriorSRecord& row, int q) const
     return sum;
 }
 
-}  // namespace qal::reports
+}  // namespace qal::reports::quarterly

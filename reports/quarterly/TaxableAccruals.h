@@ -12,7 +12,7 @@
 #include "platform/data/records/PRPriorS.h"
 #include "platform/runtime/decimal.h"
 
-namespace qal::reports {
+namespace qal::reports::quarterly {
 
 struct TaxableAccrualKey {
     std::uint32_t employee = 0;
@@ -57,4 +57,4 @@ class TaxableAccruals {
 // Only the sums, from the posted files (no writes): what the rebuild stores.
 std::map<TaxableAccrualKey, TaxableAccrualFigures> compute_taxable_accruals(bool& any_accrual);
 
-}  // namespace qal::reports
+}  // namespace qal::reports::quarterly

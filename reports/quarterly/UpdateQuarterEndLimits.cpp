@@ -24,7 +24,7 @@
 #include "platform/runtime/text.h"
 #include "reports/quarterly/QuarterEndSetup.h"
 
-namespace qal::reports {
+namespace qal::reports::quarterly {
 
 namespace {
 
@@ -249,7 +249,7 @@ class UpdateQuarterEndLimits final : public core::ReportLimitsForm {
         : ReportLimitsForm("UpdateQuarterEndLimits", kQuarterEndFamily, "Quarter End Report") {
         window_.add_controls(kQuarterEndControls);
         window_.title = "Quarter End Report";
-        preserve_position = PRESERVEWINDOWLOCATIONS != 0;
+        keeps_place = true;
         constexpr const char* kTypes[] = {"F", "1", "4", "0", "S", "L"};
         for (int i = 0; i < 6; ++i)
             control("?PRLIM:STATEFEDERAL:RADIO" + std::to_string(i + 1)).radio_value = Value(kTypes[i]);
@@ -532,4 +532,4 @@ class UpdateQuarterEndLimits final : public core::ReportLimitsForm {
 
 QALPR_WINDOW(UpdateQuarterEndLimits, Form);
 
-}  // namespace qal::reports
+}  // namespace qal::reports::quarterly

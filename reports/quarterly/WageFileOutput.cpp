@@ -11,7 +11,7 @@
 #include "platform/runtime/text.h"
 #include "platform/runtime/whole_file.h"
 
-namespace qal::reports {
+namespace qal::reports::quarterly {
 
 namespace {
 
@@ -67,4 +67,4 @@ void tell_wage_file_created(const std::string& folder, const std::string& name) 
     message(created, "Export File Created", Icon::Asterisk);
 }
 
-}  // namespace qal::reports
+}  // namespace qal::reports::quarterly

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-namespace qal::reports {
+namespace qal::reports::quarterly {
 
 enum class WageFileWrite { Written, InUse, Failed };
 
@@ -23,4 +23,4 @@ void tell_wage_file_created(const std::string& folder, const std::string& name);
 // The company data folder the wage files go to (DATAPATH clipped, else the current folder).
 std::string wage_file_folder();
 
-}  // namespace qal::reports
+}  // namespace qal::reports::quarterly

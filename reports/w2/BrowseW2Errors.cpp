@@ -9,7 +9,7 @@
 #include "platform/runtime/picture.h"
 #include "platform/runtime/procedures.h"
 
-namespace qal::w2 {
+namespace qal::reports::w2 {
 namespace {
 
 using framework::ControlKind;
@@ -66,4 +66,4 @@ class BrowseW2Errors final : public framework::WindowManager {
 
 QALPR_WINDOW(BrowseW2Errors, Window);
 
-}  // namespace qal::w2
+}  // namespace qal::reports::w2

@@ -3,7 +3,7 @@
 #include "core/ReportLimitsList.h"
 #include "reports/w2/W2Definition.h"
 
-namespace qal::w2 {
+namespace qal::reports::w2 {
 
 class BrowseW2Limits final : public core::ReportLimitsList {
   public:
@@ -12,4 +12,4 @@ class BrowseW2Limits final : public core::ReportLimitsList {
 
 QALPR_WINDOW(BrowseW2Limits, List);
 
-}  // namespace qal::w2
+}  // namespace qal::reports::w2

@@ -26,7 +26,7 @@
 #include "reports/w2/W2Records.h"
 #include "reports/w2/unemployment/UnempDefinition.h"
 
-namespace qal::w2 {
+namespace qal::reports::w2 {
 namespace {
 
 using data::Level;
@@ -323,4 +323,4 @@ bool DemoW2(std::string& report) {
     return true;
 }
 
-}  // namespace qal::w2
+}  // namespace qal::reports::w2

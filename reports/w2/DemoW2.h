@@ -6,9 +6,9 @@
 // quarter-end step before it gave the user the SSN right and the staff their numbers.
 #include <string>
 
-namespace qal::w2 {
+namespace qal::reports::w2 {
 
 // Appends a line per output made to report; false on failure, with a line that says what refused.
 bool DemoW2(std::string& report);
 
-}  // namespace qal::w2
+}  // namespace qal::reports::w2

@@ -9,7 +9,7 @@
 
 #include "platform/runtime/text.h"
 
-namespace qal::w2 {
+namespace qal::reports::w2 {
 
 Efw2Record::Efw2Record(std::string_view id) : record_(kWidth) {
     text(1, 2, id);
@@ -57,4 +57,4 @@ std::string FileText(std::string_view s) {
     return t;
 }
 
-}  // namespace qal::w2
+}  // namespace qal::reports::w2

@@ -11,7 +11,7 @@
 #include "platform/runtime/decimal.h"
 #include "platform/runtime/fixed_width.h"
 
-namespace qal::w2 {
+namespace qal::reports::w2 {
 
 class Efw2Record {
   public:
@@ -42,4 +42,4 @@ std::string DigitsOf(std::string_view s);
 // Upper case, clipped, commas removed.
 std::string FileText(std::string_view s);
 
-}  // namespace qal::w2
+}  // namespace qal::reports::w2

@@ -17,7 +17,7 @@
 #include "reports/w2/W2Records.h"
 #include "reports/w2/W2Run.h"
 
-namespace qal::w2 {
+namespace qal::reports::w2 {
 namespace {
 
 std::string random_owner_password() {
@@ -114,4 +114,4 @@ void EmailEmployeeW2s() {
     }
 }
 
-}  // namespace qal::w2
+}  // namespace qal::reports::w2

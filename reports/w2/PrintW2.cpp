@@ -5,7 +5,7 @@
 #include "platform/data/records/PRLimits.h"
 #include "reports/w2/W2FormReport.h"
 
-namespace qal::w2 {
+namespace qal::reports::w2 {
 
 class PrintW2 final : public W2FormReport {
   public:
@@ -50,4 +50,4 @@ class PrintW2 final : public W2FormReport {
 
 QALPR_WINDOW(PrintW2, Report);
 
-}  // namespace qal::w2
+}  // namespace qal::reports::w2

@@ -10,7 +10,7 @@
 #include "platform/runtime/files.h"
 #include "reports/w2/W2FormReport.h"
 
-namespace qal::w2 {
+namespace qal::reports::w2 {
 namespace {
 
 // The copies in the order they print: condensed top left, top right, bottom left, bottom right;
@@ -109,4 +109,4 @@ class PrintW24Up final : public W2FormReport {
 
 QALPR_WINDOW(PrintW24Up, Report);
 
-}  // namespace qal::w2
+}  // namespace qal::reports::w2

@@ -10,7 +10,7 @@
 #include "platform/report/text_wrap.h"
 #include "platform/runtime/picture.h"
 
-namespace qal::w2 {
+namespace qal::reports::w2 {
 
 class PrintW2Errors final : public core::ReportRun {
   public:
@@ -118,4 +118,4 @@ class PrintW2Errors final : public core::ReportRun {
 
 QALPR_WINDOW(PrintW2Errors, Report);
 
-}  // namespace qal::w2
+}  // namespace qal::reports::w2

@@ -40,7 +40,7 @@
 #include "reports/w2/W2Mag.h"
 #include "reports/w2/W2Records.h"
 
-namespace qal::w2 {
+namespace qal::reports::w2 {
 namespace {
 
 using data::Level;
@@ -777,4 +777,4 @@ Value PrintW2MagEntry(std::span<const Value>) {
 
 QALPR_PROCEDURE(PrintW2Mag, Process, "", &PrintW2MagEntry);
 
-}  // namespace qal::w2
+}  // namespace qal::reports::w2

@@ -2,7 +2,7 @@
 #include "core/ProcedureRegistration.h"
 #include "reports/w2/W2FormReport.h"
 
-namespace qal::w2 {
+namespace qal::reports::w2 {
 
 class PrintW2SelfMailer final : public DoubleWideW2Report {
   public:
@@ -11,4 +11,4 @@ class PrintW2SelfMailer final : public DoubleWideW2Report {
 
 QALPR_WINDOW(PrintW2SelfMailer, Report);
 
-}  // namespace qal::w2
+}  // namespace qal::reports::w2

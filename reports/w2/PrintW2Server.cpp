@@ -40,7 +40,7 @@
 #include "reports/w2/W2Records.h"
 #include "reports/w2/W2Run.h"
 
-namespace qal::w2 {
+namespace qal::reports::w2 {
 namespace {
 
 using data::Level;
@@ -521,4 +521,4 @@ Value PrintW2ServerEntry(std::span<const Value>) {
 
 QALPR_PROCEDURE(PrintW2Server, Server, "", &PrintW2ServerEntry);
 
-}  // namespace qal::w2
+}  // namespace qal::reports::w2

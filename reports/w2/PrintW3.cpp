@@ -10,7 +10,7 @@
 #include "platform/runtime/picture.h"
 #include "reports/w2/W2FormReport.h"
 
-namespace qal::w2 {
+namespace qal::reports::w2 {
 namespace {
 
 using report::Rect;
@@ -415,4 +415,4 @@ class PrintW3 final : public W2FormReport {
 
 QALPR_WINDOW(PrintW3, Report);
 
-}  // namespace qal::w2
+}  // namespace qal::reports::w2

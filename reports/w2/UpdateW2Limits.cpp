@@ -26,7 +26,7 @@
 #include "reports/w2/W2Definition.h"
 #include "reports/w2/W2Run.h"
 
-namespace qal::w2 {
+namespace qal::reports::w2 {
 namespace {
 
 using framework::ControlKind;
@@ -494,4 +494,4 @@ class UpdateW2Limits final : public core::ReportLimitsForm {
 
 QALPR_WINDOW(UpdateW2Limits, Form);
 
-}  // namespace qal::w2
+}  // namespace qal::reports::w2

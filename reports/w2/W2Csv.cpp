@@ -19,7 +19,7 @@
 #include "reports/w2/W2Mag.h"
 #include "reports/w2/W2Records.h"
 
-namespace qal::w2 {
+namespace qal::reports::w2 {
 namespace {
 
 constexpr const char* kHeadings[] = {"Kind Of Payer",
@@ -263,4 +263,4 @@ void WriteW2Csv(const PRLimitsRecord& definition) {
     (void)open_document(native_path(clip(path.folder)));
 }
 
-}  // namespace qal::w2
+}  // namespace qal::reports::w2

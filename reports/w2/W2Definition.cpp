@@ -4,7 +4,7 @@
 #include "platform/data/records/PRLimits.h"
 #include "platform/runtime/text.h"
 
-namespace qal::w2 {
+namespace qal::reports::w2 {
 
 const core::ReportFamily kW2Family{
     .report = kW2Report,
@@ -89,4 +89,4 @@ std::uint32_t HandedId() {
     return static_cast<std::uint32_t>(core::handed_over_definition(core::IdHandover::ReportFilter));
 }
 
-}  // namespace qal::w2
+}  // namespace qal::reports::w2

@@ -7,7 +7,7 @@
 
 #include "core/ReportLimitsList.h"
 
-namespace qal::w2 {
+namespace qal::reports::w2 {
 
 inline constexpr const char* kW2Report = "W2";
 extern const core::ReportFamily kW2Family;
@@ -44,4 +44,4 @@ bool ReadW2Definition(std::uint32_t id);
 // The id the run was handed in ReportFilter (0 when it holds no number).
 std::uint32_t HandedId();
 
-}  // namespace qal::w2
+}  // namespace qal::reports::w2

@@ -12,7 +12,7 @@
 #include "platform/runtime/picture.h"
 #include "platform/runtime/text.h"
 
-namespace qal::w2 {
+namespace qal::reports::w2 {
 namespace {
 
 using report::Rect;
@@ -450,4 +450,4 @@ void DoubleWideW2Report::print_forms() {
     }
 }
 
-}  // namespace qal::w2
+}  // namespace qal::reports::w2

@@ -12,7 +12,7 @@
 #include "reports/w2/W2Definition.h"
 #include "reports/w2/W2Records.h"
 
-namespace qal::w2 {
+namespace qal::reports::w2 {
 
 using report::Mils;
 
@@ -108,4 +108,4 @@ class DoubleWideW2Report : public W2FormReport {
 // "000000.00"-free amounts: blank when zero, two places.
 std::string AmountText(const Decimal& d, bool commas);
 
-}  // namespace qal::w2
+}  // namespace qal::reports::w2

@@ -1,7 +1,7 @@
 // The W-2 and unemployment wage work in the desktop's main menu.
 #include "platform/framework/main_menu.h"
 
-namespace qal::w2 {
+namespace qal::reports::w2 {
 namespace {
 
 constexpr framework::MenuEntry kW2MenuEntries[] = {
@@ -11,4 +11,4 @@ constexpr framework::MenuEntry kW2MenuEntries[] = {
 const framework::RegisterMenuEntries kW2MenuRegistration{kW2MenuEntries};
 
 }  // namespace
-}  // namespace qal::w2
+}  // namespace qal::reports::w2

@@ -17,7 +17,7 @@
 #include "platform/data/records/PRState.h"
 #include "platform/data/records/Systems.h"
 
-namespace qal::w2 {
+namespace qal::reports::w2 {
 namespace {
 
 using data::Level;
@@ -472,4 +472,4 @@ void FormW3Figures() {
             run.w3.box[12] += c.amount;
 }
 
-}  // namespace qal::w2
+}  // namespace qal::reports::w2

@@ -20,7 +20,7 @@
 #include "platform/runtime/decimal.h"
 #include "platform/runtime/text.h"
 
-namespace qal::w2 {
+namespace qal::reports::w2 {
 
 // Boxes 15 to 20 of one state row.
 struct W2StateRow {
@@ -209,4 +209,4 @@ void AddFurtherStateW2(const W2StateRow& row, bool may_see_ssn);
 W2Record SummaryW2();
 void FormW3Figures();
 
-}  // namespace qal::w2
+}  // namespace qal::reports::w2

@@ -7,7 +7,7 @@
 #include "platform/data/records/PRLimits.h"
 #include "platform/runtime/decimal.h"
 
-namespace qal::w2 {
+namespace qal::reports::w2 {
 
 // The whole run of the definition whose id stands in ReportFilter; answers the response.
 int RunW2Definition();
@@ -22,4 +22,4 @@ std::span<const std::string_view> W2RunFieldsRead(std::string_view file);
 // deletes them and the temporary PDF after.
 void EmailEmployeeW2s();
 
-}  // namespace qal::w2
+}  // namespace qal::reports::w2

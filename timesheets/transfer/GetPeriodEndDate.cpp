@@ -33,7 +33,6 @@ class GetPeriodEndDate final : public WindowManager {
         for (int k : siblings::kDateKeys) date.alerted_keys.push_back(k);
         date.alerted_keys.push_back(key::F2);
         set_close_control("?OK");
-        press_on_key(key::F10, "?OK");
         keep_type_ahead({});
     }
 

@@ -36,7 +36,7 @@ ImportDefinitionWindow::ImportDefinitionWindow(const ImportWindowShape& shape)
 }
 
 int ImportDefinitionWindow::init() {
-    preserve_position = PRESERVEWINDOWLOCATIONS != 0;
+    keeps_place = true;
     if (PRREADONLY) {
         take_request();
         (void)core::RefusePayrollReadOnly();

@@ -73,6 +73,7 @@ struct TimeOffRow {
 class ImportTimeOff final : public UpdateForm {
   public:
     ImportTimeOff() : UpdateForm("ImportTimeOff", Access_PRLimits()) {
+        refuse_read_only = core::RefusePayrollReadOnly;
         window_.title = "Import Time Off Remaining Hours";
         window_.add_controls(kTimeOffControls);
         control("?FORMAT:COMMA").radio_value = Value("C");
@@ -92,17 +93,15 @@ class ImportTimeOff final : public UpdateForm {
         set_cancel("?CANCEL");
         set_help_topic(
             "html/PR_Electronic_Timesheet_Import.htm#su_eti_insert_or_change_a_timesheet_import_device");
-        press_on_key(key::F10, "?OK");
         press_on_key(key::Insert, "?ADDFIELD");
         press_on_key(key::AltI, "?ADDFIELD");
     }
 
     int init() override {
-        preserve_position = PRESERVEWINDOWLOCATIONS != 0;
+        keeps_place = true;
         const int asked = global_request();
-        if ((PRREADONLY && asked != ViewRecord) || (asked != ChangeRecord && asked != ViewRecord)) {
+        if (!PRREADONLY && asked != ChangeRecord && asked != ViewRecord) {  // a read-only user is told why
             take_request();
-            if (PRREADONLY) (void)core::RefusePayrollReadOnly();
             response = RequestCancelled;
             return Notify;
         }

@@ -106,6 +106,7 @@ std::string encode_from(const std::vector<ImportFieldRow>& rows, bool detail) {
 class UpdateCheckImport final : public UpdateForm {
   public:
     UpdateCheckImport() : UpdateForm("UpdateCheckImport", Access_PRLimits()) {
+        refuse_read_only = core::RefusePayrollReadOnly;
         window_.title = "Electronic Timesheet Device";
         window_.add_controls(kCheckImportControls);
         control("?FILETYPE:TWO").radio_value = Value(2);
@@ -138,20 +139,13 @@ class UpdateCheckImport final : public UpdateForm {
         set_ok("?OK");
         set_cancel("?CANCEL");
         set_help("?HELP", "html/PR_Import_Handchecks.htm");
-        press_on_key(key::F10, "?OK");
         press_on_key(key::Insert, "?ADDFIELD");
         press_on_key(key::AltI, "?ADDFIELD");
         set_update(kCheckTranslateForm, "UpdateTranslateTable");
     }
 
     int init() override {
-        preserve_position = PRESERVEWINDOWLOCATIONS != 0;
-        if (PRREADONLY && global_request() != ViewRecord) {
-            take_request();
-            (void)core::RefusePayrollReadOnly();
-            response = RequestCancelled;
-            return Notify;
-        }
+        keeps_place = true;
         const int rc = UpdateForm::init();
         if (rc != Benign) return rc;
         if (request == InsertRecord) {

@@ -86,6 +86,7 @@ constexpr FormField kDeviceFields[] = {
 class UpdateTimeImport final : public UpdateForm {
   public:
     UpdateTimeImport() : UpdateForm("UpdateTimeImport", Access_PRLimits()) {
+        refuse_read_only = core::RefusePayrollReadOnly;
         window_.title = "Electronic Timesheet Device";
         window_.add_controls(kDeviceControls);
         control("?FORMAT:COMMA").radio_value = Value("C");
@@ -111,20 +112,13 @@ class UpdateTimeImport final : public UpdateForm {
         set_cancel("?CANCEL");
         set_help("?HELP",
                  "html/PR_Electronic_Timesheet_Import.htm#su_eti_insert_or_change_a_timesheet_import_device");
-        press_on_key(key::F10, "?OK");
         press_on_key(key::Insert, "?ADDFIELD");
         press_on_key(key::AltI, "?ADDFIELD");
         set_update(kTranslateForm, "UpdateTranslateTable");
     }
 
     int init() override {
-        preserve_position = PRESERVEWINDOWLOCATIONS != 0;
-        if (PRREADONLY && global_request() != ViewRecord) {
-            take_request();
-            (void)core::RefusePayrollReadOnly();
-            response = RequestCancelled;
-            return Notify;
-        }
+        keeps_place = true;
         const int rc = UpdateForm::init();
         if (rc != Benign) return rc;
         if (request == InsertRecord) {

@@ -42,7 +42,6 @@ class ImportItemEditor : public WindowManager {
         control("?CONTENTS").bind(bind(contents_));
         length.bind(bind(length_));
         set_cancel("?CANCEL");
-        press_on_key(key::F10, "?OK");
         keep_type_ahead({});
     }
 

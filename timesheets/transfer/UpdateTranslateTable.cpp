@@ -123,6 +123,7 @@ bool run_picker(const char* picker) {
 class UpdateTranslateTable final : public UpdateForm {
   public:
     UpdateTranslateTable() : UpdateForm("UpdateTranslateTable", Access_PRTIMX()) {
+        refuse_read_only = core::RefusePayrollReadOnly;
         window_.title = "Import Translate Item";
         window_.add_controls(kTranslateControls);
         for (const auto& k : TranslationKinds()) {
@@ -146,17 +147,10 @@ class UpdateTranslateTable final : public UpdateForm {
         set_ok("?OK");
         set_cancel("?CANCEL");
         set_help("?HELP", "html/PR_Electronic_Timesheet_Import.htm#su_eti_dctt_insert_or_change_the_table");
-        press_on_key(key::F10, "?OK");
     }
 
     int init() override {
-        preserve_position = PRESERVEWINDOWLOCATIONS != 0;
-        if (PRREADONLY && global_request() != ViewRecord) {
-            take_request();
-            (void)core::RefusePayrollReadOnly();
-            response = RequestCancelled;
-            return Notify;
-        }
+        keeps_place = true;
         const int rc = UpdateForm::init();
         if (rc != Benign) return rc;
         switch (request) {

@@ -54,7 +54,6 @@ class ViewOverBudgetQ final : public WindowManager {
                                     col("Total This Batch", 50, "@n-21.2b", true)};
         rows_.emplace(*this, "?LIST");
         set_close_control("?OK");
-        press_on_key(key::F10, "?OK");
     }
 
     int init() override {

@@ -71,7 +71,7 @@ CoverageCompany& coverage_company() {
         SYS.ACAContactFirst = "Dana";
         SYS.ACAContactLast = "Reyes";
         must(Access_Systems().Update());
-        must(aca::FetchFilerRow());
+        must(reports::aca::FetchFilerRow());
         must(posting::sample::write_employee({.id = 1, .name = "Employee"}));
         PREmpRecord person;
         for (Access_PREmp().Set(); Access_PREmp().Next() == data::Level::Benign;) person = PRE;
@@ -95,8 +95,8 @@ CoverageCompany& coverage_company() {
             PRE.Zip = "84601";
             PRE.BirthDate = make_date(6, 15, 1970 + static_cast<int>(e % 30));
             PRE.Status = 1;
-            PRE.Line14Codes = aca::StoreCodes(e % 2 ? "1E all year" : "1H all year", none, "01");
-            PRE.Line16Codes = aca::StoreCodes("2C all year", none);
+            PRE.Line14Codes = reports::aca::StoreCodes(e % 2 ? "1E all year" : "1H all year", none, "01");
+            PRE.Line16Codes = reports::aca::StoreCodes("2C all year", none);
             PRE.CoverageMonths = "X";
             PRE.SELFINSUREDCOVERAGE = 1;
             PRE.LOWPREMIUMALL = Decimal::from_text("112.50");
@@ -129,22 +129,22 @@ double peak_rss_mb() {
 }
 
 void tag_first(std::uint32_t count) {
-    auto& s = aca::HealthCoverage();
+    auto& s = reports::aca::HealthCoverage();
     s.REPORTYEAR = kYear;
     s.EmployeeTagQueue.free();
     for (std::uint32_t e = 1; e <= count; ++e)
-        s.EmployeeTagQueue.add(aca::EmployeeTagRow{.TAG = 1, .TAGICON = 2, .EMPLOYEEID = e});
+        s.EmployeeTagQueue.add(reports::aca::EmployeeTagRow{.TAG = 1, .TAGICON = 2, .EMPLOYEEID = e});
 }
 
 // The form-data file of Forms 1094-C/1095-C and its manifest for every employee.
 void BM_AirFilesForAllEmployees(benchmark::State& state) {
     (void)coverage_company();
     tag_first(kEmployees);
-    aca::HealthCoverage().FORMFAMILY = 'C';
-    aca::AirFiles files;
+    reports::aca::HealthCoverage().FORMFAMILY = 'C';
+    reports::aca::AirFiles files;
     std::uintmax_t size = 0;
     for (auto _ : state) {
-        files = aca::CreateHealthCoverageXML("AB1CD");
+        files = reports::aca::CreateHealthCoverageXML("AB1CD");
         if (!files.ok) break;
         size = std::filesystem::file_size(files.request);
         state.PauseTiming();

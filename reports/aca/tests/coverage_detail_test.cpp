@@ -12,7 +12,7 @@
 #include "platform/runtime/procedures.h"
 #include "reports/aca/HealthCoverageModule.h"
 
-namespace qal::aca {
+namespace qal::reports::aca {
 namespace {
 
 using framework::WindowDriver;
@@ -158,4 +158,4 @@ TEST_F(EmployeeFormCoverageTest, TheFormKeepsWhatTheWindowAnsweredAndNothingOnCa
 }
 
 }  // namespace
-}  // namespace qal::aca
+}  // namespace qal::reports::aca

@@ -54,7 +54,6 @@ class EnterFirstPeriodEndDateManually final : public framework::WindowManager {
         control("?MOD:FIRSTPERIODENDDATE").bind(framework::bind(CertifiedModule().FIRSTPERIODENDDATE));
         control("?MOD:FIRSTPERIODENDDATE").alerted_keys.push_back(framework::key::F2);
         set_ok("?OK");
-        press_on_key(framework::key::F10, "?OK");
     }
 
     int init() override {

@@ -28,7 +28,6 @@ class GetPaymentDate final : public framework::WindowManager {
         control("?MOD:PAYMENTDATE").bind(framework::bind(CertifiedModule().PAYMENTDATE));
         alert_date_keys(*this, "?MOD:PAYMENTDATE");
         set_ok("?OK");
-        press_on_key(framework::key::F10, "?OK");
     }
 
     int take_accepted() override {

@@ -51,7 +51,6 @@ class UpdateBenefitProgram final : public framework::UpdateForm {
         bind_fields(kProgramFields);
         set_ok("?OK");
         set_cancel("?CANCEL");
-        press_on_key(framework::key::F10, "?OK");
         preserve_position = true;
     }
 

@@ -53,7 +53,6 @@ class UpdateCertLimitsSelectDeductions final : public framework::WindowManager {
         control("?LIST2").bind(framework::bind(second_));
         set_ok("?OK");
         set_cancel("?CANCEL");
-        press_on_key(framework::key::F10, "?OK");
         preserve_position = true;
     }
 

@@ -38,7 +38,6 @@ class DisplayUnassignedQ final : public framework::WindowManager {
             {.heading = "Name", .width = 200, .picture = "@s80"}};
         rows_ = std::make_unique<framework::QueueList>(*this, "?LIST1");
         set_ok("?OK");
-        press_on_key(framework::key::F10, "?OK");
         preserve_position = true;
     }
 

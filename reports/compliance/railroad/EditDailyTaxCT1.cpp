@@ -35,7 +35,6 @@ class EditDailyTaxCT1 final : public WindowManager {
             .bind(framework::bind([&m] { return Value(m.MODTAXAMOUNT.value()); },
                                   [&m](const Value& v) { (void)m.MODTAXAMOUNT.assign(v.as_decimal()); },
                                   [](const Value& v) { return fits_decimal(v, 15, 2); }));
-        press_on_key(key::F10, "?OK");
     }
 
     int init() override {

@@ -138,7 +138,7 @@ class BrowsePRUnTran final : public WindowManager {
 
     int init() override {
         take_request();
-        preserve_position = PRESERVEWINDOWLOCATIONS != 0;
+        keeps_place = true;
         fill_employees();
         fill_table_choices();
         const bool counts = GLO.RECORDCOUNTS == 1;

@@ -107,7 +107,6 @@ class UpdatePRUnTran final : public UpdateForm {
         auto& date = control("?PRUNTR:POSTINGDATE");
         for (int k : siblings::kDateKeys) date.alerted_keys.push_back(k);
         date.alerted_keys.push_back(key::F2);
-        press_on_key(key::F10, "?OK");
         keep_type_ahead({"?PRUNTR:CERTIFIEDCRAFT", "?PRUNTR:FRINGEID", "?PRUNTR:UNIONID"});
         set_update(TableLookup, "BrowsePRUnTabl");
         set_update(CraftLookup, "BrowsePRCert");

@@ -16,7 +16,6 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
@@ -43,6 +42,7 @@
 #include "platform/siblings/posting/sample_company.h"
 #include "platform/siblings/stand_ins.h"
 #include "testing/bench/paired_runs.h"
+#include "testing/grey_bitmap.h"
 #include "testing/bench/peak_memory.h"
 #include "testing/temp_folder.h"
 
@@ -127,28 +127,7 @@ void make_listing_company(ListingCompany* made, std::uint32_t employees, std::ui
 
     // A 96 by 120 pixel photograph, stored for each card's employee as the employee form keeps it.
     const std::string picture = join_path(made->folder.path().string(), "photo.bmp");
-    {
-        const int w = 96, h = 120, row = w * 3;
-        std::vector<std::uint8_t> b(54 + static_cast<std::size_t>(row * h), 0x90);
-        const auto put = [&b](std::size_t at, std::uint32_t v) {
-            for (int i = 0; i < 4; ++i)
-                b[at + static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(v >> (8 * i));
-        };
-        b[0] = 'B';
-        b[1] = 'M';
-        put(2, static_cast<std::uint32_t>(b.size()));
-        put(6, 0);
-        put(10, 54);
-        put(14, 40);
-        put(18, w);
-        put(22, h);
-        put(26, 1 | (24 << 16));
-        put(30, 0);
-        put(34, static_cast<std::uint32_t>(row * h));
-        for (std::size_t at = 38; at < 54; ++at) b[at] = 0;
-        std::ofstream out(picture, std::ios::binary);
-        out.write(reinterpret_cast<const char*>(b.data()), static_cast<std::streamsize>(b.size()));
-    }
+    qal::testing::write_grey_bitmap(picture, 96, 120, 0x90);
     for (std::uint32_t e = 1; e <= cards; ++e) {
         Access_Images().Clear();
         IMG.Type = "Employee";

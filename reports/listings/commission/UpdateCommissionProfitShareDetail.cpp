@@ -101,7 +101,6 @@ class UpdateCommissionProfitShareDetail final : public framework::UpdateForm {
                     .after = [this] { take_employee_name(); }});
         set_ok("?OK");
         set_cancel("?CANCEL");
-        press_on_key(framework::key::F10, "?OK");
         set_help_topic(std::string(kProfitShareDetailForm));
     }
 

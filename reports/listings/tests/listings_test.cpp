@@ -39,6 +39,7 @@
 #include "platform/siblings/posting/sample_company.h"
 #include "platform/siblings/stand_ins.h"
 #include "reports/listings/EmployeeListDefinition.h"
+#include "testing/grey_bitmap.h"
 #include "testing/module/company_sql.h"
 #include "testing/module/fresh_company.h"
 
@@ -1025,28 +1026,7 @@ TEST_F(ListingsTest, TheCardFontsAreChosenKeptOnCancelAndPrinted) {
 TEST_F(ListingsTest, IdCardsDrawEachPhotographAndLeaveNoWorkingCopy) {
     // A 96 by 192 pixel bitmap: one inch by two at its natural size.
     const std::string picture = (company.folder() / "ann.bmp").string();
-    {
-        const int w = 96, h = 192, row = w * 3;
-        std::vector<std::uint8_t> b(54 + static_cast<std::size_t>(row * h), 0x80);
-        const auto put = [&b](std::size_t at, std::uint32_t v) {
-            for (int i = 0; i < 4; ++i)
-                b[at + static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(v >> (8 * i));
-        };
-        b[0] = 'B';
-        b[1] = 'M';
-        put(2, static_cast<std::uint32_t>(b.size()));
-        put(6, 0);
-        put(10, 54);
-        put(14, 40);
-        put(18, w);
-        put(22, h);
-        put(26, 1 | (24 << 16));
-        put(30, 0);
-        put(34, static_cast<std::uint32_t>(row * h));
-        for (std::size_t at = 38; at < 54; ++at) b[at] = 0;
-        std::ofstream out(picture, std::ios::binary);
-        out.write(reinterpret_cast<const char*>(b.data()), static_cast<std::streamsize>(b.size()));
-    }
+    qal::testing::write_grey_bitmap(picture, 96, 192, 0x80);
     Access_Images().Clear();
     IMG.Type = "Employee";
     IMG.NUMERICID = 1;

@@ -246,7 +246,7 @@ double raw_seconds() {
 double raw_month_seconds() {
     sqlite3* db = open_company();
     const double seconds = testing::seconds_of([&] {
-        const auto paycheck_fields = reports::LocalEndOfQuarterFieldsRead("PRTrans");
+        const auto paycheck_fields = reports::quarterly::LocalEndOfQuarterFieldsRead("PRTrans");
         sqlite3_stmt* checks = testing::prepare_or_abort(
             db, testing::select_of("PRTrans", paycheck_fields,
                                    "WHERE CheckDate >= " + std::to_string(make_date(5, 1, 2024)) +
@@ -258,7 +258,7 @@ double raw_month_seconds() {
         sqlite3_finalize(checks);
         std::sort(ids.begin(), ids.end());
         sqlite3_stmt* lines = testing::prepare_or_abort(
-            db, testing::select_of("PRDetail", reports::LocalEndOfQuarterFieldsRead("PRDetail"),
+            db, testing::select_of("PRDetail", reports::quarterly::LocalEndOfQuarterFieldsRead("PRDetail"),
                                    "WHERE TransID >= ?1 AND TransID <= ?2 ORDER BY TransID"));
         std::int64_t sum = 0;
         for (std::size_t i = 0; i < ids.size();) {
@@ -355,10 +355,12 @@ double raw_federal_seconds() {
         const std::string window = "WHERE Paid = 1 AND Voided = 0 AND CheckDate >= " +
                                    std::to_string(make_date(1, 1, 2024)) +
                                    " AND CheckDate <= " + std::to_string(make_date(6, 30, 2024));
-        (void)testing::read_fields(db, "PRTrans", reports::FedEndOfQuarterFieldsRead("PRTrans"), window);
-        (void)testing::read_fields(db, "PRDetail", reports::FedEndOfQuarterFieldsRead("PRDetail"),
+        (void)testing::read_fields(db, "PRTrans", reports::quarterly::FedEndOfQuarterFieldsRead("PRTrans"),
+                                   window);
+        (void)testing::read_fields(db, "PRDetail", reports::quarterly::FedEndOfQuarterFieldsRead("PRDetail"),
                                    "ORDER BY TransID");
-        (void)testing::read_fields(db, "PRTDed", reports::FedEndOfQuarterFieldsRead("PRTDed"), "ORDER BY TRANSID");
+        (void)testing::read_fields(db, "PRTDed", reports::quarterly::FedEndOfQuarterFieldsRead("PRTDed"),
+                                   "ORDER BY TRANSID");
         for (auto [table, rows] : {std::pair{"PRTrans", &first_repair.paychecks},
                                    std::pair{"PRDetail", &first_repair.lines}}) {
             sqlite3_stmt* s = testing::prepare_or_abort(
@@ -534,11 +536,11 @@ void run_report_split(benchmark::State& state, const char* procedure, std::uint3
         if (repairs) put_back_stale_futa();
         Clock::time_point shown{};
         std::chrono::nanoseconds drawn_at_preview{};
-        const std::chrono::nanoseconds drawn_before = reports::quarter_end_drawing_time();
+        const std::chrono::nanoseconds drawn_before = reports::quarterly::quarter_end_drawing_time();
         const auto start = Clock::now();
         call_report(procedure, id, true, [&](const report::PreviewRequest& r) {
             shown = Clock::now();
-            drawn_at_preview = reports::quarter_end_drawing_time();
+            drawn_at_preview = reports::quarterly::quarter_end_drawing_time();
             pages += static_cast<long>(r.pages->size());
         });
         const auto end = Clock::now();

@@ -39,7 +39,7 @@ constexpr int kWageFileEmployees = 10'000;
 
 struct WageCompany {
     qal::testing::TempFolder folder;
-    std::vector<reports::IcesaEntry> entries;
+    std::vector<reports::quarterly::IcesaEntry> entries;
     std::uint32_t standard = 0;  // the standard state definition that writes the CSV
 };
 
@@ -169,8 +169,8 @@ void BM_IcesaFileOf10000Employees(benchmark::State& state) {
     const WageCompany& c = wage_company();
     const std::string file = join_path(c.folder.path().string(), "Wages_Q2.txt");
     for (auto _ : state) {
-        const reports::IcesaText t =
-            reports::icesa_file_text(reports::gather_icesa_input("CA", 2024, 2, "ACCT", c.entries));
+        const reports::quarterly::IcesaText t = reports::quarterly::icesa_file_text(
+            reports::quarterly::gather_icesa_input("CA", 2024, 2, "ACCT", c.entries));
         if (!t.ok() || !write_binary(file, t.text).ok()) state.SkipWithError("the file was not made");
     }
 }

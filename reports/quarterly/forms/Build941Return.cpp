@@ -12,7 +12,7 @@
 #include "platform/runtime/xml_text.h"
 #include "reports/quarterly/forms/Form941Figures.h"
 
-namespace qal::forms {
+namespace qal::reports::quarterly::forms {
 namespace {
 
 constexpr const char* kSamplePin = "84096";
@@ -138,4 +138,4 @@ Value Build941ReturnEntry(std::span<const Value>) {
 
 QALPR_PROCEDURE(Build941Return, Function, "", &Build941ReturnEntry);
 
-}  // namespace qal::forms
+}  // namespace qal::reports::quarterly::forms

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-namespace qal::forms {
+namespace qal::reports::quarterly::forms {
 
 // The quarter end date the return names: kept from one build to the next, for a quarter value
 // outside 1 to 4 leaves it as it was.
@@ -17,4 +17,4 @@ std::string Form941ReturnText(QuarterEndText& quarter_end);
 // A text made safe as the content of an XML element.
 std::string XmlEscaped(std::string_view text);
 
-}  // namespace qal::forms
+}  // namespace qal::reports::quarterly::forms

@@ -15,7 +15,7 @@
 #include "platform/runtime/text.h"
 #include "reports/quarterly/forms/FederalForms.h"
 
-namespace qal::forms {
+namespace qal::reports::quarterly::forms {
 namespace {
 
 using framework::ScriptedSession;
@@ -139,4 +139,4 @@ bool DemoFederalForms(std::string& report) {
     return true;
 }
 
-}  // namespace qal::forms
+}  // namespace qal::reports::quarterly::forms

@@ -4,7 +4,7 @@
 // list and printed from it, each to a PDF through the set-up window the quarter-end server opens.
 #include <string>
 
-namespace qal::forms {
+namespace qal::reports::quarterly::forms {
 
 inline constexpr const char* kDemo941Pdf = "Demo Form 941.pdf";
 inline constexpr const char* kDemo940Pdf = "Demo Form 940.pdf";
@@ -13,4 +13,4 @@ inline constexpr const char* kDemo944Pdf = "Demo Form 944.pdf";
 // Appends a line per step done to report; false on failure, with a line that says what refused.
 bool DemoFederalForms(std::string& report);
 
-}  // namespace qal::forms
+}  // namespace qal::reports::quarterly::forms

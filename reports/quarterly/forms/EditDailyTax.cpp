@@ -7,7 +7,7 @@
 #include "platform/framework/window_manager.h"
 #include "reports/quarterly/forms/FormBindings.h"
 
-namespace qal::forms {
+namespace qal::reports::quarterly::forms {
 
 using namespace framework;
 using K = ControlKind;
@@ -42,7 +42,6 @@ class EditDailyTax final : public WindowManager {
                             [this](const Value& v) { day_ = static_cast<std::uint8_t>(v.as_int()); },
                             [](const Value& v) { return fits_whole(v, 1, 31); }));
         control("?MODTAXAMOUNT").bind(bind_money(amount_));
-        press_on_key(key::F10, "?OK");
     }
 
     int init() override {
@@ -78,4 +77,4 @@ class EditDailyTax final : public WindowManager {
 
 QALPR_WINDOW(EditDailyTax, Window);
 
-}  // namespace qal::forms
+}  // namespace qal::reports::quarterly::forms

@@ -5,7 +5,7 @@
 #include "platform/data/globals.h"
 #include "platform/data/records/Systems.h"
 
-namespace qal::forms {
+namespace qal::reports::quarterly::forms {
 
 using report::Mils;
 
@@ -38,4 +38,4 @@ report::Band& FormPage(report::ReportLayout& l, std::string_view band, std::stri
     return b;
 }
 
-}  // namespace qal::forms
+}  // namespace qal::reports::quarterly::forms

@@ -8,7 +8,7 @@
 #include "core/ReportRun.h"
 #include "reports/quarterly/forms/FederalForms.h"
 
-namespace qal::forms {
+namespace qal::reports::quarterly::forms {
 
 inline constexpr report::Mils kFormPageHeight = 10250;
 inline constexpr report::Mils kFormPageWidth = 7500;
@@ -37,4 +37,4 @@ class FederalFormReport : public core::ReportRun {
 // A page band with its heading drawn.
 report::Band& FormPage(report::ReportLayout& l, std::string_view band, std::string_view heading);
 
-}  // namespace qal::forms
+}  // namespace qal::reports::quarterly::forms

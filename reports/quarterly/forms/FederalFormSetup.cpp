@@ -16,7 +16,7 @@
 #include "platform/runtime/procedures.h"
 #include "platform/siblings/field_editors.h"
 
-namespace qal::forms {
+namespace qal::reports::quarterly::forms {
 
 using namespace framework;
 
@@ -159,4 +159,4 @@ bool FederalFormSetup::may_keep_figures() {
     return PRREADONLY == 0;
 }
 
-}  // namespace qal::forms
+}  // namespace qal::reports::quarterly::forms

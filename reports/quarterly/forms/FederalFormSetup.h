@@ -13,7 +13,7 @@
 #include "platform/framework/window_manager.h"
 #include "reports/quarterly/forms/FederalForms.h"
 
-namespace qal::forms {
+namespace qal::reports::quarterly::forms {
 
 // The company block that opens the 941 and 944 set-ups' header tab.
 inline constexpr framework::ControlSpec kCompanyHeaderControls[] = {
@@ -83,4 +83,4 @@ class FederalFormSetup : public framework::WindowManager {
     std::vector<std::pair<int, Day*>> date_entries_;  // entries whose date keys go to EDITDATE
 };
 
-}  // namespace qal::forms
+}  // namespace qal::reports::quarterly::forms

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
-namespace qal::forms {
+namespace qal::reports::quarterly::forms {
 namespace {
 
 constexpr const char* k941States[] = {"CT", "DE", "DC", "GA", "IL", "IN", "KY", "ME", "MD", "MA", "MI", "NH",
@@ -87,4 +87,4 @@ std::string EnvelopeRecord(const MailingAddress& a) {
            std::string(50, ' ') + padded(a.city, 50) + padded(a.state, 2) + padded(a.zip, 10);
 }
 
-}  // namespace qal::forms
+}  // namespace qal::reports::quarterly::forms

@@ -13,7 +13,7 @@
 #include "platform/runtime/decimal.h"
 #include "platform/runtime/text.h"
 
-namespace qal::forms {
+namespace qal::reports::quarterly::forms {
 
 using Money = DecimalField<15, 2>;
 using Mark = FixedString<1>;  // "X" when ticked, blank otherwise
@@ -179,4 +179,4 @@ extern const MailingRule k940Mailing;
 // The envelope record BROWSEENVELOPE takes in ReportFilter.
 std::string EnvelopeRecord(const MailingAddress& a);
 
-}  // namespace qal::forms
+}  // namespace qal::reports::quarterly::forms

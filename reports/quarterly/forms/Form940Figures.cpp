@@ -21,7 +21,7 @@
 #include "reports/quarterly/forms/KeptFigures.h"
 #include "reports/quarterly/forms/PayrollYearRows.h"
 
-namespace qal::forms {
+namespace qal::reports::quarterly::forms {
 namespace {
 
 using data::Level;
@@ -331,4 +331,4 @@ void Restore940Figures() {
     if (f.Year) f.YearText = std::to_string(f.Year);
 }
 
-}  // namespace qal::forms
+}  // namespace qal::reports::quarterly::forms

@@ -8,7 +8,7 @@
 #include "platform/runtime/files.h"
 #include "reports/quarterly/forms/FederalForms.h"
 
-namespace qal::forms {
+namespace qal::reports::quarterly::forms {
 
 // The list rebuilt from the states: each state record's rate (5.4 less its FUTA credit, as a
 // fraction), the other states, DC and PR at 0, VI at 0.021; sorted by state, untagged.
@@ -30,4 +30,4 @@ std::size_t& CreditReductionCurrent();
 FileResult Save940Figures();
 void Restore940Figures();
 
-}  // namespace qal::forms
+}  // namespace qal::reports::quarterly::forms

@@ -22,7 +22,7 @@
 #include "reports/quarterly/forms/PayrollYearRows.h"
 #include "reports/quarterly/PayPeriodTwelfth.h"
 
-namespace qal::forms {
+namespace qal::reports::quarterly::forms {
 namespace {
 
 using data::Level;
@@ -400,4 +400,4 @@ void Restore941Figures() {
     RestoreKept("941", kept_941());
 }
 
-}  // namespace qal::forms
+}  // namespace qal::reports::quarterly::forms

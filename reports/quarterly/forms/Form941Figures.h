@@ -11,7 +11,7 @@
 #include "platform/runtime/files.h"
 #include "reports/quarterly/forms/FederalForms.h"
 
-namespace qal::forms {
+namespace qal::reports::quarterly::forms {
 
 // Column 2 of 5a to 5d, 5e, 6, 10, 12, the month total of line 16, and 14 or 15.
 void Recompute941Lines(Form941Figures& f);
@@ -63,4 +63,4 @@ std::optional<LiabilityDifference> Check941Liability(Form941Figures& f);
 FileResult Save941Figures();
 void Restore941Figures();
 
-}  // namespace qal::forms
+}  // namespace qal::reports::quarterly::forms

@@ -16,7 +16,7 @@
 #include "reports/quarterly/forms/KeptFigures.h"
 #include "reports/quarterly/forms/PayrollYearRows.h"
 
-namespace qal::forms {
+namespace qal::reports::quarterly::forms {
 namespace {
 
 using data::Level;
@@ -184,4 +184,4 @@ void Restore944Figures() {
     RestoreKept("944", kept_944());
 }
 
-}  // namespace qal::forms
+}  // namespace qal::reports::quarterly::forms

@@ -6,7 +6,7 @@
 #include "platform/runtime/files.h"
 #include "reports/quarterly/forms/FederalForms.h"
 
-namespace qal::forms {
+namespace qal::reports::quarterly::forms {
 
 // Lines 1, 2, 4a to 4c column 1, 6 and 13a to 13m of the year from the prior figures and the paid
 // paychecks (voided ones left out), the derived lines recomputed.
@@ -16,4 +16,4 @@ void Recompute944Lines(Form944Figures& f);
 FileResult Save944Figures();
 void Restore944Figures();
 
-}  // namespace qal::forms
+}  // namespace qal::reports::quarterly::forms

@@ -7,7 +7,7 @@
 #include "platform/framework/binding.h"
 #include "reports/quarterly/forms/FederalForms.h"
 
-namespace qal::forms {
+namespace qal::reports::quarterly::forms {
 
 // An amount field: typing it cannot hold is refused, as the field would refuse it.
 template <int P, int S>
@@ -25,4 +25,4 @@ struct DailyTaxValues {
 // One per process, as the lists it edits.
 DailyTaxValues& DailyTaxEdit();
 
-}  // namespace qal::forms
+}  // namespace qal::reports::quarterly::forms

@@ -1,7 +1,7 @@
 // The federal forms in the desktop's main menu, by the titles their windows show.
 #include "platform/framework/main_menu.h"
 
-namespace qal::forms {
+namespace qal::reports::quarterly::forms {
 namespace {
 
 constexpr framework::MenuEntry kFormsMenuEntries[] = {
@@ -10,4 +10,4 @@ constexpr framework::MenuEntry kFormsMenuEntries[] = {
 const framework::RegisterMenuEntries kFormsMenuRegistration{kFormsMenuEntries};
 
 }  // namespace
-}  // namespace qal::forms
+}  // namespace qal::reports::quarterly::forms

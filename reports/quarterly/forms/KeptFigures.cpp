@@ -2,7 +2,7 @@
 
 #include "core/FormFiguresFile.h"
 
-namespace qal::forms {
+namespace qal::reports::quarterly::forms {
 
 FileResult SaveKept(const std::string& section, const std::vector<KeptFigure>& rows) {
     core::FormFiguresWriter out(section);
@@ -56,4 +56,4 @@ void RestoreKept(const std::string& section, const std::vector<KeptFigure>& rows
     }
 }
 
-}  // namespace qal::forms
+}  // namespace qal::reports::quarterly::forms

@@ -13,7 +13,7 @@
 #include "platform/runtime/text.h"
 #include "platform/runtime/value.h"
 
-namespace qal::forms {
+namespace qal::reports::quarterly::forms {
 
 enum class KeptKind { Text, Count, Amount, Date, Secret, WrittenOnly };
 
@@ -56,4 +56,4 @@ FileResult SaveKept(const std::string& section, const std::vector<KeptFigure>& r
 // keep_missing, leaves its field as it is (a missing or empty value).
 void RestoreKept(const std::string& section, const std::vector<KeptFigure>& rows, bool keep_missing = false);
 
-}  // namespace qal::forms
+}  // namespace qal::reports::quarterly::forms

@@ -8,7 +8,7 @@
 #include "platform/data/records/PRTrans.h"
 #include "platform/runtime/text.h"
 
-namespace qal::forms {
+namespace qal::reports::quarterly::forms {
 
 PayrollYearRows ReadPayrollYearRows(std::uint16_t year, data::Key employee_order, bool with_lines) {
     using data::Level;
@@ -61,4 +61,4 @@ PayrollYearRows ReadPayrollYearRows(std::uint16_t year, data::Key employee_order
     return rows;
 }
 
-}  // namespace qal::forms
+}  // namespace qal::reports::quarterly::forms

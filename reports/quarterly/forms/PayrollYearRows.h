@@ -15,7 +15,7 @@
 #include "platform/runtime/datetime.h"
 #include "platform/runtime/decimal.h"
 
-namespace qal::forms {
+namespace qal::reports::quarterly::forms {
 
 struct PaycheckFigures {
     std::int32_t trans = 0;
@@ -46,4 +46,4 @@ struct PayrollYearRows {
 // unemployment state and FUTA wages too.
 PayrollYearRows ReadPayrollYearRows(std::uint16_t year, data::Key employee_order, bool with_lines = false);
 
-}  // namespace qal::forms
+}  // namespace qal::reports::quarterly::forms

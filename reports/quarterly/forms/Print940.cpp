@@ -13,7 +13,7 @@
 #include "platform/runtime/text.h"
 #include "reports/quarterly/forms/FederalFormReport.h"
 
-namespace qal::forms {
+namespace qal::reports::quarterly::forms {
 namespace {
 
 using report::Mils;
@@ -554,4 +554,4 @@ Value Print940Entry(std::span<const Value>) {
 
 QALPR_PROCEDURE(Print940, Report, "", &Print940Entry);
 
-}  // namespace qal::forms
+}  // namespace qal::reports::quarterly::forms

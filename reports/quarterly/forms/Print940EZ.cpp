@@ -3,7 +3,7 @@
 #include "core/ProcedureRegistration.h"
 #include "reports/quarterly/forms/FederalFormReport.h"
 
-namespace qal::forms {
+namespace qal::reports::quarterly::forms {
 namespace {
 
 constexpr report::ControlRow kForm940EZ[] = {
@@ -108,4 +108,4 @@ Value Print940EZEntry(std::span<const Value>) {
 
 QALPR_PROCEDURE(Print940EZ, Report, "", &Print940EZEntry);
 
-}  // namespace qal::forms
+}  // namespace qal::reports::quarterly::forms

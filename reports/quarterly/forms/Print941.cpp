@@ -12,7 +12,7 @@
 #include "platform/runtime/text.h"
 #include "reports/quarterly/forms/FederalFormReport.h"
 
-namespace qal::forms {
+namespace qal::reports::quarterly::forms {
 namespace {
 
 using report::Mils;
@@ -592,4 +592,4 @@ Value Print941Entry(std::span<const Value>) {
 
 QALPR_PROCEDURE(Print941, Report, "", &Print941Entry);
 
-}  // namespace qal::forms
+}  // namespace qal::reports::quarterly::forms

@@ -10,7 +10,7 @@
 #include "platform/runtime/text.h"
 #include "reports/quarterly/forms/FederalFormReport.h"
 
-namespace qal::forms {
+namespace qal::reports::quarterly::forms {
 namespace {
 
 using core::form_box;
@@ -485,4 +485,4 @@ Value Print944Entry(std::span<const Value>) {
 
 QALPR_PROCEDURE(Print944, Report, "", &Print944Entry);
 
-}  // namespace qal::forms
+}  // namespace qal::reports::quarterly::forms

@@ -4,7 +4,7 @@
 #include "platform/framework/window_manager.h"
 #include "platform/runtime/procedures.h"
 
-namespace qal::forms {
+namespace qal::reports::quarterly::forms {
 
 using namespace framework;
 
@@ -40,4 +40,4 @@ class Temp940Menu final : public WindowManager {
 
 QALPR_WINDOW(Temp940Menu, Window);
 
-}  // namespace qal::forms
+}  // namespace qal::reports::quarterly::forms

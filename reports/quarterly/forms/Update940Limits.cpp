@@ -21,7 +21,7 @@
 #include "reports/quarterly/forms/Form940Figures.h"
 #include "reports/quarterly/forms/FormBindings.h"
 
-namespace qal::forms {
+namespace qal::reports::quarterly::forms {
 
 using namespace framework;
 using K = ControlKind;
@@ -427,4 +427,4 @@ class Update940Limits final : public FederalFormSetup {
 
 QALPR_WINDOW(Update940Limits, Form);
 
-}  // namespace qal::forms
+}  // namespace qal::reports::quarterly::forms

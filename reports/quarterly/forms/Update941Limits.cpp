@@ -26,7 +26,7 @@
 #include "reports/quarterly/forms/Form941Figures.h"
 #include "reports/quarterly/forms/FormBindings.h"
 
-namespace qal::forms {
+namespace qal::reports::quarterly::forms {
 
 using namespace framework;
 using K = ControlKind;
@@ -628,4 +628,4 @@ class Update941Limits final : public FederalFormSetup {
 
 QALPR_WINDOW(Update941Limits, Form);
 
-}  // namespace qal::forms
+}  // namespace qal::reports::quarterly::forms

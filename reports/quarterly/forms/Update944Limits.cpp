@@ -17,7 +17,7 @@
 #include "reports/quarterly/forms/Form944Figures.h"
 #include "reports/quarterly/forms/FormBindings.h"
 
-namespace qal::forms {
+namespace qal::reports::quarterly::forms {
 
 using namespace framework;
 using K = ControlKind;
@@ -325,4 +325,4 @@ class Update944Limits final : public FederalFormSetup {
 
 QALPR_WINDOW(Update944Limits, Form);
 
-}  // namespace qal::forms
+}  // namespace qal::reports::quarterly::forms

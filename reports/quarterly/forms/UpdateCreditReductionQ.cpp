@@ -8,7 +8,7 @@
 #include "reports/quarterly/forms/Form940Figures.h"
 #include "reports/quarterly/forms/FormBindings.h"
 
-namespace qal::forms {
+namespace qal::reports::quarterly::forms {
 
 using namespace framework;
 using K = ControlKind;
@@ -47,7 +47,6 @@ class UpdateCreditReductionQ final : public WindowManager {
                                   [](const Value&) {}));
         control("?RQREDUCTIONAMOUNT").bind(bind_money(row_.RQREDUCTIONAMOUNT));
         set_cancel("?CANCEL");
-        press_on_key(key::F10, "?OK");
     }
 
     int init() override {
@@ -81,4 +80,4 @@ class UpdateCreditReductionQ final : public WindowManager {
 
 QALPR_WINDOW(UpdateCreditReductionQ, Form);
 
-}  // namespace qal::forms
+}  // namespace qal::reports::quarterly::forms

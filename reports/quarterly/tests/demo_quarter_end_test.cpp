@@ -19,7 +19,7 @@
 #include "testing/module/demo_company.h"
 #include "timesheets/DemoTimesheets.h"
 
-namespace qal::reports {
+namespace qal::reports::quarterly {
 namespace {
 
 using DemoQuarterEndTest = qal::testing::DemoCompanyTest;
@@ -48,4 +48,4 @@ TEST_F(DemoQuarterEndTest, PrintsTheFederalAndLocalReportsOfThePaidQuarter) {
 }
 
 }  // namespace
-}  // namespace qal::reports
+}  // namespace qal::reports::quarterly

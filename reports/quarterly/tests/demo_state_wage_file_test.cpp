@@ -20,7 +20,7 @@
 #include "testing/module/demo_company.h"
 #include "timesheets/DemoTimesheets.h"
 
-namespace qal::reports {
+namespace qal::reports::quarterly {
 namespace {
 
 using DemoStateWageFileTest = qal::testing::DemoCompanyTest;
@@ -34,11 +34,11 @@ TEST_F(DemoStateWageFileTest, WritesTheFloridaEmployeesQuarterAndRunsAgainOnTheS
     std::string report;
     ASSERT_TRUE(DemoQuarterEnd(report)) << report;  // the right to see Social Security numbers
     std::string why;
-    const std::string file = DemoWageFilePath(why);
+    const std::string file = wagefiles::DemoWageFilePath(why);
     ASSERT_FALSE(file.empty()) << why;
     for (int run = 0; run < 2; ++run) {
         report.clear();
-        ASSERT_TRUE(DemoStateWageFile(report)) << report;
+        ASSERT_TRUE(wagefiles::DemoStateWageFile(report)) << report;
         ASSERT_TRUE(file_exists(file)) << report;
         const std::string bytes = read_binary(file).bytes;
         ASSERT_EQ(bytes.size(), 4u * 514) << report;
@@ -64,4 +64,4 @@ TEST_F(DemoStateWageFileTest, WritesTheFloridaEmployeesQuarterAndRunsAgainOnTheS
 }
 
 }  // namespace
-}  // namespace qal::reports
+}  // namespace qal::reports::quarterly

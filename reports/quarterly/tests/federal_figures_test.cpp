@@ -5,7 +5,7 @@
 
 #include "reports/quarterly/FederalQuarterFigures.h"
 
-namespace qal::reports {
+namespace qal::reports::quarterly {
 namespace {
 
 Decimal D(const char* s) {
@@ -150,4 +150,4 @@ TEST(FederalFigures, NoteUnderTheSocialSecuritySummary) {
 }
 
 }  // namespace
-}  // namespace qal::reports
+}  // namespace qal::reports::quarterly

@@ -21,7 +21,7 @@
 
 extern char** environ;
 
-namespace qal::reports::testing {
+namespace qal::reports::quarterly::testing {
 namespace {
 
 namespace fs = std::filesystem;
@@ -195,4 +195,4 @@ TEST(FederalRepairKill, AKilledRunLeavesTheFutaWagesAsTheyWereOrAllRepaired) {
 }
 
 }  // namespace
-}  // namespace qal::reports::testing
+}  // namespace qal::reports::quarterly::testing

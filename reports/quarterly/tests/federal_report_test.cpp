@@ -10,7 +10,7 @@
 #include "platform/data/records/PRTAXYR.h"
 #include "platform/data/records/PRTrans.h"
 
-namespace qal::reports::testing {
+namespace qal::reports::quarterly::testing {
 namespace {
 
 using data::Level;
@@ -230,4 +230,4 @@ TEST_F(FederalReportTest, AYearWithoutFederalFiguresStopsWithAMessage) {
 }
 
 }  // namespace
-}  // namespace qal::reports::testing
+}  // namespace qal::reports::quarterly::testing

@@ -6,7 +6,7 @@
 #include "platform/data/records/UserFile.h"
 #include "reports/quarterly/tests/quarter_end_company.h"
 
-namespace qal::reports::testing {
+namespace qal::reports::quarterly::testing {
 namespace {
 
 using data::Level;
@@ -133,4 +133,4 @@ TEST_F(LocalReportTest, InactiveEmployeesAndSocialSecurityNumbers) {
 }
 
 }  // namespace
-}  // namespace qal::reports::testing
+}  // namespace qal::reports::quarterly::testing

@@ -32,7 +32,7 @@
 #include "reports/quarterly/QuarterEndModule.h"
 #include "testing/module/fresh_company.h"
 
-namespace qal::reports::testing {
+namespace qal::reports::quarterly::testing {
 
 inline Decimal D(const char* s) {
     return Decimal::from_text(s);
@@ -224,4 +224,4 @@ class QuarterEndCompany : public qal::testing::ModuleTest {
     bool preview_scripted_ = false;
 };
 
-}  // namespace qal::reports::testing
+}  // namespace qal::reports::quarterly::testing

@@ -16,7 +16,7 @@
 #include "reports/quarterly/QuarterEndRun.h"
 #include "testing/module/fresh_company.h"
 
-namespace qal::reports {
+namespace qal::reports::quarterly {
 namespace {
 
 using data::Level;
@@ -279,4 +279,4 @@ TEST(QuarterEndCounts, CountingWindowOfTheDay) {
 }
 
 }  // namespace
-}  // namespace qal::reports
+}  // namespace qal::reports::quarterly

@@ -7,7 +7,7 @@
 #include "platform/framework/keys.h"
 #include "reports/quarterly/QuarterEndSetup.h"
 
-namespace qal::reports::testing {
+namespace qal::reports::quarterly::testing {
 namespace {
 
 using data::Level;
@@ -432,4 +432,4 @@ TEST_F(QuarterEndSetupTest, LoadDefaultsKeepsTheIdAndTitleAndClearsTheRest) {
 }
 
 }  // namespace
-}  // namespace qal::reports::testing
+}  // namespace qal::reports::quarterly::testing

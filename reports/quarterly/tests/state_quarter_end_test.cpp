@@ -106,10 +106,10 @@ class StateQuarterEndTest : public StateQuarterTest {
     // Runs a state format by name through the report table; the export rows and the pages' texts.
     std::vector<std::string> run(const char* procedure, std::uint32_t id) {
         const QuarterEndReportRow* row = nullptr;
-        for (const QuarterEndReportRow& r : reports::quarter_end_reports())
+        for (const QuarterEndReportRow& r : reports::quarterly::quarter_end_reports())
             if (std::string_view(r.name) == procedure) row = &r;
         EXPECT_NE(row, nullptr) << procedure;
-        EXPECT_EQ(reports::quarter_end_report("S", row ? row->format : ""), row);
+        EXPECT_EQ(reports::quarterly::quarter_end_report("S", row ? row->format : ""), row);
         session.on_window(procedure, [](WindowDriver& d) {
             while (d.is_open()) d.tick();
         });

@@ -32,6 +32,7 @@
 namespace qal::reports_test {
 
 using namespace ::qal::reports;
+using namespace ::qal::reports::quarterly;
 namespace sample = posting::sample;
 using data::Level;
 

@@ -2,7 +2,7 @@
 // The saved form definitions of the e-filing forms vendor: printing one runs the export.
 #include "core/ReportLimitsList.h"
 
-namespace qal::vendor {
+namespace qal::reports::quarterly::vendor {
 
 inline constexpr core::ReportFamily kAatrixFamily{
     .report = "Aatrix",
@@ -14,4 +14,4 @@ inline constexpr core::ReportFamily kAatrixFamily{
     .refuses_read_only = true,
 };
 
-}  // namespace qal::vendor
+}  // namespace qal::reports::quarterly::vendor

@@ -14,7 +14,7 @@
 #include "reports/quarterly/vendor/AatrixFamily.h"
 #include "reports/quarterly/vendor/VendorExport.h"
 
-namespace qal::vendor {
+namespace qal::reports::quarterly::vendor {
 
 class BrowseAatrix final : public core::ReportLimitsList {
   public:
@@ -68,4 +68,4 @@ class BrowseAatrix final : public core::ReportLimitsList {
 
 QALPR_WINDOW(BrowseAatrix, List);
 
-}  // namespace qal::vendor
+}  // namespace qal::reports::quarterly::vendor

@@ -13,7 +13,7 @@
 #include "platform/runtime/session.h"
 #include "reports/quarterly/vendor/VendorExport.h"
 
-namespace qal::vendor {
+namespace qal::reports::quarterly::vendor {
 
 bool DemoVendorExport(std::string& report) {
     Day last = 0;
@@ -79,4 +79,4 @@ bool DemoVendorExport(std::string& report) {
     return true;
 }
 
-}  // namespace qal::vendor
+}  // namespace qal::reports::quarterly::vendor

@@ -4,11 +4,11 @@
 // the company folder (no vendor program there, so nothing is started).
 #include <string>
 
-namespace qal::vendor {
+namespace qal::reports::quarterly::vendor {
 
 inline constexpr const char* kDemoVendorFolder = "Aatrix Forms";
 
 // Appends a line per step done to report; false on failure, with a line that says what refused.
 bool DemoVendorExport(std::string& report);
 
-}  // namespace qal::vendor
+}  // namespace qal::reports::quarterly::vendor

@@ -9,7 +9,7 @@
 #include "platform/runtime/files.h"
 #include "reports/quarterly/vendor/VendorExport.h"
 
-namespace qal::vendor {
+namespace qal::reports::quarterly::vendor {
 namespace {
 
 using framework::ControlKind;
@@ -42,6 +42,7 @@ std::optional<std::string> ChooseVendorFolder(const std::string& from) {
 class SetupAatrix final : public framework::WindowManager {
   public:
     SetupAatrix() : WindowManager("SetupAatrix", "P56$WINDOW") {
+        ok_on_f10 = false;
         window_.title = "Aatrix Program Interface";
         window_.add_controls(kSetupControls);
         for (const char* b : {"?LOOKUP:PROGRAM", "?LOOKUP:DATA"}) control(b).icon = "Lookup.ico";
@@ -102,4 +103,4 @@ class SetupAatrix final : public framework::WindowManager {
 
 QALPR_WINDOW(SetupAatrix, Window);
 
-}  // namespace qal::vendor
+}  // namespace qal::reports::quarterly::vendor

@@ -13,7 +13,7 @@
 #include "reports/quarterly/vendor/AatrixFamily.h"
 #include "reports/quarterly/vendor/VendorExport.h"
 
-namespace qal::vendor {
+namespace qal::reports::quarterly::vendor {
 namespace {
 
 using framework::ControlKind;
@@ -250,4 +250,4 @@ class UpdateAatrix final : public core::ReportLimitsForm {
 
 QALPR_WINDOW(UpdateAatrix, Form);
 
-}  // namespace qal::vendor
+}  // namespace qal::reports::quarterly::vendor

@@ -20,7 +20,7 @@
 #include "platform/runtime/message.h"
 #include "platform/runtime/text.h"
 
-namespace qal::vendor {
+namespace qal::reports::quarterly::vendor {
 
 using data::Level;
 
@@ -284,4 +284,4 @@ VendorRunEnd RunVendorExport(std::uint32_t limit_id) {
     return VendorRunEnd::Written;
 }
 
-}  // namespace qal::vendor
+}  // namespace qal::reports::quarterly::vendor

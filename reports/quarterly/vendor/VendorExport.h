@@ -7,7 +7,7 @@
 #include "platform/data/records/PRLimits.h"
 #include "reports/quarterly/vendor/VendorFiles.h"
 
-namespace qal::vendor {
+namespace qal::reports::quarterly::vendor {
 
 // The two folders of the vendor's program and data files, once per process.
 struct VendorFolders {
@@ -27,4 +27,4 @@ enum class VendorRunEnd { Refused, NoData, Written, HeaderFailed };
 // Runs the export for the definition; HeaderFailed asks the list to close.
 VendorRunEnd RunVendorExport(std::uint32_t limit_id);
 
-}  // namespace qal::vendor
+}  // namespace qal::reports::quarterly::vendor

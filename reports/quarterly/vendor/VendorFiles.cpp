@@ -8,7 +8,7 @@
 #include "platform/runtime/files.h"
 #include "platform/runtime/text.h"
 
-namespace qal::vendor {
+namespace qal::reports::quarterly::vendor {
 
 std::string VendorText(std::string_view text) {
     std::string out(text);
@@ -366,4 +366,4 @@ std::vector<ItemOfLine> ItemsOfLine(const PRDetailRecord& line) {
     return items;
 }
 
-}  // namespace qal::vendor
+}  // namespace qal::reports::quarterly::vendor

@@ -16,7 +16,7 @@
 #include "platform/runtime/datetime.h"
 #include "platform/runtime/decimal.h"
 
-namespace qal::vendor {
+namespace qal::reports::quarterly::vendor {
 
 inline constexpr const char* kFormsCatalogue = "forms.txt";
 inline constexpr const char* kConfigFile = "config.ini";
@@ -108,4 +108,4 @@ std::span<const std::string_view> EmpRecordFields();
 std::span<const std::string_view> PaycheckRecordFields();
 std::span<const std::string_view> LineRecordFields();
 
-}  // namespace qal::vendor
+}  // namespace qal::reports::quarterly::vendor

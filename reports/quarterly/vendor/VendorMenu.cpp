@@ -1,7 +1,7 @@
 // The forms-vendor list in the desktop's main menu.
 #include "platform/framework/main_menu.h"
 
-namespace qal::vendor {
+namespace qal::reports::quarterly::vendor {
 namespace {
 
 constexpr framework::MenuEntry kVendorMenuEntries[] = {
@@ -10,4 +10,4 @@ constexpr framework::MenuEntry kVendorMenuEntries[] = {
 const framework::RegisterMenuEntries kVendorMenuRegistration{kVendorMenuEntries};
 
 }  // namespace
-}  // namespace qal::vendor
+}  // namespace qal::reports::quarterly::vendor

@@ -20,7 +20,7 @@
 #include "platform/runtime/text.h"
 #include "reports/quarterly/DemoStateQuarterEnd.h"
 
-namespace qal::reports {
+namespace qal::reports::quarterly::wagefiles {
 
 namespace {
 
@@ -151,4 +151,4 @@ bool DemoStateWageFile(std::string& report) {
     return true;
 }
 
-}  // namespace qal::reports
+}  // namespace qal::reports::quarterly::wagefiles

@@ -4,7 +4,7 @@
 // written from a state quarter-end definition's Export.
 #include <string>
 
-namespace qal::reports {
+namespace qal::reports::quarterly::wagefiles {
 
 inline constexpr const char* kDemoFloridaWageFile = "Florida Wage File.txt";
 
@@ -15,4 +15,4 @@ std::string DemoWageFilePath(std::string& why);
 // Appends a line per step done to report; false on failure, with a line that says what refused.
 bool DemoStateWageFile(std::string& report);
 
-}  // namespace qal::reports
+}  // namespace qal::reports::quarterly::wagefiles

@@ -22,7 +22,7 @@
 #include "platform/runtime/text.h"
 #include "reports/quarterly/wagefiles/StateWageWriters.h"
 
-namespace qal::quarterly {
+namespace qal::reports::quarterly::wagefiles {
 namespace {
 
 using namespace framework;
@@ -209,4 +209,4 @@ Value export_state_eoq(std::span<const Value> args) {
 
 QALPR_PROCEDURE(ExportStateEOQ, Window, "", &export_state_eoq);
 
-}  // namespace qal::quarterly
+}  // namespace qal::reports::quarterly::wagefiles

@@ -14,7 +14,7 @@
 #include "reports/quarterly/PayPeriodTwelfth.h"
 #include "reports/quarterly/wagefiles/StateWageWriters.h"
 
-namespace qal::quarterly {
+namespace qal::reports::quarterly::wagefiles {
 namespace {
 
 using F = WageFill;
@@ -145,4 +145,4 @@ WageFileEnd WriteFloridaWageFile(const WageFileInput& in) {
     return FinishWageFile(work, "File1.txt", in);
 }
 
-}  // namespace qal::quarterly
+}  // namespace qal::reports::quarterly::wagefiles

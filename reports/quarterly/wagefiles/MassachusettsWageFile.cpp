@@ -7,7 +7,7 @@
 #include "platform/runtime/text.h"
 #include "reports/quarterly/wagefiles/StateWageWriters.h"
 
-namespace qal::quarterly {
+namespace qal::reports::quarterly::wagefiles {
 namespace {
 
 using F = WageFill;
@@ -132,4 +132,4 @@ WageFileEnd WriteMassachusettsWageFile(const WageFileInput& in) {
     return FinishWageFile(work, "File2.txt", in);
 }
 
-}  // namespace qal::quarterly
+}  // namespace qal::reports::quarterly::wagefiles

@@ -15,7 +15,7 @@
 #include "platform/runtime/text.h"
 #include "reports/quarterly/wagefiles/StateWageWriters.h"
 
-namespace qal::quarterly {
+namespace qal::reports::quarterly::wagefiles {
 namespace {
 
 using F = WageFill;
@@ -186,4 +186,4 @@ WageFileEnd WriteOklahomaWageFile(const WageFileInput& in) {
     return FinishWageFile(work, "File2.txt", in);
 }
 
-}  // namespace qal::quarterly
+}  // namespace qal::reports::quarterly::wagefiles

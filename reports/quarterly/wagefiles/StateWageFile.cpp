@@ -22,7 +22,7 @@
 #include "platform/runtime/text.h"
 #include "platform/runtime/whole_file.h"
 
-namespace qal::quarterly {
+namespace qal::reports::quarterly::wagefiles {
 namespace {
 
 using data::Level;
@@ -292,4 +292,4 @@ WageFileEnd FinishWageFile(WageFileWork& work, const char* work_name, const Wage
     return WageFileEnd::Written;
 }
 
-}  // namespace qal::quarterly
+}  // namespace qal::reports::quarterly::wagefiles

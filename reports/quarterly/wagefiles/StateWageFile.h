@@ -14,7 +14,7 @@
 #include "platform/runtime/datetime.h"
 #include "platform/runtime/decimal.h"
 
-namespace qal::quarterly {
+namespace qal::reports::quarterly::wagefiles {
 
 // How a field is filled: text left-justified in blanks (in capitals throughout when the value
 // has no small letters), digits or an amount zero-filled on the left, text in capitals, or text
@@ -152,4 +152,4 @@ enum class WageFileEnd : std::uint8_t { Written, Refused, Halted };
 // the file validates, the copy over the chosen name, the message and the file manager.
 WageFileEnd FinishWageFile(WageFileWork& work, const char* work_name, const WageFileInput& input);
 
-}  // namespace qal::quarterly
+}  // namespace qal::reports::quarterly::wagefiles

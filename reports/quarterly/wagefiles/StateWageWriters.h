@@ -3,10 +3,10 @@
 // through the frame of StateWageFile.h and shows its own messages.
 #include "reports/quarterly/wagefiles/StateWageFile.h"
 
-namespace qal::quarterly {
+namespace qal::reports::quarterly::wagefiles {
 
 WageFileEnd WriteFloridaWageFile(const WageFileInput& input);
 WageFileEnd WriteMassachusettsWageFile(const WageFileInput& input);
 WageFileEnd WriteOklahomaWageFile(const WageFileInput& input);
 
-}  // namespace qal::quarterly
+}  // namespace qal::reports::quarterly::wagefiles

@@ -253,11 +253,12 @@ double raw_w2_seconds() {
         const std::string path = (company().folder.path() / data::kDatabaseFileName).string();
         if (sqlite3_open(path.c_str(), &db) != SQLITE_OK) std::abort();
         std::vector<std::string_view> employee{"EmployeeID", "Status", "Executive"};
-        for (const auto f : w2::W2RunFieldsRead("PREmp")) employee.push_back(f);
+        for (const auto f : reports::w2::W2RunFieldsRead("PREmp")) employee.push_back(f);
         (void)testing::read_fields(db, "PREmp", employee,
                                    "ORDER BY LastName COLLATE NOCASE, FirstName COLLATE NOCASE, Middle COLLATE "
                                    "NOCASE, Suffix COLLATE NOCASE, rowid");
-        (void)testing::read_fields(db, "PRPrior", w2::W2RunFieldsRead("PRPrior"), "WHERE EarningsYear = 2024");
+        (void)testing::read_fields(db, "PRPrior", reports::w2::W2RunFieldsRead("PRPrior"),
+                                   "WHERE EarningsYear = 2024");
         for (const char* file : {"PREmpS", "PREmpD", "PREmpL"})
             (void)testing::read_fields(db, file, core::W2YearRows::fields_read(file));
         (void)testing::read_fields(db, "PRPriorS", core::W2YearRows::fields_read("PRPriorS"),

@@ -24,7 +24,7 @@
 #include "testing/module/demo_company.h"
 #include "timesheets/DemoTimesheets.h"
 
-namespace qal::w2 {
+namespace qal::reports::w2 {
 namespace {
 
 using DemoW2Test = qal::testing::DemoCompanyTest;
@@ -36,7 +36,8 @@ TEST_F(DemoW2Test, PrintsMailsAndFilesTheYearsW2s) {
                      &setup::DemoStateTaxes, &setup::DemoUnionsAndPackages, &posting::DemoPosting,
                      &employees::DemoEmployees, &timesheets::DemoTimesheets, &paychecks::DemoPaychecks}));
     std::string report;
-    ASSERT_TRUE(reports::DemoQuarterEnd(report)) << report;  // the SSN right and the staff's numbers
+    ASSERT_TRUE(reports::quarterly::DemoQuarterEnd(report))
+        << report;  // the SSN right and the staff's numbers
     // Under the layout check: the Cleveland locality whole in box 20 of every copy.
     const auto run = run_layout_checked(&DemoW2, report);
     ASSERT_TRUE(run.ok) << report;
@@ -58,4 +59,4 @@ TEST_F(DemoW2Test, PrintsMailsAndFilesTheYearsW2s) {
 }
 
 }  // namespace
-}  // namespace qal::w2
+}  // namespace qal::reports::w2

@@ -13,7 +13,7 @@
 #include "reports/w2/tests/w2_company.h"
 #include "testing/run_folders_left.h"
 
-namespace qal::w2::testing {
+namespace qal::reports::w2::testing {
 namespace {
 
 using framework::WindowDriver;
@@ -130,4 +130,4 @@ TEST_F(Efw2RecordsTest, TheW2sMadeToBeMailedGoWhenTheMailingEndsAbnormally) {
 }
 
 }  // namespace
-}  // namespace qal::w2::testing
+}  // namespace qal::reports::w2::testing

@@ -30,7 +30,7 @@
 #include "reports/w2/unemployment/UnempDefinition.h"
 #include "testing/module/fresh_company.h"
 
-namespace qal::w2 {
+namespace qal::reports::w2 {
 namespace {
 
 using data::Level;
@@ -519,4 +519,4 @@ TEST_F(UnempDefinitionTest, ListPrintWithoutABeginningDateAnotherUsersLockAndARe
 }
 
 }  // namespace
-}  // namespace qal::w2
+}  // namespace qal::reports::w2

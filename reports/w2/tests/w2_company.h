@@ -28,7 +28,7 @@
 #include "reports/w2/W2Records.h"
 #include "testing/module/fresh_company.h"
 
-namespace qal::w2::testing {
+namespace qal::reports::w2::testing {
 
 inline Decimal D(const char* s) {
     return Decimal::from_text(s);
@@ -233,4 +233,4 @@ class W2Company : public qal::testing::ModuleTest {
     bool preview_scripted_ = false;
 };
 
-}  // namespace qal::w2::testing
+}  // namespace qal::reports::w2::testing

@@ -14,7 +14,7 @@
 #include "reports/w2/W2Definition.h"
 #include "testing/module/fresh_company.h"
 
-namespace qal::w2 {
+namespace qal::reports::w2 {
 namespace {
 
 using data::Level;
@@ -244,4 +244,4 @@ TEST_F(W2DefinitionTest, AReadOnlyUserIsRefusedEveryWrite) {
 }
 
 }  // namespace
-}  // namespace qal::w2
+}  // namespace qal::reports::w2

@@ -32,7 +32,7 @@
 #include "reports/w2/W2Records.h"
 #include "testing/module/fresh_company.h"
 
-namespace qal::w2 {
+namespace qal::reports::w2 {
 namespace {
 
 using data::Level;
@@ -553,4 +553,4 @@ TEST_F(W2FiguresTest, A2025RunRecomputesTheOvertimeFirstUnlessTheUserIsReadOnly)
 }
 
 }  // namespace
-}  // namespace qal::w2
+}  // namespace qal::reports::w2

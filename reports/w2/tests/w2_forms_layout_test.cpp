@@ -10,7 +10,7 @@
 #include "platform/report/page_renderer.h"
 #include "reports/w2/tests/w2_company.h"
 
-namespace qal::w2::testing {
+namespace qal::reports::w2::testing {
 namespace {
 
 struct Stocks {
@@ -112,4 +112,4 @@ TEST_F(W2FormsLayoutTest, DrawnFormsCarryTheirOwnTexts) {
 }
 
 }  // namespace
-}  // namespace qal::w2::testing
+}  // namespace qal::reports::w2::testing

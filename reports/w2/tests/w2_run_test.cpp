@@ -29,7 +29,7 @@
 #include "testing/run_folders_left.h"
 #include "testing/module/company_sql.h"
 
-namespace qal::w2::testing {
+namespace qal::reports::w2::testing {
 namespace {
 
 using framework::WindowDriver;
@@ -342,9 +342,9 @@ TEST_F(W2RunTest, ASecondRunAndAnUnknownDefinitionAreRefused) {
 }
 
 }  // namespace
-}  // namespace qal::w2::testing
+}  // namespace qal::reports::w2::testing
 
-namespace qal::w2::testing {
+namespace qal::reports::w2::testing {
 namespace {
 
 // The EFW2 fields SSA Publication 42-007 lays out, read back by their positions: (record, the
@@ -668,4 +668,4 @@ TEST_F(W2RulesTest, AYearTheTableLacksTakesTheCompanysWageLimit) {
 }
 
 }  // namespace
-}  // namespace qal::w2::testing
+}  // namespace qal::reports::w2::testing

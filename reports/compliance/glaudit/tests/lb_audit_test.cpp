@@ -33,6 +33,7 @@
 #include "platform/siblings/stand_ins.h"
 #include "reports/compliance/glaudit/LBAuditFamily.h"
 #include "reports/compliance/wcaudit/WCAuditFamily.h"
+#include "reports/compliance/wcaudit/tests/posted_audit_fixture.h"
 #include "testing/module/fresh_company.h"
 
 namespace qal::reports::lbaudit {
@@ -42,20 +43,9 @@ using data::Level;
 using framework::WindowDriver;
 namespace fs = std::filesystem;
 
-// One posted line of the fixture, found again by its amount.
-struct LbFixtureLine {
-    std::uint32_t employee;
-    int week;  // 0: 1 March, 1: 14 June, 2: 21 June
-    std::uint8_t type;
-    int hours, rate, amount;
-    const char* job;
-    const char* cost_code;
-    const char* liability;
-    const char* state;
-    const char* detail;  // blank: by the job
-    double employer_rate;
-};
-constexpr LbFixtureLine kLbFixture[] = {
+using audit_test::PostedLine;
+
+constexpr PostedLine kLbFixture[] = {
     {1, 0, 1, 40, 25, 1000, "J100", "100       L", "L100", "CA", "", 2.0},
     {1, 0, 1, 8, 25, 200, "", "", "L100", "TX", "", 0.5},
     {2, 1, 1, 10, 30, 300, "J100", "200       M", "L200", "TX", "", 0.25},
@@ -67,35 +57,9 @@ constexpr LbFixtureLine kLbFixture[] = {
     {1, 2, 6, 0, 0, 1500, "", "", "L100", "CA", "", 2.0},  // its paycheck is of the batch left out
 };
 
-class LBAuditTest : public qal::testing::ModuleTest {
+class LBAuditTest : public audit_test::PostedAuditTest {
   protected:
-    LBAuditTest() {
-        siblings::register_stand_ins();
-        posting::register_posting_control();
-        PDFPATH = company.folder().string();
-        GLO.PRINTPREVIEW = 1;
-        EXECPR = 1;
-        COSTCODELEN = 10;
-        EXPECT_TRUE(posting::sample::write_setup());
-        const char* names[] = {"Ann Able", "Bob Baker", "Cy Cole"};
-        for (std::uint32_t e = 1; e <= 3; ++e)
-            EXPECT_TRUE(posting::sample::write_employee({e, names[e - 1]}));
-        PRE.EmployeeID = 3;
-        EXPECT_EQ(Access_PREmp().TryFetch(PRE_KEYEMPLOYEEID), Level::Benign);
-        PRE.Executive = 1;
-        EXPECT_EQ(Access_PREmp().TryUpdate(), Level::Benign);
-        dictionaries();
-        post();
-        session.always_message("Rate not found", "Ok");
-        session.always_message("Your Limits have excluded", "Ok");
-    }
-    ~LBAuditTest() override {
-        GLO.PRINTPREVIEW = 0;
-        EXECPR = 0;
-        PDFPATH.clear();
-        RXQUEUE.free();
-        POSTTYPE = 0;
-    }
+    LBAuditTest() : PostedAuditTest(kLbFixture, dictionaries, classify) {}
     static void dictionaries() {
         for (const auto& [id, description] :
              {std::pair{"L100", "Carpenters"}, std::pair{"L200", "Clerical"}, std::pair{"L'3", "Quoted"}}) {
@@ -126,84 +90,14 @@ class LBAuditTest : public qal::testing::ModuleTest {
         ASSERT_EQ(Access_PRState().TryFetch(PRS_KEYSTATEID), Level::Benign);
         PRS.LBBase = 3;
         ASSERT_EQ(Access_PRState().TryUpdate(), Level::Benign);
-        Access_JCHeader().Clear();
-        JCH.JOBID = "J100";
-        JCH.JOBNAME = "Main Street Bridge";
-        EXPECT_EQ(Access_JCHeader().TryInsert(), Level::Benign);
-        Access_JCCOST().Clear();
-        JCC.JobID = "J100";
-        JCC.COSTCODE = "100";
-        JCC.CostType = "L";
-        JCC.DESCRIPTION = "Framing";
-        EXPECT_EQ(Access_JCCOST().TryInsert(), Level::Benign);
     }
-    void post() {
-        const Day weeks[] = {make_date(3, 1, 2024), make_date(6, 14, 2024), make_date(6, 21, 2024)};
-        std::map<std::pair<std::uint16_t, std::uint32_t>, std::vector<posting::sample::SampleLine>> sheets;
-        for (const LbFixtureLine& f : kLbFixture) {
-            posting::sample::SampleLine l;
-            l.type = f.type;
-            l.hours = Decimal(f.hours);
-            l.rate = Decimal(f.rate);
-            l.amount = Decimal(f.amount);
-            l.job = f.job;
-            l.cost_code = f.cost_code;
-            const std::uint16_t batch = f.amount == 1500 ? 4 : static_cast<std::uint16_t>(f.week + 1);
-            sheets[{batch, f.employee}].push_back(l);
-        }
-        for (const auto& [key, lines] : sheets) {
-            const int week = key.first == 4 ? 2 : key.first - 1;
-            ASSERT_NE(posting::sample::write_timesheet(key.first, key.second, weeks[week], lines), 0u);
-        }
-        auto& td = Access_PRTimDet();
-        std::vector<std::int64_t> rows;
-        td.Set();
-        while (td.Next() == Level::Benign) rows.push_back(td.Position());
-        for (std::int64_t row : rows) {
-            ASSERT_EQ(td.Reget(row), Level::Benign);
-            for (const LbFixtureLine& f : kLbFixture)
-                if (PRTD.AMOUNT.value() == Decimal(f.amount)) {
-                    PRTD.LiabID = f.liability;
-                    PRTD.LBState = f.state;
-                    PRTD.LBEMPLRRATE = f.employer_rate;
-                    if (*f.detail) {
-                        PRTD.DETAILTYPE = f.detail;
-                        PRTD.EquipmentID = "EQ1";
-                    }
-                }
-            ASSERT_EQ(td.Update(), Level::Benign);
-        }
-        posting::sample::tag_batches({1, 2, 3, 4});
-        posting::PostingControl();
-        ASSERT_EQ(POSTTYPE, 99);
-        POSTTYPE = 0;
-        // The batch whose salary lines the audits leave out comes from an older version's
-        // conversion; the fixture names one paycheck's batch so.
-        auto& tr = Access_PRTrans();
-        tr.Set(PRTR_KEYTRANSID);
-        std::vector<std::int64_t> paychecks;
-        while (tr.Next() == Level::Benign)
-            if (PRTR.BatchID.clip() == "4") paychecks.push_back(tr.Position());
-        ASSERT_EQ(paychecks.size(), 1u);
-        ASSERT_EQ(tr.Reget(paychecks[0]), Level::Benign);
-        PRTR.BatchID = "DO3 v12.3";
-        ASSERT_EQ(tr.Update(), Level::Benign);
+    static void classify(const PostedLine& f) {
+        PRTD.LiabID = f.code;
+        PRTD.LBState = f.state;
+        PRTD.LBEMPLRRATE = f.employer_rate;
     }
     static std::uint32_t add_definition(std::uint8_t type, const std::function<void()>& change = {}) {
-        Access_PRLimits().Clear();
-        EXPECT_EQ(Access_PRLimits().PrimeRecord(), Level::Benign);
-        PRLIM.Report = "LB Audit";
-        PRLIM.ReportTitle = "Liability";
-        PRLIM.USERID = "ADM";
-        PRLIM.WCREPORTTYPE = type;
-        PRLIM.QUARTER = 1;
-        PRLIM.ORIENTATION = "P";
-        for (auto m : {&PRLimitsRecord::LABOR, &PRLimitsRecord::MATERIAL, &PRLimitsRecord::SUBCONTRACT,
-                       &PRLimitsRecord::EQUIPMENT, &PRLimitsRecord::GENERAL, &PRLimitsRecord::BURDEN})
-            PRLIM.*m = 1;
-        if (change) change();
-        EXPECT_EQ(Access_PRLimits().TryInsert(), Level::Benign);
-        return PRLIM.LimitID;
+        return PostedAuditTest::add_definition("LB Audit", "Liability", type, change);
     }
     std::vector<std::string> print(std::uint32_t id, report::PreviewAnswer answer = {}) {
         texts_.clear();
@@ -217,24 +111,6 @@ class LBAuditTest : public qal::testing::ModuleTest {
         ReportFilter = std::to_string(id);
         ProcedureTable::instance().call("PRINTLBSERVER");
         return texts_;
-    }
-    static bool has(const std::vector<std::string>& texts, const std::string& text) {
-        return std::any_of(texts.begin(), texts.end(),
-                           [&](const std::string& t) { return t.find(text) != std::string::npos; });
-    }
-    static std::vector<std::string> rows() {
-        std::vector<std::string> out;
-        for (const ExportRow& r : RXQUEUE) out.push_back(r.Line);
-        return out;
-    }
-    static std::vector<std::string> cells(const std::string& row) {
-        std::vector<std::string> out(1);
-        for (char c : row)
-            if (c == '\t')
-                out.emplace_back();
-            else
-                out.back() += c;
-        return out;
     }
     // The cell of the row whose second cell is label ("Grand Totals:"), commas dropped.
     static std::string total_cell(const std::string& label, std::size_t at, std::size_t label_at = 1) {

@@ -30,6 +30,7 @@
 #include "platform/siblings/posting/sample_company.h"
 #include "platform/siblings/stand_ins.h"
 #include "reports/compliance/wcaudit/WCAuditFamily.h"
+#include "reports/compliance/wcaudit/tests/posted_audit_fixture.h"
 #include "testing/module/fresh_company.h"
 
 namespace qal::reports::wcaudit {
@@ -39,20 +40,9 @@ using data::Level;
 using framework::WindowDriver;
 namespace fs = std::filesystem;
 
-// One posted line of the fixture year, found again by its amount.
-struct FixtureLine {
-    std::uint32_t employee;
-    int week;  // 0: 1 March, 1: 14 June, 2: 21 June
-    std::uint8_t type;
-    int hours, rate, amount;
-    const char* job;
-    const char* cost_code;
-    const char* wc;
-    const char* state;
-    const char* detail;  // blank: by the job
-    double employer_rate;
-};
-constexpr FixtureLine kFixture[] = {
+using audit_test::PostedLine;
+
+constexpr PostedLine kFixture[] = {
     {1, 0, 1, 40, 25, 1000, "J100", "100       L", "5403", "CA", "", 2.5},
     {1, 0, 1, 8, 25, 200, "", "", "5403", "TX", "", 1.75},
     {2, 1, 1, 10, 30, 300, "J100", "200       M", "8810", "TX", "", 0.3},
@@ -63,36 +53,10 @@ constexpr FixtureLine kFixture[] = {
     {1, 2, 6, 0, 0, 1500, "", "", "5403", "CA", "", 2.5},  // its paycheck is of the batch left out
 };
 
-class WCAuditTest : public qal::testing::ModuleTest {
+class WCAuditTest : public audit_test::PostedAuditTest {
   protected:
-    WCAuditTest() {
-        siblings::register_stand_ins();
-        posting::register_posting_control();
-        PDFPATH = company.folder().string();
-        GLO.PRINTPREVIEW = 1;
-        EXECPR = 1;
-        COSTCODELEN = 10;
-        EXPECT_TRUE(posting::sample::write_setup());
-        const char* names[] = {"Ann Able", "Bob Baker", "Cy Cole"};
-        for (std::uint32_t e = 1; e <= 3; ++e)
-            EXPECT_TRUE(posting::sample::write_employee({e, names[e - 1]}));
-        PRE.EmployeeID = 3;
-        EXPECT_EQ(Access_PREmp().TryFetch(PRE_KEYEMPLOYEEID), Level::Benign);
-        PRE.Executive = 1;
-        EXPECT_EQ(Access_PREmp().TryUpdate(), Level::Benign);
-        dictionaries();
-        post();
-        session.always_message("Rate not found", "Ok");
-        session.always_message("Your Limits have excluded", "Ok");
-    }
-    ~WCAuditTest() override {
-        GLO.PRINTPREVIEW = 0;
-        EXECPR = 0;
-        PDFPATH.clear();
-        RXQUEUE.free();
-        POSTTYPE = 0;
-        CLOSEDATAMESSAGE = 0;
-    }
+    WCAuditTest() : PostedAuditTest(kFixture, dictionaries, classify) {}
+    ~WCAuditTest() override { CLOSEDATAMESSAGE = 0; }
     static void dictionaries() {
         struct Code {
             const char* id;
@@ -120,86 +84,14 @@ class WCAuditTest : public qal::testing::ModuleTest {
             PRSW.StateWCCode = r.state_code;
             EXPECT_EQ(Access_PRStWC().TryInsert(), Level::Benign);
         }
-        Access_JCHeader().Clear();
-        JCH.JOBID = "J100";
-        JCH.JOBNAME = "Main Street Bridge";
-        EXPECT_EQ(Access_JCHeader().TryInsert(), Level::Benign);
-        Access_JCCOST().Clear();
-        JCC.JobID = "J100";
-        JCC.COSTCODE = "100";
-        JCC.CostType = "L";
-        JCC.DESCRIPTION = "Framing";
-        EXPECT_EQ(Access_JCCOST().TryInsert(), Level::Benign);
     }
-    // The fixture's timesheets, their lines given their classes, posted by the posting controller.
-    void post() {
-        const Day weeks[] = {make_date(3, 1, 2024), make_date(6, 14, 2024), make_date(6, 21, 2024)};
-        std::map<std::pair<std::uint16_t, std::uint32_t>, std::vector<posting::sample::SampleLine>> sheets;
-        for (const FixtureLine& f : kFixture) {
-            posting::sample::SampleLine l;
-            l.type = f.type;
-            l.hours = Decimal(f.hours);
-            l.rate = Decimal(f.rate);
-            l.amount = Decimal(f.amount);
-            l.job = f.job;
-            l.cost_code = f.cost_code;
-            // The salary left out is posted in a batch of its own.
-            const std::uint16_t batch = f.amount == 1500 ? 4 : static_cast<std::uint16_t>(f.week + 1);
-            sheets[{batch, f.employee}].push_back(l);
-        }
-        for (const auto& [key, lines] : sheets) {
-            const int week = key.first == 4 ? 2 : key.first - 1;
-            ASSERT_NE(posting::sample::write_timesheet(key.first, key.second, weeks[week], lines), 0u);
-        }
-        auto& td = Access_PRTimDet();
-        std::vector<std::int64_t> rows;
-        td.Set();
-        while (td.Next() == Level::Benign) rows.push_back(td.Position());
-        for (std::int64_t row : rows) {
-            ASSERT_EQ(td.Reget(row), Level::Benign);
-            for (const FixtureLine& f : kFixture)
-                if (PRTD.AMOUNT.value() == Decimal(f.amount)) {
-                    PRTD.WCID = f.wc;
-                    PRTD.WCState = f.state;
-                    PRTD.WCEMPLRRATE = f.employer_rate;
-                    if (*f.detail) {
-                        PRTD.DETAILTYPE = f.detail;
-                        PRTD.EquipmentID = "EQ1";
-                    }
-                }
-            ASSERT_EQ(td.Update(), Level::Benign);
-        }
-        posting::sample::tag_batches({1, 2, 3, 4});
-        posting::PostingControl();
-        ASSERT_EQ(POSTTYPE, 99);
-        POSTTYPE = 0;
-        // The batch whose salary lines the audits leave out comes from an older version's
-        // conversion; the fixture names one paycheck's batch so.
-        auto& tr = Access_PRTrans();
-        tr.Set(PRTR_KEYTRANSID);
-        std::vector<std::int64_t> paychecks;
-        while (tr.Next() == Level::Benign)
-            if (PRTR.BatchID.clip() == "4") paychecks.push_back(tr.Position());
-        ASSERT_EQ(paychecks.size(), 1u);
-        ASSERT_EQ(tr.Reget(paychecks[0]), Level::Benign);
-        PRTR.BatchID = "DO3 v12.3";
-        ASSERT_EQ(tr.Update(), Level::Benign);
+    static void classify(const PostedLine& f) {
+        PRTD.WCID = f.code;
+        PRTD.WCState = f.state;
+        PRTD.WCEMPLRRATE = f.employer_rate;
     }
     static std::uint32_t add_definition(std::uint8_t type, const std::function<void()>& change = {}) {
-        Access_PRLimits().Clear();
-        EXPECT_EQ(Access_PRLimits().PrimeRecord(), Level::Benign);
-        PRLIM.Report = "WC Audit";
-        PRLIM.ReportTitle = "Audit";
-        PRLIM.USERID = "ADM";
-        PRLIM.WCREPORTTYPE = type;
-        PRLIM.QUARTER = 1;
-        PRLIM.ORIENTATION = "P";
-        for (auto m : {&PRLimitsRecord::LABOR, &PRLimitsRecord::MATERIAL, &PRLimitsRecord::SUBCONTRACT,
-                       &PRLimitsRecord::EQUIPMENT, &PRLimitsRecord::GENERAL, &PRLimitsRecord::BURDEN})
-            PRLIM.*m = 1;
-        if (change) change();
-        EXPECT_EQ(Access_PRLimits().TryInsert(), Level::Benign);
-        return PRLIM.LimitID;
+        return PostedAuditTest::add_definition("WC Audit", "Audit", type, change);
     }
     // Runs the dispatch for the definition; answers the texts of the pages previewed.
     std::vector<std::string> print(std::uint32_t id, report::PreviewAnswer answer = {}) {
@@ -220,26 +112,7 @@ class WCAuditTest : public qal::testing::ModuleTest {
         ProcedureTable::instance().call("PRINTWCSERVER");
         return texts_;
     }
-    static bool has(const std::vector<std::string>& texts, const std::string& text) {
-        for (const auto& t : texts)
-            if (t.find(text) != std::string::npos) return true;
-        return false;
-    }
-    static std::vector<std::string> rows() {
-        std::vector<std::string> out;
-        for (const ExportRow& r : RXQUEUE) out.push_back(r.Line);
-        return out;
-    }
-    static std::vector<std::string> cells(const std::string& row) { return split_tabs(row); }
-    static std::vector<std::string> split_tabs(const std::string& row) {
-        std::vector<std::string> out(1);
-        for (char c : row)
-            if (c == '\t')
-                out.emplace_back();
-            else
-                out.back() += c;
-        return out;
-    }
+    static std::vector<std::string> split_tabs(const std::string& row) { return cells(row); }
     // Footed by the python script against the posted lines of the company's database.
     void crossfoot(const char* kind, const std::vector<std::string>& exported) {
         const fs::path txt = company.folder() / (std::string(kind) + ".txt");

@@ -165,12 +165,12 @@ BENCHMARK(BM_RawReadOfThePassesRows)->Unit(benchmark::kMillisecond)->UseRealTime
 
 void BM_Form941History(benchmark::State& state) {
     (void)company();
-    forms::Form941Figures f;
+    reports::quarterly::forms::Form941Figures f;
     f.ModQuarter = 2;
     f.DepositSchedule = "S";
     for (auto _ : state) {
-        forms::ResetDayLists(f);
-        (void)forms::Compute941FromHistory(f, kYear, false);
+        reports::quarterly::forms::ResetDayLists(f);
+        (void)reports::quarterly::forms::Compute941FromHistory(f, kYear, false);
     }
     if (f.L2.is_zero()) state.SkipWithError("the pass found no wages");
 }
@@ -178,19 +178,20 @@ BENCHMARK(BM_Form941History)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_Form944History(benchmark::State& state) {
     (void)company();
-    forms::Form944Figures f;
+    reports::quarterly::forms::Form944Figures f;
     f.SSWageBase = Decimal(168600);
-    for (auto _ : state) forms::Compute944FromHistory(f, kYear);
+    for (auto _ : state) reports::quarterly::forms::Compute944FromHistory(f, kYear);
     if (f.L13[12].is_zero()) state.SkipWithError("the pass found no liability");
 }
 BENCHMARK(BM_Form944History)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_Form940History(benchmark::State& state) {
     (void)company();
-    forms::Form940Figures f;
-    forms::BuildCreditReductionQ(f);
+    reports::quarterly::forms::Form940Figures f;
+    reports::quarterly::forms::BuildCreditReductionQ(f);
     for (auto _ : state)
-        if (forms::Compute940FromHistory(f, kYear)) state.SkipWithError("the year was refused");
+        if (reports::quarterly::forms::Compute940FromHistory(f, kYear))
+            state.SkipWithError("the year was refused");
     if (f.TotalCreditReduction.is_zero()) state.SkipWithError("the pass found no credit reduction");
 }
 BENCHMARK(BM_Form940History)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -23,7 +23,7 @@
 #include "testing/module/demo_company.h"
 #include "timesheets/DemoTimesheets.h"
 
-namespace qal::forms::testing {
+namespace qal::reports::quarterly::forms::testing {
 namespace {
 
 using DemoFederalFormsTest = qal::testing::DemoCompanyTest;
@@ -71,4 +71,4 @@ TEST_F(DemoFederalFormsTest, PrintsTheQuartersForm941AndTheYearsForms940And944) 
 }
 
 }  // namespace
-}  // namespace qal::forms::testing
+}  // namespace qal::reports::quarterly::forms::testing

@@ -22,7 +22,7 @@
 #include "reports/quarterly/forms/Form941Figures.h"
 #include "testing/module/fresh_company.h"
 
-namespace qal::forms {
+namespace qal::reports::quarterly::forms {
 namespace {
 
 using data::Level;
@@ -203,4 +203,4 @@ TEST_F(FederalFormGuardsTest, TheEnvelopeCarriesTheAuthoritysAddress) {
 }
 
 }  // namespace
-}  // namespace qal::forms
+}  // namespace qal::reports::quarterly::forms

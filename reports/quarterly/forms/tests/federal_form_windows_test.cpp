@@ -37,7 +37,7 @@
 #include "testing/module/company_sql.h"
 #include "testing/module/fresh_company.h"
 
-namespace qal::forms {
+namespace qal::reports::quarterly::forms {
 namespace {
 
 using data::Level;
@@ -719,4 +719,4 @@ TEST_F(FederalFormWindowsTest, TheCloseBoxKeepsNothing) {
 }
 
 }  // namespace
-}  // namespace qal::forms
+}  // namespace qal::reports::quarterly::forms

@@ -34,7 +34,7 @@
 #include "testing/module/company_sql.h"
 #include "testing/module/fresh_company.h"
 
-namespace qal::forms {
+namespace qal::reports::quarterly::forms {
 namespace {
 
 using data::Level;
@@ -560,4 +560,4 @@ TEST_F(FederalFormsTest, TheReturnPreviewIsWellFormedWithTheCompanysOwnCharacter
 }
 
 }  // namespace
-}  // namespace qal::forms
+}  // namespace qal::reports::quarterly::forms

@@ -106,7 +106,7 @@ VendorCompany& vendor_company() {
         if (Access_PRLimits().TryInsert() != data::Level::Benign) std::abort();
         made->definition = PRLIM.LimitID;
         if (!backend->commit().ok()) std::abort();
-        vendor::AatrixFolders().data = made->folder.path().string();
+        reports::quarterly::vendor::AatrixFolders().data = made->folder.path().string();
         return made;
     }();
     return *c;
@@ -165,7 +165,8 @@ void BM_VendorExportOfAYear(benchmark::State& state) {
     SessionScope scope(session);
     LauncherScope nothing_opened([](const LaunchRequest&) { return LaunchResult{}; });
     for (auto _ : state)
-        if (vendor::RunVendorExport(c.definition) != vendor::VendorRunEnd::Written)
+        if (reports::quarterly::vendor::RunVendorExport(c.definition) !=
+            reports::quarterly::vendor::VendorRunEnd::Written)
             state.SkipWithError("the export was not written");
     state.counters["bytes"] =
         static_cast<double>(read_binary(join_path(c.folder.path().string(), "AtrixData.auf")).bytes.size());

@@ -20,7 +20,7 @@
 #include "testing/module/demo_company.h"
 #include "timesheets/DemoTimesheets.h"
 
-namespace qal::vendor::testing {
+namespace qal::reports::quarterly::vendor::testing {
 namespace {
 
 using DemoVendorExportTest = qal::testing::DemoCompanyTest;
@@ -49,4 +49,4 @@ TEST_F(DemoVendorExportTest, HandsTheQuartersPaychecksToTheVendorFolder) {
 }
 
 }  // namespace
-}  // namespace qal::vendor::testing
+}  // namespace qal::reports::quarterly::vendor::testing

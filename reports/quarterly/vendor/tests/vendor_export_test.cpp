@@ -23,7 +23,7 @@
 #include "testing/module/company_sql.h"
 #include "testing/module/fresh_company.h"
 
-namespace qal::vendor {
+namespace qal::reports::quarterly::vendor {
 namespace {
 
 namespace fs = std::filesystem;
@@ -340,4 +340,4 @@ TEST(VendorFields, AmountsDatesAndItemCodes) {
 }
 
 }  // namespace
-}  // namespace qal::vendor
+}  // namespace qal::reports::quarterly::vendor

@@ -10,7 +10,7 @@
 #include "platform/data/field_table.h"
 #include "reports/quarterly/vendor/VendorFiles.h"
 
-namespace qal::vendor {
+namespace qal::reports::quarterly::vendor {
 namespace {
 
 bool Listed(std::span<const std::string_view> list, std::string_view name) {
@@ -100,4 +100,4 @@ TEST(VendorReadFields, EachBuilderReadsOnlyTheFieldsItsWalkReads) {
 }
 
 }  // namespace
-}  // namespace qal::vendor
+}  // namespace qal::reports::quarterly::vendor

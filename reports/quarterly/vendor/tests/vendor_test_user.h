@@ -5,7 +5,7 @@
 #include "platform/data/globals.h"
 #include "platform/data/records/UserFile.h"
 
-namespace qal::vendor {
+namespace qal::reports::quarterly::vendor {
 
 inline void SetConfidentialRight(std::uint8_t on) {
     using data::Level;
@@ -21,4 +21,4 @@ inline void SetConfidentialRight(std::uint8_t on) {
     ASSERT_EQ(found ? Access_UserFile().Update() : Access_UserFile().TryInsert(), Level::Benign);
 }
 
-}  // namespace qal::vendor
+}  // namespace qal::reports::quarterly::vendor

@@ -15,7 +15,7 @@
 #include "testing/module/company_sql.h"
 #include "testing/module/fresh_company.h"
 
-namespace qal::vendor {
+namespace qal::reports::quarterly::vendor {
 namespace {
 
 namespace fs = std::filesystem;
@@ -144,4 +144,4 @@ TEST_F(VendorWindowsTest, AReadOnlyUserMayPrintButNotConfigure) {
 }
 
 }  // namespace
-}  // namespace qal::vendor
+}  // namespace qal::reports::quarterly::vendor

@@ -110,12 +110,13 @@ StateFileCompany& state_file_company() {
 }
 
 void BM_StateWageFileOf10000Employees(benchmark::State& state,
-                                      quarterly::WageFileEnd (*writer)(const quarterly::WageFileInput&)) {
+                                      reports::quarterly::wagefiles::WageFileEnd (*writer)(
+                                          const reports::quarterly::wagefiles::WageFileInput&)) {
     const StateFileCompany& c = state_file_company();
     framework::ScriptedSession session;
     session.always_message("File Export is now complete.", 1u);
     SessionScope scope(session);
-    quarterly::WageFileInput in;
+    reports::quarterly::wagefiles::WageFileInput in;
     in.year = kStateFileYear;
     in.quarter = 2;
     in.account_number = "7654321";
@@ -123,18 +124,22 @@ void BM_StateWageFileOf10000Employees(benchmark::State& state,
     in.contact_name = "PAT PAYROLL";
     in.contact_phone = "8505550100";
     for (auto _ : state) {
-        if (writer(in) != quarterly::WageFileEnd::Written) state.SkipWithError("the file was not written");
+        if (writer(in) != reports::quarterly::wagefiles::WageFileEnd::Written)
+            state.SkipWithError("the file was not written");
         core::W2ErrorQ::Free();
     }
     state.counters["bytes"] = static_cast<double>(read_binary(in.file_name).bytes.size());
 }
-BENCHMARK_CAPTURE(BM_StateWageFileOf10000Employees, Florida, &quarterly::WriteFloridaWageFile)
+BENCHMARK_CAPTURE(BM_StateWageFileOf10000Employees, Florida,
+                  &reports::quarterly::wagefiles::WriteFloridaWageFile)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
-BENCHMARK_CAPTURE(BM_StateWageFileOf10000Employees, Massachusetts, &quarterly::WriteMassachusettsWageFile)
+BENCHMARK_CAPTURE(BM_StateWageFileOf10000Employees, Massachusetts,
+                  &reports::quarterly::wagefiles::WriteMassachusettsWageFile)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
-BENCHMARK_CAPTURE(BM_StateWageFileOf10000Employees, Oklahoma, &quarterly::WriteOklahomaWageFile)
+BENCHMARK_CAPTURE(BM_StateWageFileOf10000Employees, Oklahoma,
+                  &reports::quarterly::wagefiles::WriteOklahomaWageFile)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 

@@ -28,7 +28,7 @@
 #include "platform/siblings/stand_ins.h"
 #include "testing/module/fresh_company.h"
 
-namespace qal::quarterly {
+namespace qal::reports::quarterly::wagefiles {
 namespace {
 
 using data::Level;
@@ -511,4 +511,4 @@ TEST_F(StateWageFileTest, RefusalsWriteNothing) {
 }
 
 }  // namespace
-}  // namespace qal::quarterly
+}  // namespace qal::reports::quarterly::wagefiles
