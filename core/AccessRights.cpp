@@ -18,8 +18,12 @@ bool refuse(bool read_only, const char* where) {
 }
 }  // namespace
 
-bool RefuseSetupReadOnly() { return refuse(SETUPREADONLY != 0, "in System Setup."); }
-bool RefusePayrollReadOnly() { return refuse(PRREADONLY != 0, "in the Payroll module."); }
+bool RefuseSetupReadOnly() {
+    return refuse(SETUPREADONLY != 0, "in System Setup.");
+}
+bool RefusePayrollReadOnly() {
+    return refuse(PRREADONLY != 0, "in the Payroll module.");
+}
 
 bool UserHasRight(std::uint8_t UserFileRecord::*right) {
     USR = UserFileRecord{};
@@ -32,12 +36,12 @@ bool UserHasRight(std::uint8_t UserFileRecord::*right) {
 }
 
 void GrantEveryPayrollRight(UserFileRecord& user) {
-    for (auto right : {&UserFileRecord::WCCodeRight, &UserFileRecord::LiabilityCodeRight,
-                       &UserFileRecord::CertifiedCodeRight, &UserFileRecord::BillingCraftRight,
-                       &UserFileRecord::ViewWageRatesRight, &UserFileRecord::SetupChangeRight,
-                       &UserFileRecord::EmployeeAccess, &UserFileRecord::ShowPayInfo,
-                       &UserFileRecord::PostTimesheetsRight, &UserFileRecord::HandcheckRight,
-                       &UserFileRecord::VoidRight, &UserFileRecord::ViewConfidential})
+    for (auto right :
+         {&UserFileRecord::WCCodeRight, &UserFileRecord::LiabilityCodeRight,
+          &UserFileRecord::CertifiedCodeRight, &UserFileRecord::BillingCraftRight,
+          &UserFileRecord::ViewWageRatesRight, &UserFileRecord::SetupChangeRight,
+          &UserFileRecord::EmployeeAccess, &UserFileRecord::ShowPayInfo, &UserFileRecord::PostTimesheetsRight,
+          &UserFileRecord::HandcheckRight, &UserFileRecord::VoidRight, &UserFileRecord::ViewConfidential})
         user.*right = 1;
 }
 

@@ -27,7 +27,8 @@ std::string DemoScratchFolder(std::string_view name) {
     return made.empty() ? private_folder(folder) : made;
 }
 
-std::string DemoScratchFile(std::string_view file, std::size_t width, std::string& why, std::string_view name) {
+std::string DemoScratchFile(std::string_view file, std::size_t width, std::string& why,
+                            std::string_view name) {
     const std::string folder = DemoScratchFolder(name);
     if (folder.empty()) {
         why = "no temporary folder of this user's own for " + std::string(file);

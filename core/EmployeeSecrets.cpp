@@ -121,8 +121,8 @@ std::string KeyFile() {
     // The user's own folder, never the company folder: the folder's copies and backups carry no key.
     const char* config = std::getenv("XDG_CONFIG_HOME");
     const char* home = std::getenv("HOME");
-    const std::string own =
-        config && *config ? join_path(config, "qalpr") : join_path(home && *home ? home : "/", ".config/qalpr");
+    const std::string own = config && *config ? join_path(config, "qalpr")
+                                              : join_path(home && *home ? home : "/", ".config/qalpr");
     if (!DATAPATH.empty()) {
         const std::string ini = join_path(DATAPATH, data::kCompanyIniName);
         const std::string named = clip(get_ini(kKeySection, kKeyFileKey, "", ini));
@@ -152,10 +152,11 @@ std::optional<std::string> Reveal(std::uint32_t employee) {
     secrets::KeyError error;
     auto clear = secrets::unseal(ESEC.VoucherSealed.clip(), KeyFile(), context(employee), &error);
     if (!clear) {
-        message((error.text.empty() ? std::string("The voucher password does not open with this company's key.")
-                                    : error.text) +
-                    "|Please enter the voucher password again.",
-                "Voucher Password", Icon::Exclamation);
+        message(
+            (error.text.empty() ? std::string("The voucher password does not open with this company's key.")
+                                : error.text) +
+                "|Please enter the voucher password again.",
+            "Voucher Password", Icon::Exclamation);
     }
     return clear;
 }

@@ -4,7 +4,8 @@
 
 namespace qal::core {
 
-void FitAttachmentPreview(framework::Window& window, int frame_height, int picture_width, int picture_height) {
+void FitAttachmentPreview(framework::Window& window, int frame_height, int picture_width,
+                          int picture_height) {
     auto& image = window.control("?IMAGE");
     auto& region = window.control("?ATTACHMENTCLICKREGION");
     if (picture_width > 0 && picture_height > 0) {

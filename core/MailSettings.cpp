@@ -65,12 +65,14 @@ SenderSettings ReadSenderSettings(const std::string& who) {
     s.address = USR.EmailAddress.clip();
     if (fetch_secret(user) && !USEC.SMTPSealed.clip().empty()) {
         secrets::KeyError error;
-        auto clear = secrets::unseal(USEC.SMTPSealed.clip(), voucher_password::KeyFile(), context(user), &error);
+        auto clear =
+            secrets::unseal(USEC.SMTPSealed.clip(), voucher_password::KeyFile(), context(user), &error);
         if (clear) {
             s.password = *clear;
         } else {
-            message((error.text.empty() ? std::string("The mail server password does not open with this company's key.")
-                                        : error.text) +
+            message((error.text.empty()
+                         ? std::string("The mail server password does not open with this company's key.")
+                         : error.text) +
                         "|Please enter the mail server password again.",
                     "Email Sending", Icon::Exclamation);
         }
@@ -85,7 +87,8 @@ bool StoreSenderSettings(const SenderSettings& s, const std::string& who) {
         secrets::KeyError error;
         auto v = secrets::seal(s.password, voucher_password::KeyFile(), context(user), &error);
         if (!v) {
-            message(error.text + "|The mail server settings were not saved.", "Email Sending", Icon::Exclamation);
+            message(error.text + "|The mail server settings were not saved.", "Email Sending",
+                    Icon::Exclamation);
             return false;
         }
         sealed = *v;
@@ -104,8 +107,8 @@ bool StoreSenderSettings(const SenderSettings& s, const std::string& who) {
     USR.EmailSendMethod = s.method;
     USR.EmailAddress = s.address;
     if (s.user.size() > 64 || s.server.size() > 80 || s.address.size() > 64) {
-        message("A mail server setting is too long to be kept whole.|The settings were not saved.", "Email Sending",
-                Icon::Exclamation);
+        message("A mail server setting is too long to be kept whole.|The settings were not saved.",
+                "Email Sending", Icon::Exclamation);
         return false;
     }
     if (Access_UserFile().Update() != data::Level::Benign) return false;

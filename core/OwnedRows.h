@@ -11,8 +11,8 @@
 namespace qal::core {
 
 struct OwnerKind {
-    std::string_view notes_file;        // NOTE:Filename
-    std::string_view images[2] = {};    // IMG:Type of its attachments and pictures ("" none)
+    std::string_view notes_file;      // NOTE:Filename
+    std::string_view images[2] = {};  // IMG:Type of its attachments and pictures ("" none)
 };
 
 // Timesheets, handchecks and voids share their header's id and its rows.

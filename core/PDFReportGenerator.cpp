@@ -246,8 +246,7 @@ bool PDFReportGenerator::SetFileName(std::string_view name) {
     // name while the run reports success. A name the file system cannot take fails when written.
     const PathParts parts = split_path(whole);
     std::string folder = parts.folder;
-    if (folder.empty())
-        folder = !trim(default_folder).empty() ? trim(default_folder) : current_folder();
+    if (folder.empty()) folder = !trim(default_folder).empty() ? trim(default_folder) : current_folder();
     file_name = join_path(folder, parts.name + (parts.extension.empty() ? ".pdf" : parts.extension));
     return true;
 }

@@ -24,7 +24,9 @@ Value RunWindow(std::span<const Value>) {
 
 }  // namespace qal::core
 
-#define QALPR_PROCEDURE(Name, Kind, Signature, Fn) \
-    static const ::qal::RegisterProcedure qalpr_register_##Name{{#Name, ::qal::ProcedureKind::Kind, Signature, Fn}}
+#define QALPR_PROCEDURE(Name, Kind, Signature, Fn)                \
+    static const ::qal::RegisterProcedure qalpr_register_##Name { \
+        { #Name, ::qal::ProcedureKind::Kind, Signature, Fn }      \
+    }
 
 #define QALPR_WINDOW(Name, Kind) QALPR_PROCEDURE(Name, Kind, "", &::qal::core::RunWindow<Name>)

@@ -36,7 +36,9 @@ class NoMailer final : public ReportMailer {
         const std::string name = clip(USR.FirstName.clip() + " " + USR.LastName.clip());
         m.from = components::mailbox(name, settings.address);
         const std::string to = clip(job.to_address);
-        m.to = clip(job.to_name).empty() || to.find('<') != std::string::npos ? to : components::mailbox(clip(job.to_name), to);
+        m.to = clip(job.to_name).empty() || to.find('<') != std::string::npos
+                   ? to
+                   : components::mailbox(clip(job.to_name), to);
         m.subject = job.subject;
         m.text = job.text;
         m.attachments = {job.pdf};

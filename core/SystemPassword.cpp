@@ -24,10 +24,13 @@ bool read_control() {
 
 }  // namespace
 
-bool IsSet() { return read_control() && !CTL.SystemPasswordHash.empty(); }
+bool IsSet() {
+    return read_control() && !CTL.SystemPasswordHash.empty();
+}
 
 bool Check(const std::string& typed) {
-    const bool right = IsSet() && secrets::password_matches(upper(clip(typed)), CTL.SystemPasswordHash.clip());
+    const bool right =
+        IsSet() && secrets::password_matches(upper(clip(typed)), CTL.SystemPasswordHash.clip());
     if (right) {
         wrong_in_a_row = 0;
         return true;

@@ -7,7 +7,9 @@
 
 namespace qal::core {
 
-bool UserLoggingOn() { return GLO.LOGUSERACTIVITY == 2; }
+bool UserLoggingOn() {
+    return GLO.LOGUSERACTIVITY == 2;
+}
 
 namespace {
 void write_line(const std::string& area, const std::string& action, Day date, Time time) {

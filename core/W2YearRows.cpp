@@ -120,9 +120,12 @@ W2YearRows::W2YearRows(std::uint16_t year, bool whole_files) : year_(year), whol
 
 std::span<const std::string_view> W2YearRows::fields_read(std::string_view file) {
     static const std::pair<std::string_view, std::span<const std::string_view>> kFiles[] = {
-        {"PREmpS", kStateFields},         {"PREmpD", kStandardDeductionFields},
-        {"PREmpL", kLocalityFields},      {"PRPriorS", kStateFigureFields},
-        {"PRPriorD", kDeductionFigureFields}, {"PRPriorL", kLocalityFigureFields}};
+        {"PREmpS", kStateFields},
+        {"PREmpD", kStandardDeductionFields},
+        {"PREmpL", kLocalityFields},
+        {"PRPriorS", kStateFigureFields},
+        {"PRPriorD", kDeductionFigureFields},
+        {"PRPriorL", kLocalityFigureFields}};
     for (const auto& [name, fields] : kFiles)
         if (name == file) return fields;
     return {};

@@ -10,7 +10,8 @@ std::string BuildDisplayName(const PREmpRecord& e) {
 }
 
 std::string EmployeeFormTitle(bool changing, const std::string& display_name) {
-    return std::string(changing ? "Changing an Employee  (" : "Adding an Employee  (") + clip(display_name) + ")";
+    return std::string(changing ? "Changing an Employee  (" : "Adding an Employee  (") + clip(display_name) +
+           ")";
 }
 
 }  // namespace qal::employees

@@ -7,7 +7,17 @@
 
 namespace qal::employees {
 
-enum class DefaultCode { GLAccount, WComp, Liability, Certified, FringeTable, Shift, Job, CostCode, PayPackage };
+enum class DefaultCode {
+    GLAccount,
+    WComp,
+    Liability,
+    Certified,
+    FringeTable,
+    Shift,
+    Job,
+    CostCode,
+    PayPackage
+};
 
 struct DefaultCodeControls {
     DefaultCode code;

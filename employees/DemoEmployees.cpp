@@ -43,7 +43,7 @@ constexpr const char* kCity = "CLE";
 constexpr const char* kWagesAccount = "6000";
 constexpr const char* kFloridaState = "FL";
 constexpr std::uint32_t kFloridaEmployee = 213;  // the staff's one Florida employee
-constexpr std::uint16_t kUnionTable = 1;  // Carpenters Local 101's wage table
+constexpr std::uint16_t kUnionTable = 1;         // Carpenters Local 101's wage table
 constexpr std::uint16_t k401k = 10;
 constexpr std::uint16_t kUnionDues = 20;
 constexpr std::uint16_t kHealth = 30;
@@ -78,14 +78,14 @@ constexpr std::array<Person, 12> kStaff{{
     {206, "Michael", "Foster", "", Kind::Union, "33.10", false, "Married", "", "", "", "0"},
     {207, "Jennifer", "Garcia", "", Kind::Hourly, "22.50", true, "Single", "Cuyahoga Credit Union",
      "021000021", "0099123456", "12.75"},
-    {208, "William", "Harris", "", Kind::Executive, "185000", false, "Married", "First Buckeye Bank", "011000015",
-     "5531000808", "120"},
+    {208, "William", "Harris", "", Kind::Executive, "185000", false, "Married", "First Buckeye Bank",
+     "011000015", "5531000808", "120"},
     {209, "Elizabeth", "Irving", "", Kind::Salaried, "74500", false, "Married", "", "", "", "33.333"},
-    {210, "David", "Johnson", "Jr.", Kind::Union, "29.40", true, "Married", "Cuyahoga Credit Union", "021000021",
-     "0099654321", "4"},
+    {210, "David", "Johnson", "Jr.", Kind::Union, "29.40", true, "Married", "Cuyahoga Credit Union",
+     "021000021", "0099654321", "4"},
     {211, "Susan", "Kim", "", Kind::Hourly, "19.75", false, "Single", "", "", "", "0"},
-    {212, "Thomas", "Lopez", "", Kind::Executive, "210000", false, "Married", "Lake Erie Savings", "041000124",
-     "7720055555", "160"},
+    {212, "Thomas", "Lopez", "", Kind::Executive, "210000", false, "Married", "Lake Erie Savings",
+     "041000124", "7720055555", "160"},
 }};
 
 // Ledger accounts the company charges its time off to, and the time-off categories.
@@ -271,14 +271,18 @@ bool demo_staff(std::string& report) {
     for (const Person& p : kStaff) {
         std::string why;
         if (!enter_employee(p, city && p.city, why)) {
-            report += "Employees: " + std::string(p.first) + " " + p.last + " could not be entered: " + why + "\n";
+            report +=
+                "Employees: " + std::string(p.first) + " " + p.last + " could not be entered: " + why + "\n";
             return false;
         }
     }
-    const auto count = [](auto pick) { return std::to_string(std::count_if(kStaff.begin(), kStaff.end(), pick)); };
+    const auto count = [](auto pick) {
+        return std::to_string(std::count_if(kStaff.begin(), kStaff.end(), pick));
+    };
     const auto of = [&count](Kind k) { return count([k](const Person& p) { return p.kind == k; }); };
-    report += "Employees: 12 employees 201-212 (" + of(Kind::Union) + " union, " + of(Kind::Hourly) + " hourly, " +
-              of(Kind::Salaried) + " salaried, " + of(Kind::Executive) + " executive) in " + kState;
+    report += "Employees: 12 employees 201-212 (" + of(Kind::Union) + " union, " + of(Kind::Hourly) +
+              " hourly, " + of(Kind::Salaried) + " salaried, " + of(Kind::Executive) + " executive) in " +
+              kState;
     if (city) report += ", " + count([](const Person& p) { return p.city; }) + " of them also in " + kCity;
     report += "\n";
     return true;
@@ -434,11 +438,13 @@ bool add_account(const char* number, const char* name) {
 }
 
 bool demo_time_off(std::string& report) {
-    if (staff_rows(Access_PREmpTO(), [] { return PRETO.EMPLOYEEID; })) return already(report, "time-off plans");
+    if (staff_rows(Access_PREmpTO(), [] { return PRETO.EMPLOYEEID; }))
+        return already(report, "time-off plans");
     data::UnitOfWork work({&Access_GLMaster(), &Access_Systems(), &Access_PRTimeOff(), &Access_PREmpTO()});
     if (!work) return failed(report, "the time-off plans");
     for (const TimeOffCategory& c : kCategories)
-        if (!add_account(c.account, c.account_name)) return failed(report, "ledger account " + std::string(c.account));
+        if (!add_account(c.account, c.account_name))
+            return failed(report, "ledger account " + std::string(c.account));
     if (!add_account(kPensionAccount, "Pension Pay")) return failed(report, "ledger account 6080");
 
     // The time-off report finds time off by the accounts it is charged to.

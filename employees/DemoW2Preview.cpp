@@ -66,7 +66,8 @@ bool call(const char* procedure, int request) {
     framework::global_request() = request;
     framework::global_response() = framework::NoResponse;
     const auto r = ProcedureTable::instance().call(procedure);
-    return !std::holds_alternative<CallError>(r) && framework::global_response() == framework::RequestCompleted;
+    return !std::holds_alternative<CallError>(r) &&
+           framework::global_response() == framework::RequestCompleted;
 }
 
 // The year's figures through the forms, as the payroll office types them.
@@ -83,13 +84,16 @@ bool type_figures(std::string& report) {
         w.press("?OK");
     });
     SessionScope scope(session);
-    if (!call("UpdatePRPrior", framework::InsertRecord)) return failed(report, "the federal figures were not saved");
+    if (!call("UpdatePRPrior", framework::InsertRecord))
+        return failed(report, "the federal figures were not saved");
     auto& es = Access_PREmpS();
     es.Clear();
     PRES.EmployeeID = kEmployee;
     es.Set(PRES_KEYEMPSORTID, PRES_KEYEMPSORTID);
-    if (es.Next() != Level::Benign || PRES.EmployeeID != kEmployee) return failed(report, "the employee has no state");
-    if (!call("UpdatePRPriorS", framework::InsertRecord)) return failed(report, "the state figures were not saved");
+    if (es.Next() != Level::Benign || PRES.EmployeeID != kEmployee)
+        return failed(report, "the employee has no state");
+    if (!call("UpdatePRPriorS", framework::InsertRecord))
+        return failed(report, "the state figures were not saved");
     report += "W-2 preview: figures of " + std::string(kYear) + " typed for " + PRE.FullName.clip() + "\n";
     return true;
 }
@@ -112,7 +116,8 @@ bool DemoW2Preview(std::string& report) {
         lines.push_back("1 wages " + w.text("?FEDWAGES") + ", 2 federal tax " + w.text("?PRP:YTDFEDTAXUSER"));
         lines.push_back("3 social security wages " + w.text("?SSWAGES") + ", 4 withheld " +
                         w.text("?PRP:YTDSOCIALSECURITYUSER"));
-        lines.push_back("5 Medicare wages " + w.text("?MCWAGES") + ", 6 withheld " + w.text("?PRP:YTDMEDICAREUSER"));
+        lines.push_back("5 Medicare wages " + w.text("?MCWAGES") + ", 6 withheld " +
+                        w.text("?PRP:YTDMEDICAREUSER"));
         for (int r = 1; r <= w.rows("?STATELIST"); ++r)
             lines.push_back("15 " + w.cell("?STATELIST", r, 1) + ", 16 wages " + w.cell("?STATELIST", r, 3) +
                             ", 17 tax " + w.cell("?STATELIST", r, 4));

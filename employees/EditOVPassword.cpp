@@ -108,7 +108,8 @@ class EditOVPassword final : public WindowManager {
     bool keep(const std::string& password) {
         if (core::RefusePayrollReadOnly()) return false;
         if (employee_ == 0) {
-            message("Please enter the Employee ID before the password.", "Missing Employee ID", Icon::Information);
+            message("Please enter the Employee ID before the password.", "Missing Employee ID",
+                    Icon::Information);
             return false;
         }
         if (!core::overview_password::Set(employee_, password)) return false;

@@ -38,7 +38,8 @@ bool RemoveEmployeeRows(std::uint32_t employee, std::vector<std::string>& failur
             while (view.Next() == data::Level::Benign) rows.push_back(child.Position());
         }
         for (const auto row : rows)
-            if (child.Reget(row) == data::Level::Benign && data::relate(child).Delete() != data::Level::Benign)
+            if (child.Reget(row) == data::Level::Benign &&
+                data::relate(child).Delete() != data::Level::Benign)
                 failures.push_back(clip(data::error()) + " Deleting " + child.name());
     });
     (void)core::RemoveOwnedRows(core::kEmployeeOwner, employee, failures);

@@ -83,7 +83,8 @@ void EmployeeRowForm::store_date(const DateEntry& d, Day day) {
 
 int EmployeeRowForm::take_accepted() {
     const int f = field();
-    if (f && f == window_.number("?OK") && request != ViewRecord && !accept_all() && !ok_checks()) return Notify;
+    if (f && f == window_.number("?OK") && request != ViewRecord && !accept_all() && !ok_checks())
+        return Notify;
     if (const auto* d = date_of_button(f)) {
         window_.update();
         const Day now = static_cast<Day>(primary().get(d->field).value_or(Value(0)).as_int());

@@ -4,8 +4,8 @@
 // buffer. OK runs the form's checks first; date entries have a calendar button (F2 presses it)
 // and hand the date keys to the suite's date editor; Enter moves between the controls.
 #include <memory>
-#include <vector>
 #include <string>
+#include <vector>
 
 #include "core/KeyNavigationClass.h"
 #include "platform/framework/update_form.h"

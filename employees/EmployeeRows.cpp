@@ -2,8 +2,7 @@
 
 namespace qal::employees {
 
-KeptRecord::KeptRecord(data::FileManager& file)
-    : file_(file), image_(file.file()), row_(file.Position()) {
+KeptRecord::KeptRecord(data::FileManager& file) : file_(file), image_(file.file()), row_(file.Position()) {
     file_.file().ops.copy(image_.get(), file_.buffer());
 }
 

@@ -13,22 +13,55 @@
 namespace qal::employees {
 namespace {
 
-constexpr std::string_view kPlanRoles[] = {"Type",      "Earned",   "Date",         "NextDate", "Frequency",
-                                           "Interval",  "Rate",     "Reset",        "Limit",    "AnnualMax",
-                                           "CalcOnCalc", "HoursAccrued", "CarryOver", "MaxCarryOver", "LimitType"};
+constexpr std::string_view kPlanRoles[] = {
+    "Type",  "Earned",    "Date",       "NextDate",     "Frequency", "Interval",     "Rate",     "Reset",
+    "Limit", "AnnualMax", "CalcOnCalc", "HoursAccrued", "CarryOver", "MaxCarryOver", "LimitType"};
 
 std::vector<std::string> build_snapshot_fields() {
-    std::vector<std::string> out{"FullName",         "Address1",           "Address2",          "City",
-                                 "State",            "Zip",                "Phone",             "Email",
-                                 "SSN",              "Status",             "Executive",         "ReHireDate",
-                                 "FedMaritalStatus", "MaritalStatus",      "W4FormYear",        "W4STEP2CHECKBOX",
-                                 "FEDEXEMPTAMOUNT",  "FEDOTHERINCOME",     "FEDTOTALDEDUCTIONS", "AdditionalFederalType",
-                                 "AdditionalFederal", "TaxState",          "WCompState",        "LBState",
-                                 "UnempState",       "DefaultLocality1",   "DefaultLocality2",  "PayPeriods",
-                                 "FedExempt",        "StateExempt",        "WComp",             "Liability",
-                                 "Certified",        "DefaultUnion",       "PayType",           "RegularRate",
-                                 "OvertimeRate",     "PremiumRate",        "EEOCategory",       "YearlySalary",
-                                 "HoursPerPayPeriod", "CommissionRate",    "FICA",              "DirectDeposit",
+    std::vector<std::string> out{"FullName",
+                                 "Address1",
+                                 "Address2",
+                                 "City",
+                                 "State",
+                                 "Zip",
+                                 "Phone",
+                                 "Email",
+                                 "SSN",
+                                 "Status",
+                                 "Executive",
+                                 "ReHireDate",
+                                 "FedMaritalStatus",
+                                 "MaritalStatus",
+                                 "W4FormYear",
+                                 "W4STEP2CHECKBOX",
+                                 "FEDEXEMPTAMOUNT",
+                                 "FEDOTHERINCOME",
+                                 "FEDTOTALDEDUCTIONS",
+                                 "AdditionalFederalType",
+                                 "AdditionalFederal",
+                                 "TaxState",
+                                 "WCompState",
+                                 "LBState",
+                                 "UnempState",
+                                 "DefaultLocality1",
+                                 "DefaultLocality2",
+                                 "PayPeriods",
+                                 "FedExempt",
+                                 "StateExempt",
+                                 "WComp",
+                                 "Liability",
+                                 "Certified",
+                                 "DefaultUnion",
+                                 "PayType",
+                                 "RegularRate",
+                                 "OvertimeRate",
+                                 "PremiumRate",
+                                 "EEOCategory",
+                                 "YearlySalary",
+                                 "HoursPerPayPeriod",
+                                 "CommissionRate",
+                                 "FICA",
+                                 "DirectDeposit",
                                  "DriverLicense"};
     for (int i = 1; i <= 15; ++i) out.push_back("UD" + std::to_string(i));
     for (std::string_view plan : {"Vac", "Sick", "Pen"})
@@ -71,7 +104,8 @@ std::vector<PriorFigure> build_federal_figures() {
         }
         for (int q = 1; q <= 4; ++q) {
             std::string label = "Fed Q" + std::to_string(q) + " " + g.label;
-            if (q == 1 && (std::string_view(g.label) == "Medicare" || std::string_view(g.label) == "Addl. Medicare"))
+            if (q == 1 &&
+                (std::string_view(g.label) == "Medicare" || std::string_view(g.label) == "Addl. Medicare"))
                 label += " Hours";
             const std::string field = *g.field ? "Q" + std::to_string(q) + g.field : std::string();
             out.push_back({0, label, field});
@@ -105,12 +139,14 @@ std::vector<PriorFigure> build_state_figures() {
 std::vector<Value> figures_of(const data::FileManager& file, const std::vector<PriorFigure>& figures) {
     std::vector<Value> out;
     out.reserve(figures.size());
-    for (const auto& f : figures) out.push_back(f.field.empty() ? Value() : file.Get(f.field).value_or(Value()));
+    for (const auto& f : figures)
+        out.push_back(f.field.empty() ? Value() : file.Get(f.field).value_or(Value()));
     return out;
 }
 
 StateSetup state_setup() {
-    return {PRES.StateID.clip(), PRES.TaxTable, PRES.AdditionalStateType, PRES.AdditionalState, PRES.EXEMPTIONS};
+    return {PRES.StateID.clip(), PRES.TaxTable, PRES.AdditionalStateType, PRES.AdditionalState,
+            PRES.EXEMPTIONS};
 }
 
 }  // namespace
@@ -129,7 +165,8 @@ const std::vector<PriorFigure>& PriorFigures(std::string_view state_id) {
 
 Value EmployeeSnapshot::field(std::string_view name) const {
     const auto& names = SnapshotFields();
-    const auto it = std::find_if(names.begin(), names.end(), [&](std::string_view n) { return iequal(n, name); });
+    const auto it =
+        std::find_if(names.begin(), names.end(), [&](std::string_view n) { return iequal(n, name); });
     if (it == names.end() || fields.size() != names.size()) return Value();
     return fields[static_cast<std::size_t>(it - names.begin())];
 }
@@ -148,39 +185,50 @@ EmployeeSnapshot TakeEmployeeSnapshot(std::string eeo_text) {
     PRES = PREmpSRecord{};
     PRES.EmployeeID = employee;
     std::optional<StateSetup> withholding, other;
-    each_row(states, PRES_KEYEMPLOYEEID, [&] { return PRES.EmployeeID == employee; }, [&] {
-        if (!withholding && PRES.StateID == tax_state && !tax_state.empty())
-            withholding = state_setup();
-        else if (!other && PRES.StateID != tax_state)
-            other = state_setup();
-    });
+    each_row(
+        states, PRES_KEYEMPLOYEEID, [&] { return PRES.EmployeeID == employee; },
+        [&] {
+            if (!withholding && PRES.StateID == tax_state && !tax_state.empty())
+                withholding = state_setup();
+            else if (!other && PRES.StateID != tax_state)
+                other = state_setup();
+        });
     if (withholding) s.states.push_back(*withholding);
     if (other) s.states.push_back(*other);
 
     auto& federal = Access_PRPrior();
     PRP = PRPriorRecord{};
     PRP.EmployeeID = employee;
-    each_row(federal, PRP_KEYEMPLOYEEYEAR, [&] { return PRP.EmployeeID == employee; },
-             [&] { s.priors.push_back({"US", PRP.EarningsYear, figures_of(federal, PriorFigures("US"))}); });
+    each_row(
+        federal, PRP_KEYEMPLOYEEYEAR, [&] { return PRP.EmployeeID == employee; },
+        [&] {
+            s.priors.push_back({"US", PRP.EarningsYear, figures_of(federal, PriorFigures("US"))});
+        });
     auto& by_state = Access_PRPriorS();
     for (const auto& st : s.states) {
         PRPS = PRPriorSRecord{};
         PRPS.EmployeeID = employee;
         PRPS.StateID = st.state_id;
-        each_row(by_state, PRPS_KEYEMPLOYEESTATEYEAR,
-                 [&] { return PRPS.EmployeeID == employee && PRPS.StateID == st.state_id; },
-                 [&] { s.priors.push_back({st.state_id, PRPS.EarningsYear, figures_of(by_state, PriorFigures(st.state_id))}); });
+        each_row(
+            by_state, PRPS_KEYEMPLOYEESTATEYEAR,
+            [&] { return PRPS.EmployeeID == employee && PRPS.StateID == st.state_id; },
+            [&] {
+                s.priors.push_back(
+                    {st.state_id, PRPS.EarningsYear, figures_of(by_state, PriorFigures(st.state_id))});
+            });
     }
 
     auto& deductions = Access_PREmpD();
     PRED = PREmpDRecord{};
     PRED.EmployeeID = employee;
-    each_row(deductions, PRED_KEYEMPLOYEEID, [&] { return PRED.EmployeeID == employee; }, [&] {
-        s.deductions.push_back({PRED.DedNumber, cut(PRED.DEDDESCRIPTION.str(), 40), PRED.RATE,
-                                PRED.IGNOREEXEMPTFLAGS, PRED.NOTTOEXCEED, PRED.MONTHLYLIMIT,
-                                left_justify(std::to_string(PRED.DDAccountID), 12), PRED.VENDORID, PRED.APBATCHID,
-                                PRED.MATCHVENDORID, PRED.MATCHAPBATCHID});
-    });
+    each_row(
+        deductions, PRED_KEYEMPLOYEEID, [&] { return PRED.EmployeeID == employee; },
+        [&] {
+            s.deductions.push_back({PRED.DedNumber, cut(PRED.DEDDESCRIPTION.str(), 40), PRED.RATE,
+                                    PRED.IGNOREEXEMPTFLAGS, PRED.NOTTOEXCEED, PRED.MONTHLYLIMIT,
+                                    left_justify(std::to_string(PRED.DDAccountID), 12), PRED.VENDORID,
+                                    PRED.APBATCHID, PRED.MATCHVENDORID, PRED.MATCHAPBATCHID});
+        });
     return s;
 }
 

@@ -50,7 +50,7 @@ struct DeductionEntry {
 };
 
 struct EmployeeSnapshot {
-    std::vector<Value> fields;  // SnapshotFields() of the PREmp buffer, in that order
+    std::vector<Value> fields;       // SnapshotFields() of the PREmp buffer, in that order
     std::vector<StateSetup> states;  // the tax state first, then the first other state
     std::vector<PriorEntry> priors;
     std::vector<DeductionEntry> deductions;

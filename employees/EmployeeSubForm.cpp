@@ -24,7 +24,9 @@ void GuardedRows::ask(int request) {
 
 EmployeeSubForm::EmployeeSubForm(std::string procedure, std::string label, data::FileManager& file,
                                  std::string owner_field)
-    : UpdateForm(std::move(procedure), file, std::move(label)), file_(file), owner_field_(std::move(owner_field)) {}
+    : UpdateForm(std::move(procedure), file, std::move(label)),
+      file_(file),
+      owner_field_(std::move(owner_field)) {}
 
 void EmployeeSubForm::use_window_options(bool keep_position) {
     confirm_cancel = GLO.CONFIRMCANCEL != 0;
@@ -71,8 +73,8 @@ int EmployeeSubForm::take_event() {
 }
 
 void EmployeeSubForm::show_field(const char* control_name, data::FileManager& file, std::string field) {
-    control(control_name).bind(bind([&file, field] { return file.Get(field).value_or(Value()); },
-                                    [](const Value&) {}));
+    control(control_name)
+        .bind(bind([&file, field] { return file.Get(field).value_or(Value()); }, [](const Value&) {}));
 }
 
 GuardedRows& EmployeeSubForm::add_prior_years(const PriorYears& y) {
@@ -96,8 +98,8 @@ GuardedRows& EmployeeSubForm::add_prior_years(const PriorYears& y) {
     return *years_;
 }
 
-void EmployeeSubForm::add_figure_grid(std::span<const FigureRow> rows, const char* parent, data::FileManager& own,
-                                      data::FileManager& prior) {
+void EmployeeSubForm::add_figure_grid(std::span<const FigureRow> rows, const char* parent,
+                                      data::FileManager& own, data::FileManager& prior) {
     const int group = window_.number(parent);
     const int month = window_.number(month_group_);
     constexpr const char* kColumns[] = {"Q1", "Q2", "Q3", "Q4", "YTD"};

@@ -34,16 +34,16 @@ class GuardedRows final : public framework::BrowseList {
 
 // The years of a row's prior figures: a list over the prior file ranged on the row's own values.
 struct PriorYears {
-    const char* list;                   // "?LIST"
-    data::FileManager& file;            // Access_PRPriorS()
-    const data::Key& key;               // PRPS_KEYEMPLOYEESTATEYEAR
+    const char* list;                                         // "?LIST"
+    data::FileManager& file;                                  // Access_PRPriorS()
+    const data::Key& key;                                     // PRPS_KEYEMPLOYEESTATEYEAR
     std::vector<std::pair<const char*, const char*>> ranges;  // prior field, the row's field
-    const char* year_field;             // "PRPS:EarningsYear"
-    const char* insert;                 // "?INSERT"
-    const char* change;                 // "?CHANGE"
-    const char* procedure;              // "UpdatePRPriorS"
-    int number;                         // its place in the numbered dispatch
-    const char* month_group;            // "?MONTHGROUP"
+    const char* year_field;                                   // "PRPS:EarningsYear"
+    const char* insert;                                       // "?INSERT"
+    const char* change;                                       // "?CHANGE"
+    const char* procedure;                                    // "UpdatePRPriorS"
+    int number;                                               // its place in the numbered dispatch
+    const char* month_group;                                  // "?MONTHGROUP"
 };
 
 // One row of a grid of prior figures: its caption, the row's own month-to-date field (none:
@@ -64,7 +64,8 @@ class EmployeeSubForm : public framework::UpdateForm {
 
   protected:
     // owner_field: the row's employee ("PRED:EmployeeID").
-    EmployeeSubForm(std::string procedure, std::string label, data::FileManager& file, std::string owner_field);
+    EmployeeSubForm(std::string procedure, std::string label, data::FileManager& file,
+                    std::string owner_field);
 
     virtual std::string title_for(int request) const = 0;
     // OK's checks after the read-only refusal, before the final pass; false keeps the form open.

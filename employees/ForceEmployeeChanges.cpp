@@ -9,9 +9,9 @@
 #include "platform/data/records/JCCOST.h"
 #include "platform/data/records/JCHeader.h"
 #include "platform/data/records/PREmp.h"
-#include "platform/data/records/PRState.h"
 #include "platform/data/records/PRStLiab.h"
 #include "platform/data/records/PRStWC.h"
+#include "platform/data/records/PRState.h"
 #include "platform/data/records/PRTimDet.h"
 #include "platform/data/view_manager.h"
 #include "platform/runtime/message.h"
@@ -21,9 +21,9 @@ namespace qal::employees {
 namespace {
 
 constexpr std::array<std::string_view, 17> kTriggerFields{
-    "TaxState",  "WCompState",      "LBState",     "UnempState",  "DefaultLocality1", "DefaultLocality2",
-    "WComp",     "Liability",       "Certified",   "DefaultUnion", "PayType",         "RegularRate",
-    "OvertimeRate", "PremiumRate",  "YearlySalary", "PayPeriods", "HoursPerPayPeriod"};
+    "TaxState",     "WCompState",  "LBState",      "UnempState",   "DefaultLocality1", "DefaultLocality2",
+    "WComp",        "Liability",   "Certified",    "DefaultUnion", "PayType",          "RegularRate",
+    "OvertimeRate", "PremiumRate", "YearlySalary", "PayPeriods",   "HoursPerPayPeriod"};
 
 enum RecordType : std::uint8_t { HoursLine = 1, OtherPay = 3, OtherPay2 = 4, SalaryLine = 6 };
 
@@ -64,7 +64,8 @@ JobValues read_job(const PRTimDetRecord& line) {
     JCC.JobID = line.JobID.str();
     JCC.COSTCODE = line.CostCode.str();
     Access_JCCOST().Set(JCC_KEYJOBCODETYPE, JCC_KEYJOBCODETYPE);
-    if (Access_JCCOST().Next() == data::Level::Benign && JCC.JobID == line.JobID && JCC.COSTCODE == line.CostCode)
+    if (Access_JCCOST().Next() == data::Level::Benign && JCC.JobID == line.JobID &&
+        JCC.COSTCODE == line.CostCode)
         v.code = JCC;
     return v;
 }
@@ -150,8 +151,8 @@ constexpr std::array<RateKind, 3> kRates{{
      &PRTimDetRecord::REGEARNINGS},
     {&Changes::overtime, &PREmpRecord::OvertimeRate, &PRTimDetRecord::OVTRATE, &PRTimDetRecord::OVTHOURS,
      &PRTimDetRecord::OVTEARNINGS},
-    {&Changes::premium, &PREmpRecord::PremiumRate, &PRTimDetRecord::PREMIUMRATE, &PRTimDetRecord::PREMIUMHOURS,
-     &PRTimDetRecord::PREMIUMEARNINGS},
+    {&Changes::premium, &PREmpRecord::PremiumRate, &PRTimDetRecord::PREMIUMRATE,
+     &PRTimDetRecord::PREMIUMHOURS, &PRTimDetRecord::PREMIUMEARNINGS},
 }};
 
 bool raise(const Changes& c, const RateKind& k) {
@@ -171,7 +172,8 @@ void hourly_rates(const Changes& c) {
     // An other-pay line paid at one of the employee's rates: quantity x rate is its amount.
     for (std::size_t i = 0; i < 2; ++i) {
         const auto& k = kRates[i];
-        const bool at_rate = !(PRTD.*k.hours).is_zero() && PRTD.*k.earned == amount(PRTD.*k.hours, PRTD.*k.rate);
+        const bool at_rate =
+            !(PRTD.*k.hours).is_zero() && PRTD.*k.earned == amount(PRTD.*k.hours, PRTD.*k.rate);
         if (!at_rate) continue;
         if (raise(c, k)) PRTD.AMOUNT = PRTD.*k.earned;
         return;
@@ -232,18 +234,25 @@ bool HasTimesheetLines(std::uint32_t employee) {
 }
 
 bool ConfirmForceIntoTimesheets() {
-    return message("Changes have been made that can affect existing |unposted timesheets.  Would you like to "
-                   "force the |changes into those timesheets at this time?",
-                   "Confirm Changes to Timesheets", Icon::Question, "&Yes|&No", 2) == 1;
+    return message(
+               "Changes have been made that can affect existing |unposted timesheets.  Would you like to "
+               "force the |changes into those timesheets at this time?",
+               "Confirm Changes to Timesheets", Icon::Question, "&Yes|&No", 2) == 1;
 }
 
 bool ForceEmployeeChanges(const EmployeeSnapshot& before) {
-    const Changes c{changed(before, "WComp"),           changed(before, "WCompState"),
-                    changed(before, "Liability"),       changed(before, "LBState"),
-                    changed(before, "TaxState"),        changed(before, "UnempState"),
-                    changed(before, "DefaultUnion"),    changed(before, "DefaultLocality1"),
-                    changed(before, "DefaultLocality2"), changed(before, "RegularRate"),
-                    changed(before, "OvertimeRate"),    changed(before, "PremiumRate")};
+    const Changes c{changed(before, "WComp"),
+                    changed(before, "WCompState"),
+                    changed(before, "Liability"),
+                    changed(before, "LBState"),
+                    changed(before, "TaxState"),
+                    changed(before, "UnempState"),
+                    changed(before, "DefaultUnion"),
+                    changed(before, "DefaultLocality1"),
+                    changed(before, "DefaultLocality2"),
+                    changed(before, "RegularRate"),
+                    changed(before, "OvertimeRate"),
+                    changed(before, "PremiumRate")};
     const std::uint32_t employee = PRE.EmployeeID;
     const bool hourly = PRE.PayType.clip() == "Hourly";
     for (const auto row : employee_lines(employee)) {

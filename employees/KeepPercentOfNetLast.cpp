@@ -42,7 +42,8 @@ std::vector<Entry> deductions_of(std::uint32_t employee_id) {
     for (auto& e : out) {
         PRED = PREmpDRecord{};
         PRED.RECORDID = e.id;
-        if (Access_PREmpD().TryFetch(PRED_KEYRECORDID) == Level::Benign) e.percent_of_net = is_percent_of_net(PRED.DedNumber);
+        if (Access_PREmpD().TryFetch(PRED_KEYRECORDID) == Level::Benign)
+            e.percent_of_net = is_percent_of_net(PRED.DedNumber);
     }
     return out;
 }
@@ -97,7 +98,8 @@ bool move(DeductionMove how, const std::vector<Entry>& list, std::size_t at) {
         case DeductionMove::Up: {
             const auto n = before();
             if (!n) return false;
-            if (me.percent_of_net && !list[*n].percent_of_net) return refuse("Cannot Move Up Further", kUpText), false;
+            if (me.percent_of_net && !list[*n].percent_of_net)
+                return refuse("Cannot Move Up Further", kUpText), false;
             return swap(me, list[*n], true);
         }
         case DeductionMove::Down: {

@@ -34,7 +34,6 @@ std::string text_of(const Value& v) {
     return clip(v.as_text());
 }
 
-
 bool blank(const Value& v) {
     return !v.truthy();
 }
@@ -95,11 +94,11 @@ std::string changed_line(const std::string& label, const std::string& old_v, con
 // ---- table of the employee's own fields ----
 
 enum class Kind {
-    Changed,     // label changed from old to new
-    Quoted,      // text values in quotes, added / removed
-    Plain,       // numbers, added / removed
-    Amount,      // set at / set to zero
-    Rate,        // changed when the company asks for it, plain otherwise
+    Changed,  // label changed from old to new
+    Quoted,   // text values in quotes, added / removed
+    Plain,    // numbers, added / removed
+    Amount,   // set at / set to zero
+    Rate,     // changed when the company asks for it, plain otherwise
     Status,
     Executive,
     ReHire,
@@ -107,7 +106,7 @@ enum class Kind {
     Step2,
     ExtraType,
     ExtraAmount,
-    States,      // the withholding lines of the kept states
+    States,  // the withholding lines of the kept states
     Fica,
     DirectDeposit,
     Eeo,
@@ -236,7 +235,9 @@ std::vector<std::string> state_lines(const StateSetup& o, const StateSetup& n) {
                                ? " Additional Tax type changed from 'Amount' to 'Percent of Gross'."
                                : " Additional Tax type changed from 'Percent of Gross' to 'Amount'."));
     if (o.additional != n.additional) {
-        const auto pic = [](std::uint8_t type, const char* amount) { return type == 1 ? "n18.2~%~" : amount; };
+        const auto pic = [](std::uint8_t type, const char* amount) {
+            return type == 1 ? "n18.2~%~" : amount;
+        };
         if (o.additional.is_zero())
             out.push_back(s + " Additional Tax set to " +
                           pictured(Value(n.additional), pic(n.additional_type, "n$18.2")) + ".");
@@ -263,10 +264,9 @@ std::vector<std::string> own_line(const OwnLine& l, Save& s, const std::string& 
     }
     if (l.kind == Kind::Eeo) {
         if (s.before.eeo_text == s.eeo_now) return out;
-        out.push_back(s.before.eeo_text == "None"
-                          ? "EEO Job Description was set to '" + s.eeo_now + "'."
-                          : "EEO Job Description was changed from '" + s.before.eeo_text + "' to '" + s.eeo_now +
-                                "'.");
+        out.push_back(s.before.eeo_text == "None" ? "EEO Job Description was set to '" + s.eeo_now + "'."
+                                                  : "EEO Job Description was changed from '" +
+                                                        s.before.eeo_text + "' to '" + s.eeo_now + "'.");
         return out;
     }
     if (l.kind == Kind::UserDefined) {
@@ -274,7 +274,8 @@ std::vector<std::string> own_line(const OwnLine& l, Save& s, const std::string& 
             const std::string field = "UD" + std::to_string(i);
             const Value o = s.before.field(field), n = current(field);
             if (equal(o, n)) continue;
-            const std::string caption = clip(Access_UserDef().Get("U" + std::to_string(i)).value_or(Value()).as_text());
+            const std::string caption =
+                clip(Access_UserDef().Get("U" + std::to_string(i)).value_or(Value()).as_text());
             out.push_back(caption + " was changed from " + text_of(o) + " to " + text_of(n));
         }
         return out;
@@ -308,7 +309,8 @@ std::vector<std::string> own_line(const OwnLine& l, Save& s, const std::string& 
             out.push_back("Employee Status changed from " + status_word(o) + " to " + status_word(n) + ".");
             break;
         case Kind::Executive:
-            out.push_back(on ? "Executive Employee status was enabled." : "Executive Employee status was disabled.");
+            out.push_back(on ? "Executive Employee status was enabled."
+                             : "Executive Employee status was disabled.");
             break;
         case Kind::ReHire:
             out.push_back(blank(o) ? std::string(l.label) + " of " + shown(l, n) + " added."
@@ -318,7 +320,8 @@ std::vector<std::string> own_line(const OwnLine& l, Save& s, const std::string& 
             out.push_back("Marital Status changed from " + marital_word(o) + " to " + marital_word(n) + ".");
             break;
         case Kind::Step2:
-            out.push_back(std::string("W-4 Step 2 Checkbox was ") + (n.as_int() == 1 ? "Checked." : "Unchecked."));
+            out.push_back(std::string("W-4 Step 2 Checkbox was ") +
+                          (n.as_int() == 1 ? "Checked." : "Unchecked."));
             break;
         case Kind::ExtraType:
             out.push_back(n.as_int() == 1
@@ -418,15 +421,16 @@ void plan_section(Save& s, const Plan& plan) {
         const Value o = old_get(p + l.role), n = new_get(p + l.role);
         switch (l.kind) {
             case PlanLine::Number:
-                s.entry.add_line("    " + std::string(l.text) + " was changed from " + o.as_decimal().to_string() +
-                                 " to " + n.as_decimal().to_string() + ".");
+                s.entry.add_line("    " + std::string(l.text) + " was changed from " +
+                                 o.as_decimal().to_string() + " to " + n.as_decimal().to_string() + ".");
                 break;
             case PlanLine::Date:
-                s.entry.add_line("    " + std::string(l.text) + " was changed from " + pictured(o, "d01") + " to " +
-                                 pictured(n, "d01") + ".");
+                s.entry.add_line("    " + std::string(l.text) + " was changed from " + pictured(o, "d01") +
+                                 " to " + pictured(n, "d01") + ".");
                 break;
             case PlanLine::Box:
-                s.entry.add_line("    " + std::string(l.text) + (n.as_int() == 1 ? " checked" : " unchecked"));
+                s.entry.add_line("    " + std::string(l.text) +
+                                 (n.as_int() == 1 ? " checked" : " unchecked"));
                 break;
         }
     }
@@ -497,8 +501,10 @@ std::string money(const Decimal& d, const char* picture) {
 std::vector<std::string> added_settings(const Kinds& k) {
     std::vector<std::string> out;
     out.push_back("Deduction Rate set to " + Value(PRED.RATE).as_decimal().to_string() + ".");
-    if (!PRED.NOTTOEXCEED.is_zero()) out.push_back("Limit per pay period set to " + money(PRED.NOTTOEXCEED, "n15.2") + ".");
-    if (!PRED.MONTHLYLIMIT.is_zero()) out.push_back("Monthly limit set to " + money(PRED.MONTHLYLIMIT, "n15.2") + ".");
+    if (!PRED.NOTTOEXCEED.is_zero())
+        out.push_back("Limit per pay period set to " + money(PRED.NOTTOEXCEED, "n15.2") + ".");
+    if (!PRED.MONTHLYLIMIT.is_zero())
+        out.push_back("Monthly limit set to " + money(PRED.MONTHLYLIMIT, "n15.2") + ".");
     if (PRED.DDAccountID != 0)
         out.push_back("Direct deposit account set to " + std::to_string(PRED.DDAccountID) + ".");
     if (PRED.IGNOREEXEMPTFLAGS == 1) out.push_back("Ignore Exempt Flags box was Checked");
@@ -507,10 +513,11 @@ std::vector<std::string> added_settings(const Kinds& k) {
     if (!PRED.APBATCHID.is_zero())
         out.push_back("Invoice batch ID for deducted amounts set to " + PRED.APBATCHID.to_string() + ".");
     if (PRED.MATCHVENDORID != 0)
-        out.push_back("Vendor ID for " + k.second + " amounts set to " + std::to_string(PRED.MATCHVENDORID) + ".");
-    if (PRED.MATCHAPBATCHID != 0)
-        out.push_back("Invoice batch ID for " + k.second + " amounts set to " + std::to_string(PRED.MATCHAPBATCHID) +
+        out.push_back("Vendor ID for " + k.second + " amounts set to " + std::to_string(PRED.MATCHVENDORID) +
                       ".");
+    if (PRED.MATCHAPBATCHID != 0)
+        out.push_back("Invoice batch ID for " + k.second + " amounts set to " +
+                      std::to_string(PRED.MATCHAPBATCHID) + ".");
     return out;
 }
 
@@ -526,16 +533,18 @@ std::vector<std::string> changed_settings(const DeductionEntry& e, const Kinds& 
         out.push_back(what + " changed from " + o + " to " + n + ".");
     };
     if (Value(e.rate).as_decimal() != Value(PRED.RATE).as_decimal())
-        line("Deduction Rate", money(Value(e.rate).as_decimal(), "n-15.2"), money(Value(PRED.RATE).as_decimal(), "n-15.2"));
+        line("Deduction Rate", money(Value(e.rate).as_decimal(), "n-15.2"),
+             money(Value(PRED.RATE).as_decimal(), "n-15.2"));
     if (e.not_to_exceed != PRED.NOTTOEXCEED)
         line("Limit per pay period", money(e.not_to_exceed, "n-15.2"), money(PRED.NOTTOEXCEED, "n-15.2"));
     if (e.monthly_limit != PRED.MONTHLYLIMIT)
         line("Monthly limit", money(e.monthly_limit, "n-15.2"), money(PRED.MONTHLYLIMIT, "n-15.2"));
     if (e.ignore_exempt_flags != PRED.IGNOREEXEMPTFLAGS)
-        out.push_back(std::string("Ignore Exempt Flags box was") + (PRED.IGNOREEXEMPTFLAGS == 1 ? " Checked." : " Unchecked."));
+        out.push_back(std::string("Ignore Exempt Flags box was") +
+                      (PRED.IGNOREEXEMPTFLAGS == 1 ? " Checked." : " Unchecked."));
     if (Value(e.dd_account).as_decimal() != Decimal(static_cast<std::int64_t>(PRED.DDAccountID)))
-        out.push_back("Direct deposit account changed from " + e.dd_account + " to " + std::to_string(PRED.DDAccountID) +
-                      ".");
+        out.push_back("Direct deposit account changed from " + e.dd_account + " to " +
+                      std::to_string(PRED.DDAccountID) + ".");
     if (e.vendor_id != PRED.VENDORID)
         line("Vendor ID for deducted amounts", e.vendor_id.to_string(), PRED.VENDORID.to_string());
     if (e.ap_batch_id != PRED.APBATCHID)
@@ -556,23 +565,27 @@ void deduction_sections(Save& s) {
     auto& deductions = Access_PREmpD();
     PRED = PREmpDRecord{};
     PRED.EmployeeID = employee;
-    each_row(deductions, PRED_KEYEMPLOYEEID, [&] { return PRED.EmployeeID == employee; }, [&] {
-        const PREmpDRecord row = PRED;  // the kind look-up below uses other buffers only
-        const Kinds k = kinds_of(row.DedNumber);
-        const std::string head = std::to_string(row.DedNumber) + ") " + row.DEDDESCRIPTION.clip();
-        const auto it =
-            std::find_if(left.begin(), left.end(), [&](const DeductionEntry& e) { return e.number == row.DedNumber; });
-        if (it == left.end()) {
-            texts.push_back(joined(k.word + " (" + head + " added with the following settings:", added_settings(k)));
-            return;
-        }
-        const auto lines = changed_settings(*it, k);
-        if (!lines.empty()) texts.push_back(joined("List of Changes to " + k.word + " (" + head + ":", lines));
-        left.erase(it);
-    });
+    each_row(
+        deductions, PRED_KEYEMPLOYEEID, [&] { return PRED.EmployeeID == employee; },
+        [&] {
+            const PREmpDRecord row = PRED;  // the kind look-up below uses other buffers only
+            const Kinds k = kinds_of(row.DedNumber);
+            const std::string head = std::to_string(row.DedNumber) + ") " + row.DEDDESCRIPTION.clip();
+            const auto it = std::find_if(left.begin(), left.end(),
+                                         [&](const DeductionEntry& e) { return e.number == row.DedNumber; });
+            if (it == left.end()) {
+                texts.push_back(
+                    joined(k.word + " (" + head + " added with the following settings:", added_settings(k)));
+                return;
+            }
+            const auto lines = changed_settings(*it, k);
+            if (!lines.empty())
+                texts.push_back(joined("List of Changes to " + k.word + " (" + head + ":", lines));
+            left.erase(it);
+        });
     for (const auto& e : left)
-        texts.push_back(kinds_of(e.number).word + " (" + std::to_string(e.number) + ") " + clip(e.description) +
-                        " removed.");
+        texts.push_back(kinds_of(e.number).word + " (" + std::to_string(e.number) + ") " +
+                        clip(e.description) + " removed.");
     for (const auto& t : texts) s.entry.add_section(t, Decimal(0));
 }
 
@@ -584,23 +597,25 @@ void each_direct_deposit_deduction(Each each) {
     auto& deductions = Access_PREmpD();
     PRED = PREmpDRecord{};
     PRED.EmployeeID = employee;
-    each_row(deductions, PRED_KEYEMPLOYEEID, [&] { return PRED.EmployeeID == employee; }, [&] {
-        const PREmpDRecord row = PRED;
-        PRD = PRDedRecord{};
-        PRD.DEDNUMBER = row.DedNumber;
-        if (Access_PRDed().TryFetch(PRD_KEYDEDNUMBER) != data::Level::Benign) return;
-        if (PRD.DIRECTDEPOSIT != 1 || row.RATE == 0) return;
-        PRED = row;
-        each();
-    });
+    each_row(
+        deductions, PRED_KEYEMPLOYEEID, [&] { return PRED.EmployeeID == employee; },
+        [&] {
+            const PREmpDRecord row = PRED;
+            PRD = PRDedRecord{};
+            PRD.DEDNUMBER = row.DedNumber;
+            if (Access_PRDed().TryFetch(PRD_KEYDEDNUMBER) != data::Level::Benign) return;
+            if (PRD.DIRECTDEPOSIT != 1 || row.RATE == 0) return;
+            PRED = row;
+            each();
+        });
 }
 
 bool ask_direct_deposit_off(const EmployeeSnapshot& before) {
     if (before.field("DirectDeposit").as_int() != 1 || PRE.DirectDeposit != 0) return false;
     std::string list;
     each_direct_deposit_deduction([&] {
-        list += "    Deduction: " + PRD.Description.clip() + ", Rate: " +
-                left_justify(format(Value(PRED.RATE), "@n$-15.2"), 15) + "|";
+        list += "    Deduction: " + PRD.Description.clip() +
+                ", Rate: " + left_justify(format(Value(PRED.RATE), "@n$-15.2"), 15) + "|";
         list = cut(list, kWorkingTextMax);
     });
     if (clip(list).empty()) return false;
@@ -682,7 +697,9 @@ std::string new_employee_memo() {
     add("Phone: " + PRE.Phone.clip());
     add("Email " + PRE.Email.clip());
     add("Social Security: " + std::to_string(PRE.SSN));
-    add(std::string("Marital Status:") + (PRE.MaritalStatus == 0 ? " Single" : PRE.MaritalStatus == 1 ? " Married" : ""));
+    add(std::string("Marital Status:") + (PRE.MaritalStatus == 0   ? " Single"
+                                          : PRE.MaritalStatus == 1 ? " Married"
+                                                                   : ""));
     add("W-4 Information:");
     add("    Federal Tax Table: " + PRE.FedMaritalStatus.clip());
     if (Value(PRE.W4FormYear.str()).as_int() < 2020) {
@@ -698,9 +715,9 @@ std::string new_employee_memo() {
     add("State Exemptions: " + pictured(current("StateExempt"), "n2"));
     if (PRE.HireDate != 0) add("Hire Date: " + format(current("HireDate"), "@d1b"));
     const std::pair<const char*, std::string> places[] = {
-        {"Tax State: ", PRE.TaxState.clip()},         {"Work Comp State: ", PRE.WCompState.clip()},
+        {"Tax State: ", PRE.TaxState.clip()},          {"Work Comp State: ", PRE.WCompState.clip()},
         {"Gen Liability State: ", PRE.LBState.clip()}, {"Unemployment State: ", PRE.UnempState.clip()},
-        {"Local 1: ", PRE.DefaultLocality1.clip()},   {"Local 2: ", PRE.DefaultLocality2.clip()},
+        {"Local 1: ", PRE.DefaultLocality1.clip()},    {"Local 2: ", PRE.DefaultLocality2.clip()},
     };
     for (const auto& [label, value] : places)
         if (!value.empty()) add(label + value);
@@ -723,20 +740,22 @@ std::string new_employee_memo() {
     const auto employee = PRE.EmployeeID;
     PRED = PREmpDRecord{};
     PRED.EmployeeID = employee;
-    each_row(Access_PREmpD(), PRED_KEYEMPLOYEEID, [&] { return PRED.EmployeeID == employee; }, [&] {
-        add("");
-        add("Deduction (" + std::to_string(PRED.DedNumber) + ") " + PRED.DEDDESCRIPTION.clip() +
-            " added with the following settings:");
-        for (const auto& l : added_settings({"Deduction", "matched"})) add(l);
-    });
+    each_row(
+        Access_PREmpD(), PRED_KEYEMPLOYEEID, [&] { return PRED.EmployeeID == employee; },
+        [&] {
+            add("");
+            add("Deduction (" + std::to_string(PRED.DedNumber) + ") " + PRED.DEDDESCRIPTION.clip() +
+                " added with the following settings:");
+            for (const auto& l : added_settings({"Deduction", "matched"})) add(l);
+        });
     return memo;
 }
 
 bool wants_new_employee_note() {
     const auto option = SYS.LOGEMPLOYEECHANGES;
     if (option == 0) return false;
-    return option == 1 || message("Add a note describing settings assigned|to this new Employee?", "Add Note?",
-                                   Icon::Question, "&Yes|&No") == 1;
+    return option == 1 || message("Add a note describing settings assigned|to this new Employee?",
+                                  "Add Note?", Icon::Question, "&Yes|&No") == 1;
 }
 
 // ---- a changed employee ----
@@ -757,12 +776,14 @@ ChangeEntry change_entry(const EmployeeSnapshot& before, const std::string& eeo_
     const auto employee = PRE.EmployeeID;
     PRES = PREmpSRecord{};
     PRES.EmployeeID = employee;
-    each_row(Access_PREmpS(), PRES_KEYEMPLOYEEID, [&] { return PRES.EmployeeID == employee; }, [&] {
-        for (std::size_t i = 0; i < before.states.size(); ++i)
-            if (!s.kept[i] && PRES.StateID == before.states[i].state_id)
-                s.kept[i] = StateSetup{PRES.StateID.clip(), PRES.TaxTable, PRES.AdditionalStateType,
-                                       PRES.AdditionalState, PRES.EXEMPTIONS};
-    });
+    each_row(
+        Access_PREmpS(), PRES_KEYEMPLOYEEID, [&] { return PRES.EmployeeID == employee; },
+        [&] {
+            for (std::size_t i = 0; i < before.states.size(); ++i)
+                if (!s.kept[i] && PRES.StateID == before.states[i].state_id)
+                    s.kept[i] = StateSetup{PRES.StateID.clip(), PRES.TaxTable, PRES.AdditionalStateType,
+                                           PRES.AdditionalState, PRES.EXEMPTIONS};
+        });
 
     std::vector<std::string> own;
     for (const auto& l : kOwnLines) {

@@ -40,7 +40,8 @@ class LookupBank final : public WindowManager {
         for (std::size_t i = 0; i < BankList.size(); ++i) {
             QueueRow row;
             row.values = {Value(BankList[i].name), Value(BankList[i].routing)};
-            if (i % 2 == 0) row.looks = {CellLook{.bg = GLO.LISTBOXGREENBAR}, CellLook{.bg = GLO.LISTBOXGREENBAR}};
+            if (i % 2 == 0)
+                row.looks = {CellLook{.bg = GLO.LISTBOXGREENBAR}, CellLook{.bg = GLO.LISTBOXGREENBAR}};
             rows_->add(std::move(row));
         }
         const int rc = WindowManager::init();

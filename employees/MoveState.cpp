@@ -39,10 +39,16 @@ bool MoveState(bool up, std::uint32_t employee_id, std::uint32_t record_id) {
     const Entry* other = nullptr;
     if (up) {
         for (auto it = me; it != list.begin();)
-            if ((--it)->sort != me->sort) { other = &*it; break; }
+            if ((--it)->sort != me->sort) {
+                other = &*it;
+                break;
+            }
     } else {
         for (auto it = me + 1; it != list.end(); ++it)
-            if (it->sort != me->sort) { other = &*it; break; }
+            if (it->sort != me->sort) {
+                other = &*it;
+                break;
+            }
     }
     if (!other) return false;
     return SwapOrderNumbers(kStateOrder, me->id, me->sort, other->id, other->sort, up);

@@ -241,7 +241,8 @@ std::string time_off_view_filter() {
     if (from && to && from == to)
         clauses.push_back("PRDET:Date = " + std::to_string(from));
     else if (from && to)
-        clauses.push_back("(PRDET:Date >= " + std::to_string(from) + " and PRDET:Date <= " + std::to_string(to) + ")");
+        clauses.push_back("(PRDET:Date >= " + std::to_string(from) +
+                          " and PRDET:Date <= " + std::to_string(to) + ")");
     else if (from)
         clauses.push_back("PRDET:Date >= " + std::to_string(from));
     else if (to)
@@ -276,8 +277,12 @@ class PrintVacationReport final : public core::ReportRun {
 
   protected:
     report::ReportLayout layout() override;
-    void open_files() override { for_files([](data::RelationManager& f) { f.Open(); }); }
-    void close_files() override { for_files([](data::RelationManager& f) { f.Close(); }); }
+    void open_files() override {
+        for_files([](data::RelationManager& f) { f.Open(); });
+    }
+    void close_files() override {
+        for_files([](data::RelationManager& f) { f.Close(); });
+    }
     std::string report_title() override { return std::string(kTitle); }
     std::vector<std::string> export_headings() override;
     void add_limits() override {
@@ -347,13 +352,15 @@ report::ReportLayout PrintVacationReport::layout() {
     header.add(kColumnHeadings);
     for (int c = 0; c < kCategories; ++c) {
         const Mils x = hours_x(c);
-        header.string(kCategoryTable[c].column, {x, 640, kPairWidth, kTextHeight},
-                      kCategoryTable[c].default_title)
+        header
+            .string(kCategoryTable[c].column, {x, 640, kPairWidth, kTextHeight},
+                    kCategoryTable[c].default_title)
             .aligned(Align::Center);
         header.string("?HEADING:HOURS" + std::to_string(c + 1), {x, 780, kHoursWidth, kTextHeight}, "Hours")
             .aligned(Align::Right);
-        header.string("?HEADING:AMOUNT" + std::to_string(c + 1), {x + kHoursWidth, 780, kAmountWidth, kTextHeight},
-                      "Amount")
+        header
+            .string("?HEADING:AMOUNT" + std::to_string(c + 1),
+                    {x + kHoursWidth, 780, kAmountWidth, kTextHeight}, "Amount")
             .aligned(Align::Right);
     }
     header.line("?HEADING:RULE", {0, 940, 7500, 0});
@@ -368,25 +375,28 @@ report::ReportLayout PrintVacationReport::layout() {
                 [c] { return Value(category_title(kCategoryTable[c])); });
         b.field("?DESCRIPTION", {1200, 0, 2000, kTextHeight}, "@s30",
                 [this, c] { return Value(employee_->accrual[c]); });
-        b.field("?REMAINING", {3250, 0, 700, kTextHeight}, "@n-12.2",
-                [this, c] { return Value(employee_->remaining[c]); })
-            .aligned(Align::Right);
+        b.field("?REMAINING", {3250, 0, 700, kTextHeight}, "@n-12.2", [this, c] {
+             return Value(employee_->remaining[c]);
+         }).aligned(Align::Right);
         b.string("?REMAININGPROMPT", {4000, 0, 800, kTextHeight}, "Remaining");
     }
 
     report::Band& detail = l.detail("?DETAIL", kRowHeight);
     detail.field("?LPQ:DATE", {150, 0, 550, kTextHeight}, "@d01b", [this] { return Value(line_->date); });
     detail.field("?LPQ:CHECKNO", {750, 0, 750, kTextHeight}, "@s20", [this] { return Value(line_->check); });
-    detail.field("?LPQ:DATEPAID", {1520, 0, 650, kTextHeight}, "@d01b", [this] { return Value(line_->paid); });
-    detail.field("?LPQ:ACCOUNT", {2200, 0, 1800, kTextHeight}, "@s30", [this] { return Value(line_->account); });
+    detail.field("?LPQ:DATEPAID", {1520, 0, 650, kTextHeight}, "@d01b",
+                 [this] { return Value(line_->paid); });
+    detail.field("?LPQ:ACCOUNT", {2200, 0, 1800, kTextHeight}, "@s30",
+                 [this] { return Value(line_->account); });
 
     const auto value_columns = [](report::Band& b, Mils y, std::function<const Figures&()> figures) {
         for (int c = 0; c < kCategories; ++c) {
             b.field("?HOURS" + std::to_string(c + 1), {hours_x(c), y, kHoursWidth, kTextHeight}, "@n-10.2b",
                     [figures, c] { return Value(figures().hours[c]); })
                 .aligned(Align::Right);
-            b.field("?AMOUNT" + std::to_string(c + 1), {hours_x(c) + kHoursWidth, y, kAmountWidth, kTextHeight},
-                    "@n-13.2b", [figures, c] { return Value(figures().amount[c]); })
+            b.field("?AMOUNT" + std::to_string(c + 1),
+                    {hours_x(c) + kHoursWidth, y, kAmountWidth, kTextHeight}, "@n-13.2b",
+                    [figures, c] { return Value(figures().amount[c]); })
                 .aligned(Align::Right);
         }
     };
@@ -409,7 +419,8 @@ report::ReportLayout PrintVacationReport::layout() {
 std::vector<std::string> PrintVacationReport::export_headings() {
     return {"\t\t\t\t\t" + SYS.VacationTitle.clip() + "\t\t" + SYS.SickTitle.clip() + "\t\t" +
                 SYS.PensionTitle.clip(),
-            "Employee\tDate\tCheck Number\tCheck Date\tCharged Account\tHours\tAmount\tHours\tAmount\tHours\tAmount"};
+            "Employee\tDate\tCheck Number\tCheck Date\tCharged "
+            "Account\tHours\tAmount\tHours\tAmount\tHours\tAmount"};
 }
 
 void PrintVacationReport::set_captions() {
@@ -438,7 +449,8 @@ EmployeeEntry PrintVacationReport::make_entry() const {
     e.sort_name = PRE.LastName.clip() + " " + PRE.FirstName.clip();
     for (int c = 0; c < kCategories; ++c) {
         const Category& k = kCategoryTable[c];
-        e.accrual[c] = accrual_text(Decimal::from_double(PRE.*k.rate), (PRE.*k.type).view(), k.frequency(), (PRE.*k.interval).view());
+        e.accrual[c] = accrual_text(Decimal::from_double(PRE.*k.rate), (PRE.*k.type).view(), k.frequency(),
+                                    (PRE.*k.interval).view());
         // The remaining amount is kept as a floating number; it is shown to the cent.
         e.remaining[c] = Decimal::from_double(PRE.*k.remaining).rounded(2);
     }
@@ -467,10 +479,11 @@ bool PrintVacationReport::gather_lines() {
         }
     }
     if (accounts_.empty() && cost_codes_.empty()) {
-        message("No accounts or cost codes have been specified for tracking |Vacation / Sick Pay / Pension.  "
-                "Select 'Accounts & Accrual |Distribution' from the Setup > Accounting Options > Payroll |"
-                "Options menu to complete the setup.",
-                "Incomplete Setup");
+        message(
+            "No accounts or cost codes have been specified for tracking |Vacation / Sick Pay / Pension.  "
+            "Select 'Accounts & Accrual |Distribution' from the Setup > Accounting Options > Payroll |"
+            "Options menu to complete the setup.",
+            "Incomplete Setup");
         return true;
     }
     if (PRLIM.SELECTEDEMPLOYEES == 2 && listed_.empty()) return true;
@@ -501,14 +514,15 @@ bool PrintVacationReport::gather_lines() {
                  (account == (SYS.*k.account).clip() || account == (SYS.*k.account2).clip())) ||
                 (job && !code.empty() && text_equal(cost_code, stored_cost_code(code)));
             if (!charged) continue;
-            line.figures.hours[c] = Decimal(PRDET.RegHours) + Decimal(PRDET.OvtHours) + Decimal(PRDET.PremiumHours);
+            line.figures.hours[c] =
+                Decimal(PRDET.RegHours) + Decimal(PRDET.OvtHours) + Decimal(PRDET.PremiumHours);
             line.figures.amount[c] = PRDET.Amount;
             counted = true;
         }
         if (!counted) continue;
         line.employee = PRDET.EmployeeID;
-        line.account = ledger ? "Account " + account
-                              : "Job " + PRDET.JobID.clip() + " Code " + PRDET.CostCode.clip();
+        line.account =
+            ledger ? "Account " + account : "Job " + PRDET.JobID.clip() + " Code " + PRDET.CostCode.clip();
         line.account = cut(line.account, 30);
         EmployeeEntry& e = entry_for(PRDET.EmployeeID);
         e.totals.add(line.figures);
@@ -592,8 +606,8 @@ void PrintVacationReport::print_employee(const EmployeeEntry& e) {
     for (auto it = first; it != lines_.end() && it->employee == e.id; ++it) {
         line_ = &*it;
         print_bar("?DETAIL");
-        std::string row = "\t" + export_date(it->date) + "\t" + it->check + "\t" + export_date(it->paid) + "\t" +
-                          it->account;
+        std::string row = "\t" + export_date(it->date) + "\t" + it->check + "\t" + export_date(it->paid) +
+                          "\t" + it->account;
         for (int c = 0; c < kCategories; ++c)
             row += "\t" + export_value(it->figures.hours[c]) + "\t" + export_value(it->figures.amount[c]);
         export_row(row);

@@ -12,9 +12,12 @@
 
 namespace qal::employees {
 
-inline constexpr core::ReportFamily kVacationReportFamily{
-    "Vacation Report",          "P/R Vacation Report",        "Time Off Report",
-    "html/PR_Vacation_Report.htm", "UpdateVacationReportLimits", "PrintVacationReport"};
+inline constexpr core::ReportFamily kVacationReportFamily{"Vacation Report",
+                                                          "P/R Vacation Report",
+                                                          "Time Off Report",
+                                                          "html/PR_Vacation_Report.htm",
+                                                          "UpdateVacationReportLimits",
+                                                          "PrintVacationReport"};
 
 // The PDF the report offers and e-mails, in the user's PDF folder.
 inline constexpr std::string_view kVacationReportPdf = "Time Off Report.pdf";

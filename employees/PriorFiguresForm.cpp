@@ -50,15 +50,16 @@ void PriorFiguresForm::add_row(const std::vector<std::string>& calculated, Rule 
         const std::string override_field = calculated[i] + "User";
         auto& c = window_.add(ControlKind::Entry, "?" + upper(prefix_ + override_field), "", parent);
         c.picture = entry_picture_;
-        Figure f{c.number(), prefix_ + calculated[i], prefix_ + override_field, rows_,
-                 !year && rule == Rule::Full, rule != Rule::Plain};
+        Figure f{c.number(), prefix_ + calculated[i],     prefix_ + override_field,
+                 rows_,      !year && rule == Rule::Full, rule != Rule::Plain};
         figures_.push_back(f);
         if (year) year_entry_of_row_.back() = c.number();
         if (rule != Rule::Plain) restore_list_.push_back({f.calculated, f.override_field, c.number()});
         names.push_back(c.name());
         names.push_back(f.override_field);
     }
-    for (std::size_t i = 0; i < names.size(); i += 2) fields.push_back({names[i].c_str(), names[i + 1].c_str()});
+    for (std::size_t i = 0; i < names.size(); i += 2)
+        fields.push_back({names[i].c_str(), names[i + 1].c_str()});
     bind_fields(fields);
 }
 
@@ -215,7 +216,8 @@ bool PriorFiguresForm::hidden_here(int entry) const {
 
 void PriorFiguresForm::restore_all() {
     if (restore_needs_rights && core::RefusePayrollReadOnly()) return;
-    if (message("Any figures displayed in GREEN have been edited by the user.|This process will restore the system "
+    if (message("Any figures displayed in GREEN have been edited by the user.|This process will restore the "
+                "system "
                 "calculated figures for all|figures currently displayed in GREEN.|Do you wish to proceed?",
                 "Confirm Restore of Calculated Figures", Icon::Question, "&Yes|&No", 2) != 1)
         return;

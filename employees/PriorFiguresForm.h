@@ -26,7 +26,8 @@ class PriorFiguresForm : public framework::UpdateForm {
     void MarkAllOverrides();
 
   protected:
-    PriorFiguresForm(std::string procedure, data::FileManager& file, std::string prefix, std::string label = {});
+    PriorFiguresForm(std::string procedure, data::FileManager& file, std::string prefix,
+                     std::string label = {});
 
     // A row of figures named by their calculated fields (the quarters, then the year to date; a
     // single name is a year-only row); each override is the name followed by "User". Entries are

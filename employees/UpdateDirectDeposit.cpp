@@ -6,8 +6,8 @@
 #include "core/AccessRights.h"
 #include "core/EmployeeSecrets.h"
 #include "core/ProcedureRegistration.h"
-#include "employees/EmployeeSubForm.h"
 #include "employees/EmployeeRows.h"
+#include "employees/EmployeeSubForm.h"
 #include "platform/data/globals.h"
 #include "platform/data/records/PRDDep.h"
 #include "platform/data/records/PREmp.h"
@@ -56,18 +56,25 @@ class UpdateDirectDeposit final : public WindowManager {
   public:
     UpdateDirectDeposit() : WindowManager("UpdateDirectDeposit", "P159$WINDOW") {
         window_.add_controls(kControls);
-        control("?DIRECTDEPOSITTF").bind(bind([this] { return Value(use_ ? 1 : 0); },
-                                              [this](const Value& v) { use_ = v.as_int() != 0; }));
-        control("?PRENOTIFICATIONTF").bind(bind([this] { return Value(prenote_ ? 1 : 0); },
-                                                [this](const Value& v) { prenote_ = v.as_int() != 0; }));
+        control("?DIRECTDEPOSITTF")
+            .bind(bind([this] { return Value(use_ ? 1 : 0); },
+                       [this](const Value& v) { use_ = v.as_int() != 0; }));
+        control("?PRENOTIFICATIONTF")
+            .bind(bind([this] { return Value(prenote_ ? 1 : 0); },
+                       [this](const Value& v) { prenote_ = v.as_int() != 0; }));
         control("?PRE:DIRECTDEPOSITFULLAMT")
             .bind(bind([] { return Value(static_cast<int>(PRE.DirectDepositFullAmt)); },
-                       [](const Value& v) { PRE.DirectDepositFullAmt = static_cast<std::uint8_t>(v.as_int() != 0); }));
-        control("?FULLAMOUNTACCOUNT")
-            .bind(bind([] { return Value(static_cast<long long>(account_number(PRE.DirectDepAccountNumber.str()))); },
                        [](const Value& v) {
-                           PRE.DirectDepAccountNumber = v.as_int() > 0 ? std::to_string(v.as_int()) : std::string();
+                           PRE.DirectDepositFullAmt = static_cast<std::uint8_t>(v.as_int() != 0);
                        }));
+        control("?FULLAMOUNTACCOUNT")
+            .bind(bind(
+                [] {
+                    return Value(static_cast<long long>(account_number(PRE.DirectDepAccountNumber.str())));
+                },
+                [](const Value& v) {
+                    PRE.DirectDepAccountNumber = v.as_int() > 0 ? std::to_string(v.as_int()) : std::string();
+                }));
         auto& password = control("?PRE:VOUCHERPASSWORD");
         password.password = true;  // masked, and never offered to the type-ahead history
         password.bind(bind(password_));
@@ -120,8 +127,8 @@ class UpdateDirectDeposit final : public WindowManager {
             control("?GROUP1").disabled = !use_;
         } else if (f == window_.number("?CLOSE") && PRE.DirectDepositFullAmt != 0 &&
                    PRE.DirectDepAccountNumber.clip().empty()) {
-            message("Select an account for the direct deposit |of the full payment amount.", "Please Supply Account",
-                    Icon::Information);
+            message("Select an account for the direct deposit |of the full payment amount.",
+                    "Please Supply Account", Icon::Information);
             select("?FULLAMOUNTACCOUNT");
             return Notify;
         }
@@ -130,8 +137,8 @@ class UpdateDirectDeposit final : public WindowManager {
 
     int take_close_event() override {
         if (PRE.DirectDepositFullAmt != 0 && control("?FULLAMOUNTACCOUNT").choice == 0) {
-            message("Select an account for the direct deposit of the full payment amount.", "Please Supply Account",
-                    Icon::Information);
+            message("Select an account for the direct deposit of the full payment amount.",
+                    "Please Supply Account", Icon::Information);
             response = NoResponse;
             select("?FULLAMOUNTACCOUNT");
             return Notify;
@@ -159,7 +166,8 @@ class UpdateDirectDeposit final : public WindowManager {
             rows.Range({Value(static_cast<long long>(PRE.EmployeeID))});
             if (rows.Open() == data::Level::Benign) {
                 while (rows.Next() == data::Level::Benign) {
-                    drop.items.push_back({PRDD.BankName.clip(), Value(static_cast<long long>(PRDD.RECORDID))});
+                    drop.items.push_back(
+                        {PRDD.BankName.clip(), Value(static_cast<long long>(PRDD.RECORDID))});
                     if (chosen != 0 && PRDD.RECORDID == chosen) chosen_found = true;
                 }
                 rows.Close();

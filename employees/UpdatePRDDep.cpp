@@ -136,9 +136,10 @@ class UpdatePRDDep final : public EmployeeSubForm {
             }
         }
         if (!RoutingIsNumeric(PRDD.Routing.str())) {
-            message("The value entered into the Routing Number field contains|at least one character that is "
-                    "not valid. This character|may or may not be visible. Please re-enter the Routing|Number.",
-                    "Invalid Character", Icon::Information);
+            message(
+                "The value entered into the Routing Number field contains|at least one character that is "
+                "not valid. This character|may or may not be visible. Please re-enter the Routing|Number.",
+                "Invalid Character", Icon::Information);
             select("?PRDD:ROUTING");
             return false;
         }

@@ -77,51 +77,88 @@ constexpr std::pair<int, const char*> kDispatch[] = {
 
 // Insert and Alt+I press the Add button of the tab shown (none on General, Rates and Federal).
 constexpr const char* kInsertButtons[] = {
-    "?INSERTPREMPTRM", "?INSERTDEDUCTION", "?INSERT:PREMPS", "?INSERT:DOCUMENTS",
-    "?INSERTDEPENDENT", "?INSERTHISTORY",  "?INSERTIMAGE",
+    "?INSERTPREMPTRM",  "?INSERTDEDUCTION", "?INSERT:PREMPS", "?INSERT:DOCUMENTS",
+    "?INSERTDEPENDENT", "?INSERTHISTORY",   "?INSERTIMAGE",
 };
-
 
 // Entries whose case rule is remembered through GETCASE: control, the field it is kept under.
 constexpr std::pair<const char*, const char*> kCaseFields[] = {
-    {"?PRE:EXTERNALID", "PRE:ExternalID"}, {"?PRE:FIRSTNAME", "PRE:FirstName"},
-    {"?PRE:MIDDLE", "PRE:Middle"},         {"?PRE:LASTNAME", "PRE:LastName"},
-    {"?PRE:PREFERREDNAME", "PreferredName"}, {"?PRE:ADDRESS1", "PRE:Address1"},
-    {"?PRE:ADDRESS2", "PRE:Address2"},     {"?PRE:CITY", "PRE:City"},
+    {"?PRE:EXTERNALID", "PRE:ExternalID"},
+    {"?PRE:FIRSTNAME", "PRE:FirstName"},
+    {"?PRE:MIDDLE", "PRE:Middle"},
+    {"?PRE:LASTNAME", "PRE:LastName"},
+    {"?PRE:PREFERREDNAME", "PreferredName"},
+    {"?PRE:ADDRESS1", "PRE:Address1"},
+    {"?PRE:ADDRESS2", "PRE:Address2"},
+    {"?PRE:CITY", "PRE:City"},
     {"?PRE:CLASSIFICATION", "PRE:Classification"},
 };
 
 // Controls a Canadian company does not use.
 constexpr const char* kNotInCanada[] = {
-    "?PRE:ETHNICCODE:PROMPT",       "?LOC:ETHNICCODE",
-    "?PRE:WCOMPSTATE:PROMPT",       "?PRE:WCOMPSTATE",       "?CALLLOOKUP:2",
-    "?PRE:LBSTATE:PROMPT",          "?PRE:LBSTATE",          "?CALLLOOKUP:10",
-    "?PRE:UNEMPSTATE:PROMPT",       "?PRE:UNEMPSTATE",       "?CALLLOOKUP:3",
-    "?PRE:DEFAULTLOCALITY1:PROMPT", "?PRE:DEFAULTLOCALITY1", "?CALLLOOKUP:5",
-    "?PRE:DEFAULTLOCALITY2:PROMPT", "?PRE:DEFAULTLOCALITY2", "?CALLLOOKUP:6",
-    "?PRE:NOLOCALOVERRIDE",         "?PRE:NOLOCALOVERRIDE:PROMPT2",
-    "?W4BUTTON",                    "?PRE:STATEEXEMPT:PROMPT", "?PRE:STATEEXEMPT",
-    "?LOC:FICA",                    "?PRE:WCEXEMPT",
-    "?PRE:WCOMP:PROMPT",            "?PRE:WCOMP",            "?CALLLOOKUP:DEFAULTWC",
-    "?PRE:LIABILITY:PROMPT",        "?PRE:LIABILITY",        "?CALLLOOKUP:DEFAULTLB",
+    "?PRE:ETHNICCODE:PROMPT",
+    "?LOC:ETHNICCODE",
+    "?PRE:WCOMPSTATE:PROMPT",
+    "?PRE:WCOMPSTATE",
+    "?CALLLOOKUP:2",
+    "?PRE:LBSTATE:PROMPT",
+    "?PRE:LBSTATE",
+    "?CALLLOOKUP:10",
+    "?PRE:UNEMPSTATE:PROMPT",
+    "?PRE:UNEMPSTATE",
+    "?CALLLOOKUP:3",
+    "?PRE:DEFAULTLOCALITY1:PROMPT",
+    "?PRE:DEFAULTLOCALITY1",
+    "?CALLLOOKUP:5",
+    "?PRE:DEFAULTLOCALITY2:PROMPT",
+    "?PRE:DEFAULTLOCALITY2",
+    "?CALLLOOKUP:6",
+    "?PRE:NOLOCALOVERRIDE",
+    "?PRE:NOLOCALOVERRIDE:PROMPT2",
+    "?W4BUTTON",
+    "?PRE:STATEEXEMPT:PROMPT",
+    "?PRE:STATEEXEMPT",
+    "?LOC:FICA",
+    "?PRE:WCEXEMPT",
+    "?PRE:WCOMP:PROMPT",
+    "?PRE:WCOMP",
+    "?CALLLOOKUP:DEFAULTWC",
+    "?PRE:LIABILITY:PROMPT",
+    "?PRE:LIABILITY",
+    "?CALLLOOKUP:DEFAULTLB",
     "?TAB:7",
 };
 
 // Shown only with the pay-data right, or only for one pay type: hidden as laid out.
 constexpr const char* kHourlyRates[] = {
-    "?PRE:REGULARRATE:PROMPT", "?PRE:REGULARRATE", "?PRE:OVERTIMERATE:PROMPT",
+    "?PRE:REGULARRATE:PROMPT", "?PRE:REGULARRATE",        "?PRE:OVERTIMERATE:PROMPT",
     "?PRE:OVERTIMERATE",       "?PRE:PREMIUMRATE:PROMPT", "?PRE:PREMIUMRATE",
 };
 constexpr const char* kSalary[] = {
-    "?PRE:YEARLYSALARY:PROMPT", "?PRE:YEARLYSALARY", "?PRE:HOURSPERPAYPERIOD:PROMPT",
+    "?PRE:YEARLYSALARY:PROMPT",
+    "?PRE:YEARLYSALARY",
+    "?PRE:HOURSPERPAYPERIOD:PROMPT",
     "?PRE:HOURSPERPAYPERIOD",
 };
 constexpr const char* kHiddenAsLaidOut[] = {
-    "?PRE:SSN", "?LOC:SSN", "?PRE:LASTRAISEANNUALAMOUNT:PROMPT", "?PRE:LASTRAISEANNUALAMOUNT",
-    "?TABTITLEPANEL", "?BACK", "?NEXT", "?REQUIREDFIELDLEGEND", "?REQUIREDFIELD1", "?REQUIREDFIELD2",
-    "?CANADAGROUP", "?PHYSICALADDRESSGROUP", "?LOC:RECORDCOUNTDISPLAYCOMMISSION",
-    "?LOC:RECORDCOUNTDISPLAYNOTES", "?LOC:RECORDCOUNTDISPLAYHISTORY", "?LOC:RECORDCOUNTDISPLAYPAYMENTS",
-    "?ATTACHMENTCLICKREGION", "?IMAGE",
+    "?PRE:SSN",
+    "?LOC:SSN",
+    "?PRE:LASTRAISEANNUALAMOUNT:PROMPT",
+    "?PRE:LASTRAISEANNUALAMOUNT",
+    "?TABTITLEPANEL",
+    "?BACK",
+    "?NEXT",
+    "?REQUIREDFIELDLEGEND",
+    "?REQUIREDFIELD1",
+    "?REQUIREDFIELD2",
+    "?CANADAGROUP",
+    "?PHYSICALADDRESSGROUP",
+    "?LOC:RECORDCOUNTDISPLAYCOMMISSION",
+    "?LOC:RECORDCOUNTDISPLAYNOTES",
+    "?LOC:RECORDCOUNTDISPLAYHISTORY",
+    "?LOC:RECORDCOUNTDISPLAYPAYMENTS",
+    "?ATTACHMENTCLICKREGION",
+    "?IMAGE",
 };
 
 constexpr int kVisibleOnDesktop = 1450;  // posted to itself when the window opens
@@ -188,7 +225,8 @@ UpdatePREmp::UpdatePREmp() : UpdateForm("UpdatePREmp", Access_PREmp(), "P610$QUI
         press_on_key(key::AltI, add);
     }
     for (const auto& [c, field] : kCaseFields) add_case_memory(c, field);
-    for (int n = 1; n <= 15; ++n) add_case_memory("?PRE:UD" + std::to_string(n), "PRE:UD" + std::to_string(n));
+    for (int n = 1; n <= 15; ++n)
+        add_case_memory("?PRE:UD" + std::to_string(n), "PRE:UD" + std::to_string(n));
     for (const char* hidden : kHiddenAsLaidOut) control(hidden).hidden = true;
     for (const char* hidden : kHourlyRates) control(hidden).hidden = true;
     for (const char* hidden : kSalary) control(hidden).hidden = true;
@@ -281,31 +319,46 @@ using framework::ResizeStrategy;
 
 // Controls that keep their size and follow an edge; the rest scale with the window.
 constexpr std::pair<const char*, ResizeStrategy> kResizing[] = {
-    {"?GROUP4", {Follow::Stay, Follow::Stay}}, {"?PHOTOGROUP", {Follow::Stay, Follow::Stay}},
-    {"?GROUP5", {Follow::Stay, Follow::Stay}}, {"?GROUP2", {Follow::Stay, Follow::Stay}},
-    {"?GROUP3", {Follow::Stay, Follow::Stay}}, {"?UDGROUP", {Follow::Stay, Follow::Stay}},
-    {"?FEDGROUP", {Follow::Stay, Follow::Stay}}, {"?MAPADDRESS", {Follow::Stay, Follow::Stay}},
-    {"?TABTITLEPANEL", {Follow::Stay, Follow::Stay}}, {"?HISTORYGROUP", {Follow::Stay, Follow::Stay}},
-    {"?SENDEMAIL", {Follow::Stay, Follow::Stay}}, {"?PRINTENVELOPE", {Follow::Stay, Follow::Stay}},
-    {"?MANAGERGROUP", {Follow::Stay, Follow::Stay}}, {"?PRE:SSONCHECK", {Follow::Stay, Follow::Stay}},
+    {"?GROUP4", {Follow::Stay, Follow::Stay}},
+    {"?PHOTOGROUP", {Follow::Stay, Follow::Stay}},
+    {"?GROUP5", {Follow::Stay, Follow::Stay}},
+    {"?GROUP2", {Follow::Stay, Follow::Stay}},
+    {"?GROUP3", {Follow::Stay, Follow::Stay}},
+    {"?UDGROUP", {Follow::Stay, Follow::Stay}},
+    {"?FEDGROUP", {Follow::Stay, Follow::Stay}},
+    {"?MAPADDRESS", {Follow::Stay, Follow::Stay}},
+    {"?TABTITLEPANEL", {Follow::Stay, Follow::Stay}},
+    {"?HISTORYGROUP", {Follow::Stay, Follow::Stay}},
+    {"?SENDEMAIL", {Follow::Stay, Follow::Stay}},
+    {"?PRINTENVELOPE", {Follow::Stay, Follow::Stay}},
+    {"?MANAGERGROUP", {Follow::Stay, Follow::Stay}},
+    {"?PRE:SSONCHECK", {Follow::Stay, Follow::Stay}},
     {"?PRE:PAYCHECKMESSAGE", {Follow::Stay, Follow::Stay}},
     {"?PRE:PAYCHECKMESSAGE:PROMPT", {Follow::Stay, Follow::Stay}},
-    {"?STATEGROUP", {Follow::Stay, Follow::Stay}}, {"?LASTRAISEGROUP", {Follow::Stay, Follow::Stay}},
-    {"?VOIDIMAGE", {Follow::Stay, Follow::Far}}, {"?VOIDPROMPT", {Follow::Stay, Follow::Far}},
-    {"?MOVEUP", {Follow::Stay, Follow::Far}}, {"?MOVEBOTTOM", {Follow::Stay, Follow::Far}},
-    {"?MOVETOP", {Follow::Stay, Follow::Far}}, {"?MOVEDOWN", {Follow::Stay, Follow::Far}},
-    {"?FRINGEPROMPT", {Follow::Stay, Follow::Far}}, {"?FRINGELIST", {Follow::Stay, Follow::Far}},
-    {"?DELETEIMAGE", {Follow::Stay, Follow::Far}}, {"?INSERTIMAGE", {Follow::Stay, Follow::Far}},
-    {"?IMAGELIST", {Follow::Stay, Follow::Far}}, {"?DEPENDENTGROUP", {Follow::Stay, Follow::Far}},
+    {"?STATEGROUP", {Follow::Stay, Follow::Stay}},
+    {"?LASTRAISEGROUP", {Follow::Stay, Follow::Stay}},
+    {"?VOIDIMAGE", {Follow::Stay, Follow::Far}},
+    {"?VOIDPROMPT", {Follow::Stay, Follow::Far}},
+    {"?MOVEUP", {Follow::Stay, Follow::Far}},
+    {"?MOVEBOTTOM", {Follow::Stay, Follow::Far}},
+    {"?MOVETOP", {Follow::Stay, Follow::Far}},
+    {"?MOVEDOWN", {Follow::Stay, Follow::Far}},
+    {"?FRINGEPROMPT", {Follow::Stay, Follow::Far}},
+    {"?FRINGELIST", {Follow::Stay, Follow::Far}},
+    {"?DELETEIMAGE", {Follow::Stay, Follow::Far}},
+    {"?INSERTIMAGE", {Follow::Stay, Follow::Far}},
+    {"?IMAGELIST", {Follow::Stay, Follow::Far}},
+    {"?DEPENDENTGROUP", {Follow::Stay, Follow::Far}},
     {"?OPENIMAGE", {Follow::Stay, Follow::Far}},
-    {"?PAYHISTORYGROUP", {Follow::Stay, Follow::Grow}}, {"?NOTEGROUP", {Follow::Stay, Follow::Grow}},
+    {"?PAYHISTORYGROUP", {Follow::Stay, Follow::Grow}},
+    {"?NOTEGROUP", {Follow::Stay, Follow::Grow}},
     {"?COMMISSIONGROUP", {Follow::Stay, Follow::Grow}},
 };
 
 // Placed by the form itself (the pictures and what goes with them) or fixed in the header.
-constexpr const char* kNotResized[] = {"?STRING12", "?PRE:FULLNAME", "?PRE:STATUS",   "?PRE:EXECUTIVE",
-                                       "?IMAGE1",   "?IMAGE",        "?EXPGROUP",     "?LIST:DOCUMENTS",
-                                       "?ATTACHMENTCLICKREGION"};
+constexpr const char* kNotResized[] = {"?STRING12",      "?PRE:FULLNAME",   "?PRE:STATUS",
+                                       "?PRE:EXECUTIVE", "?IMAGE1",         "?IMAGE",
+                                       "?EXPGROUP",      "?LIST:DOCUMENTS", "?ATTACHMENTCLICKREGION"};
 
 }  // namespace
 
@@ -327,12 +380,15 @@ void UpdatePREmp::start_up() {
     GLO.IMAGEHEIGHT = static_cast<std::uint16_t>(control("?IMAGE").at.h);
     PhotoFrame = control("?IMAGE1").at;
     for (int n = 1; n <= WizardLastTab; ++n)
-        TabTitles[static_cast<std::size_t>(n - 1)] = without_first_ampersand(control("?TAB:" + std::to_string(n)).text);
+        TabTitles[static_cast<std::size_t>(n - 1)] =
+            without_first_ampersand(control("?TAB:" + std::to_string(n)).text);
     WizardMode = to_int(get_ini(kTarnockSection, kWizardKey, "0", wizard_ini_file())) != 0 ? 1 : 0;
 
     show_address_and_captions();
-    if (start_up_writes()) ensure_user_captions();
-    else read_user_captions();
+    if (start_up_writes())
+        ensure_user_captions();
+    else
+        read_user_captions();
 
     ClassificationAccepted = 0;
     if (Request() == ChangeRecord) OldFullName = PRE.FullName.clip();
@@ -561,7 +617,8 @@ void UpdatePREmp::show_tab_weights() {
     const Value id(static_cast<long long>(PRE.EmployeeID));
     const auto weigh = [this](const char* tab, bool bold) { control(tab).font.weight = bold ? 700 : 400; };
     weigh("?TAB:7", has_rows(Access_EXPIRE(), EXP_KEYEMPLOYEEID, {id}));
-    weigh("?TAB:8", has_rows(Access_Notes(), NOTE_KEYENTITYID, {Value("PREmp"), Value(std::to_string(PRE.EmployeeID))}) ||
+    weigh("?TAB:8", has_rows(Access_Notes(), NOTE_KEYENTITYID,
+                             {Value("PREmp"), Value(std::to_string(PRE.EmployeeID))}) ||
                         has_rows(Access_PREmpDep(), PREP_KEYEMPLOYEEID, {id}));
     weigh("?TAB:9", has_rows(Access_PREmpHst(), PREH_KEYEMPLOYEEID, {id}));
     weigh("?TAB:10", has_rows(Access_Images(), IMG_KEYTYPENUMERICID, {Value("PREmp"), id}));

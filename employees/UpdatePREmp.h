@@ -101,30 +101,30 @@ class UpdatePREmp final : public framework::UpdateForm {
     bool viewing() const { return original_request == framework::ViewRecord; }
 
     // Form variables (one run of the form).
-    int CurrentYear = 0;   // year of the end of the current fiscal period
-    int CurrentMonth = 0;  // its month
-    std::uint8_t WizardMode = 0;  // ?ENTRYWIZARD
-    std::string MaritalText;      // ?MARITALSTATUS: "Single" or "Married"
-    std::uint8_t FicaBox = 0;     // ?LOC:FICA
-    std::uint8_t FicaExtra = 0;   // no control: a stored FICA of 2
-    std::string MaskedSSN;        // ?LOC:SSN
-    std::string EthnicText;       // ?LOC:ETHNICCODE
-    std::string EEOText;          // ?LOC:EEOCATEGORY
-    std::string LoadedEEOText;    // the EEO text as the employee was loaded
-    std::string OldFullName;      // PRE:FullName as a change began
+    int CurrentYear = 0;                    // year of the end of the current fiscal period
+    int CurrentMonth = 0;                   // its month
+    std::uint8_t WizardMode = 0;            // ?ENTRYWIZARD
+    std::string MaritalText;                // ?MARITALSTATUS: "Single" or "Married"
+    std::uint8_t FicaBox = 0;               // ?LOC:FICA
+    std::uint8_t FicaExtra = 0;             // no control: a stored FICA of 2
+    std::string MaskedSSN;                  // ?LOC:SSN
+    std::string EthnicText;                 // ?LOC:ETHNICCODE
+    std::string EEOText;                    // ?LOC:EEOCATEGORY
+    std::string LoadedEEOText;              // the EEO text as the employee was loaded
+    std::string OldFullName;                // PRE:FullName as a change began
     std::array<std::string, 15> TabTitles;  // tab captions without "&" (11 to 15 blank)
-    std::string TabTitle;                    // ?TABTITLE: the wizard's title line
+    std::string TabTitle;                   // ?TABTITLE: the wizard's title line
     int WizardTab = 1;
     int WizardLastTab = 10;
-    std::string PhotoFile;        // ?PHOTOFILE
-    std::uint8_t NoPhoto = 0;     // no stored photograph
-    std::string AgeString;        // ?LOC:AGESTRING
+    std::string PhotoFile;     // ?PHOTOFILE
+    std::uint8_t NoPhoto = 0;  // no stored photograph
+    std::string AgeString;     // ?LOC:AGESTRING
     // Descriptions of the Rates tab's default codes.
     std::string GLAccountDesc, WCDescription, LBDescription, CertDescription, FringeDescription,
         ShiftDescription, JobName, CostCodeDescription, PayPackageDescription;
-    framework::Rect PhotoFrame;   // designed place of ?IMAGE1
-    EmployeeSnapshot Snapshot;    // the employee as a change began (change requests only)
-    std::string ActionText;       // "Adding an Employee", ...
+    framework::Rect PhotoFrame;  // designed place of ?IMAGE1
+    EmployeeSnapshot Snapshot;   // the employee as a change began (change requests only)
+    std::string ActionText;      // "Adding an Employee", ...
     std::uint8_t ClassificationAccepted = 0;
 
     // FICA as the save writes it: 0 with the box clear, else 2 with the extra flag, else 1.
@@ -212,7 +212,8 @@ class UpdatePREmp final : public framework::UpdateForm {
     bool write_employee() { return UpdateForm::save(); }
     // empact:
     std::string PreviousPhotoFile;  // ?PHOTOFILE as it was before the file dialog
-    std::uint8_t PhotoChanged = 0;  // ?PHOTOFILE accepted: the save writes, replaces or deletes the photograph row
+    std::uint8_t PhotoChanged =
+        0;  // ?PHOTOFILE accepted: the save writes, replaces or deletes the photograph row
 };
 
 }  // namespace qal::employees

@@ -90,13 +90,13 @@ std::uint8_t* refusal_of(UpdatePREmp& f, std::string_view entry) {
 }
 
 // Controls of the wages that follow the pay type.
-constexpr const char* kHourlyControls[] = {
-    "?PRE:REGULARRATE:PROMPT",           "?PRE:REGULARRATE",          "?PRE:OVERTIMERATE:PROMPT",
-    "?PRE:OVERTIMERATE",                 "?PRE:PREMIUMRATE:PROMPT",   "?PRE:PREMIUMRATE",
-    "?PRE:LASTRAISEHOURLYAMOUNT:PROMPT", "?PRE:LASTRAISEHOURLYAMOUNT"};
-constexpr const char* kSalaryControls[] = {
-    "?PRE:YEARLYSALARY:PROMPT",          "?PRE:YEARLYSALARY",         "?PRE:HOURSPERPAYPERIOD:PROMPT",
-    "?PRE:HOURSPERPAYPERIOD",            "?PRE:LASTRAISEANNUALAMOUNT:PROMPT", "?PRE:LASTRAISEANNUALAMOUNT"};
+constexpr const char* kHourlyControls[] = {"?PRE:REGULARRATE:PROMPT",           "?PRE:REGULARRATE",
+                                           "?PRE:OVERTIMERATE:PROMPT",          "?PRE:OVERTIMERATE",
+                                           "?PRE:PREMIUMRATE:PROMPT",           "?PRE:PREMIUMRATE",
+                                           "?PRE:LASTRAISEHOURLYAMOUNT:PROMPT", "?PRE:LASTRAISEHOURLYAMOUNT"};
+constexpr const char* kSalaryControls[] = {"?PRE:YEARLYSALARY:PROMPT",          "?PRE:YEARLYSALARY",
+                                           "?PRE:HOURSPERPAYPERIOD:PROMPT",     "?PRE:HOURSPERPAYPERIOD",
+                                           "?PRE:LASTRAISEANNUALAMOUNT:PROMPT", "?PRE:LASTRAISEANNUALAMOUNT"};
 
 // Sub-forms of buttons: the buffer goes to them and comes back shown.
 constexpr std::pair<const char*, const char*> kSubForms[] = {
@@ -166,7 +166,8 @@ int EmployeeActionsPart::init() {
         form.add_lookup({.entry = c.entry,
                          .find =
                              [this, e](const Value& v) {
-                                 if (e->rule == CodeRule::CostCode) cost_suffix_.clear();  // typed: no kept suffix
+                                 if (e->rule == CodeRule::CostCode)
+                                     cost_suffix_.clear();  // typed: no kept suffix
                                  return CodeExists(*e, v);
                              },
                          .picked = [e] { return PickedCode(*e); },
@@ -174,7 +175,8 @@ int EmployeeActionsPart::init() {
                          .button = has(c.button) ? c.button : "",
                          .position =
                              [this, e](const Value& v) {
-                                 if (e->rule == CodeRule::CostCode) cost_suffix_ = CostCodeSuffix(v.as_text());
+                                 if (e->rule == CodeRule::CostCode)
+                                     cost_suffix_ = CostCodeSuffix(v.as_text());
                                  PositionCode(*e, v);
                              },
                          .after = [this, e] { code_looked_up(*e); }});
@@ -370,7 +372,8 @@ bool EmployeeActionsPart::CheckEmployeeRows(int control) {
     if (state) {
         const bool unemployment = std::string_view(c->entry) == "?PRE:UNEMPSTATE";
         message(std::string(unemployment ? "The State Entered (" : "The state entered (") + code +
-                    ") has not been set up for this employee.  To use this state, you must first add the state to "
+                    ") has not been set up for this employee.  To use this state, you must first add the "
+                    "state to "
                     "the State Tab for this employee.",
                 "Invalid State ID", Icon::Exclamation);
     } else {
@@ -408,8 +411,10 @@ void EmployeeActionsPart::code_looked_up(const CodeEntry& c) {
         case CodeRule::TaxState:
             if (final_pass() || blank) break;
             {
-                const char marital = form.MaritalText.empty() ? (PRE.MaritalStatus ? 'M' : 'S') : form.MaritalText[0];
-                if (PRE.EmployeeID != 0 && AddEmployeeState(PRE.EmployeeID, PRE.TaxState.str(), marital)) reset();
+                const char marital =
+                    form.MaritalText.empty() ? (PRE.MaritalStatus ? 'M' : 'S') : form.MaritalText[0];
+                if (PRE.EmployeeID != 0 && AddEmployeeState(PRE.EmployeeID, PRE.TaxState.str(), marital))
+                    reset();
                 if (form.Request() == InsertRecord) {
                     PRE.WCompState = PRE.TaxState.str();
                     PRE.UnempState = PRE.TaxState.str();
@@ -484,8 +489,9 @@ int EmployeeActionsPart::send_email() {
     const bool first = usable(PRE.Email), second = usable(PRE.Email2);
     std::string address;
     if (first && second) {
-        const unsigned which = message("1.   " + PRE.Email.clip() + "|2.   " + PRE.Email2.clip(),
-                                       "Send email to which address?", Icon::Question, "Email &1|Email &2|&Cancel");
+        const unsigned which =
+            message("1.   " + PRE.Email.clip() + "|2.   " + PRE.Email2.clip(), "Send email to which address?",
+                    Icon::Question, "Email &1|Email &2|&Cancel");
         if (which != 1 && which != 2) return Notify;
         address = which == 1 ? PRE.Email.clip() : PRE.Email2.clip();
     } else if (first || second) {
@@ -587,9 +593,10 @@ int EmployeeActionsPart::pay_periods() {
         if (periods == Decimal(standard)) return Benign;
     if (periods > Decimal(2)) {
         beep();
-        message("You have entered a non-standard |number of pay periods per year.|This will disable the Standard "
-                "|Deduction Frequency feature.",
-                "Non-Standard Pay Periods...", Icon::Exclamation);
+        message(
+            "You have entered a non-standard |number of pay periods per year.|This will disable the Standard "
+            "|Deduction Frequency feature.",
+            "Non-Standard Pay Periods...", Icon::Exclamation);
     }
     return Benign;
 }

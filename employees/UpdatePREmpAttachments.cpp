@@ -59,7 +59,8 @@ std::vector<std::string> DroppedFiles(std::string_view drop) {
     std::size_t from = 0;
     while (from <= drop.size()) {
         const auto comma = drop.find(',', from);
-        const auto piece = drop.substr(from, comma == std::string_view::npos ? std::string_view::npos : comma - from);
+        const auto piece =
+            drop.substr(from, comma == std::string_view::npos ? std::string_view::npos : comma - from);
         if (!clip(std::string(piece)).empty()) files.emplace_back(clip(std::string(piece)));
         if (comma == std::string_view::npos) break;
         from = comma + 1;
@@ -175,7 +176,8 @@ std::vector<std::uint32_t> StoredAttachments(std::uint32_t employee) {
 namespace {
 
 constexpr const char* kFilter =
-    "All Files|*.*|Images|*.tif;*.bmp;*.jpg;*.gif|PDF Files|*.pdf|Document Files|*.doc|Spreadsheets|*.xl*|Web "
+    "All Files|*.*|Images|*.tif;*.bmp;*.jpg;*.gif|PDF Files|*.pdf|Document "
+    "Files|*.doc|Spreadsheets|*.xl*|Web "
     "Pages|*.htm*;*.php";
 
 // The attachment the list left in the Images buffer, when it is one of this employee's.
@@ -212,8 +214,8 @@ int InsertAttachments(UpdatePREmp& form, EmployeeAttachments& pending) {
 int DeleteAttachment(UpdatePREmp& form, EmployeeAttachments& pending) {
     if (core::RefusePayrollReadOnly()) return framework::Notify;
     if (!highlighted_attachment() || pending.removed(IMG.RECORDID)) return framework::Benign;
-    if (message("Are you sure you want to delete the highlighted attachment?", "Confirm Delete", Icon::Question,
-                "&Yes|&No") != 1)
+    if (message("Are you sure you want to delete the highlighted attachment?", "Confirm Delete",
+                Icon::Question, "&Yes|&No") != 1)
         return framework::Benign;
     pending.remove_stored(IMG.RECORDID);
     show_selection(form);

@@ -304,7 +304,8 @@ constexpr ControlSpec kDocuments[] = {
     {K::Button, "?INSERT:DOCUMENTS", "&Add", "?DOCUMENTSGROUP"},
     {K::Button, "?CHANGE:DOCUMENTS", "&Change", "?DOCUMENTSGROUP"},
     {K::Button, "?DELETE:DOCUMENTS", "&Delete", "?DOCUMENTSGROUP"},
-    {K::Check, "?PRE:EXPIRATIONWARNINGS", "Warn of expired documents during timesheet entry", "?DOCUMENTSGROUP"},
+    {K::Check, "?PRE:EXPIRATIONWARNINGS", "Warn of expired documents during timesheet entry",
+     "?DOCUMENTSGROUP"},
     {K::Group, "?COMMISSIONSGROUP", "Commissions", "?TAB:7"},
     {K::String, "?LOC:RECORDCOUNTDISPLAYCOMMISSION", "", "?COMMISSIONSGROUP"},
     {K::List, "?LIST:COMMISSIONS", "", "?COMMISSIONSGROUP"},
@@ -584,8 +585,10 @@ void UpdatePREmp::add_controls() {
     set_items(control("?MARITALSTATUS"), kMarital);
     set_items(control("?PRE:SEX"), kSex);
     set_items(control("?PRE:PAYTYPE"), kPayTypes);
-    for (const auto& ch : EthnicChoices()) control("?LOC:ETHNICCODE").items.push_back({ch.shown, Value(ch.shown)});
-    for (const auto& ch : EEOChoices()) control("?LOC:EEOCATEGORY").items.push_back({ch.shown, Value(ch.shown)});
+    for (const auto& ch : EthnicChoices())
+        control("?LOC:ETHNICCODE").items.push_back({ch.shown, Value(ch.shown)});
+    for (const auto& ch : EEOChoices())
+        control("?LOC:EEOCATEGORY").items.push_back({ch.shown, Value(ch.shown)});
     control("?PRE:PAYPERIODS").low = Value(0);
     control("?PRE:PAYPERIODS").high = Value(999);
     control("?PRE:STATEEXEMPT").low = Value(0);
@@ -593,10 +596,10 @@ void UpdatePREmp::add_controls() {
     control("?PRE:HOURSPERPAYPERIOD").low = Value(0);
     control("?PRE:HOURSPERPAYPERIOD").high = Value(999);
     // never offered again as typed history
-    for (const char* personal : {"?PRE:SSN", "?LOC:SSN", "?PRE:DRIVERLICENSE", "?PRE:EMAIL", "?PRE:EMAIL2",
-                                 "?PRE:BIRTHDATE", "?PRE:PHONE", "?PRE:PHONE2", "?PRE:ADDRESS1", "?PRE:ADDRESS2",
-                                 "?PRE:PHYSICALADDRESS", "?PRE:PHYSICALADDRESS2", "?PRE:EMERGENCYCONTPHONE",
-                                 "?PRE:EMERGENCYCONTMOBILE"})
+    for (const char* personal :
+         {"?PRE:SSN", "?LOC:SSN", "?PRE:DRIVERLICENSE", "?PRE:EMAIL", "?PRE:EMAIL2", "?PRE:BIRTHDATE",
+          "?PRE:PHONE", "?PRE:PHONE2", "?PRE:ADDRESS1", "?PRE:ADDRESS2", "?PRE:PHYSICALADDRESS",
+          "?PRE:PHYSICALADDRESS2", "?PRE:EMERGENCYCONTPHONE", "?PRE:EMERGENCYCONTMOBILE"})
         control(personal).personal = true;
 
     // Form variables.
@@ -610,12 +613,17 @@ void UpdatePREmp::add_controls() {
     control("?LOC:FICA").bind(bind(FicaBox));
     control("?PHOTOFILE").bind(bind(PhotoFile));
     control("?ENTRYWIZARD").bind(bind(WizardMode));
-    for (const char* year : {"?CURRENTYEAR", "?CURRENTYEAR:2", "?CURRENTYEAR:3"}) control(year).bind(bind(CurrentYear));
+    for (const char* year : {"?CURRENTYEAR", "?CURRENTYEAR:2", "?CURRENTYEAR:3"})
+        control(year).bind(bind(CurrentYear));
     const std::pair<const char*, std::string*> descriptions[] = {
-        {"?GLACCOUNTDESC", &GLAccountDesc},       {"?WCDESCRIPTION", &WCDescription},
-        {"?LBDESCRIPTION", &LBDescription},       {"?CERTDESCRIPTION", &CertDescription},
-        {"?FRINGEDESCRIPTION", &FringeDescription}, {"?SHIFTDESCRIPTION", &ShiftDescription},
-        {"?JOBNAME", &JobName},                   {"?COSTCODEDESCRIPTION", &CostCodeDescription},
+        {"?GLACCOUNTDESC", &GLAccountDesc},
+        {"?WCDESCRIPTION", &WCDescription},
+        {"?LBDESCRIPTION", &LBDescription},
+        {"?CERTDESCRIPTION", &CertDescription},
+        {"?FRINGEDESCRIPTION", &FringeDescription},
+        {"?SHIFTDESCRIPTION", &ShiftDescription},
+        {"?JOBNAME", &JobName},
+        {"?COSTCODEDESCRIPTION", &CostCodeDescription},
         {"?PAYPACKAGEDESCRIPTION", &PayPackageDescription},
     };
     for (const auto& [c, text] : descriptions) control(c).bind(bind(*text));

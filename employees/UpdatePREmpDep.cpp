@@ -77,14 +77,16 @@ class UpdatePREmpDep final : public EmployeeRowForm {
         // kept out of type-ahead: a social security number is nobody else's to be offered
         control("?PREP:SSN").personal = true;
         // the entry shows and takes the digits; the number is kept with its dashes
-        control("?PREP:SSN").bind(bind([] { return Value(digits(PREP.SSN.clip())); },
-                                       [](const Value& v) {
-                                           const std::string d = digits(v.as_text());
-                                           PREP.SSN = d.empty() || d == "0" ? std::string()
-                                                                            : format(v.as_decimal(), kSsnPicture);
-                                       }));
+        control("?PREP:SSN")
+            .bind(bind([] { return Value(digits(PREP.SSN.clip())); },
+                       [](const Value& v) {
+                           const std::string d = digits(v.as_text());
+                           PREP.SSN =
+                               d.empty() || d == "0" ? std::string() : format(v.as_decimal(), kSsnPicture);
+                       }));
         auto& coverage = control("?LOC:COVERAGE");
-        for (const char* t : {kNoCoverage, kAllYear, kPartYear}) coverage.items.push_back({t, Value(std::string(t))});
+        for (const char* t : {kNoCoverage, kAllYear, kPartYear})
+            coverage.items.push_back({t, Value(std::string(t))});
         coverage.bind(bind(coverage_));
         const int group = window_.number("?MONTHS");
         for (std::size_t m = 0; m < kMonths.size(); ++m) {

@@ -41,24 +41,24 @@ const std::array<CodeEntry, 15>& CodeEntries() {
          "LocalID", "", R::LocalityRow, ""},
         {"?PRE:DEFAULTLOCALITY2", "DefaultLocality2", "?CALLLOOKUP:6", 5, &Access_PRLocal, PRLO_KEYLOCALID,
          "LocalID", "", R::LocalityRow, ""},
-        {"?PRE:DEFAULTACCOUNT", "DefaultAccount", "?CALLLOOKUP:DEFAULTGL", 7, &Access_GLMaster, GLM_KEYACCOUNT,
-         "Account", "Description", R::Described, "?GLACCOUNTDESC"},
+        {"?PRE:DEFAULTACCOUNT", "DefaultAccount", "?CALLLOOKUP:DEFAULTGL", 7, &Access_GLMaster,
+         GLM_KEYACCOUNT, "Account", "Description", R::Described, "?GLACCOUNTDESC"},
         {"?PRE:WCOMP", "WComp", "?CALLLOOKUP:DEFAULTWC", 8, &Access_PRWC, PRWC_KEYWCID, "WCID", "DESCRIPTION",
          R::Described, "?WCDESCRIPTION"},
         {"?PRE:LIABILITY", "Liability", "?CALLLOOKUP:DEFAULTLB", 9, &Access_PRLiab, PRL_KEYLBID, "LBID",
          "Description", R::Described, "?LBDESCRIPTION"},
         {"?PRE:CERTIFIED", "Certified", "?CALLLOOKUP:DEFAULTCERT", 10, &Access_PRCert, PRC_KEYCERTIFIEDID,
          "CertifiedID", "Description", R::Described, "?CERTDESCRIPTION"},
-        {"?PRE:DEFAULTUNION", "DefaultUnion", "?CALLLOOKUP:DEFAULTFRINGE", 11, &Access_PRUnTabl, PRUT_KEYTABLEID,
-         "TABLEID", "Description", R::Described, "?FRINGEDESCRIPTION"},
+        {"?PRE:DEFAULTUNION", "DefaultUnion", "?CALLLOOKUP:DEFAULTFRINGE", 11, &Access_PRUnTabl,
+         PRUT_KEYTABLEID, "TABLEID", "Description", R::Described, "?FRINGEDESCRIPTION"},
         {"?PRE:SHIFT", "Shift", "?CALLLOOKUP:DEFAULTSHIFT", 12, &Access_PRShift, PRSH_KEYSHIFTID, "ShiftID",
          "Description", R::Described, "?SHIFTDESCRIPTION"},
-        {"?PRE:DEFAULTJOB", "DefaultJob", "?CALLLOOKUP:DEFAULTJOB", 13, &Access_JCHeader, JCH_KEYJOBID, "JOBID",
-         "JOBNAME", R::Job, "?JOBNAME"},
+        {"?PRE:DEFAULTJOB", "DefaultJob", "?CALLLOOKUP:DEFAULTJOB", 13, &Access_JCHeader, JCH_KEYJOBID,
+         "JOBID", "JOBNAME", R::Job, "?JOBNAME"},
         {"?PRE:DEFAULTCOSTCODE", "DefaultCostCode", "?CALLLOOKUP:DEFAULTCOSTCODE", 14, &Access_JCCODE,
          JCD_KEYCOSTCODE, "CostCode", "Description", R::CostCode, "?COSTCODEDESCRIPTION"},
-        {"?PRE:DEFAULTPAYPAK", "DEFAULTPAYPAK", "?CALLLOOKUP:PRPAYPAK", 15, &Access_PRPayPak, PRPP_KEYRECORDID,
-         "RECORDID", "Description", R::Described, "?PAYPACKAGEDESCRIPTION"},
+        {"?PRE:DEFAULTPAYPAK", "DEFAULTPAYPAK", "?CALLLOOKUP:PRPAYPAK", 15, &Access_PRPayPak,
+         PRPP_KEYRECORDID, "RECORDID", "Description", R::Described, "?PAYPACKAGEDESCRIPTION"},
     }};
     return entries;
 }
@@ -161,7 +161,7 @@ std::uint16_t first_table(std::string_view state, char marital) {
         if (!first) first = PRTT.TABLEID;
         const std::string name = PRTT.TableName.clip();
         if (!marital || (!name.empty() && std::toupper(static_cast<unsigned char>(name[0])) ==
-                                               std::toupper(static_cast<unsigned char>(marital))))
+                                              std::toupper(static_cast<unsigned char>(marital))))
             return PRTT.TABLEID;
     }
     return first.value_or(0);
@@ -221,18 +221,29 @@ bool MayName(const OtherEmployee& e) {
 
 const std::array<CaseField, 24>& CaseFields() {
     static const std::array<CaseField, 24> fields{{
-        {"?PRE:EXTERNALID", "PRE:ExternalID"},   {"?PRE:FIRSTNAME", "PRE:FirstName"},
-        {"?PRE:MIDDLE", "PRE:Middle"},           {"?PRE:LASTNAME", "PRE:LastName"},
-        {"?PRE:PREFERREDNAME", "PreferredName"}, {"?PRE:ADDRESS1", "PRE:Address1"},
-        {"?PRE:ADDRESS2", "PRE:Address2"},       {"?PRE:CITY", "PRE:City"},
+        {"?PRE:EXTERNALID", "PRE:ExternalID"},
+        {"?PRE:FIRSTNAME", "PRE:FirstName"},
+        {"?PRE:MIDDLE", "PRE:Middle"},
+        {"?PRE:LASTNAME", "PRE:LastName"},
+        {"?PRE:PREFERREDNAME", "PreferredName"},
+        {"?PRE:ADDRESS1", "PRE:Address1"},
+        {"?PRE:ADDRESS2", "PRE:Address2"},
+        {"?PRE:CITY", "PRE:City"},
         {"?PRE:CLASSIFICATION", "PRE:Classification"},
-        {"?PRE:UD1", "PRE:UD1"},                 {"?PRE:UD2", "PRE:UD2"},
-        {"?PRE:UD3", "PRE:UD3"},                 {"?PRE:UD4", "PRE:UD4"},
-        {"?PRE:UD5", "PRE:UD5"},                 {"?PRE:UD6", "PRE:UD6"},
-        {"?PRE:UD7", "PRE:UD7"},                 {"?PRE:UD8", "PRE:UD8"},
-        {"?PRE:UD9", "PRE:UD9"},                 {"?PRE:UD10", "PRE:UD10"},
-        {"?PRE:UD11", "PRE:UD11"},               {"?PRE:UD12", "PRE:UD12"},
-        {"?PRE:UD13", "PRE:UD13"},               {"?PRE:UD14", "PRE:UD14"},
+        {"?PRE:UD1", "PRE:UD1"},
+        {"?PRE:UD2", "PRE:UD2"},
+        {"?PRE:UD3", "PRE:UD3"},
+        {"?PRE:UD4", "PRE:UD4"},
+        {"?PRE:UD5", "PRE:UD5"},
+        {"?PRE:UD6", "PRE:UD6"},
+        {"?PRE:UD7", "PRE:UD7"},
+        {"?PRE:UD8", "PRE:UD8"},
+        {"?PRE:UD9", "PRE:UD9"},
+        {"?PRE:UD10", "PRE:UD10"},
+        {"?PRE:UD11", "PRE:UD11"},
+        {"?PRE:UD12", "PRE:UD12"},
+        {"?PRE:UD13", "PRE:UD13"},
+        {"?PRE:UD14", "PRE:UD14"},
         {"?PRE:UD15", "PRE:UD15"},
     }};
     return fields;

@@ -27,14 +27,14 @@ enum class CodeRule {
 };
 
 struct CodeEntry {
-    const char* entry;        // "?PRE:WCOMP"
-    const char* field;        // the employee's field, "WComp"
-    const char* button;       // the look-up button beside it
-    int picker;               // the picker's number in the form's dispatch
+    const char* entry;   // "?PRE:WCOMP"
+    const char* field;   // the employee's field, "WComp"
+    const char* button;  // the look-up button beside it
+    int picker;          // the picker's number in the form's dispatch
     data::FileManager& (*file)();
     data::Key key;
-    const char* key_field;    // the dictionary's code field
-    const char* name_field;   // its description field ("" none)
+    const char* key_field;   // the dictionary's code field
+    const char* name_field;  // its description field ("" none)
     CodeRule rule;
     const char* description;  // the control showing the description ("" none)
 };

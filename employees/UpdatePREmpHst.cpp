@@ -85,7 +85,8 @@ constexpr std::array<ControlSpec, 70> controls{{
     {K::Spin, "?PREH:DAYSAWAY", "", "?INCIDENTGROUP", "@n_4b"},
     {K::Prompt, "?PREH:DAYSRESTRICTED:PROMPT", "Number of days transferred or restricted", "?INCIDENTGROUP"},
     {K::Spin, "?PREH:DAYSRESTRICTED", "", "?INCIDENTGROUP", "@n_4b"},
-    {K::Prompt, "?PREH:DESCRIPTION:2:PROMPT", "Short injury or illness description for Log", "?INCIDENTGROUP"},
+    {K::Prompt, "?PREH:DESCRIPTION:2:PROMPT", "Short injury or illness description for Log",
+     "?INCIDENTGROUP"},
     {K::Entry, "?PREH:DESCRIPTION:2", "", "?INCIDENTGROUP", "@s100"},
     {K::Prompt, "?PREH:PREINCIDENT:PROMPT", "What was the employee doing just before the incident occurred?",
      "?INCIDENTGROUP"},
@@ -143,8 +144,10 @@ struct Code {
     const char* code;
     const char* text;
 };
-constexpr std::array<Code, 4> kClassifications{{
-    {"1", "Death"}, {"2", "Days away from work"}, {"3", "Job transfer or restriction"}, {"4", "Other recordable cases"}}};
+constexpr std::array<Code, 4> kClassifications{{{"1", "Death"},
+                                                {"2", "Days away from work"},
+                                                {"3", "Job transfer or restriction"},
+                                                {"4", "Other recordable cases"}}};
 constexpr std::array<Code, 6> kInjuryTypes{{{"I", "Injury"},
                                             {"S", "Skin disorder"},
                                             {"R", "Respiratory condition"},
@@ -213,7 +216,8 @@ class UpdatePREmpHst final : public EmployeeRowForm {
         // an entry stored only so that Form 301 could read it goes again when it is not added
         if (rc == Benign && stored_for_print_ && response != RequestCompleted) {
             PREH.RECORDID = stored_id_;
-            if (Access_PREmpHst().TryFetch(PREH_KEYRECORDID) == data::Level::Benign) (void)Access_PREmpHst().TryDelete();
+            if (Access_PREmpHst().TryFetch(PREH_KEYRECORDID) == data::Level::Benign)
+                (void)Access_PREmpHst().TryDelete();
             stored_for_print_ = false;
         }
         return rc;
@@ -286,8 +290,8 @@ class UpdatePREmpHst final : public EmployeeRowForm {
         if (request == ViewRecord || core::RefusePayrollReadOnly()) return;
         window_.update();
         const unsigned paper =
-            message("Print on Letter (8\u00bd x 11) or Legal (8\u00bd x 14)|paper size?", "Please Select Paper Size",
-                    Icon::Question, std::string("Letter|Legal|&Cancel"), 1);
+            message("Print on Letter (8\u00bd x 11) or Legal (8\u00bd x 14)|paper size?",
+                    "Please Select Paper Size", Icon::Question, std::string("Letter|Legal|&Cancel"), 1);
         if (paper != 1 && paper != 2) return;
         auto& history = Access_PREmpHst();
         if (request == InsertRecord && !stored_for_print_) {

@@ -36,34 +36,41 @@ namespace {
 
 constexpr unsigned kQ = Right | Computed;  // quarter figures read beside each row
 
-constexpr Column kEmployment[] = {
-    {"Hire Date", "@d01b", "PRET:HireDate"}, {"Termination", "@d01b", "PRET:TERMINATIONDATE"},
-    {"Reason", "@s200", "PRET:REASON"}};
-constexpr Column kDeductions[] = {
-    {"Type", "@s20", "LOC:DedType", Computed},         {"Description", "@s20", "PRED:DEDDESCRIPTION"},
-    {"Rate", "@s10", "BrowseRate", Computed},          {"Quarter 1", "@n-19.2b", "LOC:Q1Deducted", kQ},
-    {"Quarter 2", "@n-19.2b", "LOC:Q2Deducted", kQ},   {"Quarter 3", "@n-19.2b", "LOC:Q3Deducted", kQ},
-    {"Quarter 4", "@n-19.2b", "LOC:Q4Deducted", kQ},   {"Year", "@n-19.2b", "LOC:YearDeducted", kQ},
-    {"", "", "PRED:RECORDID", Hidden}};
+constexpr Column kEmployment[] = {{"Hire Date", "@d01b", "PRET:HireDate"},
+                                  {"Termination", "@d01b", "PRET:TERMINATIONDATE"},
+                                  {"Reason", "@s200", "PRET:REASON"}};
+constexpr Column kDeductions[] = {{"Type", "@s20", "LOC:DedType", Computed},
+                                  {"Description", "@s20", "PRED:DEDDESCRIPTION"},
+                                  {"Rate", "@s10", "BrowseRate", Computed},
+                                  {"Quarter 1", "@n-19.2b", "LOC:Q1Deducted", kQ},
+                                  {"Quarter 2", "@n-19.2b", "LOC:Q2Deducted", kQ},
+                                  {"Quarter 3", "@n-19.2b", "LOC:Q3Deducted", kQ},
+                                  {"Quarter 4", "@n-19.2b", "LOC:Q4Deducted", kQ},
+                                  {"Year", "@n-19.2b", "LOC:YearDeducted", kQ},
+                                  {"", "", "PRED:RECORDID", Hidden}};
 constexpr Column kPriorYears[] = {{"Earnings Year", "@n_4", "PRP:EarningsYear"}};
-constexpr Column kStates[] = {
-    {"State", "@s2", "PRES:StateID"},                      {"Month", "@n12.2b", "PRES:MTDStateGross", Right},
-    {"1st Quarter", "@n12.2b", "PRPS:Q1StateGrossUser", kQ}, {"2nd Quarter", "@n12.2b", "PRPS:Q2StateGrossUser", kQ},
-    {"3rd Quarter", "@n12.2b", "PRPS:Q3StateGrossUser", kQ}, {"4th Quarter", "@n12.2b", "PRPS:Q4StateGrossUser", kQ},
-    {"Year", "@n12.2b", "PRPS:YTDStateGrossUser", kQ}};
-constexpr Column kLocalities[] = {
-    {"Locality", "@s8", "PREL:LocalityID"},                  {"Month", "@n-19.2b", "PREL:MTDLocalGross", Right},
-    {"1st Quarter", "@n-19.2b", "PRPL:Q1LocalGrossUser", kQ}, {"2nd Quarter", "@n-19.2b", "PRPL:Q2LocalGrossUser", kQ},
-    {"3rd Quarter", "@n-19.2b", "PRPL:Q3LocalGrossUser", kQ}, {"4th Quarter", "@n-19.2b", "PRPL:Q4LocalGrossUser", kQ},
-    {"Year", "@n-19.2b", "PRPL:YTDLocalGrossUser", kQ}};
+constexpr Column kStates[] = {{"State", "@s2", "PRES:StateID"},
+                              {"Month", "@n12.2b", "PRES:MTDStateGross", Right},
+                              {"1st Quarter", "@n12.2b", "PRPS:Q1StateGrossUser", kQ},
+                              {"2nd Quarter", "@n12.2b", "PRPS:Q2StateGrossUser", kQ},
+                              {"3rd Quarter", "@n12.2b", "PRPS:Q3StateGrossUser", kQ},
+                              {"4th Quarter", "@n12.2b", "PRPS:Q4StateGrossUser", kQ},
+                              {"Year", "@n12.2b", "PRPS:YTDStateGrossUser", kQ}};
+constexpr Column kLocalities[] = {{"Locality", "@s8", "PREL:LocalityID"},
+                                  {"Month", "@n-19.2b", "PREL:MTDLocalGross", Right},
+                                  {"1st Quarter", "@n-19.2b", "PRPL:Q1LocalGrossUser", kQ},
+                                  {"2nd Quarter", "@n-19.2b", "PRPL:Q2LocalGrossUser", kQ},
+                                  {"3rd Quarter", "@n-19.2b", "PRPL:Q3LocalGrossUser", kQ},
+                                  {"4th Quarter", "@n-19.2b", "PRPL:Q4LocalGrossUser", kQ},
+                                  {"Year", "@n-19.2b", "PRPL:YTDLocalGrossUser", kQ}};
 constexpr Column kDocuments[] = {{"Document Name", "@s20", "EXP:Document"},
                                  {"Expiration Date", "@d01b", "EXP:EXPIREDATE"}};
 constexpr Column kCommissions[] = {{"Paid", "@n1", "ARIC:Paid", Icon},
                                    {"Description", "@s200", "CommissionDescription", Computed},
                                    {"Amount", "@n-21.2b", "ARIC:COMMISSIONAMOUNT", Right}};
-constexpr Column kNotes[] = {{"", "@s1", "TagStr", Icon},          {"", "@n3b", "NOTE:REMINDTYPE", Icon},
-                             {"Date", "@d01b", "NOTE:Date"},       {"Subject", "@s100", "NOTE:HEADING"},
-                             {"Note", "@s255", "NOTE:NOTE"},       {"", "", "NOTE:RECORDID", Hidden}};
+constexpr Column kNotes[] = {{"", "@s1", "TagStr", Icon},    {"", "@n3b", "NOTE:REMINDTYPE", Icon},
+                             {"Date", "@d01b", "NOTE:Date"}, {"Subject", "@s100", "NOTE:HEADING"},
+                             {"Note", "@s255", "NOTE:NOTE"}, {"", "", "NOTE:RECORDID", Hidden}};
 constexpr Column kDependents[] = {{"Name", "@s50", "LocalDepName", Computed},
                                   {"Relationship", "@s20", "PREP:Relationship"},
                                   {"Birth Date", "@d01b", "PREP:BIRTHDATE"},
@@ -87,9 +94,8 @@ constexpr Column kPayments[] = {{"", "@n13", "PRTR:Voided", Icon},
                                 {"Total Earnings", "@n-19.2", "PRTR:GrossPay", Right},
                                 {"Net Pay", "@n-19.2", "PRTR:NetPay", Right},
                                 {"", "", "PRTR:TransID", Hidden}};
-constexpr Column kAttachments[] = {{"Caption", "@s50", "IMG:CAPTION"},
-                                   {"Date", "@d01b", "IMG:FILEDATE"},
-                                   {"Type", "@s10", "IMG:IMAGETYPE"}};
+constexpr Column kAttachments[] = {
+    {"Caption", "@s50", "IMG:CAPTION"}, {"Date", "@d01b", "IMG:FILEDATE"}, {"Type", "@s10", "IMG:IMAGETYPE"}};
 
 constexpr ListSpec kLists[] = {
     {ListKind::Employment, "?TAB:2", "?LIST:3", "?INSERTPREMPTRM", "?CHANGEPREMPTRM", "?DELETEPREMPTRM",
@@ -98,8 +104,9 @@ constexpr ListSpec kLists[] = {
     {ListKind::Deductions, "?TAB:4", "?LIST:5", "?INSERTDEDUCTION", "?CHANGEDEDUCTION", "?DELETEDEDUCTION",
      dispatch::Deduction, "", "", "", false, true, &Access_PREmpD, "+PRED:EmployeeID,+PRED:PRIORITY",
      "PRED:EmployeeID", kDeductions, ""},
-    {ListKind::PriorYears, "?TAB:5", "?PRPRIORLIST", "?INSERTPRPRIOR", "?CHANGEPRPRIOR", "", dispatch::PriorYear, "",
-     "", "", false, false, &Access_PRPrior, "+PRP:EmployeeID,+PRP:EarningsYear", "PRP:EmployeeID", kPriorYears, ""},
+    {ListKind::PriorYears, "?TAB:5", "?PRPRIORLIST", "?INSERTPRPRIOR", "?CHANGEPRPRIOR", "",
+     dispatch::PriorYear, "", "", "", false, false, &Access_PRPrior, "+PRP:EmployeeID,+PRP:EarningsYear",
+     "PRP:EmployeeID", kPriorYears, ""},
     {ListKind::States, "?TAB:6", "?BROWSE:PREMPS", "?INSERT:PREMPS", "?CHANGE:PREMPS", "?DELETE:PREMPS",
      dispatch::EmployeeState, "", "", "", false, true, &Access_PREmpS, "+PRES:EmployeeID,+PRES:SortID",
      "PRES:EmployeeID", kStates, ""},
@@ -113,20 +120,21 @@ constexpr ListSpec kLists[] = {
      "?LOC:RECORDCOUNTDISPLAYCOMMISSION", false, true, &Access_ARInvC,
      "+ARIC:EMPLOYEEID,-ARIC:Paid,-ARIC:CommissionID", "ARIC:EMPLOYEEID", kCommissions,
      "~checkoff.ico|~checkon.ico"},
-    {ListKind::Notes, "?TAB:8", "?LIST:4", "?INSERTNOTE", "?CHANGENOTE", "?DELETENOTE", dispatch::Note, "?SENDTO:2",
-     "Employee Notes", "?LOC:RECORDCOUNTDISPLAYNOTES", true, true, &Access_Notes, "", "", kNotes,
+    {ListKind::Notes, "?TAB:8", "?LIST:4", "?INSERTNOTE", "?CHANGENOTE", "?DELETENOTE", dispatch::Note,
+     "?SENDTO:2", "Employee Notes", "?LOC:RECORDCOUNTDISPLAYNOTES", true, true, &Access_Notes, "", "", kNotes,
      "~bell.ico|~checkoff.ico|~checkon.ico"},
     {ListKind::Dependents, "?TAB:8", "?LIST:2", "?INSERTDEPENDENT", "?CHANGEDEPENDENT", "?DELETEDEPENDENT",
-     dispatch::Dependent, "?SENDTO:4", "Employee Dependents", "", true, true, &Access_PREmpDep, "+PREP:EMPLOYEEID",
-     "PREP:EMPLOYEEID", kDependents, ""},
-    {ListKind::History, "?TAB:9", "?LIST", "?INSERTHISTORY", "?CHANGEHISTORY", "?DELETEHISTORY", dispatch::History,
-     "?SENDTO:3", "Employee History", "?LOC:RECORDCOUNTDISPLAYHISTORY", true, true, &Access_PREmpHst,
-     "+PREH:EMPLOYEEID,-PREH:Date", "PREH:EMPLOYEEID", kHistory, "~Checkon.ico|~checkoff.ico"},
-    {ListKind::Payments, "?TAB:9", "?PAYHISTORYLIST", "", "", "", 0, "", "", "?LOC:RECORDCOUNTDISPLAYPAYMENTS", true,
-     true, &Access_PRTrans, "+PRTR:EmployeeID,-PRTR:TransID", "PRTR:EmployeeID", kPayments,
-     "~attach.ico|~checkoff.ico|~void.ico"},
-    {ListKind::Attachments, "?TAB:10", "?IMAGELIST", "", "?CHANGEIMAGE", "", dispatch::Attachment, "", "", "", true,
-     true, &Access_Images, "", "", kAttachments, ""},
+     dispatch::Dependent, "?SENDTO:4", "Employee Dependents", "", true, true, &Access_PREmpDep,
+     "+PREP:EMPLOYEEID", "PREP:EMPLOYEEID", kDependents, ""},
+    {ListKind::History, "?TAB:9", "?LIST", "?INSERTHISTORY", "?CHANGEHISTORY", "?DELETEHISTORY",
+     dispatch::History, "?SENDTO:3", "Employee History", "?LOC:RECORDCOUNTDISPLAYHISTORY", true, true,
+     &Access_PREmpHst, "+PREH:EMPLOYEEID,-PREH:Date", "PREH:EMPLOYEEID", kHistory,
+     "~Checkon.ico|~checkoff.ico"},
+    {ListKind::Payments, "?TAB:9", "?PAYHISTORYLIST", "", "", "", 0, "", "",
+     "?LOC:RECORDCOUNTDISPLAYPAYMENTS", true, true, &Access_PRTrans, "+PRTR:EmployeeID,-PRTR:TransID",
+     "PRTR:EmployeeID", kPayments, "~attach.ico|~checkoff.ico|~void.ico"},
+    {ListKind::Attachments, "?TAB:10", "?IMAGELIST", "", "?CHANGEIMAGE", "", dispatch::Attachment, "", "", "",
+     true, true, &Access_Images, "", "", kAttachments, ""},
 };
 
 Value number(std::uint32_t n) {
@@ -171,7 +179,8 @@ void EmployeeListsPart::build_list(const ListSpec& spec) {
 
     auto& file = spec.file();
     auto source = std::make_unique<framework::ViewSource>(file);
-    if (spec.kind == ListKind::Deductions) source->join(Access_PRDed(), {{"PRD:DEDNUMBER", "PRED:DedNumber"}});
+    if (spec.kind == ListKind::Deductions)
+        source->join(Access_PRDed(), {{"PRD:DEDNUMBER", "PRED:DedNumber"}});
     auto list = std::make_unique<EmployeeRecordList>(form, spec, std::move(source));
     for (const Column& c : spec.columns) list->add_field(c.field, !(c.shape & Hidden));
     if (*spec.order) {
@@ -226,7 +235,9 @@ void EmployeeListsPart::build_list(const ListSpec& spec) {
             };
             break;
         case ListKind::History:
-            list->decorate = [](ListRow& row) { row.looks[0].icon = TagQueueHas(TAGQUE, PREH.RECORDID) ? 1 : 2; };
+            list->decorate = [](ListRow& row) {
+                row.looks[0].icon = TagQueueHas(TAGQUE, PREH.RECORDID) ? 1 : 2;
+            };
             break;
         case ListKind::Payments:
             list->decorate = [this](ListRow& row) {
@@ -283,7 +294,8 @@ void EmployeeListsPart::prepare_row(const ListSpec& spec) {
             PRPS.EmployeeID = PRES.EmployeeID;
             PRPS.StateID = PRES.StateID.str();
             PRPS.EarningsYear = static_cast<std::uint16_t>(year);
-            if (Access_PRPriorS().TryFetch(PRPS_KEYEMPLOYEESTATEYEAR) != data::Level::Benign) PRPS = PRPriorSRecord{};
+            if (Access_PRPriorS().TryFetch(PRPS_KEYEMPLOYEESTATEYEAR) != data::Level::Benign)
+                PRPS = PRPriorSRecord{};
             break;
         case ListKind::Localities:
             PRPL = PRPriorLRecord{};
@@ -299,8 +311,12 @@ void EmployeeListsPart::prepare_row(const ListSpec& spec) {
             cells_.LocalDepName = cut(name + PREP.LastName.clip(), 50);
             break;
         }
-        case ListKind::Notes: cells_.TagStr = TagQueueHas(TAGQUE2, NOTE.RECORDID) ? "*" : ""; break;
-        case ListKind::History: cells_.TagStr = TagQueueHas(TAGQUE, PREH.RECORDID) ? "*" : ""; break;
+        case ListKind::Notes:
+            cells_.TagStr = TagQueueHas(TAGQUE2, NOTE.RECORDID) ? "*" : "";
+            break;
+        case ListKind::History:
+            cells_.TagStr = TagQueueHas(TAGQUE, PREH.RECORDID) ? "*" : "";
+            break;
         case ListKind::Payments: {
             cells_.BrowseHours = PRTR.RegHours.value() + PRTR.OvtHours.value() + PRTR.PremiumHours.value();
             KeptRecord keep(Access_Images());

@@ -115,7 +115,8 @@ void EmployeeListsPart::FillFederalFigures() {
     if (!federal_) return;
     federal_->clear();
     const auto rows = FederalFigureRows(
-        PRP, PRE, {.current_year = form.CurrentYear, .canada = COUNTRY == "Canada", .railroad = SYS.PAYROLLTYPE == 1});
+        PRP, PRE,
+        {.current_year = form.CurrentYear, .canada = COUNTRY == "Canada", .railroad = SYS.PAYROLLTYPE == 1});
     int n = 0;
     for (const auto& r : rows) {
         framework::QueueRow row;
@@ -144,14 +145,20 @@ void EmployeeListsPart::FillFringeFigures() {
         while (rows.Next() == data::Level::Benign) priors.push_back(PRPF);
     rows.Close();
     for (const auto& p : priors) {
-        auto it = std::find_if(found.begin(), found.end(), [&](const Fringe& f) { return f.id == p.FringeID; });
+        auto it =
+            std::find_if(found.begin(), found.end(), [&](const Fringe& f) { return f.id == p.FringeID; });
         if (it == found.end()) {
             PRF = PRFringeRecord{};
             PRF.FRINGEID = p.FringeID;
             const bool known = Access_PRFringe().TryFetch(PRF_KEYFRINGEID) == data::Level::Benign;
             framework::QueueRow row;
-            row.values = {Value(known ? PRF.Description.clip() : std::string("Unidentified Fringe")), Value(Decimal()),
-                          Value(Decimal()),  Value(Decimal()), Value(Decimal()), Value(Decimal()), Value(0)};
+            row.values = {Value(known ? PRF.Description.clip() : std::string("Unidentified Fringe")),
+                          Value(Decimal()),
+                          Value(Decimal()),
+                          Value(Decimal()),
+                          Value(Decimal()),
+                          Value(Decimal()),
+                          Value(0)};
             found.push_back({p.FringeID, std::move(row)});
             it = found.end() - 1;
         }
@@ -176,8 +183,8 @@ void EmployeeListsPart::FillFringeFigures() {
 // ---- routines ----
 
 void EmployeeListsPart::ShowDefaultCodeDescription(DefaultCode code) {
-    std::string* texts[] = {&form.GLAccountDesc,   &form.WCDescription, &form.LBDescription,
-                            &form.CertDescription, &form.FringeDescription, &form.ShiftDescription,
+    std::string* texts[] = {&form.GLAccountDesc,   &form.WCDescription,       &form.LBDescription,
+                            &form.CertDescription, &form.FringeDescription,   &form.ShiftDescription,
                             &form.JobName,         &form.CostCodeDescription, &form.PayPackageDescription};
     const auto i = static_cast<std::size_t>(code);
     *texts[i] = DefaultCodeDescription(code);
@@ -229,8 +236,8 @@ int EmployeeListsPart::init() {
     fringes_ = std::make_unique<framework::QueueList>(form, "?FRINGELIST");
     auto& fed = form.control("?LIST1:2");
     fed.columns = figure_cols({col("", "@s30")}, "@n-21.2b",
-                              {"Month to-Date", "First Quarter", "Second Quarter", "Third Quarter", "Fourth Quarter",
-                               "Year to-Date"});
+                              {"Month to-Date", "First Quarter", "Second Quarter", "Third Quarter",
+                               "Fourth Quarter", "Year to-Date"});
     federal_ = std::make_unique<framework::QueueList>(form, "?LIST1:2");
     return framework::Benign;
 }
@@ -291,7 +298,8 @@ int EmployeeListsPart::take_tag_button(int f) {
             }
             std::vector<std::uint32_t> ids;
             if (rows.Open() == data::Level::Benign)
-                while (rows.Next() == data::Level::Benign) ids.push_back(notes ? NOTE.RECORDID : PREH.RECORDID);
+                while (rows.Next() == data::Level::Benign)
+                    ids.push_back(notes ? NOTE.RECORDID : PREH.RECORDID);
             rows.Close();
             for (auto id : ids)
                 if (!TagQueueHas(*s.queue, id)) TagQueueToggle(*s.queue, id);
@@ -436,6 +444,5 @@ void EmployeeListsPart::after_run(int number, int request, int answer) {
     if (number == dispatch::PriorYear)
         if (auto* l = list("?PRPRIORLIST"); l && l->update_view_record()) FillFederalFigures();
 }
-
 
 }  // namespace qal::employees

@@ -235,7 +235,8 @@ void EmployeeSavePart::fill_from_form() {
     PRET.EMPLOYEEID = employee;
     Access_PREmpTrm().Set(PRET_KEYEMPLOYEEHIREDATE, PRET_KEYEMPLOYEEHIREDATE);
     while (Access_PREmpTrm().Next() == data::Level::Benign && PRET.EMPLOYEEID == employee) {
-        if (PRET.HireDate != 0 && (PRE.HireDate == 0 || PRE.HireDate > PRET.HireDate)) PRE.HireDate = PRET.HireDate;
+        if (PRET.HireDate != 0 && (PRE.HireDate == 0 || PRE.HireDate > PRET.HireDate))
+            PRE.HireDate = PRET.HireDate;
         PRE.TerminationDate = PRET.TERMINATIONDATE;
         PRE.TerminationReason = PRET.REASON.str();
     }
@@ -278,15 +279,17 @@ int EmployeeSavePart::check_ok() {
     if (const auto* r = core::MissingEmployeeEntry(PRE))
         return refuse_required(r->text, r->wizard_tab, r->control);
     if (!deduction_batches_exist()) {
-        message("The system has determined that one or more employee standard deductions have been set up to "
-                "create AP Invoices in a batch that does not exist.  The employee record cannot be saved until "
-                "this situation is remedied.  Please double check the batch number on all this employee's "
-                "standard deductions.",
-                "Unable to Save Employee Record", Icon::Exclamation, BUTTON_OK);
+        message(
+            "The system has determined that one or more employee standard deductions have been set up to "
+            "create AP Invoices in a batch that does not exist.  The employee record cannot be saved until "
+            "this situation is remedied.  Please double check the batch number on all this employee's "
+            "standard deductions.",
+            "Unable to Save Employee Record", Icon::Exclamation, BUTTON_OK);
         return Level::Notify;
     }
     if (!form.FicaBox && (!changing || form.Snapshot.field("FICA").as_int() != 0) &&
-        message("You have turned off the FICA (Soc Sec & Medicare) calculation|for this employee. Are you sure you "
+        message("You have turned off the FICA (Soc Sec & Medicare) calculation|for this employee. Are you "
+                "sure you "
                 "want to save this change?",
                 "Confirm Turning Off FICA", Icon::Question, "&Yes|&No") != 1) {
         form.select("?LOC:FICA");
@@ -434,7 +437,8 @@ void EmployeeSavePart::after_save(bool inserting, bool changed) {
     force_timesheets_ = false;
     if (!core::UserLoggingOn()) return;
     const std::string who = std::to_string(PRE.EmployeeID) + ") " + PRE.FullName.clip();
-    if (inserting) core::WriteUserLog("PR Employees", "Added Employee (" + who);
+    if (inserting)
+        core::WriteUserLog("PR Employees", "Added Employee (" + who);
     else if (form.Request() == framework::ChangeRecord && changed)
         core::WriteUserLog("PR Employees", "Changed Employee (" + who);
 }

@@ -19,10 +19,10 @@ namespace {
 
 // The topics as the help file has them: the later tabs' anchors are named after older tabs.
 constexpr std::array<std::string_view, kEmployeeTabs> kHelpTopics = {
-    "html/PR_Employees.htm#pr_general_tab",   "html/PR_Employees.htm#pr_personal_tab",
-    "html/PR_Employees.htm#pr_rates_tab",     "html/PR_Employees.htm#pr_deductions_tab",
-    "html/PR_Employees.htm#pr_federal_tab",   "html/PR_Employees.htm#pr_state_tab",
-    "html/PR_Employees.htm#pr_local_tab",     "html/PR_Employees.htm#pr_expirations_user_tab",
+    "html/PR_Employees.htm#pr_general_tab",    "html/PR_Employees.htm#pr_personal_tab",
+    "html/PR_Employees.htm#pr_rates_tab",      "html/PR_Employees.htm#pr_deductions_tab",
+    "html/PR_Employees.htm#pr_federal_tab",    "html/PR_Employees.htm#pr_state_tab",
+    "html/PR_Employees.htm#pr_local_tab",      "html/PR_Employees.htm#pr_expirations_user_tab",
     "html/PR_Employees.htm#pr_dependents_tab", "html/PR_Employees.htm#pr_history_notes_tab",
 };
 
@@ -31,7 +31,7 @@ struct TypeIcon {
     std::string_view icon;
 };
 constexpr TypeIcon kTypeIcons[] = {
-    {"PDF", "~pdf.png"},       {"DOC", "~worddoc.png"}, {"XL", "~xldoc.png"},       {"PPT", "~ppdoc.png"},
+    {"PDF", "~pdf.png"},      {"DOC", "~worddoc.png"}, {"XL", "~xldoc.png"},        {"PPT", "~ppdoc.png"},
     {"TXT", "~textfile.png"}, {"WebPage", "~web.png"}, {"Other", "~OtherFile.png"},
 };
 
@@ -134,8 +134,8 @@ void EmployeeTabs::SetEntryWizard() {
     auto& sheet = w.control("?CURRENTTAB");
     sheet.choice = 1;
     sheet.properties["WIZARD"] = Value(on ? 1 : 0);
-    for (const char* c : {"?TABTITLEPANEL", "?TABTITLE", "?BACK", "?NEXT", "?REQUIREDFIELDLEGEND", "?REQUIREDFIELD1",
-                          "?REQUIREDFIELD2"})
+    for (const char* c : {"?TABTITLEPANEL", "?TABTITLE", "?BACK", "?NEXT", "?REQUIREDFIELDLEGEND",
+                          "?REQUIREDFIELD1", "?REQUIREDFIELD2"})
         show(w, c, on);
     if (auto* ok = w.find("?OK")) {
         ok->text = on ? "&Finish" : "&OK";
@@ -196,7 +196,8 @@ void EmployeeTabs::show_wizard_tab() {
 
 void EmployeeTabs::take_help() {
     const int tab = std::max(form_.window().control("?CURRENTTAB").choice, 1);
-    if (const auto topic = EmployeeTabHelpTopic(tab); !topic.empty()) form_.set_help_topic(std::string(topic));
+    if (const auto topic = EmployeeTabHelpTopic(tab); !topic.empty())
+        form_.set_help_topic(std::string(topic));
     form_.show_help();
 }
 
@@ -277,7 +278,8 @@ void EmployeeTabs::FitEmployeePhoto() {
         framework::Rect frame = form_.PhotoFrame;
         frame.h = frame.h + w.at.h - 285;
         const auto found = framework::find_image(photo->text);
-        photo->at = FitPicture(found ? found->width : photo->at.w, found ? found->height : photo->at.h, frame);
+        photo->at =
+            FitPicture(found ? found->width : photo->at.w, found ? found->height : photo->at.h, frame);
         if (auto* region = w.find("?ATTACHMENTCLICKREGION")) {
             region->at = photo->at;
             const auto* list = w.find("?IMAGELIST");
@@ -293,7 +295,8 @@ void EmployeeTabs::FitEmployeePhoto() {
     char id[16];
     std::snprintf(id, sizeof id, "%08u", static_cast<unsigned>(IMG.RECORDID));
     std::error_code ec;
-    std::filesystem::remove(std::filesystem::path(APPDATAFOLDER) / "Dornvale" / (std::string(id) + "." + ext), ec);
+    std::filesystem::remove(std::filesystem::path(APPDATAFOLDER) / "Dornvale" / (std::string(id) + "." + ext),
+                            ec);
 }
 
 void EmployeeTabs::ShowStateMoveButtons(int state_rows) {

@@ -23,7 +23,7 @@ std::string_view EmployeeTabHelpTopic(int tab);
 
 // Where Back and Next lead in the wizard. `hidden(n)` tells whether tab n is hidden.
 struct WizardStep {
-    int tab = 1;          // the tab to show
+    int tab = 1;           // the tab to show
     bool refused = false;  // every tab that way is hidden: the button is disabled, nothing moves
 };
 WizardStep WizardBack(int current, const std::function<bool(int)>& hidden);

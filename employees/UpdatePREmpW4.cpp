@@ -32,7 +32,8 @@ constexpr ControlSpec kControls[] = {
     {K::Prompt, "?PRE:FEDTOTALDEDUCTIONS:PROMPT", "Deductions - Step 4(b)", "?NEWW4GROUP"},
     {K::Entry, "?PRE:FEDTOTALDEDUCTIONS", "", "?NEWW4GROUP", "@n$13.2"},
     {K::Option, "?PRE:FEDMARITALSTATUS", "Federal Tax Withholding Table"},
-    {K::Radio, "?PRE:FEDMARITALSTATUS:RADIO1", "Single or Married filing separately", "?PRE:FEDMARITALSTATUS"},
+    {K::Radio, "?PRE:FEDMARITALSTATUS:RADIO1", "Single or Married filing separately",
+     "?PRE:FEDMARITALSTATUS"},
     {K::Radio, "?PRE:FEDMARITALSTATUS:RADIO2", "Married filing jointly", "?PRE:FEDMARITALSTATUS"},
     {K::Radio, "?PRE:FEDMARITALSTATUS:RADIO3", "Head of household", "?PRE:FEDMARITALSTATUS"},
     {K::Group, "?EXTRAGROUP", "Extra Federal Withholding"},
@@ -66,8 +67,9 @@ class UpdatePREmpW4 final : public WindowManager {
         window_.title = "W-4 Information Entry";
         window_.add_controls(kControls);
         for (const auto& [c, f] : kFields) control(c).bind(bind_buffer_field(Access_PREmp(), f));
-        control("?LOC:W4TYPE").bind(bind([this] { return Value(new_form_ ? 1 : 0); },
-                                         [this](const Value& v) { new_form_ = v.as_int() == 1; }));
+        control("?LOC:W4TYPE")
+            .bind(bind([this] { return Value(new_form_ ? 1 : 0); },
+                       [this](const Value& v) { new_form_ = v.as_int() == 1; }));
         control("?LOC:W4TYPE:RADIO1").radio_value = Value(0);
         control("?LOC:W4TYPE:RADIO2").radio_value = Value(1);
         control("?PRE:FEDMARITALSTATUS:RADIO1").radio_value = Value("Single");
@@ -94,9 +96,10 @@ class UpdatePREmpW4 final : public WindowManager {
         if (f == window_.number("?PRE:ADDITIONALFEDERALTYPE")) show_extra_picture();
         if (f == window_.number("?OK")) {
             if (!new_form_ && PRE.FedMaritalStatus.clip() == kHeadOfHousehold) {
-                message("If the older W-4 information is being used, the tax withholding|table must be either "
-                        "\"Single\" or \"Married\".",
-                        "Invalid Entry", Icon::Information);
+                message(
+                    "If the older W-4 information is being used, the tax withholding|table must be either "
+                    "\"Single\" or \"Married\".",
+                    "Invalid Entry", Icon::Information);
                 return Notify;
             }
             PRE.W4FormYear = new_form_ ? "2020" : "2019";

@@ -48,8 +48,10 @@ constexpr ControlSpec kControls[] = {
     {K::Entry, "?PRED:NOTTOEXCEED", "", "?GENERALGROUP", "@n-19.2b"},
     {K::Prompt, "?PRED:PERCENTOFCURRENTNET:PROMPT", "Percent Of Current Net:", "?GENERALGROUP"},
     {K::Option, "?PRED:PERCENTOFCURRENTNET", "", "?GENERALGROUP"},
-    {K::Radio, "?PRED:PERCENTOFCURRENTNET:RADIO1", "Percentage of Net After Taxes", "?PRED:PERCENTOFCURRENTNET"},
-    {K::Radio, "?PRED:PERCENTOFCURRENTNET:RADIO2", "Percentage of Net Check Amount", "?PRED:PERCENTOFCURRENTNET"},
+    {K::Radio, "?PRED:PERCENTOFCURRENTNET:RADIO1", "Percentage of Net After Taxes",
+     "?PRED:PERCENTOFCURRENTNET"},
+    {K::Radio, "?PRED:PERCENTOFCURRENTNET:RADIO2", "Percentage of Net Check Amount",
+     "?PRED:PERCENTOFCURRENTNET"},
     {K::Prompt, "?PRED:NETLIMIT:PROMPT", "Minimum Net Pay", "?GENERALGROUP"},
     {K::Entry, "?PRED:NETLIMIT", "", "?GENERALGROUP", "@n-21.2b"},
     {K::Prompt, "?PRED:WEEKLYLIMIT:PROMPT", "Weekly Deduction Limit", "?GENERALGROUP"},
@@ -160,10 +162,9 @@ constexpr FormField kFields[] = {
     {"?PRED:MATCHAPCREATENEW:2", "PRED:MATCHAPCREATENEW"},
 };
 
-constexpr const char* kPriorFigures[] = {"QUARTER1USER",      "QUARTER2USER",      "QUARTER3USER",
-                                         "QUARTER4USER",      "YEARUSER",          "MATCHQUARTER1USER",
-                                         "MATCHQUARTER2USER", "MATCHQUARTER3USER", "MATCHQUARTER4USER",
-                                         "MATCHYEARUSER"};
+constexpr const char* kPriorFigures[] = {
+    "QUARTER1USER",      "QUARTER2USER",      "QUARTER3USER",      "QUARTER4USER",      "YEARUSER",
+    "MATCHQUARTER1USER", "MATCHQUARTER2USER", "MATCHQUARTER3USER", "MATCHQUARTER4USER", "MATCHYEARUSER"};
 
 constexpr const char* kMonths[] = {"JAN", "FEB", "MAR", "APR", "MAY", "JUN",
                                    "JUL", "AUG", "SEP", "OCT", "NOV", "DEC"};
@@ -206,7 +207,8 @@ void read_first_systems_row() {
 class UpdatePREmployeeDeduction final : public EmployeeSubForm {
   public:
     UpdatePREmployeeDeduction()
-        : EmployeeSubForm("UpdatePREmployeeDeduction", "P42$QUICKWINDOW", Access_PREmpD(), "PRED:EmployeeID") {
+        : EmployeeSubForm("UpdatePREmployeeDeduction", "P42$QUICKWINDOW", Access_PREmpD(),
+                          "PRED:EmployeeID") {
         window_.add_controls(kControls);
         bind_fields(kFields);
         for (const auto& f : kFields) add_recallable(f.field);
@@ -218,56 +220,64 @@ class UpdatePREmployeeDeduction final : public EmployeeSubForm {
         control("?PRED:MATCHAPCREATENEW:2:RADIO1").radio_value = Value(1);
         control("?PRED:MATCHAPCREATENEW:2:RADIO2").radio_value = Value(2);
         control("?PRED:NETLIMIT").tip =
-            "Enter the least amount of Net Pay|the employee is allowed per pay|period. The deducted amount will|"
+            "Enter the least amount of Net Pay|the employee is allowed per pay|period. The deducted amount "
+            "will|"
             "never cause the net pay to dip|below this threshold.";
         control("?LOC:MONTHTODATE").bind(bind(month_to_date_, 15, 2));
-        add_prior_years({.list = "?LIST",
-                         .file = Access_PRPriorD(),
-                         .key = PRPD_KEYEMPLOYEEDEDYEAR,
-                         .ranges = {{"PRPD:EmployeeID", "PRED:EmployeeID"}, {"PRPD:DedNumber", "PRED:DedNumber"}},
-                         .year_field = "PRPD:EARNINGSYEAR",
-                         .insert = "?INSERT",
-                         .change = "?CHANGE",
-                         .procedure = "UpdatePRPriorD",
-                         .number = 8,
-                         .month_group = "?MONTHGROUP"});
+        add_prior_years(
+            {.list = "?LIST",
+             .file = Access_PRPriorD(),
+             .key = PRPD_KEYEMPLOYEEDEDYEAR,
+             .ranges = {{"PRPD:EmployeeID", "PRED:EmployeeID"}, {"PRPD:DedNumber", "PRED:DedNumber"}},
+             .year_field = "PRPD:EARNINGSYEAR",
+             .insert = "?INSERT",
+             .change = "?CHANGE",
+             .procedure = "UpdatePRPriorD",
+             .number = 8,
+             .month_group = "?MONTHGROUP"});
         control("?LIST").columns = {{.heading = "Earnings Year", .width = 40, .picture = "@n_4"}};
-        for (const char* f : kPriorFigures) show_field((std::string("?PRPD:") + f).c_str(), Access_PRPriorD(), f);
+        for (const char* f : kPriorFigures)
+            show_field((std::string("?PRPD:") + f).c_str(), Access_PRPriorD(), f);
 
         set_update(1, "BrowsePRDed");
         set_update(2, "BROWSEAPVENDOR");
         set_update(3, "SelectAPBatchPR");
         set_update(7, "SELECTAPBATCH");
-        add_lookup({.entry = "?PRED:DEDNUMBER",
-                    .find = [](const Value& v) { return find_deduction(static_cast<std::uint16_t>(v.as_int())); },
-                    .picked = [] { return Value(static_cast<int>(PRD.DEDNUMBER)); },
-                    .number = 1,
-                    .button = "?CALLLOOKUP",
-                    .position = [](const Value& v) { PRD.DEDNUMBER = static_cast<std::uint16_t>(v.as_int()); },
-                    .after = [this] { apply_deduction(); }});
+        add_lookup(
+            {.entry = "?PRED:DEDNUMBER",
+             .find = [](const Value& v) { return find_deduction(static_cast<std::uint16_t>(v.as_int())); },
+             .picked = [] { return Value(static_cast<int>(PRD.DEDNUMBER)); },
+             .number = 1,
+             .button = "?CALLLOOKUP",
+             .position = [](const Value& v) { PRD.DEDNUMBER = static_cast<std::uint16_t>(v.as_int()); },
+             .after = [this] { apply_deduction(); }});
         for (const auto& p : kPayees) {
             if (p.payee == Payee::Vendor) {
-                add_lookup({.entry = p.entry,
-                            .find =
-                                [](const Value& v) {
-                                    APV.VendorID = static_cast<std::uint32_t>(v.as_int());
-                                    return Access_APVENDOR().TryFetch(APV_KEYVENDORID) == data::Level::Benign;
-                                },
-                            .picked = [] { return Value(static_cast<long long>(APV.VendorID)); },
-                            .number = p.number,
-                            .button = p.button,
-                            .position = [](const Value& v) { APV.VendorID = static_cast<std::uint32_t>(v.as_int()); }});
+                add_lookup(
+                    {.entry = p.entry,
+                     .find =
+                         [](const Value& v) {
+                             APV.VendorID = static_cast<std::uint32_t>(v.as_int());
+                             return Access_APVENDOR().TryFetch(APV_KEYVENDORID) == data::Level::Benign;
+                         },
+                     .picked = [] { return Value(static_cast<long long>(APV.VendorID)); },
+                     .number = p.number,
+                     .button = p.button,
+                     .position =
+                         [](const Value& v) { APV.VendorID = static_cast<std::uint32_t>(v.as_int()); }});
             } else {
-                add_lookup({.entry = p.entry,
-                            .find =
-                                [](const Value& v) {
-                                    APB.BATCHID = static_cast<std::uint16_t>(v.as_int());
-                                    return Access_APBATCH().TryFetch(APB_KEYBATCHID) == data::Level::Benign;
-                                },
-                            .picked = [] { return Value(static_cast<int>(APB.BATCHID)); },
-                            .number = p.number,
-                            .button = p.button,
-                            .position = [](const Value& v) { APB.BATCHID = static_cast<std::uint16_t>(v.as_int()); }});
+                add_lookup(
+                    {.entry = p.entry,
+                     .find =
+                         [](const Value& v) {
+                             APB.BATCHID = static_cast<std::uint16_t>(v.as_int());
+                             return Access_APBATCH().TryFetch(APB_KEYBATCHID) == data::Level::Benign;
+                         },
+                     .picked = [] { return Value(static_cast<int>(APB.BATCHID)); },
+                     .number = p.number,
+                     .button = p.button,
+                     .position =
+                         [](const Value& v) { APB.BATCHID = static_cast<std::uint16_t>(v.as_int()); }});
             }
         }
         set_ok("?OK");
@@ -280,7 +290,8 @@ class UpdatePREmployeeDeduction final : public EmployeeSubForm {
         const int rc = EmployeeSubForm::init();
         if (request == DeleteRecord) return rc;
         // as the layout leaves them until a deduction is applied
-        for (const char* c : {"?PRED:NOTTOEXCEED", "?PRED:NETLIMIT", "?PRED:WEEKLYLIMIT"}) hide_entry(c, true);
+        for (const char* c : {"?PRED:NOTTOEXCEED", "?PRED:NETLIMIT", "?PRED:WEEKLYLIMIT"})
+            hide_entry(c, true);
         control("?PRED:PERCENTOFCURRENTNET").hidden = true;
         control("?PRED:PERCENTOFCURRENTNET:PROMPT").hidden = true;
         control("?MONTHGROUP").hidden = true;
@@ -332,7 +343,8 @@ class UpdatePREmployeeDeduction final : public EmployeeSubForm {
         const bool percent = is_percentage(t);
         const bool net = t == "Percent of Net";
         if (applied) {
-            for (const char* r : {"?PRED:RATE", "?PRED:RATE:2"}) control(r).picture = percent ? "@n-21.5~%~b" : "@n$-21.3b";
+            for (const char* r : {"?PRED:RATE", "?PRED:RATE:2"})
+                control(r).picture = percent ? "@n-21.5~%~b" : "@n$-21.3b";
         }
         const char* rate_prompt = t == "Amount per Hour"    ? "Rate per Hour"
                                   : t == "Percent of Gross" ? "Percent of Gross Pay"
@@ -354,13 +366,15 @@ class UpdatePREmployeeDeduction final : public EmployeeSubForm {
             control("?MATCHGROUP").disabled = PRD.EMPLOYERMATCH == 0;
             control("?DDGROUP").disabled = PRD.DIRECTDEPOSIT != 1;
             if (rate_prompt) set_rate_prompts(rate_prompt);
-            control("?PRED:LIMIT:PROMPT").text = clip(PRD.LIMITBASE.str()) != "Deduction" ? "Annual Gross Limit"
-                                                 : PRD.REDUCELIMIT != 0                    ? "Remaining Balance"
-                                                                                           : "Deduction Limit";
+            control("?PRED:LIMIT:PROMPT").text = clip(PRD.LIMITBASE.str()) != "Deduction"
+                                                     ? "Annual Gross Limit"
+                                                 : PRD.REDUCELIMIT != 0 ? "Remaining Balance"
+                                                                        : "Deduction Limit";
             control("?PROMPT19").text = "Employer Match";
             if (applied) {
                 if (PRED.VENDORID.is_zero()) PRED.VENDORID = Decimal(static_cast<std::int64_t>(PRD.VENDORID));
-                if (PRED.APBATCHID.is_zero()) PRED.APBATCHID = Decimal(static_cast<std::int64_t>(PRD.APBATCHID));
+                if (PRED.APBATCHID.is_zero())
+                    PRED.APBATCHID = Decimal(static_cast<std::int64_t>(PRD.APBATCHID));
             }
         }
         show_net_limit();
@@ -393,7 +407,8 @@ class UpdatePREmployeeDeduction final : public EmployeeSubForm {
     void year_shown(bool current) override {
         if (!current) return;
         const int m = CurrentFiscalMonth;
-        if (m >= 1 && m <= 12) month_to_date_ = Access_PRPriorD().Get(kMonths[m - 1]).value_or(Value()).as_decimal();
+        if (m >= 1 && m <= 12)
+            month_to_date_ = Access_PRPriorD().Get(kMonths[m - 1]).value_or(Value()).as_decimal();
     }
 
     // The employee's accounts the deduction may pay into.
@@ -421,9 +436,10 @@ class UpdatePREmployeeDeduction final : public EmployeeSubForm {
         if (PRED.DedNumber != opened_number_ &&
             std::find(numbers.begin(), numbers.end(), PRED.DedNumber) != numbers.end()) {
             if (GLO.AUDIBLEBEEPS != 0) beep();
-            message("This deduction number has already been set up for this employee, please select a different "
-                    "deduction number",
-                    "Duplicate Deduction", Icon::Information);
+            message(
+                "This deduction number has already been set up for this employee, please select a different "
+                "deduction number",
+                "Duplicate Deduction", Icon::Information);
             return false;
         }
         if (!PRED.VENDORID.is_zero() && PRED.APBATCHID.is_zero()) {

@@ -55,7 +55,7 @@ constexpr FigureRow kFigures[] = {
 };
 
 constexpr const char* kRecallable[] = {
-    "PREL:LocalityID",  "PREL:AdditionalLocalType", "PREL:AdditionalLocal",         "PREL:MTDLocalGross",
+    "PREL:LocalityID",  "PREL:AdditionalLocalType", "PREL:AdditionalLocal",       "PREL:MTDLocalGross",
     "PREL:MTDLocalTax", "PREL:MTDLocalOtherPay",    "PREL:MTDLocalNonTaxableDed",
 };
 
@@ -78,16 +78,17 @@ class UpdatePREmployeeLocalTax final : public EmployeeSubForm {
         control("?PREL:ADDITIONALLOCALTYPE:RADIO2").radio_value = Value(1);
         control("?PRE:FULLNAME").bind(bind(PRE.FullName));
         control("?LOCALITYNAME").bind(bind(locality_name_));
-        add_prior_years({.list = "?LIST",
-                         .file = Access_PRPriorL(),
-                         .key = PRPL_KEYEMPLOYEELOCALITYYEAR,
-                         .ranges = {{"PRPL:EmployeeID", "PREL:EmployeeID"}, {"PRPL:LocalityID", "PREL:LocalityID"}},
-                         .year_field = "PRPL:EarningsYear",
-                         .insert = "?INSERT",
-                         .change = "?CHANGE",
-                         .procedure = "UpdatePRPriorL",
-                         .number = 2,
-                         .month_group = "?MONTHGROUP"});
+        add_prior_years(
+            {.list = "?LIST",
+             .file = Access_PRPriorL(),
+             .key = PRPL_KEYEMPLOYEELOCALITYYEAR,
+             .ranges = {{"PRPL:EmployeeID", "PREL:EmployeeID"}, {"PRPL:LocalityID", "PREL:LocalityID"}},
+             .year_field = "PRPL:EarningsYear",
+             .insert = "?INSERT",
+             .change = "?CHANGE",
+             .procedure = "UpdatePRPriorL",
+             .number = 2,
+             .month_group = "?MONTHGROUP"});
         control("?LIST").columns = {{.heading = "Earnings Year", .width = 40, .picture = "@n_4"}};
         add_figure_grid(kFigures, "?TOTALSGROUP", Access_PREmpL(), Access_PRPriorL());
         set_update(1, "BrowsePRLocal");

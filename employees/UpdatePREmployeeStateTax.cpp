@@ -45,7 +45,8 @@ constexpr ControlSpec kControls[] = {
     {K::Radio, "?PRES:ADDITIONALSTATETYPE:RADIO2", "Percent of Gross", "?PRES:ADDITIONALSTATETYPE"},
     {K::Entry, "?PRES:ADDITIONALSTATE", "", "?ADDLSTATEGROUP", "@n-11.2b"},
     {K::Group, "?LIMITGROUP", "Insurance Limit Override"},
-    {K::String, "?LIMITNOTE", "Indicate limits only if they differ from limits stored in State Setup", "?LIMITGROUP"},
+    {K::String, "?LIMITNOTE", "Indicate limits only if they differ from limits stored in State Setup",
+     "?LIMITGROUP"},
     {K::Prompt, "?PRES:WCWAGELIMIT:PROMPT", "Workers Comp", "?LIMITGROUP"},
     {K::Entry, "?PRES:WCWAGELIMIT", "", "?LIMITGROUP", "@n9b"},
     {K::Prompt, "?PRES:LBWAGELIMIT:PROMPT", "General Liability", "?LIMITGROUP"},
@@ -86,10 +87,10 @@ constexpr FigureRow kFigures[] = {
 };
 
 constexpr const char* kRecallable[] = {
-    "PRES:StateID",         "PRES:EXEMPTIONS",      "PRES:AdditionalStateType", "PRES:AdditionalState",
-    "PRES:WCWAGELIMIT",     "PRES:LBWAGELIMIT",     "PRES:TOTALEXEMPTAMOUNT",   "PRES:MTDStateGross",
-    "PRES:MTDStateTax",     "PRES:MTDStateOtherPay", "PRES:MTDStateNonTaxableDed", "PRES:MTDDisability",
-    "PRES:MTDWCEmployee",   "PRES:MTDAddWCEmployee", "PRES:MTDUnempEmployee",   "PRES:MTDLiabEmployee",
+    "PRES:StateID",       "PRES:EXEMPTIONS",       "PRES:AdditionalStateType",   "PRES:AdditionalState",
+    "PRES:WCWAGELIMIT",   "PRES:LBWAGELIMIT",      "PRES:TOTALEXEMPTAMOUNT",     "PRES:MTDStateGross",
+    "PRES:MTDStateTax",   "PRES:MTDStateOtherPay", "PRES:MTDStateNonTaxableDed", "PRES:MTDDisability",
+    "PRES:MTDWCEmployee", "PRES:MTDAddWCEmployee", "PRES:MTDUnempEmployee",      "PRES:MTDLiabEmployee",
 };
 
 bool find_state(const std::string& id) {
@@ -142,8 +143,9 @@ class UpdatePREmployeeStateTax final : public EmployeeSubForm {
         exemptions.high = Value(99);
         control("?PRES:WCWAGELIMIT").tip = "Enter the wage limit at which calculation of workers comp stops";
         control("?PRS:STATENAME").bind(bind(PRS.StateName));
-        control("?TABLENAME").bind(bind([] { return Value(static_cast<int>(PRES.TaxTable)); },
-                                        [](const Value& v) { PRES.TaxTable = static_cast<std::uint16_t>(v.as_int()); }));
+        control("?TABLENAME")
+            .bind(bind([] { return Value(static_cast<int>(PRES.TaxTable)); },
+                       [](const Value& v) { PRES.TaxTable = static_cast<std::uint16_t>(v.as_int()); }));
         add_prior_years({.list = "?LIST",
                          .file = Access_PRPriorS(),
                          .key = PRPS_KEYEMPLOYEESTATEYEAR,

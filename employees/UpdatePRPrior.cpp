@@ -2,7 +2,6 @@
 #include <array>
 
 #include "core/ProcedureRegistration.h"
-#include "platform/runtime/message.h"
 #include "employees/EmployeeRows.h"
 #include "employees/PriorFiguresForm.h"
 #include "platform/data/globals.h"
@@ -13,6 +12,7 @@
 #include "platform/data/records/Systems.h"
 #include "platform/framework/event.h"
 #include "platform/framework/keys.h"
+#include "platform/runtime/message.h"
 
 namespace qal::employees {
 namespace {
@@ -72,7 +72,8 @@ class UpdatePRPrior final : public PriorFiguresForm {
         window_.add(K::Prompt, "?PROMPT9:5", "Year to-Date");
         for (const auto& r : kRows) {
             window_.add(K::Prompt, r.prompt, r.label);
-            add_row(r.quarterly ? quarters(r.stem) : std::vector<std::string>{std::string("YTD") + r.stem}, r.rule);
+            add_row(r.quarterly ? quarters(r.stem) : std::vector<std::string>{std::string("YTD") + r.stem},
+                    r.rule);
         }
         auto& railroad = window_.add(K::Group, "?RAILROADGROUP", "Railroad");
         railroad.hidden = true;
@@ -101,8 +102,9 @@ class UpdatePRPrior final : public PriorFiguresForm {
     // One row per employee and year: a year added again is refused before anything is written.
     int take_completed() override {
         if (request == InsertRecord && year_on_file()) {
-            message("Prior figures for " + std::to_string(PRP.EarningsYear) + " already exist for this employee.",
-                    "Prior Year Information", Icon::Exclamation);
+            message(
+                "Prior figures for " + std::to_string(PRP.EarningsYear) + " already exist for this employee.",
+                "Prior Year Information", Icon::Exclamation);
             select("?PRP:EARNINGSYEAR");
             return Notify;
         }
@@ -159,7 +161,8 @@ class UpdatePRPrior final : public PriorFiguresForm {
             PRS.StateID = PRE.UnempState;
             const bool credited = SYS.PAYROLLTYPE != 1 && !PRE.UnempState.empty() &&
                                   Access_PRState().TryFetch(PRS_KEYSTATEID) == data::Level::Benign;
-            const Decimal rate = Decimal(PRTY.FEDUNEMPRATE) - (credited ? Decimal(PRS.FUTACREDIT) : Decimal{});
+            const Decimal rate =
+                Decimal(PRTY.FEDUNEMPRATE) - (credited ? Decimal(PRS.FUTACREDIT) : Decimal{});
             PRS = kept;
             Decimal wages = Decimal(PRP.YTDFedGrossUser) - Decimal(PRP.YTDNonFUTAUser);
             if (wages > Decimal(PRTY.FEDUNEMPLIMIT)) wages = Decimal(PRTY.FEDUNEMPLIMIT);

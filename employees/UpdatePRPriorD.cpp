@@ -4,10 +4,10 @@
 
 #include "core/ProcedureRegistration.h"
 #include "employees/PriorFiguresForm.h"
+#include "platform/data/globals.h"
 #include "platform/data/records/PREmp.h"
 #include "platform/data/records/PREmpD.h"
 #include "platform/data/records/PRPriorD.h"
-#include "platform/data/globals.h"
 
 namespace qal::employees {
 namespace {
@@ -29,9 +29,18 @@ constexpr std::array<ControlSpec, 10> kHead{{
 }};
 
 constexpr std::array<std::pair<const char*, const char*>, 12> kMonths{{
-    {"JAN", "January"}, {"FEB", "February"}, {"MAR", "March"},     {"APR", "April"},
-    {"MAY", "May"},     {"JUN", "June"},     {"JUL", "July"},      {"AUG", "August"},
-    {"SEP", "September"}, {"OCT", "October"}, {"NOV", "November"}, {"DEC", "December"},
+    {"JAN", "January"},
+    {"FEB", "February"},
+    {"MAR", "March"},
+    {"APR", "April"},
+    {"MAY", "May"},
+    {"JUN", "June"},
+    {"JUL", "July"},
+    {"AUG", "August"},
+    {"SEP", "September"},
+    {"OCT", "October"},
+    {"NOV", "November"},
+    {"DEC", "December"},
 }};
 
 }  // namespace

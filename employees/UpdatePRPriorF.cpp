@@ -50,8 +50,8 @@ constexpr std::array<FormField, 6> kFields{{
     {"?PRPF:YEARUSER", "PRPF:YEARUSER"},
 }};
 
-constexpr std::array<const char*, 4> kQuarters{"?PRPF:QUARTER1USER", "?PRPF:QUARTER2USER", "?PRPF:QUARTER3USER",
-                                               "?PRPF:QUARTER4USER"};
+constexpr std::array<const char*, 4> kQuarters{"?PRPF:QUARTER1USER", "?PRPF:QUARTER2USER",
+                                               "?PRPF:QUARTER3USER", "?PRPF:QUARTER4USER"};
 
 }  // namespace
 
@@ -84,12 +84,14 @@ class UpdatePRPriorF final : public UpdateForm {
         // Names are read into buffers of their own: the caller's employee may hold unsaved changes.
         PRE1 = PREmpRecord{};
         PRE1.EmployeeID = PRPF.EMPLOYEEID;
-        if (Access_PREMPALIAS().TryFetch(PRE1_KEYEMPLOYEEID) == data::Level::Benign) employee_name_ = PRE1.FullName.clip();
+        if (Access_PREMPALIAS().TryFetch(PRE1_KEYEMPLOYEEID) == data::Level::Benign)
+            employee_name_ = PRE1.FullName.clip();
         const PRFringeRecord callers = PRF;
         PRF = PRFringeRecord{};
         PRF.FRINGEID = PRPF.FringeID;
-        fringe_name_ = Access_PRFringe().TryFetch(PRF_KEYFRINGEID) == data::Level::Benign ? PRF.Description.clip()
-                                                                                          : "Unidentified Fringe";
+        fringe_name_ = Access_PRFringe().TryFetch(PRF_KEYFRINGEID) == data::Level::Benign
+                           ? PRF.Description.clip()
+                           : "Unidentified Fringe";
         PRF = callers;
         window_.display();
         navigation_.ExcludeControl(window_.number("?OK"));
@@ -112,7 +114,8 @@ class UpdatePRPriorF final : public UpdateForm {
     }
 
     void RecomputeFringeYear() {
-        PRPF.YEARUSER = Decimal(PRPF.QUARTER1USER) + PRPF.QUARTER2USER + PRPF.QUARTER3USER + PRPF.QUARTER4USER;
+        PRPF.YEARUSER =
+            Decimal(PRPF.QUARTER1USER) + PRPF.QUARTER2USER + PRPF.QUARTER3USER + PRPF.QUARTER4USER;
         window_.display(window_.number("?PRPF:YEARUSER"));
     }
 

@@ -223,9 +223,12 @@ class UpdatePRPriorW2 final : public WindowManager {
         // by the employee's own mark, which only the latter case lets the user change.
         control("?PRE:W213B")
             .bind(framework::bind(
-                [this] { return Value(static_cast<long long>(boxes_.retirement_plan || PRE.W213b == 1 ? 1 : 0)); },
+                [this] {
+                    return Value(static_cast<long long>(boxes_.retirement_plan || PRE.W213b == 1 ? 1 : 0));
+                },
                 [this](const Value& v) {
-                    if (!boxes_.retirement_plan) PRE.W213b = static_cast<std::uint8_t>(v.as_int() != 0 ? 1 : 0);
+                    if (!boxes_.retirement_plan)
+                        PRE.W213b = static_cast<std::uint8_t>(v.as_int() != 0 ? 1 : 0);
                 }));
         control("?PRE:W213C").bind(bind(PRE.W213c));
 

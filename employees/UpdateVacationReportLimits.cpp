@@ -35,7 +35,8 @@ constexpr framework::ControlSpec kControls[] = {
     {ControlKind::Entry, "?PRLIM:EMPLOYEETO", "", "?DISABLEGROUP", "@n_5"},
     {ControlKind::Button, "?CALLLOOKUP:EMPLOYEETO", "", "?DISABLEGROUP"},
     {ControlKind::Button, "?EDITLIST", "Edit Employee List", "?DISABLEGROUP"},
-    {ControlKind::Check, "?PRLIM:INCLUDEPERSONALDATA", "Include Employees with no Time Off taken", "?DISABLEGROUP"},
+    {ControlKind::Check, "?PRLIM:INCLUDEPERSONALDATA", "Include Employees with no Time Off taken",
+     "?DISABLEGROUP"},
     {ControlKind::Check, "?PRLIM:PRINTINACTIVE", "Include Inactive Employees", "?DISABLEGROUP"},
     {ControlKind::Check, "?PRLIM:INCLUDEUNIONFRINGES", "Include Accrual Settings", "?DISABLEGROUP"},
     {ControlKind::Group, "?DATEGROUP", "Timesheet Dates", "?DISABLEGROUP"},
@@ -66,9 +67,9 @@ constexpr framework::FormField kFields[] = {
 };
 
 // The range's controls, shown for a Range selection only.
-constexpr std::array<const char*, 6> kRangeControls{
-    "?PRLIM:EMPLOYEEFROM:PROMPT", "?PRLIM:EMPLOYEEFROM", "?CALLLOOKUP:EMPLOYEEFROM",
-    "?PRLIM:EMPLOYEETO:PROMPT",   "?PRLIM:EMPLOYEETO",   "?CALLLOOKUP:EMPLOYEETO"};
+constexpr std::array<const char*, 6> kRangeControls{"?PRLIM:EMPLOYEEFROM:PROMPT", "?PRLIM:EMPLOYEEFROM",
+                                                    "?CALLLOOKUP:EMPLOYEEFROM",   "?PRLIM:EMPLOYEETO:PROMPT",
+                                                    "?PRLIM:EMPLOYEETO",          "?CALLLOOKUP:EMPLOYEETO"};
 
 // A category's check box and the Systems title that renames it.
 struct CategoryBox {
@@ -93,7 +94,8 @@ class UpdateVacationReportLimits final : public core::ReportLimitsForm {
         control("?PRLIM:SELECTEDEMPLOYEES:RADIO1").radio_value = Value(1);
         control("?PRLIM:SELECTEDEMPLOYEES:RADIO2").radio_value = Value(0);
         control("?PRLIM:SELECTEDEMPLOYEES:RADIO3").radio_value = Value(2);
-        for (const char* b : {"?CALLLOOKUP:EMPLOYEEFROM", "?CALLLOOKUP:EMPLOYEETO"}) control(b).icon = "Lookup.ico";
+        for (const char* b : {"?CALLLOOKUP:EMPLOYEEFROM", "?CALLLOOKUP:EMPLOYEETO"})
+            control(b).icon = "Lookup.ico";
         for (const char* b : {"?CALENDAR", "?CALENDAR:2"}) control(b).icon = "calendar.ico";
         for (const char* d : {"?PRLIM:DATEFROM", "?PRLIM:DATETO"})
             control(d).alerted_keys.push_back(framework::key::F2);  // opens the calendar

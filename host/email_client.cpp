@@ -44,7 +44,8 @@ std::map<std::string, std::string> read_section(const fs::path& file, const std:
 
 std::string safe_stem(std::string s) {
     for (char& c : s)
-        if (!(std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '_' || c == '.' || c == '@')) c = '_';
+        if (!(std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '_' || c == '.' || c == '@'))
+            c = '_';
     return s.substr(0, 80);
 }
 
@@ -73,7 +74,9 @@ int main(int argc, char** argv) {
     auto settings = read_section(folder / "EmailClient.ini", "SMTP");
     SmtpServer server;
     server.host = settings["Server"];
-    server.port = settings["Port"].empty() ? 25u : static_cast<unsigned>(std::strtoul(settings["Port"].c_str(), nullptr, 10));
+    server.port = settings["Port"].empty()
+                      ? 25u
+                      : static_cast<unsigned>(std::strtoul(settings["Port"].c_str(), nullptr, 10));
     server.implicit_tls = settings["SSL"] == "1";
     server.starttls = settings["StartTLS"] == "1";
     server.user = settings["User"];

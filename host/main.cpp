@@ -49,7 +49,8 @@ std::vector<std::string> module_places() {
     if (n <= 0) return {};
     std::string folder(exe, static_cast<std::size_t>(n));
     folder.erase(folder.rfind('/'));
-    return {folder + "/" QALPR_MODULE_FROM_PROGRAM "/libqalpr.so", folder + "/" QALPR_MODULE_IN_BUILD "/libqalpr.so"};
+    return {folder + "/" QALPR_MODULE_FROM_PROGRAM "/libqalpr.so",
+            folder + "/" QALPR_MODULE_IN_BUILD "/libqalpr.so"};
 }
 
 bool load(Module& m) {
@@ -68,18 +69,20 @@ bool load(Module& m) {
         std::fprintf(stderr, "qalpr: cannot load the payroll module: %s\n", dlerror());
         return false;
     }
-    if (!bind(m.handle, "qalpr_interface_version", m.interface_version) || !bind(m.handle, "qalpr_version", m.version))
+    if (!bind(m.handle, "qalpr_interface_version", m.interface_version) ||
+        !bind(m.handle, "qalpr_version", m.version))
         return false;
     if (const int found = m.interface_version(); found != QALPR_INTERFACE_VERSION) {
-        std::fprintf(stderr, "qalpr: the payroll module %s has interface %d; this program needs interface %d\n",
+        std::fprintf(stderr,
+                     "qalpr: the payroll module %s has interface %d; this program needs interface %d\n",
                      path.c_str(), found, QALPR_INTERFACE_VERSION);
         return false;
     }
     m.path = path;
     return bind(m.handle, "QALPR_INIT", m.init) && bind(m.handle, "QALPR_KILL", m.kill) &&
-           bind(m.handle, "qalpr_procedure_count", m.count) && bind(m.handle, "qalpr_procedure_info", m.info) &&
-           bind(m.handle, "qalpr_call", m.call) && bind(m.handle, "qalpr_demo", m.demo) &&
-           bind(m.handle, "qalpr_demo_postgres", m.demo_postgres) &&
+           bind(m.handle, "qalpr_procedure_count", m.count) &&
+           bind(m.handle, "qalpr_procedure_info", m.info) && bind(m.handle, "qalpr_call", m.call) &&
+           bind(m.handle, "qalpr_demo", m.demo) && bind(m.handle, "qalpr_demo_postgres", m.demo_postgres) &&
            bind(m.handle, "qalpr_copy_company", m.copy_company) && bind(m.handle, "qalpr_gui", m.gui);
 }
 
@@ -119,8 +122,10 @@ void short_usage(std::FILE* out) {
 
 int usage_error(const std::string& what, const Command* c = nullptr) {
     std::fprintf(stderr, "qalpr: %s\n", what.c_str());
-    if (c) std::fprintf(stderr, "usage: qalpr %s\n", c->usage);
-    else short_usage(stderr);
+    if (c)
+        std::fprintf(stderr, "usage: qalpr %s\n", c->usage);
+    else
+        short_usage(stderr);
     return 2;
 }
 
@@ -129,10 +134,12 @@ void help(const Module& m) {
     for (const auto& c : kCommands) {
         std::printf("  qalpr %s\n", c.usage);
         std::string text = c.help;
-        for (std::size_t at = 0; (at = text.find('\n', at)) != std::string::npos; at += 5) text.replace(at, 1, "\n    ");
+        for (std::size_t at = 0; (at = text.find('\n', at)) != std::string::npos; at += 5)
+            text.replace(at, 1, "\n    ");
         std::printf("    %s\n", text.c_str());
     }
-    std::printf("  qalpr --help       this text\n  qalpr --version    the program's and the module's release\n");
+    std::printf(
+        "  qalpr --help       this text\n  qalpr --version    the program's and the module's release\n");
     std::printf("\nEach command's --help gives its own usage.\n\nexported procedures:\n");
     for (int i = 0, n = m.count(); i < n; ++i) {
         const char* name = nullptr;
@@ -193,7 +200,8 @@ int run(Module& m, int argc, char** argv) {
     }
     if (cmd == "demo") {
         if (argc == 5 && !std::strcmp(argv[3], "--postgres")) return m.demo_postgres(argv[2], argv[4]);
-        if (argc != 3 || argv[2][0] == '-') return usage_error("demo takes one folder, and optionally --postgres URL", c);
+        if (argc != 3 || argv[2][0] == '-')
+            return usage_error("demo takes one folder, and optionally --postgres URL", c);
         return m.demo(argv[2]);
     }
     if (cmd == "copy-company") {

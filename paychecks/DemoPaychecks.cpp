@@ -9,6 +9,7 @@
 #include "core/ReportServer.h"
 #include "paychecks/run/PRINTCHECKSERVER.h"
 #include "paychecks/run/PrintPRCkRegister.h"
+#include "platform/components/report_writer/sample_layouts.h"
 #include "platform/data/errors.h"
 #include "platform/data/globals.h"
 #include "platform/data/records/GLBank.h"
@@ -20,7 +21,6 @@
 #include "platform/framework/scripted_session.h"
 #include "platform/framework/window_driver.h"
 #include "platform/runtime/datetime.h"
-#include "platform/components/report_writer/sample_layouts.h"
 #include "platform/runtime/files.h"
 #include "platform/runtime/procedures.h"
 #include "platform/runtime/session.h"
@@ -103,13 +103,15 @@ bool add_bank_rows(std::string& report) {
         GLBK.Account = account;
         if (bank.TryFetch(GLBK_KEYACCOUNT) == Level::Benign) continue;
         if (bank.PrimeRecord() != Level::Benign) {
-            report += "Paychecks: the bank row of account " + account + " could not be added: " + data::error() + "\n";
+            report += "Paychecks: the bank row of account " + account +
+                      " could not be added: " + data::error() + "\n";
             return false;
         }
         GLBK.Account = account;
         GLBK.RoutingNumber = kRoutingNumber;
         if (bank.TryInsert() != Level::Benign) {
-            report += "Paychecks: the bank row of account " + account + " could not be added: " + data::error() + "\n";
+            report += "Paychecks: the bank row of account " + account +
+                      " could not be added: " + data::error() + "\n";
             return false;
         }
     }
@@ -155,9 +157,8 @@ class Script {
             }
             w.press("?CONTINUE");
         });
-        s.on_window("DDepPaperWindow", [](WindowDriver& w) {
-            w.type("?VOUCHERNUMBER", kFirstVoucher).press("?CONTINUE");
-        });
+        s.on_window("DDepPaperWindow",
+                    [](WindowDriver& w) { w.type("?VOUCHERNUMBER", kFirstVoucher).press("?CONTINUE"); });
         // The run previews its checks; the demo closes the preview (nothing goes to a printer) and
         // the format still makes the run's PDF.
         s.on_preview("PrintPR", report::PreviewAnswer{});
@@ -311,20 +312,21 @@ bool DemoPaychecks(std::string& report) {
     }
     if (stopped(script, report)) return false;
     const Payments paid = paid_of(before);
-    const auto checks = static_cast<int>(paid.checks.size()), vouchers = static_cast<int>(paid.vouchers.size());
+    const auto checks = static_cast<int>(paid.checks.size()),
+               vouchers = static_cast<int>(paid.vouchers.size());
     if (checks + vouchers == 0) {
         report += "Paychecks: the run paid nothing\n";
         return false;
     }
     report += "Paychecks: " + std::to_string(checks) + " checks from number " + kFirstCheck + " and " +
-              std::to_string(vouchers) + " direct-deposit vouchers printed, dated " + kCheckDate + ", net paid " +
-              paid.net.to_string(2) + "\n";
+              std::to_string(vouchers) + " direct-deposit vouchers printed, dated " + kCheckDate +
+              ", net paid " + paid.net.to_string(2) + "\n";
     if (paid.left)
         report += "Paychecks: " + std::to_string(paid.left) + " paychecks left unpaid (executive payroll)\n";
     const auto& names = script.file_names();
-    report += "Paychecks: " + std::to_string(names.size()) + " PDF files made, one per payment, in the check folder " +
-              CheckFileFolder() + (names.empty() ? "" : ": \"" + names.front() + "\" to \"" + names.back() + "\"") +
-              "\n";
+    report += "Paychecks: " + std::to_string(names.size()) +
+              " PDF files made, one per payment, in the check folder " + CheckFileFolder() +
+              (names.empty() ? "" : ": \"" + names.front() + "\" to \"" + names.back() + "\"") + "\n";
     const Decimal balance = ledger_balance();
     report += "Ledger balance after the run: " + balance.to_string(2) + "\n";
     if (!balance.is_zero()) {
@@ -348,8 +350,9 @@ bool DemoPaychecks(std::string& report) {
         report += "Paychecks: the check register was not printed to " + pdf + "\n";
         return false;
     }
-    report += "Paychecks: check register \"" + std::string(kRegisterTitle) + "\", " + std::to_string(script.pages()) +
-              (script.pages() == 1 ? " page" : " pages") + ", written to " + pdf + "\n";
+    report += "Paychecks: check register \"" + std::string(kRegisterTitle) + "\", " +
+              std::to_string(script.pages()) + (script.pages() == 1 ? " page" : " pages") + ", written to " +
+              pdf + "\n";
 
     const std::string stub = join_path(folder, kStubPdf);
     (void)remove_file(stub);
@@ -362,12 +365,13 @@ bool DemoPaychecks(std::string& report) {
     GLO.PRINTPREVIEW = preview;
     if (stopped(script, report)) return false;
     if (!file_exists(stub)) {
-        report += "Paychecks: the pay stub of check " + std::string(kFirstCheck) + " was not reprinted to " + stub + "\n";
+        report += "Paychecks: the pay stub of check " + std::string(kFirstCheck) + " was not reprinted to " +
+                  stub + "\n";
         return false;
     }
-    report += "Paychecks: pay stub of check " + std::string(kFirstCheck) + " reprinted from the posted paycheck, " +
-              std::to_string(script.stub_pages()) + (script.stub_pages() == 1 ? " page" : " pages") +
-              ", written to " + stub + "\n";
+    report += "Paychecks: pay stub of check " + std::string(kFirstCheck) +
+              " reprinted from the posted paycheck, " + std::to_string(script.stub_pages()) +
+              (script.stub_pages() == 1 ? " page" : " pages") + ", written to " + stub + "\n";
     return DemoSampleChecks(report);
 }
 
@@ -398,8 +402,8 @@ bool DemoSampleChecks(std::string& report) {
         }
     }
     for (const auto& problem : session.problems()) report += "Paychecks: sample checks: " + problem + "\n";
-    report += "Paychecks: " + std::to_string(made) + " sample checks, one per check format, written to " + folder +
-              "\n";
+    report += "Paychecks: " + std::to_string(made) + " sample checks, one per check format, written to " +
+              folder + "\n";
     if (missing.empty() && session.problems().empty()) return true;
     std::string names;
     for (const std::string& n : missing) names += (names.empty() ? "" : ", ") + n;

@@ -6,8 +6,12 @@ namespace {
 thread_local PaycheckModuleState state;
 }  // namespace
 
-PaycheckModuleState& PaycheckModule() { return state; }
+PaycheckModuleState& PaycheckModule() {
+    return state;
+}
 
-void ResetPaycheckModule() { state = PaycheckModuleState{}; }
+void ResetPaycheckModule() {
+    state = PaycheckModuleState{};
+}
 
 }  // namespace qal::paychecks

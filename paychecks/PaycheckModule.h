@@ -17,19 +17,19 @@ namespace qal::paychecks {
 // One check to be made: an entry of the unpaid list or of the pay list (the same layout, so an
 // entry moves between them whole).
 struct PayListEntry {
-    std::uint8_t Tag = 0;        // 1: gets the message for tagged checks
-    std::int32_t TagIcon = 1;    // 2 "~Checkon.ico", 1 "~Checkoff.ico"
+    std::uint8_t Tag = 0;      // 1: gets the message for tagged checks
+    std::int32_t TagIcon = 1;  // 2 "~Checkon.ico", 1 "~Checkoff.ico"
     std::uint32_t EmployeeID = 0;
-    FixedString<40> Name;        // display name, with "  (Check)" or "  (Direct)" when deposits exist
+    FixedString<40> Name;  // display name, with "  (Check)" or "  (Direct)" when deposits exist
     DecimalField<15, 2> NetAmount;
     FixedString<15> CheckNumber;  // unpaid list: the expected number, or "DD" and the voucher number
     FixedString<60> Email;
     std::uint8_t DirectDeposit = 0;  // 1: full direct deposit, a voucher prints instead of a check
     FixedString<50> SortName;
-    FixedString<50> AVMessage;   // the stub message of this check
-    FixedString<30> ShortName;   // the name used in prompts
-    FixedString<1> YearEnd;      // "J" or "D": taxes computed for the other side of the new year
-    std::int32_t TransID = 0;    // PRTR:TransID of the first paycheck merged into the entry
+    FixedString<50> AVMessage;  // the stub message of this check
+    FixedString<30> ShortName;  // the name used in prompts
+    FixedString<1> YearEnd;     // "J" or "D": taxes computed for the other side of the new year
+    std::int32_t TransID = 0;   // PRTR:TransID of the first paycheck merged into the entry
 };
 
 // One employee whose voucher PDF the dispatch made, for the voucher e-mailer.
@@ -37,15 +37,15 @@ struct VoucherEmailEntry {
     std::uint32_t EmployeeID = 0;
     FixedString<20> FirstName;
     FixedString<20> LastName;
-    FixedString<60> Name;          // full name without commas
+    FixedString<60> Name;  // full name without commas
     FixedString<500> Email;
-    FixedString<30> Status;        // "Valid" when the address has an "@", else "Invalid"
+    FixedString<30> Status;  // "Valid" when the address has an "@", else "Invalid"
     std::uint8_t Tag = 0;
-    std::int32_t TagIcon = 1;      // 2 tagged, 1 not
-    std::uint8_t Locked = 0;       // 1: the voucher PDF is password-protected
-    std::int32_t LockIcon = 1;     // 3 locked, 1 not
-    FixedString<15> CheckNumber;   // the voucher's number as printed
-    FixedString<1000> Attachments; // the voucher file
+    std::int32_t TagIcon = 1;       // 2 tagged, 1 not
+    std::uint8_t Locked = 0;        // 1: the voucher PDF is password-protected
+    std::int32_t LockIcon = 1;      // 3 locked, 1 not
+    FixedString<15> CheckNumber;    // the voucher's number as printed
+    FixedString<1000> Attachments;  // the voucher file
     FixedString<10> AttachmentMarker;
     Day PeriodEndDate = 0;
 };
@@ -67,8 +67,8 @@ struct PaycheckModuleState {
     Day PAYPERIODEND = 0;
     std::uint16_t POSTINGFP = 0;
     DecimalField<9, 0> VOUCHERNUMBER;
-    FixedString<6> PRINTHEIGHT;         // "Normal", "Higher", "Lower", "Lowest"
-    FixedString<500> USERMESSAGE;       // message for all checks (300 characters are kept)
+    FixedString<6> PRINTHEIGHT;              // "Normal", "Higher", "Lower", "Lowest"
+    FixedString<500> USERMESSAGE;            // message for all checks (300 characters are kept)
     FixedString<100> TAGGEDPAYCHECKMESSAGE;  // message for tagged checks (60 are kept)
     std::uint8_t SELECTEMPLOYEES = 0;
     std::uint8_t INCLUDEACCRUALSINGROSS = 0;  // MOD:INCLUDEACCRUALSINGROSS
@@ -82,13 +82,13 @@ struct PaycheckModuleState {
     std::uint8_t RunUndone = 0;        // the reprint window rolled the run back
     std::uint8_t ReprintFinished = 0;  // the reprint window's Continue Without Reprinting
     // Copied from the company set-up when the window opens, for the formats.
-    std::uint8_t CompanyLineStyle = 0;   // 0 none, 1 name, 2 name and address, 3 address only
+    std::uint8_t CompanyLineStyle = 0;  // 0 none, 1 name, 2 name and address, 3 address only
     std::uint8_t CheckFormatOption = 0;
 
     // ----- the dispatch's -----
-    FixedString<8> CheckPrintMode;     // "Checks", "Vouchers" or "All"
-    FixedString<2> VoucherPrefix;      // "DD": vouchers on blank paper with their own numbers
-    FixedString<5> VOUCHERPAPER;       // "Check" or "Blank"
+    FixedString<8> CheckPrintMode;  // "Checks", "Vouchers" or "All"
+    FixedString<2> VoucherPrefix;   // "DD": vouchers on blank paper with their own numbers
+    FixedString<5> VOUCHERPAPER;    // "Check" or "Blank"
     std::uint8_t VOUCHERCOMPANYADDRESS = 0;
     std::uint8_t ReplacementPDFRun = 0;  // 1 while replacement check PDFs are being made
     Queue<VoucherEmailEntry> VoucherEmailQueue;

@@ -20,7 +20,6 @@
 #include "platform/report/report.h"
 #include "platform/report/report_layout.h"
 #include "platform/report/text_wrap.h"
-#include "platform/runtime/whole_file.h"
 #include "platform/runtime/datetime.h"
 #include "platform/runtime/files.h"
 #include "platform/runtime/ini_file.h"
@@ -28,6 +27,7 @@
 #include "platform/runtime/procedures.h"
 #include "platform/runtime/scripted_messages.h"
 #include "platform/runtime/session.h"
+#include "platform/runtime/whole_file.h"
 #include "platform/siblings/posting/demo_posting.h"
 #include "qalpr/host_script.h"
 #include "reports/aca/DemoHealthCoverage.h"
@@ -88,7 +88,7 @@ constexpr DemoStep kSteps[] = {
     // a Florida employee's quarter in that state's file
     {"State wage file", &reports::quarterly::wagefiles::DemoStateWageFile},
     {"W-2 preview", &employees::DemoW2Preview},
-    {"Time transfer", &transfer::DemoTransfer},     // time imported and exported after the payroll is paid
+    {"Time transfer", &transfer::DemoTransfer},  // time imported and exported after the payroll is paid
     // the quarter's Form 941 and the year's Form 940
     {"Federal forms", &reports::quarterly::forms::DemoFederalForms},
     // the quarter's paychecks handed to the forms vendor
@@ -275,8 +275,8 @@ int run_demo(const std::string& given, const std::string& postgres_url) {
     if (!postgres_url.empty() && !use_postgres(folder, postgres_url, earlier_demo)) return 1;
     // Marked as the demo's before anything is made: a run stopped midway leaves a folder the
     // next run knows as its own, and starts over.
-    if (auto w = write_lines(join_path(folder, kDemoMark), {"The demo company is being made."},
-                             LineEnding::CrLf);
+    if (auto w =
+            write_lines(join_path(folder, kDemoMark), {"The demo company is being made."}, LineEnding::CrLf);
         !w.ok()) {
         std::fprintf(stderr, "qalpr: cannot write in the company folder %s: %s\n", folder.c_str(),
                      w.message.c_str());

@@ -40,8 +40,8 @@ int QALPR_INIT(void* errors, void* ini);
 void QALPR_KILL(void);
 int qalpr_procedure_count(void);
 void qalpr_procedure_info(int index, const char** name, const char** kind);
-int qalpr_call(const char* folder, const char* procedure, int argc, const char* const* argv, const char* script,
-               const char* user);
+int qalpr_call(const char* folder, const char* procedure, int argc, const char* const* argv,
+               const char* script, const char* user);
 int qalpr_demo(const char* folder);
 int qalpr_demo_postgres(const char* folder, const char* url);
 int qalpr_copy_company(const char* from, const char* to);

@@ -852,8 +852,10 @@ int call_procedure(const CallRequest& r, std::FILE* out, std::FILE* err) {
     } catch (const StepFailure& e) {
         // "FILE:LINE: why", as editors and compilers name a place in a file
         std::string what = e.what();
-        if (what.starts_with("line ")) what.erase(0, 5);
-        else what.insert(0, " ");
+        if (what.starts_with("line "))
+            what.erase(0, 5);
+        else
+            what.insert(0, " ");
         std::fprintf(err, "qalpr: %s:%s\n", r.script.c_str(), what.c_str());
         return 1;
     } catch (const std::exception& e) {

@@ -55,7 +55,20 @@ struct ScriptError {
 };
 
 struct WindowStep {
-    enum class Kind { Type, Press, Check, Choose, Select, SelectText, Open, Focus, Key, Expect, Close, Extra };
+    enum class Kind {
+        Type,
+        Press,
+        Check,
+        Choose,
+        Select,
+        SelectText,
+        Open,
+        Focus,
+        Key,
+        Expect,
+        Close,
+        Extra
+    };
     Kind kind = Kind::Press;
     std::string control;
     std::string text;

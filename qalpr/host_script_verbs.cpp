@@ -65,8 +65,10 @@ bool is_control(const std::string& s) {
 }
 
 // "?LIST row N" (or "column N" with that word) from words starting at i.
-bool control_and(const std::vector<std::string>& w, std::size_t i, const char* word, std::string& control, int& n) {
-    if (w.size() < i + 3 || !is_control(w[i]) || upper(w[i + 1]) != word || !number(w[i + 2], n)) return false;
+bool control_and(const std::vector<std::string>& w, std::size_t i, const char* word, std::string& control,
+                 int& n) {
+    if (w.size() < i + 3 || !is_control(w[i]) || upper(w[i + 1]) != word || !number(w[i + 2], n))
+        return false;
     control = w[i];
     return true;
 }
@@ -75,7 +77,8 @@ struct RowVerb {
     const char* verb;
     const char* word;  // "ROW" or "COLUMN"
 };
-constexpr RowVerb kRowVerbs[] = {{"TAG", "ROW"}, {"HEADER", "COLUMN"}, {"EXPAND", "ROW"}, {"COLLAPSE", "ROW"}};
+constexpr RowVerb kRowVerbs[] = {
+    {"TAG", "ROW"}, {"HEADER", "COLUMN"}, {"EXPAND", "ROW"}, {"COLLAPSE", "ROW"}};
 
 Parsed step(const std::string& verb) {
     WindowStep s;
@@ -197,8 +200,8 @@ void run_extra_step(const WindowStep& s, framework::WindowDriver& w) {
         constexpr long kMostTicks = 1'000'000;
         for (long ticks = 0; w.is_open(); ++ticks) {
             if (ticks == kMostTicks)
-                throw std::runtime_error("\"" + w.title() + "\" did not end after " + std::to_string(kMostTicks) +
-                                         " timer ticks");
+                throw std::runtime_error("\"" + w.title() + "\" did not end after " +
+                                         std::to_string(kMostTicks) + " timer ticks");
             w.tick();
         }
     }
@@ -225,7 +228,7 @@ static std::optional<framework::FontChoice> parse_font_answer(const std::string&
 }
 
 std::optional<std::variant<Script::Dialog, std::string>> parse_dialog_answer(const std::string& verb,
-                                                                            const std::string& rest) {
+                                                                             const std::string& rest) {
     using Answer = std::variant<Script::Dialog, std::string>;
     if (verb == "POPUP") return Answer(Script::Dialog{verb, {}, rest});
     if (verb != "DATE" && verb != "COLOUR" && verb != "COLOR" && verb != "PRINTER" && verb != "FONT")
@@ -261,9 +264,10 @@ void apply_dialog_answers(const Script& script, framework::ScriptedSession& sess
             session.on_date(d.pattern, d.value.empty() ? std::nullopt : parse_date(d.value));
         } else if (d.verb == "COLOUR") {
             const bool hex = d.value.rfind("0x", 0) == 0 || d.value.rfind("0X", 0) == 0;
-            session.on_colour(d.pattern, d.value.empty() ? std::nullopt
-                                                         : std::optional<long>(std::strtol(
-                                                               d.value.c_str() + (hex ? 2 : 0), nullptr, hex ? 16 : 10)));
+            session.on_colour(d.pattern, d.value.empty()
+                                             ? std::nullopt
+                                             : std::optional<long>(std::strtol(
+                                                   d.value.c_str() + (hex ? 2 : 0), nullptr, hex ? 16 : 10)));
         } else if (d.verb == "FONT") {
             session.on_font_dialog(d.pattern, d.value.empty() ? std::nullopt : parse_font_answer(d.value));
         } else if (d.verb == "PRINTER") {

@@ -34,11 +34,11 @@ namespace qal::host {
 
 // nullopt when the verb is none of these; else the step or what is wrong with it.
 std::optional<std::variant<WindowStep, std::string>> parse_extra_step(const std::string& verb,
-                                                                     const std::string& rest);
+                                                                      const std::string& rest);
 void run_extra_step(const WindowStep& step, framework::WindowDriver& w);
 
 std::optional<std::variant<Script::Dialog, std::string>> parse_dialog_answer(const std::string& verb,
-                                                                            const std::string& rest);
+                                                                             const std::string& rest);
 void apply_dialog_answers(const Script& script, framework::ScriptedSession& session);
 
 }  // namespace qal::host

@@ -107,18 +107,20 @@ class APInvoiceSetup final : public framework::WindowManager {
             b.bind(framework::bind([i] { return Value(static_cast<long long>(batch_of(i))); },
                                    [i](const Value& x) { set_batch(i, x.as_int()); }));
             window_.add(ControlKind::Button, lookup + ":BATCH");
-            add_lookup({.entry = l.vendor,
-                        .find = [](const Value& v) { return vendor_exists(v.as_int()); },
-                        .picker = "BROWSEAPVENDOR",
-                        .picked = [] { return Value(static_cast<std::int64_t>(APV.VendorID)); },
-                        .button = lookup + ":VENDOR",
-                        .position = [](const Value& v) { APV.VendorID = static_cast<std::uint32_t>(v.as_int()); }});
-            add_lookup({.entry = l.batch,
-                        .find = [](const Value& v) { return batch_exists(v.as_int()); },
-                        .picker = "SelectAPBatchPR",
-                        .picked = [] { return Value(static_cast<std::int64_t>(APB.BATCHID)); },
-                        .button = lookup + ":BATCH",
-                        .position = [](const Value& v) { APB.BATCHID = static_cast<std::uint16_t>(v.as_int()); }});
+            add_lookup(
+                {.entry = l.vendor,
+                 .find = [](const Value& v) { return vendor_exists(v.as_int()); },
+                 .picker = "BROWSEAPVENDOR",
+                 .picked = [] { return Value(static_cast<std::int64_t>(APV.VendorID)); },
+                 .button = lookup + ":VENDOR",
+                 .position = [](const Value& v) { APV.VendorID = static_cast<std::uint32_t>(v.as_int()); }});
+            add_lookup(
+                {.entry = l.batch,
+                 .find = [](const Value& v) { return batch_exists(v.as_int()); },
+                 .picker = "SelectAPBatchPR",
+                 .picked = [] { return Value(static_cast<std::int64_t>(APB.BATCHID)); },
+                 .button = lookup + ":BATCH",
+                 .position = [](const Value& v) { APB.BATCHID = static_cast<std::uint16_t>(v.as_int()); }});
             auto& o = window_.add(ControlKind::Option, l.choice);
             o.bind(framework::bind(SYS.*l.create_new));
             window_.add(ControlKind::Radio, std::string(l.choice) + ":RADIO1", "Add a Line Item", o.number())

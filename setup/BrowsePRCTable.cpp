@@ -16,8 +16,8 @@ constexpr std::array<SetupColumn, 2> columns{{
 class BrowsePRCTable final : public SetupList {
   public:
     BrowsePRCTable()
-        : SetupList("BrowsePRCTable", "P724$QUICKWINDOW", "Billing Craft Table List",
-                             Access_PRCTable(), PRCT_KEYTABLEID, columns, framework::Locator::Incremental) {
+        : SetupList("BrowsePRCTable", "P724$QUICKWINDOW", "Billing Craft Table List", Access_PRCTable(),
+                    PRCT_KEYTABLEID, columns, framework::Locator::Incremental) {
         add_hidden("PRCT:RECORDID");
         set_help("?HELP", "html/PR_Billing_Craft_Codes.htm");
         read_only = ReadOnlyFlag::Payroll;

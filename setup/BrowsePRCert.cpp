@@ -21,7 +21,7 @@ class BrowsePRCert final : public SetupList {
   public:
     BrowsePRCert()
         : SetupList("BrowsePRCert", "P744$QUICKWINDOW", "Certified Codes", Access_PRCert(),
-                             PRC_KEYCERTIFIEDID, columns, framework::Locator::Incremental) {
+                    PRC_KEYCERTIFIEDID, columns, framework::Locator::Incremental) {
         add_hidden("PRC:RECORDID");
         set_help("?HELP", "html/PR_Certified_Payroll_Codes.htm");
         read_only = ReadOnlyFlag::Payroll;

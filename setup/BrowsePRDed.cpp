@@ -8,8 +8,8 @@
 #include "platform/runtime/message.h"
 #include "platform/runtime/procedures.h"
 #include "platform/runtime/text.h"
-#include "setup/SetupList.h"
 #include "setup/DisplayEmpQ.h"
+#include "setup/SetupList.h"
 
 namespace qal::setup {
 namespace {
@@ -27,7 +27,7 @@ class BrowsePRDed final : public SetupList {
   public:
     BrowsePRDed()
         : SetupList("BrowsePRDed", "P779$QUICKWINDOW", "Standard Deductions / Employer Accruals",
-                             Access_PRDed(), PRD_KEYDEDNUMBER, columns) {
+                    Access_PRDed(), PRD_KEYDEDNUMBER, columns) {
         bind_name("LOC:Type", [] {
             return Value(std::string(PRD.ACCRUAL == 1 ? "Employer Accrual" : "Standard Deduction"));
         });

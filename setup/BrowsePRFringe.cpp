@@ -20,7 +20,7 @@ class BrowsePRFringe final : public SetupList {
   public:
     BrowsePRFringe()
         : SetupList("BrowsePRFringe", "P187$QUICKWINDOW", "Fringe Benefit Setup", Access_PRFringe(),
-                             PRF_KEYFRINGEID, columns) {
+                    PRF_KEYFRINGEID, columns) {
         for (const char* f : {"PRF:PAIDTOEMPLOYEE", "PRF:TAXABLE", "PRF:WORKERSCOMP"}) add_hidden(f);
         set_help("?HELP", "html/SU_PR_Fringe_Benefit_Dictionary.htm");
         read_only = ReadOnlyFlag::Setup;

@@ -41,7 +41,7 @@ class BrowsePROther final : public SetupList {
   public:
     BrowsePROther()
         : SetupList("BrowsePROther", "P391$QUICKWINDOW", "Other Pay Types", Access_PROther(),
-                             PRO_KEYDESCRIPTION, columns) {
+                    PRO_KEYDESCRIPTION, columns) {
         add_hidden("PRO:RECORDID");
         window_.add(framework::ControlKind::Button, "?TRAINING", "Play training video");
         set_help("?HELP", "html/SU_PR_Other_Pay_Types.htm");

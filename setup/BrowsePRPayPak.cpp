@@ -16,8 +16,8 @@ constexpr std::array<SetupColumn, 2> columns{{
 class BrowsePRPayPak final : public SetupList {
   public:
     BrowsePRPayPak()
-        : SetupList("BrowsePRPayPak", "P1$QUICKWINDOW", "Pay Packages", Access_PRPayPak(),
-                             PRPP_KEYRECORDID, columns) {
+        : SetupList("BrowsePRPayPak", "P1$QUICKWINDOW", "Pay Packages", Access_PRPayPak(), PRPP_KEYRECORDID,
+                    columns) {
         control("?BROWSE:1").tip = "Browsing the PRPayPak file";
         control("?INSERT").tip = "Insert a Record";
         control("?CHANGE").tip = "Change the Record";

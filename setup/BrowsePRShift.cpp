@@ -17,7 +17,7 @@ class BrowsePRShift final : public SetupList {
   public:
     BrowsePRShift()
         : SetupList("BrowsePRShift", "P525$QUICKWINDOW", "Shift Differentials", Access_PRShift(),
-                             PRSH_KEYSHIFTID, columns) {
+                    PRSH_KEYSHIFTID, columns) {
         add_hidden("PRSH:RECORDID");
         control("?BROWSE:1").tip = "Browsing the PRShift file";
         control("?CLOSE").text = "&Close";

@@ -8,8 +8,8 @@
 #include "platform/framework/event.h"
 #include "platform/runtime/message.h"
 #include "platform/runtime/procedures.h"
-#include "setup/SetupList.h"
 #include "setup/SetupChangeLog.h"
+#include "setup/SetupList.h"
 
 namespace qal::setup {
 namespace {
@@ -27,7 +27,7 @@ class BrowsePRUnHd final : public SetupList {
   public:
     BrowsePRUnHd()
         : SetupList("BrowsePRUnHd", "", "Union Setup", Access_PRUnHd(), PRUH_KEYUNIONID, columns,
-                             Locator::Step) {
+                    Locator::Step) {
         add_hidden("PRUH:RECORDID");
         window_.add(ControlKind::Button, "?TRAINING").tip = "Play training video";
         window_.add(ControlKind::Button, "?PAYINCREASES", "Global Pay Rate Increases");

@@ -71,8 +71,9 @@ class DisplayEmpQ final : public WindowManager {
         // each entry with the colours its filler gave it
         for (std::size_t i = 1; i <= EmpQ.records(); ++i) {
             const auto& r = EmpQ.at(i);
-            rows_->add({{Value(static_cast<long long>(r.EmployeeID)), Value(r.Name.clip())},
-                        {{r.IdFg, r.IdBg, r.IdSelFg, r.IdSelBg}, {r.NameFg, r.NameBg, r.NameSelFg, r.NameSelBg}}});
+            rows_->add(
+                {{Value(static_cast<long long>(r.EmployeeID)), Value(r.Name.clip())},
+                 {{r.IdFg, r.IdBg, r.IdSelFg, r.IdSelBg}, {r.NameFg, r.NameBg, r.NameSelFg, r.NameSelBg}}});
         }
         return WindowManager::init();
     }

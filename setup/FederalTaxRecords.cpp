@@ -45,9 +45,8 @@ std::vector<BracketLine> ReadBracketLines(std::uint16_t table_id) {
     PRTI.TableID = table_id;
     file.Set(PRTI_KEYTABLEID, PRTI_KEYTABLEID);
     while (file.Next() == data::Level::Benign && PRTI.TableID == table_id)
-        out.push_back(
-            {file.Position(), PRTI.SecondaryTable, clip(PRTI.PayPeriod.str()), PRTI.Minimum, PRTI.RATE,
-             PRTI.TentativeAmount});
+        out.push_back({file.Position(), PRTI.SecondaryTable, clip(PRTI.PayPeriod.str()), PRTI.Minimum,
+                       PRTI.RATE, PRTI.TentativeAmount});
     return out;
 }
 

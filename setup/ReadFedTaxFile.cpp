@@ -181,9 +181,11 @@ FedTaxFileRead ReadFedTaxFile(std::string_view path) {
                                           "\" is out of range";
                     const auto amount = r.number(fedtax::BracketAmountKey(prefix, period, n));
                     if (bracket_problem.empty() && amount && amount->sign() < 0)
-                        bracket_problem = "\"" + fedtax::BracketAmountKey(prefix, period, n) + "\" is out of range";
+                        bracket_problem =
+                            "\"" + fedtax::BracketAmountKey(prefix, period, n) + "\" is out of range";
                     d.brackets.push_back({status, static_cast<std::uint8_t>(schedule), std::string(period), n,
-                                          m.rounded(2), t.rounded(2), amount.value_or(Decimal(0)).rounded(2)});
+                                          m.rounded(2), t.rounded(2),
+                                          amount.value_or(Decimal(0)).rounded(2)});
                     if (!r.problem().empty()) break;
                 }
             }

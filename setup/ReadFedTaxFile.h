@@ -18,7 +18,7 @@ struct FedTaxBracket {
     std::string pay_period;  // "Annual" ... "Daily"
     int line = 0;            // 1 to 7
     Decimal minimum;
-    Decimal rate;  // percent, 2 places
+    Decimal rate;    // percent, 2 places
     Decimal amount;  // the tentative amount at the minimum; 0 when the file has none
 };
 

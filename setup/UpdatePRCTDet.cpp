@@ -68,15 +68,16 @@ class UpdatePRCTDet final : public CodeDictionaryForm {
                     .number = 1,
                     .button = "?CALLLOOKUP",
                     .position = [](const Value&) { (void)craft_found(); },
-                    .settled = [this](LookupWay way) {
-                        if (way == LookupWay::Refused) {
-                            PRCTD.Description = "";
-                            PRCTD.BILLRATE = Decimal(0);
-                        } else if (!PRCTD.Craft.empty()) {
-                            take_craft();
-                        }
-                        window_.display();
-                    }});
+                    .settled =
+                        [this](LookupWay way) {
+                            if (way == LookupWay::Refused) {
+                                PRCTD.Description = "";
+                                PRCTD.BILLRATE = Decimal(0);
+                            } else if (!PRCTD.Craft.empty()) {
+                                take_craft();
+                            }
+                            window_.display();
+                        }});
         confirm_cancel = GLO.CONFIRMCANCEL != 0;
     }
 

@@ -108,14 +108,14 @@ class UpdatePRFringe final : public CodeDictionaryForm {
                     .number = 1,
                     .button = "?LOOKUPACCOUNT",
                     .position = [](const Value&) { (void)account_found(Value(PRF.Account.str())); }});
-        add_lookup({.entry = "?PRF:DEDNUMBER",
-                    .find = {},  // the button only: what is typed stands
-                    .picked = [] { return Value(static_cast<long long>(PRD.DEDNUMBER)); },
-                    .number = 2,
-                    .button = "?LOOKUPDEDNUMBER",
-                    .position = [](const Value&) {
-                        (void)deduction_found(Value(static_cast<long long>(PRF.DEDNUMBER)));
-                    }});
+        add_lookup(
+            {.entry = "?PRF:DEDNUMBER",
+             .find = {},  // the button only: what is typed stands
+             .picked = [] { return Value(static_cast<long long>(PRD.DEDNUMBER)); },
+             .number = 2,
+             .button = "?LOOKUPDEDNUMBER",
+             .position =
+                 [](const Value&) { (void)deduction_found(Value(static_cast<long long>(PRF.DEDNUMBER))); }});
     }
 
     int init() override {

@@ -115,18 +115,20 @@ class UpdatePRLocal final : public SetupForm {
                     .number = 1,
                     .button = "?CALLLOOKUP",
                     .position = [](const Value& v) { GLM.Account = v.as_text(); }});
-        add_lookup({.entry = "?PRLO:TAXVENDORID",
-                    .find = [](const Value& v) { return find_vendor(v); },
-                    .picked = [] { return Value(static_cast<long long>(APV.VendorID)); },
-                    .number = 2,
-                    .button = "?CALLLOOKUP:2",
-                    .position = [](const Value& v) { APV.VendorID = static_cast<std::uint32_t>(v.as_int()); }});
-        add_lookup({.entry = "?PRLO:TAXBATCH",
-                    .find = [](const Value& v) { return find_batch(v); },
-                    .picked = [] { return Value(static_cast<long long>(APB.BATCHID)); },
-                    .number = 3,
-                    .button = "?CALLLOOKUP:3",
-                    .position = [](const Value& v) { APB.BATCHID = static_cast<std::uint16_t>(v.as_int()); }});
+        add_lookup(
+            {.entry = "?PRLO:TAXVENDORID",
+             .find = [](const Value& v) { return find_vendor(v); },
+             .picked = [] { return Value(static_cast<long long>(APV.VendorID)); },
+             .number = 2,
+             .button = "?CALLLOOKUP:2",
+             .position = [](const Value& v) { APV.VendorID = static_cast<std::uint32_t>(v.as_int()); }});
+        add_lookup(
+            {.entry = "?PRLO:TAXBATCH",
+             .find = [](const Value& v) { return find_batch(v); },
+             .picked = [] { return Value(static_cast<long long>(APB.BATCHID)); },
+             .number = 3,
+             .button = "?CALLLOOKUP:3",
+             .position = [](const Value& v) { APB.BATCHID = static_cast<std::uint16_t>(v.as_int()); }});
 
         // the brackets are the lines of this locality that belong to no table
         bind_name("LOC:LocalID", [this] { return Value(rows_settled() ? PRLO.LocalID.str() : ""); });

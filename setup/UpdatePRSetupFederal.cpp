@@ -286,8 +286,8 @@ void UpdatePRSetup::refresh_tables() {
     if (done.railroad) {
         message("Railroad payroll does not use the federal tax tables.|Nothing was refreshed.", "Refresh");
     } else if (!done.reached) {
-        message(UnreachedFedTaxSource(source) + "|The tax tables are as they were.",
-                "Refresh Failed", Icon::Exclamation);
+        message(UnreachedFedTaxSource(source) + "|The tax tables are as they were.", "Refresh Failed",
+                Icon::Exclamation);
     } else if (done.newer > 0) {
         message("Tax tables have been refreshed: " + std::to_string(done.newer) +
                     (done.newer == 1 ? " year" : " years") + " refreshed.",

@@ -161,12 +161,13 @@ class UpdatePRUnDet final : public CodeDictionaryForm {
                     .number = FringeLookup,
                     .button = "?CALLLOOKUP:FRINGEID",
                     .position = [](const Value&) { (void)fringe_found(); },
-                    .settled = [this](LookupWay way) {
-                        if (way == LookupWay::Refused) return;
-                        if (way != LookupWay::Replaced && request == InsertRecord) prime_from_fringe();
-                        show_fringe_name(fringe_found());
-                        window_.display();
-                    }});
+                    .settled =
+                        [this](LookupWay way) {
+                            if (way == LookupWay::Refused) return;
+                            if (way != LookupWay::Replaced && request == InsertRecord) prime_from_fringe();
+                            show_fringe_name(fringe_found());
+                            window_.display();
+                        }});
         add_lookup({.entry = "?PRUD:DEDNUMBER",
                     .find = [](const Value&) { return deduction_found(); },
                     .picked = [] { return Value(static_cast<int>(PRD.DEDNUMBER)); },

@@ -42,7 +42,8 @@ class UpdateSystemPassword final : public WindowManager {
     UpdateSystemPassword() : WindowManager("UpdateSystemPassword") {
         window_.title = "System Password";
         window_.add_controls(kControls);
-        for (const char* c : {"?CURRENTPASSWORD", "?NEWPASSWORD", "?CONFIRMPASSWORD"}) control(c).password = true;
+        for (const char* c : {"?CURRENTPASSWORD", "?NEWPASSWORD", "?CONFIRMPASSWORD"})
+            control(c).password = true;
         control("?CURRENTPASSWORD").bind(bind(current_));
         control("?NEWPASSWORD").bind(bind(new_));
         control("?CONFIRMPASSWORD").bind(bind(again_));
@@ -61,7 +62,8 @@ class UpdateSystemPassword final : public WindowManager {
         }
         has_password_ = core::system_password::IsSet();
         const int rc = WindowManager::init();
-        for (const char* c : {"?CURRENTPASSWORD:PROMPT", "?CURRENTPASSWORD"}) control(c).hidden = !has_password_;
+        for (const char* c : {"?CURRENTPASSWORD:PROMPT", "?CURRENTPASSWORD"})
+            control(c).hidden = !has_password_;
         window_.display();
         return rc;
     }

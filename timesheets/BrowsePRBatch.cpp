@@ -448,7 +448,8 @@ int BrowsePRBatch::run(int number, int request) {
 bool BrowsePRBatch::ReadHighlightedBatch() {
     const ListRow* row = batch_list_->current_row();
     const std::uint64_t writes = data::write_count(Access_PRBatch().file());
-    if (opening_ && row && opening_read_.batch && opening_read_.row == row->id && opening_read_.writes == writes) {
+    if (opening_ && row && opening_read_.batch && opening_read_.row == row->id &&
+        opening_read_.writes == writes) {
         PRB = *opening_read_.batch;
         return true;
     }

@@ -19,8 +19,8 @@
 #include "platform/data/records/PRTimDet.h"
 #include "platform/data/records/PRTimHd.h"
 #include "platform/data/records/PRTimHdJ.h"
-#include "platform/data/records/UserFile.h"
 #include "platform/data/records/USERLOG.h"
+#include "platform/data/records/UserFile.h"
 #include "platform/data/transaction.h"
 #include "platform/framework/event.h"
 #include "platform/runtime/message.h"
@@ -52,14 +52,17 @@ constexpr const char* kInUseBatch =
     "This batch is flagged as being in use by another user. |If you are certain there are no other users "
     "entering|or posting in this batch, you may select Proceed.";
 constexpr const char* kInstantCheckQuestion =
-    "An 'Instant Check' has been printed for this handcheck. If the |timesheet is not posted, there will be no "
-    "permanent accounting |record of the payment. (A permanent record has been kept of the |fact that the check "
-    "was printed, including the payee, the amount |and the user responsible.) ||Are you sure you wish to delete "
+    "An 'Instant Check' has been printed for this handcheck. If the |timesheet is not posted, there will be "
+    "no "
+    "permanent accounting |record of the payment. (A permanent record has been kept of the |fact that the "
+    "check "
+    "was printed, including the payee, the amount |and the user responsible.) ||Are you sure you wish to "
+    "delete "
     "the highlighted record?";
 
 std::string by_name_text(const std::string& who) {
-    return "This timesheet batch is flagged as being in use |by user " + who + ".  If you suspect that user " +
-           who + "|" + "is not currently using the batch, please check.|" +
+    return "This timesheet batch is flagged as being in use |by user " + who +
+           ".  If you suspect that user " + who + "|" + "is not currently using the batch, please check.|" +
            "If you are certain there are no other users entering |" +
            "or posting in this batch, you may select Proceed.";
 }
@@ -238,7 +241,8 @@ bool BrowsePRBatch::EmployeeCommand(int request) {
         if (PayPeriodEndDate == 0) {
             PRTH.BatchID = BatchText(PRB.BatchID);
             Access_PRTimHd().Set(PRTH_KEYBATCHID, PRTH_KEYBATCHID);
-            if (Access_PRTimHd().Next() == data::Level::Benign && BatchNumber(PRTH.BatchID.str()) == PRB.BatchID)
+            if (Access_PRTimHd().Next() == data::Level::Benign &&
+                BatchNumber(PRTH.BatchID.str()) == PRB.BatchID)
                 PayPeriodEndDate = PRTH.ENDDATE;
         }
         return true;
@@ -295,9 +299,11 @@ bool BrowsePRBatch::HandcheckCommand(int request) {
         if (refuse_wage_rates()) return false;
         if (PRTH.TYPE == "T") {
             if (employee_has_check_entry(PRTH)) {
-                message("This timesheet cannot be converted to a handcheck.  A handcheck|for this employee already "
-                        "exists in this batch.",
-                        "Cannot Convert Timesheet to Handcheck", Icon::Exclamation);
+                message(
+                    "This timesheet cannot be converted to a handcheck.  A handcheck|for this employee "
+                    "already "
+                    "exists in this batch.",
+                    "Cannot Convert Timesheet to Handcheck", Icon::Exclamation);
                 return false;
             }
             // the handcheck form turns the timesheet into a handcheck once the user confirmed
@@ -377,8 +383,9 @@ bool BrowsePRBatch::JobCommand(int request) {
             employees.push_back(PRTD.EmployeeID);
         for (std::uint32_t e : employees)
             if (FetchEmployee(e) && PRE.Executive != 0) {
-                (void)refuse_executive(request == ChangeRecord ? " is not authorized to change this|executive timesheet"
-                                                               : " is not authorized to delete this|executive timesheet");
+                (void)refuse_executive(request == ChangeRecord
+                                           ? " is not authorized to change this|executive timesheet"
+                                           : " is not authorized to delete this|executive timesheet");
                 return false;
             }
     }
@@ -411,11 +418,13 @@ bool BrowsePRBatch::BatchCommand(int request) {
     const std::uint32_t batch = PRB.BatchID;
     const auto timesheets = batch_timesheets(batch);
     for (const auto& [row, id] : timesheets) {
-        if (Access_PRTimHd().Reget(row) == data::Level::Benign && PRTH.TYPE == "H" && PRTH.INSTANTCHECK != 0) {
+        if (Access_PRTimHd().Reget(row) == data::Level::Benign && PRTH.TYPE == "H" &&
+            PRTH.INSTANTCHECK != 0) {
             refusal_beep();
-            message("This batch contains at least one handcheck for which an |'Instant Check' has been printed.  "
-                    "This handcheck must|be deleted individually before the batch can be deleted.",
-                    "Cannot Delete Batch", Icon::Exclamation);
+            message(
+                "This batch contains at least one handcheck for which an |'Instant Check' has been printed.  "
+                "This handcheck must|be deleted individually before the batch can be deleted.",
+                "Cannot Delete Batch", Icon::Exclamation);
             return false;
         }
     }
@@ -430,8 +439,10 @@ bool BrowsePRBatch::BatchCommand(int request) {
         }
     } else {
         const unsigned choice = message(
-            "This will delete any unposted Timesheet, Handcheck, and|Void records in the highlighted Batch. It can "
-            "also delete|the batch itself.||Do you wish to delete just the records, or both the|records and the "
+            "This will delete any unposted Timesheet, Handcheck, and|Void records in the highlighted Batch. "
+            "It can "
+            "also delete|the batch itself.||Do you wish to delete just the records, or both the|records and "
+            "the "
             "batch?",
             "Confirm Batch Delete", Icon::Question, "&Timesheets|&Batch|&Cancel");
         if (choice != 1 && choice != 2) {
@@ -478,7 +489,8 @@ bool BrowsePRBatch::BatchCommand(int request) {
     PRB.BatchID = static_cast<std::uint16_t>(batch);
     if (Access_PRBatch().TryFetch(PRB_KEYBATCHID) != data::Level::Benign) return false;
     if (core::UserLoggingOn())
-        core::WriteUserLog(kLogArea, "Deleted Timesheet Batch (" + std::to_string(batch) + ") " + PRB.Description.str());
+        core::WriteUserLog(
+            kLogArea, "Deleted Timesheet Batch (" + std::to_string(batch) + ") " + PRB.Description.str());
     if (data::relate(Access_PRBatch()).Delete() != data::Level::Benign) report(" Deleting PRBatch");
     RefreshLists();
     return false;  // gone already: the list has nothing more to do

@@ -37,7 +37,8 @@ using namespace framework;
 namespace {
 
 constexpr const char* kInUseImport =
-    "This timesheet batch is flagged as being in use |by another user.  If you are certain there are no |other "
+    "This timesheet batch is flagged as being in use |by another user.  If you are certain there are no "
+    "|other "
     "users entering or posting in this batch, you |may select Proceed.";
 constexpr const char* kInUseImportChecks =
     "This batch is flagged as being in use by|another user.  If you are certain there |are no other users "
@@ -234,9 +235,10 @@ void BrowsePRBatch::AddHolidayPay() {
         }
         created = work && work.Commit() == data::Level::Benign;
         if (!created && work.failed())
-            core::ShowFailure(clip(data::error()) +
-                              " Inserting the Holiday Pay timesheets|No Holiday Pay timesheet was created.",
-                              procedure());
+            core::ShowFailure(
+                clip(data::error()) +
+                    " Inserting the Holiday Pay timesheets|No Holiday Pay timesheet was created.",
+                procedure());
     }
     TAGQUE2.free();
     RefreshLists();
@@ -296,14 +298,16 @@ bool BrowsePRBatch::OtherCommand(const std::string& name, bool& stop) {
         return true;
     }
     if (name == "?EXPORT") {
-        const unsigned choice = message("Indicate which type of export file you would like to export.",
-                                        "Select Export Type", Icon::Information, "&Standard|&Paychex|&ADP|&Cancel");
+        const unsigned choice =
+            message("Indicate which type of export file you would like to export.", "Select Export Type",
+                    Icon::Information, "&Standard|&Paychex|&ADP|&Cancel");
         if (choice == 1) {
             (void)ReadHighlightedBatch();
             call("ExportTimesheets");
         } else if (choice == 2 || choice == 3) {
             if (TAGQUE.records() == 0)
-                message("Please tag at least one timesheet batch|for export", "No Batches Tagged", Icon::Information);
+                message("Please tag at least one timesheet batch|for export", "No Batches Tagged",
+                        Icon::Information);
             else
                 call(choice == 2 ? "ExportPaychex" : "ExportADP");
         }
@@ -324,7 +328,8 @@ bool BrowsePRBatch::OtherCommand(const std::string& name, bool& stop) {
     }
     if (name == "?PROOFLIST") {
         if (!TagHighlightedWhenNoneTagged()) return true;
-        if (refuse_executive_entries(" is not authorized to print proof listings for executive timesheets.")) return true;
+        if (refuse_executive_entries(" is not authorized to print proof listings for executive timesheets."))
+            return true;
         KeepTagsAround("BrowseTimeProofLimits");
         stop = false;
         return true;

@@ -10,7 +10,6 @@
 #include "platform/data/errors.h"
 #include "platform/data/file_manager.h"
 #include "platform/data/globals.h"
-#include "platform/data/suite_name.h"
 #include "platform/data/records/APBATCH.h"
 #include "platform/data/records/ARInvC.h"
 #include "platform/data/records/NetUser.h"
@@ -27,6 +26,7 @@
 #include "platform/data/records/PRTimHdJ.h"
 #include "platform/data/records/Systems.h"
 #include "platform/data/records/UserFile.h"
+#include "platform/data/suite_name.h"
 #include "platform/framework/event.h"
 #include "platform/runtime/datetime.h"
 #include "platform/runtime/files.h"
@@ -50,9 +50,10 @@ struct PayablesPair {
     const char* vendor;
     const char* batch;
 };
-constexpr PayablesPair kFederalPairs[] = {
-    {"FEDTAXVENDORID", "FEDTAXBATCH"}, {"SSVENDORID", "SSBATCH"}, {"MCVENDORID", "MCBATCH"},
-    {"FEDUNEMPVENDORID", "FEDUNEMPBATCH"}};
+constexpr PayablesPair kFederalPairs[] = {{"FEDTAXVENDORID", "FEDTAXBATCH"},
+                                          {"SSVENDORID", "SSBATCH"},
+                                          {"MCVENDORID", "MCBATCH"},
+                                          {"FEDUNEMPVENDORID", "FEDUNEMPBATCH"}};
 constexpr PayablesPair kStatePairs[] = {{"TAXVENDORID", "TAXBATCH"},
                                         {"WCVENDORID", "WCBATCH"},
                                         {"LBVENDORID", "LBBATCH"},
@@ -79,7 +80,8 @@ bool pair_in_use(data::FileManager& file, const PayablesPair& pair, const std::v
     if (field_number(file, pair.vendor) == 0) return false;
     const long long batch = field_number(file, pair.batch);
     if (batch == 0) return false;
-    const auto it = std::find_if(in_use.begin(), in_use.end(), [batch](const BatchInUse& b) { return b.batch == batch; });
+    const auto it =
+        std::find_if(in_use.begin(), in_use.end(), [batch](const BatchInUse& b) { return b.batch == batch; });
     if (it == in_use.end()) return false;
     const std::vector<Value> args{Value(it->user), Value(static_cast<long long>(it->batch))};
     (void)ProcedureTable::instance().call("ShowPayablesBatchInUse", args);
@@ -95,7 +97,8 @@ struct Entry {
 };
 std::vector<Entry> entries_of(std::uint32_t batch) {
     std::vector<Entry> out;
-    for (const auto& [row, h] : TimesheetsOfBatch(batch)) out.push_back({row, h.TimesheetID, h.EmployeeID, h.ENDDATE});
+    for (const auto& [row, h] : TimesheetsOfBatch(batch))
+        out.push_back({row, h.TimesheetID, h.EmployeeID, h.ENDDATE});
     return out;
 }
 
@@ -196,7 +199,8 @@ static bool payables_batch_in_use() {
     auto& ap = Access_APBATCH();
     ap.Set();
     while (ap.Next() == data::Level::Benign)
-        if (!APB.INUSE.clip().empty()) in_use.push_back({static_cast<std::uint32_t>(field_number(ap, "BATCHID")), APB.INUSE.clip()});
+        if (!APB.INUSE.clip().empty())
+            in_use.push_back({static_cast<std::uint32_t>(field_number(ap, "BATCHID")), APB.INUSE.clip()});
     if (in_use.empty()) return false;
     auto& sys = Access_Systems();
     sys.Set();
@@ -246,11 +250,11 @@ static bool employees_and_period_ends_confirmed(const EmployeesRead& employees) 
             const auto found = employees.find(e.employee);
             if (found == employees.end()) continue;
             const PREmpRecord& emp = found->second;
-            const std::string who = "This posting includes a timesheet for employee " + std::to_string(e.employee) +
-                                    " (" + emp.FullName.clip() + ")|";
-            if (emp.Status == 0 &&
-                !ask(who + "who has been marked as Inactive.|Do you wish to continue with this timesheet posting?",
-                     "Inactive Employee Found"))
+            const std::string who = "This posting includes a timesheet for employee " +
+                                    std::to_string(e.employee) + " (" + emp.FullName.clip() + ")|";
+            if (emp.Status == 0 && !ask(who + "who has been marked as Inactive.|Do you wish to continue with "
+                                              "this timesheet posting?",
+                                        "Inactive Employee Found"))
                 return false;
             if (emp.Status != 2) continue;
             Day last = 0;
@@ -261,7 +265,8 @@ static bool employees_and_period_ends_confirmed(const EmployeesRead& employees) 
             const std::string when = last ? "who was terminated on " + clip(format_date(last, "@d01")) + "."
                                           : std::string("who has been terminated.");
             const char* caption = "Terminated Employee Found";
-            if (!ask(who + when + "|Do you wish to continue with this timesheet posting?", caption)) return false;
+            if (!ask(who + when + "|Do you wish to continue with this timesheet posting?", caption))
+                return false;
             if (!ask(who + "who was terminated on " + clip(format_date(emp.TerminationDate, "@d4")) +
                          ".|Do you wish to continue with this timesheet posting?",
                      caption))
@@ -297,8 +302,9 @@ void BrowsePRBatch::PostTaggedBatches() {
     if (!core::UserHasRight(&UserFileRecord::PostTimesheetsRight))
         return deny("This user is not allowed to post payroll timesheets.");
     if (!core::UserHasRight(&UserFileRecord::ViewWageRatesRight))
-        return deny("This user is not allowed to view employee rate |information, and therefore is also disallowed "
-                    "|from posting payroll timesheets.");
+        return deny(
+            "This user is not allowed to view employee rate |information, and therefore is also disallowed "
+            "|from posting payroll timesheets.");
     const bool backup = USR.PrePostingBackup != 0;
     // tagged first: the payables check reads the states and employees of the tagged batches
     if (!TagHighlightedWhenNoneTagged()) return;
@@ -377,7 +383,8 @@ bool BrowsePRBatch::unpaid_commissions_accepted() {
             list.push_back({id, found ? PRE.FullName.clip() : std::string(), sort, Decimal(0)});
         }
     }
-    std::stable_sort(list.begin(), list.end(), [](const Unpaid& a, const Unpaid& b) { return a.sort < b.sort; });
+    std::stable_sort(list.begin(), list.end(),
+                     [](const Unpaid& a, const Unpaid& b) { return a.sort < b.sort; });
     for (auto& u : list) {
         ARIC = ARInvCRecord{};
         ARIC.EMPLOYEEID = u.employee;
@@ -409,8 +416,9 @@ bool BrowsePRBatch::other_user_busy() {
         USR.USERID = NET.USERID.clip();
         (void)Access_UserFile().TryFetch(USR_KEYUSERID);
         const std::string last = USR.LastName.clip();
-        message("Right now " + USR.FirstName.clip() + " " + (last.empty() ? std::string() : last.substr(0, 1)) +
-                    ". is " + activity + ".|You may post when they are finished.",
+        message("Right now " + USR.FirstName.clip() + " " +
+                    (last.empty() ? std::string() : last.substr(0, 1)) + ". is " + activity +
+                    ".|You may post when they are finished.",
                 "Please Wait ...", Icon::Information);
         return true;
     }

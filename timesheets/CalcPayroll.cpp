@@ -35,7 +35,9 @@ class CalcPayroll final : public framework::WindowManager {
 };
 
 // The argument is not used.
-Value CalcPayrollEntry(std::span<const Value> arguments) { return core::RunWindow<CalcPayroll>(arguments); }
+Value CalcPayrollEntry(std::span<const Value> arguments) {
+    return core::RunWindow<CalcPayroll>(arguments);
+}
 
 // None of the arguments changes the result: always 0.
 Value CalcNetPayEntry(std::span<const Value>) {

@@ -127,12 +127,12 @@ class DateChangeLimits final : public WindowManager {
                         .picked = [] { return Value(std::to_string(PRE.EmployeeID)); },
                         .button = button,
                         .position = [](const Value& v) { PRE.EmployeeID = BatchNumber(clip(v.as_text())); }});
-        for (const auto& [entry, button] : {std::pair{"?FIRSTDATE", "?CALENDARFIRST"},
-                                            std::pair{"?LASTDATE", "?CALENDARLAST"},
-                                            std::pair{"?NEWDATE", "?CALENDARNEW"}}) {
+        for (const auto& [entry, button] :
+             {std::pair{"?FIRSTDATE", "?CALENDARFIRST"}, std::pair{"?LASTDATE", "?CALENDARLAST"},
+              std::pair{"?NEWDATE", "?CALENDARNEW"}}) {
             Day* date = std::string(entry) == "?FIRSTDATE"  ? &settings.first_date
                         : std::string(entry) == "?LASTDATE" ? &settings.last_date
-                                                           : &settings.new_date;
+                                                            : &settings.new_date;
             add_lookup({.entry = entry,
                         .find = [](const Value&) { return true; },
                         .button = button,
@@ -230,7 +230,8 @@ class DateChangeLimits final : public WindowManager {
                 if (hd.TryUpdate() != data::Level::Benign) report(" Saving PRTimHd");
             }
         if (work) (void)work.Commit();
-        message("The timesheet dates in the tagged batches have been modified.", "Process Complete", Icon::None);
+        message("The timesheet dates in the tagged batches have been modified.", "Process Complete",
+                Icon::None);
         return true;
     }
 
@@ -248,7 +249,8 @@ class DateChangeLimits final : public WindowManager {
         PRTD.TIMESHEETID = timesheet;
         det.Set(PRTD_KEYTIMESHEETID, PRTD_KEYTIMESHEETID);
         while (det.Next() == data::Level::Benign && PRTD.TIMESHEETID == timesheet) {
-            if (settings.select_dates && (PRTD.Date < settings.first_date || PRTD.Date > settings.last_date)) continue;
+            if (settings.select_dates && (PRTD.Date < settings.first_date || PRTD.Date > settings.last_date))
+                continue;
             lines.push_back(det.Position());
         }
         for (const auto line : lines) {

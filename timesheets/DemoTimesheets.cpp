@@ -75,7 +75,8 @@ struct GridWindow {
 };
 const GridWindow& grid_of(Grid g) {
     static const GridWindow weekly{kWeeklyLine, "?TAB:2", "?INSERTWEEKLY", "?DISTRIBUTESALARYWEEKLY", 6};
-    static const GridWindow biweekly{kBiweeklyLine, "?TAB:3", "?INSERTBIWEEKLY", "?DISTRIBUTESALARYBIWEEKLY", 13};
+    static const GridWindow biweekly{kBiweeklyLine, "?TAB:3", "?INSERTBIWEEKLY", "?DISTRIBUTESALARYBIWEEKLY",
+                                     13};
     return g == Grid::Weekly ? weekly : biweekly;
 }
 
@@ -259,10 +260,11 @@ bool report_batch(const std::vector<const Work*>& entered, bool night, std::stri
             gross += PRTD.REGEARNINGS.value() + PRTD.OVTEARNINGS.value() + PRTD.AMOUNT.value();
         }
     }
-    report += "Timesheets: batch " + std::to_string(*batch) + " \"" + kBatchName + "\" for the period ending " +
-              kPeriodEnd + ": " + std::to_string(sheets) + " timesheets, " + std::to_string(lines) + " lines, " +
-              regular.to_string(2) + " regular and " + overtime.to_string(2) + " overtime hours, " +
-              gross.to_string(2) + " entered" + (night ? ", night shift for some" : "") + "\n";
+    report += "Timesheets: batch " + std::to_string(*batch) + " \"" + kBatchName +
+              "\" for the period ending " + kPeriodEnd + ": " + std::to_string(sheets) + " timesheets, " +
+              std::to_string(lines) + " lines, " + regular.to_string(2) + " regular and " +
+              overtime.to_string(2) + " overtime hours, " + gross.to_string(2) + " entered" +
+              (night ? ", night shift for some" : "") + "\n";
     long executives = 0;  // on file and not entered
     for (const Work& p : kWork)
         if (employee(p.id) && std::find(entered.begin(), entered.end(), &p) == entered.end()) ++executives;
@@ -403,7 +405,8 @@ bool DemoTimesheets(std::string& report) {
     std::string thrown;
     try {
         const auto called = ProcedureTable::instance().call("BrowsePRBatch");
-        if (std::holds_alternative<CallError>(called)) script.fail("the payroll processing window did not open");
+        if (std::holds_alternative<CallError>(called))
+            script.fail("the payroll processing window did not open");
     } catch (const std::exception& e) {
         thrown = e.what();
     }

@@ -64,63 +64,64 @@ bool insert_missing(data::FileManager& f, const data::Key& key, Fill fill) {
 bool AddJobCostRows(std::string& report) {
     data::UnitOfWork work({&Access_JCHeader(), &Access_JCCOST(), &Access_EQHEADER(), &Access_ARCUST(),
                            &Access_ARINV(), &Access_ARInvC()});
-    const bool ok =
-        work &&
-        insert_missing(Access_JCHeader(), JCH_KEYJOBID,
-                       [] {
-                           JCH.JOBID = kJob;
-                           JCH.JOBNAME = kJobName;
-                           JCH.Active = 1;
-                       }) &&
-        insert_missing(Access_JCCOST(), JCC_KEYJOBCODETYPE,
-                       [] {
-                           JCC.JobID = kJob;
-                           JCC.COSTCODE = kLabourCode;
-                           JCC.CostType = "L";
-                           JCC.DESCRIPTION = "Site Work - Labor";
-                       }) &&
-        insert_missing(Access_JCCOST(), JCC_KEYJOBCODETYPE,
-                       [] {
-                           JCC.JobID = kJob;
-                           JCC.COSTCODE = kEquipmentCode;
-                           JCC.CostType = "E";
-                           JCC.DESCRIPTION = "Site Work - Equipment";
-                       }) &&
-        insert_missing(Access_EQHEADER(), EQH_KEYEQUIPMENTID,
-                       [] {
-                           EQH.EquipmentID = kEquipment;
-                           EQH.Description = "Wheel Loader";
-                           EQH.USAGEUNIT = "Hours";
-                           EQH.ChargeRate = Decimal::from_text("65.00");
-                           EQH.Active = 1;
-                       }) &&
-        insert_missing(Access_ARCUST(), ARC_KEYCUSTOMERID,
-                       [] {
-                           ARC.CustomerID = "LAKESIDE";
-                           ARC.CUSTOMERNAME = "Lakeside Health Partners";
-                       }) &&
-        insert_missing(Access_ARINV(), ARI_KEYINVOICEID,
-                       [] {
-                           ARI.INVOICEID = kInvoiceID;
-                           ARI.JOBID = kJob;
-                           ARI.CustomerID = "LAKESIDE";
-                           ARI.InvoiceNumber = "INV-9001";
-                           ARI.InvoiceDate = make_date(12, 1, 2026);
-                           ARI.InvoiceAmount = Decimal::from_text("15000.00");
-                           ARI.Status = "P";
-                       }) &&
-        insert_missing(Access_ARInvC(), ARIC_KEYCOMMISSIONID, [] {
-            ARIC.CommissionID = kCommissionID;
-            ARIC.EMPLOYEEID = kCommissionEmployee;
-            ARIC.JobID = kJob;
-            ARIC.INVOICEID = kInvoiceID;
-            ARIC.INVOICEPOSTED = 1;
-            ARIC.COMMISSIONABLE = Decimal::from_text("15000.00");
-            ARIC.COMMISSIONPERCENT = Decimal::from_text("1");
-            ARIC.COMMISSIONAMOUNT = Decimal::from_text(kCommission);
-        });
+    const bool ok = work &&
+                    insert_missing(Access_JCHeader(), JCH_KEYJOBID,
+                                   [] {
+                                       JCH.JOBID = kJob;
+                                       JCH.JOBNAME = kJobName;
+                                       JCH.Active = 1;
+                                   }) &&
+                    insert_missing(Access_JCCOST(), JCC_KEYJOBCODETYPE,
+                                   [] {
+                                       JCC.JobID = kJob;
+                                       JCC.COSTCODE = kLabourCode;
+                                       JCC.CostType = "L";
+                                       JCC.DESCRIPTION = "Site Work - Labor";
+                                   }) &&
+                    insert_missing(Access_JCCOST(), JCC_KEYJOBCODETYPE,
+                                   [] {
+                                       JCC.JobID = kJob;
+                                       JCC.COSTCODE = kEquipmentCode;
+                                       JCC.CostType = "E";
+                                       JCC.DESCRIPTION = "Site Work - Equipment";
+                                   }) &&
+                    insert_missing(Access_EQHEADER(), EQH_KEYEQUIPMENTID,
+                                   [] {
+                                       EQH.EquipmentID = kEquipment;
+                                       EQH.Description = "Wheel Loader";
+                                       EQH.USAGEUNIT = "Hours";
+                                       EQH.ChargeRate = Decimal::from_text("65.00");
+                                       EQH.Active = 1;
+                                   }) &&
+                    insert_missing(Access_ARCUST(), ARC_KEYCUSTOMERID,
+                                   [] {
+                                       ARC.CustomerID = "LAKESIDE";
+                                       ARC.CUSTOMERNAME = "Lakeside Health Partners";
+                                   }) &&
+                    insert_missing(Access_ARINV(), ARI_KEYINVOICEID,
+                                   [] {
+                                       ARI.INVOICEID = kInvoiceID;
+                                       ARI.JOBID = kJob;
+                                       ARI.CustomerID = "LAKESIDE";
+                                       ARI.InvoiceNumber = "INV-9001";
+                                       ARI.InvoiceDate = make_date(12, 1, 2026);
+                                       ARI.InvoiceAmount = Decimal::from_text("15000.00");
+                                       ARI.Status = "P";
+                                   }) &&
+                    insert_missing(Access_ARInvC(), ARIC_KEYCOMMISSIONID, [] {
+                        ARIC.CommissionID = kCommissionID;
+                        ARIC.EMPLOYEEID = kCommissionEmployee;
+                        ARIC.JobID = kJob;
+                        ARIC.INVOICEID = kInvoiceID;
+                        ARIC.INVOICEPOSTED = 1;
+                        ARIC.COMMISSIONABLE = Decimal::from_text("15000.00");
+                        ARIC.COMMISSIONPERCENT = Decimal::from_text("1");
+                        ARIC.COMMISSIONAMOUNT = Decimal::from_text(kCommission);
+                    });
     if (!ok || work.Commit() != Level::Benign) {
-        report += "Timesheets: the job, equipment and commission rows could not be written: " + data::error() + "\n";
+        report +=
+            "Timesheets: the job, equipment and commission rows could not be written: " + data::error() +
+            "\n";
         return false;
     }
     return true;
@@ -134,8 +135,10 @@ void TypeOtherLines(ScriptedSession& s, WindowDriver& form, std::uint32_t id, co
             l.check("?PRTD:COMMISSION", true);
             s.next_window("RetrieveCommission", [fail](WindowDriver& r) {
                 const int row = r.find_row("?LIST", 3, "INV-9001");
-                if (row > 0) r.select_row("?LIST", row).press("?TAG");
-                else fail("the commission on invoice INV-9001 was not offered");
+                if (row > 0)
+                    r.select_row("?LIST", row).press("?TAG");
+                else
+                    fail("the commission on invoice INV-9001 was not offered");
                 r.press("?CLOSE");
             });
             l.press("?RETRIEVECOMMISSION");
@@ -173,7 +176,8 @@ void TypeJobTimesheet(ScriptedSession& s, WindowDriver& batch, const Fail& fail)
                     .type("?PRTD:REGHOURS", line.hours);
                 if (*line.equipment_units) {
                     s.next_window("LogEquipmentTime", [&line](WindowDriver& e) {
-                        e.type("?QEQUIPMENTUSED", kEquipment).type("?PRTD:EQUIPMENTUNITS", line.equipment_units);
+                        e.type("?QEQUIPMENTUSED", kEquipment)
+                            .type("?PRTD:EQUIPMENTUNITS", line.equipment_units);
                         e.press("?CLOSE");
                     });
                     l.press("?EQUIPMENT");
@@ -222,11 +226,11 @@ bool ReportLines(std::uint16_t batch, std::string& report) {
               " lines, " + job_hours.to_string(2) + " hours, " + job_pay.to_string(2) + " pay; equipment " +
               kEquipment + " " + equipment_units.to_string(2) + " units, " + equipment_charge.to_string(2) +
               " charged\n";
-    report += "Timesheets: commission " + commission.to_string(2) + " paid as other pay, one-time deduction " +
-              deduction.to_string(2) + "\n";
+    report += "Timesheets: commission " + commission.to_string(2) +
+              " paid as other pay, one-time deduction " + deduction.to_string(2) + "\n";
     return job_timesheet && job_lines == static_cast<int>(std::size(kJobLines)) &&
-           commission == Decimal::from_text(kCommission) && deduction == Decimal::from_text(kDeductionAmount) &&
-           !equipment_units.is_zero();
+           commission == Decimal::from_text(kCommission) &&
+           deduction == Decimal::from_text(kDeductionAmount) && !equipment_units.is_zero();
 }
 
 }  // namespace qal::timesheets::demo

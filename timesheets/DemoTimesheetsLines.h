@@ -20,7 +20,8 @@ using Fail = std::function<void(const std::string&)>;
 
 // The timesheet form of employee `id` is open with its grid line saved: adds the employee's other
 // pay and deduction lines, if the demo gives any.
-void TypeOtherLines(framework::ScriptedSession& s, framework::WindowDriver& form, std::uint32_t id, const Fail& fail);
+void TypeOtherLines(framework::ScriptedSession& s, framework::WindowDriver& form, std::uint32_t id,
+                    const Fail& fail);
 
 // The payroll processing window shows the demo batch: adds the job timesheet with its lines.
 void TypeJobTimesheet(framework::ScriptedSession& s, framework::WindowDriver& batch, const Fail& fail);

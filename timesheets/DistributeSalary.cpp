@@ -36,7 +36,8 @@ class DistributeSalary final : public WindowManager {
         window_.add_controls(kControls);
         control("?PRE:FULLNAME").bind(bind(PRE.FullName));
         control("?MOD:SALARYPROMPT").bind(bind(SalaryValues().SALARYPROMPT));
-        control("?MOD:ENTEREDHOURS").bind(bind([] { return Value(SalaryValues().ENTEREDHOURS.value()); }, {}));
+        control("?MOD:ENTEREDHOURS")
+            .bind(bind([] { return Value(SalaryValues().ENTEREDHOURS.value()); }, {}));
         control("?PRTH:TARGETSALARY")
             .bind(bind([] { return Value(PRTH.TARGETSALARY.value()); },
                        [](const Value& v) { PRTH.TARGETSALARY = v.as_decimal(); },

@@ -19,14 +19,16 @@ constexpr auto kFound = data::Level::Benign;
 using HoursField = DecimalField<15, 2> PRTmpQRecord::*;
 
 constexpr HoursField kRegHours[14] = {
-    &PRTmpQRecord::QREGHOURS1,  &PRTmpQRecord::QREGHOURS2,  &PRTmpQRecord::QREGHOURS3,  &PRTmpQRecord::QREGHOURS4,
-    &PRTmpQRecord::QREGHOURS5,  &PRTmpQRecord::QREGHOURS6,  &PRTmpQRecord::QREGHOURS7,  &PRTmpQRecord::QREGHOURS8,
-    &PRTmpQRecord::QREGHOURS9,  &PRTmpQRecord::QREGHOURS10, &PRTmpQRecord::QREGHOURS11, &PRTmpQRecord::QREGHOURS12,
+    &PRTmpQRecord::QREGHOURS1,  &PRTmpQRecord::QREGHOURS2,  &PRTmpQRecord::QREGHOURS3,
+    &PRTmpQRecord::QREGHOURS4,  &PRTmpQRecord::QREGHOURS5,  &PRTmpQRecord::QREGHOURS6,
+    &PRTmpQRecord::QREGHOURS7,  &PRTmpQRecord::QREGHOURS8,  &PRTmpQRecord::QREGHOURS9,
+    &PRTmpQRecord::QREGHOURS10, &PRTmpQRecord::QREGHOURS11, &PRTmpQRecord::QREGHOURS12,
     &PRTmpQRecord::QREGHOURS13, &PRTmpQRecord::QREGHOURS14};
 constexpr HoursField kOvtHours[14] = {
-    &PRTmpQRecord::QOVTHOURS1,  &PRTmpQRecord::QOVTHOURS2,  &PRTmpQRecord::QOVTHOURS3,  &PRTmpQRecord::QOVTHOURS4,
-    &PRTmpQRecord::QOVTHOURS5,  &PRTmpQRecord::QOVTHOURS6,  &PRTmpQRecord::QOVTHOURS7,  &PRTmpQRecord::QOVTHOURS8,
-    &PRTmpQRecord::QOVTHOURS9,  &PRTmpQRecord::QOVTHOURS10, &PRTmpQRecord::QOVTHOURS11, &PRTmpQRecord::QOVTHOURS12,
+    &PRTmpQRecord::QOVTHOURS1,  &PRTmpQRecord::QOVTHOURS2,  &PRTmpQRecord::QOVTHOURS3,
+    &PRTmpQRecord::QOVTHOURS4,  &PRTmpQRecord::QOVTHOURS5,  &PRTmpQRecord::QOVTHOURS6,
+    &PRTmpQRecord::QOVTHOURS7,  &PRTmpQRecord::QOVTHOURS8,  &PRTmpQRecord::QOVTHOURS9,
+    &PRTmpQRecord::QOVTHOURS10, &PRTmpQRecord::QOVTHOURS11, &PRTmpQRecord::QOVTHOURS12,
     &PRTmpQRecord::QOVTHOURS13, &PRTmpQRecord::QOVTHOURS14};
 constexpr HoursField kPremiumHours[14] = {
     &PRTmpQRecord::QPREMIUMHOURS1,  &PRTmpQRecord::QPREMIUMHOURS2,  &PRTmpQRecord::QPREMIUMHOURS3,
@@ -45,12 +47,12 @@ struct Distribution {
 };
 
 Distribution of_list_row(const PRTmpQRecord& r) {
-    return {r.QDETAILTYPE.clip(), r.QGLACCOUNT.clip(),   r.QJOBID.clip(),       r.QCOSTCODE.clip(),
+    return {r.QDETAILTYPE.clip(),  r.QGLACCOUNT.clip(),   r.QJOBID.clip(),       r.QCOSTCODE.clip(),
             r.QCHANGEORDER.clip(), r.QEQUIPMENTID.clip(), r.QCOSTCATEGORY.clip()};
 }
 
 Distribution of_detail(const PRTimDetRecord& d) {
-    return {d.DETAILTYPE.clip(), d.GLAccount.clip(),   d.JobID.clip(),       d.CostCode.clip(),
+    return {d.DETAILTYPE.clip(),  d.GLAccount.clip(),   d.JobID.clip(),       d.CostCode.clip(),
             d.ChangeOrder.clip(), d.EquipmentID.clip(), d.CostCategory.clip()};
 }
 
@@ -67,9 +69,13 @@ std::string suffix(const Distribution& d, bool with_change_order = true) {
     return "";
 }
 
-std::size_t window_days(LineEditor editor) { return DayColumns(editor); }
+std::size_t window_days(LineEditor editor) {
+    return DayColumns(editor);
+}
 
-Day first_day(LineEditor editor) { return PRTH.ENDDATE - static_cast<Day>(window_days(editor)) + 1; }
+Day first_day(LineEditor editor) {
+    return PRTH.ENDDATE - static_cast<Day>(window_days(editor)) + 1;
+}
 
 // The row with this description, else a new one; its hours in column `day` (0-based).
 void merge_into_row(const std::string& description, std::size_t day, const Decimal& hours) {
@@ -111,13 +117,18 @@ std::string posted_cost_code(LineEditor editor, const std::string& code) {
 }
 
 Distribution of_posted(LineEditor editor) {
-    return {PRDET.DetailType.clip(), PRDET.GLAccount.clip(),
-            PRDET.JobID.clip(),      posted_cost_code(editor, PRDET.CostCode.clip()),
-            PRDET.ChangeOrder.clip(), PRDET.EquipmentID.clip(), PRDET.CostCategory.clip()};
+    return {PRDET.DetailType.clip(),  PRDET.GLAccount.clip(),
+            PRDET.JobID.clip(),       posted_cost_code(editor, PRDET.CostCode.clip()),
+            PRDET.ChangeOrder.clip(), PRDET.EquipmentID.clip(),
+            PRDET.CostCategory.clip()};
 }
 
-Decimal posted_hours() { return Decimal(PRDET.RegHours) + PRDET.OvtHours + PRDET.PremiumHours; }
-Decimal detail_hours(const PRTimDetRecord& d) { return Decimal(d.REGHOURS) + d.OVTHOURS + d.PREMIUMHOURS; }
+Decimal posted_hours() {
+    return Decimal(PRDET.RegHours) + PRDET.OvtHours + PRDET.PremiumHours;
+}
+Decimal detail_hours(const PRTimDetRecord& d) {
+    return Decimal(d.REGHOURS) + d.OVTHOURS + d.PREMIUMHOURS;
+}
 
 void colour_single_day(LineEditorContext& line) {
     line.SetDayTotalColour(1, TOTALDUPEHOURS() > Decimal(8) ? kOverEightHoursColour : kDefaultColour);
@@ -251,7 +262,8 @@ void build_single_day(LineEditorContext& line) {
     PRTDA.EmployeeID = employee;
     a.Set(PRTDA_KEYEMPLOYEEID, PRTDA_KEYEMPLOYEEID);
     while (a.Next() == kFound && PRTDA.EmployeeID == employee) {
-        if (PRTDA.Date != date || (own != 0 && PRTDA.DetailID == own) || GridHoldsLine(PRTDA.DetailID)) continue;
+        if (PRTDA.Date != date || (own != 0 && PRTDA.DetailID == own) || GridHoldsLine(PRTDA.DetailID))
+            continue;
         const Decimal h = detail_hours(PRTDA);
         if (line.editor == LineEditor::Salary && h.is_zero()) continue;
         hours = {};
@@ -321,7 +333,8 @@ void ColourDayTotals(LineEditorContext& line) {
         return;
     }
     for (std::size_t d = 0; d < window_days(line.editor); ++d)
-        line.SetDayTotalColour(d + 1, line.TOTALDUPE[d] > Decimal(8) ? kOverEightHoursColour : kDefaultColour);
+        line.SetDayTotalColour(d + 1,
+                               line.TOTALDUPE[d] > Decimal(8) ? kOverEightHoursColour : kDefaultColour);
 }
 
 Day EnteredHoursColumnDate(LineEditor editor, std::size_t day) {

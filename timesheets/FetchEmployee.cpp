@@ -31,8 +31,10 @@ std::optional<EmployeesRead> ReadEmployees(std::vector<std::uint32_t> ids,
             PRE = PREmpRecord{};
             PRE.EmployeeID = id;
             l = emp.TryFetch(PRE_KEYEMPLOYEEID);
-            if (l == data::Level::Benign) out.emplace(id, PRE);
-            else if (l != data::Level::Notify) break;
+            if (l == data::Level::Benign)
+                out.emplace(id, PRE);
+            else if (l != data::Level::Notify)
+                break;
         }
     } else {
         PRE = PREmpRecord{};

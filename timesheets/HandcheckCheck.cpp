@@ -30,9 +30,10 @@ std::string CheckNumberTaken(std::uint32_t employee, const std::string& check_no
     PRTR1.CheckNo = number;
     t.Set(PRTR1_KEYEMPLOYEECHECK, PRTR1_KEYEMPLOYEECHECK);
     while (t.Next() == Level::Benign && PRTR1.EmployeeID == employee && PRTR1.CheckNo.clip() == number)
-        if (PRTR1.Voided == 0 && is_valid_date(PRTR1.CheckDate) && year_of(PRTR1.CheckDate) == year_of(check_date))
-            return "Check number " + number + " is already on the paycheck of employee " + std::to_string(employee) +
-                   " of " + trim(format_date(PRTR1.CheckDate, "@d02")) + ".";
+        if (PRTR1.Voided == 0 && is_valid_date(PRTR1.CheckDate) &&
+            year_of(PRTR1.CheckDate) == year_of(check_date))
+            return "Check number " + number + " is already on the paycheck of employee " +
+                   std::to_string(employee) + " of " + trim(format_date(PRTR1.CheckDate, "@d02")) + ".";
     return {};
 }
 
@@ -51,7 +52,8 @@ HandcheckProblem CheckHandcheck(const HandcheckFacts& f) {
     if (!is_valid_date(f.check_date))
         return fault(HandcheckFault::CheckDate, "Please enter the date of the check.", "Check Date Required");
     if (!is_valid_date(f.end_date))
-        return fault(HandcheckFault::EndDate, "Please enter the pay period end date.", "Period End Date Required");
+        return fault(HandcheckFault::EndDate, "Please enter the pay period end date.",
+                     "Period End Date Required");
     for (std::size_t i = 0; i < f.taxes.size(); ++i)
         if (f.taxes[i] < Decimal(0)) {
             p.tax = i;
@@ -65,8 +67,8 @@ HandcheckProblem CheckHandcheck(const HandcheckFacts& f) {
     if (f.net_pay != f.computed_net)
         return fault(HandcheckFault::Balance,
                      "The net pay entered (" + f.net_pay.to_string(2) +
-                         ") does not match the pay less the taxes and deductions (" + f.computed_net.to_string(2) +
-                         ").",
+                         ") does not match the pay less the taxes and deductions (" +
+                         f.computed_net.to_string(2) + ").",
                      "Handcheck Does Not Balance");
     return p;
 }

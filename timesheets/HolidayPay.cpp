@@ -62,7 +62,8 @@ constexpr long kInactive = 32768, kInactiveSelected = 65280;
 constexpr long kTerminated = 255, kTerminatedSelected = 8421631;
 
 bool tagged(std::uint32_t employee) {
-    return std::any_of(TAGQUE2.begin(), TAGQUE2.end(), [employee](const TagQueueRow& r) { return r.RecordID == employee; });
+    return std::any_of(TAGQUE2.begin(), TAGQUE2.end(),
+                       [employee](const TagQueueRow& r) { return r.RecordID == employee; });
 }
 
 void toggle(std::uint32_t employee) {
@@ -91,7 +92,8 @@ bool reads_as_zero(const std::string& account) {
 
 class EmployeeRows final : public BrowseList {
   public:
-    EmployeeRows(WindowManager& w, RowSource& source, std::string& tag) : BrowseList(w, "?LIST", source), tag_(tag) {}
+    EmployeeRows(WindowManager& w, RowSource& source, std::string& tag)
+        : BrowseList(w, "?LIST", source), tag_(tag) {}
     void set_queue_record(ListRow& row) override {
         const bool on = tagged(PRE.EmployeeID);
         tag_ = on ? "*" : "";
@@ -151,16 +153,18 @@ class HolidayPay final : public WindowManager {
         bind_name("TagStr", [this] { return Value(tag_str_); });
 
         auto& list = control("?LIST");
-        list.columns = {{.heading = "", .width = 12, .picture = "@s1", .icon = true, .colours = true, .sortable = false},
-                        {.heading = "ID", .width = 28, .picture = "@n_6", .align = Align::Right, .colours = true},
-                        {.heading = "External ID", .width = 60, .picture = "@s20", .colours = true},
-                        {.heading = "Name", .width = 140, .picture = "@s50", .colours = true},
-                        {.heading = "Pay Type", .width = 40, .picture = "@s10", .colours = true},
-                        {.heading = "Classification", .width = 60, .picture = "@s15", .colours = true}};
+        list.columns = {
+            {.heading = "", .width = 12, .picture = "@s1", .icon = true, .colours = true, .sortable = false},
+            {.heading = "ID", .width = 28, .picture = "@n_6", .align = Align::Right, .colours = true},
+            {.heading = "External ID", .width = 60, .picture = "@s20", .colours = true},
+            {.heading = "Name", .width = 140, .picture = "@s50", .colours = true},
+            {.heading = "Pay Type", .width = 40, .picture = "@s10", .colours = true},
+            {.heading = "Classification", .width = 60, .picture = "@s15", .colours = true}};
         list.properties["IconList"] = Value("~checkoff.ico|~checkon.ico");
         list.alerted_keys.push_back(key::Space);
         list_ = std::make_unique<EmployeeRows>(*this, rows_, tag_str_);
-        list_->add_sort_order(framework::SortOrder::by_key(Access_PREmp().KeyName(PRE_KEYEMPLOYEEID)), Locator::Step);
+        list_->add_sort_order(framework::SortOrder::by_key(Access_PREmp().KeyName(PRE_KEYEMPLOYEEID)),
+                              Locator::Step);
         list_->add_fields({{"TagStr"},
                            {"PRE:EmployeeID"},
                            {"PRE:ExternalID"},
@@ -257,7 +261,8 @@ class HolidayPay final : public WindowManager {
   private:
     void show_account_name() {
         const std::string account = Holiday.account.clip();
-        account_name_ = !account.empty() && account_exists(account) ? clip(GLM.Description.str().substr(0, 50)) : "";
+        account_name_ =
+            !account.empty() && account_exists(account) ? clip(GLM.Description.str().substr(0, 50)) : "";
         window_.display();
     }
 
@@ -277,10 +282,13 @@ class HolidayPay final : public WindowManager {
     }
 
     void proceed() {
-        const auto refuse = [](const char* text, const char* caption) { message(text, caption, Icon::Exclamation); };
+        const auto refuse = [](const char* text, const char* caption) {
+            message(text, caption, Icon::Exclamation);
+        };
         if (Holiday.date == 0) return refuse("Please provide a holiday date.", "No Date Specified");
         if (Holiday.hours.is_zero()) return refuse("Please provide a number of hours.", "No Hours Entered");
-        if (reads_as_zero(Holiday.account.str())) return refuse("Please provide a GL Account.", "No Account Specified");
+        if (reads_as_zero(Holiday.account.str()))
+            return refuse("Please provide a GL Account.", "No Account Specified");
         if (TAGQUE2.records() == 0) return refuse("Please tag at least one employee.", "No Employees Tagged");
         Holiday.done = 1;
         close(RequestCompleted);

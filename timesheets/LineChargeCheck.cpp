@@ -56,11 +56,12 @@ ChargeProblem CheckLineCharge(const LineCharge& c) {
             return problem(ChargeFault::Equipment, "Equipment " + equipment + " does not exist.");
         if (category.empty()) return problem(ChargeFault::Category, "No category is given.", true);
         if (!category_on_file(equipment, category))
-            return problem(ChargeFault::Category, "Category " + category + " not set up on Equipment " + equipment);
+            return problem(ChargeFault::Category,
+                           "Category " + category + " not set up on Equipment " + equipment);
         return {};
     }
-    return problem(ChargeFault::Kind, "Please choose what this line is charged to: a G/L Account, a Job or Equipment.",
-                   true);
+    return problem(ChargeFault::Kind,
+                   "Please choose what this line is charged to: a G/L Account, a Job or Equipment.", true);
 }
 
 }  // namespace qal::timesheets

@@ -31,7 +31,9 @@ namespace {
 
 constexpr auto kFound = data::Level::Benign;
 
-bool is_list_line(const LineEditorContext& line) { return EditsLineList(line.editor); }
+bool is_list_line(const LineEditorContext& line) {
+    return EditsLineList(line.editor);
+}
 
 // The job time line leaves its look-ups out while OK re-accepts every field.
 bool skipped_in_accept_all(const LineEditorContext& line) {
@@ -75,7 +77,9 @@ std::string padded(std::string_view text, std::size_t width) {
     return s;
 }
 
-std::string cut(std::string_view text, std::size_t width) { return std::string(text.substr(0, width)); }
+std::string cut(std::string_view text, std::size_t width) {
+    return std::string(text.substr(0, width));
+}
 
 // Weekly and salary lines: a state and code pair not on file clears the rates; the job time
 // line keeps what it had.

@@ -31,13 +31,15 @@ std::string payee_name() {
 std::string amount_text(const Decimal& amount) {
     const Value args[] = {Value(amount), Value("Amount"), Value("")};
     const auto r = ProcedureTable::instance().call("EDITCURRENCY", args);
-    const std::string text = std::holds_alternative<Value>(r) ? std::get<Value>(r).as_text()
-                                                              : format(amount, "@n$-15.2");
+    const std::string text =
+        std::holds_alternative<Value>(r) ? std::get<Value>(r).as_text() : format(amount, "@n$-15.2");
     const auto first = text.find_first_not_of(' ');
     return first == std::string::npos ? std::string() : clip(text.substr(first)).substr(0, 32);
 }
 
-void report(const char* step) { message(clip(data::error()) + step, "", Icon::Exclamation); }
+void report(const char* step) {
+    message(clip(data::error()) + step, "", Icon::Exclamation);
+}
 
 Value LogDeletedInstantCheckEntry(std::span<const Value>) {
     const PREmpRecord kept = PRE;
@@ -54,11 +56,10 @@ Value LogDeletedInstantCheckEntry(std::span<const Value>) {
     if (log.PrimeRecord() != Level::Benign) report(" Autoincrementing PostLog");
     // The log keeps no check number or date of its own: they lead, so that the cut to the
     // description's width never takes them.
-    PLOG.Description = "Check No: " + PRTH.CheckNo.clip() + "  Check Date: " +
-                       clip(format_date(PRTH.CHECKDATE, "@d1")) +
-                       "  PR Handcheck With Printed Instant Check Deleted Without Posting!  Amount: " +
-                       amount_text(PRTH.NETPAY.value()) + "  Payee: (" + std::to_string(PRTH.EmployeeID) + ")" +
-                       payee;
+    PLOG.Description =
+        "Check No: " + PRTH.CheckNo.clip() + "  Check Date: " + clip(format_date(PRTH.CHECKDATE, "@d1")) +
+        "  PR Handcheck With Printed Instant Check Deleted Without Posting!  Amount: " +
+        amount_text(PRTH.NETPAY.value()) + "  Payee: (" + std::to_string(PRTH.EmployeeID) + ")" + payee;
     PLOG.UserID = UserID.str();
     PLOG.JournalNo = Decimal{0};
     PLOG.Count = static_cast<std::uint32_t>(Access_NetUser().Records());

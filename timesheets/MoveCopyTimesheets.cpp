@@ -77,26 +77,30 @@ Attachments attachments_of(std::uint32_t timesheet) {
     Attachments a;
     PRTD = PRTimDetRecord{};
     PRTD.TIMESHEETID = timesheet;
-    a.lines = ids_of(Access_PRTimDet(), PRTD, PRTD_KEYTIMESHEETID, [&] { return PRTD.TIMESHEETID == timesheet; },
-                     [](const PRTimDetRecord& r) { return r.DetailID; });
+    a.lines = ids_of(
+        Access_PRTimDet(), PRTD, PRTD_KEYTIMESHEETID, [&] { return PRTD.TIMESHEETID == timesheet; },
+        [](const PRTimDetRecord& r) { return r.DetailID; });
     const std::string entity = std::to_string(timesheet);
     NOTE = NotesRecord{};
     NOTE.Filename = "PRTimHd";
     NOTE.EntityID = entity;
-    a.notes = ids_of(Access_Notes(), NOTE, NOTE_KEYENTITYID,
-                     [&] { return NOTE.Filename == "PRTimHd" && NOTE.EntityID.clip() == entity; },
-                     [](const NotesRecord& r) { return r.RECORDID; });
+    a.notes = ids_of(
+        Access_Notes(), NOTE, NOTE_KEYENTITYID,
+        [&] { return NOTE.Filename == "PRTimHd" && NOTE.EntityID.clip() == entity; },
+        [](const NotesRecord& r) { return r.RECORDID; });
     IMG = ImagesRecord{};
     IMG.Type = "PRTimHd";
     IMG.NUMERICID = timesheet;
-    a.images = ids_of(Access_Images(), IMG, IMG_KEYTYPENUMERICID,
-                      [&] { return IMG.Type == "PRTimHd" && IMG.NUMERICID == timesheet; },
-                      [](const ImagesRecord& r) { return r.RECORDID; });
+    a.images = ids_of(
+        Access_Images(), IMG, IMG_KEYTYPENUMERICID,
+        [&] { return IMG.Type == "PRTimHd" && IMG.NUMERICID == timesheet; },
+        [](const ImagesRecord& r) { return r.RECORDID; });
     PRHCD = PRHCkDetRecord{};
     PRHCD.TIMESHEETID = static_cast<std::int32_t>(timesheet);
-    a.deductions = ids_of(Access_PRHCkDet(), PRHCD, PRHCD_KEYTIMESHEETID,
-                          [&] { return PRHCD.TIMESHEETID == static_cast<std::int32_t>(timesheet); },
-                          [](const PRHCkDetRecord& r) { return r.RECORDID; });
+    a.deductions = ids_of(
+        Access_PRHCkDet(), PRHCD, PRHCD_KEYTIMESHEETID,
+        [&] { return PRHCD.TIMESHEETID == static_cast<std::int32_t>(timesheet); },
+        [](const PRHCkDetRecord& r) { return r.RECORDID; });
     return a;
 }
 
@@ -149,11 +153,18 @@ void copy_attachments(data::UnitOfWork& work, const Attachments& a, std::uint32_
 void BrowsePRBatch::CollectTimesheetsToMove() {
     TransferList.clear();
     const int tab = control("?SHEET1").choice;
-    EntryRows* list = tab <= 1 ? employee_list_.get() : tab == 3 ? handcheck_list_.get() : tab == 4 ? void_list_.get() : nullptr;
-    RowTags* tags = tab <= 1 ? employee_tags_.get() : tab == 3 ? handcheck_tags_.get() : tab == 4 ? void_tags_.get() : nullptr;
+    EntryRows* list = tab <= 1   ? employee_list_.get()
+                      : tab == 3 ? handcheck_list_.get()
+                      : tab == 4 ? void_list_.get()
+                                 : nullptr;
+    RowTags* tags = tab <= 1   ? employee_tags_.get()
+                    : tab == 3 ? handcheck_tags_.get()
+                    : tab == 4 ? void_tags_.get()
+                               : nullptr;
     if (!list || !tags) return;
     tags->for_each_tagged([this] { TransferList.push_back({PRTH.TimesheetID, PRTH.EmployeeID}); });
-    if (TransferList.empty() && list->update_view_record()) TransferList.push_back({PRTH.TimesheetID, PRTH.EmployeeID});
+    if (TransferList.empty() && list->update_view_record())
+        TransferList.push_back({PRTH.TimesheetID, PRTH.EmployeeID});
 }
 
 void BrowsePRBatch::ClearTransfer() {
@@ -181,7 +192,8 @@ bool BrowsePRBatch::transfer_allowed(const PRBatchRecord& target) {
     if (EXECPR == 0)
         for (const auto& row : TransferList) {
             PRE.EmployeeID = row.employee;
-            if (Access_PREmp().TryFetch(PRE_KEYEMPLOYEEID) != data::Level::Benign || PRE.Executive == 0) continue;
+            if (Access_PREmp().TryFetch(PRE_KEYEMPLOYEEID) != data::Level::Benign || PRE.Executive == 0)
+                continue;
             if (GLO.AUDIBLEBEEPS) beep();
             message("User " + UserID.clip() + " is not authorized to " + (moving ? "move" : "copy") +
                         " executive timesheets.",
@@ -191,15 +203,16 @@ bool BrowsePRBatch::transfer_allowed(const PRBatchRecord& target) {
     std::vector<std::uint32_t> present;
     for (const auto& t : TimesheetsOfBatch(target.BatchID)) present.push_back(t.header.EmployeeID);
     for (const std::uint32_t employee : present) {
-        const bool collected = std::any_of(TransferList.begin(), TransferList.end(),
-                                           [employee](const TransferRow& r) { return r.employee == employee; });
+        const bool collected =
+            std::any_of(TransferList.begin(), TransferList.end(),
+                        [employee](const TransferRow& r) { return r.employee == employee; });
         if (!collected) continue;
         PRE = PREmpRecord{};
         PRE.EmployeeID = employee;
         (void)Access_PREmp().TryFetch(PRE_KEYEMPLOYEEID);
         message("A timesheet for " + clip(PRE.FullName.str().substr(0, 32)) + " already|" +
-                    "exists in the target batch. You cannot have |" + "more than one timesheet for an employee in|" +
-                    "a batch.",
+                    "exists in the target batch. You cannot have |" +
+                    "more than one timesheet for an employee in|" + "a batch.",
                 "Employee Already Exists", Icon::None);
         return false;
     }
@@ -207,7 +220,8 @@ bool BrowsePRBatch::transfer_allowed(const PRBatchRecord& target) {
         for (const auto& row : TransferList)
             if (fetch_header(row.timesheet) && (PRTH.TYPE == "V" || PRTH.TYPE == "S")) {
                 if (GLO.AUDIBLEBEEPS) beep();
-                message(std::string("Voids cannot be ") + (moving ? "moved" : "copied") + " into a Repeating Batch.",
+                message(std::string("Voids cannot be ") + (moving ? "moved" : "copied") +
+                            " into a Repeating Batch.",
                         "Cannot " + OperationWord + " Void", Icon::None);
                 return false;
             }
@@ -220,10 +234,13 @@ Day BrowsePRBatch::transfer_period(const PRBatchRecord& target) {
     Day common = 0;
     bool mixed = false;
     for (const auto& t : TimesheetsOfBatch(target.BatchID)) {
-        if (common == 0 && !mixed) common = t.header.ENDDATE;
-        else if (t.header.ENDDATE != common) mixed = true;
+        if (common == 0 && !mixed)
+            common = t.header.ENDDATE;
+        else if (t.header.ENDDATE != common)
+            mixed = true;
     }
-    if (mixed || common == 0 || TransferList.empty() || !fetch_header(TransferList.front().timesheet)) return 0;
+    if (mixed || common == 0 || TransferList.empty() || !fetch_header(TransferList.front().timesheet))
+        return 0;
     const Day first = PRTH.ENDDATE;
     if (first == common) return 0;
     const bool many = TransferList.size() > 1;
@@ -283,7 +300,8 @@ void BrowsePRBatch::MoveCopyTimesheets() {
             PRTH.BatchID = BatchText(target_id);
             if (period != 0) PRTH.ENDDATE = period;
             if (work.Track(hd.TryPrimeAutoInc()) != data::Level::Benign) {
-                message(std::to_string(data::errorcode()) + " Autoincrementing PRTimHd", "", Icon::Exclamation);
+                message(std::to_string(data::errorcode()) + " Autoincrementing PRTimHd", "",
+                        Icon::Exclamation);
                 break;
             }
             if (work.Insert(hd) != data::Level::Benign) {
@@ -312,7 +330,8 @@ void BrowsePRBatch::MoveCopyTimesheets() {
     if (dropped) {
         USR = UserFileRecord{};
         USR.USERID = UserID.clip();
-        const bool follow = Access_UserFile().TryFetch(USR_KEYUSERID) == data::Level::Benign && USR.FollowDroppedBatch == 1;
+        const bool follow =
+            Access_UserFile().TryFetch(USR_KEYUSERID) == data::Level::Benign && USR.FollowDroppedBatch == 1;
         show = follow ? target_id : highlighted_at_drop;
     }
     UntagAllBatches();

@@ -184,8 +184,12 @@ class PrintTimeProof final : public core::ReportRun {
 
   protected:
     report::ReportLayout layout() override;
-    void open_files() override { for_files([](data::RelationManager& f) { f.Open(); }); }
-    void close_files() override { for_files([](data::RelationManager& f) { f.Close(); }); }
+    void open_files() override {
+        for_files([](data::RelationManager& f) { f.Open(); });
+    }
+    void close_files() override {
+        for_files([](data::RelationManager& f) { f.Close(); });
+    }
     std::string report_title() override { return std::string(kTitle); }
     std::string export_title() override { return std::string(kExportTitle); }
     int exported_limit_lines() const override { return kHeldLimitLines; }
@@ -196,9 +200,10 @@ class PrintTimeProof final : public core::ReportRun {
   private:
     template <class F>
     static void for_files(F f) {
-        for (auto* r : {&Relate_PRBatch(), &Relate_PRTimHd(), &Relate_PRTimDet(), &Relate_PRHCkDet(),
-                        &Relate_PRTrans(), &Relate_PRTDed(), &Relate_PREmp(), &Relate_JCHeader(), &Relate_JCCOST(),
-                        &Relate_GLMaster(), &Relate_PRDed(), &Relate_PREmpD(), &Relate_PRPrior(), &Relate_PRPriorD()})
+        for (auto* r :
+             {&Relate_PRBatch(), &Relate_PRTimHd(), &Relate_PRTimDet(), &Relate_PRHCkDet(), &Relate_PRTrans(),
+              &Relate_PRTDed(), &Relate_PREmp(), &Relate_JCHeader(), &Relate_JCCOST(), &Relate_GLMaster(),
+              &Relate_PRDed(), &Relate_PREmpD(), &Relate_PRPrior(), &Relate_PRPriorD()})
             f(*r);
     }
     // Collection of one batch.
@@ -224,9 +229,7 @@ class PrintTimeProof final : public core::ReportRun {
     void batch_totals();
     void summary();
     void missing_employees();
-    std::string prem(std::string_view band) const {
-        return std::string(band) + (premium_ ? "PREM" : "");
-    }
+    std::string prem(std::string_view band) const { return std::string(band) + (premium_ ? "PREM" : ""); }
 
     // Run settings.
     bool premium_ = false;
@@ -332,16 +335,23 @@ report::ReportLayout PrintTimeProof::layout() {
     const bool shade = REPORTSHADINGCOLOR != report::kNoColor;
 
     report::Band& batch = l.detail("?PRBATCH", 260);
-    batch.string("?BATCHPROMPT", {0, 20, 400, kRow}, "Batch:").with_font({"Arial", 9, report::kBlack, report::FONT_BOLD});
-    batch.field("?PRB:BATCHID", {400, 20, 500, kRow}, "@n6", [] { return Value(static_cast<int>(PRB.BatchID)); })
+    batch.string("?BATCHPROMPT", {0, 20, 400, kRow}, "Batch:")
         .with_font({"Arial", 9, report::kBlack, report::FONT_BOLD});
-    batch.field("?PRB:DESCRIPTION", {950, 20, 2500, kRow}, "@s25", [] { return Value(PRB.Description.clip()); })
+    batch
+        .field("?PRB:BATCHID", {400, 20, 500, kRow}, "@n6",
+               [] { return Value(static_cast<int>(PRB.BatchID)); })
+        .with_font({"Arial", 9, report::kBlack, report::FONT_BOLD});
+    batch
+        .field("?PRB:DESCRIPTION", {950, 20, 2500, kRow}, "@s25",
+               [] { return Value(PRB.Description.clip()); })
         .with_font({"Arial", 9, report::kBlack, report::FONT_BOLD});
     batch.line("?BATCHRULE", {0, 220, kWidth, 0});
 
-    l.detail("?EMPTYBATCH", 200).string("?EMPTYTEXT", {200, 20, 5000, kRow}, "This batch contains no entries!");
+    l.detail("?EMPTYBATCH", 200)
+        .string("?EMPTYTEXT", {200, 20, 5000, kRow}, "This batch contains no entries!");
     l.detail("?OUTOFLIMITS", 200)
-        .string("?OUTTEXT", {200, 20, 5000, kRow}, "This batch contains no transactions within specified limits!");
+        .string("?OUTTEXT", {200, 20, 5000, kRow},
+                "This batch contains no transactions within specified limits!");
     report::Band& head = l.detail("?EMPHEAD", 220);
     head.field("?IDNAME", {0, 30, 4000, kRow}, "@s60", [this] { return Value(id_name_); })
         .with_font({"Arial", 9, report::kBlack, report::FONT_BOLD});
@@ -350,16 +360,19 @@ report::ReportLayout PrintTimeProof::layout() {
     // Handcheck and void blocks.
     for (const bool is_void : {false, true})
         for (const bool p : {false, true}) {
-            report::Band& b = l.detail(std::string(is_void ? "?VOIDCHECK" : "?HANDCHECK") + (p ? "PREM" : ""), 800);
-            b.field("?IDNAME", {0, 0, 3000, kRow}, "@s60", [this] { return Value(id_name_); })
-                .with_font({"Arial", 9, report::kBlack, report::FONT_BOLD});
+            report::Band& b =
+                l.detail(std::string(is_void ? "?VOIDCHECK" : "?HANDCHECK") + (p ? "PREM" : ""), 800);
+            b.field("?IDNAME", {0, 0, 3000, kRow}, "@s60", [this] {
+                 return Value(id_name_);
+             }).with_font({"Arial", 9, report::kBlack, report::FONT_BOLD});
             b.string("?CHECKPROMPT", {3100, 0, 450, kRow}, "Check #:");
             b.field("?THQ:CHECKNO", {3550, 0, 900, kRow}, "@s15", [this] { return Value(sheet_->check_no); });
             b.string("?CHECKDATEPROMPT", {4500, 0, 650, kRow}, "Check Date:");
             b.field("?THQ:CHECKDATE", {5150, 0, 700, kRow}, p && !is_void ? "@d01b" : "@d01",
                     [this] { return Value(sheet_->check_date); });
             b.line("?KINDRULE1", {0, 230, 3200, 0});
-            b.string("?KINDTEXT", {3300, 160, 900, kRow}, is_void ? "VOID" : "HANDCHECK").aligned(Align::Center);
+            b.string("?KINDTEXT", {3300, 160, 900, kRow}, is_void ? "VOID" : "HANDCHECK")
+                .aligned(Align::Center);
             b.line("?KINDRULE2", {4300, 230, 3200, 0});
             // Prompt and value pairs from the left, a new row when the next does not fit.
             Mils x = 0, y = 330;
@@ -375,13 +388,15 @@ report::ReportLayout PrintTimeProof::layout() {
             };
             const char* hrs = p ? "@n-13.2" : "@n-10.2";
             if (!(is_void && p))
-                pair("?THQ:PERIODENDDATE", "Period End:", "@d01", 550, 500, [this] { return Value(sheet_->period_end); });
+                pair("?THQ:PERIODENDDATE", "Period End:", "@d01", 550, 500,
+                     [this] { return Value(sheet_->period_end); });
             if (is_void)
                 pair("?THQ:NUMOFPOSTINGS", "# of Postings:", "@n6", 650, 300,
                      [this] { return Value(static_cast<int>(sheet_->postings)); });
             pair("?THQ:REGHOURS", "Reg Hrs:", hrs, 400, 500, [this] { return Value(sheet_->reg); });
             pair("?THQ:OVTHOURS", "Ovt Hrs:", hrs, 400, 500, [this] { return Value(sheet_->ovt); });
-            if (p) pair("?THQ:PREMIUMHOURS", "Prem Hrs:", hrs, 450, 500, [this] { return Value(sheet_->prem); });
+            if (p)
+                pair("?THQ:PREMIUMHOURS", "Prem Hrs:", hrs, 450, 500, [this] { return Value(sheet_->prem); });
             pair("?THQ:TAXABLE", "Taxable:", "@n-13.2", 400, 600, [this] { return Value(sheet_->taxable); });
             pair("?THQ:NONTAX", "Non-Tax:", "@n-13.2", 400, 600, [this] { return Value(sheet_->nontax); });
             pair("?THQ:NETPAY", "Net Pay:", "@n-13.2", 400, 600, [this] { return Value(sheet_->net); });
@@ -395,7 +410,8 @@ report::ReportLayout PrintTimeProof::layout() {
             pair("?THQ:LOCALTAX", "Local:", amt, 300, aw, [this] { return Value(sheet_->local); });
             pair("?THQ:SDI", "SDI:", amt, 220, aw, [this] { return Value(sheet_->sdi); });
             pair("?THQ:TOTALDED", "Deductions:", amt, 520, aw, [this] { return Value(sheet_->deductions); });
-            if (!is_void) pair("?THQ:TIER2", "Tier II:", amt, 380, aw, [this] { return Value(sheet_->tier2); });
+            if (!is_void)
+                pair("?THQ:TIER2", "Tier II:", amt, 380, aw, [this] { return Value(sheet_->tier2); });
         }
 
     // Timesheet headings and lines.
@@ -405,26 +421,57 @@ report::ReportLayout PrintTimeProof::layout() {
         std::vector<Heading> top, bottom;
         const Mils hw = p ? 340 : 380, rw = p ? 380 : 420;
         headings(h, "?HEAD1:", 10,
-                 p ? std::initializer_list<Heading>{{420, ""}, {hw + rw + 40, "Regular", Align::Center},
+                 p ? std::initializer_list<Heading>{{420, ""},
+                                                    {hw + rw + 40, "Regular", Align::Center},
                                                     {hw + rw + 40, "Overtime", Align::Center},
-                                                    {hw + rw + 40, "Premium", Align::Center}, {560, ""}, {1300, ""},
-                                                    {1300, ""}, {280, ""}, {380, "Craft"}, {720, "Workers Comp"}}
-                   : std::initializer_list<Heading>{{480, ""}, {hw + rw + 40, "Regular", Align::Center},
-                                                    {hw + rw + 40, "Overtime", Align::Center}, {600, ""}, {1500, ""},
-                                                    {1500, ""}, {300, ""}, {380, "Craft"}, {720, "Workers Comp"}});
+                                                    {hw + rw + 40, "Premium", Align::Center},
+                                                    {560, ""},
+                                                    {1300, ""},
+                                                    {1300, ""},
+                                                    {280, ""},
+                                                    {380, "Craft"},
+                                                    {720, "Workers Comp"}}
+                   : std::initializer_list<Heading>{{480, ""},
+                                                    {hw + rw + 40, "Regular", Align::Center},
+                                                    {hw + rw + 40, "Overtime", Align::Center},
+                                                    {600, ""},
+                                                    {1500, ""},
+                                                    {1500, ""},
+                                                    {300, ""},
+                                                    {380, "Craft"},
+                                                    {720, "Workers Comp"}});
         if (p)
             headings(h, "?HEAD2:", 170,
-                     {{420, "Date"}, {hw, "Hours", Align::Right}, {rw + 40, "Rate", Align::Right},
-                      {hw, "Hours", Align::Right}, {rw + 40, "Rate", Align::Right}, {hw, "Hours", Align::Right},
-                      {rw + 40, "Rate", Align::Right}, {560, "Gross", Align::Right}, {1300, " Job / Cost Code / GL Account"},
-                      {1260, "Description"}, {280, "Fringe"}, {380, "Code"}, {360, "ID"}, {320, "Rate", Align::Right},
+                     {{420, "Date"},
+                      {hw, "Hours", Align::Right},
+                      {rw + 40, "Rate", Align::Right},
+                      {hw, "Hours", Align::Right},
+                      {rw + 40, "Rate", Align::Right},
+                      {hw, "Hours", Align::Right},
+                      {rw + 40, "Rate", Align::Right},
+                      {560, "Gross", Align::Right},
+                      {1300, " Job / Cost Code / GL Account"},
+                      {1260, "Description"},
+                      {280, "Fringe"},
+                      {380, "Code"},
+                      {360, "ID"},
+                      {320, "Rate", Align::Right},
                       {340, " Locality"}});
         else
             headings(h, "?HEAD2:", 170,
-                     {{480, "Date"}, {hw, "Hours", Align::Right}, {rw + 40, "Rate", Align::Right},
-                      {hw, "Hours", Align::Right}, {rw + 40, "Rate", Align::Right}, {600, "Gross", Align::Right},
-                      {1500, " Distribution"}, {1500, "Description"}, {300, "Fringe"}, {380, "Code"}, {360, "ID"},
-                      {320, "Rate", Align::Right}, {340, " Locality"}});
+                     {{480, "Date"},
+                      {hw, "Hours", Align::Right},
+                      {rw + 40, "Rate", Align::Right},
+                      {hw, "Hours", Align::Right},
+                      {rw + 40, "Rate", Align::Right},
+                      {600, "Gross", Align::Right},
+                      {1500, " Distribution"},
+                      {1500, "Description"},
+                      {300, "Fringe"},
+                      {380, "Code"},
+                      {360, "ID"},
+                      {320, "Rate", Align::Right},
+                      {340, " Locality"}});
 
         report::Band& d = l.detail(p ? "?TIMESHEETDETAILPREM" : "?TIMESHEETDETAIL", 170);
         std::vector<Column> cols = {
@@ -437,33 +484,47 @@ report::ReportLayout PrintTimeProof::layout() {
             {"?OVTRATEASTERISK", 40, "@s1", [this] { return Value(ovt_star_); }},
         };
         if (p) {
-            cols.push_back({"?TDQ:PREMIUMHOURS", hw, "@n-10.2B", [this] { return Value(line_->prem_hours); }, Align::Right});
-            cols.push_back({"?TDQ:PREMIUMRATE", rw, "@n7.3B", [this] { return Value(line_->prem_rate); }, Align::Right, true});
+            cols.push_back({"?TDQ:PREMIUMHOURS", hw, "@n-10.2B", [this] { return Value(line_->prem_hours); },
+                            Align::Right});
+            cols.push_back({"?TDQ:PREMIUMRATE", rw, "@n7.3B", [this] { return Value(line_->prem_rate); },
+                            Align::Right, true});
             cols.push_back({"?PREMRATEASTERISK", 40, "@s1", [this] { return Value(prem_star_); }});
         }
         const Mils dw = p ? 1300 : 1500;
-        cols.push_back({"?TDQ:GROSSPAY", p ? 560 : 600, "@n-13.2B", [this] { return Value(line_->gross); }, Align::Right, true});
+        cols.push_back({"?TDQ:GROSSPAY", p ? 560 : 600, "@n-13.2B", [this] { return Value(line_->gross); },
+                        Align::Right, true});
         cols.push_back({"", 40, "", {}});
         cols.push_back({"?TDQ:JOBACCOUNT", dw - 40, "@s30", [this] { return Value(line_->distribution); }});
         // The premium columns leave the description the room the locality needs within the page.
         const Mils description_w = p ? dw - 40 : dw;
-        cols.push_back({"?TDQ:ACCOUNTTYPE", description_w, "@s35", [this] { return Value(line_->description); }});
+        cols.push_back(
+            {"?TDQ:ACCOUNTTYPE", description_w, "@s35", [this] { return Value(line_->description); }});
         cols.push_back({"?TDQ:FRTABLE", p ? 280 : 300, "@s6", [this] { return Value(line_->fringe); }});
         cols.push_back({"?TDQ:CERTID", 380, "@s8", [this] { return Value(line_->craft); }});
         cols.push_back({"?TDQ:WCID", 360, "@s8", [this] { return Value(line_->wc_id); }});
-        cols.push_back({"?TDQ:WCEMPLRRATE", 320, "@n10.2b", [this] { return Value(line_->wc_rate); }, Align::Right});
+        cols.push_back(
+            {"?TDQ:WCEMPLRRATE", 320, "@n10.2b", [this] { return Value(line_->wc_rate); }, Align::Right});
         cols.push_back({"?TDQ:LOCALITY", 340, "@s5", [this] { return Value(line_->locality); }});
         lay_out(d, 0, cols, money);
         // The non-taxable note prints over the fringe and craft columns.
-        const Mils nx = (p ? 420 + 3 * (hw + rw + 40) + 560 + 1300 + description_w : 480 + 2 * (hw + rw + 40) + 600 + 2 * 1500);
+        const Mils nx = (p ? 420 + 3 * (hw + rw + 40) + 560 + 1300 + description_w
+                           : 480 + 2 * (hw + rw + 40) + 600 + 2 * 1500);
         d.field("?TDQ:NONTAXSTRING", {nx, 0, 1000, kRow}, "@s30", [this] { return Value(line_->nontax); });
     }
 
     report::Band& eh = l.detail("?EQUIPMENTUSAGEHEAD", 340);
-    eh.string("?EQTITLE", {0, 0, 2000, kRow}, "Equipment Usage").with_font({"Arial", 8, report::kBlack, report::FONT_BOLD});
+    eh.string("?EQTITLE", {0, 0, 2000, kRow}, "Equipment Usage")
+        .with_font({"Arial", 8, report::kBlack, report::FONT_BOLD});
     headings(eh, "?EQHEAD:", 170,
-             {{200, ""}, {500, "Date"}, {650, "ID"}, {2000, "Description"}, {500, "Hours", Align::Right},
-              {600, "Rate", Align::Right}, {800, "Total Charge", Align::Right}, {100, ""}, {2100, "Distribution"}});
+             {{200, ""},
+              {500, "Date"},
+              {650, "ID"},
+              {2000, "Description"},
+              {500, "Hours", Align::Right},
+              {600, "Rate", Align::Right},
+              {800, "Total Charge", Align::Right},
+              {100, ""},
+              {2100, "Distribution"}});
     report::Band& ed = l.detail("?EQUIPMENTUSAGEDETAIL", 170);
     lay_out(ed, 0,
             {{"", 200, "", {}},
@@ -479,7 +540,8 @@ report::ReportLayout PrintTimeProof::layout() {
 
     report::Band& et = l.detail("?EMPLOYEETOTALS", 260);
     et.line("?EMPRULE", {0, 10, kWidth, 0});
-    et.string("?EMPTOTALSPROMPT", {0, 60, 900, kRow}, "Employee Totals").with_font({"Arial", 8, report::kBlack, report::FONT_BOLD});
+    et.string("?EMPTOTALSPROMPT", {0, 60, 900, kRow}, "Employee Totals")
+        .with_font({"Arial", 8, report::kBlack, report::FONT_BOLD});
     lay_out(et, 60,
             // a gap after each figure keeps it off the next label
             {{"", 1000, "", {}},
@@ -502,33 +564,46 @@ report::ReportLayout PrintTimeProof::layout() {
     // Job order.
     for (const bool p : {false, true}) {
         report::Band& h = l.detail(p ? "?JOBHEADPREM" : "?JOBHEAD", 540);
-        h.string("?JOBPROMPT", {0, 10, 300, kRow}, "Job").with_font({"Arial", 9, report::kBlack, report::FONT_BOLD});
-        h.field("?TDQ:JOBID", {300, 10, 800, kRow}, "@s10", [this] { return Value(line_->job_id); })
+        h.string("?JOBPROMPT", {0, 10, 300, kRow}, "Job")
             .with_font({"Arial", 9, report::kBlack, report::FONT_BOLD});
-        h.field("?TDQ:JOBNAME", {1100, 10, 3500, kRow}, "@s50", [this] { return Value(line_->job_name); })
-            .with_font({"Arial", 9, report::kBlack, report::FONT_BOLD});
+        h.field("?TDQ:JOBID", {300, 10, 800, kRow}, "@s10", [this] {
+             return Value(line_->job_id);
+         }).with_font({"Arial", 9, report::kBlack, report::FONT_BOLD});
+        h.field("?TDQ:JOBNAME", {1100, 10, 3500, kRow}, "@s50", [this] {
+             return Value(line_->job_name);
+         }).with_font({"Arial", 9, report::kBlack, report::FONT_BOLD});
         if (shade) h.box("?JOBSHADE", {0, 200, kWidth, 320}, REPORTSHADINGCOLOR, REPORTSHADINGCOLOR);
         const Mils hw = p ? 340 : 380, rw = p ? 380 : 420;
-        std::vector<Heading> first = {{1300, ""}, {1300, ""}, {450, ""}, {hw + rw + 40, "Regular", Align::Center},
+        std::vector<Heading> first = {{1300, ""},
+                                      {1300, ""},
+                                      {450, ""},
+                                      {hw + rw + 40, "Regular", Align::Center},
                                       {hw + rw + 40, "Overtime", Align::Center}};
         if (p) first.push_back({hw + rw + 40, "Premium", Align::Center});
         Mils x = 0;
         int n = 0;
         for (const Heading& hd : first) {
-            if (*hd.text) h.string("?JHEAD1:" + std::to_string(++n), {x, 210, hd.width, kRow}, hd.text).aligned(hd.align);
+            if (*hd.text)
+                h.string("?JHEAD1:" + std::to_string(++n), {x, 210, hd.width, kRow}, hd.text)
+                    .aligned(hd.align);
             x += hd.width;
         }
         h.string("?JHEAD1:CRAFT", {x + 560 + 280, 210, 380, kRow}, "Craft");
         h.string("?JHEAD1:WC", {x + 560 + 280 + 380, 210, 720, kRow}, "Workers Comp");
-        std::vector<Heading> second = {{1300, "Employee Name"}, {1300, "Cost Code"}, {450, "Date"},
-                                       {hw, "Hours", Align::Right}, {rw + 40, "Rate", Align::Right},
-                                       {hw, "Hours", Align::Right}, {rw + 40, "Rate", Align::Right}};
+        std::vector<Heading> second = {{1300, "Employee Name"},
+                                       {1300, "Cost Code"},
+                                       {450, "Date"},
+                                       {hw, "Hours", Align::Right},
+                                       {rw + 40, "Rate", Align::Right},
+                                       {hw, "Hours", Align::Right},
+                                       {rw + 40, "Rate", Align::Right}};
         if (p) {
             second.push_back({hw, "Hours", Align::Right});
             second.push_back({rw + 40, "Rate", Align::Right});
         }
-        for (const Heading& hd : {Heading{560, "Gross", Align::Right}, Heading{280, "Fringe"}, Heading{380, "Code"},
-                                  Heading{360, "ID"}, Heading{320, "Rate", Align::Right}, Heading{340, " Locality"}})
+        for (const Heading& hd :
+             {Heading{560, "Gross", Align::Right}, Heading{280, "Fringe"}, Heading{380, "Code"},
+              Heading{360, "ID"}, Heading{320, "Rate", Align::Right}, Heading{340, " Locality"}})
             second.push_back(hd);
         x = 0;
         n = 0;
@@ -539,7 +614,8 @@ report::ReportLayout PrintTimeProof::layout() {
 
         report::Band& d = l.detail(p ? "?JOBDETAILPREM" : "?JOBDETAIL", 170);
         std::vector<Column> cols = {
-            {"?THQ:FULLNAME", 1300, "@s30", [this] { return Value(sheet_ ? sheet_->full_name : std::string()); }},
+            {"?THQ:FULLNAME", 1300, "@s30",
+             [this] { return Value(sheet_ ? sheet_->full_name : std::string()); }},
             {"?TDQ:JOBACCOUNT", 1300, "@s30", [this] { return Value(line_->distribution); }},
             {"?TDQ:DATE", 450, "@d01b", [this] { return Value(line_->date); }},
             {"?TDQ:REGHOURS", hw, "@n-10.2B", [this] { return Value(line_->reg_hours); }, Align::Right},
@@ -550,35 +626,43 @@ report::ReportLayout PrintTimeProof::layout() {
             {"", 40, "", {}},
         };
         if (p) {
-            cols.push_back({"?TDQ:PREMIUMHOURS", hw, "@n-10.2B", [this] { return Value(line_->prem_hours); }, Align::Right});
-            cols.push_back({"?TDQ:PREMIUMRATE", rw, "@n7.3B", [this] { return Value(line_->prem_rate); }, Align::Right, true});
+            cols.push_back({"?TDQ:PREMIUMHOURS", hw, "@n-10.2B", [this] { return Value(line_->prem_hours); },
+                            Align::Right});
+            cols.push_back({"?TDQ:PREMIUMRATE", rw, "@n7.3B", [this] { return Value(line_->prem_rate); },
+                            Align::Right, true});
             cols.push_back({"", 40, "", {}});
         }
-        cols.push_back({"?TDQ:GROSSPAY", 560, "@n-13.2B", [this] { return Value(line_->gross); }, Align::Right, true});
+        cols.push_back(
+            {"?TDQ:GROSSPAY", 560, "@n-13.2B", [this] { return Value(line_->gross); }, Align::Right, true});
         cols.push_back({"?TDQ:FRTABLE", 280, "@s6", [this] { return Value(line_->fringe); }});
         cols.push_back({"?TDQ:CERTID", 380, "@s8", [this] { return Value(line_->craft); }});
         cols.push_back({"?TDQ:WCID", 360, "@s8", [this] { return Value(line_->wc_id); }});
-        cols.push_back({"?TDQ:WCEMPLRRATE", 320, "@n10.2b", [this] { return Value(line_->wc_rate); }, Align::Right});
+        cols.push_back(
+            {"?TDQ:WCEMPLRRATE", 320, "@n10.2b", [this] { return Value(line_->wc_rate); }, Align::Right});
         cols.push_back({"?TDQ:LOCALITY", 340, "@s5", [this] { return Value(line_->locality); }});
         lay_out(d, 0, cols, money);
         // The description of other pay, salary and deductions stands where the regular rate does.
         d.field("?TDQ:ACCOUNTTYPE", {1300 + 1300 + 450 + hw, 0, 1500, kRow}, "@s35",
                 [this] { return Value(trim(line_->description)); });
-        d.field("?TDQ:NONTAXSTRING", {1300 + 1300 + 450 + (p ? 3 : 2) * (hw + rw + 40) + 560, 0, 1000, kRow}, "@s30", [this] { return Value(line_->nontax); });
+        d.field("?TDQ:NONTAXSTRING", {1300 + 1300 + 450 + (p ? 3 : 2) * (hw + rw + 40) + 560, 0, 1000, kRow},
+                "@s30", [this] { return Value(line_->nontax); });
 
         report::Band& t = l.detail(p ? "?JOBTOTALSPREM" : "?JOBTOTALS", 220);
         t.line("?JOBRULE", {2600, 10, kWidth - 2600, 0});
-        std::vector<Column> tc = {{"", 2600, "", {}},
-                                  {"?JOBTOTALSPROMPT", 450, "Job Totals:", {}},
-                                  {"?JOBTOTALREGHOURS", hw, "@n-10.2", [this] { return Value(job_reg_); }, Align::Right},
-                                  {"", rw + 40, "", {}},
-                                  {"?JOBTOTALOVTHOURS", hw, "@n-10.2", [this] { return Value(job_ovt_); }, Align::Right},
-                                  {"", rw + 40, "", {}}};
+        std::vector<Column> tc = {
+            {"", 2600, "", {}},
+            {"?JOBTOTALSPROMPT", 450, "Job Totals:", {}},
+            {"?JOBTOTALREGHOURS", hw, "@n-10.2", [this] { return Value(job_reg_); }, Align::Right},
+            {"", rw + 40, "", {}},
+            {"?JOBTOTALOVTHOURS", hw, "@n-10.2", [this] { return Value(job_ovt_); }, Align::Right},
+            {"", rw + 40, "", {}}};
         if (p) {
-            tc.push_back({"?JOBTOTALPREMHOURS", hw, "@n-10.2", [this] { return Value(job_prem_); }, Align::Right});
+            tc.push_back(
+                {"?JOBTOTALPREMHOURS", hw, "@n-10.2", [this] { return Value(job_prem_); }, Align::Right});
             tc.push_back({"", rw + 40, "", {}});
         }
-        tc.push_back({"?JOBTOTALGROSSPAY", 760, "@n-15.2", [this] { return Value(job_gross_); }, Align::Right, true});
+        tc.push_back(
+            {"?JOBTOTALGROSSPAY", 760, "@n-15.2", [this] { return Value(job_gross_); }, Align::Right, true});
         lay_out(t, 40, tc, money);
     }
 
@@ -596,11 +680,15 @@ report::ReportLayout PrintTimeProof::layout() {
         dh.line("?DEDRULE" + s, {x, 340, 3650, 0});
     }
     report::Band& dd = l.detail("?DEDUCTIONDETAIL", 170, 3750);
-    dd.field("?PRED:DEDNUMBER", {0, 0, 250, kRow}, "@n2", [this] { return Value(static_cast<int>(deduction_->number)); })
-        .aligned(Align::Right);
-    dd.field("?PRED:DEDDESCRIPTION", {300, 0, 1200, kRow}, "@s20", [this] { return Value(deduction_->description); });
-    dd.field("?PRED:ABBREVIATION", {1550, 0, 450, kRow}, "@s6", [this] { return Value(deduction_->abbreviation); });
-    dd.field("?DEDUCTIONCALCULATION", {2050, 0, 1600, kRow}, "@s30", [this] { return Value(deduction_->calculation); });
+    dd.field("?PRED:DEDNUMBER", {0, 0, 250, kRow}, "@n2", [this] {
+          return Value(static_cast<int>(deduction_->number));
+      }).aligned(Align::Right);
+    dd.field("?PRED:DEDDESCRIPTION", {300, 0, 1200, kRow}, "@s20",
+             [this] { return Value(deduction_->description); });
+    dd.field("?PRED:ABBREVIATION", {1550, 0, 450, kRow}, "@s6",
+             [this] { return Value(deduction_->abbreviation); });
+    dd.field("?DEDUCTIONCALCULATION", {2050, 0, 1600, kRow}, "@s30",
+             [this] { return Value(deduction_->calculation); });
 
     l.detail("?SPACE", 120);
     l.detail("?THICKLINE", 60).line("?THICK", {0, 20, kWidth, 0}, 25);
@@ -608,38 +696,49 @@ report::ReportLayout PrintTimeProof::layout() {
     for (const bool p : {false, true}) {
         report::Band& b = l.detail(p ? "?BATCHTOTALSPREM" : "?BATCHTOTALS", 900);
         b.line("?BATCHTOTALSRULE", {0, 10, kWidth, 0}, 20);
-        const auto block = [&](Mils x, const char* title, std::vector<std::tuple<const char*, const char*, const char*,
-                                                                                 std::function<Value()>, bool>> rows) {
-            b.string(std::string("?TITLE:") + title, {x, 60, 1800, kRow}, title)
-                .with_font({"Arial", 8, report::kBlack, report::FONT_BOLD});
-            Mils y = 240;
-            for (auto& [name, prompt, pic, v, is_money] : rows) {
-                b.string(std::string(name) + ":PROMPT", {x, y, 900, kRow}, prompt);
-                b.field(name, {x + 900, y, 900, kRow}, pic, v).aligned(Align::Right);
-                if (is_money) money.insert(report::control_name(name));
-                y += 160;
-            }
-        };
+        const auto block =
+            [&](Mils x, const char* title,
+                std::vector<std::tuple<const char*, const char*, const char*, std::function<Value()>, bool>>
+                    rows) {
+                b.string(std::string("?TITLE:") + title, {x, 60, 1800, kRow}, title)
+                    .with_font({"Arial", 8, report::kBlack, report::FONT_BOLD});
+                Mils y = 240;
+                for (auto& [name, prompt, pic, v, is_money] : rows) {
+                    b.string(std::string(name) + ":PROMPT", {x, y, 900, kRow}, prompt);
+                    b.field(name, {x + 900, y, 900, kRow}, pic, v).aligned(Align::Right);
+                    if (is_money) money.insert(report::control_name(name));
+                    y += 160;
+                }
+            };
         std::vector<std::tuple<const char*, const char*, const char*, std::function<Value()>, bool>> hours = {
             {"?TOTALREGHOURS", "Regular:", "@n-11.2B", [this] { return Value(total_reg_); }, false},
             {"?TOTALOVTHOURS", "Overtime:", "@n-11.2B", [this] { return Value(total_ovt_); }, false}};
-        if (p) hours.push_back({"?TOTALPREMHOURS", "Premium:", "@n-11.2B", [this] { return Value(total_prem_); }, false});
-        hours.push_back({"?TOTALHOURS", "Total Hours:", "@n-11.2B", [this] { return Value(total_hours_); }, false});
-        hours.push_back({"?TOTALGROSSPAY", "Total Gross:", "@n-14.2B", [this] { return Value(total_gross_); }, true});
+        if (p)
+            hours.push_back(
+                {"?TOTALPREMHOURS", "Premium:", "@n-11.2B", [this] { return Value(total_prem_); }, false});
+        hours.push_back(
+            {"?TOTALHOURS", "Total Hours:", "@n-11.2B", [this] { return Value(total_hours_); }, false});
+        hours.push_back(
+            {"?TOTALGROSSPAY", "Total Gross:", "@n-14.2B", [this] { return Value(total_gross_); }, true});
         block(0, "Batch Totals", hours);
         if (!p)
             block(2500, "Handcheck Totals",
-                  {{"?TOTALCHECKS", "# of Checks:", "@n6b", [this] { return Value(static_cast<int>(total_checks_)); }, false},
+                  {{"?TOTALCHECKS", "# of Checks:", "@n6b",
+                    [this] { return Value(static_cast<int>(total_checks_)); }, false},
                    {"?TOTALNET", "Net Pay:", "@n-14.2B", [this] { return Value(total_net_); }, false},
                    {"?TOTALFEDTAX", "Federal Tax:", "@n-14.2B", [this] { return Value(total_fed_); }, false},
-                   {"?TOTALSTATETAX", "State Tax:", "@n-14.2B", [this] { return Value(total_state_); }, false}});
-        block(5000, "Checksum",
-              {{"?HASHJOB", "Job Numbers:", "@n_15B", [this] { return Value(hash_job_); }, false},
-               {"?HASHCOSTCODES", "Cost Codes:", "@n_15B", [this] { return Value(hash_cost_); }, false},
-               {"?HASHACCOUNT", "Account Numbers:", "@n_15B", [this] { return Value(hash_account_); }, false}});
+                   {"?TOTALSTATETAX", "State Tax:", "@n-14.2B", [this] { return Value(total_state_); },
+                    false}});
+        block(
+            5000, "Checksum",
+            {{"?HASHJOB", "Job Numbers:", "@n_15B", [this] { return Value(hash_job_); }, false},
+             {"?HASHCOSTCODES", "Cost Codes:", "@n_15B", [this] { return Value(hash_cost_); }, false},
+             {"?HASHACCOUNT", "Account Numbers:", "@n_15B", [this] { return Value(hash_account_); }, false}});
     }
 
-    l.detail("?ERRLINE", 170).field("?ERRSTRING", {0, 0, kWidth, kRow}, "@s200", [this] { return Value(err_string_); });
+    l.detail("?ERRLINE", 170).field("?ERRSTRING", {0, 0, kWidth, kRow}, "@s200", [this] {
+        return Value(err_string_);
+    });
     l.page_break("?PAGE");
 
     // The summary: two employees a row, each column with its heading; 150 mils part the sides.
@@ -653,16 +752,18 @@ report::ReportLayout PrintTimeProof::layout() {
             {"Number",
              {"?SQ:EMPNUMBER", 450, "@n_5", [this] { return Value(summary_row_->number); }, Align::Right}},
             {"Reg Hrs",
-             {"?SQ:REGHOURS", p ? 500 : 550, "@n-10.2", [this] { return Value(summary_row_->reg); }, Align::Right}},
+             {"?SQ:REGHOURS", p ? 500 : 550, "@n-10.2", [this] { return Value(summary_row_->reg); },
+              Align::Right}},
             {"Ovt Hrs",
-             {"?SQ:OVTHOURS", p ? 500 : 550, "@n-10.2", [this] { return Value(summary_row_->ovt); }, Align::Right}}};
+             {"?SQ:OVTHOURS", p ? 500 : 550, "@n-10.2", [this] { return Value(summary_row_->ovt); },
+              Align::Right}}};
         if (p)
-            table.push_back(
-                {"Prem Hrs",
-                 {"?SQ:PREMHOURS", 500, "@n-10.2", [this] { return Value(summary_row_->prem); }, Align::Right}});
+            table.push_back({"Prem Hrs",
+                             {"?SQ:PREMHOURS", 500, "@n-10.2", [this] { return Value(summary_row_->prem); },
+                              Align::Right}});
         table.push_back({"Gross",
-                         {"?SQ:GROSSPAY", p ? 650 : 700, "@n-15.2", [this] { return Value(summary_row_->gross); }, Align::Right,
-                          true}});
+                         {"?SQ:GROSSPAY", p ? 650 : 700, "@n-15.2",
+                          [this] { return Value(summary_row_->gross); }, Align::Right, true}});
         report::Band& h = l.detail(p ? "?SUMMARYHEADPREM" : "?SUMMARYHEAD", 200);
         for (int side = 0; side < 2; ++side) {
             const Mils x = side * 3750;
@@ -692,11 +793,12 @@ report::ReportLayout PrintTimeProof::layout() {
         .with_font({"Arial", 9, report::kBlack, report::FONT_BOLD});
     mh.line("?MISSINGRULE", {0, 240, 5000, 0});
     report::Band& md = l.detail("?MISSINGEMPLOYEEDETAIL", 170);
-    md.field("?PRE:EMPLOYEEID", {0, 0, 500, kRow}, "@n_6", [this] { return Value(missing_id_); }).aligned(Align::Right);
+    md.field("?PRE:EMPLOYEEID", {0, 0, 500, kRow}, "@n_6", [this] {
+          return Value(missing_id_);
+      }).aligned(Align::Right);
     md.field("?PRE:FULLNAME", {600, 0, 3500, kRow}, "@s50", [this] { return Value(missing_name_); });
     return l;
 }
-
 
 // ----- the run -----
 
@@ -774,11 +876,14 @@ void PrintTimeProof::add_error(std::string text) {
 }
 
 bool PrintTimeProof::line_passes(std::uint32_t employee) const {
-    if (PRLIM.SELECTEDEMPLOYEES == 1 && (employee < PRLIM.EMPLOYEEFROM || employee > PRLIM.EMPLOYEETO)) return false;
-    if (PRLIM.SELECTEDEMPLOYEES == 2 && !listed_.contains(employee)) return false;
-    if (PRLIM.SELECTEDACCOUNTS == 1 && outside(PRTD.GLAccount.view(), PRLIM.AccountFrom.view(), PRLIM.AccountTo.view()))
+    if (PRLIM.SELECTEDEMPLOYEES == 1 && (employee < PRLIM.EMPLOYEEFROM || employee > PRLIM.EMPLOYEETO))
         return false;
-    if (PRLIM.SELECTEDJOBS == 1 && outside(PRTD.JobID.view(), PRLIM.JobFrom.view(), PRLIM.JobTo.view())) return false;
+    if (PRLIM.SELECTEDEMPLOYEES == 2 && !listed_.contains(employee)) return false;
+    if (PRLIM.SELECTEDACCOUNTS == 1 &&
+        outside(PRTD.GLAccount.view(), PRLIM.AccountFrom.view(), PRLIM.AccountTo.view()))
+        return false;
+    if (PRLIM.SELECTEDJOBS == 1 && outside(PRTD.JobID.view(), PRLIM.JobFrom.view(), PRLIM.JobTo.view()))
+        return false;
     if (PRLIM.SELECTEDEQUIPMENT == 1 &&
         outside(PRTD.EquipmentID.view(), PRLIM.EquipmentFrom.view(), PRLIM.EquipmentTo.view()))
         return false;
@@ -899,8 +1004,8 @@ void PrintTimeProof::build_line(const Sheet& sheet) {
         if (kind == "Job") {
             const std::string job = PRTD.EquipmentJob.clip();
             const std::string code = PRTD.EquipmentCostCode.clip();
-            u.distribution = "Job (" + job + ") " + clip(cut(job_name_of(job), 20)) + "; Code (" + code + ") " +
-                             cost_code_description(job, code);
+            u.distribution = "Job (" + job + ") " + clip(cut(job_name_of(job), 20)) + "; Code (" + code +
+                             ") " + cost_code_description(job, code);
         } else if (kind == "G/L Account") {
             const std::string account = PRTD.EquipmentAccount.clip();
             u.distribution = "Account (" + account + ") " + account_description(account);
@@ -919,7 +1024,8 @@ void PrintTimeProof::collect(std::uint32_t batch) {
     for (const auto& t : TimesheetsOfBatch(batch)) headers.push_back(t.header);
     std::set<std::uint32_t> seen;
     for (const PRTimHdRecord& hd : headers) {
-        if (PRLIM.SELECTEDEMPLOYEES == 1 && (hd.EmployeeID < PRLIM.EMPLOYEEFROM || hd.EmployeeID > PRLIM.EMPLOYEETO))
+        if (PRLIM.SELECTEDEMPLOYEES == 1 &&
+            (hd.EmployeeID < PRLIM.EMPLOYEEFROM || hd.EmployeeID > PRLIM.EMPLOYEETO))
             continue;
         Access_PREmp().Clear();
         PRE.EmployeeID = hd.EmployeeID;
@@ -1039,7 +1145,8 @@ void PrintTimeProof::collect(std::uint32_t batch) {
         if (a.timesheet != b.timesheet) return a.timesheet < b.timesheet;
         return by_date ? a.date < b.date : a.sequence < b.sequence;
     });
-    std::stable_sort(usage_.begin(), usage_.end(), [](const Usage& a, const Usage& b) { return a.date < b.date; });
+    std::stable_sort(usage_.begin(), usage_.end(),
+                     [](const Usage& a, const Usage& b) { return a.date < b.date; });
 }
 
 // ----- layout of one batch -----
@@ -1060,7 +1167,8 @@ void PrintTimeProof::accumulate(const Line& l) {
     hash_cost_ += Decimal(static_cast<std::int64_t>(l.cost_no));
     const Sheet* s = sheet_;
     if (!s) return;
-    auto it = std::find_if(summary_.begin(), summary_.end(), [&](const Summary& e) { return e.number == s->employee; });
+    auto it = std::find_if(summary_.begin(), summary_.end(),
+                           [&](const Summary& e) { return e.number == s->employee; });
     if (it == summary_.end()) {
         Summary e;
         e.key = s->last + s->first + s->middle;
@@ -1083,22 +1191,23 @@ void PrintTimeProof::sheet_block(const Sheet& s) {
     const bool is_void = s.kind == kVoid;
     const std::string kind = is_void ? " VOID " : " HANDCHECK ";
     const std::string check_date = date_cell(s.check_date, premium_ && !is_void ? "@d01b" : "@d01");
-    const std::string first =
-        join({clip(id_name_), "", "", "", "Check#", s.check_no, "Check Date", check_date, "", dashes + kind + dashes});
+    const std::string first = join({clip(id_name_), "", "", "", "Check#", s.check_no, "Check Date",
+                                    check_date, "", dashes + kind + dashes});
     std::string second, third;
     if (is_void) {
-        second = "Period End:\t" + date_cell(s.period_end) + "\t# of Postings:\t" + std::to_string(s.postings) +
-                 "\tReg Hrs:\t" + cell(s.reg) + "\tOvt Hrs:\t" + cell(s.ovt) +
-                 (premium_ ? "\tPrem Hrs:\t" + cell(s.prem) : std::string()) + "\tTaxable:\t" + cell(s.taxable) +
-                 "\tNon-Tax:\t" + cell(s.nontax) + "\tNet Pay:\t" + cell(s.net);
+        second = "Period End:\t" + date_cell(s.period_end) + "\t# of Postings:\t" +
+                 std::to_string(s.postings) + "\tReg Hrs:\t" + cell(s.reg) + "\tOvt Hrs:\t" + cell(s.ovt) +
+                 (premium_ ? "\tPrem Hrs:\t" + cell(s.prem) : std::string()) + "\tTaxable:\t" +
+                 cell(s.taxable) + "\tNon-Tax:\t" + cell(s.nontax) + "\tNet Pay:\t" + cell(s.net);
     } else {
         second = "Period End:\t" + date_cell(s.period_end) + "\tReg Hrs:\t" + cell(s.reg) + "\tOvt Hrs:\t" +
                  cell(s.ovt) + (premium_ ? "\tPrem Hrs:\t" + cell(s.prem) : std::string()) + "\tTaxable:\t" +
                  cell(s.taxable) + "\tNon-Tax:\t" + cell(s.nontax) + "\tNet Pay:\t" + cell(s.net);
     }
-    third = "Federal:\t" + cell(s.fed) + "\tSoc Sec:\t" + cell(s.ss) + "\tMedicare:\t" + cell(s.mc) + "\tState:\t" +
-            cell(s.state) + "\tLocal:\t" + cell(s.local) + "\tSDI:\t" + cell(s.sdi) + "\tDeductions:\t" +
-            cell(s.deductions) + (is_void ? std::string() : "\tTier II:\t" + cell(s.tier2));
+    third = "Federal:\t" + cell(s.fed) + "\tSoc Sec:\t" + cell(s.ss) + "\tMedicare:\t" + cell(s.mc) +
+            "\tState:\t" + cell(s.state) + "\tLocal:\t" + cell(s.local) + "\tSDI:\t" + cell(s.sdi) +
+            "\tDeductions:\t" + cell(s.deductions) +
+            (is_void ? std::string() : "\tTier II:\t" + cell(s.tier2));
     band(prem(is_void ? "?VOIDCHECK" : "?HANDCHECK"), {first, second, third});
 }
 
@@ -1112,8 +1221,9 @@ void PrintTimeProof::detail_row(const Line& l) {
     if (premium_)
         band("?TIMESHEETDETAILPREM",
              {join({date_cell(l.date, "@d01b"), cell(l.reg_hours), money(l.reg_rate), cell(l.ovt_hours),
-                    money(l.ovt_rate), cell(l.prem_hours), money(l.prem_rate), gross, dist, "", clip(l.description), "",
-                    l.fringe + l.nontax, l.craft, l.wc_id, cell(l.wc_rate, "@n-10.2b"), l.locality})});
+                    money(l.ovt_rate), cell(l.prem_hours), money(l.prem_rate), gross, dist, "",
+                    clip(l.description), "", l.fringe + l.nontax, l.craft, l.wc_id,
+                    cell(l.wc_rate, "@n-10.2b"), l.locality})});
     else
         band("?TIMESHEETDETAIL",
              {join({date_cell(l.date, "@d01b"), cell(l.reg_hours), money(l.reg_rate), cell(l.ovt_hours),
@@ -1124,16 +1234,17 @@ void PrintTimeProof::detail_row(const Line& l) {
 void PrintTimeProof::employee_totals() {
     emp_total_ = emp_reg_ + emp_ovt_ + emp_prem_;
     band("?EMPLOYEETOTALS",
-         {join({"Employee Totals", "", "", "", "", "Reg Hrs:", cell(emp_reg_), "Ovt Hrs:", cell(emp_ovt_), "Prem Hrs:",
-                cell(emp_prem_), "Total Hours:", cell(emp_total_), "Total Gross:",
-                hide_money_ ? std::string() : cell(emp_gross_)})});
+         {join({"Employee Totals", "", "", "", "", "Reg Hrs:", cell(emp_reg_), "Ovt Hrs:", cell(emp_ovt_),
+                "Prem Hrs:", cell(emp_prem_), "Total Hours:", cell(emp_total_),
+                "Total Gross:", hide_money_ ? std::string() : cell(emp_gross_)})});
 }
 
 void PrintTimeProof::deductions(const Sheet& s) {
     int rated = 0;
     const std::vector<AnticipatedDeduction> list =
         anticipated_deductions(s.employee, static_cast<std::uint16_t>(year_of(today())), &rated);
-    static constexpr const char* kRightHeadings[] = {"?DEDID2", "?DEDDESC2", "?DEDABBREV2", "?DEDCALC2", "?DEDRULE2"};
+    static constexpr const char* kRightHeadings[] = {"?DEDID2", "?DEDDESC2", "?DEDABBREV2", "?DEDCALC2",
+                                                     "?DEDRULE2"};
     for (const char* c : kRightHeadings)
         if (report::Control* ctl = report().control(c)) ctl->hide = rated < 2;
     bool first = true;
@@ -1143,8 +1254,8 @@ void PrintTimeProof::deductions(const Sheet& s) {
                                     join({"", "ID", "Description", "", "Abbrev.", "Deduction Calculation"})});
         first = false;
         deduction_ = &d;
-        band("?DEDUCTIONDETAIL", {join({"", std::to_string(d.number), d.description, "", d.abbreviation,
-                                        clip(d.calculation)})});
+        band("?DEDUCTIONDETAIL",
+             {join({"", std::to_string(d.number), d.description, "", d.abbreviation, clip(d.calculation)})});
     }
     for (const char* c : kRightHeadings)
         if (report::Control* ctl = report().control(c)) ctl->hide = false;
@@ -1183,9 +1294,11 @@ void PrintTimeProof::timesheet_order() {
                     band(prem("?TIMESHEETHEAD"),
                          {premium_ ? "\tRegular\t\tOvertime\t\tPremium\t\t\t\t\t\t\t\tCraft\tWorkers Comp"
                                    : "\tRegular\t\tOvertime\t\t\t\t\t\t\t\tCraft\tWorkers Comp",
-                          premium_ ? "Date\tHours\tRate\tHours\tRate\tHours\tRate\tGross\tDistribution\t\tDescription\t\t"
+                          premium_ ? "Date\tHours\tRate\tHours\tRate\tHours\tRate\tGross\tDistribution\t\tDes"
+                                     "cription\t\t"
                                      "Fringe\tCode\tID\tRate\tLocality"
-                                   : "Date\tHours\tRate\tHours\tRate\tGross\tDistribution\t\tDescription\t\tFringe\tCode\t"
+                                   : "Date\tHours\tRate\tHours\tRate\tGross\tDistribution\t\tDescription\t\tF"
+                                     "ringe\tCode\t"
                                      "ID\tRate\tLocality"});
                     first_line = false;
                 }
@@ -1216,12 +1329,13 @@ void PrintTimeProof::timesheet_order() {
             if (u.timesheet != s.timesheet) continue;
             if (!usage_head)
                 band("?EQUIPMENTUSAGEHEAD",
-                     {"Equipment Usage", join({"", "Date", "ID", "Description", "", "Hours", "Rate", "Total Charge",
-                                               "Distribution"})});
+                     {"Equipment Usage", join({"", "Date", "ID", "Description", "", "Hours", "Rate",
+                                               "Total Charge", "Distribution"})});
             usage_head = true;
             usage_row_ = &u;
-            band("?EQUIPMENTUSAGEDETAIL", {join({"", date_cell(u.date), u.id, u.description, "", cell(u.hours),
-                                                 cell(u.rate), cell(u.charge), u.distribution})});
+            band("?EQUIPMENTUSAGEDETAIL",
+                 {join({"", date_cell(u.date), u.id, u.description, "", cell(u.hours), cell(u.rate),
+                        cell(u.charge), u.distribution})});
         }
         if (usage_head) band("?SPACE", {""});
         employee_totals();
@@ -1238,13 +1352,15 @@ void PrintTimeProof::job_head(const Line& l) {
     line_ = &l;
     const std::string title = "Job " + l.job_id + " " + l.job_name;
     if (premium_)
-        band("?JOBHEADPREM", {title, "\t\t\t\tRegular\t\t\tOvertime\t\t\tPremium\t\t\t\t\tCraft\tWorkers Comp",
-                              "Employee Name\t\tCost Code\tDate\tHours\tRate\t\tHours\tRate\t\tGross\tFringe\tCode\tID\t"
-                              "Rate\tLocality"});
+        band("?JOBHEADPREM",
+             {title, "\t\t\t\tRegular\t\t\tOvertime\t\t\tPremium\t\t\t\t\tCraft\tWorkers Comp",
+              "Employee Name\t\tCost Code\tDate\tHours\tRate\t\tHours\tRate\t\tGross\tFringe\tCode\tID\t"
+              "Rate\tLocality"});
     else
-        band("?JOBHEAD", {title, "\t\t\t\tRegular\t\t\tOvertime\t\t\t\t\tCraft\tWorkers Comp",
-                          "Employee Name\t\tCost Code\tDate\tHours\tRate\t\tHours\tRate\t\tGross\tFringe\tCode\tID\t"
-                          "Rate\tLocality"});
+        band("?JOBHEAD",
+             {title, "\t\t\t\tRegular\t\t\tOvertime\t\t\t\t\tCraft\tWorkers Comp",
+              "Employee Name\t\tCost Code\tDate\tHours\tRate\t\tHours\tRate\t\tGross\tFringe\tCode\tID\t"
+              "Rate\tLocality"});
 }
 
 void PrintTimeProof::job_detail(const Line& l) {
@@ -1257,8 +1373,8 @@ void PrintTimeProof::job_detail(const Line& l) {
         band("?JOBDETAILPREM",
              {join({name, "", clip(l.distribution), date_cell(l.date, "@d01b"), cell(l.reg_hours, "@n-10.2b"),
                     rate(l.reg_rate) + desc, "", cell(l.ovt_hours, "@n-10.2b"), rate(l.ovt_rate), "",
-                    cell(l.prem_hours, "@n-10.2b"), rate(l.prem_rate) + desc, "", gross, l.fringe + l.nontax, l.craft,
-                    l.wc_id, cell(l.wc_rate, "@n-10.2b"), l.locality})});
+                    cell(l.prem_hours, "@n-10.2b"), rate(l.prem_rate) + desc, "", gross, l.fringe + l.nontax,
+                    l.craft, l.wc_id, cell(l.wc_rate, "@n-10.2b"), l.locality})});
     else
         band("?JOBDETAIL",
              {join({name, "", clip(l.distribution), date_cell(l.date, "@d01b"), cell(l.reg_hours, "@n-10.2b"),
@@ -1269,8 +1385,8 @@ void PrintTimeProof::job_detail(const Line& l) {
 void PrintTimeProof::job_totals() {
     const std::string gross = hide_money_ ? std::string() : cell(job_gross_, "@n-10.2b");
     if (premium_)
-        band("?JOBTOTALSPREM", {join({"", "", "Job Totals:", "", cell(job_reg_), "", "", cell(job_ovt_), "", "",
-                                      cell(job_prem_), "", "", gross})});
+        band("?JOBTOTALSPREM", {join({"", "", "Job Totals:", "", cell(job_reg_), "", "", cell(job_ovt_), "",
+                                      "", cell(job_prem_), "", "", gross})});
     else
         band("?JOBTOTALS",
              {join({"", "", "Job Totals:", "", cell(job_reg_), "", "", cell(job_ovt_), "", "", gross})});
@@ -1281,7 +1397,8 @@ void PrintTimeProof::job_totals() {
 }
 
 void PrintTimeProof::job_order() {
-    std::stable_sort(sheets_.begin(), sheets_.end(), [](const Sheet& a, const Sheet& b) { return a.kind < b.kind; });
+    std::stable_sort(sheets_.begin(), sheets_.end(),
+                     [](const Sheet& a, const Sheet& b) { return a.kind < b.kind; });
     for (const Sheet& s : sheets_) {
         if (s.kind == kTimesheet) continue;
         sheet_block(s);
@@ -1289,7 +1406,8 @@ void PrintTimeProof::job_order() {
         band("?THICKLINE", {std::string(227, '-')});
         band("?SPACE", {""});
     }
-    std::stable_sort(lines_.begin(), lines_.end(), [](const Line& a, const Line& b) { return a.job_id < b.job_id; });
+    std::stable_sort(lines_.begin(), lines_.end(),
+                     [](const Line& a, const Line& b) { return a.job_id < b.job_id; });
     job_reg_ = job_ovt_ = job_prem_ = job_gross_ = Decimal(0);
     const Line* previous = nullptr;
     for (const Line& l : lines_) {
@@ -1319,9 +1437,10 @@ void PrintTimeProof::end_batch() {
     if (empty_) {
         band("?EMPTYBATCH", {"This batch contains no entries!"});
         band("?SPACE", {""});
-    } else if (total_reg_.is_zero() && total_ovt_.is_zero() && total_prem_.is_zero() && total_gross_.is_zero() &&
-               hash_job_.is_zero() && hash_account_.is_zero()) {
-        if (!has_void_) band("?OUTOFLIMITS", {"This batch contains no transactions within specified limits!"});
+    } else if (total_reg_.is_zero() && total_ovt_.is_zero() && total_prem_.is_zero() &&
+               total_gross_.is_zero() && hash_job_.is_zero() && hash_account_.is_zero()) {
+        if (!has_void_)
+            band("?OUTOFLIMITS", {"This batch contains no transactions within specified limits!"});
         band("?SPACE", {""});
     } else {
         batch_totals();
@@ -1339,17 +1458,20 @@ void PrintTimeProof::batch_totals() {
     if (premium_) {
         band("?BATCHTOTALSPREM",
              {join({"", "", "Batch Totals", "", "", "", "", "", "Checksum"}),
-              join({"", "", "Regular:", cell(total_reg_), "", "", "", "", "Job Numbers:", hash_job_.to_string()}),
-              join({"", "", "Overtime:", cell(total_ovt_), "", "", "", "", "Cost Codes:", hash_cost_.to_string()}),
-              join({"", "", "Premium:", cell(total_prem_), "", "", "", "", "Account Numbers:", hash_account_.to_string()}),
+              join({"", "", "Regular:", cell(total_reg_), "", "", "", "",
+                    "Job Numbers:", hash_job_.to_string()}),
+              join({"", "", "Overtime:", cell(total_ovt_), "", "", "", "",
+                    "Cost Codes:", hash_cost_.to_string()}),
+              join({"", "", "Premium:", cell(total_prem_), "", "", "", "",
+                    "Account Numbers:", hash_account_.to_string()}),
               join({"", "", "Total Hours:", cell(total_hours_)}), join({"", "", "Total Gross:", gross})});
     } else {
         band("?BATCHTOTALS",
              {join({"", "", "Batch Totals", "", "", "Handcheck Totals", "", "", "Checksum"}),
-              join({"", "", "Regular:", cell(total_reg_), "", "# of Checks:", std::to_string(total_checks_), "",
-                    "Job Numbers:", hash_job_.to_string()}),
-              join({"", "", "Overtime:", cell(total_ovt_), "", "Net Pay:", cell(total_net_), "", "Cost Codes:",
-                    hash_cost_.to_string()}),
+              join({"", "", "Regular:", cell(total_reg_), "", "# of Checks:", std::to_string(total_checks_),
+                    "", "Job Numbers:", hash_job_.to_string()}),
+              join({"", "", "Overtime:", cell(total_ovt_), "", "Net Pay:", cell(total_net_), "",
+                    "Cost Codes:", hash_cost_.to_string()}),
               join({"", "", "Total Hours:", cell(total_hours_), "", "Federal Tax", cell(total_fed_), "",
                     "Account Numbers:", hash_account_.to_string()}),
               join({"", "", "Total Gross:", gross, "", "State Tax:", cell(total_state_)})});
@@ -1368,7 +1490,8 @@ void PrintTimeProof::summary() {
         std::stable_sort(summary_.begin(), summary_.end(),
                          [](const Summary& a, const Summary& b) { return a.number < b.number; });
     else if (order == "E")
-        std::stable_sort(summary_.begin(), summary_.end(), [](const Summary& a, const Summary& b) { return a.key < b.key; });
+        std::stable_sort(summary_.begin(), summary_.end(),
+                         [](const Summary& a, const Summary& b) { return a.key < b.key; });
     bool note = false;
     if (hour_limit_ != 0 && hour_limit_ != 999) {
         for (Summary& e : summary_) {
@@ -1384,9 +1507,11 @@ void PrintTimeProof::summary() {
     const auto print_entry = [this](const Summary& e) {
         summary_row_ = &e;
         const std::string gross = hide_money_ ? std::string() : cell(e.gross);
-        band(prem("?SUMMARYDETAIL"),
-             {premium_ ? join({clip(e.name), "", std::to_string(e.number), cell(e.reg), cell(e.ovt), cell(e.prem), gross})
-                       : join({clip(e.name), "", std::to_string(e.number), cell(e.reg), cell(e.ovt), gross})});
+        band(
+            prem("?SUMMARYDETAIL"),
+            {premium_ ? join({clip(e.name), "", std::to_string(e.number), cell(e.reg), cell(e.ovt),
+                              cell(e.prem), gross})
+                      : join({clip(e.name), "", std::to_string(e.number), cell(e.reg), cell(e.ovt), gross})});
     };
     for (const auto& [left, right] : summary_rows(static_cast<int>(summary_.size()))) {
         print_entry(summary_[static_cast<std::size_t>(left)]);
@@ -1395,7 +1520,8 @@ void PrintTimeProof::summary() {
     if (note) {
         line_one_ = "Limit for regular hours in the System Setup is set for " + std::to_string(hour_limit_) +
                     " hours/week.";
-        line_two_ = cell(converted_.rounded(2), "@n-15_.2") + " hours will be converted to overtime during posting.";
+        line_two_ =
+            cell(converted_.rounded(2), "@n-15_.2") + " hours will be converted to overtime during posting.";
         band("?BULLET", {"* Note:\t" + line_one_, "\t" + line_two_});
     }
 }
@@ -1412,12 +1538,14 @@ void PrintTimeProof::missing_employees() {
     Access_PREmp().Clear();
     Access_PREmp().Set(PRE_KEYEMPLOYEENAME);
     while (Access_PREmp().Next() == data::Level::Benign) {
-        if (PRE.Status != 1 || (PRE.Executive == 1 && EXECPR == 0) || present.contains(PRE.EmployeeID)) continue;
+        if (PRE.Status != 1 || (PRE.Executive == 1 && EXECPR == 0) || present.contains(PRE.EmployeeID))
+            continue;
         missing.push_back({PRE.EmployeeID, PRE.FullName.clip()});
     }
     bool head = false;
     for (const Missing& m : missing) {
-        if (!head) band("?MISSINGEMPLOYEEHEADER", {"", "Active Employees Not Included In This Proof Listing"});
+        if (!head)
+            band("?MISSINGEMPLOYEEHEADER", {"", "Active Employees Not Included In This Proof Listing"});
         head = true;
         missing_id_ = m.id;
         missing_name_ = m.name;

@@ -15,8 +15,9 @@
 namespace qal::timesheets {
 
 inline constexpr core::ReportFamily kTimeProofFamily{
-    "Timesheet Proof",  "",           "Timesheet Proof Listing", "html/PR_Timesheet_Proof_Listing.htm",
-    "UpdateTimeProofLimits", "PrintTimeProof"};
+    "Timesheet Proof",         "",
+    "Timesheet Proof Listing", "html/PR_Timesheet_Proof_Listing.htm",
+    "UpdateTimeProofLimits",   "PrintTimeProof"};
 
 // The PDF the listing offers and e-mails, in the user's PDF folder.
 inline constexpr std::string_view kTimeProofPdf = "Timesheet Proof Listing.pdf";

@@ -37,8 +37,8 @@ std::string plain_rate(double rate) {
     return Decimal::from_double(rate).to_string();
 }
 
-bool limit_used_up(const Decimal& limit, std::string_view base, bool remaining_balance, const Decimal& ytd_gross,
-                   const Decimal& ytd_deducted) {
+bool limit_used_up(const Decimal& limit, std::string_view base, bool remaining_balance,
+                   const Decimal& ytd_gross, const Decimal& ytd_deducted) {
     if (base == "Deduction") {
         if (remaining_balance) return limit.is_zero();
         return !limit.is_zero() && ytd_deducted >= limit;
@@ -80,7 +80,8 @@ std::string deduction_calculation(std::string_view type, double rate) {
     return cut(text, kCalculationWidth);
 }
 
-std::vector<AnticipatedDeduction> anticipated_deductions(std::uint32_t employee, std::uint16_t year, int* rated) {
+std::vector<AnticipatedDeduction> anticipated_deductions(std::uint32_t employee, std::uint16_t year,
+                                                         int* rated) {
     // The employee's rows first, so the reads below do not disturb the walk.
     std::vector<PREmpDRecord> rows;
     Access_PREmpD().Clear();
@@ -135,7 +136,8 @@ std::uint32_t checksum_number(std::string_view text) {
 std::vector<std::string> time_proof_limit_lines(bool rates_hidden_by_rights, bool executives_hidden) {
     std::vector<std::string> lines;
     if (PRLIM.PAIDEARNINGS == 1)
-        lines.emplace_back("* Rate is different from pay rate in employee file. Possibly a Prevailing Wage Rate.");
+        lines.emplace_back(
+            "* Rate is different from pay rate in employee file. Possibly a Prevailing Wage Rate.");
     if (rates_hidden_by_rights)
         lines.emplace_back("Rate and amount information are not shown due to insufficient user access.");
     if (PRLIM.SELECTEDEMPLOYEES == 1) {
@@ -163,7 +165,8 @@ std::vector<std::string> time_proof_limit_lines(bool rates_hidden_by_rights, boo
         lines.push_back("References from " + PRLIM.REFFROM.to_string() + " to " + PRLIM.REFTO.to_string());
     if (PRLIM.SELECTEDACCOUNTS == 1)
         lines.push_back("Accounts from " + PRLIM.AccountFrom.clip() + " to " + PRLIM.AccountTo.clip());
-    if (PRLIM.SELECTEDJOBS == 1) lines.push_back("Jobs from " + PRLIM.JobFrom.clip() + " to " + PRLIM.JobTo.clip());
+    if (PRLIM.SELECTEDJOBS == 1)
+        lines.push_back("Jobs from " + PRLIM.JobFrom.clip() + " to " + PRLIM.JobTo.clip());
     if (PRLIM.SELECTEDEQUIPMENT == 1)
         lines.push_back("Equipment from " + PRLIM.EquipmentFrom.clip() + " to " + PRLIM.EquipmentTo.clip());
     if (PRLIM.SELECTEDDATES == 1)

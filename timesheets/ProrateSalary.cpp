@@ -36,8 +36,10 @@ std::string SalaryPromptFor(const Decimal& pay_periods) {
         int periods;
         const char* text;
     };
-    static constexpr Prompt kPrompts[] = {
-        {52, "Weekly Salary:"}, {26, "Bi-Weekly Salary:"}, {24, "Semi-Monthly Salary:"}, {12, "Monthly Salary:"}};
+    static constexpr Prompt kPrompts[] = {{52, "Weekly Salary:"},
+                                          {26, "Bi-Weekly Salary:"},
+                                          {24, "Semi-Monthly Salary:"},
+                                          {12, "Monthly Salary:"}};
     for (const auto& p : kPrompts)
         if (pay_periods == Decimal(p.periods)) return p.text;
     return "Salary per Period:";
@@ -51,7 +53,8 @@ Decimal SalaryPerPeriod() {
 
 namespace {
 
-constexpr const char* kNoHoursText = "It is not possible to prorate the total salary amount, |since no hours have been entered.";
+constexpr const char* kNoHoursText =
+    "It is not possible to prorate the total salary amount, |since no hours have been entered.";
 
 void no_hours() {
     message(kNoHoursText, "No Hours Found", Icon::Information);
@@ -59,14 +62,16 @@ void no_hours() {
 
 using Cell = DecimalField<15, 2> PRTmpQRecord::*;
 constexpr std::array<Cell, 14> kRegCells{
-    &PRTmpQRecord::QREGHOURS1,  &PRTmpQRecord::QREGHOURS2,  &PRTmpQRecord::QREGHOURS3,  &PRTmpQRecord::QREGHOURS4,
-    &PRTmpQRecord::QREGHOURS5,  &PRTmpQRecord::QREGHOURS6,  &PRTmpQRecord::QREGHOURS7,  &PRTmpQRecord::QREGHOURS8,
-    &PRTmpQRecord::QREGHOURS9,  &PRTmpQRecord::QREGHOURS10, &PRTmpQRecord::QREGHOURS11, &PRTmpQRecord::QREGHOURS12,
+    &PRTmpQRecord::QREGHOURS1,  &PRTmpQRecord::QREGHOURS2,  &PRTmpQRecord::QREGHOURS3,
+    &PRTmpQRecord::QREGHOURS4,  &PRTmpQRecord::QREGHOURS5,  &PRTmpQRecord::QREGHOURS6,
+    &PRTmpQRecord::QREGHOURS7,  &PRTmpQRecord::QREGHOURS8,  &PRTmpQRecord::QREGHOURS9,
+    &PRTmpQRecord::QREGHOURS10, &PRTmpQRecord::QREGHOURS11, &PRTmpQRecord::QREGHOURS12,
     &PRTmpQRecord::QREGHOURS13, &PRTmpQRecord::QREGHOURS14};
 constexpr std::array<Cell, 14> kOvtCells{
-    &PRTmpQRecord::QOVTHOURS1,  &PRTmpQRecord::QOVTHOURS2,  &PRTmpQRecord::QOVTHOURS3,  &PRTmpQRecord::QOVTHOURS4,
-    &PRTmpQRecord::QOVTHOURS5,  &PRTmpQRecord::QOVTHOURS6,  &PRTmpQRecord::QOVTHOURS7,  &PRTmpQRecord::QOVTHOURS8,
-    &PRTmpQRecord::QOVTHOURS9,  &PRTmpQRecord::QOVTHOURS10, &PRTmpQRecord::QOVTHOURS11, &PRTmpQRecord::QOVTHOURS12,
+    &PRTmpQRecord::QOVTHOURS1,  &PRTmpQRecord::QOVTHOURS2,  &PRTmpQRecord::QOVTHOURS3,
+    &PRTmpQRecord::QOVTHOURS4,  &PRTmpQRecord::QOVTHOURS5,  &PRTmpQRecord::QOVTHOURS6,
+    &PRTmpQRecord::QOVTHOURS7,  &PRTmpQRecord::QOVTHOURS8,  &PRTmpQRecord::QOVTHOURS9,
+    &PRTmpQRecord::QOVTHOURS10, &PRTmpQRecord::QOVTHOURS11, &PRTmpQRecord::QOVTHOURS12,
     &PRTmpQRecord::QOVTHOURS13, &PRTmpQRecord::QOVTHOURS14};
 constexpr std::array<Cell, 14> kPremCells{
     &PRTmpQRecord::QPREMIUMHOURS1,  &PRTmpQRecord::QPREMIUMHOURS2,  &PRTmpQRecord::QPREMIUMHOURS3,
@@ -99,7 +104,8 @@ std::vector<StoredLine> stored_lines() {
     f.Set(PRTD_KEYTIMESHEETID, PRTD_KEYTIMESHEETID);
     while (f.Next() == Level::Benign && PRTD.TIMESHEETID == timesheet) {
         if (GridHoldsLine(PRTD.DetailID)) continue;
-        out.push_back({PRTD.DetailID, PRTD.RecordType, PRTD.REGHOURS, PRTD.OVTHOURS, PRTD.PREMIUMHOURS, PRTD.AMOUNT});
+        out.push_back(
+            {PRTD.DetailID, PRTD.RecordType, PRTD.REGHOURS, PRTD.OVTHOURS, PRTD.PREMIUMHOURS, PRTD.AMOUNT});
     }
     return out;
 }
@@ -142,9 +148,11 @@ bool spread(const std::vector<StoredLine>& lines, const Decimal& salary, const D
         }
         PRTD.REGRATE = PRTD.OVTRATE = PRTD.PREMIUMRATE = rate;
         std::array<Decimal, 3> earned;
-        const std::array<Decimal, 3> kinds{PRTD.REGHOURS.value(), PRTD.OVTHOURS.value(), PRTD.PREMIUMHOURS.value()};
+        const std::array<Decimal, 3> kinds{PRTD.REGHOURS.value(), PRTD.OVTHOURS.value(),
+                                           PRTD.PREMIUMHOURS.value()};
         for (std::size_t k = 0; k < kinds.size(); ++k) {
-            earned[k] = kinds[k] == remaining_hours ? remaining_salary : (kinds[k] * salary / hours).rounded(2);
+            earned[k] =
+                kinds[k] == remaining_hours ? remaining_salary : (kinds[k] * salary / hours).rounded(2);
             remaining_salary -= earned[k];
             remaining_hours -= kinds[k];
         }
@@ -225,8 +233,10 @@ bool prorate_lines(std::uint8_t type, Decimal salary) {
         amount.erase(0, amount.find_first_not_of(' '));
         const std::string text = "The system found " + clip(amount) + " (" + other_hours.to_string() +
                                  " hours) of Taxable Other Pay|" + "entered on the Other Pay tab.|" +
-                                 "Is this amount included in the employee's salary, or is it|" + "additional pay?";
-        if (message(text, "Include Taxable Other Pay?", Icon::Question, std::string("&Included|&Additional")) == 1)
+                                 "Is this amount included in the employee's salary, or is it|" +
+                                 "additional pay?";
+        if (message(text, "Include Taxable Other Pay?", Icon::Question,
+                    std::string("&Included|&Additional")) == 1)
             salary -= other_amount;
     }
     SalaryValues().SalaryTotal = salary;
@@ -246,7 +256,8 @@ bool prorate_lines(std::uint8_t type, Decimal salary) {
 
 bool ProrateSalary(int tab) {
     if (PRE.YearlySalary.is_zero()) {
-        message("No annual salary amount has been entered for this employee.", "No Salary Found", Icon::Information);
+        message("No annual salary amount has been entered for this employee.", "No Salary Found",
+                Icon::Information);
         return false;
     }
     const bool grid = tab == WeeklyTab || tab == BiWeeklyTab;

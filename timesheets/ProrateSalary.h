@@ -15,8 +15,8 @@ namespace qal::timesheets {
 struct SalaryHandOff {
     FixedString<20> SALARYPROMPT;
     DecimalField<7, 2> ENTEREDHOURS;
-    std::uint8_t Distribute = 0;         // 1 when the user chose Distribute
-    DecimalField<15, 2> SalaryTotal;      // the salary amount being spread
+    std::uint8_t Distribute = 0;      // 1 when the user chose Distribute
+    DecimalField<15, 2> SalaryTotal;  // the salary amount being spread
 };
 SalaryHandOff& SalaryValues();
 

@@ -81,7 +81,8 @@ Value RebuildJobTimesheetHeadersEntry(std::span<const Value>) {
     while (j.Next() == data::Level::Benign) headers.emplace_back(j.Position(), PRTHJ.JOBTIMESHEETID);
     for (const auto& [row, number] : headers) {
         if (has_lines(number)) continue;
-        if (j.Reget(row) == data::Level::Benign && j.TryDelete() != data::Level::Benign) report(" Deleting PRTimHdJ");
+        if (j.Reget(row) == data::Level::Benign && j.TryDelete() != data::Level::Benign)
+            report(" Deleting PRTimHdJ");
     }
     if (work) (void)work.Commit();
     PRTH = timesheet;

@@ -50,7 +50,8 @@ void roll_timesheets(std::uint32_t batch, const PRBatchRecord& b) {
     for (const auto row : headers) {
         if (hd.Reget(row) != data::Level::Benign) continue;
         const Day old_end = PRTH.ENDDATE;
-        const Day new_end = NextRepeatDate(old_end, b.FREQUENCYTYPE, static_cast<int>(b.FREQUENCY.to_int64()));
+        const Day new_end =
+            NextRepeatDate(old_end, b.FREQUENCYTYPE, static_cast<int>(b.FREQUENCY.to_int64()));
         const Day shift = new_end - old_end;
         const PRTimHdRecord header = PRTH;
         std::vector<std::int64_t> lines;
@@ -76,13 +77,14 @@ void roll_job_headers(std::uint32_t batch, const PRBatchRecord& b) {
     PRTHJ = PRTimHdJRecord{};
     PRTHJ.BATCHID = BatchText(batch);
     j.Set(PRTHJ_KEYBATCHID, PRTHJ_KEYBATCHID);
-    while (j.Next() == data::Level::Benign && BatchNumber(PRTHJ.BATCHID.str()) == batch) rows.push_back(j.Position());
+    while (j.Next() == data::Level::Benign && BatchNumber(PRTHJ.BATCHID.str()) == batch)
+        rows.push_back(j.Position());
     for (const auto row : rows) {
         if (j.Reget(row) != data::Level::Benign) continue;
         const Day old_end = PRTHJ.ENDDATE;
-        const Day new_end = NextRepeatDate(old_end, b.FREQUENCYTYPE, static_cast<int>(b.FREQUENCY.to_int64()));
-        if (PRTHJ.LastTimesheetDate != 0)
-            PRTHJ.LastTimesheetDate += new_end - old_end;
+        const Day new_end =
+            NextRepeatDate(old_end, b.FREQUENCYTYPE, static_cast<int>(b.FREQUENCY.to_int64()));
+        if (PRTHJ.LastTimesheetDate != 0) PRTHJ.LastTimesheetDate += new_end - old_end;
         PRTHJ.ENDDATE = new_end;
         if (j.TryUpdate() != data::Level::Benign) report(" Saving PRTimHdJ");
     }
@@ -91,7 +93,8 @@ void roll_job_headers(std::uint32_t batch, const PRBatchRecord& b) {
 Value RollRepeatingBatchesEntry(std::span<const Value>) {
     std::vector<std::uint32_t> batches;
     for (const auto& r : TAGQUE) batches.push_back(r.RecordID);
-    data::UnitOfWork work(data::UnitOfWork::Quiet{}, {&Access_PRTimHd(), &Access_PRTimDet(), &Access_PRTimHdJ()});
+    data::UnitOfWork work(data::UnitOfWork::Quiet{},
+                          {&Access_PRTimHd(), &Access_PRTimDet(), &Access_PRTimHdJ()});
     for (const std::uint32_t batch : batches) {
         PRB.BatchID = static_cast<std::uint16_t>(batch);
         if (Access_PRBatch().TryFetch(PRB_KEYBATCHID) != data::Level::Benign) continue;

@@ -17,9 +17,9 @@
 #include "platform/data/records/PROther.h"
 #include "platform/data/records/PRPayItm.h"
 #include "platform/data/records/PRPayPak.h"
-#include "platform/data/records/PRState.h"
 #include "platform/data/records/PRStLiab.h"
 #include "platform/data/records/PRStWC.h"
+#include "platform/data/records/PRState.h"
 #include "platform/data/records/PRTimDet.h"
 #include "platform/data/records/PRTimHd.h"
 #include "platform/data/transaction.h"
@@ -47,7 +47,6 @@ PayPackageValues& PayPackage() {
 
 namespace {
 
-
 // One line of page 2 per unit an item can pay by.
 struct Unit {
     const char* name;  // PRPI:UNITNAME
@@ -59,11 +58,14 @@ struct Unit {
     const char* rate_picture;
 };
 constexpr std::array<Unit, 5> kUnits{{
-    {"Hour", "?MOD:PAYPAKHOURS:PROMPT", "?MOD:PAYPAKHOURS", "?ATHOURS", "?MOD:PAYPAKHOURRATE", " per Hour", "@n18.2"},
-    {"Day", "?MOD:PAYPAKDAYS:PROMPT", "?MOD:PAYPAKDAYS", "?ATDAYS", "?MOD:PAYPAKDAYRATE", " per Day", "@n18.2"},
-    {"Week", "?MOD:PAYPAKWEEKS:PROMPT", "?MOD:PAYPAKWEEKS", "?ATWEEKS", "?MOD:PAYPAKWEEKRATE", " per Week", "@n18.2"},
-    {"Mile", "?MOD:PAYPAKMILEAGE:PROMPT", "?MOD:PAYPAKMILEAGE", "?ATMILES", "?MOD:PAYPAKMILEAGERATE", " per Mile",
-     "@n18.3"},
+    {"Hour", "?MOD:PAYPAKHOURS:PROMPT", "?MOD:PAYPAKHOURS", "?ATHOURS", "?MOD:PAYPAKHOURRATE", " per Hour",
+     "@n18.2"},
+    {"Day", "?MOD:PAYPAKDAYS:PROMPT", "?MOD:PAYPAKDAYS", "?ATDAYS", "?MOD:PAYPAKDAYRATE", " per Day",
+     "@n18.2"},
+    {"Week", "?MOD:PAYPAKWEEKS:PROMPT", "?MOD:PAYPAKWEEKS", "?ATWEEKS", "?MOD:PAYPAKWEEKRATE", " per Week",
+     "@n18.2"},
+    {"Mile", "?MOD:PAYPAKMILEAGE:PROMPT", "?MOD:PAYPAKMILEAGE", "?ATMILES", "?MOD:PAYPAKMILEAGERATE",
+     " per Mile", "@n18.3"},
     {"Flat", "?MOD:PAYPAKFLATRATE:PROMPT", nullptr, nullptr, "?MOD:PAYPAKFLATRATE", "", "@n18.2"},
 }};
 
@@ -71,7 +73,8 @@ constexpr ControlSpec kControls[] = {
     {K::Sheet, "?SHEET1"},
     {K::Tab, "?TAB1", "Tab1", "?SHEET1"},
     {K::Prompt, "?PROMPT1",
-     "If this employee has a default Pay Package , it is highlighted. You may apply the default Pay Package or any "
+     "If this employee has a default Pay Package , it is highlighted. You may apply the default Pay Package "
+     "or any "
      "other Pay Package to this timesheet.",
      "?TAB1"},
     {K::Tree, "?RELTREE", "", "?TAB1"},
@@ -233,20 +236,18 @@ class SelectPayPak final : public WindowManager {
 
   private:
     void bind_decimal(const char* name, Decimal& value, int digits, int places) {
-        control(name).bind(bind(
-            [&value] { return Value(value); }, [&value, digits, places](const Value& x) {
-                value = x.as_decimal().stored(digits, places);
-            },
-            [digits, places](const Value& x) { return fits_decimal(x, digits, places); }));
+        control(name).bind(
+            bind([&value] { return Value(value); },
+                 [&value, digits, places](const Value& x) { value = x.as_decimal().stored(digits, places); },
+                 [digits, places](const Value& x) { return fits_decimal(x, digits, places); }));
     }
 
     std::vector<QueueRow> item_rows(int position) {
         std::vector<QueueRow> rows;
         const auto package = static_cast<std::uint32_t>(tree_->at(position).values[kIdColumn].as_int());
         for (const auto& item : items_of(package))
-            rows.push_back({{Value(item_text(item)), Value(kItem), Value(static_cast<long long>(item.ItemID))},
-                            {},
-                            3});
+            rows.push_back(
+                {{Value(item_text(item)), Value(kItem), Value(static_cast<long long>(item.ItemID))}, {}, 3});
         return rows;
     }
 
@@ -259,7 +260,8 @@ class SelectPayPak final : public WindowManager {
         while (f.Next() == Level::Benign) packages.push_back(PRPP);
         for (const auto& p : packages) {
             const bool has_items = !items_of(p.RECORDID).empty();
-            tree_->add({{Value(clip(p.Description.str())), Value(kPackage), Value(static_cast<long long>(p.RECORDID))},
+            tree_->add({{Value(clip(p.Description.str())), Value(kPackage),
+                         Value(static_cast<long long>(p.RECORDID))},
                         {},
                         has_items ? -2 : 2});
         }
@@ -271,7 +273,8 @@ class SelectPayPak final : public WindowManager {
         if (PRE.DEFAULTPAYPAK == 0) return;
         for (int p = 2; p <= tree_->size(); ++p) {
             const auto& row = tree_->at(p);
-            if (row.values[kKindColumn].as_int() == kPackage && row.values[kIdColumn].as_int() == PRE.DEFAULTPAYPAK) {
+            if (row.values[kKindColumn].as_int() == kPackage &&
+                row.values[kIdColumn].as_int() == PRE.DEFAULTPAYPAK) {
                 tree_->select(p);
                 return;
             }
@@ -399,7 +402,8 @@ class SelectPayPak final : public WindowManager {
             PRTD.CostCode = item.CostCode.str();
         }
         if (PRTD.DETAILTYPE.empty()) PRTD.DETAILTYPE = "G/L Account";
-        if (PRTD.DETAILTYPE == "G/L Account" && PRTD.GLAccount.empty()) PRTD.GLAccount = PRE.DefaultAccount.str();
+        if (PRTD.DETAILTYPE == "G/L Account" && PRTD.GLAccount.empty())
+            PRTD.GLAccount = PRE.DefaultAccount.str();
         if (PRTD.DETAILTYPE == "Job") {
             if (PRTD.JobID.empty()) PRTD.JobID = PRE.DefaultJob.str();
             if (PRTD.CostCode.empty()) PRTD.CostCode = PRE.DefaultCostCode.str();

@@ -83,7 +83,8 @@ class SetPayPeriod final : public WindowManager {
         window_.update();
         auto& table = ProcedureTable::instance();
         if (!table.find("EDITDATE")) return;
-        const std::vector<Value> args{Value(static_cast<long long>(PayPeriodEndDate)), Value(std::to_string(keycode))};
+        const std::vector<Value> args{Value(static_cast<long long>(PayPeriodEndDate)),
+                                      Value(std::to_string(keycode))};
         const auto r = table.call("EDITDATE", args);
         if (!std::holds_alternative<Value>(r)) return;
         PayPeriodEndDate = static_cast<Day>(std::get<Value>(r).as_int());

@@ -18,8 +18,8 @@ Value ShowPayablesBatchInUseEntry(std::span<const Value> args) {
                 ".  Since this payroll posting will possibly|" +
                 "create new A/P Invoices in this batch, exclusive access |" +
                 "to the batch is necessary before this posting can proceed.|" +
-                "Please try again when Accounts Payable Invoices are not|" + "being entered in AP Invoice Batch #" +
-                batch + ".",
+                "Please try again when Accounts Payable Invoices are not|" +
+                "being entered in AP Invoice Batch #" + batch + ".",
             "Unable to Proceed with Posting", Icon::None);
     return Value(0);
 }

@@ -44,9 +44,10 @@ constexpr int kDesignedFormHeight = 205;
 constexpr std::size_t kRecordIdColumn = 5;
 
 using Month = DecimalField<15, 2> PRPriorDRecord::*;
-constexpr Month kMonths[] = {&PRPriorDRecord::JAN, &PRPriorDRecord::FEB, &PRPriorDRecord::MAR, &PRPriorDRecord::APR,
-                             &PRPriorDRecord::MAY, &PRPriorDRecord::JUN, &PRPriorDRecord::JUL, &PRPriorDRecord::AUG,
-                             &PRPriorDRecord::SEP, &PRPriorDRecord::OCT, &PRPriorDRecord::NOV, &PRPriorDRecord::DEC};
+constexpr Month kMonths[] = {&PRPriorDRecord::JAN, &PRPriorDRecord::FEB, &PRPriorDRecord::MAR,
+                             &PRPriorDRecord::APR, &PRPriorDRecord::MAY, &PRPriorDRecord::JUN,
+                             &PRPriorDRecord::JUL, &PRPriorDRecord::AUG, &PRPriorDRecord::SEP,
+                             &PRPriorDRecord::OCT, &PRPriorDRecord::NOV, &PRPriorDRecord::DEC};
 
 std::string rate_text() {
     PRD.DEDNUMBER = PRED.DedNumber;
@@ -72,8 +73,16 @@ class StDedPopup final : public WindowManager {
             {.heading = "#", .width = 14, .picture = "@n2", .colours = true},
             {.heading = "Description", .width = 80, .picture = "@s20", .colours = true},
             {.heading = "Rate", .width = 60, .picture = "@s20", .align = Align::Right, .colours = true},
-            {.heading = "Month to Date", .width = 50, .picture = "@n12.2", .align = Align::Right, .colours = true},
-            {.heading = "Year to Date", .width = 50, .picture = "@n12.2", .align = Align::Right, .colours = true}};
+            {.heading = "Month to Date",
+             .width = 50,
+             .picture = "@n12.2",
+             .align = Align::Right,
+             .colours = true},
+            {.heading = "Year to Date",
+             .width = 50,
+             .picture = "@n12.2",
+             .align = Align::Right,
+             .colours = true}};
         rows_ = std::make_unique<QueueList>(*this, "?LIST");
         set_close_control("?CLOSE");
         press_on_key(key::F10, "?CLOSE");
@@ -147,9 +156,10 @@ class StDedPopup final : public WindowManager {
             const Decimal month = PRPD.*kMonths[static_cast<std::size_t>(month_of(now) - 1)];
             const long bg = rows_->size() % 2 == 0 ? stripe : -1;
             std::vector<CellLook> looks(5, CellLook{.bg = bg});
-            rows_->add({{Value(static_cast<long long>(d.DedNumber)), Value(d.DEDDESCRIPTION.str()), Value(rate),
-                         Value(month), Value(PRPD.YEARUSER.value()), Value(static_cast<long long>(d.RECORDID))},
-                        looks});
+            rows_->add(
+                {{Value(static_cast<long long>(d.DedNumber)), Value(d.DEDDESCRIPTION.str()), Value(rate),
+                  Value(month), Value(PRPD.YEARUSER.value()), Value(static_cast<long long>(d.RECORDID))},
+                 looks});
         }
         rows_->select(rows_->size() ? 1 : 0);
     }

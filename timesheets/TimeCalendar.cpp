@@ -3,8 +3,8 @@
 #include <array>
 #include <memory>
 #include <set>
-#include <utility>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/ProcedureRegistration.h"
@@ -35,7 +35,8 @@ constexpr int kRowPitch = 51;
 constexpr int kFirstListTop = 29;
 constexpr int kDetailWidth = 247;
 constexpr std::uint8_t kLastTimeRecordType = 4;  // hours and other pay; not deductions or salary
-constexpr const char* kDayNames[7] = {"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
+constexpr const char* kDayNames[7] = {"Sunday",   "Monday", "Tuesday", "Wednesday",
+                                      "Thursday", "Friday", "Saturday"};
 
 struct DayRow {
     FixedString<40> NAME;
@@ -83,8 +84,12 @@ CalendarData& Calendar() {
     return data;
 }
 
-std::string list_name(int box) { return "?LIST" + std::to_string(box); }
-std::string prompt_name(int column) { return column == 0 ? "?PROMPT1" : "?PROMPT1:" + std::to_string(column + 1); }
+std::string list_name(int box) {
+    return "?LIST" + std::to_string(box);
+}
+std::string prompt_name(int column) {
+    return column == 0 ? "?PROMPT1" : "?PROMPT1:" + std::to_string(column + 1);
+}
 
 // One row per employee and day, however many lines the day has.
 void collect(CalendarData& c, std::set<std::pair<std::uint32_t, std::uint8_t>>& seen, std::uint32_t employee,
@@ -148,8 +153,8 @@ void fill_grid() {
 }
 
 std::string distribution(std::string_view type, const std::string& account, const std::string& job,
-                         const std::string& cost_code, const std::string& equipment, const std::string& category,
-                         const std::string& description) {
+                         const std::string& cost_code, const std::string& equipment,
+                         const std::string& category, const std::string& description) {
     if (type == "G/L Account") return "Account " + account;
     if (type == "Job") return "Job " + job + " Code " + cost_code;
     if (type == "Equipment") return "Equipment " + equipment + " Code " + category;
@@ -180,11 +185,13 @@ void load_detail(std::uint32_t employee, Day date) {
     posted.Set(PRDET_KEYDATEJOB, PRDET_KEYDATEJOB);
     std::vector<PRDetailRecord> posted_lines;
     while (posted.Next() == data::Level::Benign && PRDET.Date == date)
-        if (PRDET.RecordType <= kLastTimeRecordType && PRDET.EmployeeID == employee) posted_lines.push_back(PRDET);
+        if (PRDET.RecordType <= kLastTimeRecordType && PRDET.EmployeeID == employee)
+            posted_lines.push_back(PRDET);
     for (const auto& l : posted_lines)
-        rows.push_back(detail_row(distribution(l.DetailType.clip(), l.GLAccount.clip(), l.JobID.clip(), l.CostCode.clip(),
-                                     l.EquipmentID.clip(), l.CostCategory.clip(), l.Description.clip()),
-                        l.RegHours, l.OvtHours, l.PremiumHours, posted_status(l.TransID)));
+        rows.push_back(detail_row(
+            distribution(l.DetailType.clip(), l.GLAccount.clip(), l.JobID.clip(), l.CostCode.clip(),
+                         l.EquipmentID.clip(), l.CostCategory.clip(), l.Description.clip()),
+            l.RegHours, l.OvtHours, l.PremiumHours, posted_status(l.TransID)));
 
     auto& unposted = Access_PRTimDet();
     PRTD = PRTimDetRecord{};
@@ -192,11 +199,13 @@ void load_detail(std::uint32_t employee, Day date) {
     unposted.Set(PRTD_KEYTIMESHEETDATE, PRTD_KEYTIMESHEETDATE);
     std::vector<PRTimDetRecord> unposted_lines;
     while (unposted.Next() == data::Level::Benign && PRTD.Date == date)
-        if (PRTD.RecordType <= kLastTimeRecordType && PRTD.EmployeeID == employee) unposted_lines.push_back(PRTD);
+        if (PRTD.RecordType <= kLastTimeRecordType && PRTD.EmployeeID == employee)
+            unposted_lines.push_back(PRTD);
     for (const auto& l : unposted_lines)
-        rows.push_back(detail_row(distribution(l.DETAILTYPE.clip(), l.GLAccount.clip(), l.JobID.clip(), l.CostCode.clip(),
-                                     l.EquipmentID.clip(), l.CostCategory.clip(), l.Description.clip()),
-                        l.REGHOURS, l.OVTHOURS, l.PREMIUMHOURS, unposted_status(l.TIMESHEETID)));
+        rows.push_back(detail_row(
+            distribution(l.DETAILTYPE.clip(), l.GLAccount.clip(), l.JobID.clip(), l.CostCode.clip(),
+                         l.EquipmentID.clip(), l.CostCategory.clip(), l.Description.clip()),
+            l.REGHOURS, l.OVTHOURS, l.PREMIUMHOURS, unposted_status(l.TIMESHEETID)));
     for (const auto& r : rows) {
         d.buffer() = r;
         d.add();
@@ -255,18 +264,21 @@ class TimeCalendar final : public WindowManager {
 
     int init() override {
         (void)Relate_PRDetail().Open();
-        for (auto* f : {&Access_PREmp(), &Access_PRTrans(), &Access_PRTimHd(), &Access_PRTimDet()}) (void)f->Open();
+        for (auto* f : {&Access_PREmp(), &Access_PRTrans(), &Access_PRTimHd(), &Access_PRTimDet()})
+            (void)f->Open();
         const int rc = WindowManager::init();
         const Day now = today();
         Calendar().STARTDATE = make_date(month_of(now), 1, year_of(now));
         refill();
-        for (int box = 1; box <= kBoxes; ++box) box_at_[static_cast<std::size_t>(box - 1)] = control(list_name(box)).at;
+        for (int box = 1; box <= kBoxes; ++box)
+            box_at_[static_cast<std::size_t>(box - 1)] = control(list_name(box)).at;
         return rc;
     }
 
     int kill() override {
         (void)Relate_PRDetail().Close();
-        for (auto* f : {&Access_PREmp(), &Access_PRTrans(), &Access_PRTimHd(), &Access_PRTimDet()}) (void)f->Close();
+        for (auto* f : {&Access_PREmp(), &Access_PRTrans(), &Access_PRTimHd(), &Access_PRTimDet()})
+            (void)f->Close();
         return WindowManager::kill();
     }
 
@@ -305,7 +317,8 @@ class TimeCalendar final : public WindowManager {
         for (int box = 1; box <= kBoxes; ++box) {
             auto& rows = *days_[static_cast<std::size_t>(box - 1)];
             rows.clear();
-            for (const auto& r : c.days[static_cast<std::size_t>(box - 1)]) rows.add(shown({Value(r.NAME.str())}));
+            for (const auto& r : c.days[static_cast<std::size_t>(box - 1)])
+                rows.add(shown({Value(r.NAME.str())}));
             control(list_name(box)).columns[0].heading =
                 format_date(c.STARTDATE + box - 1, "@d7").substr(0, 6);
         }

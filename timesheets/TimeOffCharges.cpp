@@ -40,15 +40,17 @@ constexpr TimeOff kTimeOff[] = {
      &SystemsRecord::VACATIONPAYCOSTCODE, &SystemsRecord::VacationTitle, &PREmpRecord::VacType,
      &PREmpRecord::VacEarned, &PREmpRecord::VacAnnualMax, &PRPriorRecord::YTDVacHours},
     {&TimesheetModuleState::SICKPAY, &TimesheetModuleState::SICKPAY2, &TimesheetModuleState::SICKPAYCOSTCODE,
-     &SystemsRecord::SICKPAY, &SystemsRecord::SICKPAY2, &SystemsRecord::SICKPAYCOSTCODE, &SystemsRecord::SickTitle,
-     &PREmpRecord::SickType, &PREmpRecord::SickEarned, &PREmpRecord::SickAnnualMax, &PRPriorRecord::YTDSickHours},
+     &SystemsRecord::SICKPAY, &SystemsRecord::SICKPAY2, &SystemsRecord::SICKPAYCOSTCODE,
+     &SystemsRecord::SickTitle, &PREmpRecord::SickType, &PREmpRecord::SickEarned, &PREmpRecord::SickAnnualMax,
+     &PRPriorRecord::YTDSickHours},
     {&TimesheetModuleState::PENSIONPAY, &TimesheetModuleState::PENSIONPAY2,
      &TimesheetModuleState::PENSIONPAYCOSTCODE, &SystemsRecord::PENSIONPAY, &SystemsRecord::PENSIONPAY2,
      &SystemsRecord::PENSIONPAYCOSTCODE, &SystemsRecord::PensionTitle, &PREmpRecord::PenType,
      &PREmpRecord::PenEarned, &PREmpRecord::PenAnnualMax, &PRPriorRecord::YTDPenHours},
 };
 
-bool charged_to(const ChargedLine& line, const std::string& a, const std::string& a2, const std::string& code) {
+bool charged_to(const ChargedLine& line, const std::string& a, const std::string& a2,
+                const std::string& code) {
     if (line.kind == "G/L Account")
         return !line.account.empty() && (line.account == clip(a) || line.account == clip(a2));
     return line.kind == "Job" && !line.cost_code.empty() && line.cost_code == clip(code);
@@ -60,8 +62,9 @@ bool read_systems() {
     return f.Next() == Level::Benign;
 }
 
-
-std::string plain(const Decimal& d) { return d.to_string(); }
+std::string plain(const Decimal& d) {
+    return d.to_string();
+}
 
 bool yes(const std::string& text, const std::string& caption) {
     return message(text, caption, Icon::Question, BUTTON_YES | BUTTON_NO, BUTTON_YES) == BUTTON_YES;
@@ -104,11 +107,12 @@ bool AnnualLimitOk(const ChargedLine& line) {
     Decimal taken;
     PRP.EmployeeID = PRE.EmployeeID;
     PRP.EarningsYear = static_cast<std::uint16_t>(year_of(line.date));
-    if (Access_PRPrior().TryFetch(PRP_KEYEMPLOYEEYEAR) == Level::Benign) taken = (PRP.*category->taken).value();
+    if (Access_PRPrior().TryFetch(PRP_KEYEMPLOYEEYEAR) == Level::Benign)
+        taken = (PRP.*category->taken).value();
     const std::string label = (SYS.*category->title).clip();
     const Decimal& total = line.hours;
-    const std::string tail = "Are you sure you wish to save this timesheet charging " + plain(total) + " hours|to " +
-                             label + "?";
+    const std::string tail =
+        "Are you sure you wish to save this timesheet charging " + plain(total) + " hours|to " + label + "?";
     std::string text;
     if (limit <= taken)
         text = "This employee has already taken " + plain(taken) + " hours of " + label + " this year,|" +
@@ -117,8 +121,8 @@ bool AnnualLimitOk(const ChargedLine& line) {
         text = "Taking " + plain(total) + " hours of " + label + " will push the employee over the|" +
                "maximum annual limit of " + plain(limit) + " hours.|" + tail;
     else if (!taken.is_zero() && limit < taken + total)
-        text = "This employee has already taken " + plain(taken) + " hours of " + label + " this year.|" + "Adding " +
-               plain(total) + " hours of " + label + " will push the employee over the|" +
+        text = "This employee has already taken " + plain(taken) + " hours of " + label + " this year.|" +
+               "Adding " + plain(total) + " hours of " + label + " will push the employee over the|" +
                "maximum annual limit of " + plain(limit) + " hours.|" + tail;
     if (text.empty()) return true;
     return yes(text, "Confirm Hours Over Limit");

@@ -37,7 +37,9 @@ bool fetch_row(std::uint32_t form, std::size_t row) {
 }
 }  // namespace
 
-TimesheetModuleState& TimesheetModule() { return state; }
+TimesheetModuleState& TimesheetModule() {
+    return state;
+}
 
 void ResetTimesheetModule() {
     state = TimesheetModuleState{};
@@ -49,7 +51,9 @@ bool GridHoldsLine(std::uint32_t detail_id) {
     return std::find(ids.begin(), ids.end(), detail_id) != ids.end();
 }
 
-TimesheetLineQueue& PRTempQ() { return queue; }
+TimesheetLineQueue& PRTempQ() {
+    return queue;
+}
 
 std::uint32_t TimesheetLineQueue::FormID() {
     // Another company (or a fresh one in a test) starts a new list.

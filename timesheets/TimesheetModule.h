@@ -39,8 +39,8 @@ struct TimesheetModuleState {
     FixedString<50> LONGTIMESHEETDATE;
     // The form's grid: 0 none loaded, 1 the weekly grid, 2 the bi-weekly grid.
     std::uint8_t GridMode = 0;
-    std::uint8_t WeekOffset = 0;        // 7 for the weekly grid, 0 for the bi-weekly one
-    std::uint16_t InputOrderWork = 0;   // working copy of the batch's input order counter
+    std::uint8_t WeekOffset = 0;       // 7 for the weekly grid, 0 for the bi-weekly one
+    std::uint16_t InputOrderWork = 0;  // working copy of the batch's input order counter
     FixedString<20> RECORDCOUNTDISPLAYWEEKLY, RECORDCOUNTDISPLAYBIWEEKLY;
     // Detail ids of the PRTimDet lines the loaded grid stands for: the lines stay in the file
     // until the grid is written back, so readers of the file skip these while a grid shows.

@@ -117,7 +117,8 @@ Value UpdateJobsLastPayrollEntry(std::span<const Value>) {
         const auto lines = lines_of.find(paycheck.id);
         if (lines == lines_of.end()) continue;
         for (const auto& line : lines->second) {
-            auto it = std::find_if(jobs.begin(), jobs.end(), [&](const JobEntry& e) { return e.job == line.job; });
+            auto it =
+                std::find_if(jobs.begin(), jobs.end(), [&](const JobEntry& e) { return e.job == line.job; });
             if (it == jobs.end()) {
                 // a job is looked up once, at its first line
                 if (missing.count(line.job) || !fetch_job(line.job)) {

@@ -119,7 +119,8 @@ const std::vector<Radios>& radios() {
           {"One time D&eductions", Value("E")}}},
         {"?PRB:DEFAULTTIMESHEETDATE",
          {{"Today's Date", Value(0)}, {"Pay Period End Date", Value(1)}, {"Previous Timesheet", Value(2)}}},
-        {"?PRB:FREQUENCYTYPE", {{"Every", Value(0)}, {"Twice per Month", Value(1)}, {"Once per Month", Value(2)}}},
+        {"?PRB:FREQUENCYTYPE",
+         {{"Every", Value(0)}, {"Twice per Month", Value(1)}, {"Once per Month", Value(2)}}},
     };
     return all;
 }
@@ -133,8 +134,8 @@ bool batch_has_entries(std::uint32_t batch) {
 
 // Headers of the old batch number take the new one; a failed save is shown and the scan goes on.
 template <class Record>
-void renumber(data::FileManager& file, Record& buffer, FixedString<10> Record::*batch_field, std::uint32_t from,
-              std::uint32_t to, const char* action) {
+void renumber(data::FileManager& file, Record& buffer, FixedString<10> Record::*batch_field,
+              std::uint32_t from, std::uint32_t to, const char* action) {
     std::vector<std::int64_t> rows;
     file.Set();
     while (file.Next() == data::Level::Benign)
@@ -142,7 +143,8 @@ void renumber(data::FileManager& file, Record& buffer, FixedString<10> Record::*
     for (const auto row : rows) {
         if (file.Reget(row) != data::Level::Benign) continue;
         buffer.*batch_field = BatchText(to);
-        if (file.TryUpdate() != data::Level::Benign) message(clip(data::error()) + action, "", Icon::Exclamation);
+        if (file.TryUpdate() != data::Level::Benign)
+            message(clip(data::error()) + action, "", Icon::Exclamation);
     }
 }
 
@@ -163,9 +165,8 @@ class UpdatePRBatch final : public UpdateForm {
         for (const auto& r : radios()) {
             int n = 0;
             for (const auto& c : r.choices) {
-                auto& radio =
-                    window_.add(K::Radio, std::string(r.option) + ":RADIO" + std::to_string(++n), c.text,
-                                window_.number(r.option));
+                auto& radio = window_.add(K::Radio, std::string(r.option) + ":RADIO" + std::to_string(++n),
+                                          c.text, window_.number(r.option));
                 radio.radio_value = c.value;
             }
         }
@@ -183,16 +184,17 @@ class UpdatePRBatch final : public UpdateForm {
         set_cancel("?CANCEL");
         set_help("?HELP", "html/PR_Timesheet_Batch.htm");
         set_update(1, "SelectEQBatch");
-        add_lookup({.entry = "?PRB:EQUIPMENTLOGBATCH",
-                    .find =
-                        [](const Value& v) {
-                            EQB.BATCHID = static_cast<std::uint16_t>(v.as_int());
-                            return Access_EQBATCH().TryFetch(EQB_KEYBATCHID) == data::Level::Benign;
-                        },
-                    .picked = [] { return Value(static_cast<long long>(EQB.BATCHID)); },
-                    .number = 1,
-                    .button = "?CALLLOOKUP",
-                    .position = [](const Value& v) { EQB.BATCHID = static_cast<std::uint16_t>(v.as_int()); }});
+        add_lookup(
+            {.entry = "?PRB:EQUIPMENTLOGBATCH",
+             .find =
+                 [](const Value& v) {
+                     EQB.BATCHID = static_cast<std::uint16_t>(v.as_int());
+                     return Access_EQBATCH().TryFetch(EQB_KEYBATCHID) == data::Level::Benign;
+                 },
+             .picked = [] { return Value(static_cast<long long>(EQB.BATCHID)); },
+             .number = 1,
+             .button = "?CALLLOOKUP",
+             .position = [](const Value& v) { EQB.BATCHID = static_cast<std::uint16_t>(v.as_int()); }});
         add_case_memory("?PRB:DESCRIPTION", "PRB:Description");
     }
 
@@ -207,7 +209,8 @@ class UpdatePRBatch final : public UpdateForm {
         for (const char* c : {"?PRB:REMEMBERJOBID", "?PRB:WARNOVERBUDGET", "?PRB:FILTERCOSTCODES"})
             control(c).hidden = false;
         control("?PRB:ALLOWPREMIUMTIME").disabled = TRACKPREMIUM == 0;
-        if (request == ChangeRecord && batch_has_entries(PRB.BatchID)) control("?PRB:BATCHID").disabled = true;
+        if (request == ChangeRecord && batch_has_entries(PRB.BatchID))
+            control("?PRB:BATCHID").disabled = true;
         if (PRB.UserID.clip() != UserID.clip() && PRB.Secure != 0) {
             control("?DISABLEGROUP").disabled = true;
             control("?OVERRIDEBUTTON").hidden = false;
@@ -284,7 +287,8 @@ class UpdatePRBatch final : public UpdateForm {
     // Each try is kept in the activity log whatever its setting; a wrong one answers after a wait.
     void override_security() {
         window_.update();
-        const std::string batch = "protected batch " + std::to_string(PRB.BatchID) + " of user " + PRB.UserID.clip();
+        const std::string batch =
+            "protected batch " + std::to_string(PRB.BatchID) + " of user " + PRB.UserID.clip();
         if (!core::system_password::Check(password_)) {
             core::WriteSecurityLog("PR Timesheets", "Wrong system password entered for " + batch);
             message("Please enter the correct System Password.", "Incorrect Password", Icon::Exclamation);

@@ -19,13 +19,13 @@
 #include "platform/data/records/Notes.h"
 #include "platform/data/records/PRBatch.h"
 #include "platform/data/records/PREmp.h"
+#include "platform/data/records/PRHCkDet.h"
 #include "platform/data/records/PRPrior.h"
 #include "platform/data/records/PRTAXYR.h"
-#include "platform/data/records/PRTrans.h"
-#include "platform/data/records/PRHCkDet.h"
 #include "platform/data/records/PRTimDet.h"
 #include "platform/data/records/PRTimHd.h"
 #include "platform/data/records/PRTimHdJ.h"
+#include "platform/data/records/PRTrans.h"
 #include "platform/data/transaction.h"
 #include "platform/framework/binding.h"
 #include "platform/framework/keys.h"
@@ -409,8 +409,9 @@ void UpdatePRHCheckHd::remove_abandoned() {
              data::relate(Access_PRTimHd()).Delete() == Level::Benign &&
              core::RemoveOwnedRows(core::kTimesheetOwner, id, failures) && work.Commit() == Level::Benign;
     }
-    if (!ok) core::ShowFailure(failures.empty() ? clip(data::error()) + " Deleting PRTimHd" : failures.front(),
-                               procedure());
+    if (!ok)
+        core::ShowFailure(failures.empty() ? clip(data::error()) + " Deleting PRTimHd" : failures.front(),
+                          procedure());
     RefreshBatchList = 1;
 }
 
@@ -447,8 +448,9 @@ bool UpdatePRHCheckHd::checks_ok() {
         return true;
     }
     if (problem.fault == HandcheckFault::Balance) {
-        if (message(problem.text + "|The posting will refuse this handcheck until it balances.||Save it anyway?",
-                    problem.caption, Icon::Question, "&Yes|&No") == 1)
+        if (message(
+                problem.text + "|The posting will refuse this handcheck until it balances.||Save it anyway?",
+                problem.caption, Icon::Question, "&Yes|&No") == 1)
             return true;
         select("?PRTH:NETPAY");
         return false;
@@ -498,7 +500,8 @@ void UpdatePRHCheckHd::warn_social_security_maximum() {
     PRP = PRPriorRecord{};
     PRP.EmployeeID = PRTH.EmployeeID;
     PRP.EarningsYear = static_cast<decltype(PRP.EarningsYear)>(year);
-    if (Access_PRPrior().TryFetch(PRP_KEYEMPLOYEEYEAR) == Level::Benign) so_far = PRP.YTDSocialSecurityUser.value();
+    if (Access_PRPrior().TryFetch(PRP_KEYEMPLOYEEYEAR) == Level::Benign)
+        so_far = PRP.YTDSocialSecurityUser.value();
     PRP = kept_prior;
     const PRTransRecord kept_trans = PRTR;
     auto& tr = Access_PRTrans();
@@ -511,10 +514,11 @@ void UpdatePRHCheckHd::warn_social_security_maximum() {
             so_far += PRTR.SSWithheld.value();
     PRTR = kept_trans;
     if (so_far + typed <= maximum) return;
-    message("The Social Security of " + typed.to_string(2) + " typed on this handcheck brings the employee's " +
-                std::to_string(year) + " Social Security to " + (so_far + typed).to_string(2) +
-                ", past the year's maximum of " + maximum.to_string(2) + " (" + rate.to_string(1) + "% of " +
-                base.to_string(2) + ").|The handcheck is saved and posts as typed.",
+    message("The Social Security of " + typed.to_string(2) +
+                " typed on this handcheck brings the employee's " + std::to_string(year) +
+                " Social Security to " + (so_far + typed).to_string(2) + ", past the year's maximum of " +
+                maximum.to_string(2) + " (" + rate.to_string(1) + "% of " + base.to_string(2) +
+                ").|The handcheck is saved and posts as typed.",
             "Social Security Maximum", Icon::Exclamation);
 }
 

@@ -120,12 +120,12 @@ constexpr ControlSpec kBottomControls[] = {
 
 // The groups shown for a kind of distribution.
 constexpr const char* kAccountGroup[] = {"?QGLACCOUNT:PROMPT", "?QGLACCOUNT", "?CALLLOOKUP"};
-constexpr const char* kJobGroup[] = {"?JOBID:PROMPT", "?QJOBID",    "?CALLLOOKUP:2",
+constexpr const char* kJobGroup[] = {"?JOBID:PROMPT",    "?QJOBID",    "?CALLLOOKUP:2",
                                      "?COSTCODE:PROMPT", "?QCOSTCODE", "?CALLLOOKUP:4"};
-constexpr const char* kEquipmentGroup[] = {"?EQUIPMENTID:PROMPT", "?QEQUIPMENTID", "?CALLLOOKUP:3",
+constexpr const char* kEquipmentGroup[] = {"?EQUIPMENTID:PROMPT",  "?QEQUIPMENTID",  "?CALLLOOKUP:3",
                                            "?COSTCATEGORY:PROMPT", "?QCOSTCATEGORY", "?CALLLOOKUP:5"};
-constexpr const char* kChangeOrderGroup[] = {"?QCHANGEORDER:PROMPT", "?QCHANGEORDER", "?CALLLOOKUP:CHANGEORDER",
-                                             "?QCHANGEORDERDESCRIPTION"};
+constexpr const char* kChangeOrderGroup[] = {"?QCHANGEORDER:PROMPT", "?QCHANGEORDER",
+                                             "?CALLLOOKUP:CHANGEORDER", "?QCHANGEORDERDESCRIPTION"};
 constexpr const char* kDefaultStateGroup[] = {"?DEFAULTSTATE:PROMPT", "?DEFAULTSTATE", "?CALLLOOKUP:6"};
 constexpr const char* kShiftGroup[] = {"?QSHIFT:PROMPT", "?QSHIFT", "?CALLLOOKUP:7"};
 constexpr const char* kCustomerGroup[] = {"?QBILLTOCUST:PROMPT", "?QBILLTOCUST", "?CALLLOOKUP:CUST",
@@ -163,9 +163,13 @@ std::string DayHeading(Day d) {
     return std::to_string(month_of(d)) + "/" + std::to_string(day_of(d));
 }
 
-std::unique_ptr<ListFeed> MakeDupeRows(int days) { return std::make_unique<DupeRows>(days); }
+std::unique_ptr<ListFeed> MakeDupeRows(int days) {
+    return std::make_unique<DupeRows>(days);
+}
 
-void LineItemContext::PostCostCodeAccepted() { w_.post(event::Accepted, "?QCOSTCODE"); }
+void LineItemContext::PostCostCodeAccepted() {
+    w_.post(event::Accepted, "?QCOSTCODE");
+}
 
 void LineItemContext::ShowMeter(bool shown) {
     w_.control("?QMETER:PROMPT").hidden = w_.control("?QMETER").hidden = !shown;
@@ -192,7 +196,8 @@ LineItemWindow::LineItemWindow(const LineLayout& layout)
     press_on_key(key::Esc, "?CANCEL");
     // a picker of a module that is not installed answers as if cancelled
     for (std::size_t i = 0; i < std::size(kPickers); ++i)
-        set_update(kPickerNumbers[i], [name = std::string(kPickers[i])] { (void)ProcedureTable::instance().call(name); });
+        set_update(kPickerNumbers[i],
+                   [name = std::string(kPickers[i])] { (void)ProcedureTable::instance().call(name); });
     add_lookups();
 }
 
@@ -204,8 +209,9 @@ void LineItemWindow::build_controls() {
         window_.add(K::String, "?DAY" + d + "NAME", "", group);
         window_.add(K::String, "?DAY" + d + "DATE", "", group);
         const std::size_t i = static_cast<std::size_t>(n - 1);
-        for (auto [prefix, field] : {std::pair{"?QREGHOURS", kRegHours[i]}, std::pair{"?QOVTHOURS", kOvtHours[i]},
-                                     std::pair{"?QPREMIUMHOURS", kPremHours[i]}}) {
+        for (auto [prefix, field] :
+             {std::pair{"?QREGHOURS", kRegHours[i]}, std::pair{"?QOVTHOURS", kOvtHours[i]},
+              std::pair{"?QPREMIUMHOURS", kPremHours[i]}}) {
             auto& c = window_.add(K::Entry, prefix + d, "", group);
             c.picture = "@n-7.2b";
             c.bind(bind_decimal(TMPQ.*field));
@@ -247,8 +253,8 @@ void LineItemWindow::build_controls() {
     control("?LOC:TOTALOVT").bind(framework::bind(TOTALOVT));
     control("?LOC:TOTALPREM").bind(framework::bind(TOTALPREM));
     control("?EQUIPMENTUSEDSTRING").bind(framework::bind(EQUIPMENTUSEDSTRING));
-    for (const char* c : {"?QGLACCOUNT", "?QJOBID", "?QCOSTCODE", "?QEQUIPMENTID", "?QCOSTCATEGORY", "?QCHANGEORDER",
-                          "?DEFAULTSTATE", "?QSHIFT"})
+    for (const char* c : {"?QGLACCOUNT", "?QJOBID", "?QCOSTCODE", "?QEQUIPMENTID", "?QCOSTCATEGORY",
+                          "?QCHANGEORDER", "?DEFAULTSTATE", "?QSHIFT"})
         control(c).upper = true;
     control("?EXPAND").tip = "View All Hours Entered for These Dates";
     for (const auto& k : kKindKeys) control("?QDETAILTYPE").alerted_keys.push_back(k.key);
@@ -271,14 +277,19 @@ void LineItemWindow::add_lookups() {
                         EQC.RecordID = key + v.as_text();
                         return Access_EQCOST().TryFetch(EQC_KEYRECORDID) == Level::Benign;
                     },
-                .picked = [] { return Value(clip(EQC.RecordID.str().substr(std::min<std::size_t>(10, EQC.RecordID.str().size())))); },
+                .picked =
+                    [] {
+                        return Value(clip(
+                            EQC.RecordID.str().substr(std::min<std::size_t>(10, EQC.RecordID.str().size()))));
+                    },
                 .number = 5,
                 .button = "?CALLLOOKUP:5",
-                .position = [](const Value& v) {
-                    std::string key = TMPQ.QEQUIPMENTID.str();
-                    key.resize(10, ' ');
-                    EQC.RecordID = key + v.as_text();
-                },
+                .position =
+                    [](const Value& v) {
+                        std::string key = TMPQ.QEQUIPMENTID.str();
+                        key.resize(10, ' ');
+                        EQC.RecordID = key + v.as_text();
+                    },
                 .after = [this] { ShowEquipmentCategory(ctx_); }});
     add_lookup({.entry = "?DEFAULTSTATE",
                 .find =
@@ -370,7 +381,8 @@ void LineItemWindow::new_line() {
         account_description();
         meter_hidden_ = true;
         select("?QGLACCOUNT");
-    } else if (!PRE.DefaultJob.empty() && line_lookups::CostCodeExists(PRE.DefaultJob.clip(), PRE.DefaultCostCode.str())) {
+    } else if (!PRE.DefaultJob.empty() &&
+               line_lookups::CostCodeExists(PRE.DefaultJob.clip(), PRE.DefaultCostCode.str())) {
         TMPQ.QDETAILTYPE = "Job";
         TMPQ.QJOBID = PRE.DefaultJob.str();
         TMPQ.QCOSTCODE = PRE.DefaultCostCode.str();
@@ -417,7 +429,8 @@ void LineItemWindow::default_from_remembered_job() {
             select("?QJOBID");
     } else if (!module.RememberedJobCostCode.empty() &&
                clip(module.RememberedJobCostCode.str().substr(0, 10)) == TMPQ.QJOBID.clip()) {
-        TMPQ.QCOSTCODE = module.RememberedJobCostCode.str().substr(std::min<std::size_t>(10, module.RememberedJobCostCode.str().size()));
+        TMPQ.QCOSTCODE = module.RememberedJobCostCode.str().substr(
+            std::min<std::size_t>(10, module.RememberedJobCostCode.str().size()));
         post(event::Accepted, "?QCOSTCODE");
     }
 }
@@ -472,7 +485,8 @@ void LineItemWindow::set_day_headings() {
     list.columns.assign(static_cast<std::size_t>(layout_.days) + 2, ListColumn{});
     list.columns[0].heading = "Description";
     for (int n = 1; n <= layout_.days; ++n)
-        list.columns[static_cast<std::size_t>(n)].heading = module.DAYDATE[static_cast<std::size_t>(n - 1)].clip();
+        list.columns[static_cast<std::size_t>(n)].heading =
+            module.DAYDATE[static_cast<std::size_t>(n - 1)].clip();
 }
 
 void LineItemWindow::show_line_totals() {
@@ -483,7 +497,8 @@ void LineItemWindow::show_line_totals() {
         TOTALOVT += (TMPQ.*kOvtHours[i]).value();
         TOTALPREM += (TMPQ.*kPremHours[i]).value();
     }
-    for (const char* c : {"?LOC:TOTALREG", "?LOC:TOTALOVT", "?LOC:TOTALPREM"}) window_.display(window_.number(c));
+    for (const char* c : {"?LOC:TOTALREG", "?LOC:TOTALOVT", "?LOC:TOTALPREM"})
+        window_.display(window_.number(c));
 }
 
 void LineItemWindow::refresh_hours_view() {
@@ -494,11 +509,10 @@ void LineItemWindow::refresh_hours_view() {
 }
 
 void LineItemWindow::show_equipment_used() {
-    EQUIPMENTUSEDSTRING =
-        TMPQ.QEQUIPMENTUSED.empty()
-            ? std::string()
-            : "Equipment Used: " + TMPQ.QEQUIPMENTUSED.clip() + " - " +
-                  line_lookups::EquipmentDescription(TMPQ.QEQUIPMENTUSED.clip());
+    EQUIPMENTUSEDSTRING = TMPQ.QEQUIPMENTUSED.empty()
+                              ? std::string()
+                              : "Equipment Used: " + TMPQ.QEQUIPMENTUSED.clip() + " - " +
+                                    line_lookups::EquipmentDescription(TMPQ.QEQUIPMENTUSED.clip());
 }
 
 int LineItemWindow::take_field_event() {

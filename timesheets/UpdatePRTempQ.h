@@ -24,16 +24,18 @@ struct LineLayout {
     int days;
     const char* ok;
     int weekend_boxes;
-    int box_step, box_base;  // left edge of a weekend box: step * column + base
-    int description_width;   // DISTRIBUTION1, DISTRIBUTION2 and the change order's description
+    int box_step, box_base;         // left edge of a weekend box: step * column + base
+    int description_width;          // DISTRIBUTION1, DISTRIBUTION2 and the change order's description
     bool accept_default_cost_code;  // the employee's default cost code is accepted at once
     const char* tab;                // names the form's tab in the orphan-overtime question
 };
 
-inline constexpr LineLayout kWeeklyLine{"UpdatePRTempQ", "Weekly Timesheet Line Item", "P208$QUICKWINDOW", 7,
-                                        "?OKBUTTON", 2, 30, 80, 40, false, "Weekly"};
-inline constexpr LineLayout kBiweeklyLine{"UpdatePRTempQ14", "Biweekly Timesheet Line Item", "P209$QUICKWINDOW", 14,
-                                          "?OK", 4, 26, 70, 50, true, "Biweekly"};
+inline constexpr LineLayout kWeeklyLine{
+    "UpdatePRTempQ", "Weekly Timesheet Line Item", "P208$QUICKWINDOW", 7, "?OKBUTTON", 2, 30, 80, 40, false,
+    "Weekly"};
+inline constexpr LineLayout kBiweeklyLine{
+    "UpdatePRTempQ14", "Biweekly Timesheet Line Item", "P209$QUICKWINDOW", 14, "?OK", 4, 26, 70, 50, true,
+    "Biweekly"};
 
 // Day-indexed fields of a line, day 1 first.
 using LineDecimal = DecimalField<15, 2> PRTmpQRecord::*;
@@ -84,7 +86,8 @@ class DupeRows final : public framework::ListFeed {
         if (row < 1 || row > row_count()) return {};
         const auto& r = DupeQ().at(static_cast<std::size_t>(row));
         if (column == 1) return r.DQDESCRIPTION.clip();
-        if (column >= 2 && column <= days_ + 1) return r.DQHOURS[static_cast<std::size_t>(column - 2)].to_string(2);
+        if (column >= 2 && column <= days_ + 1)
+            return r.DQHOURS[static_cast<std::size_t>(column - 2)].to_string(2);
         return {};
     }
     bool marked(int) const override { return false; }
@@ -157,7 +160,7 @@ class LineItemWindow : public framework::WindowManager {
     LineItemContext ctx_;
     std::unique_ptr<framework::ListFeed> dupe_rows_;
     bool meter_hidden_ = false;  // the line's account or job came from the employee's defaults
-    bool checked_ = false;  // OK's checks passed; the final pass may store the line
+    bool checked_ = false;       // OK's checks passed; the final pass may store the line
     FixedString<2>& DefaultState;
     FixedString<50>& DISTRIBUTION1;
     FixedString<50>& DISTRIBUTION2;

@@ -81,12 +81,28 @@ constexpr ControlSpec kControls[] = {
 };
 
 // Controls a special type "X" line leaves usable: its withholding state and the two boxes.
-constexpr const char* kSpecialDisabled[] = {
-    "?UNEMPSTATE:PROMPT", "?UNEMPSTATE",   "?CALLLOOKUP:UNEMPSTATE", "?LOCALITY:PROMPT",   "?LOCALITY",
-    "?CALLLOOKUP:LOCALITY", "?LOCALITY2:PROMPT", "?LOCALITY2",      "?CALLLOOKUP:LOCALITY2", "?FRTABLE:PROMPT",
-    "?FRTABLE",           "?CALLLOOKUP:FRTABLE", "?CERTID:PROMPT",  "?CERTID",             "?CALLLOOKUP:CERTID",
-    "?LABORCLASS:PROMPT", "?LABORCLASS",   "?BILLINGCRAFT:PROMPT",  "?BILLINGCRAFT",      "?CALLLOOKUP:BILLINGCRAFT",
-    "?WCGROUP",           "?LBGROUP"};
+constexpr const char* kSpecialDisabled[] = {"?UNEMPSTATE:PROMPT",
+                                            "?UNEMPSTATE",
+                                            "?CALLLOOKUP:UNEMPSTATE",
+                                            "?LOCALITY:PROMPT",
+                                            "?LOCALITY",
+                                            "?CALLLOOKUP:LOCALITY",
+                                            "?LOCALITY2:PROMPT",
+                                            "?LOCALITY2",
+                                            "?CALLLOOKUP:LOCALITY2",
+                                            "?FRTABLE:PROMPT",
+                                            "?FRTABLE",
+                                            "?CALLLOOKUP:FRTABLE",
+                                            "?CERTID:PROMPT",
+                                            "?CERTID",
+                                            "?CALLLOOKUP:CERTID",
+                                            "?LABORCLASS:PROMPT",
+                                            "?LABORCLASS",
+                                            "?BILLINGCRAFT:PROMPT",
+                                            "?BILLINGCRAFT",
+                                            "?CALLLOOKUP:BILLINGCRAFT",
+                                            "?WCGROUP",
+                                            "?LBGROUP"};
 
 // The pickers of the numbered dispatch.
 struct Picker {
@@ -98,12 +114,15 @@ constexpr Picker kPickers[] = {{1, "BrowsePRState"}, {3, "BrowsePRLocal"}, {5, "
                                {10, "BrowsePRLiab"}};
 
 template <class Record, class Field>
-bool fetch(data::FileManager& file, const data::Key& key, Record& buffer, Field Record::*field, const Value& v) {
+bool fetch(data::FileManager& file, const data::Key& key, Record& buffer, Field Record::*field,
+           const Value& v) {
     buffer.*field = v.as_text();
     return file.TryFetch(key) == Level::Benign;
 }
 
-bool state_exists(const Value& v) { return fetch(Access_PRState(), PRS_KEYSTATEID, PRS, &PRStateRecord::StateID, v); }
+bool state_exists(const Value& v) {
+    return fetch(Access_PRState(), PRS_KEYSTATEID, PRS, &PRStateRecord::StateID, v);
+}
 
 }  // namespace
 
@@ -132,8 +151,8 @@ LineDefaultsWindow::LineDefaultsWindow(const char* procedure, const char* label,
     control("?LBSTATE").bind(framework::bind(line_.LBState));
     control("?LBEMPLRRATE").bind(framework::bind(line_.LBEmplr));
     control("?LBEMPLERATE").bind(framework::bind(line_.LBEmple));
-    for (const char* c : {"?STATE", "?UNEMPSTATE", "?LOCALITY", "?LOCALITY2", "?CERTID", "?BILLINGCRAFT", "?WCID",
-                          "?WCSTATE", "?LIABID", "?LBSTATE"})
+    for (const char* c : {"?STATE", "?UNEMPSTATE", "?LOCALITY", "?LOCALITY2", "?CERTID", "?BILLINGCRAFT",
+                          "?WCID", "?WCSTATE", "?LIABID", "?LBSTATE"})
         control(c).upper = true;
     if (detail_) {
         control("?WITHHOLDADDFED").bind(framework::bind(PRTD.WITHHOLDADDFED));
@@ -142,7 +161,8 @@ LineDefaultsWindow::LineDefaultsWindow(const char* procedure, const char* label,
     control("?WITHHOLDADDFED").hidden = control("?WITHHOLDADDSTATE").hidden = true;
     // a picker that is not installed answers as if cancelled: the entry keeps the focus
     for (const auto& p : kPickers)
-        set_update(p.number, [name = std::string(p.procedure)] { (void)ProcedureTable::instance().call(name); });
+        set_update(p.number,
+                   [name = std::string(p.procedure)] { (void)ProcedureTable::instance().call(name); });
     set_help_topic("UpdatePRTimDetDeduct");
     add_code_lookups();
 }
@@ -169,8 +189,8 @@ void LineDefaultsWindow::add_code_lookups() {
     });
     // The locality picker may offer any locality; the pick is held to the line's withholding state
     // by comparing the chosen row's state with the state entry's value, never by filter text.
-    for (auto [entry, button] : {std::pair{"?LOCALITY", "?CALLLOOKUP:LOCALITY"},
-                                 std::pair{"?LOCALITY2", "?CALLLOOKUP:LOCALITY2"}})
+    for (auto [entry, button] :
+         {std::pair{"?LOCALITY", "?CALLLOOKUP:LOCALITY"}, std::pair{"?LOCALITY2", "?CALLLOOKUP:LOCALITY2"}})
         add_lookup({.entry = entry,
                     .find =
                         [](const Value& v) {
@@ -199,9 +219,10 @@ void LineDefaultsWindow::add_code_lookups() {
                 .button = "?CALLLOOKUP:FRTABLE",
                 .position = [](const Value& v) { PRUT.TABLEID = static_cast<std::uint16_t>(v.as_int()); }});
     add_lookup({.entry = "?CERTID",
-                .find = [](const Value& v) {
-                    return fetch(Access_PRCert(), PRC_KEYCERTIFIEDID, PRC, &PRCertRecord::CertifiedID, v);
-                },
+                .find =
+                    [](const Value& v) {
+                        return fetch(Access_PRCert(), PRC_KEYCERTIFIEDID, PRC, &PRCertRecord::CertifiedID, v);
+                    },
                 .picked = [] { return Value(PRC.CertifiedID.str()); },
                 .number = 6,
                 .button = "?CALLLOOKUP:CERTID",
@@ -218,20 +239,24 @@ void LineDefaultsWindow::add_code_lookups() {
                 .number = 7,
                 .button = "?CALLLOOKUP:BILLINGCRAFT",
                 .position = [](const Value& v) { PRCTD.Craft = v.as_text(); }});
-    add_lookup({.entry = "?WCID",
-                .find = [](const Value& v) { return fetch(Access_PRWC(), PRWC_KEYWCID, PRWC, &PRWCRecord::WCID, v); },
-                .picked = [] { return Value(PRWC.WCID.str()); },
-                .number = 8,
-                .button = "?CALLLOOKUP:WCID",
-                .position = [](const Value& v) { PRWC.WCID = v.as_text(); },
-                .after = [this] { line_lookups::WCRates(editor_); }});
-    add_lookup({.entry = "?LIABID",
-                .find = [](const Value& v) { return fetch(Access_PRLiab(), PRL_KEYLBID, PRL, &PRLiabRecord::LBID, v); },
-                .picked = [] { return Value(PRL.LBID.str()); },
-                .number = 10,
-                .button = "?CALLLOOKUP:LIABID",
-                .position = [](const Value& v) { PRL.LBID = v.as_text(); },
-                .after = [this] { line_lookups::LBRates(editor_); }});
+    add_lookup(
+        {.entry = "?WCID",
+         .find =
+             [](const Value& v) { return fetch(Access_PRWC(), PRWC_KEYWCID, PRWC, &PRWCRecord::WCID, v); },
+         .picked = [] { return Value(PRWC.WCID.str()); },
+         .number = 8,
+         .button = "?CALLLOOKUP:WCID",
+         .position = [](const Value& v) { PRWC.WCID = v.as_text(); },
+         .after = [this] { line_lookups::WCRates(editor_); }});
+    add_lookup(
+        {.entry = "?LIABID",
+         .find =
+             [](const Value& v) { return fetch(Access_PRLiab(), PRL_KEYLBID, PRL, &PRLiabRecord::LBID, v); },
+         .picked = [] { return Value(PRL.LBID.str()); },
+         .number = 10,
+         .button = "?CALLLOOKUP:LIABID",
+         .position = [](const Value& v) { PRL.LBID = v.as_text(); },
+         .after = [this] { line_lookups::LBRates(editor_); }});
 }
 
 // A state that is blank or not on file restricts nothing.
@@ -295,7 +320,8 @@ namespace {
 
 class UpdatePRTempQ2 final : public LineDefaultsWindow {
   public:
-    UpdatePRTempQ2() : LineDefaultsWindow("UpdatePRTempQ2", "P211$QUICKWINDOW", line_lookups::TempQLine(), false) {}
+    UpdatePRTempQ2()
+        : LineDefaultsWindow("UpdatePRTempQ2", "P211$QUICKWINDOW", line_lookups::TempQLine(), false) {}
 };
 
 }  // namespace

@@ -1,7 +1,6 @@
 // Field handling of the weekly and bi-weekly line windows: each control's own part before the
 // framework's accepted processing (which runs the entry's look-up) and after it.
 #include <algorithm>
-#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -52,10 +51,13 @@ std::string pad(std::string s, std::size_t width) {
     return s;
 }
 
-void call(const char* procedure) { (void)ProcedureTable::instance().call(procedure); }
+void call(const char* procedure) {
+    (void)ProcedureTable::instance().call(procedure);
+}
 
 bool is_hours(const std::string& name) {
-    return name.starts_with("?QREGHOURS") || name.starts_with("?QOVTHOURS") || name.starts_with("?QPREMIUMHOURS");
+    return name.starts_with("?QREGHOURS") || name.starts_with("?QOVTHOURS") ||
+           name.starts_with("?QPREMIUMHOURS");
 }
 
 // The important notes of a job or a cost code ("C" among their pop-up letters), one box each.
@@ -84,8 +86,12 @@ std::string BreakNoteText(std::string text) {
     return text;
 }
 
-std::string CompleteJobID(std::string_view typed, int width) { return padded_with_zeros(typed, width); }
-std::string CompleteAccount(std::string_view typed, int width) { return padded_with_zeros(typed, width); }
+std::string CompleteJobID(std::string_view typed, int width) {
+    return padded_with_zeros(typed, width);
+}
+std::string CompleteAccount(std::string_view typed, int width) {
+    return padded_with_zeros(typed, width);
+}
 
 std::string CompleteCostCode(std::string_view typed, int c) {
     std::string s = clip(typed);
@@ -221,10 +227,10 @@ int LineItemWindow::after_field(const std::string& name) {
         post(event::Accepted, "?QCOSTCODE");
         JCC.JobID = TMPQ.QJOBID.str();
         JCC.COSTCODE = TMPQ.QCOSTCODE.str();
-        if (run(4, SelectRecord) == RequestCompleted)
-            TMPQ.QCOSTCODE = JCC.COSTCODE.str();
+        if (run(4, SelectRecord) == RequestCompleted) TMPQ.QCOSTCODE = JCC.COSTCODE.str();
         window_.display();
-        for (const char* next : {"?QCHANGEORDER", "?DEFAULTSTATE", "?QMETER", "?QSHIFT", "?EQUIPMENT", "?QREGRATE"})
+        for (const char* next :
+             {"?QCHANGEORDER", "?DEFAULTSTATE", "?QMETER", "?QSHIFT", "?EQUIPMENT", "?QREGRATE"})
             if (!window_.really_hidden(window_.number(next))) {
                 select(next);
                 break;
@@ -262,14 +268,17 @@ bool LineItemWindow::job_refused() {
     bool refused = false;
     if (JCH.Closed == 1) {
         beep_first();
-        message("Job " + TMPQ.QJOBID.clip() + " is closed to new transactions, please select a different Job ID.",
-                "Job is Closed", Icon::Exclamation);
+        message(
+            "Job " + TMPQ.QJOBID.clip() + " is closed to new transactions, please select a different Job ID.",
+            "Job is Closed", Icon::Exclamation);
         refused = true;
     } else if (JCH.Active == 0 && !accept_all()) {
         beep_first();
-        refused = message("Job " + TMPQ.QJOBID.clip() +
-                              " has been marked 'Inactive', are you sure you want to assign this timesheet to this job",
-                          "Assign to Inactive Job?", Icon::Question, BUTTON_YES | BUTTON_NO, BUTTON_YES) == BUTTON_NO;
+        refused =
+            message(
+                "Job " + TMPQ.QJOBID.clip() +
+                    " has been marked 'Inactive', are you sure you want to assign this timesheet to this job",
+                "Assign to Inactive Job?", Icon::Question, BUTTON_YES | BUTTON_NO, BUTTON_YES) == BUTTON_NO;
     }
     if (!refused) return false;
     TMPQ.QJOBID = "";

@@ -37,18 +37,19 @@ bool read_state(const std::string& state) {
 
 LineCodes TempQLine() {
     auto& q = TMPQ;
-    return {q.QSTATE,  q.QUNEMPSTATE,  q.QUNEMPEMPLRRATE, q.QUNEMPEMPLERATE, q.QLOCALITY,    q.QLOCALITY2,
-            q.QFRTABLE, q.QCERTID,     q.QLABORCLASS,     q.QBILLINGCRAFT,   q.QWCID,        q.QWCSTATE,
-            q.QWCEMPLRRATE, q.QWCEMPLERATE, q.QLIABID,    q.QLIABST,         q.QLBEMPLRRATE, q.QLBEMPLERATE,
-            q.QJOBID,  q.QREGRATE,     q.QOVTRATE,        q.QPREMIUMRATE};
+    return {q.QSTATE,     q.QUNEMPSTATE,  q.QUNEMPEMPLRRATE, q.QUNEMPEMPLERATE, q.QLOCALITY,
+            q.QLOCALITY2, q.QFRTABLE,     q.QCERTID,         q.QLABORCLASS,     q.QBILLINGCRAFT,
+            q.QWCID,      q.QWCSTATE,     q.QWCEMPLRRATE,    q.QWCEMPLERATE,    q.QLIABID,
+            q.QLIABST,    q.QLBEMPLRRATE, q.QLBEMPLERATE,    q.QJOBID,          q.QREGRATE,
+            q.QOVTRATE,   q.QPREMIUMRATE};
 }
 
 LineCodes DetailLine() {
     auto& d = PRTD;
-    return {d.State,   d.UnempState, d.UNEMPEMPLRRATE, d.UNEMPEMPLERATE, d.Locality,    d.Locality2,
-            d.FRTable, d.CertID,     d.LaborClass,     d.BillingCraftCode, d.WCID,      d.WCState,
-            d.WCEMPLRRATE, d.WCEMPLERATE, d.LiabID,    d.LBState,        d.LBEMPLRRATE, d.LBEMPLERATE,
-            d.JobID,   d.REGRATE,    d.OVTRATE,        d.PREMIUMRATE};
+    return {d.State,       d.UnempState,  d.UNEMPEMPLRRATE, d.UNEMPEMPLERATE,   d.Locality,    d.Locality2,
+            d.FRTable,     d.CertID,      d.LaborClass,     d.BillingCraftCode, d.WCID,        d.WCState,
+            d.WCEMPLRRATE, d.WCEMPLERATE, d.LiabID,         d.LBState,          d.LBEMPLRRATE, d.LBEMPLERATE,
+            d.JobID,       d.REGRATE,     d.OVTRATE,        d.PREMIUMRATE};
 }
 
 void WCRates(LineEditor editor) {
@@ -115,8 +116,12 @@ std::string AccountDescription(const std::string& account) {
     return AccountExists(account) ? GLM.Description.clip() : std::string();
 }
 
-std::string PickedAccount() { return GLM.Account.str(); }
-void PositionAccount(const std::string& account) { GLM.Account = account; }
+std::string PickedAccount() {
+    return GLM.Account.str();
+}
+void PositionAccount(const std::string& account) {
+    GLM.Account = account;
+}
 
 bool CostCodeExists(const std::string& job, const std::string& cost_code) {
     if (clip(job).empty() || clip(cost_code).empty()) return false;
@@ -127,7 +132,9 @@ std::string CostCodeDescription(const std::string& job, const std::string& cost_
     return CostCodeExists(job, cost_code) ? JCC.DESCRIPTION.clip() : std::string();
 }
 
-std::string JobName(const std::string& job) { return MakeJobCurrent(clip(job)) ? JCH.JOBNAME.clip() : std::string(); }
+std::string JobName(const std::string& job) {
+    return MakeJobCurrent(clip(job)) ? JCH.JOBNAME.clip() : std::string();
+}
 
 std::string EquipmentDescription(const std::string& equipment) {
     EQH.EquipmentID = equipment;
@@ -138,12 +145,15 @@ std::string EquipmentDescription(const std::string& equipment) {
 
 std::string CategoryDescription(const std::string& category) {
     EQD.CategoryID = category;
-    return Access_EQCODE().TryFetch(EQD_KEYCATEGORYID) == Level::Benign ? EQD.Description.clip()
-                                                                        : std::string("Code Not In Dictionary");
+    return Access_EQCODE().TryFetch(EQD_KEYCATEGORYID) == Level::Benign
+               ? EQD.Description.clip()
+               : std::string("Code Not In Dictionary");
 }
 
 // The company set-up keeps no change-order option yet: the change-order group stays hidden.
-bool ChangeOrdersOn() { return false; }
+bool ChangeOrdersOn() {
+    return false;
+}
 
 framework::Lookup AccountLookup(std::string entry, int number, std::string button) {
     return {.entry = std::move(entry),
@@ -186,7 +196,8 @@ std::optional<std::string> FindJobByText(const std::string& typed, int chooser_x
     auto& procedures = ProcedureTable::instance();
     if (!JOBSEARCHQ.records()) (void)procedures.call("FILLJOBSEARCHQ");
     std::vector<JobSearchRow> jobs(JOBSEARCHQ.begin(), JOBSEARCHQ.end());
-    std::stable_sort(jobs.begin(), jobs.end(), [](const auto& a, const auto& b) { return a.JobID.str() < b.JobID.str(); });
+    std::stable_sort(jobs.begin(), jobs.end(),
+                     [](const auto& a, const auto& b) { return a.JobID.str() < b.JobID.str(); });
     RXQUEUE.free();
     const auto add = [](const JobSearchRow& j) {
         RXQUEUE.buffer().Line = j.JobID.clip() + " - " + j.JobName.clip();

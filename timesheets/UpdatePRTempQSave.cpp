@@ -43,7 +43,8 @@ Decimal LineEarnings(const Decimal& hours, double rate) {
 
 bool TimeOffHoursAgreed(LineEditor editor, const Decimal& total) {
     const LineFields line = FieldsOf(editor);
-    const ChargedLine charged{line.DETAILTYPE.clip(), line.GLAccount.clip(), line.CostCode.clip(), total, PRTH.ENDDATE};
+    const ChargedLine charged{line.DETAILTYPE.clip(), line.GLAccount.clip(), line.CostCode.clip(), total,
+                              PRTH.ENDDATE};
     return AccruedHoursOk(charged) && AnnualLimitOk(charged);
 }
 
@@ -58,18 +59,26 @@ DistributionField CheckDistribution(LineEditor editor) {
     } else if (kind == "Equipment") {
         line.GLAccount = line.JobID = line.CostCode = line.ChangeOrder = "";
     }
-    const ChargeProblem p = CheckLineCharge({kind, line.GLAccount.clip(), line.JobID.clip(), line.CostCode.clip(),
-                                             line.EquipmentID.clip(), line.CostCategory.clip()});
+    const ChargeProblem p =
+        CheckLineCharge({kind, line.GLAccount.clip(), line.JobID.clip(), line.CostCode.clip(),
+                         line.EquipmentID.clip(), line.CostCategory.clip()});
     if (!p) return DistributionField::None;
     if (p.fault != ChargeFault::Kind) TellChargeProblem(p, line.JobID.clip(), line.CostCode.clip());
     switch (p.fault) {
-        case ChargeFault::Kind: return DistributionField::Kind;
-        case ChargeFault::Account: return DistributionField::Account;
-        case ChargeFault::Job: return p.blank ? DistributionField::Job : DistributionField::CostCode;
-        case ChargeFault::CostCode: return DistributionField::CostCode;
-        case ChargeFault::Equipment: return DistributionField::Equipment;
-        case ChargeFault::Category: return DistributionField::Category;
-        case ChargeFault::None: break;
+        case ChargeFault::Kind:
+            return DistributionField::Kind;
+        case ChargeFault::Account:
+            return DistributionField::Account;
+        case ChargeFault::Job:
+            return p.blank ? DistributionField::Job : DistributionField::CostCode;
+        case ChargeFault::CostCode:
+            return DistributionField::CostCode;
+        case ChargeFault::Equipment:
+            return DistributionField::Equipment;
+        case ChargeFault::Category:
+            return DistributionField::Category;
+        case ChargeFault::None:
+            break;
     }
     return DistributionField::None;
 }
@@ -87,17 +96,19 @@ void TellChargeProblem(const ChargeProblem& p, const std::string& job, const std
 
 bool SameDistribution(const PRTmpQRecord& a, const PRTmpQRecord& b) {
     const auto same = [](const auto& x, const auto& y) { return x.clip() == y.clip(); };
-    return same(a.QDETAILTYPE, b.QDETAILTYPE) && same(a.QGLACCOUNT, b.QGLACCOUNT) && same(a.QJOBID, b.QJOBID) &&
-           same(a.QCOSTCODE, b.QCOSTCODE) && a.QCODID == b.QCODID && same(a.QCHANGEORDER, b.QCHANGEORDER) &&
-           same(a.QCHANGEORDERDESCRIPTION, b.QCHANGEORDERDESCRIPTION) && same(a.QEQUIPMENTID, b.QEQUIPMENTID) &&
-           same(a.QCOSTCATEGORY, b.QCOSTCATEGORY) && same(a.QEQUIPMENTUSED, b.QEQUIPMENTUSED) &&
-           a.QEQUIPMENTRATE == b.QEQUIPMENTRATE && same(a.QCERTID, b.QCERTID) && same(a.QWCID, b.QWCID) &&
-           same(a.QWCSTATE, b.QWCSTATE) && same(a.QLIABID, b.QLIABID) && same(a.QLIABST, b.QLIABST) &&
-           same(a.QUNEMPSTATE, b.QUNEMPSTATE) && same(a.QLOCALITY, b.QLOCALITY) &&
-           same(a.QLOCALITY2, b.QLOCALITY2) && a.QFRTABLE == b.QFRTABLE && a.QEMPLOYEEID == b.QEMPLOYEEID &&
-           a.QBATCHID == b.QBATCHID && a.QREGRATE == b.QREGRATE && a.QOVTRATE == b.QOVTRATE &&
-           a.QPREMIUMRATE == b.QPREMIUMRATE && same(a.QSHIFT, b.QSHIFT) && a.QBILLTOCUST == b.QBILLTOCUST &&
-           same(a.QBILLINGCRAFT, b.QBILLINGCRAFT) && a.QORPHANOVERTIME == b.QORPHANOVERTIME;
+    return same(a.QDETAILTYPE, b.QDETAILTYPE) && same(a.QGLACCOUNT, b.QGLACCOUNT) &&
+           same(a.QJOBID, b.QJOBID) && same(a.QCOSTCODE, b.QCOSTCODE) && a.QCODID == b.QCODID &&
+           same(a.QCHANGEORDER, b.QCHANGEORDER) &&
+           same(a.QCHANGEORDERDESCRIPTION, b.QCHANGEORDERDESCRIPTION) &&
+           same(a.QEQUIPMENTID, b.QEQUIPMENTID) && same(a.QCOSTCATEGORY, b.QCOSTCATEGORY) &&
+           same(a.QEQUIPMENTUSED, b.QEQUIPMENTUSED) && a.QEQUIPMENTRATE == b.QEQUIPMENTRATE &&
+           same(a.QCERTID, b.QCERTID) && same(a.QWCID, b.QWCID) && same(a.QWCSTATE, b.QWCSTATE) &&
+           same(a.QLIABID, b.QLIABID) && same(a.QLIABST, b.QLIABST) && same(a.QUNEMPSTATE, b.QUNEMPSTATE) &&
+           same(a.QLOCALITY, b.QLOCALITY) && same(a.QLOCALITY2, b.QLOCALITY2) && a.QFRTABLE == b.QFRTABLE &&
+           a.QEMPLOYEEID == b.QEMPLOYEEID && a.QBATCHID == b.QBATCHID && a.QREGRATE == b.QREGRATE &&
+           a.QOVTRATE == b.QOVTRATE && a.QPREMIUMRATE == b.QPREMIUMRATE && same(a.QSHIFT, b.QSHIFT) &&
+           a.QBILLTOCUST == b.QBILLTOCUST && same(a.QBILLINGCRAFT, b.QBILLINGCRAFT) &&
+           a.QORPHANOVERTIME == b.QORPHANOVERTIME;
 }
 
 void BuildLineTexts(PRTmpQRecord& line) {
@@ -114,7 +125,8 @@ void BuildLineTexts(PRTmpQRecord& line) {
     } else if (kind == "Equipment") {
         text = "Equip. " + line.QEQUIPMENTID.clip() + " (" +
                line_lookups::EquipmentDescription(line.QEQUIPMENTID.clip()) + "),  Cat. " +
-               line.QCOSTCATEGORY.clip() + " (" + line_lookups::CategoryDescription(line.QCOSTCATEGORY.clip()) + ")";
+               line.QCOSTCATEGORY.clip() + " (" +
+               line_lookups::CategoryDescription(line.QCOSTCATEGORY.clip()) + ")";
     }
     line.QDISTRIBUTION = text;
     std::string codes;
@@ -123,7 +135,8 @@ void BuildLineTexts(PRTmpQRecord& line) {
     if (!line.QCERTID.empty()) codes = clip(codes) + "  Cert: " + line.QCERTID.clip();
     if (line.QFRTABLE) codes = clip(codes) + "  Frng: " + std::to_string(line.QFRTABLE);
     line.QDISTRIBUTION2 = clip(codes).empty() ? std::string() : "    " + codes;
-    line.QDISTRIBUTION3 = line.QEQUIPMENTUSED.empty() ? std::string() : "    Equipment Used: " + line.QEQUIPMENTUSED.str();
+    line.QDISTRIBUTION3 =
+        line.QEQUIPMENTUSED.empty() ? std::string() : "    Equipment Used: " + line.QEQUIPMENTUSED.str();
 }
 
 Decimal LineItemWindow::line_hours() const {
@@ -139,7 +152,7 @@ bool LineItemWindow::ok_checks() {
     if (core::RefusePayrollReadOnly()) return false;
     const std::string kind = TMPQ.QDETAILTYPE.clip();
     if (kind != "Job") TMPQ.QCODID = 0;
-    constexpr const char* kFocus[] = {"",           "?QDETAILTYPE", "?QGLACCOUNT",  "?QJOBID",
+    constexpr const char* kFocus[] = {"",           "?QDETAILTYPE",  "?QGLACCOUNT",   "?QJOBID",
                                       "?QCOSTCODE", "?QEQUIPMENTID", "?QCOSTCATEGORY"};
     if (const auto refused = CheckDistribution(editor()); refused != DistributionField::None) {
         window_.display();
@@ -160,9 +173,11 @@ bool LineItemWindow::ok_checks() {
     TMPQ.QPREMIUMEARNINGS = LineEarnings(prem, TMPQ.QPREMIUMRATE);
     if (duplicate_found()) {
         if (GLO.AUDIBLEBEEPS) beep();
-        message("The distribution of this timesheet matches another timesheet already entered for this employee.  "
-                "You must either change the distribution of this timesheet or edit the existing timesheet.",
-                "Duplicate Timesheet Found", Icon::Exclamation);
+        message(
+            "The distribution of this timesheet matches another timesheet already entered for this employee. "
+            " "
+            "You must either change the distribution of this timesheet or edit the existing timesheet.",
+            "Duplicate Timesheet Found", Icon::Exclamation);
         return false;
     }
     if (TMPQ.QWCID.empty() || TMPQ.QWCSTATE.empty()) TMPQ.QWCEMPLRRATE = TMPQ.QWCEMPLERATE = 0;
@@ -178,8 +193,8 @@ bool LineItemWindow::ok_checks() {
     } else if (TimesheetModule().TRACKDAYS == 0) {
         for (int n = 0; n < layout_.days; ++n) {
             const auto i = static_cast<std::size_t>(n);
-            TMPQ.*kLogHours[i] = (TMPQ.*kRegHours[i]).value() + (TMPQ.*kOvtHours[i]).value() +
-                                 (TMPQ.*kPremHours[i]).value();
+            TMPQ.*kLogHours[i] =
+                (TMPQ.*kRegHours[i]).value() + (TMPQ.*kOvtHours[i]).value() + (TMPQ.*kPremHours[i]).value();
         }
     }
     if (TMPQ.QORPHANOVERTIME == 0) {
@@ -190,9 +205,10 @@ bool LineItemWindow::ok_checks() {
             TMPQ.QORPHANOVERTIME = 2;
             if (PRB.CONFIRMORPHANOVERTIME)
                 TMPQ.QORPHANOVERTIME =
-                    yes(std::string("You have entered some overtime hours on days|where no regular hours were "
-                                    "entered. Would you|like to put these hours on a separate line when|returning "
-                                    "to entering timesheets on the ") +
+                    yes(std::string(
+                            "You have entered some overtime hours on days|where no regular hours were "
+                            "entered. Would you|like to put these hours on a separate line when|returning "
+                            "to entering timesheets on the ") +
                             layout_.tab + "|tab in the future?",
                         "Confirm Orphan Overtime Preference")
                         ? 1

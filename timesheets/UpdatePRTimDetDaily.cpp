@@ -15,8 +15,8 @@
 #include "timesheets/LineDistribution.h"
 #include "timesheets/TimesheetGlobals.h"
 #include "timesheets/TimesheetModule.h"
-#include "timesheets/UpdatePRTimDetLine.h"
 #include "timesheets/UpdatePRTempQLookups.h"
+#include "timesheets/UpdatePRTimDetLine.h"
 
 namespace qal::timesheets {
 namespace {
@@ -108,7 +108,8 @@ class UpdatePRTimDetDaily final : public DetailLineForm {
         const bool premium_shown = TRACKPREMIUM == 1;
         const bool premium = premium_shown && TimesheetModule().ALLOWOVERTIME == 2;
         const bool rates = core::UserHasRight(&UserFileRecord::ViewWageRatesRight);
-        for (const char* c : {"?OVERTIMEHEADING", "?PRTD:OVTHOURS", "?PRTD:OVTRATE"}) control(c).disabled = !overtime;
+        for (const char* c : {"?OVERTIMEHEADING", "?PRTD:OVTHOURS", "?PRTD:OVTRATE"})
+            control(c).disabled = !overtime;
         for (const char* c : {"?PREMIUMHEADING", "?PRTD:PREMIUMHOURS", "?PRTD:PREMIUMRATE"}) {
             control(c).hidden = !premium_shown;
             control(c).disabled = !premium;
@@ -120,7 +121,8 @@ class UpdatePRTimDetDaily final : public DetailLineForm {
     }
 
     int field_accepted(const std::string& name) override {
-        if (name == "?PRTD:COSTCODE" && line_lookups::CostCodeExists(PRTD.JobID.clip(), PRTD.CostCode.str())) {
+        if (name == "?PRTD:COSTCODE" &&
+            line_lookups::CostCodeExists(PRTD.JobID.clip(), PRTD.CostCode.str())) {
             ApplyJobCostCodeDefaults(ctx_);
         } else if (name == "?PRTD:DATE") {
             BuildEnteredHours(ctx_);
@@ -152,7 +154,8 @@ class UpdatePRTimDetDaily final : public DetailLineForm {
         const bool premium = TRACKPREMIUM == 1 && TimesheetModule().ALLOWOVERTIME == 2;
         // hours the batch does not take are not paid behind the person's back
         if ((!overtime && !PRTD.OVTHOURS.is_zero()) || (!premium && !PRTD.PREMIUMHOURS.is_zero())) {
-            message("This batch does not allow overtime or premium hours.", "Hours Not Allowed", Icon::Information);
+            message("This batch does not allow overtime or premium hours.", "Hours Not Allowed",
+                    Icon::Information);
             select("?PRTD:REGHOURS");
             return false;
         }

@@ -51,24 +51,26 @@ class UpdatePRTimDetDeduct final : public DetailLineForm {
         set_help("?HELP", "html/PR_Timesheets_By_Employees.htm");
         press_on_key(key::Esc, "?CANCEL");
         set_update(1, [] { (void)ProcedureTable::instance().call("BrowsePRDed"); });
-        add_lookup({.entry = "?PRTD:DEDNUMBER",
-                    .find = [](const Value& v) { return deduction_on_file(static_cast<std::uint32_t>(v.as_int())); },
-                    .picked = [] { return Value(static_cast<long long>(PRD.DEDNUMBER)); },
-                    .number = 1,
-                    .button = "?CALLLOOKUP",
-                    .position = [](const Value& v) { PRD.DEDNUMBER = static_cast<std::uint16_t>(v.as_int()); },
-                    // a deduction chosen gives the line its name; the person may write another after
-                    .after =
-                        [this] {
-                            PRTD.Description = PRD.Description.clip();
-                            window_.display();
-                        }});
+        add_lookup(
+            {.entry = "?PRTD:DEDNUMBER",
+             .find = [](const Value& v) { return deduction_on_file(static_cast<std::uint32_t>(v.as_int())); },
+             .picked = [] { return Value(static_cast<long long>(PRD.DEDNUMBER)); },
+             .number = 1,
+             .button = "?CALLLOOKUP",
+             .position = [](const Value& v) { PRD.DEDNUMBER = static_cast<std::uint16_t>(v.as_int()); },
+             // a deduction chosen gives the line its name; the person may write another after
+             .after =
+                 [this] {
+                     PRTD.Description = PRD.Description.clip();
+                     window_.display();
+                 }});
     }
 
   protected:
     bool line_checks() override {
         if (!deduction_on_file(PRTD.DEDNUMBER)) {
-            message("Please enter a deduction of the deduction list.", "Invalid Deduction", Icon::Information);
+            message("Please enter a deduction of the deduction list.", "Invalid Deduction",
+                    Icon::Information);
             select("?PRTD:DEDNUMBER");
             return false;
         }

@@ -40,7 +40,8 @@ using data::Level;
 namespace {
 
 constexpr const char* kProcedure = "UpdatePRTimDetJob";
-constexpr const char* kHelpTopic = "html/PR_Timesheets_By_Job.htm#pr_inserting_or_changing_a_job_timesheet_entry";
+constexpr const char* kHelpTopic =
+    "html/PR_Timesheets_By_Job.htm#pr_inserting_or_changing_a_job_timesheet_entry";
 constexpr int kCollapsedHeight = 150;
 constexpr int kExpandedHeight = 210;
 constexpr int kRateColumnWidth = 40;
@@ -145,16 +146,18 @@ constexpr const char* kChangeOrderControls[] = {"?PRTD:CHANGEORDER:PROMPT", "?PR
                                                 "?CALLLOOKUP:CHANGEORDER"};
 constexpr const char* kShiftControls[] = {"?PRTD:SHIFT:PROMPT", "?PRTD:SHIFT", "?CALLLOOKUP:3"};
 constexpr const char* kDefaultStateControls[] = {"?DEFAULTSTATE:PROMPT", "?DEFAULTSTATE", "?CALLLOOKUP:2"};
-constexpr const char* kPremiumControls[] = {"?PRTD:PREMIUMRATE:PROMPT", "?PRTD:PREMIUMRATE", "?PRTD:PREMIUMHOURS"};
+constexpr const char* kPremiumControls[] = {"?PRTD:PREMIUMRATE:PROMPT", "?PRTD:PREMIUMRATE",
+                                            "?PRTD:PREMIUMHOURS"};
 // The hours column takes the rate column's place for a user who may not see rates.
-constexpr const char* kHoursColumn[] = {"?HOURSPROMPT", "?PRTD:REGHOURS", "?PRTD:OVTHOURS", "?PRTD:PREMIUMHOURS"};
+constexpr const char* kHoursColumn[] = {"?HOURSPROMPT", "?PRTD:REGHOURS", "?PRTD:OVTHOURS",
+                                        "?PRTD:PREMIUMHOURS"};
 
 // The pickers of the numbered dispatch, by number; one that is not installed answers cancelled.
 struct Picker {
     int number;
     const char* procedure;
 };
-constexpr Picker kPickers[] = {{1, "BrowsePREmp"}, {2, "BROWSEJCCOST"},  {3, "BrowsePRShift"},
+constexpr Picker kPickers[] = {{1, "BrowsePREmp"},   {2, "BROWSEJCCOST"},  {3, "BrowsePRShift"},
                                {4, "BrowsePRState"}, {5, "BrowsePRWC"},    {6, "BrowsePRLiab"},
                                {7, "BrowsePRState"}, {8, "BrowsePRLocal"}, {9, "BrowsePRLocal"},
                                {10, "BrowsePRCert"}};
@@ -178,7 +181,9 @@ void JobLineContext::SetWCRatePicture(std::string_view picture) {
 void JobLineContext::SetLiabilityRatePicture(std::string_view picture) {
     w_.control("?PRTD:LBEMPLRRATE").picture = std::string(picture);
 }
-void JobLineContext::PostCostCodeAccepted() { w_.post(event::Accepted, "?PRTD:COSTCODE"); }
+void JobLineContext::PostCostCodeAccepted() {
+    w_.post(event::Accepted, "?PRTD:COSTCODE");
+}
 void JobLineContext::SetDayTotalColour(std::size_t day, long colour) {
     if (day == 1) w_.control("?TOTALDUPEHOURS").font.colour = colour;
 }
@@ -197,7 +202,9 @@ void RememberJobCostCode(std::string_view job, std::string_view cost_code) {
 }
 
 JobLineWindow::JobLineWindow()
-    : UpdateForm(kProcedure, Access_PRTimDet(), "P231$QUICKWINDOW"), ctx_(*this), dupe_rows_(MakeDupeRows(1)) {
+    : UpdateForm(kProcedure, Access_PRTimDet(), "P231$QUICKWINDOW"),
+      ctx_(*this),
+      dupe_rows_(MakeDupeRows(1)) {
     window_.title = "Daily Timesheet Entry";
     window_.at.h = kCollapsedHeight;
     build_controls();
@@ -206,7 +213,8 @@ JobLineWindow::JobLineWindow()
     set_help("?HELP", kHelpTopic);
     press_on_key(key::Esc, "?CANCEL");
     for (const auto& p : kPickers)
-        set_update(p.number, [name = std::string(p.procedure)] { (void)ProcedureTable::instance().call(name); });
+        set_update(p.number,
+                   [name = std::string(p.procedure)] { (void)ProcedureTable::instance().call(name); });
 }
 
 void JobLineWindow::build_controls() {
@@ -236,7 +244,8 @@ void JobLineWindow::build_controls() {
     control("?PRTD:PREMIUMRATE").tip = "Premium Pay Rate";
     control("?PRTD:PREMIUMHOURS").tip = "Total Premium Time Hours";
     control("?EXPAND").tip = "View All Hours Entered for This Date";
-    for (const char* c : {"?ENTEREDEMPLOYEE", "?PRTD:COSTCODE", "?PRTD:CHANGEORDER", "?PRTD:SHIFT", "?DEFAULTSTATE"}) {
+    for (const char* c :
+         {"?ENTEREDEMPLOYEE", "?PRTD:COSTCODE", "?PRTD:CHANGEORDER", "?PRTD:SHIFT", "?DEFAULTSTATE"}) {
         control(c).upper = true;
         control(c).alerted_keys.push_back(key::F2);
     }
@@ -372,7 +381,8 @@ void JobLineWindow::read_line_employee() {
 void JobLineWindow::show_cost_code_unit() {
     if (accept_all()) return;
     JCC = JCCOSTRecord{};
-    if (!PRTD.CostCode.empty() && !MakeCostCodeCurrent(PRTD.JobID.view(), PRTD.CostCode.view())) JCC = JCCOSTRecord{};
+    if (!PRTD.CostCode.empty() && !MakeCostCodeCurrent(PRTD.JobID.view(), PRTD.CostCode.view()))
+        JCC = JCCOSTRecord{};
     window_.display();
 }
 
@@ -394,7 +404,8 @@ void JobLineWindow::set_expanded(bool expanded) {
     auto& button = control("?EXPAND");
     button.text = expanded ? "<<" : ">>";
     button.tip = expanded ? "Hide All Hours Entered for This Date" : "View All Hours Entered for This Date";
-    control("?DUPELIST").hidden = control("?PROMPT27:2").hidden = control("?TOTALDUPEHOURS").hidden = !expanded;
+    control("?DUPELIST").hidden = control("?PROMPT27:2").hidden = control("?TOTALDUPEHOURS").hidden =
+        !expanded;
     window_.display();
 }
 

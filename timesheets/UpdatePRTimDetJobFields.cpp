@@ -43,7 +43,9 @@ constexpr std::uint32_t kNoSuchEmployee = 65532;
 // Documents expiring within this many days are mentioned.
 constexpr int kExpiryWarningDays = 20;
 
-void call(const char* procedure) { (void)ProcedureTable::instance().call(procedure); }
+void call(const char* procedure) {
+    (void)ProcedureTable::instance().call(procedure);
+}
 
 void beep_first() {
     if (GLO.AUDIBLEBEEPS) beep();
@@ -81,12 +83,15 @@ struct MultipleRate {
 constexpr MultipleRate kMultipleRates[] = {{"?PRTD:OVTRATE", &PRTimDetRecord::OVTRATE},
                                            {"?PRTD:PREMIUMRATE", &PRTimDetRecord::PREMIUMRATE}};
 
-bool active_employee() { return PRE.Status == 1; }
+bool active_employee() {
+    return PRE.Status == 1;
+}
 
 // The first active employee from the external id on, in external-id order.
 bool first_active_by_external_id(const std::string& from) {
     data::View v(Access_PREmp());
-    if (v.Order("+PRE:ExternalID,+PRE:EmployeeID") != Level::Benign || v.Open() != Level::Benign) return false;
+    if (v.Order("+PRE:ExternalID,+PRE:EmployeeID") != Level::Benign || v.Open() != Level::Benign)
+        return false;
     bool found = false;
     while (v.Next() == Level::Benign)
         if (PRE.ExternalID.clip() >= from && active_employee()) {
@@ -120,7 +125,8 @@ void show_cost_code_notes(const std::string& entity) {
     NOTE.EntityID = entity;
     f.Set(NOTE_KEYENTITYID, NOTE_KEYENTITYID);
     std::vector<std::string> texts;
-    while (f.Next() == Level::Benign && NOTE.Filename.clip() == "JCCost" && NOTE.EntityID.clip() == clip(entity))
+    while (f.Next() == Level::Benign && NOTE.Filename.clip() == "JCCost" &&
+           NOTE.EntityID.clip() == clip(entity))
         if (NOTE.REMINDFLAGS.str().find('C') != std::string::npos)
             texts.push_back(NOTE.HEADING.clip() + "|" + BreakNoteText(NOTE.NOTE.clip()));
     for (const auto& text : texts) message(text, "Important Cost Code Note", Icon::None);
@@ -128,7 +134,8 @@ void show_cost_code_notes(const std::string& entity) {
 
 // The change-order detail of the job's change order with that number charged to the cost code;
 // 0 when there is none.
-std::int32_t change_order_detail(const std::string& job, const std::string& order, const std::string& cost_code) {
+std::int32_t change_order_detail(const std::string& job, const std::string& order,
+                                 const std::string& cost_code) {
     auto& headers = Access_JCCOH();
     JCCOH = JCCOHRecord{};
     JCCOH.JobID = job;
@@ -149,9 +156,15 @@ std::int32_t change_order_detail(const std::string& job, const std::string& orde
 
 }  // namespace
 
-void ComputeRegularPay() { PRTD.REGEARNINGS = LineEarnings(PRTD.REGHOURS.value(), PRTD.REGRATE); }
-void ComputeOvertimePay() { PRTD.OVTEARNINGS = LineEarnings(PRTD.OVTHOURS.value(), PRTD.OVTRATE); }
-void ComputePremiumPay() { PRTD.PREMIUMEARNINGS = LineEarnings(PRTD.PREMIUMHOURS.value(), PRTD.PREMIUMRATE); }
+void ComputeRegularPay() {
+    PRTD.REGEARNINGS = LineEarnings(PRTD.REGHOURS.value(), PRTD.REGRATE);
+}
+void ComputeOvertimePay() {
+    PRTD.OVTEARNINGS = LineEarnings(PRTD.OVTHOURS.value(), PRTD.OVTRATE);
+}
+void ComputePremiumPay() {
+    PRTD.PREMIUMEARNINGS = LineEarnings(PRTD.PREMIUMHOURS.value(), PRTD.PREMIUMRATE);
+}
 
 double RateFromMultiple(double regular, double typed) {
     if (!(typed > 0.01 && typed < 1.0)) return typed;
@@ -399,13 +412,14 @@ int JobLineWindow::employee_checked() {
     const bool exists = PRTD.EmployeeID != 0 && PRE.EmployeeID == PRTD.EmployeeID && !PRE.LastName.empty();
     if (!accept_all() && exists) {
         if (PRE.Executive == 1 && EXECPR == 0 &&
-            employee_refused("User " + UserID.clip() + " is not authorized to insert timesheets for this executive.",
-                             "Access Denied"))
+            employee_refused(
+                "User " + UserID.clip() + " is not authorized to insert timesheets for this executive.",
+                "Access Denied"))
             return Benign;
         if (adding && PRE.Status != 1 &&
-            employee_refused(
-                "This employee is not Active.  Timesheets cannot be entered for inactive or terminated employees.",
-                "Employee Not Active"))
+            employee_refused("This employee is not Active.  Timesheets cannot be entered for inactive or "
+                             "terminated employees.",
+                             "Employee Not Active"))
             return Benign;
         if (adding && !documents_agreed()) {
             EnteredEmployee = "";
@@ -500,7 +514,8 @@ void JobLineWindow::change_order_accepted() {
         post(event::Accepted, "?CALLLOOKUP:CHANGEORDER");
         return;
     }
-    const std::int32_t found = change_order_detail(PRTD.JobID.clip(), PRTD.ChangeOrder.clip(), PRTD.CostCode.clip());
+    const std::int32_t found =
+        change_order_detail(PRTD.JobID.clip(), PRTD.ChangeOrder.clip(), PRTD.CostCode.clip());
     if (found) {
         PRTD.CODID = found;
         LoadChangeOrderDetail(ctx_);

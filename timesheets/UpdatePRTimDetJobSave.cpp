@@ -1,6 +1,6 @@
 // OK of the job time line window: the refusal for read-only users, a line without hours closes
-// as cancelled, a line without a cost code or an employee stays open, the rates of codes not set are cleared and
-// the pay worked out before the update form writes the line.
+// as cancelled, a line without a cost code or an employee stays open, the rates of codes not set are cleared
+// and the pay worked out before the update form writes the line.
 #include <string>
 
 #include "core/AccessRights.h"

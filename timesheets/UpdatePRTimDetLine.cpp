@@ -53,16 +53,20 @@ constexpr ControlSpec kDistributionControls[] = {
 };
 
 constexpr FormField kDistributionFields[] = {
-    {"?PRTD:DETAILTYPE", "PRTD:DETAILTYPE"},   {"?PRTD:GLACCOUNT", "PRTD:GLAccount"},
-    {"?PRTD:JOBID", "PRTD:JobID"},             {"?PRTD:COSTCODE", "PRTD:CostCode"},
-    {"?PRTD:EQUIPMENTID", "PRTD:EquipmentID"}, {"?PRTD:COSTCATEGORY", "PRTD:CostCategory"},
+    {"?PRTD:DETAILTYPE", "PRTD:DETAILTYPE"},
+    {"?PRTD:GLACCOUNT", "PRTD:GLAccount"},
+    {"?PRTD:JOBID", "PRTD:JobID"},
+    {"?PRTD:COSTCODE", "PRTD:CostCode"},
+    {"?PRTD:EQUIPMENTID", "PRTD:EquipmentID"},
+    {"?PRTD:COSTCATEGORY", "PRTD:CostCategory"},
 };
 
 constexpr const char* kAccountGroup[] = {"?PRTD:GLACCOUNT:PROMPT", "?PRTD:GLACCOUNT", "?CALLLOOKUP:ACCOUNT"};
-constexpr const char* kJobGroup[] = {"?PRTD:JOBID:PROMPT", "?PRTD:JOBID", "?CALLLOOKUP:JOB",
+constexpr const char* kJobGroup[] = {"?PRTD:JOBID:PROMPT",    "?PRTD:JOBID",    "?CALLLOOKUP:JOB",
                                      "?PRTD:COSTCODE:PROMPT", "?PRTD:COSTCODE", "?CALLLOOKUP:COSTCODE"};
-constexpr const char* kEquipmentGroup[] = {"?PRTD:EQUIPMENTID:PROMPT", "?PRTD:EQUIPMENTID", "?CALLLOOKUP:EQUIPMENT",
-                                           "?PRTD:COSTCATEGORY:PROMPT", "?PRTD:COSTCATEGORY"};
+constexpr const char* kEquipmentGroup[] = {"?PRTD:EQUIPMENTID:PROMPT", "?PRTD:EQUIPMENTID",
+                                           "?CALLLOOKUP:EQUIPMENT", "?PRTD:COSTCATEGORY:PROMPT",
+                                           "?PRTD:COSTCATEGORY"};
 
 // The focus for each entry the distribution checks stop at (DistributionField order).
 constexpr const char* kDistributionFocus[] = {"",
@@ -78,7 +82,8 @@ struct Picker {
     int number;
     const char* procedure;
 };
-constexpr Picker kDistributionPickers[] = {{11, "BROWSEGLMASTER"}, {12, "BROWSEJCHEADER"}, {13, "BROWSEEQHEADER"}};
+constexpr Picker kDistributionPickers[] = {
+    {11, "BROWSEGLMASTER"}, {12, "BROWSEJCHEADER"}, {13, "BROWSEEQHEADER"}};
 
 template <class Group>
 void show(WindowManager& w, const Group& group, bool on) {
@@ -116,10 +121,12 @@ void DetailLineForm::add_distribution() {
         {"G/L Account", Value("G/L Account")}, {"Job", Value("Job")}, {"Equipment", Value("Equipment")}};
     control("?DISTRIBUTION1").bind(framework::bind(ctx_.DISTRIBUTION1));
     control("?DISTRIBUTION2").bind(framework::bind(ctx_.DISTRIBUTION2));
-    for (const char* c : {"?PRTD:GLACCOUNT", "?PRTD:JOBID", "?PRTD:COSTCODE", "?PRTD:EQUIPMENTID", "?PRTD:COSTCATEGORY"})
+    for (const char* c :
+         {"?PRTD:GLACCOUNT", "?PRTD:JOBID", "?PRTD:COSTCODE", "?PRTD:EQUIPMENTID", "?PRTD:COSTCATEGORY"})
         control(c).upper = true;
     for (const auto& p : kDistributionPickers)
-        set_update(p.number, [name = std::string(p.procedure)] { (void)ProcedureTable::instance().call(name); });
+        set_update(p.number,
+                   [name = std::string(p.procedure)] { (void)ProcedureTable::instance().call(name); });
     {
         auto l = line_lookups::AccountLookup("?PRTD:GLACCOUNT", 11, "?CALLLOOKUP:ACCOUNT");
         l.after = [this] { ShowAccountDescription(ctx_); };
@@ -209,7 +216,8 @@ int DetailLineForm::take_accepted() {
             PRTD.JobID = CompleteJobID(PRTD.JobID.str(), JOBIDLEN);
             window_.display(field());
         } else if (name == "?PRTD:GLACCOUNT" && !PRTD.GLAccount.empty()) {
-            PRTD.GLAccount = CompleteAccount(PRTD.GLAccount.str(), ACCNUMLEN[0] + ACCNUMLEN[1] + ACCNUMLEN[2]);
+            PRTD.GLAccount =
+                CompleteAccount(PRTD.GLAccount.str(), ACCNUMLEN[0] + ACCNUMLEN[1] + ACCNUMLEN[2]);
             window_.display(field());
         }
     }
@@ -222,7 +230,8 @@ int DetailLineForm::take_accepted() {
             if (line_lookups::CostCodeExists(PRTD.JobID.clip(), PRTD.CostCode.str())) {
                 ShowCostCodeDescription(ctx_);
             } else {
-                message("Cost Code " + PRTD.CostCode.clip() + " is not budgeted on |Job " + PRTD.JobID.clip() + ".",
+                message("Cost Code " + PRTD.CostCode.clip() + " is not budgeted on |Job " +
+                            PRTD.JobID.clip() + ".",
                         "Invalid Cost Code", Icon::Information);
                 select("?PRTD:COSTCODE");
                 return Benign;
@@ -273,7 +282,9 @@ bool DetailLineForm::write_line(bool deleting) {
     }
     if (failed) {
         report_save_failure(*failed, primary(),
-                            deleting ? WriteKind::Delete : inserting ? WriteKind::Insert : WriteKind::Change);
+                            deleting    ? WriteKind::Delete
+                            : inserting ? WriteKind::Insert
+                                        : WriteKind::Change);
         return false;
     }
     return true;

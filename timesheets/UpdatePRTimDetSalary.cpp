@@ -166,10 +166,11 @@ constexpr const char* kJobControls[] = {"?PRTD:JOBID:PROMPT",    "?PRTD:JOBID", 
                                         "?PRTD:COSTCODE:PROMPT", "?PRTD:COSTCODE", "?CALLLOOKUP:4"};
 constexpr const char* kChangeOrderControls[] = {"?PRTD:CHANGEORDER:PROMPT", "?PRTD:CHANGEORDER",
                                                 "?CALLLOOKUP:CHANGEORDER"};
-constexpr const char* kEquipmentControls[] = {"?PRTD:EQUIPMENTID:PROMPT",  "?PRTD:EQUIPMENTID",  "?CALLLOOKUP:3",
-                                              "?PRTD:COSTCATEGORY:PROMPT", "?PRTD:COSTCATEGORY", "?CALLLOOKUP:5"};
-constexpr const char* kCustomerControls[] = {"?PRTD:BILLTOCUST:PROMPT", "?PRTD:BILLTOCUST", "?CALLLOOKUP:CUST",
-                                             "?ARC:CUSTOMERNAME"};
+constexpr const char* kEquipmentControls[] = {
+    "?PRTD:EQUIPMENTID:PROMPT",  "?PRTD:EQUIPMENTID",  "?CALLLOOKUP:3",
+    "?PRTD:COSTCATEGORY:PROMPT", "?PRTD:COSTCATEGORY", "?CALLLOOKUP:5"};
+constexpr const char* kCustomerControls[] = {"?PRTD:BILLTOCUST:PROMPT", "?PRTD:BILLTOCUST",
+                                             "?CALLLOOKUP:CUST", "?ARC:CUSTOMERNAME"};
 constexpr const char* kDefaultStateControls[] = {"?DEFAULTSTATE:PROMPT", "?DEFAULTSTATE", "?CALLLOOKUP:6"};
 constexpr const char* kShownAtOpening[] = {"?PRTD:CERTID:PROMPT",           "?PRTD:CERTID",
                                            "?PRTD:LABORCLASS:PROMPT",       "?PRTD:LABORCLASS",
@@ -209,13 +210,17 @@ void SalaryLineContext::SetWCRatePicture(std::string_view picture) {
 void SalaryLineContext::SetLiabilityRatePicture(std::string_view picture) {
     w_.control("?PRTD:LBEMPLRRATE").picture = std::string(picture);
 }
-void SalaryLineContext::PostCostCodeAccepted() { w_.post(event::Accepted, "?PRTD:COSTCODE"); }
+void SalaryLineContext::PostCostCodeAccepted() {
+    w_.post(event::Accepted, "?PRTD:COSTCODE");
+}
 void SalaryLineContext::SetDayTotalColour(std::size_t day, long colour) {
     if (day == 1) w_.control("?TOTALDUPEHOURS").font.colour = colour;
 }
 
 SalaryLineWindow::SalaryLineWindow()
-    : UpdateForm(kProcedure, Access_PRTimDet(), "P230$QUICKWINDOW"), ctx_(*this), dupe_rows_(MakeDupeRows(1)) {
+    : UpdateForm(kProcedure, Access_PRTimDet(), "P230$QUICKWINDOW"),
+      ctx_(*this),
+      dupe_rows_(MakeDupeRows(1)) {
     window_.title = "Update the PRTimDet File";
     window_.at.h = kCollapsedHeight;
     build_controls();
@@ -265,8 +270,9 @@ void SalaryLineWindow::build_controls() {
     control("?FAKEAMOUNT").hidden = true;
     control("?RETRIEVE").hidden = true;
     control("?DUPELIST").hidden = control("?TOTALDUPEHOURS").hidden = true;
-    for (const char* c : {"?PRTD:DATE", "?PRTD:JOBID", "?PRTD:EQUIPMENTID", "?PRTD:GLACCOUNT", "?PRTD:COSTCATEGORY",
-                          "?PRTD:COSTCODE", "?PRTD:CHANGEORDER", "?PRTD:BILLTOCUST", "?DEFAULTSTATE"})
+    for (const char* c :
+         {"?PRTD:DATE", "?PRTD:JOBID", "?PRTD:EQUIPMENTID", "?PRTD:GLACCOUNT", "?PRTD:COSTCATEGORY",
+          "?PRTD:COSTCODE", "?PRTD:CHANGEORDER", "?PRTD:BILLTOCUST", "?DEFAULTSTATE"})
         control(c).alerted_keys.push_back(key::F2);
     // the date-editing keys go with the date to the shared date editor
     for (int k : siblings::kDateKeys) control("?PRTD:DATE").alerted_keys.push_back(k);

@@ -44,7 +44,9 @@ void beep_first() {
     if (GLO.AUDIBLEBEEPS) beep();
 }
 
-void call(const char* procedure) { (void)ProcedureTable::instance().call(procedure); }
+void call(const char* procedure) {
+    (void)ProcedureTable::instance().call(procedure);
+}
 
 bool yes_no(const std::string& text, const std::string& caption, int default_button = BUTTON_YES) {
     return message(text, caption, Icon::Question, BUTTON_YES | BUTTON_NO, default_button) == BUTTON_YES;
@@ -69,7 +71,9 @@ const RunningTotal* running_total(const std::string& name) {
     return nullptr;
 }
 
-Decimal value_of(const RunningTotal& t) { return t.hours ? (PRTD.*t.hours).value() : PRTD.AMOUNT.value(); }
+Decimal value_of(const RunningTotal& t) {
+    return t.hours ? (PRTD.*t.hours).value() : PRTD.AMOUNT.value();
+}
 
 // F2 in an entry presses its lookup button.
 struct LookupKey {
@@ -77,9 +81,9 @@ struct LookupKey {
     const char* button;
 };
 constexpr LookupKey kLookupKeys[] = {
-    {"?PRTD:JOBID", "?CALLLOOKUP:2"},       {"?PRTD:EQUIPMENTID", "?CALLLOOKUP:3"},
-    {"?PRTD:GLACCOUNT", "?CALLLOOKUP"},     {"?PRTD:COSTCATEGORY", "?CALLLOOKUP:5"},
-    {"?PRTD:COSTCODE", "?CALLLOOKUP:4"},    {"?PRTD:CHANGEORDER", "?CALLLOOKUP:CHANGEORDER"},
+    {"?PRTD:JOBID", "?CALLLOOKUP:2"},         {"?PRTD:EQUIPMENTID", "?CALLLOOKUP:3"},
+    {"?PRTD:GLACCOUNT", "?CALLLOOKUP"},       {"?PRTD:COSTCATEGORY", "?CALLLOOKUP:5"},
+    {"?PRTD:COSTCODE", "?CALLLOOKUP:4"},      {"?PRTD:CHANGEORDER", "?CALLLOOKUP:CHANGEORDER"},
     {"?PRTD:BILLTOCUST", "?CALLLOOKUP:CUST"}, {"?DEFAULTSTATE", "?CALLLOOKUP:6"},
 };
 
@@ -340,14 +344,16 @@ bool SalaryLineWindow::job_refused() {
     bool refused = false;
     if (JCH.Closed == 1) {
         beep_first();
-        message("Job " + PRTD.JobID.clip() + " is closed to new transactions, please select a different Job ID.",
-                "Job is Closed", Icon::Exclamation);
+        message(
+            "Job " + PRTD.JobID.clip() + " is closed to new transactions, please select a different Job ID.",
+            "Job is Closed", Icon::Exclamation);
         refused = true;
     } else if (JCH.Active == 0) {
         beep_first();
-        refused = !yes_no("Job " + PRTD.JobID.clip() +
-                              " has been marked 'Inactive', are you sure you want to assign this timesheet to this job",
-                          "Assign to Inactive Job?");
+        refused = !yes_no(
+            "Job " + PRTD.JobID.clip() +
+                " has been marked 'Inactive', are you sure you want to assign this timesheet to this job",
+            "Assign to Inactive Job?");
     }
     if (!refused) return false;
     PRTD.JobID = "";
@@ -453,7 +459,8 @@ void SalaryLineWindow::edit_date(int keycode) {
 
 void SalaryLineWindow::retrieve_salary() {
     if (PRE.YearlySalary.is_zero()) {
-        message("No annual salary amount has been entered for this employee.", "No Salary Found", Icon::Information);
+        message("No annual salary amount has been entered for this employee.", "No Salary Found",
+                Icon::Information);
         return;
     }
     PRTD.AMOUNT = SalaryForPeriod();

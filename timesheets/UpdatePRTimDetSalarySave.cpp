@@ -8,8 +8,8 @@
 #include "platform/framework/event.h"
 #include "platform/framework/globals.h"
 #include "platform/runtime/message.h"
-#include "timesheets/TimeOffCharges.h"
 #include "timesheets/LineChargeCheck.h"
+#include "timesheets/TimeOffCharges.h"
 #include "timesheets/TimesheetModule.h"
 #include "timesheets/UpdatePRTempQ.h"
 #include "timesheets/UpdatePRTempQLookups.h"
@@ -45,25 +45,26 @@ SalaryEarnings SplitSalary(const Decimal& amount, const Decimal& regular_hours, 
 }
 
 bool SalaryLineWindow::distribution_ok() {
-    const ChargeProblem p = CheckLineCharge({PRTD.DETAILTYPE.clip(), PRTD.GLAccount.clip(), PRTD.JobID.clip(),
-                                             PRTD.CostCode.clip(), PRTD.EquipmentID.clip(), PRTD.CostCategory.clip()});
+    const ChargeProblem p =
+        CheckLineCharge({PRTD.DETAILTYPE.clip(), PRTD.GLAccount.clip(), PRTD.JobID.clip(),
+                         PRTD.CostCode.clip(), PRTD.EquipmentID.clip(), PRTD.CostCategory.clip()});
     if (!p) return true;
     TellChargeProblem(p, PRTD.JobID.clip(), PRTD.CostCode.clip());
-    const char* focus = p.fault == ChargeFault::Account                ? "?PRTD:GLACCOUNT"
-                        : p.fault == ChargeFault::Job && p.blank       ? "?PRTD:JOBID"
-                        : p.fault == ChargeFault::Job                  ? "?PRTD:COSTCODE"
-                        : p.fault == ChargeFault::CostCode             ? "?PRTD:COSTCODE"
-                        : p.fault == ChargeFault::Equipment            ? "?PRTD:EQUIPMENTID"
-                        : p.fault == ChargeFault::Category             ? "?PRTD:COSTCATEGORY"
-                                                                       : "?PRTD:DETAILTYPE";
+    const char* focus = p.fault == ChargeFault::Account          ? "?PRTD:GLACCOUNT"
+                        : p.fault == ChargeFault::Job && p.blank ? "?PRTD:JOBID"
+                        : p.fault == ChargeFault::Job            ? "?PRTD:COSTCODE"
+                        : p.fault == ChargeFault::CostCode       ? "?PRTD:COSTCODE"
+                        : p.fault == ChargeFault::Equipment      ? "?PRTD:EQUIPMENTID"
+                        : p.fault == ChargeFault::Category       ? "?PRTD:COSTCATEGORY"
+                                                                 : "?PRTD:DETAILTYPE";
     window_.display();
     select(focus);
     return false;
 }
 
 void SalaryLineWindow::work_out_earnings() {
-    const SalaryEarnings e =
-        SplitSalary(PRTD.AMOUNT.value(), PRTD.REGHOURS.value(), PRTD.OVTHOURS.value(), PRTD.PREMIUMHOURS.value());
+    const SalaryEarnings e = SplitSalary(PRTD.AMOUNT.value(), PRTD.REGHOURS.value(), PRTD.OVTHOURS.value(),
+                                         PRTD.PREMIUMHOURS.value());
     if (e.has_rate) {
         PRTD.REGRATE = PRTD.OVTRATE = PRTD.PREMIUMRATE = e.rate;
         PRTD.OVTEARNINGS = e.overtime;
@@ -74,7 +75,8 @@ void SalaryLineWindow::work_out_earnings() {
 
 bool SalaryLineWindow::ok_checks() {
     if (core::RefusePayrollReadOnly()) return false;
-    if (PRTD.AMOUNT.is_zero() && PRTD.REGHOURS.is_zero() && PRTD.OVTHOURS.is_zero() && PRTD.PREMIUMHOURS.is_zero()) {
+    if (PRTD.AMOUNT.is_zero() && PRTD.REGHOURS.is_zero() && PRTD.OVTHOURS.is_zero() &&
+        PRTD.PREMIUMHOURS.is_zero()) {
         post(event::Accepted, "?CANCEL");
         return false;
     }
@@ -91,7 +93,8 @@ bool SalaryLineWindow::ok_checks() {
     }
     if (!distribution_ok()) return false;
     const ChargedLine charged{kind, PRTD.GLAccount.clip(), PRTD.CostCode.clip(),
-                              PRTD.REGHOURS.value() + PRTD.OVTHOURS.value() + PRTD.PREMIUMHOURS.value(), PRTD.Date};
+                              PRTD.REGHOURS.value() + PRTD.OVTHOURS.value() + PRTD.PREMIUMHOURS.value(),
+                              PRTD.Date};
     if (!AccruedHoursOk(charged) || !AnnualLimitOk(charged)) return false;
     work_out_earnings();
     if (PRTD.WCID.empty() || PRTD.WCState.empty()) PRTD.WCEMPLRRATE = PRTD.WCEMPLERATE = 0;

@@ -12,8 +12,8 @@
 #include "platform/data/records/Images.h"
 #include "platform/data/records/Notes.h"
 #include "platform/data/records/PRBatch.h"
-#include "platform/data/records/PRHCkDet.h"
 #include "platform/data/records/PREmp.h"
+#include "platform/data/records/PRHCkDet.h"
 #include "platform/data/records/PROther.h"
 #include "platform/data/records/PRTimDet.h"
 #include "platform/data/records/PRTimHd.h"
@@ -47,18 +47,34 @@ struct TabDispatch {
     bool notes;             // lookups 3 and 4
 };
 constexpr TabDispatch kDispatch[] = {
-    {SingleDayTab, "UpdatePRTimDetDaily", true},  {WeeklyTab, nullptr, false},
-    {BiWeeklyTab, nullptr, false},                {SalaryTab, "UpdatePRTimDetSalary", true},
-    {OtherPayTab, "UpdatePRTimDetOther", true},   {DeductionsTab, "UpdatePRTimDetDeduct", true},
-    {NotesTab, "UpdatePRTimDetDaily", true},      {AttachmentsTab, "UpdatePRTimDetDaily", true},
+    {SingleDayTab, "UpdatePRTimDetDaily", true},
+    {WeeklyTab, nullptr, false},
+    {BiWeeklyTab, nullptr, false},
+    {SalaryTab, "UpdatePRTimDetSalary", true},
+    {OtherPayTab, "UpdatePRTimDetOther", true},
+    {DeductionsTab, "UpdatePRTimDetDeduct", true},
+    {NotesTab, "UpdatePRTimDetDaily", true},
+    {AttachmentsTab, "UpdatePRTimDetDaily", true},
 };
-
 
 // Hidden without the right to see wage rates.
 constexpr const char* kMoneyFields[] = {
-    "?TOTALREGEARNINGS", "?TOTALOVTEARNINGS", "?TOTALPREMIUMEARNINGS", "?PROMPT12", "?PROMPT13", "?PROMPT14",
-    "?GTGROSSPAY", "?GTNONTAX", "?GTDEDUCTIONS", "?PROMPT5", "?TOTALDEDUCTIONSOTHER", "?TOTALDEDUCTIONSOTHER:2",
-    "?PROMPT4", "?DISTRIBUTESALARYDAILY", "?DISTRIBUTESALARYWEEKLY", "?DISTRIBUTESALARYBIWEEKLY",
+    "?TOTALREGEARNINGS",
+    "?TOTALOVTEARNINGS",
+    "?TOTALPREMIUMEARNINGS",
+    "?PROMPT12",
+    "?PROMPT13",
+    "?PROMPT14",
+    "?GTGROSSPAY",
+    "?GTNONTAX",
+    "?GTDEDUCTIONS",
+    "?PROMPT5",
+    "?TOTALDEDUCTIONSOTHER",
+    "?TOTALDEDUCTIONSOTHER:2",
+    "?PROMPT4",
+    "?DISTRIBUTESALARYDAILY",
+    "?DISTRIBUTESALARYWEEKLY",
+    "?DISTRIBUTESALARYBIWEEKLY",
     "?DISTRIBUTESALARYSALARY",
 };
 
@@ -67,7 +83,6 @@ constexpr const char* kPremiumControls[] = {
     "?GTPREMIUMHOURS", "?TOTALPREMIUMPROMPT", "?TOTALPREMIUMPROMPT:2", "?PROMPT18",
     "?HOURSPROMPT3",   "?TOTALPREMIUMHOURS",  "?TOTALPREMIUMEARNINGS", "?ALLOWOVERTIME:RADIO3",
 };
-
 
 bool has_rows(data::FileManager& file, const data::Key& key, std::vector<Value> range) {
     data::View rows(file);
@@ -217,24 +232,56 @@ constexpr ResizeStrategy kBottom{Follow::Stay, Follow::Far};
 
 // Controls that keep their size and follow an edge; the rest scale with the window.
 constexpr std::pair<const char*, ResizeStrategy> kResizing[] = {
-    {"?ENTEREDEMPLOYEE", kKeepPlace}, {"?PROMPT2", kKeepPlace}, {"?PRTH:ENDDATE", kKeepPlace},
-    {"?CHANGEPERIOD", kKeepPlace}, {"?PRTH:EMPLOYEEID:PROMPT", kKeepPlace}, {"?CALLLOOKUP", kKeepPlace},
+    {"?ENTEREDEMPLOYEE", kKeepPlace},
+    {"?PROMPT2", kKeepPlace},
+    {"?PRTH:ENDDATE", kKeepPlace},
+    {"?CHANGEPERIOD", kKeepPlace},
+    {"?PRTH:EMPLOYEEID:PROMPT", kKeepPlace},
+    {"?CALLLOOKUP", kKeepPlace},
     {"?LOCALEMPLOYEENAME", kKeepPlace},
-    {"?OK", kBottomRight}, {"?CANCEL", kBottomRight}, {"?HELP", kBottomRight},
+    {"?OK", kBottomRight},
+    {"?CANCEL", kBottomRight},
+    {"?HELP", kBottomRight},
     {"?ALLOWOVERTIME", {Follow::Centre, Follow::Far}},
-    {"?GROUP1", kBottom}, {"?REGULARHOURSPROMPT", kBottom}, {"?GTREGHOURS", kBottom},
-    {"?OVERTIMEHOURSPROMPT", kBottom}, {"?GTOVTHOURS", kBottom}, {"?PREMIUMHOURSPROMPT", kBottom},
-    {"?GTPREMIUMHOURS", kBottom}, {"?PROMPT12", kBottom}, {"?GTGROSSPAY", kBottom}, {"?PROMPT14", kBottom},
-    {"?GTDEDUCTIONS", kBottom}, {"?PROMPT13", kBottom}, {"?GTNONTAX", kBottom},
-    {"?PROMPT15", kBottom}, {"?TOTALREGHOURS", kBottom}, {"?HOURSPROMPT1", kBottom},
-    {"?TOTALREGEARNINGS", kBottom}, {"?PROMPT17", kBottom}, {"?TOTALOVTHOURS", kBottom},
-    {"?HOURSPROMPT2", kBottom}, {"?TOTALOVTEARNINGS", kBottom}, {"?PROMPT18", kBottom},
-    {"?TOTALPREMIUMHOURS", kBottom}, {"?HOURSPROMPT3", kBottom}, {"?TOTALPREMIUMEARNINGS", kBottom},
-    {"?PROMPT5", kBottom}, {"?TOTALDEDUCTIONSOTHER:2", kBottom}, {"?PROMPT4", kBottom},
+    {"?GROUP1", kBottom},
+    {"?REGULARHOURSPROMPT", kBottom},
+    {"?GTREGHOURS", kBottom},
+    {"?OVERTIMEHOURSPROMPT", kBottom},
+    {"?GTOVTHOURS", kBottom},
+    {"?PREMIUMHOURSPROMPT", kBottom},
+    {"?GTPREMIUMHOURS", kBottom},
+    {"?PROMPT12", kBottom},
+    {"?GTGROSSPAY", kBottom},
+    {"?PROMPT14", kBottom},
+    {"?GTDEDUCTIONS", kBottom},
+    {"?PROMPT13", kBottom},
+    {"?GTNONTAX", kBottom},
+    {"?PROMPT15", kBottom},
+    {"?TOTALREGHOURS", kBottom},
+    {"?HOURSPROMPT1", kBottom},
+    {"?TOTALREGEARNINGS", kBottom},
+    {"?PROMPT17", kBottom},
+    {"?TOTALOVTHOURS", kBottom},
+    {"?HOURSPROMPT2", kBottom},
+    {"?TOTALOVTEARNINGS", kBottom},
+    {"?PROMPT18", kBottom},
+    {"?TOTALPREMIUMHOURS", kBottom},
+    {"?HOURSPROMPT3", kBottom},
+    {"?TOTALPREMIUMEARNINGS", kBottom},
+    {"?PROMPT5", kBottom},
+    {"?TOTALDEDUCTIONSOTHER:2", kBottom},
+    {"?PROMPT4", kBottom},
     {"?TOTALDEDUCTIONSOTHER", kBottom},
-    {"?TOTALREGULARPROMPT", kBottom}, {"?TOTALOVERTIMEPROMPT", kBottom}, {"?TOTALPREMIUMPROMPT", kBottom},
-    {"?TOTALREGULARPROMPT:2", kBottom}, {"?TOTALOVERTIMEPROMPT:2", kBottom}, {"?TOTALPREMIUMPROMPT:2", kBottom},
-    {"?INSERTIMAGE", kBottom}, {"?DELETEIMAGE", kBottom}, {"?OPENIMAGE", kBottom}, {"?OVERTIMERATE", kBottom},
+    {"?TOTALREGULARPROMPT", kBottom},
+    {"?TOTALOVERTIMEPROMPT", kBottom},
+    {"?TOTALPREMIUMPROMPT", kBottom},
+    {"?TOTALREGULARPROMPT:2", kBottom},
+    {"?TOTALOVERTIMEPROMPT:2", kBottom},
+    {"?TOTALPREMIUMPROMPT:2", kBottom},
+    {"?INSERTIMAGE", kBottom},
+    {"?DELETEIMAGE", kBottom},
+    {"?OPENIMAGE", kBottom},
+    {"?OVERTIMERATE", kBottom},
 };
 
 }  // namespace
@@ -313,8 +360,7 @@ void UpdatePRTimHd::start_up() {
                 break;
             }
     }
-    if (user_found_ && USR.ViewWageRatesRight == 0)
-        hide_money_fields();
+    if (user_found_ && USR.ViewWageRatesRight == 0) hide_money_fields();
     DECIMALVARIABLE = Decimal(0);
     if (inserting()) {
         if (PayPeriodEndDate == 0) {
@@ -334,9 +380,9 @@ void UpdatePRTimHd::start_up() {
         if (viewing()) control("?SHEET1").disabled = true;
     }
     const std::string type = PRB.DEFAULTTIMESHEETTYPE.clip();
-    static constexpr std::pair<char, int> kDefaultTab[] = {
-        {'D', SingleDayTab}, {'W', WeeklyTab}, {'B', BiWeeklyTab}, {'S', SalaryTab}, {'O', OtherPayTab},
-        {'E', DeductionsTab}};
+    static constexpr std::pair<char, int> kDefaultTab[] = {{'D', SingleDayTab}, {'W', WeeklyTab},
+                                                           {'B', BiWeeklyTab},  {'S', SalaryTab},
+                                                           {'O', OtherPayTab},  {'E', DeductionsTab}};
     int tab = SingleDayTab;
     for (const auto& [letter, number] : kDefaultTab)
         if (type.size() == 1 && type[0] == letter) tab = number;
@@ -496,10 +542,10 @@ void UpdatePRTimHd::show_tab_weights() {
                 continue;
             }
             const DecimalField<15, 2>* days[] = {
-                &TMPQ.QREGHOURS8,     &TMPQ.QREGHOURS9,     &TMPQ.QREGHOURS10,    &TMPQ.QREGHOURS11,
-                &TMPQ.QREGHOURS12,    &TMPQ.QREGHOURS13,    &TMPQ.QREGHOURS14,    &TMPQ.QOVTHOURS8,
-                &TMPQ.QOVTHOURS9,     &TMPQ.QOVTHOURS10,    &TMPQ.QOVTHOURS11,    &TMPQ.QOVTHOURS12,
-                &TMPQ.QOVTHOURS13,    &TMPQ.QOVTHOURS14,    &TMPQ.QPREMIUMHOURS8, &TMPQ.QPREMIUMHOURS9,
+                &TMPQ.QREGHOURS8,      &TMPQ.QREGHOURS9,      &TMPQ.QREGHOURS10,     &TMPQ.QREGHOURS11,
+                &TMPQ.QREGHOURS12,     &TMPQ.QREGHOURS13,     &TMPQ.QREGHOURS14,     &TMPQ.QOVTHOURS8,
+                &TMPQ.QOVTHOURS9,      &TMPQ.QOVTHOURS10,     &TMPQ.QOVTHOURS11,     &TMPQ.QOVTHOURS12,
+                &TMPQ.QOVTHOURS13,     &TMPQ.QOVTHOURS14,     &TMPQ.QPREMIUMHOURS8,  &TMPQ.QPREMIUMHOURS9,
                 &TMPQ.QPREMIUMHOURS10, &TMPQ.QPREMIUMHOURS11, &TMPQ.QPREMIUMHOURS12, &TMPQ.QPREMIUMHOURS13,
                 &TMPQ.QPREMIUMHOURS14};
             for (const auto* d : days)

@@ -35,15 +35,16 @@
 #include "platform/framework/update_form.h"
 #include "platform/framework/user_font.h"
 #include "platform/runtime/decimal.h"
-#include "timesheets/TimesheetGlobals.h"
 #include "timesheets/TimesheetFormPart.h"
+#include "timesheets/TimesheetGlobals.h"
 
 namespace qal::timesheets {
 
 class UpdatePRTimHd;
 
-std::unique_ptr<TimesheetFormPart> MakeTimesheetListsPart(UpdatePRTimHd& form);     // UpdatePRTimHdLists.cpp
-std::unique_ptr<TimesheetFormPart> MakeTimesheetCommandsPart(UpdatePRTimHd& form);  // UpdatePRTimHdCommands.cpp
+std::unique_ptr<TimesheetFormPart> MakeTimesheetListsPart(UpdatePRTimHd& form);  // UpdatePRTimHdLists.cpp
+std::unique_ptr<TimesheetFormPart> MakeTimesheetCommandsPart(
+    UpdatePRTimHd& form);  // UpdatePRTimHdCommands.cpp
 
 // The tabs of ?SHEET1, in order.
 enum TimesheetTab : int {
@@ -87,19 +88,19 @@ class UpdatePRTimHd final : public framework::UpdateForm {
 
     // Form values (one open form).
     framework::Toolbar* toolbar = nullptr;  // the frame toolbar's lists: single day 2, notes 3, attachments 4
-    std::string EnteredEmployee;          // ?ENTEREDEMPLOYEE, text 10
-    std::string LocalEmployeeName;       // ?LOCALEMPLOYEENAME:2, text 50
-    std::uint32_t NameListID = 0;        // ?LOCALEMPLOYEENAME: the employee of the row chosen
+    std::string EnteredEmployee;            // ?ENTEREDEMPLOYEE, text 10
+    std::string LocalEmployeeName;          // ?LOCALEMPLOYEENAME:2, text 50
+    std::uint32_t NameListID = 0;           // ?LOCALEMPLOYEENAME: the employee of the row chosen
     Decimal TotalRegHours, TotalOvtHours, TotalPremiumHours;           // single-day totals
     Decimal TotalRegEarnings, TotalOvtEarnings, TotalPremiumEarnings;  //   (the single-day list fills them)
-    Decimal TotalDeductionsOther;        // ?TOTALDEDUCTIONSOTHER and ?TOTALDEDUCTIONSOTHER:2
+    Decimal TotalDeductionsOther;                    // ?TOTALDEDUCTIONSOTHER and ?TOTALDEDUCTIONSOTHER:2
     Decimal DayReg[14], DayOvt[14], DayPremium[14];  // day totals of the grids (days 1-7 shared)
-    std::string RecordCountDisplaySingle;             // ?LOC:RECORDCOUNTDISPLAYSINGLE
+    std::string RecordCountDisplaySingle;            // ?LOC:RECORDCOUNTDISPLAYSINGLE
     std::string Distribution, BrowseAmtDate, BrowseDesc, BrowseRegRate, BrowseOvtRate, BrowsePremRate, TagStr;
-    std::string DetailOrder;             // sort expression of the single-day list
-    std::string ActionText;              // "Adding a Timesheet", ...
+    std::string DetailOrder;  // sort expression of the single-day list
+    std::string ActionText;   // "Adding a Timesheet", ...
     std::uint8_t SavedThroughOK = 0;
-    std::uint8_t LinesChanged = 0;       // the commands set it after changing lines, notes or attachments
+    std::uint8_t LinesChanged = 0;  // the commands set it after changing lines, notes or attachments
     std::uint8_t WeeklyVisited = 0, BiWeeklyVisited = 0;
     std::uint8_t SingleDayRefreshed = 0;
     std::uint8_t NameListPending = 0;

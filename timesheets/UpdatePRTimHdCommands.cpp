@@ -52,9 +52,9 @@ using data::Level;
 namespace {
 
 // Extensions opened without a question: documents and pictures.
-constexpr std::array<const char*, 20> kDocumentExtensions{
-    "PDF", "TIF", "TIFF", "BMP", "JPG", "JPEG", "GIF", "PNG",  "DOC", "DOCX",
-    "XLS", "XLSX", "PPT", "PPTX", "TXT", "CSV", "RTF", "ODT", "ODS", "ODP"};
+constexpr std::array<const char*, 20> kDocumentExtensions{"PDF", "TIF", "TIFF", "BMP", "JPG",  "JPEG", "GIF",
+                                                          "PNG", "DOC", "DOCX", "XLS", "XLSX", "PPT",  "PPTX",
+                                                          "TXT", "CSV", "RTF",  "ODT", "ODS",  "ODP"};
 
 std::string extension_of(std::string_view path) {
     const auto slash = path.find_last_of("\\/");
@@ -91,7 +91,8 @@ std::string TimesheetAttachmentCaption(std::string_view path) {
 
 bool OpensWithoutQuestion(std::string_view path) {
     const std::string extension = extension_of(path);
-    return std::find(kDocumentExtensions.begin(), kDocumentExtensions.end(), extension) != kDocumentExtensions.end();
+    return std::find(kDocumentExtensions.begin(), kDocumentExtensions.end(), extension) !=
+           kDocumentExtensions.end();
 }
 
 bool AttachTimesheetFiles(const std::vector<std::string>& files) {
@@ -105,7 +106,8 @@ bool AttachTimesheetFiles(const std::vector<std::string>& files) {
     if (!work) return false;
     for (const auto& file : files) {
         if (!file_exists(file) || folder_exists(file)) {
-            message("The file " + file + " cannot be found.|Nothing was attached.", "Attachment", Icon::Exclamation);
+            message("The file " + file + " cannot be found.|Nothing was attached.", "Attachment",
+                    Icon::Exclamation);
             undo();
             return false;
         }
@@ -181,13 +183,27 @@ bool DeleteTimesheetLine(std::uint32_t detail_id) {
 namespace {
 
 constexpr const char* kReadOnlyRefused[] = {
-    "?CHANGEPERIOD",          "?INSERTWEEKLY",           "?CHANGEWEEKLY",
-    "?DELETEWEEKLY",          "?INSERTBIWEEKLY",         "?CHANGEBIWEEKLY",
-    "?DELETEBIWEEKLY",        "?INSERT",                 "?DELETE",
-    "?DISTRIBUTESALARYDAILY", "?DISTRIBUTESALARYWEEKLY", "?DISTRIBUTESALARYBIWEEKLY",
-    "?DISTRIBUTESALARYSALARY", "?RETRIEVEPAYPAKSALARY",  "?RETRIEVEPAYPAKOTHER",
-    "?INSERTNOTE",            "?CHANGENOTE",             "?DELETENOTE",
-    "?INSERTIMAGE",           "?CHANGE:5",               "?DELETEIMAGE",
+    "?CHANGEPERIOD",
+    "?INSERTWEEKLY",
+    "?CHANGEWEEKLY",
+    "?DELETEWEEKLY",
+    "?INSERTBIWEEKLY",
+    "?CHANGEBIWEEKLY",
+    "?DELETEBIWEEKLY",
+    "?INSERT",
+    "?DELETE",
+    "?DISTRIBUTESALARYDAILY",
+    "?DISTRIBUTESALARYWEEKLY",
+    "?DISTRIBUTESALARYBIWEEKLY",
+    "?DISTRIBUTESALARYSALARY",
+    "?RETRIEVEPAYPAKSALARY",
+    "?RETRIEVEPAYPAKOTHER",
+    "?INSERTNOTE",
+    "?CHANGENOTE",
+    "?DELETENOTE",
+    "?INSERTIMAGE",
+    "?CHANGE:5",
+    "?DELETEIMAGE",
 };
 
 constexpr const char* kHelpTopics[] = {
@@ -211,9 +227,10 @@ struct Grid {
     int days;
     bool flag_before_asking;  // the bi-weekly Delete marks the lines changed before it asks
 };
-constexpr Grid kWeekly{"?INSERTWEEKLY", "?CHANGEWEEKLY", "?DELETEWEEKLY", "?LIST:2", "UpdatePRTempQ", 7, false};
-constexpr Grid kBiWeekly{"?INSERTBIWEEKLY", "?CHANGEBIWEEKLY", "?DELETEBIWEEKLY", "?LIST:3", "UpdatePRTempQ14", 14,
-                         true};
+constexpr Grid kWeekly{
+    "?INSERTWEEKLY", "?CHANGEWEEKLY", "?DELETEWEEKLY", "?LIST:2", "UpdatePRTempQ", 7, false};
+constexpr Grid kBiWeekly{
+    "?INSERTBIWEEKLY", "?CHANGEBIWEEKLY", "?DELETEBIWEEKLY", "?LIST:3", "UpdatePRTempQ14", 14, true};
 
 class TimesheetCommandsPart final : public TimesheetFormPart {
   public:
@@ -311,8 +328,10 @@ class TimesheetCommandsPart final : public TimesheetFormPart {
     bool employee_found() {
         PRE.EmployeeID = PRTH.EmployeeID;
         if (Access_PREmp().TryFetch(PRE_KEYEMPLOYEEID) == data::Level::Benign) return true;
-        message("This timesheet does not contain a valid Employee ID.  Please cancel the timesheet and try again.",
-                "Invalid EmployeeID", Icon::Information);
+        message(
+            "This timesheet does not contain a valid Employee ID.  Please cancel the timesheet and try "
+            "again.",
+            "Invalid EmployeeID", Icon::Information);
         return false;
     }
 
@@ -469,14 +488,15 @@ class TimesheetCommandsPart final : public TimesheetFormPart {
         dropped_.clear();
         if (!dropped.empty()) {
             const std::string wording = dropped.size() > 1 ? "these files" : "this file";
-            if (message("Would you like to attach " + wording + "|to this timesheet?", "Attach?", Icon::Question,
-                        std::string("&Yes|&No")) == 1)
+            if (message("Would you like to attach " + wording + "|to this timesheet?", "Attach?",
+                        Icon::Question, std::string("&Yes|&No")) == 1)
                 files = dropped;
         } else {
             FileDialogRequest r;
             r.title = "Select one or more files to Attach";
             r.patterns =
-                "All Files|*.*|Images|*.tif;*.bmp;*.jpg;*.gif|PDF Files|*.pdf|Document Files|*.doc|Spreadsheets|*.xl*|"
+                "All Files|*.*|Images|*.tif;*.bmp;*.jpg;*.gif|PDF Files|*.pdf|Document "
+                "Files|*.doc|Spreadsheets|*.xl*|"
                 "Web Pages|*.htm*;*.php";
             if (const auto chosen = multi_file_dialog(r)) files = *chosen;
         }
@@ -495,8 +515,8 @@ class TimesheetCommandsPart final : public TimesheetFormPart {
 
     int delete_attachment() {
         if (!highlighted_record("?IMAGELIST")) return Level::Benign;
-        if (message("Are you sure you want to delete the highlighted attachment?", "Confirm Delete", Icon::Question,
-                    std::string("&Yes|&No")) != 1)
+        if (message("Are you sure you want to delete the highlighted attachment?", "Confirm Delete",
+                    Icon::Question, std::string("&Yes|&No")) != 1)
             return Level::Notify;
         const std::uint32_t record = IMG.RECORDID;
         siblings::RemoveAttachment(record);

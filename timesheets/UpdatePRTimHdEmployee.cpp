@@ -5,8 +5,8 @@
 #include <filesystem>
 #include <vector>
 
-#include "core/FitAttachmentPreview.h"
 #include "core/AccessRights.h"
+#include "core/FitAttachmentPreview.h"
 #include "platform/data/globals.h"
 #include "platform/data/records/Images.h"
 #include "platform/data/records/Notes.h"
@@ -28,10 +28,21 @@ using namespace qal::framework;
 
 // Hidden for a piecework employee (units, not hours: no overtime or premium).
 constexpr const char* kHourlyOnly[] = {
-    "?OVERTIMEHOURSPROMPT", "?PREMIUMHOURSPROMPT", "?GTOVTHOURS",       "?GTPREMIUMHOURS",
-    "?PROMPT15",            "?PROMPT17",           "?PROMPT18",         "?HOURSPROMPT1",
-    "?HOURSPROMPT2",        "?HOURSPROMPT3",       "?TOTALREGHOURS",    "?TOTALOVTHOURS",
-    "?TOTALPREMIUMHOURS",   "?TOTALOVERTIMEPROMPT", "?TOTALPREMIUMPROMPT",
+    "?OVERTIMEHOURSPROMPT",
+    "?PREMIUMHOURSPROMPT",
+    "?GTOVTHOURS",
+    "?GTPREMIUMHOURS",
+    "?PROMPT15",
+    "?PROMPT17",
+    "?PROMPT18",
+    "?HOURSPROMPT1",
+    "?HOURSPROMPT2",
+    "?HOURSPROMPT3",
+    "?TOTALREGHOURS",
+    "?TOTALOVTHOURS",
+    "?TOTALPREMIUMHOURS",
+    "?TOTALOVERTIMEPROMPT",
+    "?TOTALPREMIUMPROMPT",
 };
 // Shown again for an hourly employee only with the right to see wage rates.
 constexpr const char* kHourlyEarnings[] = {"?TOTALOVTEARNINGS", "?TOTALPREMIUMEARNINGS"};
@@ -79,7 +90,8 @@ void UpdatePRTimHd::ShowEmployeeNotes() {
         const std::string shown = NOTE.HEADING.clip() + "|" + wrapped;
         const unsigned answer =
             message(shown, "Important Employee Note", Icon::Information, "&OK|&Stop|&Delete", 1);
-        if (answer != 1 && core::RefusePayrollReadOnly()) continue;  // a note is changed only with write access
+        if (answer != 1 && core::RefusePayrollReadOnly())
+            continue;  // a note is changed only with write access
         if (answer == 2) {
             std::string flags = NOTE.REMINDFLAGS.str();
             if (const auto a = flags.find('A'); a != std::string::npos) flags.erase(a, 1);
@@ -87,8 +99,8 @@ void UpdatePRTimHd::ShowEmployeeNotes() {
             if (NOTE.REMINDFLAGS.clip().empty()) NOTE.REMINDTYPE = 0;
             if (notes.TryUpdate() != data::Level::Benign) message(fail_text(" Saving Notes."));
         } else if (answer == 3) {
-            if (message(shown + "||Are you sure you want to delete this employee note?", "Confirm Delete Note",
-                        Icon::Question, "&Yes|&No", 2) == 1 &&
+            if (message(shown + "||Are you sure you want to delete this employee note?",
+                        "Confirm Delete Note", Icon::Question, "&Yes|&No", 2) == 1 &&
                 notes.TryDelete() != data::Level::Benign)
                 message(fail_text(" Deleting Notes."));
         }
@@ -106,7 +118,8 @@ bool UpdatePRTimHd::RebuildJobTimesheetHeaders() {
 void UpdatePRTimHd::ApplyPieceworkLayout() {
     PRE = PREmpRecord{};
     PRE.EmployeeID = PRTH.EmployeeID;
-    const bool found = PRTH.EmployeeID != 0 && Access_PREmp().TryFetch(PRE_KEYEMPLOYEEID) == data::Level::Benign;
+    const bool found =
+        PRTH.EmployeeID != 0 && Access_PREmp().TryFetch(PRE_KEYEMPLOYEEID) == data::Level::Benign;
     const bool piecework = found && PRE.PayType.clip() == "Piecework";
     std::vector<std::string> day_totals;
     for (int d = 1; d <= 7; ++d) {
@@ -153,8 +166,8 @@ void UpdatePRTimHd::ShowAttachmentPreview() {
         const char* picture;
     };
     static constexpr Icon kIcons[] = {
-        {"PDF", "~pdf.png"},     {"DOC", "~worddoc.png"},      {"XL", "~xldoc.png"},  {"PPT", "~ppdoc.png"},
-        {"TXT", "~textfile.png"}, {"WebPage", "~web.png"},     {"Other", "~OtherFile.png"},
+        {"PDF", "~pdf.png"},      {"DOC", "~worddoc.png"}, {"XL", "~xldoc.png"},        {"PPT", "~ppdoc.png"},
+        {"TXT", "~textfile.png"}, {"WebPage", "~web.png"}, {"Other", "~OtherFile.png"},
     };
     auto& image = control("?IMAGE");
     image.hidden = true;

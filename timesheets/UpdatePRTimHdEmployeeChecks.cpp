@@ -16,9 +16,9 @@
 #include "platform/runtime/message.h"
 #include "platform/runtime/procedures.h"
 #include "platform/runtime/text.h"
+#include "timesheets/SelectPayPak.h"
 #include "timesheets/TimesheetGlobals.h"
 #include "timesheets/TimesheetModule.h"
-#include "timesheets/SelectPayPak.h"
 #include "timesheets/UpdatePRTimHd.h"
 
 namespace qal::timesheets {
@@ -38,7 +38,8 @@ std::uint32_t number_of(const std::string& typed) {
     const std::string digits = clip(typed);
     std::uint64_t n = 0;
     for (char c : digits)
-        if (c >= '0' && c <= '9') n = std::min<std::uint64_t>(n * 10 + static_cast<unsigned>(c - '0'), 0xFFFFFFFFu);
+        if (c >= '0' && c <= '9')
+            n = std::min<std::uint64_t>(n * 10 + static_cast<unsigned>(c - '0'), 0xFFFFFFFFu);
     return static_cast<std::uint32_t>(n);
 }
 
@@ -68,7 +69,6 @@ std::vector<PREmpRecord> employees_from(Order order, const std::string& at,
     return out;
 }
 
-
 }  // namespace
 
 // ----- the employee -----
@@ -86,7 +86,8 @@ int UpdatePRTimHd::typed_employee() {
     const std::string text = typed.clip();
     if (reads_as_number(typed.str())) {
         const auto from = employees_from(kExternalIdOrder, text, &PREmpRecord::ExternalID, false);
-        const auto active = std::find_if(from.begin(), from.end(), [](const PREmpRecord& e) { return e.Status == 1; });
+        const auto active =
+            std::find_if(from.begin(), from.end(), [](const PREmpRecord& e) { return e.Status == 1; });
         if (active != from.end() && active->ExternalID.clip() == text) {
             PRE = *active;
             take_employee(PRE.EmployeeID);
@@ -107,8 +108,10 @@ int UpdatePRTimHd::typed_employee() {
     }
     if (matches.empty()) {
         const auto from = employees_from(kExternalIdOrder, text, &PREmpRecord::ExternalID, false);
-        const auto active = std::find_if(from.begin(), from.end(), [](const PREmpRecord& e) { return e.Status == 1; });
-        if (active != from.end() && starts_with_upper(active->ExternalID.clip(), text)) matches.push_back(*active);
+        const auto active =
+            std::find_if(from.begin(), from.end(), [](const PREmpRecord& e) { return e.Status == 1; });
+        if (active != from.end() && starts_with_upper(active->ExternalID.clip(), text))
+            matches.push_back(*active);
     }
     if (matches.empty()) {
         PRTH.EmployeeID = kNoSuchEmployee;
@@ -170,8 +173,9 @@ void UpdatePRTimHd::clear_employee() {
 bool UpdatePRTimHd::employee_refused_inactive() {
     if (!inserting() || accept_all() || PRE.Status == 1) return false;
     warning_beep();
-    message("This employee is not Active.  Timesheets cannot be entered for inactive or terminated employees.",
-            "Employee Not Active", Icon::Information);
+    message(
+        "This employee is not Active.  Timesheets cannot be entered for inactive or terminated employees.",
+        "Employee Not Active", Icon::Information);
     clear_employee();
     return true;
 }
@@ -203,15 +207,17 @@ void UpdatePRTimHd::already_entered_notice() {
     if (entries.empty()) return;
     const std::string who = "(" + std::to_string(PRE.EmployeeID) + ") " + PRE.FullName.clip();
     if (entries.size() == 1) {
-        message("A timesheet for Employee " + who + "|has already been entered in batch " + entries.front() + ".",
-                "Timesheet Already Entered", Icon::Information);
+        message(
+            "A timesheet for Employee " + who + "|has already been entered in batch " + entries.front() + ".",
+            "Timesheet Already Entered", Icon::Information);
         return;
     }
     std::string joined;
     for (const auto& e : entries) joined += "|" + e;
     ReportFilter = joined;
-    message("Timesheets for Employee " + who + "|have already been entered in the following batches:" + joined,
-            "Timesheets Already Entered", Icon::Information);
+    message(
+        "Timesheets for Employee " + who + "|have already been entered in the following batches:" + joined,
+        "Timesheets Already Entered", Icon::Information);
 }
 
 // True to go on; false when the person chose to edit the other timesheet or refused.
@@ -228,8 +234,8 @@ bool UpdatePRTimHd::same_batch_question(const std::string& name) {
         }
     }
     if (!other) return true;
-    const unsigned answer = message("A timesheet for Employee (" + std::to_string(PRTH.EmployeeID) + ") " + name +
-                                        "|has already been entered in this batch.|" +
+    const unsigned answer = message("A timesheet for Employee (" + std::to_string(PRTH.EmployeeID) + ") " +
+                                        name + "|has already been entered in this batch.|" +
                                         "Would you like to edit this employee's timesheet?",
                                     "Confirm Edit", Icon::Question, "&Yes|&No", 2);
     if (answer == 1) {
@@ -333,8 +339,8 @@ bool UpdatePRTimHd::expiring_documents_accepted() {
             text = has + " which expires in " + std::to_string(days) + " days.  ";
         else
             continue;
-        if (message(text + "Are you sure you want to enter this timesheet?", "Expired Document", Icon::Question,
-                    "&Yes|&No", 2) != 1)
+        if (message(text + "Are you sure you want to enter this timesheet?", "Expired Document",
+                    Icon::Question, "&Yes|&No", 2) != 1)
             return false;
     }
     return true;
@@ -387,8 +393,10 @@ int UpdatePRTimHd::lookup_button() {
     window_.display();
     if (inserting() && !accept_all() && found && PRE.Status != 1) {
         warning_beep();
-        message("This employee is not Active.  Timesheets cannot be entered for inactive or terminated employees.",
-                "Employee Not Active", Icon::Information);
+        message(
+            "This employee is not Active.  Timesheets cannot be entered for inactive or terminated "
+            "employees.",
+            "Employee Not Active", Icon::Information);
         select("?ENTEREDEMPLOYEE");
         return Notify;
     }
@@ -425,8 +433,10 @@ int UpdatePRTimHd::name_list_first() {
     }
     if (FetchEmployee(PRTH.EmployeeID) && PRE.Status != 1) {
         warning_beep();
-        message("This employee is not Active.  Timesheets cannot be entered for inactive or terminated employees.",
-                "Employee Not Active", Icon::Information);
+        message(
+            "This employee is not Active.  Timesheets cannot be entered for inactive or terminated "
+            "employees.",
+            "Employee Not Active", Icon::Information);
         select("?ENTEREDEMPLOYEE");
         return Notify;
     }

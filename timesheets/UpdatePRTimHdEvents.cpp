@@ -230,5 +230,4 @@ void UpdatePRTimHd::after_window_event() {
     if (event() == event::Sized) BatchWindowHeight = static_cast<std::uint16_t>(window_.at.h);
 }
 
-
 }  // namespace qal::timesheets

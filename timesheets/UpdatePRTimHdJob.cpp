@@ -90,15 +90,17 @@ struct Column {
     const char* group;
 };
 constexpr Column kColumns[] = {
-    {"ID", "@n_5", Align::Right, "Employee"}, {"Name", "@s30", Align::Left, "Employee"},
-    {"Cost Code", "@s25", Align::Left, ""},   {"Reg Hours", "@n-10.2", Align::Right, ""},
+    {"ID", "@n_5", Align::Right, "Employee"},   {"Name", "@s30", Align::Left, "Employee"},
+    {"Cost Code", "@s25", Align::Left, ""},     {"Reg Hours", "@n-10.2", Align::Right, ""},
     {"Ovt Hours", "@n-10.2", Align::Right, ""}, {"Gross Pay", "@n-10.2b", Align::Right, ""},
 };
 
 constexpr const char* kWeekdays[] = {"Sunday, ",   "Monday, ", "Tuesday, ", "Wednesday, ",
                                      "Thursday, ", "Friday, ", "Saturday, "};
 
-void call(const char* procedure) { (void)ProcedureTable::instance().call(procedure); }
+void call(const char* procedure) {
+    (void)ProcedureTable::instance().call(procedure);
+}
 
 void beep_first() {
     if (GLO.AUDIBLEBEEPS) beep();
@@ -135,7 +137,9 @@ std::string cost_code_display() {
 }
 
 // The signed-in user's rate visibility, read once per form.
-bool rates_visible() { return core::UserHasRight(&UserFileRecord::ViewWageRatesRight); }
+bool rates_visible() {
+    return core::UserHasRight(&UserFileRecord::ViewWageRatesRight);
+}
 
 }  // namespace
 
@@ -163,7 +167,8 @@ class JobTimesheetForm::JobLines final : public BrowseList {
         if (!w_.line_request_allowed(request)) return;
         BrowseList::ask(request);
         // a stored line is followed by the next until the line window is cancelled
-        if (request == InsertRecord && TimesheetModule().AddAnotherLine == 1) w_.post(event::Accepted, "?INSERT");
+        if (request == InsertRecord && TimesheetModule().AddAnotherLine == 1)
+            w_.post(event::Accepted, "?INSERT");
     }
 
     std::string FullName, CostCodeDisplay;
@@ -183,11 +188,11 @@ class JobTimesheetForm::LineHeader final : public HeaderSort {
             case 1:
                 return s + "UPPER(PRTD:EmployeeID)," + s + "UPPER(PRTD:CostCode)";
             case 2:
-                return s + "UPPER(PRE:LastName)," + s + "UPPER(PRE:FirstName)," + s + "UPPER(PRE:Middle)," + s +
-                       "UPPER(PRTD:CostCode)";
+                return s + "UPPER(PRE:LastName)," + s + "UPPER(PRE:FirstName)," + s + "UPPER(PRE:Middle)," +
+                       s + "UPPER(PRTD:CostCode)";
             case 3:
-                return s + "UPPER(PRTD:CostCode)," + s + "UPPER(PRE:LastName)," + s + "UPPER(PRE:FirstName)," + s +
-                       "UPPER(PRE:Middle)";
+                return s + "UPPER(PRTD:CostCode)," + s + "UPPER(PRE:LastName)," + s +
+                       "UPPER(PRE:FirstName)," + s + "UPPER(PRE:Middle)";
             case 6:
                 return {};  // worked out per row, not stored
             default:
@@ -239,7 +244,8 @@ void JobTimesheetForm::build_list() {
     source_ = std::make_unique<ViewSource>(Access_PRTimDet());
     source_->join(Access_PREmp(), {{"PRE:EmployeeID", "PRTD:EmployeeID"}});
     lines_ = std::make_unique<JobLines>(*this, *source_);
-    lines_->add_sort_order(framework::SortOrder::by_key(Access_PRTimDet().KeyName(PRTD_KEYTIMESHEETDATE)), Locator::Step);
+    lines_->add_sort_order(framework::SortOrder::by_key(Access_PRTimDet().KeyName(PRTD_KEYTIMESHEETDATE)),
+                           Locator::Step);
     lines_->add_range(1, "PRTD:Date", "PRTHJ:LastTimesheetDate");
     (void)lines_->set_filter("PRTD:JOBTIMESHEETID = PRTHJ:JOBTIMESHEETID");
     lines_->add_reset_field("PRTHJ:LastTimesheetDate");
@@ -272,7 +278,9 @@ void JobTimesheetForm::ask() {
     UpdateForm::ask();
 }
 
-void JobTimesheetForm::prime_fields() { PRTHJ.BATCHID = BatchText(PRB.BatchID); }
+void JobTimesheetForm::prime_fields() {
+    PRTHJ.BATCHID = BatchText(PRB.BatchID);
+}
 
 int JobTimesheetForm::init() {
     keeps_place = true;
@@ -318,7 +326,9 @@ void JobTimesheetForm::reset(bool force) {
     UpdateForm::reset(force);
 }
 
-bool JobTimesheetForm::has_lines() const { return lines_ && !lines_->rows().empty(); }
+bool JobTimesheetForm::has_lines() const {
+    return lines_ && !lines_->rows().empty();
+}
 
 bool JobTimesheetForm::line_request_allowed(int request) {
     if (request == InsertRecord || request == DeleteRecord) {
@@ -464,15 +474,16 @@ bool JobTimesheetForm::job_refused() {
     bool refused = false;
     if (JCH.Closed == 1) {
         beep_first();
-        message("Job " + job + " is closed to new transactions, please select a different Job ID.", "Job is Closed",
-                Icon::Exclamation);
+        message("Job " + job + " is closed to new transactions, please select a different Job ID.",
+                "Job is Closed", Icon::Exclamation);
         refused = true;
     } else if (JCH.Active == 0) {
         beep_first();
-        refused = message("Job " + job +
-                              " has been marked 'Inactive', are you sure you want to assign this timesheet to this job",
-                          "Assign to Inactive Job?", Icon::Question, BUTTON_YES | BUTTON_NO,
-                          BUTTON_YES) != BUTTON_YES;
+        refused =
+            message(
+                "Job " + job +
+                    " has been marked 'Inactive', are you sure you want to assign this timesheet to this job",
+                "Assign to Inactive Job?", Icon::Question, BUTTON_YES | BUTTON_NO, BUTTON_YES) != BUTTON_YES;
     }
     if (!refused && request == InsertRecord) {
         // one job timesheet per job and batch: the headers' own rebuild finds them by batch and job
@@ -485,7 +496,8 @@ bool JobTimesheetForm::job_refused() {
         PRTHJ = mine;
         if (refused)
             message("Job " + job +
-                        " already exists in this batch, changes made to this job should be made in that batch item .",
+                        " already exists in this batch, changes made to this job should be made in that "
+                        "batch item .",
                     "Job already in batch", Icon::Exclamation);
     }
     if (!refused) return false;
@@ -503,7 +515,8 @@ void JobTimesheetForm::show_job_notes() {
     NOTE.EntityID = PRTHJ.JobID.str();
     f.Set(NOTE_KEYENTITYID, NOTE_KEYENTITYID);
     std::vector<std::string> texts;
-    while (f.Next() == Level::Benign && NOTE.Filename.clip() == "JCHeader" && NOTE.EntityID.clip() == PRTHJ.JobID.clip())
+    while (f.Next() == Level::Benign && NOTE.Filename.clip() == "JCHeader" &&
+           NOTE.EntityID.clip() == PRTHJ.JobID.clip())
         if (NOTE.REMINDFLAGS.str().find('C') != std::string::npos)
             texts.push_back(NOTE.HEADING.clip() + "|" + BreakNoteText(NOTE.NOTE.clip()));
     for (const auto& text : texts) message(text, "Important Job Note", Icon::None);

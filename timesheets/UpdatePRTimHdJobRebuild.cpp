@@ -23,9 +23,13 @@ using data::Level;
 
 namespace {
 
-void report(const char* action) { message(clip(data::error()) + action, "", Icon::Exclamation); }
+void report(const char* action) {
+    message(clip(data::error()) + action, "", Icon::Exclamation);
+}
 
-bool is_timesheet(const PRTimHdRecord& t) { return t.TYPE.clip() == "T"; }
+bool is_timesheet(const PRTimHdRecord& t) {
+    return t.TYPE.clip() == "T";
+}
 
 // The employee's timesheet (type "T") of the batch into the PRTH buffer; the line's own when it
 // is one of them, else the first. Voids and handchecks of the employee never take job time.
@@ -124,7 +128,8 @@ bool RebuildEmployeeTimesheets(const std::vector<std::uint32_t>& filed_before) {
     PRTD = PRTimDetRecord{};
     PRTD.JOBTIMESHEETID = job.JOBTIMESHEETID;
     det.Set(PRTD_KEYJOBTIMESHEETID, PRTD_KEYJOBTIMESHEETID);
-    while (det.Next() == Level::Benign && PRTD.JOBTIMESHEETID == job.JOBTIMESHEETID) lines.push_back(det.Position());
+    while (det.Next() == Level::Benign && PRTD.JOBTIMESHEETID == job.JOBTIMESHEETID)
+        lines.push_back(det.Position());
     for (const auto row : lines) {
         if (det.Reget(row) != Level::Benign) continue;
         const std::uint32_t employee = PRTD.EmployeeID;
@@ -152,8 +157,10 @@ bool RebuildEmployeeTimesheets(const std::vector<std::uint32_t>& filed_before) {
         const LineCount count = lines_of(id);
         if (headers.Reget(row) != Level::Benign) continue;
         if (count.lines == 0) {
-            const bool left_by_job = std::find(filed_before.begin(), filed_before.end(), id) != filed_before.end();
-            if (left_by_job && is_timesheet(PRTH) && !has_handcheck_rows(id) && headers.TryDelete() != Level::Benign)
+            const bool left_by_job =
+                std::find(filed_before.begin(), filed_before.end(), id) != filed_before.end();
+            if (left_by_job && is_timesheet(PRTH) && !has_handcheck_rows(id) &&
+                headers.TryDelete() != Level::Benign)
                 report(" Deleting PRTimHd");
             continue;
         }

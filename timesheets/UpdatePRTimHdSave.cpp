@@ -270,7 +270,8 @@ void UpdatePRTimHd::remove_abandoned() {
     const PRTimHdRecord header = PRTH;
     std::vector<std::string> failures;
     {
-        data::UnitOfWork work({&Access_Notes(), &Access_Images(), &det, &Access_PRTimHd(), &Access_PRTimHdJ()});
+        data::UnitOfWork work(
+            {&Access_Notes(), &Access_Images(), &det, &Access_PRTimHd(), &Access_PRTimHdJ()});
         if (!work) return;
         (void)core::RemoveOwnedRows(core::kTimesheetOwner, id, failures);
         for (const auto row : line_rows)

@@ -145,28 +145,49 @@ struct GovernedRange {
 };
 
 const GovernedRange kRanges[] = {
-    {"?PRLIM:INCLUDEGL", "?PRLIM:SELECTEDACCOUNTS", "?ACCOUNTGROUP", &PRLimitsRecord::INCLUDEGL,
-     &PRLimitsRecord::SELECTEDACCOUNTS, &PRLimitsRecord::AccountFrom, &PRLimitsRecord::AccountTo, nullptr, nullptr,
+    {"?PRLIM:INCLUDEGL",
+     "?PRLIM:SELECTEDACCOUNTS",
+     "?ACCOUNTGROUP",
+     &PRLimitsRecord::INCLUDEGL,
+     &PRLimitsRecord::SELECTEDACCOUNTS,
+     &PRLimitsRecord::AccountFrom,
+     &PRLimitsRecord::AccountTo,
+     nullptr,
+     nullptr,
      {"?PRLIM:ACCOUNTFROM:PROMPT", "?PRLIM:ACCOUNTFROM", "?CALLLOOKUP:ACCOUNTFROM", "?PRLIM:ACCOUNTTO:PROMPT",
       "?PRLIM:ACCOUNTTO", "?CALLLOOKUP:ACCOUNTTO"}},
-    {"?PRLIM:INCLUDEJOBS", "?PRLIM:SELECTEDJOBS", "?JOBGROUP", &PRLimitsRecord::INCLUDEJOBS,
-     &PRLimitsRecord::SELECTEDJOBS, nullptr, nullptr, &PRLimitsRecord::JobFrom, &PRLimitsRecord::JobTo,
+    {"?PRLIM:INCLUDEJOBS",
+     "?PRLIM:SELECTEDJOBS",
+     "?JOBGROUP",
+     &PRLimitsRecord::INCLUDEJOBS,
+     &PRLimitsRecord::SELECTEDJOBS,
+     nullptr,
+     nullptr,
+     &PRLimitsRecord::JobFrom,
+     &PRLimitsRecord::JobTo,
      {"?PRLIM:JOBFROM:PROMPT", "?PRLIM:JOBFROM", "?CALLLOOKUP:JOBFROM", "?PRLIM:JOBTO:PROMPT", "?PRLIM:JOBTO",
       "?CALLLOOKUP:JOBTO"}},
-    {"?PRLIM:INCLUDEEQUIPMENT", "?PRLIM:SELECTEDEQUIPMENT", "?EQUIPMENTGROUP", &PRLimitsRecord::INCLUDEEQUIPMENT,
-     &PRLimitsRecord::SELECTEDEQUIPMENT, nullptr, nullptr, &PRLimitsRecord::EquipmentFrom,
+    {"?PRLIM:INCLUDEEQUIPMENT",
+     "?PRLIM:SELECTEDEQUIPMENT",
+     "?EQUIPMENTGROUP",
+     &PRLimitsRecord::INCLUDEEQUIPMENT,
+     &PRLimitsRecord::SELECTEDEQUIPMENT,
+     nullptr,
+     nullptr,
+     &PRLimitsRecord::EquipmentFrom,
      &PRLimitsRecord::EquipmentTo,
      {"?PRLIM:EQUIPMENTFROM:PROMPT", "?PRLIM:EQUIPMENTFROM", "?CALLLOOKUP:EQUIPMENTFROM",
       "?PRLIM:EQUIPMENTTO:PROMPT", "?PRLIM:EQUIPMENTTO", "?CALLLOOKUP:EQUIPMENTTO"}},
 };
 
-constexpr std::array<const char*, 6> kEmployeeRange{
-    "?PRLIM:EMPLOYEEFROM:PROMPT", "?PRLIM:EMPLOYEEFROM", "?CALLLOOKUP:EMPLOYEEFROM",
-    "?PRLIM:EMPLOYEETO:PROMPT",   "?PRLIM:EMPLOYEETO",   "?CALLLOOKUP:EMPLOYEETO"};
-constexpr std::array<const char*, 6> kDateRange{"?PRLIM:DATEFROM:PROMPT", "?PRLIM:DATEFROM", "?CALENDAR:DATEFROM",
-                                                "?PRLIM:DATETO:PROMPT",   "?PRLIM:DATETO",   "?CALENDAR:DATETO"};
-constexpr std::array<const char*, 4> kRefRange{"?PRLIM:REFFROM:PROMPT", "?PRLIM:REFFROM", "?PRLIM:REFTO:PROMPT",
-                                               "?PRLIM:REFTO"};
+constexpr std::array<const char*, 6> kEmployeeRange{"?PRLIM:EMPLOYEEFROM:PROMPT", "?PRLIM:EMPLOYEEFROM",
+                                                    "?CALLLOOKUP:EMPLOYEEFROM",   "?PRLIM:EMPLOYEETO:PROMPT",
+                                                    "?PRLIM:EMPLOYEETO",          "?CALLLOOKUP:EMPLOYEETO"};
+constexpr std::array<const char*, 6> kDateRange{"?PRLIM:DATEFROM:PROMPT", "?PRLIM:DATEFROM",
+                                                "?CALENDAR:DATEFROM",     "?PRLIM:DATETO:PROMPT",
+                                                "?PRLIM:DATETO",          "?CALENDAR:DATETO"};
+constexpr std::array<const char*, 4> kRefRange{"?PRLIM:REFFROM:PROMPT", "?PRLIM:REFFROM",
+                                               "?PRLIM:REFTO:PROMPT", "?PRLIM:REFTO"};
 
 bool account_exists(const Value& v) {
     Access_GLMaster().Clear();
@@ -193,7 +214,8 @@ void prime_defaults() {
 
 class UpdateTimeProofLimits final : public core::ReportLimitsForm {
   public:
-    UpdateTimeProofLimits() : ReportLimitsForm("UpdateTimeProofLimits", kTimeProofFamily, "Timesheet Proof Listing") {
+    UpdateTimeProofLimits()
+        : ReportLimitsForm("UpdateTimeProofLimits", kTimeProofFamily, "Timesheet Proof Listing") {
         window_.add_controls(kControls);
         window_.title = "Time Proof Listing";
         const std::pair<const char*, Value> radios[] = {
@@ -216,8 +238,8 @@ class UpdateTimeProofLimits final : public core::ReportLimitsForm {
                         .picked = [] { return Value(GLM.Account.clip()); },
                         .button = button,
                         .position = [](const Value& v) { GLM.Account = v.as_text(); }});
-        for (const auto& [entry, button] :
-             {std::pair{"?PRLIM:JOBFROM", "?CALLLOOKUP:JOBFROM"}, std::pair{"?PRLIM:JOBTO", "?CALLLOOKUP:JOBTO"}})
+        for (const auto& [entry, button] : {std::pair{"?PRLIM:JOBFROM", "?CALLLOOKUP:JOBFROM"},
+                                            std::pair{"?PRLIM:JOBTO", "?CALLLOOKUP:JOBTO"}})
             add_lookup({.entry = entry,
                         .find = job_exists,
                         .picker = "BROWSEJCHEADER",
@@ -240,14 +262,15 @@ class UpdateTimeProofLimits final : public core::ReportLimitsForm {
     int take_accepted() override {
         const std::string& name = window_.control(field()).name();
         static constexpr const char* kSwitches[] = {
-            "?PRLIM:SELECTEDREF",      "?PRLIM:SELECTEDEMPLOYEES", "?PRLIM:INCLUDEGL",      "?PRLIM:INCLUDEJOBS",
-            "?PRLIM:INCLUDEEQUIPMENT", "?PRLIM:SELECTEDACCOUNTS",  "?PRLIM:SELECTEDDATES", "?PRLIM:SELECTEDJOBS",
-            "?PRLIM:SELECTEDEQUIPMENT"};
+            "?PRLIM:SELECTEDREF",   "?PRLIM:SELECTEDEMPLOYEES", "?PRLIM:INCLUDEGL",
+            "?PRLIM:INCLUDEJOBS",   "?PRLIM:INCLUDEEQUIPMENT",  "?PRLIM:SELECTEDACCOUNTS",
+            "?PRLIM:SELECTEDDATES", "?PRLIM:SELECTEDJOBS",      "?PRLIM:SELECTEDEQUIPMENT"};
         if (std::find(std::begin(kSwitches), std::end(kSwitches), name) != std::end(kSwitches)) {
             window_.update();
             apply_enable_rules(true);
         } else if (name == "?PRLIM:JOBFROM" || name == "?PRLIM:JOBTO") {
-            if (!job_searched(name == "?PRLIM:JOBFROM" ? PRLIM.JobFrom : PRLIM.JobTo, name)) return framework::Benign;
+            if (!job_searched(name == "?PRLIM:JOBFROM" ? PRLIM.JobFrom : PRLIM.JobTo, name))
+                return framework::Benign;
         } else if (name == "?CALENDAR:DATEFROM" || name == "?CALENDAR:DATETO") {
             choose_date(name == "?CALENDAR:DATEFROM" ? PRLIM.DATEFROM : PRLIM.DATETO);
         }

@@ -56,7 +56,8 @@ std::string described(const std::string& code, const std::function<bool()>& find
     return clip(code) + " - " + clip(description().substr(0, width));
 }
 
-std::string state_and_rate(const std::string& state, const std::string& code, const std::function<bool()>& find,
+std::string state_and_rate(const std::string& state, const std::string& code,
+                           const std::function<bool()>& find,
                            const std::function<std::string()>& description) {
     if (clip(code).empty()) return "None";
     const std::string head = state + " " + clip(code);
@@ -91,64 +92,71 @@ const std::vector<Item>& items() {
         {"NM", [] { return std::string("Name"); }, [] { return PRE.FullName.str(); }},
         {"P2", [] { return std::string("Mobile Phone"); }, [] { return PRE.Phone2.str(); }},
         {"EM", [] { return std::string("Email Address"); }, [] { return PRE.Email.str(); }},
-        {"CS", [] { return std::string("City & State"); }, [] { return clip(PRE.City.str()) + ", " + PRE.State.str(); }},
+        {"CS", [] { return std::string("City & State"); },
+         [] { return clip(PRE.City.str()) + ", " + PRE.State.str(); }},
         {"CL", [] { return std::string("Classification"); }, [] { return PRE.Classification.str(); }},
         {"TS", [] { return std::string("Tax State"); }, [] { return PRE.TaxState.str(); }},
         {"WC", [] { return std::string("Default Work Comp State & Rate"); },
          [] {
-             return state_and_rate(PRE.WCompState.str(), PRE.WComp.str(),
-                                   [] {
-                                       PRWC.WCID = PRE.WComp.str();
-                                       return Access_PRWC().TryFetch(PRWC_KEYWCID) == Level::Benign;
-                                   },
-                                   [] { return PRWC.DESCRIPTION.str(); });
+             return state_and_rate(
+                 PRE.WCompState.str(), PRE.WComp.str(),
+                 [] {
+                     PRWC.WCID = PRE.WComp.str();
+                     return Access_PRWC().TryFetch(PRWC_KEYWCID) == Level::Benign;
+                 },
+                 [] { return PRWC.DESCRIPTION.str(); });
          }},
         {"LB", [] { return std::string("Default Gen Liab State & Rate"); },
          [] {
-             return state_and_rate(PRE.LBState.str(), PRE.Liability.str(),
-                                   [] {
-                                       PRL.LBID = PRE.Liability.str();
-                                       return Access_PRLiab().TryFetch(PRL_KEYLBID) == Level::Benign;
-                                   },
-                                   [] { return PRL.Description.str(); });
+             return state_and_rate(
+                 PRE.LBState.str(), PRE.Liability.str(),
+                 [] {
+                     PRL.LBID = PRE.Liability.str();
+                     return Access_PRLiab().TryFetch(PRL_KEYLBID) == Level::Benign;
+                 },
+                 [] { return PRL.Description.str(); });
          }},
         {"CC", [] { return std::string("Default Certified Craft"); },
          [] {
-             return described(PRE.Certified.str(),
-                              [] {
-                                  PRC.CertifiedID = PRE.Certified.str();
-                                  return Access_PRCert().TryFetch(PRC_KEYCERTIFIEDID) == Level::Benign;
-                              },
-                              [] { return PRC.Description.str(); }, 30);
+             return described(
+                 PRE.Certified.str(),
+                 [] {
+                     PRC.CertifiedID = PRE.Certified.str();
+                     return Access_PRCert().TryFetch(PRC_KEYCERTIFIEDID) == Level::Benign;
+                 },
+                 [] { return PRC.Description.str(); }, 30);
          }},
         {"DJ", [] { return std::string("Default Job"); },
          [] {
              std::optional<std::string> name;
-             return described(PRE.DefaultJob.str(),
-                              [&name] {
-                                  name = job_name(PRE.DefaultJob.str());
-                                  return name.has_value();
-                              },
-                              [&name] { return *name; }, 100);
+             return described(
+                 PRE.DefaultJob.str(),
+                 [&name] {
+                     name = job_name(PRE.DefaultJob.str());
+                     return name.has_value();
+                 },
+                 [&name] { return *name; }, 100);
          }},
         {"DC", [] { return std::string("Default Cost Code"); },
          [] {
-             return described(PRE.DefaultCostCode.str(),
-                              [] {
-                                  const std::string code = clip(PRE.DefaultCostCode.str());
-                                  JCD.CostCode = COSTCODELEN ? code.substr(0, COSTCODELEN) : code;
-                                  return Access_JCCODE().TryFetch(JCD_KEYCOSTCODE) == Level::Benign;
-                              },
-                              [] { return JCD.Description.str(); }, 100);
+             return described(
+                 PRE.DefaultCostCode.str(),
+                 [] {
+                     const std::string code = clip(PRE.DefaultCostCode.str());
+                     JCD.CostCode = COSTCODELEN ? code.substr(0, COSTCODELEN) : code;
+                     return Access_JCCODE().TryFetch(JCD_KEYCOSTCODE) == Level::Benign;
+                 },
+                 [] { return JCD.Description.str(); }, 100);
          }},
         {"DG", [] { return std::string("Default GL Account"); },
          [] {
-             return described(PRE.DefaultAccount.str(),
-                              [] {
-                                  GLM.Account = PRE.DefaultAccount.str();
-                                  return Access_GLMaster().TryFetch(GLM_KEYACCOUNT) == Level::Benign;
-                              },
-                              [] { return GLM.Description.str(); }, 60);
+             return described(
+                 PRE.DefaultAccount.str(),
+                 [] {
+                     GLM.Account = PRE.DefaultAccount.str();
+                     return Access_GLMaster().TryFetch(GLM_KEYACCOUNT) == Level::Benign;
+                 },
+                 [] { return GLM.Description.str(); }, 60);
          }},
         {"DU", [] { return std::string("Default Union Fringe Table"); },
          [] {
@@ -160,16 +168,20 @@ const std::vector<Item>& items() {
          }},
         {"DL", [] { return std::string("Default Tax Locality"); },
          [] {
-             return described(PRE.DefaultLocality1.str(),
-                              [] {
-                                  PRLO.LocalID = PRE.DefaultLocality1.str();
-                                  return Access_PRLocal().TryFetch(PRLO_KEYLOCALID) == Level::Benign;
-                              },
-                              [] { return PRLO.LocalName.str(); }, 20);
+             return described(
+                 PRE.DefaultLocality1.str(),
+                 [] {
+                     PRLO.LocalID = PRE.DefaultLocality1.str();
+                     return Access_PRLocal().TryFetch(PRLO_KEYLOCALID) == Level::Benign;
+                 },
+                 [] { return PRLO.LocalName.str(); }, 20);
          }},
-        {"VA", [] { return "Available " + SYS.VacationTitle.str(); }, [] { return time_off(PRE.VacEarned, PRE.VacType); }},
-        {"SI", [] { return "Available " + SYS.SickTitle.str(); }, [] { return time_off(PRE.SickEarned, PRE.SickType); }},
-        {"PE", [] { return "Available " + SYS.PensionTitle.str(); }, [] { return time_off(PRE.PenEarned, PRE.PenType); }},
+        {"VA", [] { return "Available " + SYS.VacationTitle.str(); },
+         [] { return time_off(PRE.VacEarned, PRE.VacType); }},
+        {"SI", [] { return "Available " + SYS.SickTitle.str(); },
+         [] { return time_off(PRE.SickEarned, PRE.SickType); }},
+        {"PE", [] { return "Available " + SYS.PensionTitle.str(); },
+         [] { return time_off(PRE.PenEarned, PRE.PenType); }},
     };
     return table;
 }

@@ -81,20 +81,19 @@ void lookup_job_wage_table(LineEditorContext& line, const LineFields& f) {
 LineFields FieldsOf(LineEditor editor) {
     if (EditsLineList(editor)) {
         auto& q = TMPQ;
-        return {q.QDETAILTYPE,     q.QGLACCOUNT,     q.QJOBID,      q.QCOSTCODE,       q.QCHANGEORDER,
-                q.QEQUIPMENTID,    q.QCOSTCATEGORY,  q.QWCID,       q.QWCSTATE,        q.QWCEMPLRRATE,
-                q.QWCEMPLERATE,    q.QLIABID,        q.QLIABST,     q.QLBEMPLRRATE,    q.QLBEMPLERATE,
-                q.QSTATE,          q.QUNEMPSTATE,    q.QUNEMPEMPLRRATE, q.QUNEMPEMPLERATE, q.QLOCALITY,
-                q.QLOCALITY2,      q.QCERTID,        q.QLABORCLASS, q.QFRTABLE,        q.QBILLINGCRAFT,
-                q.QSHIFT,          q.QREGRATE,       q.QOVTRATE,    q.QPREMIUMRATE};
+        return {q.QDETAILTYPE,  q.QGLACCOUNT,    q.QJOBID,          q.QCOSTCODE,       q.QCHANGEORDER,
+                q.QEQUIPMENTID, q.QCOSTCATEGORY, q.QWCID,           q.QWCSTATE,        q.QWCEMPLRRATE,
+                q.QWCEMPLERATE, q.QLIABID,       q.QLIABST,         q.QLBEMPLRRATE,    q.QLBEMPLERATE,
+                q.QSTATE,       q.QUNEMPSTATE,   q.QUNEMPEMPLRRATE, q.QUNEMPEMPLERATE, q.QLOCALITY,
+                q.QLOCALITY2,   q.QCERTID,       q.QLABORCLASS,     q.QFRTABLE,        q.QBILLINGCRAFT,
+                q.QSHIFT,       q.QREGRATE,      q.QOVTRATE,        q.QPREMIUMRATE};
     }
     auto& d = PRTD;
-    return {d.DETAILTYPE,     d.GLAccount,      d.JobID,      d.CostCode,      d.ChangeOrder,
-            d.EquipmentID,    d.CostCategory,   d.WCID,       d.WCState,       d.WCEMPLRRATE,
-            d.WCEMPLERATE,    d.LiabID,         d.LBState,    d.LBEMPLRRATE,   d.LBEMPLERATE,
-            d.State,          d.UnempState,     d.UNEMPEMPLRRATE, d.UNEMPEMPLERATE, d.Locality,
-            d.Locality2,      d.CertID,         d.LaborClass, d.FRTable,       d.BillingCraftCode,
-            d.Shift,          d.REGRATE,        d.OVTRATE,    d.PREMIUMRATE};
+    return {d.DETAILTYPE,       d.GLAccount,   d.JobID,       d.CostCode,    d.ChangeOrder, d.EquipmentID,
+            d.CostCategory,     d.WCID,        d.WCState,     d.WCEMPLRRATE, d.WCEMPLERATE, d.LiabID,
+            d.LBState,          d.LBEMPLRRATE, d.LBEMPLERATE, d.State,       d.UnempState,  d.UNEMPEMPLRRATE,
+            d.UNEMPEMPLERATE,   d.Locality,    d.Locality2,   d.CertID,      d.LaborClass,  d.FRTable,
+            d.BillingCraftCode, d.Shift,       d.REGRATE,     d.OVTRATE,     d.PREMIUMRATE};
 }
 
 bool MakeJobCurrent(std::string_view job) {

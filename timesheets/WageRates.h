@@ -21,7 +21,9 @@ enum class LineEditor : std::uint8_t {
     Salary,    // the PRTimDet buffer, one day
 };
 
-constexpr bool EditsLineList(LineEditor e) { return e == LineEditor::Weekly || e == LineEditor::Biweekly; }
+constexpr bool EditsLineList(LineEditor e) {
+    return e == LineEditor::Weekly || e == LineEditor::Biweekly;
+}
 constexpr std::size_t DayColumns(LineEditor e) {
     return e == LineEditor::Weekly ? 7 : e == LineEditor::Biweekly ? 14 : 1;
 }

@@ -143,7 +143,8 @@ void raw_text(cairo_t* cr, double x, double y, const std::string& s, bool right 
 }
 
 // Pages of the dense layout, each with its first rows_per_page detail lines.
-void raw_pdf(int pages, const std::string& pdf, const std::string& logo_file, int rows_per_page = kBandsPerPage) {
+void raw_pdf(int pages, const std::string& pdf, const std::string& logo_file,
+             int rows_per_page = kBandsPerPage) {
     cairo_surface_t* surface = cairo_pdf_surface_create(pdf.c_str(), 612, 792);
     cairo_t* cr = cairo_create(surface);
     cairo_surface_t* picture = cairo_image_surface_create_from_png(logo_file.c_str());
@@ -214,19 +215,21 @@ RawCairoRate raw_cairo_rate(long characters_per_page) {
     };
     const long frame = characters_at(0);
     const long per_row = std::max(1L, (characters_at(kBandsPerPage) - frame) / kBandsPerPage);
-    const int rows = static_cast<int>(
-        std::clamp((characters_per_page - frame + per_row / 2) / per_row, 0L, static_cast<long>(kBandsPerPage)));
+    const int rows = static_cast<int>(std::clamp((characters_per_page - frame + per_row / 2) / per_row, 0L,
+                                                 static_cast<long>(kBandsPerPage)));
     std::vector<RawCairoRate> runs;
     for (int run = 0; run < 3; ++run) {
         raw_characters = 0;
         const auto start = std::chrono::steady_clock::now();
         raw_pdf(kPages, pdf, logo_file, rows);
-        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        const double seconds =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         runs.push_back({seconds / kPages, static_cast<double>(raw_characters) / seconds});
     }
     fs::remove_all(dir);
-    std::sort(runs.begin(), runs.end(),
-              [](const RawCairoRate& a, const RawCairoRate& b) { return a.seconds_per_page < b.seconds_per_page; });
+    std::sort(runs.begin(), runs.end(), [](const RawCairoRate& a, const RawCairoRate& b) {
+        return a.seconds_per_page < b.seconds_per_page;
+    });
     return runs[1];
 }
 
@@ -314,7 +317,8 @@ long characters_drawn(const std::vector<std::string>& page_files) {
         const auto page = WmfPage::load(file);
         if (!page) continue;
         for (const PageText& t : read_page_texts(*page))
-            for (const char c : t.text) characters += c != ' ' && (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+            for (const char c : t.text)
+                characters += c != ' ' && (static_cast<unsigned char>(c) & 0xC0) != 0x80;
     }
     return characters;
 }
@@ -326,7 +330,8 @@ void put_raw_cairo_counters(benchmark::State& state, long pages, long characters
     state.counters["chars/s"] = static_cast<double>(characters) / seconds;
     state.counters["raw_cairo_chars/s"] = raw.characters_per_second;
     state.counters["x_raw_cairo_page"] = seconds / static_cast<double>(pages) / raw.seconds_per_page;
-    state.counters["of_raw_cairo_chars"] = static_cast<double>(characters) / seconds / raw.characters_per_second;
+    state.counters["of_raw_cairo_chars"] =
+        static_cast<double>(characters) / seconds / raw.characters_per_second;
 }
 
 }  // namespace qal::core

@@ -157,10 +157,11 @@ TEST_F(ModuleEntryTest, FormWriteFailuresUseTheWarningTable) {
     framework::report_save_failure({framework::SaveResult::ChangedByOther, "PRState"}, record,
                                    framework::WriteKind::Change);
     m.Unload();
-    EXPECT_EQ(session.transcript(),
-              (std::vector<std::string>{
-                  "Duplicate Key Error: Adding this record creates a duplicate entry for the key:PRS:KEYSTATEID",
-                  "Update Operation Error: This record was changed by another station."}));
+    EXPECT_EQ(
+        session.transcript(),
+        (std::vector<std::string>{
+            "Duplicate Key Error: Adding this record creates a duplicate entry for the key:PRS:KEYSTATEID",
+            "Update Operation Error: This record was changed by another station."}));
 }
 
 TEST_F(ModuleEntryTest, SettingsMadeAtLoad) {

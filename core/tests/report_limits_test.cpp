@@ -236,7 +236,8 @@ TEST_F(ReportLimitsTest, AFailedSaveAndPrintSaysWhyUnderTheFailureCaptionAndPrin
     struct Case {
         const char *write, *button, *said;
     };
-    const Case cases[] = {{"UPDATE", "?CHANGE", "Updating PRLimits"}, {"INSERT", "?INSERT", "Inserting PRLimits"}};
+    const Case cases[] = {{"UPDATE", "?CHANGE", "Updating PRLimits"},
+                          {"INSERT", "?INSERT", "Inserting PRLimits"}};
     ASSERT_EQ(qal::testing::refuse_writes(folder_.path(), "PRLimits", "UPDATE"), "");
     ASSERT_EQ(qal::testing::refuse_writes(folder_.path(), "PRLimits", "INSERT"), "");
     session_.ui.on_window("PrintTestReport", run_to_end);
@@ -299,9 +300,9 @@ TEST_F(ReportLimitsTest, ATitleAnotherDefinitionOfTheFamilyHoldsIsRefusedOnSaveA
         bool saved;
     };
     const Case cases[] = {
-        {"", "Weekly", "?OK", false},          {"", "weekly  ", "?PRINT", false},
-        {"Monthly", "WEEKLY", "?OK", false},   {"Monthly", "Weekly", "?PRINT", false},
-        {"Monthly", "Monthly", "?OK", true},   {"Weekly", "Weekly", "?PRINT", true},
+        {"", "Weekly", "?OK", false},        {"", "weekly  ", "?PRINT", false},
+        {"Monthly", "WEEKLY", "?OK", false}, {"Monthly", "Weekly", "?PRINT", false},
+        {"Monthly", "Monthly", "?OK", true}, {"Weekly", "Weekly", "?PRINT", true},
         {"", "Other", "?PRINT", true},
     };
     for (const Case& c : cases) {
@@ -309,12 +310,14 @@ TEST_F(ReportLimitsTest, ATitleAnotherDefinitionOfTheFamilyHoldsIsRefusedOnSaveA
         const std::size_t told = session_.ui.message_transcript().size();
         EXPECT_EQ(save(c.row, c.title, c.button), c.saved);
         const auto said = session_.ui.message_transcript();
-        const auto refusal = std::find_if(said.begin() + static_cast<long>(told), said.end(),
-                                          [](const std::string& m) { return m.starts_with("Title Already Used"); });
+        const auto refusal =
+            std::find_if(said.begin() + static_cast<long>(told), said.end(),
+                         [](const std::string& m) { return m.starts_with("Title Already Used"); });
         EXPECT_EQ(refusal == said.end(), c.saved);
         if (refusal != said.end()) {
             EXPECT_EQ(*refusal, "Title Already Used: Another definition of this report is already titled \"" +
-                                    trim(std::string(c.title)) + "\".|Please give this one a title of its own.");
+                                    trim(std::string(c.title)) +
+                                    "\".|Please give this one a title of its own.");
         }
     }
     std::vector<std::string> titles;
@@ -332,7 +335,10 @@ TEST_F(ReportLimitsTest, ATitleAnotherDefinitionOfTheFamilyHoldsIsRefusedOnSaveA
     });
     const auto said = session_.ui.message_transcript();
     ASSERT_FALSE(said.empty());
-    EXPECT_EQ(said.back().rfind("Title Already Used: Another definition of this report is already titled \"Copy of Weekly\"", 0), 0u)
+    EXPECT_EQ(
+        said.back().rfind(
+            "Title Already Used: Another definition of this report is already titled \"Copy of Weekly\"", 0),
+        0u)
         << said.back();
     EXPECT_EQ(count(Access_PRLimits()), 5);
 }

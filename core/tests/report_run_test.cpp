@@ -106,9 +106,9 @@ TEST_F(ReportRunTest, ExportAddsParametersAndAtMostNineLimitLines) {
 // The dark pixels of a strip of page 1 of a PDF at 100 dots per inch (a pixel is 10 thousandths).
 long dark_pixels(const std::string& pdf, int x, int y, int w, int h) {
     const std::string prefix = pdf + "-strip";
-    const std::string cmd = "pdftoppm -q -gray -singlefile -r 100 -f 1 -l 1 -x " + std::to_string(x) + " -y " +
-                            std::to_string(y) + " -W " + std::to_string(w) + " -H " + std::to_string(h) + " '" +
-                            pdf + "' '" + prefix + "'";
+    const std::string cmd = "pdftoppm -q -gray -singlefile -r 100 -f 1 -l 1 -x " + std::to_string(x) +
+                            " -y " + std::to_string(y) + " -W " + std::to_string(w) + " -H " +
+                            std::to_string(h) + " '" + pdf + "' '" + prefix + "'";
     if (std::system(cmd.c_str()) != 0) return -1;
     std::ifstream in(prefix + ".pgm", std::ios::binary);
     std::string magic;
@@ -135,7 +135,8 @@ TEST_F(ReportRunTest, ALongLimitLinePrintsWholeAcrossTheFooter) {
     };
     TestEmployeeReport r;
     r.extra_limit_lines = 4;  // "Employees ..." and "Line 2" to "Line 5", then the long line
-    r.long_limit_line = "One or more Executive Employees were skipped because User ADM has insufficient access.";
+    r.long_limit_line =
+        "One or more Executive Employees were skipped because User ADM has insufficient access.";
     run(r, id);
     // The second column holds "Line 5" on the first row and the long line on the second, which runs on
     // past the column's edge into the third.

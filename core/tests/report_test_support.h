@@ -166,7 +166,7 @@ class TestEmployeeReport : public ReportRun {
     TestEmployeeReport() : ReportRun("PrintTestReport") {}
     int copies = 1;
     int extra_limit_lines = 0;
-    std::string long_limit_line;  // added after the others when set
+    std::string long_limit_line;             // added after the others when set
     std::vector<report::Color> backgrounds;  // of each detail as printed
     report::PageFileNamer page_names;        // when set, the page files' names
     using ReportRun::limit_lines;

@@ -75,7 +75,8 @@ class DemoEmployeesTest : public ::testing::Test {
         PRLO.LocalID = "CLE";
         PRLO.StateID = "OH";
         ASSERT_EQ(Access_PRLocal().TryInsert(), data::Level::Benign);
-        for (const auto& [number, name] : {std::pair{10, "401(k)"}, {20, "Union Dues"}, {30, "Health Insurance"}}) {
+        for (const auto& [number, name] :
+             {std::pair{10, "401(k)"}, {20, "Union Dues"}, {30, "Health Insurance"}}) {
             Access_PRDed().Clear();
             PRD.DEDNUMBER = static_cast<std::uint16_t>(number);
             PRD.Description = name;
@@ -122,7 +123,8 @@ TEST_F(DemoEmployeesTest, WritesTheStaffOnceAndPrintsTheirTimeOff) {
     report.clear();
     ASSERT_TRUE(DemoEmployees(report)) << report;
     for (const char* what : {"records", "deductions", "bank accounts", "time-off plans"})
-        EXPECT_NE(report.find(std::string("staff's ") + what + " are on file already"), std::string::npos) << report;
+        EXPECT_NE(report.find(std::string("staff's ") + what + " are on file already"), std::string::npos)
+            << report;
     EXPECT_EQ(rows(Access_PREmp()), 12);
     EXPECT_EQ(rows(Access_PREmpD()), 18);
     EXPECT_EQ(rows(Access_PRLimits()), 1);

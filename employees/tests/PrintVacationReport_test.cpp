@@ -1,8 +1,8 @@
 #include "employees/PrintVacationReport.h"
 
 #include <gtest/gtest.h>
-#include "platform/data/records/PRLimits.h"
 #include "platform/data/globals.h"
+#include "platform/data/records/PRLimits.h"
 #include "platform/runtime/datetime.h"
 
 namespace qal::employees::test {
@@ -22,7 +22,8 @@ class AccrualTextTest : public ::testing::TestWithParam<AccrualCase> {};
 
 TEST_P(AccrualTextTest, WritesTheRateAndFrequencyAsStored) {
     const AccrualCase c = GetParam();
-    EXPECT_EQ(accrual_text(Decimal::from_text(c.rate), c.type, Decimal::from_text(c.frequency), c.interval), c.text);
+    EXPECT_EQ(accrual_text(Decimal::from_text(c.rate), c.type, Decimal::from_text(c.frequency), c.interval),
+              c.text);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -69,7 +70,8 @@ TEST_P(TimeOffDatesTest, DatesGiveTheirLimitLineAndFilter) {
     EXPECT_EQ(lines[2], c.limit);
     EXPECT_EQ(lines[3], "Includes Inactive Employees");
     std::string filter = c.filter;
-    for (const auto& [token, day] : {std::pair{std::string("FROM"), c.from}, std::pair{std::string("TO"), c.to}})
+    for (const auto& [token, day] :
+         {std::pair{std::string("FROM"), c.from}, std::pair{std::string("TO"), c.to}})
         if (const auto at = filter.find(token); at != std::string::npos)
             filter.replace(at, token.size(), std::to_string(day));
     EXPECT_EQ(time_off_view_filter(), filter);
@@ -80,13 +82,12 @@ const Day kMar31 = make_date(3, 31, 2026);
 
 INSTANTIATE_TEST_SUITE_P(
     Dates, TimeOffDatesTest,
-    ::testing::Values(
-        DateCase{kMar1, kMar1, "Timesheet Date: 03/01/2026", "PRDET:Date = FROM"},
-        DateCase{0, kMar31, "Timesheet Dates through 03/31/2026", "PRDET:Date <= TO"},
-        DateCase{kMar1, 0, "Timesheet Dates from 03/01/2026 to present", "PRDET:Date >= FROM"},
-        DateCase{kMar1, kMar31, "Timesheet Dates from 03/01/2026 to 03/31/2026",
-                 "(PRDET:Date >= FROM and PRDET:Date <= TO)"},
-        DateCase{0, 0, "All Timesheet Dates", ""}),
+    ::testing::Values(DateCase{kMar1, kMar1, "Timesheet Date: 03/01/2026", "PRDET:Date = FROM"},
+                      DateCase{0, kMar31, "Timesheet Dates through 03/31/2026", "PRDET:Date <= TO"},
+                      DateCase{kMar1, 0, "Timesheet Dates from 03/01/2026 to present", "PRDET:Date >= FROM"},
+                      DateCase{kMar1, kMar31, "Timesheet Dates from 03/01/2026 to 03/31/2026",
+                               "(PRDET:Date >= FROM and PRDET:Date <= TO)"},
+                      DateCase{0, 0, "All Timesheet Dates", ""}),
     [](const ::testing::TestParamInfo<DateCase>& i) { return "Case" + std::to_string(i.index); });
 
 TEST(TimeOffFilterTest, HoldsOnlyNumbersOfTheDefinition) {
@@ -100,7 +101,8 @@ TEST(TimeOffFilterTest, HoldsOnlyNumbersOfTheDefinition) {
     PRLIM.DATEFROM = 0;
     PRLIM.EMPLOYEETO = 9;
     PRLIM.PRINTINACTIVE = 1;
-    EXPECT_EQ(time_off_view_filter(), "PRDET:Date <= 46000 and (PRDET:EmployeeID >= 5 and PRDET:EmployeeID <= 9)");
+    EXPECT_EQ(time_off_view_filter(),
+              "PRDET:Date <= 46000 and (PRDET:EmployeeID >= 5 and PRDET:EmployeeID <= 9)");
 }
 }  // namespace
 }  // namespace qal::employees::test

@@ -46,8 +46,8 @@ class ChangeHistoryTest : public qal::testing::ModuleTest {
         UserID = "ADM";
         ModuleTest::TearDown();
     }
-    static void add_deduction(std::uint16_t number, const char* description, double rate, bool accrual = false,
-                              bool direct_deposit = false) {
+    static void add_deduction(std::uint16_t number, const char* description, double rate,
+                              bool accrual = false, bool direct_deposit = false) {
         PRD = PRDedRecord{};
         PRD.DEDNUMBER = number;
         PRD.Description = description;
@@ -163,7 +163,8 @@ TEST_F(ChangeHistoryTest, OwnFieldLinesInTheirForms) {
         {"address cleared", [] { PRE.Address1 = ""; }, "Address 1 of '1 Main St' was removed."},
         {"city changed", [] { PRE.City = "Akron"; }, "City changed from 'Dayton' to 'Akron.'"},
         {"rate from zero, option off", [] { PRE.OvertimeRate = 25; }, "Overtime Rate of 25.00 was added."},
-        {"rate from zero, option on", [] { PRE.OvertimeRate = 25; }, "Overtime Rate changed from 0.00 to 25.00.", true},
+        {"rate from zero, option on", [] { PRE.OvertimeRate = 25; },
+         "Overtime Rate changed from 0.00 to 25.00.", true},
         {"other income entered", [] { PRE.FEDOTHERINCOME = Decimal(1200); },
          "W-4 Other Income Amount set at 1,200.00."},
         {"status", [] { PRE.Status = 2; }, "Employee Status changed from Active to Terminated."},

@@ -6,9 +6,9 @@
 #include "platform/data/records/PRDed.h"
 #include "platform/data/records/PREmpD.h"
 #include "platform/data/records/PREmpHst.h"
+#include "platform/data/records/PRPriorD.h"
 #include "platform/data/records/PRTimHd.h"
 #include "platform/data/records/Systems.h"
-#include "platform/data/records/PRPriorD.h"
 
 namespace qal::employees::testing {
 namespace {
@@ -213,7 +213,9 @@ TEST_F(EmployeeDeductionTest, AccrualPageStoresTheInvoiceChoiceByPosition) {
         EXPECT_EQ(f.window().control("?SHEET").choice, 2);
         EXPECT_EQ(f.text("?PROMPT19"), "Accrued Amount");
         EXPECT_EQ(f.window().control("?PRED:RATE:2").picture, "@n-21.5~%~b");
-        f.type("?PRED:RATE:2", "3.25").choose("?PRED:MATCHAPCREATENEW:2", "Create a New Invoice").press("?OK");
+        f.type("?PRED:RATE:2", "3.25")
+            .choose("?PRED:MATCHAPCREATENEW:2", "Create a New Invoice")
+            .press("?OK");
     });
     EXPECT_EQ(open_new(), RequestCompleted);
     ASSERT_TRUE(load_deduction(7, 9));
@@ -337,7 +339,6 @@ TEST_F(EmployeeDeductionTest, NoteAndRowAreWrittenTogetherOrNotAtAll) {
     EXPECT_EQ(rows(Access_PREmpD()), 1);
     EXPECT_EQ(TestNote::asked, 2);
 }
-
 
 TEST_F(EmployeeDeductionTest, ATimesheetChangeLeavesItsNoteThroughTheRealMaker) {
     ASSERT_NE(GetDeductionNoteMaker(), nullptr);

@@ -1,9 +1,9 @@
 // Direct deposit: the routing number's check, the account form, the settings window and the bank
 // look-up.
+#include <thread>
 #include "core/EmployeeSecrets.h"
 #include "employees/AbaRoutingNumber.h"
 #include "employees/tests/employee_fixture.h"
-#include <thread>
 
 #include "platform/framework/keys.h"
 
@@ -26,10 +26,8 @@ TEST(AbaRoutingNumber, CheckDigitTable) {
         {"121000021", RoutingCheck::BadCheckDigit},  // first digit changed
         {"020000021", RoutingCheck::BadCheckDigit},  // a middle digit changed
         {"000000000", RoutingCheck::Valid},          // 0 is a multiple of ten
-        {"12345678", RoutingCheck::NotNineDigits},
-        {"1234567890", RoutingCheck::NotNineDigits},
-        {"12345678A", RoutingCheck::NotNineDigits},
-        {"1234 5678", RoutingCheck::NotNineDigits},
+        {"12345678", RoutingCheck::NotNineDigits},  {"1234567890", RoutingCheck::NotNineDigits},
+        {"12345678A", RoutingCheck::NotNineDigits}, {"1234 5678", RoutingCheck::NotNineDigits},
         {"", RoutingCheck::NotNineDigits},
     };
     for (const auto& c : cases) EXPECT_EQ(CheckAbaRouting(c.routing), c.expected) << '"' << c.routing << '"';
@@ -43,7 +41,9 @@ TEST_F(EmployeeDirectDepositTest, GoodRoutingNumberIsSavedWithoutAQuestion) {
     session.on_window("UpdatePRDDep", [](WindowDriver& f) {
         EXPECT_EQ(f.title(), "Adding");
         EXPECT_EQ(f.text("?PRDD:TYPE"), "");
-        f.type("?PRDD:BANKNAME", "First Bank").type("?PRDD:ROUTING", "021000021").type("?PRDD:ACCOUNT", "555-1");
+        f.type("?PRDD:BANKNAME", "First Bank")
+            .type("?PRDD:ROUTING", "021000021")
+            .type("?PRDD:ACCOUNT", "555-1");
         // the deposit totals are shown, never typed
         for (const char* shown : {"?PRDD:YTD", "?PRDD:CURRENT"})
             EXPECT_THROW(f.type(shown, "5000.00"), UnexpectedInteraction) << shown;
@@ -142,7 +142,7 @@ TEST_F(EmployeeDirectDepositTest, SettingsFollowTheCheckBoxes) {
         int saved;
     };
     const Case cases[] = {
-        {0, true, true, 2},    // no direct deposit opens with pre-notification on
+        {0, true, true, 2},  // no direct deposit opens with pre-notification on
         {0, true, false, 1},
         {2, false, true, 0},
         {1, false, false, 0},  // off whatever the other box shows

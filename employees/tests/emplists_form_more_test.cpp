@@ -50,7 +50,7 @@ TEST_F(EmpListsFormMoreTest, PaymentsHideVoidsShowAttachmentsAndSortByPeriod) {
     change([](WindowDriver& w) {
         w.choose("?CURRENTTAB", 9);
         EXPECT_EQ(column(w, "?PAYHISTORYLIST", 4), "P2|P1|P12");  // latest posting first
-        EXPECT_EQ(w.look("?PAYHISTORYLIST", 1, 2).icon, 1);              // the attached paycheck
+        EXPECT_EQ(w.look("?PAYHISTORYLIST", 1, 2).icon, 1);       // the attached paycheck
         EXPECT_EQ(w.look("?PAYHISTORYLIST", 3, 2).icon, 2);
         EXPECT_EQ(w.look("?PAYHISTORYLIST", 2, 1).icon, 3);  // voided
         EXPECT_EQ(w.cell("?PAYHISTORYLIST", 1, 8), "9.50");

@@ -115,7 +115,8 @@ class EmpListsFormTest : public EmpListsFormFixture {
         rows.Order(PRED_KEYEMPLOYEEPRIORITY);
         rows.Range({Value(static_cast<long long>(employee))});
         EXPECT_EQ(rows.Open(), data::Level::Benign);
-        while (rows.Next() == data::Level::Benign) out += (out.empty() ? "" : " ") + std::to_string(PRED.DedNumber);
+        while (rows.Next() == data::Level::Benign)
+            out += (out.empty() ? "" : " ") + std::to_string(PRED.DedNumber);
         return out;
     }
 };
@@ -128,10 +129,12 @@ TEST_F(EmpListsFormTest, EachListShowsOnlyTheEmployeesRows) {
     add_state(8, "NV");
     add_state(7, "CA");
     const Shown lists[] = {
-        {2, "?LIST:3", 3, "Seasonal A"},    {4, "?LIST:5", 2, "Ded 1"},          {5, "?PRPRIORLIST", 1, "2026"},
-        {6, "?BROWSE:PREMPS", 1, "CA"},     {6, "?BROWSE:2", 1, "LAA"},          {7, "?LIST:DOCUMENTS", 1, "Licence A"},
-        {7, "?LIST:COMMISSIONS", 3, "12.50"}, {8, "?LIST:4", 4, "Subject A"},    {8, "?LIST:2", 1, "Tom J. LeeA"},
-        {9, "?LIST", 6, "Hired A"},         {9, "?PAYHISTORYLIST", 6, "100A"},   {10, "?IMAGELIST", 1, "Contract A"},
+        {2, "?LIST:3", 3, "Seasonal A"},      {4, "?LIST:5", 2, "Ded 1"},
+        {5, "?PRPRIORLIST", 1, "2026"},       {6, "?BROWSE:PREMPS", 1, "CA"},
+        {6, "?BROWSE:2", 1, "LAA"},           {7, "?LIST:DOCUMENTS", 1, "Licence A"},
+        {7, "?LIST:COMMISSIONS", 3, "12.50"}, {8, "?LIST:4", 4, "Subject A"},
+        {8, "?LIST:2", 1, "Tom J. LeeA"},     {9, "?LIST", 6, "Hired A"},
+        {9, "?PAYHISTORYLIST", 6, "100A"},    {10, "?IMAGELIST", 1, "Contract A"},
     };
     change([&](WindowDriver& w) {
         for (const auto& l : lists) {

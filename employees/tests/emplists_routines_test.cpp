@@ -7,12 +7,12 @@
 #include "employees/MoveState.h"
 #include "employees/tests/employee_fixture.h"
 #include "employees/tests/old_generation.h"
+#include "platform/data/database.h"
 #include "platform/data/records/JCCODE.h"
 #include "platform/data/records/PRDed.h"
 #include "platform/data/records/PREmpD.h"
 #include "platform/data/records/PREmpS.h"
 #include "platform/data/records/PRWC.h"
-#include "platform/data/database.h"
 #include "platform/data/view_manager.h"
 
 namespace qal::employees::testing {
@@ -49,7 +49,8 @@ class EmpListsOrderTest : public EmployeeTest {
         rows.Range({Value(static_cast<long long>(employee))});
         EXPECT_EQ(rows.Open(), data::Level::Benign);
         while (rows.Next() == data::Level::Benign)
-            out += (out.empty() ? "" : " ") + std::to_string(PRED.DedNumber) + "@" + std::to_string(PRED.PRIORITY);
+            out += (out.empty() ? "" : " ") + std::to_string(PRED.DedNumber) + "@" +
+                   std::to_string(PRED.PRIORITY);
         return out;
     }
     static std::uint32_t add_state(std::uint32_t employee, const char* state) {
@@ -101,7 +102,9 @@ struct MoveCase {
     const char* refusal;  // caption, or nullptr when nothing is said
 };
 
-void PrintTo(const MoveCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const MoveCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class EmpListsMoveTest : public EmpListsOrderTest, public ::testing::WithParamInterface<MoveCase> {};
 
@@ -133,13 +136,21 @@ INSTANTIATE_TEST_SUITE_P(
         MoveCase{"UpNetBelowOtherRefused", {1, 2}, 1, DeductionMove::Up, "1@1 2@3", "Cannot Move Up Further"},
         MoveCase{"DownSwaps", {1, 3, 2}, 0, DeductionMove::Down, "3@1 1@3 2@5", nullptr},
         MoveCase{"DownOnLastDoesNothing", {1, 3}, 1, DeductionMove::Down, "1@1 3@3", nullptr},
-        MoveCase{"DownOntoNetRefused", {1, 3, 2}, 1, DeductionMove::Down, "1@1 3@3 2@5",
+        MoveCase{"DownOntoNetRefused",
+                 {1, 3, 2},
+                 1,
+                 DeductionMove::Down,
+                 "1@1 3@3 2@5",
                  "Cannot Move Down Further"},
         MoveCase{"TopShiftsTheOthersDown", {1, 3, 1, 2}, 2, DeductionMove::ToTop, "1@1 1@3 3@5 2@7", nullptr},
         MoveCase{"TopNetRefused", {1, 2, 4}, 2, DeductionMove::ToTop, "1@1 2@3 4@5", "Cannot Move To Top"},
         MoveCase{"TopNetUnderNetTop", {2, 4}, 1, DeductionMove::ToTop, "4@1 2@3", nullptr},
         MoveCase{"BottomShiftsTheOthersUp", {1, 3, 1}, 0, DeductionMove::ToBottom, "3@1 1@3 1@5", nullptr},
-        MoveCase{"BottomRefusedWithAnyNet", {2, 1, 3}, 1, DeductionMove::ToBottom, "2@1 1@3 3@5",
+        MoveCase{"BottomRefusedWithAnyNet",
+                 {2, 1, 3},
+                 1,
+                 DeductionMove::ToBottom,
+                 "2@1 1@3 3@5",
                  "Cannot Move To Bottom"},
         MoveCase{"BottomOnNetSaysNothing", {1, 2, 4}, 1, DeductionMove::ToBottom, "1@1 2@3 4@5", nullptr}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -212,19 +223,42 @@ std::vector<std::string> labels(const std::vector<FederalFigureRow>& rows) {
 TEST(EmpListsFederalFigures, RowsFollowCountryAndRailroad) {
     PRPriorRecord year;
     PREmpRecord employee;
-    const std::vector<std::string> us = {
-        "Regular Hours", "Overtime Hours", "Premium Hours", "Gross Pay", "Qualified Overtime", "Tips",
-        "Social Security Tips", "Non-Taxable", "Federal Tax", "Social Security", "Medicare", "Additional Medicare",
-        "Social Security Wages", "Medicare Wages", "Non-Social Security Wages", "Non-Medicare Wages"};
+    const std::vector<std::string> us = {"Regular Hours",
+                                         "Overtime Hours",
+                                         "Premium Hours",
+                                         "Gross Pay",
+                                         "Qualified Overtime",
+                                         "Tips",
+                                         "Social Security Tips",
+                                         "Non-Taxable",
+                                         "Federal Tax",
+                                         "Social Security",
+                                         "Medicare",
+                                         "Additional Medicare",
+                                         "Social Security Wages",
+                                         "Medicare Wages",
+                                         "Non-Social Security Wages",
+                                         "Non-Medicare Wages"};
     EXPECT_EQ(labels(FederalFigureRows(year, employee, {})), us);
     auto railroad = us;
     railroad.push_back("Tier II Employee Portion");
     railroad.push_back("Tier II Employer Portion");
     EXPECT_EQ(labels(FederalFigureRows(year, employee, {.railroad = true})), railroad);
-    const std::vector<std::string> canada = {
-        "Regular Hours", "Overtime Hours", "Premium Hours", "Gross Pay", "Qualified Overtime", "Tips", "CPP Tips",
-        "Non-Taxable", "Federal Tax", "Canada Pension Plan (CPP)", "Employment Insurance (EI)",
-        "Social Security Wages", "Medicare Wages", "Non-CPP Wages", "Non-EI Wages"};
+    const std::vector<std::string> canada = {"Regular Hours",
+                                             "Overtime Hours",
+                                             "Premium Hours",
+                                             "Gross Pay",
+                                             "Qualified Overtime",
+                                             "Tips",
+                                             "CPP Tips",
+                                             "Non-Taxable",
+                                             "Federal Tax",
+                                             "Canada Pension Plan (CPP)",
+                                             "Employment Insurance (EI)",
+                                             "Social Security Wages",
+                                             "Medicare Wages",
+                                             "Non-CPP Wages",
+                                             "Non-EI Wages"};
     EXPECT_EQ(labels(FederalFigureRows(year, employee, {.canada = true})), canada);
 }
 
@@ -262,10 +296,8 @@ struct NameCase {
 
 TEST(EmpListsDisplayName, FromTheNameParts) {
     const NameCase cases[] = {
-        {"Robert", "", "Smith", "Jr", "Bob", "Bob Smith, Jr"},
-        {"Mary", "Ann", "Lee", "", "", "Mary A. Lee"},
-        {"Mary", "  Ann", "Lee", "", "", "Mary A. Lee"},
-        {"John", "", "Doe", "", "", "John Doe"},
+        {"Robert", "", "Smith", "Jr", "Bob", "Bob Smith, Jr"}, {"Mary", "Ann", "Lee", "", "", "Mary A. Lee"},
+        {"Mary", "  Ann", "Lee", "", "", "Mary A. Lee"},       {"John", "", "Doe", "", "", "John Doe"},
         {"John", "", "Doe", "III", "", "John Doe, III"},
     };
     for (const auto& c : cases) {

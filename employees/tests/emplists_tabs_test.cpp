@@ -19,12 +19,12 @@ struct StepCase {
 
 TEST(EmpListsWizard, BackAndNextPassHiddenTabs) {
     const StepCase cases[] = {
-        {3, {4}, true, 5, false},    // Next over a hidden tab
-        {5, {4}, false, 3, false},   // Back over it
-        {2, {1}, false, 2, true},    // Back with tab 1 hidden: refused
-        {9, {10}, true, 9, true},    // Next with tab 10 hidden: refused
-        {1, {}, false, 1, false},    // already first: shown again
-        {10, {}, true, 10, false},   // already last
+        {3, {4}, true, 5, false},   // Next over a hidden tab
+        {5, {4}, false, 3, false},  // Back over it
+        {2, {1}, false, 2, true},   // Back with tab 1 hidden: refused
+        {9, {10}, true, 9, true},   // Next with tab 10 hidden: refused
+        {1, {}, false, 1, false},   // already first: shown again
+        {10, {}, true, 10, false},  // already last
         {8, {9}, true, 10, false},
     };
     for (const auto& c : cases) {

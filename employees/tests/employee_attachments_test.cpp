@@ -27,7 +27,9 @@ class EmpSaveAttachmentTest : public EmpSaveFixture {
         return path;
     }
     static std::int64_t images() { return Access_Images().Records(); }
-    static EmployeeAttachments& pending(UpdatePREmp& form) { return form.part<EmployeeSavePart>()->attachments(); }
+    static EmployeeAttachments& pending(UpdatePREmp& form) {
+        return form.part<EmployeeSavePart>()->attachments();
+    }
     // The first stored attachment, in the Images buffer as the list leaves it.
     static bool first_image() {
         Access_Images().Set();
@@ -39,7 +41,7 @@ TEST_F(EmpSaveAttachmentTest, TypeCaptionAndDropRules) {
     const std::pair<const char*, const char*> types[] = {
         {"/docs/contract.pdf", "PDF"}, {"/docs/page.htm", "WebPage"},  {"/docs/page.html", "WebPage"},
         {"/docs/sheet.xlsx", "XL"},    {"/docs/photo.jpeg", "Bitmap"}, {"/docs/letter.rtf", "Other"},
-        {"/docs/README", "Other"},     {"/my.docs/README", "DOC"},   {"/v1.pdfs/README", "PDF"},
+        {"/docs/README", "Other"},     {"/my.docs/README", "DOC"},     {"/v1.pdfs/README", "PDF"},
     };
     for (const auto& [path, type] : types) EXPECT_EQ(AttachmentType(path), type) << path;
 

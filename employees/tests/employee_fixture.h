@@ -97,8 +97,9 @@ class EmployeeTest : public qal::testing::ModuleTest {
         PRE.FullName = name;
         ASSERT_EQ(Access_PREmp().TryInsert(), data::Level::Benign);
     }
-    static std::uint32_t add_account(std::uint32_t employee, const std::string& bank, const std::string& routing,
-                                     const std::string& account, const std::string& type = "C") {
+    static std::uint32_t add_account(std::uint32_t employee, const std::string& bank,
+                                     const std::string& routing, const std::string& account,
+                                     const std::string& type = "C") {
         auto& f = Access_PRDDep();
         EXPECT_EQ(f.PrimeRecord(), data::Level::Benign);
         PRDD.EMPLOYEEID = employee;
@@ -116,8 +117,8 @@ class EmployeeTest : public qal::testing::ModuleTest {
         f.Set();
         while (f.Next() == data::Level::Benign)
             if (PRDD.EMPLOYEEID == employee)
-                out.push_back(PRDD.BankName.clip() + "/" + PRDD.Routing.clip() + "/" + PRDD.Account.clip() + "/" +
-                              PRDD.TYPE.clip());
+                out.push_back(PRDD.BankName.clip() + "/" + PRDD.Routing.clip() + "/" + PRDD.Account.clip() +
+                              "/" + PRDD.TYPE.clip());
         return out;
     }
     // Loads the row the form edits into its buffer.

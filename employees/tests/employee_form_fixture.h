@@ -37,12 +37,28 @@ class RecordedProcedures {
         bool operator==(const Call&) const = default;
     };
     static constexpr std::array<const char*, 22> kNames = {
-        "BrowsePRState",   "BrowsePRLocal",    "BROWSEGLMASTER",  "BrowsePRWC",
-        "BrowsePRLiab",    "BrowsePRCert",     "BrowsePRUnTabl",  "BrowsePRShift",
-        "BROWSEJCHEADER",  "BROWSEJCCODE",     "BrowsePRPayPak",  "UpdatePREmployeeLocalTax",
-        "UpdatePREmpHst",  "UpdatePREmpDep",   "UpdateDocuments", "UPDATENOTES",
-        "UpdatePREmployeeDeduction", "UPDATEIMAGES", "UpdatePRPrior", "UpdatePREmployeeStateTax",
-        "UpdatePREmpTrm",  "UPDATEDROPLIST",
+        "BrowsePRState",
+        "BrowsePRLocal",
+        "BROWSEGLMASTER",
+        "BrowsePRWC",
+        "BrowsePRLiab",
+        "BrowsePRCert",
+        "BrowsePRUnTabl",
+        "BrowsePRShift",
+        "BROWSEJCHEADER",
+        "BROWSEJCCODE",
+        "BrowsePRPayPak",
+        "UpdatePREmployeeLocalTax",
+        "UpdatePREmpHst",
+        "UpdatePREmpDep",
+        "UpdateDocuments",
+        "UPDATENOTES",
+        "UpdatePREmployeeDeduction",
+        "UPDATEIMAGES",
+        "UpdatePRPrior",
+        "UpdatePREmployeeStateTax",
+        "UpdatePREmpTrm",
+        "UPDATEDROPLIST",
     };
 
     RecordedProcedures() {

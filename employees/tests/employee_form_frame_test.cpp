@@ -80,10 +80,11 @@ TEST_P(EmpFormTitleTest, TitleNamesTheRequest) {
     EXPECT_EQ(answer, RequestCancelled);
 }
 
-INSTANTIATE_TEST_SUITE_P(Requests, EmpFormTitleTest,
-                         ::testing::Values(TitleCase{ChangeRecord, "Ann Lee", "Changing an Employee  (7 Ann Lee)"},
-                                           TitleCase{ChangeRecord, "Ann Lee     ", "Changing an Employee  (7 Ann Lee)"},
-                                           TitleCase{ViewRecord, "Ann Lee", "Viewing an Employee"}));
+INSTANTIATE_TEST_SUITE_P(
+    Requests, EmpFormTitleTest,
+    ::testing::Values(TitleCase{ChangeRecord, "Ann Lee", "Changing an Employee  (7 Ann Lee)"},
+                      TitleCase{ChangeRecord, "Ann Lee     ", "Changing an Employee  (7 Ann Lee)"},
+                      TitleCase{ViewRecord, "Ann Lee", "Viewing an Employee"}));
 
 TEST_F(EmpFormFrameTest, ChangeTakesTheSnapshotAndLocksTheId) {
     store_employee(7, "Ann", "Lee");
@@ -176,7 +177,8 @@ TEST_F(EmpFormFrameTest, EveryDispatchNumberOpensItsProcedureWithTheRequest) {
             const int request = number <= 15 ? SelectRecord : ChangeRecord;
             EXPECT_EQ(w.manager().run(number, request), RequestCompleted) << number;
             ASSERT_FALSE(RecordedProcedures::calls().empty());
-            EXPECT_EQ(RecordedProcedures::calls().back(), (RecordedProcedures::Call{name, request})) << number;
+            EXPECT_EQ(RecordedProcedures::calls().back(), (RecordedProcedures::Call{name, request}))
+                << number;
         }
         const auto before = RecordedProcedures::calls().size();
         EXPECT_EQ(w.manager().run(27, SelectRecord), RequestCancelled);
@@ -190,7 +192,8 @@ TEST_F(EmpFormFrameTest, ViewAnswersEveryDispatchCancelledWithoutCallingAnything
     store_employee(7, "Ann", "Lee");
     RecordedProcedures recorded;
     open_form(ViewRecord, [](WindowDriver& w) {
-        for (int number = 1; number <= 26; ++number) EXPECT_EQ(w.manager().run(number, SelectRecord), RequestCancelled);
+        for (int number = 1; number <= 26; ++number)
+            EXPECT_EQ(w.manager().run(number, SelectRecord), RequestCancelled);
         w.press("?CANCEL");
     });
     EXPECT_TRUE(RecordedProcedures::calls().empty());
@@ -243,7 +246,9 @@ TEST_F(EmpFormFrameTest, CurrentYearComesFromTheCurrentFiscalPeriodAndLeavesWith
         // "Figures Displayed for 2026": a year, not a number with its thousands grouped
         for (const char* year : {"?CURRENTYEAR", "?CURRENTYEAR:2", "?CURRENTYEAR:3"}) {
             const std::string shown = w.text(year);
-            EXPECT_EQ(shown.substr(shown.find_first_not_of(' ') == std::string::npos ? 0 : shown.find_first_not_of(' ')),
+            EXPECT_EQ(shown.substr(shown.find_first_not_of(' ') == std::string::npos
+                                       ? 0
+                                       : shown.find_first_not_of(' ')),
                       "2026")
                 << year;
         }
@@ -342,8 +347,8 @@ TEST_F(EmpFormDisplayTest, TheAgeStandsBesideTheBirthDate) {
 }
 
 struct PreviewCase {
-    int width, height;      // the picture as loaded
-    Rect at;                // where the preview goes
+    int width, height;  // the picture as loaded
+    Rect at;            // where the preview goes
 };
 void PrintTo(const PreviewCase& c, std::ostream* os) {
     *os << c.width << "x" << c.height;

@@ -101,8 +101,8 @@ INSTANTIATE_TEST_SUITE_P(
                                "American Indian or Alaska Native"},
                       CodeCase{"1.2", "Caucasian", "First/Mid-Level Official or Manager", "White"},
                       CodeCase{"6", "Pacific", "Craft Worker", "Native Hawaiian or Other Pacific Islander"},
-                      CodeCase{"1.3", "Latino", "None", ""}, CodeCase{"10", "Mixed", "None", "Two or More Races"},
-                      CodeCase{"0", "", "None", ""}));
+                      CodeCase{"1.3", "Latino", "None", ""},
+                      CodeCase{"10", "Mixed", "None", "Two or More Races"}, CodeCase{"0", "", "None", ""}));
 
 TEST_F(EmpFormVariantTest, ACanadianCompanyAsksForTheSocialInsuranceNumberAndProvinces) {
     add_user();

@@ -130,7 +130,8 @@ TEST_F(EmployeeListTest, TheBoxBesideEachStatusPromptShowsThatStatus) {
         auto& window = w.window();
         const auto beside = [&window](const char* prompt) {
             for (int n = 1; n < window.size(); ++n)
-                if (window.control(n).kind() == framework::ControlKind::Prompt && window.control(n).text == prompt)
+                if (window.control(n).kind() == framework::ControlKind::Prompt &&
+                    window.control(n).text == prompt)
                     return window.control(n + 1).name();
             return std::string();
         };

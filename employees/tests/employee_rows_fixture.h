@@ -45,7 +45,8 @@ class EmployeeRowsTest : public qal::testing::ModuleTest {
     std::string database_bytes() const {
         std::string all;
         for (const auto& e : std::filesystem::directory_iterator(company.folder()))
-            if (e.path().filename().string().rfind("company.db", 0) == 0) all += read_binary(e.path().string()).bytes;
+            if (e.path().filename().string().rfind("company.db", 0) == 0)
+                all += read_binary(e.path().string()).bytes;
         return all;
     }
 };

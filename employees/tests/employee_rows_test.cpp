@@ -33,7 +33,8 @@ TEST_F(EmploymentPeriodTest, AddChangeAndDeleteAPeriod) {
         EXPECT_EQ(f.title(), "Adding an Employment Record");
         f.focus("?PRET:HIREDATE").press_key(key::F2);  // the calendar
         EXPECT_EQ(f.text("?PRET:HIREDATE"), "03/03/25");
-        f.focus("?PRET:TERMINATIONDATE").type("?PRET:TERMINATIONDATE", "06/30/2024");  // before the hire: as typed
+        f.focus("?PRET:TERMINATIONDATE")
+            .type("?PRET:TERMINATIONDATE", "06/30/2024");  // before the hire: as typed
         f.type("?PRET:REASON", "Seasonal layoff").press_key(key::F10);
         EXPECT_TRUE(f.is_open());  // F10 is not OK here
         f.press("?OK");
@@ -136,7 +137,8 @@ TEST_F(DocumentTest, ViewModeChangesNothingAndReadOnlyIsRefused) {
     open("UpdateDocuments", ViewRecord);
 
     PRREADONLY = 1;
-    session.expect_message("Insufficient Access", "OK").expect_message("Are you sure you want to cancel?", "&Yes");
+    session.expect_message("Insufficient Access", "OK")
+        .expect_message("Are you sure you want to cancel?", "&Yes");
     session.next_window("UpdateDocuments", [](WindowDriver& f) {
         f.type("?EXP:DOCUMENT", "Crane").press("?OK");
         EXPECT_TRUE(f.is_open());
@@ -166,7 +168,9 @@ TEST_F(DependentTest, ANewDependentWithItsSsnKeptOutOfTypeAhead) {
         EXPECT_EQ(f.title(), "Adding a Dependent");
         EXPECT_EQ(f.text("?LOC:COVERAGE"), "No coverage");
         EXPECT_FALSE(f.visible("?LOC:JAN"));
-        f.type("?PREP:FIRSTNAME", "Ana").type("?PREP:LASTNAME", "Alvarez").type("?PREP:RELATIONSHIP", "Daughter");
+        f.type("?PREP:FIRSTNAME", "Ana")
+            .type("?PREP:LASTNAME", "Alvarez")
+            .type("?PREP:RELATIONSHIP", "Daughter");
         f.type("?PREP:SSN", "123456789").type("?PREP:BIRTHDATE", "03/03/2025");
         f.choose("?LOC:COVERAGE", "Covered part of year");
         EXPECT_TRUE(f.visible("?LOC:JAN"));

@@ -56,8 +56,8 @@ TEST_F(EmpSaveTest, EachRefusalOfOkKeepsTheFormOpenAndWritesNothing) {
          "User ADM has read only privileges|in the Payroll module.", 1},
         {"first name", ChangeRecord, [](UpdatePREmp&) { PRE.FirstName = ""; }, "First Name is Required", 1},
         {"last name", ChangeRecord, [](UpdatePREmp&) { PRE.LastName = ""; }, "Last Name is Required", 1},
-        {"pay periods", ChangeRecord, [](UpdatePREmp&) { PRE.PayPeriods = 0; }, "Pay Periods Per Year is Required",
-         1},
+        {"pay periods", ChangeRecord, [](UpdatePREmp&) { PRE.PayPeriods = 0; },
+         "Pay Periods Per Year is Required", 1},
         {"missing payables batch", ChangeRecord,
          [](UpdatePREmp&) {
              PRED = PREmpDRecord{};
@@ -68,7 +68,8 @@ TEST_F(EmpSaveTest, EachRefusalOfOkKeepsTheFormOpenAndWritesNothing) {
              ASSERT_EQ(Access_PREmpD().TryInsert(), data::Level::Benign) << data::error();
          },
          "Unable to Save Employee Record", 1},
-        {"FICA turned off", ChangeRecord, [](UpdatePREmp& f) { f.FicaBox = 0; }, "Confirm Turning Off FICA", 2},
+        {"FICA turned off", ChangeRecord, [](UpdatePREmp& f) { f.FicaBox = 0; }, "Confirm Turning Off FICA",
+         2},
         {"default state not accepted", InsertRecord,
          [](UpdatePREmp&) {
              fill_valid(9);
@@ -362,7 +363,8 @@ TEST_F(EmpSaveTest, TheEarliestHireDateAndTheLastPeriodsEndAreKept) {
         Day hired;
         Day ended;
         const char* reason;
-    } periods[] = {{make_date(3, 1, 2019), make_date(6, 30, 2020), "Laid off"}, {make_date(4, 4, 2022), 0, "Rehired"}};
+    } periods[] = {{make_date(3, 1, 2019), make_date(6, 30, 2020), "Laid off"},
+                   {make_date(4, 4, 2022), 0, "Rehired"}};
     for (const auto& p : periods) {
         Access_PREmpTrm().Clear();
         ASSERT_EQ(Access_PREmpTrm().TryPrimeAutoInc(), data::Level::Benign);
@@ -383,7 +385,8 @@ TEST_F(EmpSaveTest, TheEarliestHireDateAndTheLastPeriodsEndAreKept) {
 // The employment list of a new employee is empty: the period added through it still belongs to
 // the employee typed on the form, and gives the employee its hire date.
 TEST_F(EmpSaveTest, APeriodAddedToANewEmployeeBelongsToThatEmployee) {
-    session.next_window("UpdatePREmpTrm", [](WindowDriver& w) { w.type("?PRET:HIREDATE", "5/1/2024").press("?OK"); });
+    session.next_window("UpdatePREmpTrm",
+                        [](WindowDriver& w) { w.type("?PRET:HIREDATE", "5/1/2024").press("?OK"); });
     ASSERT_EQ(open_form(InsertRecord,
                         [](WindowDriver& w) {
                             fill_valid(12);
@@ -404,7 +407,8 @@ TEST_F(EmpSaveTest, APeriodAddedToANewEmployeeBelongsToThatEmployee) {
 // The sub-forms save at once: a new employee given up takes what they saved along, and the
 // next employee given the id starts empty.
 TEST_F(EmpSaveTest, ANewEmployeeCancelledTakesTheRowsItsSubFormsSaved) {
-    session.next_window("UpdatePREmpTrm", [](WindowDriver& w) { w.type("?PRET:HIREDATE", "5/1/2024").press("?OK"); });
+    session.next_window("UpdatePREmpTrm",
+                        [](WindowDriver& w) { w.type("?PRET:HIREDATE", "5/1/2024").press("?OK"); });
     ASSERT_EQ(open_form(InsertRecord,
                         [](WindowDriver& w) {
                             fill_valid(302);
@@ -486,9 +490,10 @@ TEST_F(EmpSaveTest, ADuplicateNeverNamesAnExecutiveToAUserWithoutTheRight) {
         EMPDUPQ().clear();
         EMPDUPQ().add_current();
         EXECPR = static_cast<std::uint8_t>(right);
-        session.expect_message(right ? "Employee Ann Lee has already been entered"
-                                     : "An employee has already been entered with |social security number 123-45-6789",
-                               2u);
+        session.expect_message(
+            right ? "Employee Ann Lee has already been entered"
+                  : "An employee has already been entered with |social security number 123-45-6789",
+            2u);
         EXPECT_EQ(press_ok(InsertRecord,
                            [](UpdatePREmp&) {
                                fill_valid(9);

@@ -137,7 +137,8 @@ TEST_F(FixedAccrualTest, PastDatesAreRefusedWhereTheyMatter) {
 // A balance the time-off import refuses the form refuses too, with the same words.
 TEST_F(FixedAccrualTest, ANegativeBalanceIsRefusedAsTheTimeOffFileIsRefusedIt) {
     session.expect_message("Holiday -80 cannot be negative.", "OK");  // the company's caption for vacation
-    session.on_window("UpdateVacation", [](WindowDriver& w) { w.select_row("?LIST", 1).press("?CHANGE").press("?OK"); });
+    session.on_window("UpdateVacation",
+                      [](WindowDriver& w) { w.select_row("?LIST", 1).press("?CHANGE").press("?OK"); });
     session.next_window("UpdateVacationDetail", [](WindowDriver& f) {
         f.type("?AQEARNED", "-80").press("?CLOSE");
         EXPECT_TRUE(f.is_open());

@@ -7,8 +7,8 @@
 #include "platform/data/records/JCCOST.h"
 #include "platform/data/records/JCHeader.h"
 #include "platform/data/records/PREmp.h"
-#include "platform/data/records/PRState.h"
 #include "platform/data/records/PRStWC.h"
+#include "platform/data/records/PRState.h"
 #include "platform/data/records/PRTimDet.h"
 #include "testing/module/fresh_company.h"
 

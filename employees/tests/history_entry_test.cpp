@@ -82,7 +82,9 @@ TEST_F(HistoryEntryTest, ANewEntryOpensWithTodayTheUserAndTheOshaTab) {
         EXPECT_EQ(f.text("?PREH:TYPE"), "");
         EXPECT_TRUE(f.visible("?TAB2"));
         EXPECT_FALSE(f.visible("?DISPLAYONLY"));
-        f.type("?PREH:TYPE", "Raise").type("?PREH:NEWWAGE", "24.50").type("?PREH:DESCRIPTION", "Annual review");
+        f.type("?PREH:TYPE", "Raise")
+            .type("?PREH:NEWWAGE", "24.50")
+            .type("?PREH:DESCRIPTION", "Annual review");
         EXPECT_EQ(f.text("?PREH:DESCRIPTION:2"), "Annual review");  // one field on both tabs
         f.press("?OK");
         EXPECT_FALSE(f.is_open());
@@ -120,7 +122,8 @@ TEST_F(HistoryEntryTest, ACaseOpensOnItsTabNeedsACompletionDateAndKeepsItsCodes)
         f.type("?PREH:COMPLETIONDATE", "").press("?OK");
         EXPECT_TRUE(f.is_open());
         f.type("?PREH:COMPLETIONDATE", "05/02/25");
-        f.choose("?LOC:CLASSIFICATION", "Job transfer or restriction").choose("?LOC:INJURYTYPE", "Hearing loss");
+        f.choose("?LOC:CLASSIFICATION", "Job transfer or restriction")
+            .choose("?LOC:INJURYTYPE", "Hearing loss");
         f.type("?PREH:DAYSAWAY", "3").type("?PREH:LOCATION", "Yard 4").check("?PREH:INPATIENT", true);
         f.type("?PREH:STARTTIME", "7:00AM").press("?OK");
         EXPECT_FALSE(f.is_open());
@@ -188,7 +191,11 @@ TEST_F(HistoryEntryTest, ANewEntryStoredForThePrintGoesAgainWhenCancelled) {
     PREH.EMPLOYEEID = kEmployee;
     session.expect_message("Please Select Paper Size", "Letter");
     session.next_window("UpdatePREmpHst", [](WindowDriver& f) {
-        f.choose("?SHEET1", "?TAB2").type("?PREH:CASENO", "2025-09").type("?PREH:LOCATION", "Shop").press("?PRINTOSHA").press("?CANCEL");
+        f.choose("?SHEET1", "?TAB2")
+            .type("?PREH:CASENO", "2025-09")
+            .type("?PREH:LOCATION", "Shop")
+            .press("?PRINTOSHA")
+            .press("?CANCEL");
     });
     open("UpdatePREmpHst", InsertRecord);
     EXPECT_TRUE(printed.entry_on_file);
@@ -197,7 +204,11 @@ TEST_F(HistoryEntryTest, ANewEntryStoredForThePrintGoesAgainWhenCancelled) {
 
     session.expect_message("Please Select Paper Size", "Letter");
     session.next_window("UpdatePREmpHst", [](WindowDriver& f) {
-        f.choose("?SHEET1", "?TAB2").type("?PREH:CASENO", "2025-09").press("?PRINTOSHA").type("?PREH:LOCATION", "Shop").press("?OK");
+        f.choose("?SHEET1", "?TAB2")
+            .type("?PREH:CASENO", "2025-09")
+            .press("?PRINTOSHA")
+            .type("?PREH:LOCATION", "Shop")
+            .press("?OK");
     });
     EXPECT_EQ(open("UpdatePREmpHst", InsertRecord), RequestCompleted);
     EXPECT_EQ(entries(), 1);

@@ -43,7 +43,8 @@ TEST_F(OverviewPasswordTest, AnEmployeeWithoutOneGetsAHashNeverTheText) {
 TEST_F(OverviewPasswordTest, AWrongCurrentPasswordIsRefusedAndTheRightOneOpensTheNewEntry) {
     ASSERT_TRUE(ov::Set(kEmployee, "Gr33nTea"));
     GLO.AUDIBLEBEEPS = 1;
-    const char* invalid = "In order to change the password, you must first correctly enter the current password.";
+    const char* invalid =
+        "In order to change the password, you must first correctly enter the current password.";
     session.expect_message(invalid, "OK").expect_message(invalid, "OK");
     session.on_window("EditOVPassword", [](WindowDriver& w) {
         EXPECT_TRUE(w.enabled("?CURRENTPASSWORD"));
@@ -90,7 +91,8 @@ TEST_F(OverviewPasswordTest, BlankEntriesAndCancelChangeNothing) {
 
     ASSERT_TRUE(ov::Set(kEmployee, "Gr33nTea"));
     session.expect_message("Invalid Password", "OK");
-    session.next_window("EditOVPassword", [](WindowDriver& w) { w.type("?CURRENTPASSWORD", "x").press("?OK"); });
+    session.next_window("EditOVPassword",
+                        [](WindowDriver& w) { w.type("?CURRENTPASSWORD", "x").press("?OK"); });
     session.next_window("EditOVPassword", [](WindowDriver& w) { w.press("?CANCEL"); });
     EXPECT_EQ(open("EditOVPassword"), RequestCancelled);
     EXPECT_EQ(open("EditOVPassword"), RequestCancelled);

@@ -9,10 +9,10 @@
 #include "platform/data/records/PREmpD.h"
 #include "platform/data/records/PREmpL.h"
 #include "platform/data/records/PREmpS.h"
+#include "platform/data/records/PRPrior.h"
 #include "platform/data/records/PRPriorD.h"
 #include "platform/data/records/PRPriorL.h"
 #include "platform/data/records/PRPriorS.h"
-#include "platform/data/records/PRPrior.h"
 #include "platform/data/records/PRState.h"
 #include "platform/data/records/PRTAXYR.h"
 #include "platform/framework/globals.h"
@@ -111,7 +111,8 @@ TEST_F(PriorFiguresTest, AYearAddedAgainIsRefused) {
 // company is opened, the figures summed, the W-2 entries typed by hand kept.
 TEST_F(PriorFiguresTest, OpeningMergesTheRowsOfAYearTwice) {
     {
-        static const employees::testing::OldGeneration<std::size(PRPrior_keys)> old(PRPrior_file, "KEYEMPLOYEEYEAR");
+        static const employees::testing::OldGeneration<std::size(PRPrior_keys)> old(PRPrior_file,
+                                                                                    "KEYEMPLOYEEYEAR");
         PRPriorRecord p;
         data::FileManager priors(old.def, &p, "PRPrior", "PRP");
         const struct {
@@ -148,12 +149,12 @@ TEST_F(PriorFiguresTest, FutaIsTheNetRateOnWagesUpToTheLimit) {
         const char* stored_futa;
         const char* futa;
     } cases[] = {
-        {"10000", "0", "OH", "0", "42.00"},       // 0.6% of the 7,000.00 limit
-        {"5000", "0", "OH", "0", "30.00"},        // under the limit
-        {"20000", "0", "OH", "50", "42.00"},      // a higher stored figure follows the wages down
-        {"7500", "1000", "OH", "0", "39.00"},     // wages exempt from FUTA left out
-        {"10000", "0", "", "0", "420.00"},        // no state, no credit
-        {"0", "0", "OH", "12", "0.00"},           // no wages, no tax
+        {"10000", "0", "OH", "0", "42.00"},    // 0.6% of the 7,000.00 limit
+        {"5000", "0", "OH", "0", "30.00"},     // under the limit
+        {"20000", "0", "OH", "50", "42.00"},   // a higher stored figure follows the wages down
+        {"7500", "1000", "OH", "0", "39.00"},  // wages exempt from FUTA left out
+        {"10000", "0", "", "0", "420.00"},     // no state, no credit
+        {"0", "0", "OH", "12", "0.00"},        // no wages, no tax
     };
     store_year();
     for (const auto& c : cases) {
@@ -378,7 +379,8 @@ TEST_F(PriorFiguresTest, FiguresTooWideAreRefusedAndTheWidestSumExactly) {
         w.type("?PRP:EARNINGSYEAR", "2025");
         w.type("?PRP:Q1FEDGROSSUSER", "9999999999999.99");  // wider than the entry shows
         EXPECT_EQ(w.text("?PRP:Q1FEDGROSSUSER"), "");
-        for (const char* q : {"?PRP:Q1FEDGROSSUSER", "?PRP:Q2FEDGROSSUSER", "?PRP:Q3FEDGROSSUSER", "?PRP:Q4FEDGROSSUSER"})
+        for (const char* q :
+             {"?PRP:Q1FEDGROSSUSER", "?PRP:Q2FEDGROSSUSER", "?PRP:Q3FEDGROSSUSER", "?PRP:Q4FEDGROSSUSER"})
             w.type(q, "999999999999.99");
         // The sum is kept exactly; the entry's picture is too narrow to show it.
         EXPECT_EQ(w.text("?PRP:YTDFEDGROSSUSER"), std::string(19, '#'));

@@ -41,8 +41,8 @@ class PriorFringeTest : public qal::testing::ModuleTest {
         ModFringeID = 0;
         ModuleTest::TearDown();
     }
-    static void year(std::uint32_t employee, std::uint16_t fringe, std::uint16_t y, std::array<const char*, 4> q,
-                     const char* ytd) {
+    static void year(std::uint32_t employee, std::uint16_t fringe, std::uint16_t y,
+                     std::array<const char*, 4> q, const char* ytd) {
         ASSERT_EQ(Access_PRPriorF().PrimeRecord(), Level::Benign);
         PRPF.EMPLOYEEID = employee;
         PRPF.FringeID = fringe;

@@ -244,7 +244,8 @@ TEST_F(EmployeeStateTaxTest, CanadaShowsTheProvinceAndTheExemptAmount) {
 class EmployeeLocalTaxTest : public EmployeeTest {
   protected:
     void SetUp() override {
-        for (auto [id, name, state] : {std::tuple{"LA1", "Los Angeles", "CA"}, std::tuple{"RENO", "Reno", "NV"}}) {
+        for (auto [id, name, state] :
+             {std::tuple{"LA1", "Los Angeles", "CA"}, std::tuple{"RENO", "Reno", "NV"}}) {
             PRLO = PRLocalRecord{};
             PRLO.LocalID = id;
             PRLO.LocalName = name;

@@ -88,7 +88,8 @@ TEST_F(TimeOffReportTest, SavedDefinitionPrintsPagesAndPdfAndIsReused) {
     EXPECT_EQ(rows[1], "Time Off Report");
     EXPECT_EQ(rows[3], "\t\t\t\t\tVacation\t\tSick Leave\t\tPension");
     EXPECT_EQ(rows[4],
-              "Employee\tDate\tCheck Number\tCheck Date\tCharged Account\tHours\tAmount\tHours\tAmount\tHours\tAmount");
+              "Employee\tDate\tCheck Number\tCheck Date\tCharged "
+              "Account\tHours\tAmount\tHours\tAmount\tHours\tAmount");
     const std::vector<std::string> body(rows.begin() + 5, rows.end());
     const std::vector<std::string> expected = {
         // Di took nothing and is listed because the definition asks for it; sorted by last name.
@@ -203,7 +204,8 @@ TEST_F(TimeOffReportTest, ExecutivesOnlyForUsersWithTheRight) {
         PRLIM.LimitID = id;
         ASSERT_EQ(Access_PRLimits().TryFetch(PRLIM_KEYLIMITID), data::Level::Benign);
         const auto lines = time_off_limit_lines();
-        EXPECT_EQ(std::count(lines.begin(), lines.end(), "Executive Payroll Records Excluded"), right ? 0 : 1);
+        EXPECT_EQ(std::count(lines.begin(), lines.end(), "Executive Payroll Records Excluded"),
+                  right ? 0 : 1);
         ReportFilter = std::to_string(id);
         session.on_window("PrintVacationReport", run_to_end);
         session.on_preview("", report::PreviewAnswer{});
@@ -215,7 +217,8 @@ TEST_F(TimeOffReportTest, ExecutivesOnlyForUsersWithTheRight) {
 }
 
 TEST_F(TimeOffReportTest, LongEmployeeListsWrapAtBlanks) {
-    for (std::uint32_t e = 1; e <= 23; ++e) add_employee({e, "Worker", ("Number" + std::to_string(e)).c_str()});
+    for (std::uint32_t e = 1; e <= 23; ++e)
+        add_employee({e, "Worker", ("Number" + std::to_string(e)).c_str()});
     const auto id = add_definition("Crew");
     PRLIM.SELECTEDEMPLOYEES = 2;
     save_definition();

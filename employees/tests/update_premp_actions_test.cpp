@@ -38,8 +38,8 @@ class EmpActFormTest : public EmpActFixture {
 TEST_F(EmpActFormTest, ANewIdOfAnotherEmployeeIsRefused) {
     store_other(8, "Grace Hopper", 0, false);
     store_other(9, "", 0, false);  // a row without a name does not count
-    session.expect_message("Employee number 8, Grace Hopper already exists.|Please enter another employee number.",
-                           "OK");
+    session.expect_message(
+        "Employee number 8, Grace Hopper already exists.|Please enter another employee number.", "OK");
     PRE = PREmpRecord{};
     open_form(InsertRecord, [](WindowDriver& w) {
         w.type("?PRE:EMPLOYEEID", "8");
@@ -60,8 +60,10 @@ TEST_F(EmpActFormTest, ADuplicateSSNIsNamedToThoseWhoMaySeeIt) {
         const char* message;  // nullptr: none
     };
     const Case cases[] = {
-        {true, false, 0, "Social Security Number 012-34-5678 has already been entered for|employee number 8, Grace Hopper."},
-        {true, true, 1, "Social Security Number 012-34-5678 has already been entered for|employee number 8, Grace Hopper."},
+        {true, false, 0,
+         "Social Security Number 012-34-5678 has already been entered for|employee number 8, Grace Hopper."},
+        {true, true, 1,
+         "Social Security Number 012-34-5678 has already been entered for|employee number 8, Grace Hopper."},
         {true, true, 0, "Social Security Number 012-34-5678 has already been entered for|another employee."},
         {false, false, 0, nullptr},
     };
@@ -100,7 +102,9 @@ TEST_F(EmpActFormTest, TheDisplayNameFollowsTheNameParts) {
     };
     for (const auto& c : cases) {
         change("General", [&c](WindowDriver& w) {
-            w.type("?PRE:MIDDLE", c.middle).type("?PRE:PREFERREDNAME", c.preferred).type("?PRE:SUFFIX", c.suffix);
+            w.type("?PRE:MIDDLE", c.middle)
+                .type("?PRE:PREFERREDNAME", c.preferred)
+                .type("?PRE:SUFFIX", c.suffix);
             w.type("?PRE:FIRSTNAME", c.first);
             EXPECT_EQ(PRE.FullName.clip(), c.full);
             EXPECT_EQ(w.title(), std::string("Changing an Employee  (") + c.full + ")");
@@ -223,7 +227,8 @@ TEST_F(EmpActFormTest, EmailGoesToTheChosenAddress) {
         EXPECT_TRUE(EmpActCalls().empty());
         w.press("?SENDEMAIL");
     });
-    EXPECT_EQ(EmpActCalls(), std::vector<std::string>{"SENDEMAILMESSAGE Email to Ada Lovelace <countess@example.org> "});
+    EXPECT_EQ(EmpActCalls(),
+              std::vector<std::string>{"SENDEMAILMESSAGE Email to Ada Lovelace <countess@example.org> "});
     session.expect_message("Unable to Send Email", "OK");
     change("General", [](WindowDriver& w) {
         w.type("?PRE:EMAIL2", "nobody").type("?PRE:EMAIL", "");

@@ -96,7 +96,9 @@ TEST_F(EmpActButtonTest, ControlsFollowTheirCheckBoxesAndThePayType) {
             const char* type;
             bool hourly, salary;
         };
-        const Case cases[] = {{"Salary", false, true}, {"Hourly", true, false}, {"Piecework", false, false},
+        const Case cases[] = {{"Salary", false, true},
+                              {"Hourly", true, false},
+                              {"Piecework", false, false},
                               {"Salary", false, true}};
         for (const auto& c : cases) {
             w.choose("?PRE:PAYTYPE", c.type);
@@ -146,9 +148,7 @@ inline constexpr char kStatePicker[] = "BrowsePRState";
 
 class EmpActMoreTest : public EmpActFixture {
   protected:
-    void SetUp() override {
-        ASSERT_TRUE(fetch_employee(7));
-    }
+    void SetUp() override { ASSERT_TRUE(fetch_employee(7)); }
 };
 
 TEST_F(EmpActMoreTest, MapsNeedTheMailingAddress) {

@@ -71,7 +71,8 @@ TEST_F(EmpExportsTest, EachListGoesOutWithItsTitleFileAndColumns) {
         {"?SENDTO:4", "Dependents for Employee (7) Ada Lovelace", "Employee Dependents", 4},
         {"?SENDTO:3", "Employment History for Employee (7) Ada Lovelace", "Employee History", 7},
     };
-    lists.feed.rows = {{"a1", "b1", "c1", "d1", "e1", "f1", "g1", "h1"}, {"a2", "b2", "c2", "d2", "e2", "f2", "g2", "h2"}};
+    lists.feed.rows = {{"a1", "b1", "c1", "d1", "e1", "f1", "g1", "h1"},
+                       {"a2", "b2", "c2", "d2", "e2", "f2", "g2", "h2"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.button);
         const auto* e = ExportOfButton(lists, lists.window().number(c.button));

@@ -39,9 +39,14 @@ TEST(EmpActFieldRules, SSNsAndCostCodesReadAsShown) {
         const char* suffix;
         const char* result;
     };
-    const Case cases[] = {{"010100", "", "010100L"}, {"010100", "M", "010100M"}, {"010100M", "", "010100M"},
-                          {"0101", "", "0101"},       {"", "M", ""},            {"010100L", "E", "010100E"}};
-    for (const auto& c : cases) EXPECT_EQ(CostCodeWithSuffix(c.code, c.suffix), c.result) << c.code << c.suffix;
+    const Case cases[] = {{"010100", "", "010100L"},
+                          {"010100", "M", "010100M"},
+                          {"010100M", "", "010100M"},
+                          {"0101", "", "0101"},
+                          {"", "M", ""},
+                          {"010100L", "E", "010100E"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(CostCodeWithSuffix(c.code, c.suffix), c.result) << c.code << c.suffix;
     EXPECT_EQ(CostCodeSuffix("010100ME"), "ME");
     EXPECT_EQ(CostCodeSuffix("010100"), "");
     COSTCODELEN = 0;
@@ -89,7 +94,7 @@ class EmpActFieldTest : public EmpActFixture {
 
 TEST_F(EmpActFieldTest, TheCaseMenuRemembersAChangedModePerField) {
     struct Case {
-        const char* remembered;  // "" none
+        const char* remembered;   // "" none
         bool upper, capitalized;  // the entry's switches before the click
         const char* chosen;       // "" closed without a choice
         std::vector<std::string> stores;

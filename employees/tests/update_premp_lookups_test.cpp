@@ -95,8 +95,8 @@ TEST_F(EmpActLookupTest, CodesAreCheckedPickedAndDescribed) {
         const char* description;
     };
     const Case cases[] = {
-        {"?PRE:WCOMP", "?CALLLOOKUP:DEFAULTWC", kWC, "5403", "Carpentry", "9999",
-         [] { PRWC.WCID = "5645"; }, "5645", "Framing", "?WCDESCRIPTION"},
+        {"?PRE:WCOMP", "?CALLLOOKUP:DEFAULTWC", kWC, "5403", "Carpentry", "9999", [] { PRWC.WCID = "5645"; },
+         "5645", "Framing", "?WCDESCRIPTION"},
         {"?PRE:DEFAULTACCOUNT", "?CALLLOOKUP:DEFAULTGL", kGL, "5000", "Direct Labor", "4000",
          [] { GLM.Account = "5100"; }, "5100", "Indirect Labor", "?GLACCOUNTDESC"},
         {"?PRE:DEFAULTUNION", "?CALLLOOKUP:DEFAULTFRINGE", kUnion, "3", "Carpenters Local 12", "77",
@@ -162,9 +162,10 @@ TEST_F(EmpActLookupTest, AStateOfTheEmployeeMustHaveItsRow) {
     });
     const auto t = session.message_transcript();
     ASSERT_GE(t.size(), 2u);
-    EXPECT_NE(t[0].find("The state entered (NV) has not been set up for this employee.  To use this state, you "
-                        "must first add the state to the State Tab for this employee."),
-              std::string::npos);
+    EXPECT_NE(
+        t[0].find("The state entered (NV) has not been set up for this employee.  To use this state, you "
+                  "must first add the state to the State Tab for this employee."),
+        std::string::npos);
     EXPECT_NE(t[1].find("The State Entered (NV)"), std::string::npos);
 }
 

@@ -112,7 +112,8 @@ class W2PostedTest : public qal::testing::ModuleTest {
     }
     // Prints every unpaid paycheck as a check dated date and posts the run.
     void pay(Day date) {
-        ASSERT_TRUE(posting::sample::pay_unpaid({.date = date, .next_check = &next_check_, .deposit_cash = "1010"}));
+        ASSERT_TRUE(
+            posting::sample::pay_unpaid({.date = date, .next_check = &next_check_, .deposit_cash = "1010"}));
     }
     static PaidTotals paid_totals() {
         PaidTotals t;
@@ -156,10 +157,12 @@ class W2PostedTest : public qal::testing::ModuleTest {
 
 TEST_F(W2PostedTest, EveryBoxAgreesWithThePaidPaychecks) {
     const Day week1 = make_date(6, 14, 2024), week2 = make_date(6, 21, 2024);
-    ASSERT_NE(sample::write_timesheet(1, 2, week1, {salary("1200.00", "CA"), salary("800.00", "CA", "LA")}), 0u);
+    ASSERT_NE(sample::write_timesheet(1, 2, week1, {salary("1200.00", "CA"), salary("800.00", "CA", "LA")}),
+              0u);
     post(1);
     pay(make_date(6, 20, 2024));
-    ASSERT_NE(sample::write_timesheet(2, 2, week2, {salary("900.00", "TX"), salary("650.00", "CA", "LA")}), 0u);
+    ASSERT_NE(sample::write_timesheet(2, 2, week2, {salary("900.00", "TX"), salary("650.00", "CA", "LA")}),
+              0u);
     post(2);
     pay(make_date(6, 27, 2024));
 
@@ -196,7 +199,8 @@ TEST_F(W2PostedTest, EveryBoxAgreesWithThePaidPaychecks) {
         for (const auto& b : boxes) EXPECT_EQ(w.text(b.control), money(b.want)) << "box " << b.box;
         EXPECT_EQ(w.text("?BOX12ACODE"), "D");
         EXPECT_EQ(w.text("?BOX12BCODE"), "");
-        const std::vector<std::string> box14 = {"Union Dues|" + money(t.dues), "Los Angeles|" + money(t.local_tax)};
+        const std::vector<std::string> box14 = {"Union Dues|" + money(t.dues),
+                                                "Los Angeles|" + money(t.local_tax)};
         std::vector<std::string> shown;
         for (int r = 1; r <= w.rows("?BOX14LIST"); ++r)
             shown.push_back(w.cell("?BOX14LIST", r, 1) + "|" + w.cell("?BOX14LIST", r, 2));

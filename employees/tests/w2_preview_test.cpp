@@ -211,14 +211,14 @@ TEST_F(W2PreviewTest, IdentificationBoxesAndTheWageBoxes) {
         std::uint8_t deduct_non_ss, include_nontax, deduct_non_mc;
         const char *box1, *box3, *box5;
     } cases[] = {
-        {"Social Security capped at the 2025 base", 2025, "200000", "0", "200000", "0", "0", "200000", "0", "0", 1, 0,
-         1, "198,000.00", "176,100.00", "200,000.00"},
-        {"tips out of box 3, non-SS pay added back", 2025, "100000", "700", "100000", "1000", "500", "100000", "100",
-         "0", 0, 1, 0, "98,700.00", "99,500.00", "100,100.00"},
-        {"no wage base outside the table", 2030, "200000", "0", "200000", "0", "0", "200000", "0", "999999.99", 1, 0,
-         1, "198,000.00", "200,000.00", "200,000.00"},
-        {"a Medicare limit caps box 5", 2025, "300000", "0", "1000", "0", "0", "300000", "100", "250000", 1, 0, 0,
-         "298,000.00", "1,000.00", "250,000.00"},
+        {"Social Security capped at the 2025 base", 2025, "200000", "0", "200000", "0", "0", "200000", "0",
+         "0", 1, 0, 1, "198,000.00", "176,100.00", "200,000.00"},
+        {"tips out of box 3, non-SS pay added back", 2025, "100000", "700", "100000", "1000", "500", "100000",
+         "100", "0", 0, 1, 0, "98,700.00", "99,500.00", "100,100.00"},
+        {"no wage base outside the table", 2030, "200000", "0", "200000", "0", "0", "200000", "0",
+         "999999.99", 1, 0, 1, "198,000.00", "200,000.00", "200,000.00"},
+        {"a Medicare limit caps box 5", 2025, "300000", "0", "1000", "0", "0", "300000", "100", "250000", 1,
+         0, 0, "298,000.00", "1,000.00", "250,000.00"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -326,8 +326,8 @@ TEST_F(W2PreviewTest, Box12CodesAndBox14RowsWithTheKeptEntries) {
         EXPECT_TRUE(w.window().control("?BOX12ACODE").read_only);
         EXPECT_FALSE(w.window().control("?BOX12CCODE").read_only);
         EXPECT_EQ(list(w, "?BOX14LIST", 2),
-                  (std::vector<std::string>{"Overtime|80.00", "Union Dues|300.00", "Cafeteria plan|", "CA SDI|100.00",
-                                            "Cleveland|200.00"}));
+                  (std::vector<std::string>{"Overtime|80.00", "Union Dues|300.00", "Cafeteria plan|",
+                                            "CA SDI|100.00", "Cleveland|200.00"}));
         EXPECT_EQ(w.text("?LOC:BOX14DESC1"), "Overtime");
         EXPECT_EQ(w.text("?LOC:BOX14AMOUNT1"), "5.00");
         EXPECT_EQ(w.text("?LOC:BOX14DESC2"), "Parking");
@@ -376,7 +376,8 @@ TEST_F(W2PreviewTest, Box13IsCheckedByAnElectiveDeferralOrElseByTheEmployeesMark
 }
 
 TEST_F(W2PreviewTest, KeptEntriesBeyondRowDAreShownAndKept) {
-    for (std::uint16_t n = 1; n <= 4; ++n) deduction({n, n == 1 ? "A" : n == 2 ? "B" : n == 3 ? "C" : "D", "", "", "10"});
+    for (std::uint16_t n = 1; n <= 4; ++n)
+        deduction({n, n == 1 ? "A" : n == 2 ? "B" : n == 3 ? "C" : "D", "", "", "10"});
     prior(2025, [](PRPriorRecord& r) {
         r.W212aCode = "E";
         r.W212aAmount = D("9");
@@ -399,7 +400,7 @@ TEST_F(W2PreviewTest, StatesShowInTheEmployeesOrderAndMove) {
     prior(2025, [](PRPriorRecord&) {});
     preview([](WindowDriver& w) {
         EXPECT_EQ(list(w, "?STATELIST", 4), (std::vector<std::string>{"CA|CA-EMPLOYER|48,000.00|1,500.00",
-                                                                     "OR|OR-EMPLOYER|10,000.00|400.00"}));
+                                                                      "OR|OR-EMPLOYER|10,000.00|400.00"}));
         EXPECT_TRUE(w.visible("?MOVESTATEDOWN"));
         w.select_row("?STATELIST", 1).press("?MOVESTATEDOWN");  // past NV: no change to see
         EXPECT_EQ(w.cell("?STATELIST", 1, 1), "CA");

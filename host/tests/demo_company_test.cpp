@@ -127,7 +127,8 @@ TEST_F(DemoCompany, DeductionsAreExemptWhereTheAgenciesSay) {
     for (const Case& c : cases) {
         const std::string flags = value(
             "SELECT \"EXEMPTFEDTAX\" || \"EXEMPTSS\" || \"EXEMPTMC\" || \"EXEMPTFEDUNEMP\" || "
-            "\"EXEMPTSTATETAX\" || \"EXEMPTSTATEUNEMP\" || \"EXEMPTLOCALTAX\" FROM \"PRDed\" WHERE \"DEDNUMBER\" = " +
+            "\"EXEMPTSTATETAX\" || \"EXEMPTSTATEUNEMP\" || \"EXEMPTLOCALTAX\" FROM \"PRDed\" WHERE "
+            "\"DEDNUMBER\" = " +
             std::to_string(c.number));
         EXPECT_EQ(flags, c.flags) << "deduction " << c.number;
     }
@@ -157,7 +158,8 @@ TEST_F(DemoCompany, EveryW2Box1IsGrossLessPreTaxDeductions) {
         const std::string cents(11 - std::min<std::size_t>(11, r[1].size()), '0');
         EXPECT_EQ(box1[r[0]], cents + r[1]) << "SSN " << r[0];
         if (value("SELECT SUM(\"GrossPay\") FROM \"PRTrans\" t JOIN \"PREmp\" e USING (\"EmployeeID\") "
-                  "WHERE t.\"Paid\" <> 0 AND e.\"SSN\" = " + r[0]) != r[1])
+                  "WHERE t.\"Paid\" <> 0 AND e.\"SSN\" = " +
+                  r[0]) != r[1])
             ++deferring;
     }
     EXPECT_GT(deferring, 0);  // some employees defer to the 401(k)
@@ -235,10 +237,11 @@ TEST_F(DemoCompany, TheFederalFormsComeFromTheirDefinitions) {
     const Case cases[] = {{"Demo Form 941", "1", "Demo Form 941.pdf", "QUARTERLY Federal Tax Return"},
                           {"Demo Form 940", "0", "Demo Form 940.pdf", "940"}};
     for (const Case& c : cases) {
-        EXPECT_EQ(value("SELECT \"STATEFEDERAL\" || '/' || \"QUARTER\" || '/' || \"W2YEAR\" FROM \"PRLimits\" "
-                        "WHERE \"Report\" = 'Quarter End' AND \"ReportTitle\" = '" +
-                        std::string(c.title) + "'"),
-                  std::string(c.type) + "/4/2026")
+        EXPECT_EQ(
+            value("SELECT \"STATEFEDERAL\" || '/' || \"QUARTER\" || '/' || \"W2YEAR\" FROM \"PRLimits\" "
+                  "WHERE \"Report\" = 'Quarter End' AND \"ReportTitle\" = '" +
+                  std::string(c.title) + "'"),
+            std::string(c.type) + "/4/2026")
             << c.title;
         const fs::path file = company_folder() / "PDF" / c.pdf;
         ASSERT_TRUE(fs::exists(file)) << file;

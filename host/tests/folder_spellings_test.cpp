@@ -28,7 +28,8 @@ Value folders_after_a_move(std::span<const Value>) {
     (void)set_current_folder("/");
     const bool wrote = write_lines(join_path(APPDATAFOLDER, "probe.txt"), {"probe"}, LineEnding::Lf).ok();
     (void)set_current_folder(before);
-    return Value(DATAPATH + "|" + CONTROLPATH + "|" + APPDATAFOLDER + "|" + INIPATH + "|" + (wrote ? "1" : "0"));
+    return Value(DATAPATH + "|" + CONTROLPATH + "|" + APPDATAFOLDER + "|" + INIPATH + "|" +
+                 (wrote ? "1" : "0"));
 }
 const RegisterProcedure probe{{"HostFoldersAfterAMove", ProcedureKind::Function, "", &folders_after_a_move}};
 
@@ -84,7 +85,8 @@ TEST(CallFolderSpellings, EverySpellingSignsInOnTheFolderFromTheRoot) {
         ASSERT_TRUE(set_current_folder(before).ok());
         ASSERT_EQ(rc, 0) << c.folder << ": " << err;
         const std::string at = c.company.string();
-        EXPECT_EQ(out, "HostFoldersAfterAMove answered: " + at + "|" + at + "|" + at + "|" + at + "/qalpr.ini|1\n")
+        EXPECT_EQ(out,
+                  "HostFoldersAfterAMove answered: " + at + "|" + at + "|" + at + "|" + at + "/qalpr.ini|1\n")
             << c.folder;
         EXPECT_TRUE(fs::exists(c.company / "probe.txt")) << c.folder;
     }

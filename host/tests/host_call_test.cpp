@@ -274,7 +274,8 @@ TEST_F(HostOneRowTest, StepsThatDoNothingOrAreRefusedFailAtTheirLine) {
         {"open ?BROWSE:1 row 2\n", "script.txt:2: ?BROWSE:1 has 1 row: there is no row 2"},
         {"select ?BROWSE:1 row 1\n  key F9\n", "script.txt:3: nothing in \"Notes\" takes the key F9"},
         {"key Ctrl+Q\n", "script.txt:2: nothing in \"Notes\" takes the key Ctrl+Q"},
-        {"select ?BROWSE:1 row 1\n  press ?LOCKED\n", "script.txt:3: press: ?LOCKED is not available in \"Notes\""},
+        {"select ?BROWSE:1 row 1\n  press ?LOCKED\n",
+         "script.txt:3: press: ?LOCKED is not available in \"Notes\""},
         {"expect ?BROWSE:1 = two\n", "script.txt:2: ?BROWSE:1 shows 'one', expected 'two'"},
         {"select ?BROWSE:1 row 1\n  expect ?BROWSE:1 = one\n  close\n", ""},
     };
@@ -356,16 +357,18 @@ TEST_F(HostCallTest, SignsInWithTheCompanysSettingsAndTheUsersRow) {
     }
     data::close_thread_connection();
     ASSERT_EQ(call("", "HostShowSignIn"), 0) << err;
-    EXPECT_EQ(out,
-              "HostShowSignIn answered: user ADM (Ada Admin) of ACME/Acme Builders/Canada, log 2, preview 0, "
-              "cost code 6, "
-              "read-only 100, executive 1, labels Holiday/Sick/Retirement, period 5 MAY26, stripes 14155735\n");
+    EXPECT_EQ(
+        out,
+        "HostShowSignIn answered: user ADM (Ada Admin) of ACME/Acme Builders/Canada, log 2, preview 0, "
+        "cost code 6, "
+        "read-only 100, executive 1, labels Holiday/Sick/Retirement, period 5 MAY26, stripes 14155735\n");
     // User ids are case-free, as in the suite's user file: the user's own row and settings.
     ASSERT_EQ(call("", "HostShowSignIn", "adm"), 0) << err;
-    EXPECT_EQ(out,
-              "HostShowSignIn answered: user ADM (Ada Admin) of ACME/Acme Builders/Canada, log 2, preview 0, "
-              "cost code 6, "
-              "read-only 100, executive 1, labels Holiday/Sick/Retirement, period 5 MAY26, stripes 14155735\n");
+    EXPECT_EQ(
+        out,
+        "HostShowSignIn answered: user ADM (Ada Admin) of ACME/Acme Builders/Canada, log 2, preview 0, "
+        "cost code 6, "
+        "read-only 100, executive 1, labels Holiday/Sick/Retirement, period 5 MAY26, stripes 14155735\n");
 
     // A setting the suite cannot hold stops the call before anything runs.
     ASSERT_TRUE(

@@ -46,11 +46,13 @@ class VerbBoard final : public fw::WindowManager {
     }
     int take_event() override {
         const auto& e = current();
-        if (e.field == window_.number("?LIST") && e.event == fw::event::AlertKey && e.keycode == fw::key::Space) {
+        if (e.field == window_.number("?LIST") && e.event == fw::event::AlertKey &&
+            e.keycode == fw::key::Space) {
             list->at(list->selected()).mark = !list->at(list->selected()).mark;
             return fw::Benign;
         }
-        if (e.event == fw::event::HeaderPressed) seen += "header " + std::to_string(control("?LIST").mouse_down_column) + ";";
+        if (e.event == fw::event::HeaderPressed)
+            seen += "header " + std::to_string(control("?LIST").mouse_down_column) + ";";
         if (e.event == fw::event::Drop && drop_id() == "Crew")
             seen += std::string(fw::drop_effect() == fw::DropEffect::Copy ? "copy " : "move ") +
                     list->cell(list->list().choice, 1) + ";";
@@ -60,7 +62,8 @@ class VerbBoard final : public fw::WindowManager {
             if (const auto d = fw::calendar("Select a Date", 0)) seen += "date " + std::to_string(*d) + ";";
         if (e.event == fw::event::Accepted && e.field == window_.number("?COLOUR"))
             if (const auto c = fw::colour_dialog("Row colour")) seen += "colour " + std::to_string(*c) + ";";
-        if (e.event == fw::event::Sized) seen += "size " + std::to_string(window_.at.w) + "x" + std::to_string(window_.at.h) + ";";
+        if (e.event == fw::event::Sized)
+            seen += "size " + std::to_string(window_.at.w) + "x" + std::to_string(window_.at.h) + ";";
         return WindowManager::take_event();
     }
     std::unique_ptr<fw::QueueList> list;

@@ -126,6 +126,9 @@ void BM_CheckRunToPdf(benchmark::State& state) {
         benchmark::Counter(static_cast<double>(kChecks), benchmark::Counter::kIsIterationInvariantRate);
     data::close_thread_connection();
 }
-BENCHMARK(BM_CheckRunToPdf)->Unit(benchmark::kMillisecond)->Iterations(qal::testing::rounds(3))->UseRealTime();
+BENCHMARK(BM_CheckRunToPdf)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(qal::testing::rounds(3))
+    ->UseRealTime();
 
 }  // namespace

@@ -94,7 +94,8 @@ std::uint32_t insert_row(const GLTransRecord& payment, bool voucher, const std::
     }
     IMG.Type = "GLTrans";
     IMG.NUMERICID = payment.RecordID;
-    IMG.CAPTION = PaycheckImageCaption(voucher, payment.CheckNo.clip(), payment.EmployeeID, PRE.FullName.clip());
+    IMG.CAPTION =
+        PaycheckImageCaption(voucher, payment.CheckNo.clip(), payment.EmployeeID, PRE.FullName.clip());
     IMG.IMAGETYPE = "PDF";
     IMG.FILENAME = path;
     const auto stamp = file_modified(path);
@@ -118,8 +119,8 @@ bool store(Attached& a) {
     if (!a.stored) {
         IMG.RECORDID = a.record;
         if (img.TryFetch(IMG_KEYRECORDID) == Level::Benign) (void)img.TryDelete();
-        message("The check image " + a.file + " could not be stored.|The file was kept.", "Storing Check Images",
-                Icon::Exclamation);
+        message("The check image " + a.file + " could not be stored.|The file was kept.",
+                "Storing Check Images", Icon::Exclamation);
     }
     return a.stored;
 }
@@ -143,14 +144,14 @@ class AttachPaycheckPDFs final : public framework::WindowManager {
 
 std::string PaycheckImageCaption(bool voucher, const std::string& check_no, std::uint32_t employee,
                                  const std::string& full_name) {
-    return cut(std::string(voucher ? "Voucher #" : "Check #") + check_no + ", Employee (" + std::to_string(employee) +
-                   ") " + full_name,
+    return cut(std::string(voucher ? "Voucher #" : "Check #") + check_no + ", Employee (" +
+                   std::to_string(employee) + ") " + full_name,
                50);
 }
 
 void AttachPaycheckPdfs() {
-    const std::initializer_list<data::FileManager*> files = {&Access_GLTrans(), &Access_Images(), &Access_PREmp(),
-                                                             &Access_Systems()};
+    const std::initializer_list<data::FileManager*> files = {&Access_GLTrans(), &Access_Images(),
+                                                             &Access_PREmp(), &Access_Systems()};
     for (auto* f : files) f->Open();
     const std::string folder = CheckFileFolder();
     std::vector<Attached> attached;
@@ -158,7 +159,9 @@ void AttachPaycheckPdfs() {
         const bool known = fetch_employee(payment.EmployeeID);
         bool voucher = known && PRE.DirectDeposit == 1 && PRE.DirectDepositFullAmt == 1;
         const std::string number = payment.CheckNo.clip();
-        const auto path_of = [&](bool v) { return folder + (v ? "Voucher #" : "Paycheck #") + number + ".pdf"; };
+        const auto path_of = [&](bool v) {
+            return folder + (v ? "Voucher #" : "Paycheck #") + number + ".pdf";
+        };
         std::string path = path_of(voucher);
         // A direct deposit printed on a paper check left a "Paycheck #" file (and a paycheck of a
         // depositing employee the other way round): the file that exists tells what was printed.

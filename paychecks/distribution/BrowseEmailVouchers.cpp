@@ -67,7 +67,8 @@ class BrowseEmailVouchers final : public PaycheckRunWindow {
         payroll_ = JOBFIELD.clip() == "PR";
         window_.title = payroll_ ? "Email Pay Vouchers" : "Email Payment Notifications";
         window_.icon = payroll_ ? "pr.ico" : "~ap.ico";
-        set_help("?HELP", payroll_ ? "html/PR_Email_Vouchers.htm" : "html/AP_Email_Payment_Notifications.htm");
+        set_help("?HELP",
+                 payroll_ ? "html/PR_Email_Vouchers.htm" : "html/AP_Email_Payment_Notifications.htm");
         control("?LOC:RECORDCOUNTDISPLAY").hidden = !GLO.RECORDCOUNTS;
         Access_PRTrans().Open();
         Access_APINV().Open();
@@ -113,7 +114,8 @@ class BrowseEmailVouchers final : public PaycheckRunWindow {
         if (known != executives_.end()) return known->second;
         PRE = PREmpRecord{};
         PRE.EmployeeID = employee;
-        const bool executive = Access_PREmp().TryFetch(PRE_KEYEMPLOYEEID) == Level::Benign && PRE.Executive == 1;
+        const bool executive =
+            Access_PREmp().TryFetch(PRE_KEYEMPLOYEEID) == Level::Benign && PRE.Executive == 1;
         executives_[employee] = executive;
         return executive;
     }
@@ -132,7 +134,8 @@ class BrowseEmailVouchers final : public PaycheckRunWindow {
                 const bool direct = it->DirectDeposit != 0;
                 if (!direct && EmailModule().INCLUDENONDD == 0) continue;
                 if (hidden_executive(it->EmployeeID)) continue;
-                auto found = std::find_if(runs_.begin(), runs_.end(), [&](const Run& r) { return r.journal == it->PaidJournalNo; });
+                auto found = std::find_if(runs_.begin(), runs_.end(),
+                                          [&](const Run& r) { return r.journal == it->PaidJournalNo; });
                 if (found == runs_.end()) {
                     runs_.push_back({it->PaidJournalNo,
                                      "Check date: " + format_date(it->CheckDate, "@d1b") +
@@ -177,13 +180,16 @@ class BrowseEmailVouchers final : public PaycheckRunWindow {
             const bool eft = APIP.EFT != 0;
             const std::string check = APIP.CheckNumber.clip();
             if (!eft && EmailModule().INCLUDENONDD == 0) continue;
-            if (check.empty() || APIP.Status == 1 || APIP.Status == 2 || check.find(':') != std::string::npos) continue;
+            if (check.empty() || APIP.Status == 1 || APIP.Status == 2 || check.find(':') != std::string::npos)
+                continue;
             API = APINVRecord{};
             API.InvoiceID = APIP.InvoiceID;
             if (Access_APINV().TryFetch(API_KEYINVOICEID) != Level::Benign || API.Excluded != 0) continue;
-            auto found = std::find_if(runs_.begin(), runs_.end(), [&](const Run& r) { return r.journal == APIP.JournalNo; });
+            auto found = std::find_if(runs_.begin(), runs_.end(),
+                                      [&](const Run& r) { return r.journal == APIP.JournalNo; });
             if (found == runs_.end()) {
-                runs_.push_back({APIP.JournalNo, "Payments processed " + format_date(APIP.PaymentDate, "@d1b"), 1,
+                runs_.push_back({APIP.JournalNo,
+                                 "Payments processed " + format_date(APIP.PaymentDate, "@d1b"), 1,
                                  eft ? 1 : 0});
                 last_check = check;
             } else if (check != last_check) {
@@ -198,7 +204,8 @@ class BrowseEmailVouchers final : public PaycheckRunWindow {
         const int row = list_->selected();
         if (row < 1 || row > static_cast<int>(runs_.size())) return;
         ReportFilter = payroll_ ? "Paychecks" : "APChecks";
-        DECIMALVARIABLE = Decimal(static_cast<std::int64_t>(runs_[static_cast<std::size_t>(row - 1)].journal));
+        DECIMALVARIABLE =
+            Decimal(static_cast<std::int64_t>(runs_[static_cast<std::size_t>(row - 1)].journal));
         (void)ProcedureTable::instance().call("EmailVouchers");
         window_.display();
     }

@@ -47,7 +47,8 @@ std::string extract_check(std::uint32_t employee, const std::string& check_no) {
         IMG.Type = "GLTrans";
         IMG.NUMERICID = id;
         img.Set(IMG_KEYTYPENUMERICID, IMG_KEYTYPENUMERICID);
-        if (img.Next() != Level::Benign || !text_equal(IMG.Type.view(), "GLTrans") || IMG.NUMERICID != id) continue;
+        if (img.Next() != Level::Benign || !text_equal(IMG.Type.view(), "GLTrans") || IMG.NUMERICID != id)
+            continue;
         PDFFILENAME = "";
         (void)ProcedureTable::instance().call("EXTRACTIMAGEFILE");
         const std::string file = clip(PDFFILENAME);
@@ -79,9 +80,9 @@ std::string PaycheckReprintFile() {
 }
 
 std::string CreatePayStubPdfs() {
-    const std::initializer_list<data::FileManager*> files = {&Access_GLTrans(),  &Access_Images(),  &Access_LimList(),
-                                                             &Access_PREmp(),    &Access_PRLimits(), &Access_UserFile(),
-                                                             &Access_PRTrans()};
+    const std::initializer_list<data::FileManager*> files = {
+        &Access_GLTrans(),  &Access_Images(),   &Access_LimList(), &Access_PREmp(),
+        &Access_PRLimits(), &Access_UserFile(), &Access_PRTrans()};
     for (auto* f : files) f->Open();
     struct Close {
         std::initializer_list<data::FileManager*> files;
@@ -95,12 +96,13 @@ std::string CreatePayStubPdfs() {
         message("No private folder could be made for the reprint.", "Combine Files Error", Icon::Exclamation);
         return {};
     }
-    (void)remove_file(joined);  // the previous run's document
+    (void)remove_file(joined);              // the previous run's document
     (void)remove_stale_work_files(joined);  // and what a killed run left of its own
     PRLIM = PRLimitsRecord{};
     PRLIM.LimitID = static_cast<std::uint32_t>(text_number(clip(ReportFilter)).to_int64());
     if (Access_PRLimits().TryFetch(PRLIM_KEYLIMITID) != Level::Benign) {
-        message("No saved PDF checks are available in the range of|limits supplied.", kNotAvailable, Icon::Information);
+        message("No saved PDF checks are available in the range of|limits supplied.", kNotAvailable,
+                Icon::Information);
         return {};
     }
     const PRLimitsRecord definition = PRLIM;
@@ -114,7 +116,8 @@ std::string CreatePayStubPdfs() {
         for (const std::string& f : extracted) (void)remove_file(f);
     };
     if (extracted.empty()) {
-        message("No saved PDF checks are available in the range of|limits supplied.", kNotAvailable, Icon::Information);
+        message("No saved PDF checks are available in the range of|limits supplied.", kNotAvailable,
+                Icon::Information);
         return {};
     }
     if (selection.skipped_executives > 0)

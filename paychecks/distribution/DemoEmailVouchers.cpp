@@ -19,10 +19,10 @@
 #include "platform/data/records/PRTrans.h"
 #include "platform/framework/scripted_session.h"
 #include "platform/runtime/files.h"
-#include "platform/runtime/whole_file.h"
 #include "platform/runtime/launch.h"
 #include "platform/runtime/procedures.h"
 #include "platform/runtime/session.h"
+#include "platform/runtime/whole_file.h"
 
 namespace qal::paychecks {
 
@@ -46,7 +46,8 @@ std::int32_t latest_paid_journal() {
 std::string lower(std::string s) {
     std::string out;
     for (char c : s)
-        if (std::isalnum(static_cast<unsigned char>(c))) out += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        if (std::isalnum(static_cast<unsigned char>(c)))
+            out += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return out;
 }
 
@@ -115,8 +116,8 @@ bool DemoEmailVouchers(std::string& report) {
         return false;
     }
     const int addressed = give_addresses();
-    const std::string folder = join_path(core::report_pdf_folder().empty() ? CheckFileFolder() : core::report_pdf_folder(),
-                                         "Demo Mail");
+    const std::string folder = join_path(
+        core::report_pdf_folder().empty() ? CheckFileFolder() : core::report_pdf_folder(), "Demo Mail");
     std::string why;
     components::LocalSmtpOptions options;
     options.folder = folder;
@@ -148,10 +149,10 @@ bool DemoEmailVouchers(std::string& report) {
             report += "E-mail: the local SMTP server did not receive the vouchers\n";
             return false;
         }
-        report += "E-mail: " + std::to_string(sent) + " direct-deposit vouchers of journal " + std::to_string(journal) +
-                  " mailed through the local SMTP server on port " + std::to_string(server->port()) + " (" +
-                  std::to_string(addressed) + " direct-deposit employees with an address); the messages are in " +
-                  folder + "\n";
+        report += "E-mail: " + std::to_string(sent) + " direct-deposit vouchers of journal " +
+                  std::to_string(journal) + " mailed through the local SMTP server on port " +
+                  std::to_string(server->port()) + " (" + std::to_string(addressed) +
+                  " direct-deposit employees with an address); the messages are in " + folder + "\n";
         return true;
     }
     // No server: the window hands the messages to the external client; here each is written out
@@ -159,7 +160,8 @@ bool DemoEmailVouchers(std::string& report) {
     int written = 0;
     LauncherScope launcher([&](const LaunchRequest& r) {
         components::Handoff h;
-        if (r.argv.size() != 2 || !components::ParseHandoff(read_binary(r.argv[1]).bytes, h)) return LaunchResult{};
+        if (r.argv.size() != 2 || !components::ParseHandoff(read_binary(r.argv[1]).bytes, h))
+            return LaunchResult{};
         (void)make_owner_only_folder(folder);
         for (const auto& rcpt : h.recipients) {
             components::MailMessage m;

@@ -27,8 +27,8 @@ std::string WriteHandoffFile(const Handoff& handoff, const std::string& folder) 
     };
     static std::atomic<unsigned> runs{0};
     for (int attempt = 0; attempt < 100; ++attempt) {
-        const std::string file = join_path(folder, prefix + std::to_string(::getpid()) + "-" +
-                                                       std::to_string(++runs) + ".xml");
+        const std::string file =
+            join_path(folder, prefix + std::to_string(::getpid()) + "-" + std::to_string(++runs) + ".xml");
         if (taken(file)) continue;
         WholeFile out(file);
         if (!out.open().ok() || !out.write(text).ok()) return {};

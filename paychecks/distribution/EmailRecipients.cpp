@@ -54,7 +54,8 @@ void CompleteEntry(EmailEntry& e, bool has_attachments) {
 // word characters each followed by any one character, then two to four letters.
 bool ValidAddress(std::string_view address) {
     std::string a = clip(address);
-    std::transform(a.begin(), a.end(), a.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    std::transform(a.begin(), a.end(), a.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
     const auto at = a.find('@');
     if (at == std::string::npos || at == 0) return false;
     for (std::size_t i = 0; i < at; ++i)
@@ -94,24 +95,26 @@ std::string WithoutCommas(std::string_view name) {
 }
 
 std::string VoucherMessage(std::string_view first_name, Day period_end) {
-    return clip(first_name) + "," + kCRLF + kCRLF + "Your direct deposit pay voucher for the pay period ending " +
-           date_text(period_end) + " is attached." + kCRLF + kCRLF + "Regards," + kCRLF + company();
-}
-
-std::string PayStubMessage(std::string_view first_name, Day period_end) {
-    return clip(first_name) + "," + kCRLF + kCRLF + "Your pay stub for the pay period ending " + date_text(period_end) +
+    return clip(first_name) + "," + kCRLF + kCRLF +
+           "Your direct deposit pay voucher for the pay period ending " + date_text(period_end) +
            " is attached." + kCRLF + kCRLF + "Regards," + kCRLF + company();
 }
 
+std::string PayStubMessage(std::string_view first_name, Day period_end) {
+    return clip(first_name) + "," + kCRLF + kCRLF + "Your pay stub for the pay period ending " +
+           date_text(period_end) + " is attached." + kCRLF + kCRLF + "Regards," + kCRLF + company();
+}
+
 std::string W2Message(std::string_view first_name) {
-    return clip(first_name) + "," + kCRLF + kCRLF + "Your W-2 information is attached." + kCRLF + kCRLF + "Regards," +
-           kCRLF + company();
+    return clip(first_name) + "," + kCRLF + kCRLF + "Your W-2 information is attached." + kCRLF + kCRLF +
+           "Regards," + kCRLF + company();
 }
 
 const TemplatePart kTemplateParts[6] = {
     {"Greeting", 100, "To whom it may concern:"},
     {"Message1", 1000,
-     "This email is to inform you that {VendorName} has been issued a payment in the amount of {PayAmount} by "
+     "This email is to inform you that {VendorName} has been issued a payment in the amount of {PayAmount} "
+     "by "
      "{PayMethod} dated {PayDate}.\r\nThis payment covers the following invoice(s):"},
     {"TradeDetail", 500, "Invoice #{InvoiceNumber} dated {InvoiceDate} - {InvoiceAmount}"},
     {"SubDetail", 500, "Invoice #{InvoiceNumber} dated {InvoiceDate} - {InvoiceAmount}"},
@@ -157,7 +160,8 @@ std::string ReadTemplatePart(const TemplatePart& part) {
     return text;
 }
 
-std::string SubstituteTokens(std::string text, const std::vector<std::pair<std::string, std::string>>& values) {
+std::string SubstituteTokens(std::string text,
+                             const std::vector<std::pair<std::string, std::string>>& values) {
     for (const auto& [raw_token, raw_value] : values) {
         const std::string token = clip(raw_token);
         if (token.empty()) continue;

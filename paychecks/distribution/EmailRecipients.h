@@ -87,7 +87,8 @@ std::string ReadTemplatePart(const TemplatePart& part);
 // Each token of the values (token, value) replaced in text, the token's trailing blanks ignored,
 // the value cut to 50 characters. A value that holds its own token is put in once per place, never
 // searched again.
-std::string SubstituteTokens(std::string text, const std::vector<std::pair<std::string, std::string>>& values);
+std::string SubstituteTokens(std::string text,
+                             const std::vector<std::pair<std::string, std::string>>& values);
 
 // The position in PREmailQ of the entry a recipient editor is editing (set by the e-mail window).
 int& EmailEditedRow();

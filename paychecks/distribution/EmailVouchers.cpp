@@ -36,8 +36,8 @@
 #include "platform/data/records/EmailLog.h"
 #include "platform/data/records/GLTrans.h"
 #include "platform/data/records/Images.h"
-#include "platform/data/records/PRLimits.h"
 #include "platform/data/records/PREmp.h"
+#include "platform/data/records/PRLimits.h"
 #include "platform/data/records/PRTrans.h"
 #include "platform/data/records/UserFile.h"
 #include "platform/framework/binding.h"
@@ -61,7 +61,9 @@ using K = ControlKind;
 using data::Level;
 
 constexpr ControlSpec kControls[] = {
-    {K::Prompt, "?PROMPT", "Tagged vouchers will be emailed to employees. Only employees with valid email addresses may be tagged."},
+    {K::Prompt, "?PROMPT",
+     "Tagged vouchers will be emailed to employees. Only employees with valid email addresses may be "
+     "tagged."},
     {K::Option, "?LISTSOURCE"},
     {K::Radio, "?LISTSOURCE:RADIO1", "Voucher Images Created During Check Posting", "?LISTSOURCE"},
     {K::Radio, "?LISTSOURCE:RADIO2", "Voucher Replicas Using \"Reprint Check Stubs\"", "?LISTSOURCE"},
@@ -165,11 +167,12 @@ bool protect(const std::string& file, std::uint32_t employee) {
 std::string image_type_of(const std::string& path) {
     const auto dot = path.rfind('.');
     std::string ext = dot == std::string::npos ? std::string() : path.substr(dot + 1, 10);
-    std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    std::transform(ext.begin(), ext.end(), ext.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
     const std::string two = ext.substr(0, 2);
     static constexpr std::pair<const char*, const char*> kTypes[] = {
-        {"PD", "PDF"}, {"TI", "Bitmap"}, {"BM", "Bitmap"}, {"JP", "Bitmap"}, {"GI", "Bitmap"}, {"DO", "DOC"},
-        {"PP", "PPT"}, {"TX", "TXT"},    {"XL", "XL"},     {"HT", "WebPage"},
+        {"PD", "PDF"}, {"TI", "Bitmap"}, {"BM", "Bitmap"}, {"JP", "Bitmap"}, {"GI", "Bitmap"},
+        {"DO", "DOC"}, {"PP", "PPT"},    {"TX", "TXT"},    {"XL", "XL"},     {"HT", "WebPage"},
     };
     for (const auto& [k, v] : kTypes)
         if (two == k) return v;
@@ -217,8 +220,9 @@ class EmailVouchers final : public PaycheckRunWindow {
         const std::string filter = ReportFilter.clip();
         mode_ = filter == "APChecks" ? Mode::APChecks : filter == "W2s" ? Mode::W2s : Mode::Paychecks;
         journal_ = DECIMALVARIABLE;
-        for (auto* f : {&Access_GLTrans(), &Access_Images(), &Access_EmailLog(), &Access_PREmp(), &Access_PRTrans(),
-                        &Access_UserFile(), &Access_PRLimits(), &Access_APINV(), &Access_APINVPMT(), &Access_APVENDOR()})
+        for (auto* f : {&Access_GLTrans(), &Access_Images(), &Access_EmailLog(), &Access_PREmp(),
+                        &Access_PRTrans(), &Access_UserFile(), &Access_PRLimits(), &Access_APINV(),
+                        &Access_APINVPMT(), &Access_APVENDOR()})
             f->Open();
         set_help("?HELP", mode_ == Mode::APChecks ? "html/AP_Email_Payment_Notifications.htm"
                           : mode_ == Mode::W2s    ? "html/PR_W2_Forms_Year_End.htm#EmailW2s"
@@ -274,7 +278,8 @@ class EmailVouchers final : public PaycheckRunWindow {
         } else if (is("?EDITTEMPLATE")) {
             edit_template();
         } else if (is("?SETUPEMAIL")) {
-            if (ProcedureTable::instance().find("SETUPEMAILMESSAGE")) (void)ProcedureTable::instance().call("SETUPEMAILMESSAGE");
+            if (ProcedureTable::instance().find("SETUPEMAILMESSAGE"))
+                (void)ProcedureTable::instance().call("SETUPEMAILMESSAGE");
             read_sender();
         } else if (is("?SENDEMAIL")) {
             window_.update();
@@ -306,8 +311,8 @@ class EmailVouchers final : public PaycheckRunWindow {
 
     int take_close_event() override {
         if (sender_.QueuedCount() > 0 &&
-            message("The email is still being sent.|Are you sure you want to quit?", "Email Sending", Icon::Question,
-                    "&Yes|&No", 2) != 1) {
+            message("The email is still being sent.|Are you sure you want to quit?", "Email Sending",
+                    Icon::Question, "&Yes|&No", 2) != 1) {
             response = NoResponse;
             return Notify;
         }
@@ -338,14 +343,16 @@ class EmailVouchers final : public PaycheckRunWindow {
         (void)Access_UserFile().TryFetch(USR_KEYUSERID);
         const std::string name = rtrim(USR.FirstName.clip()) + " " + rtrim(USR.LastName.clip());
         if (email_from_.clip().empty() || !from_set_) {
-            email_from_ = name + (settings_.address.empty() ? " <email address here>" : " <" + settings_.address + ">");
+            email_from_ =
+                name + (settings_.address.empty() ? " <email address here>" : " <" + settings_.address + ">");
             from_set_ = true;
         }
     }
 
     void set_up_mode() {
-        show({"?LISTSOURCE", "?LISTSOURCE:RADIO1", "?LISTSOURCE:RADIO2", "?MOD:MESSAGETYPE", "?MOD:MESSAGETYPE:RADIO1",
-              "?MOD:MESSAGETYPE:RADIO2", "?EDITTEMPLATE", "?LOC:USESHORTEMAIL", "?PROGRESS", "?SENDINGPROMPT"},
+        show({"?LISTSOURCE", "?LISTSOURCE:RADIO1", "?LISTSOURCE:RADIO2", "?MOD:MESSAGETYPE",
+              "?MOD:MESSAGETYPE:RADIO1", "?MOD:MESSAGETYPE:RADIO2", "?EDITTEMPLATE", "?LOC:USESHORTEMAIL",
+              "?PROGRESS", "?SENDINGPROMPT"},
              false);
         const std::string company = rtrim(COMPANYNAME);
         auto& list = control("?LIST1");
@@ -358,7 +365,8 @@ class EmailVouchers final : public PaycheckRunWindow {
             case Mode::W2s:
                 window_.title = "Email W-2 Information to Employees";
                 control("?PROMPT").text =
-                    "Emails will be sent to tagged employees. Only employees with valid email addresses may be tagged.";
+                    "Emails will be sent to tagged employees. Only employees with valid email addresses may "
+                    "be tagged.";
                 show({"?MOD:MESSAGETYPE", "?MOD:MESSAGETYPE:RADIO1", "?MOD:MESSAGETYPE:RADIO2"});
                 control("?PASSWORDPROMPT").text = "PDF W-2 emailed to employee will be password protected.";
                 email_subject_ = "W-2 Information from " + company;
@@ -370,7 +378,8 @@ class EmailVouchers final : public PaycheckRunWindow {
                 window_.icon = "~AP.ico";
                 window_.title = "Email Payment Notification to Vendors";
                 control("?PROMPT").text =
-                    "Emails will be sent to tagged vendors. Only vendors with valid email addresses may be tagged.";
+                    "Emails will be sent to tagged vendors. Only vendors with valid email addresses may be "
+                    "tagged.";
                 for (int c = 3; c <= 4; ++c) list.columns[static_cast<std::size_t>(c)].group = "Vendor";
                 control("?LIST2:PROMPT").text = "Additional Attachments for Highlighted Vendor";
                 control("?PASSWORDPICTURE").text = "~eft.ico";
@@ -380,8 +389,8 @@ class EmailVouchers final : public PaycheckRunWindow {
                 control("?MOD:MESSAGETYPE:RADIO1").text = "Use standard message for all Vendors";
                 control("?MOD:MESSAGETYPE:RADIO2").text = "Customize message for each Vendor";
                 EmailModule().MESSAGETYPE = 1;
-                show({"?MOD:MESSAGETYPE", "?MOD:MESSAGETYPE:RADIO1", "?MOD:MESSAGETYPE:RADIO2", "?EDITTEMPLATE",
-                      "?LOC:USESHORTEMAIL"});
+                show({"?MOD:MESSAGETYPE", "?MOD:MESSAGETYPE:RADIO1", "?MOD:MESSAGETYPE:RADIO2",
+                      "?EDITTEMPLATE", "?LOC:USESHORTEMAIL"});
                 FillTokenList();
                 break;
         }
@@ -391,22 +400,28 @@ class EmailVouchers final : public PaycheckRunWindow {
     // ----- the recipient list -----
     bool has_attachments(std::uint32_t id) const {
         const std::string owner = std::to_string(id);
-        return std::any_of(attachments_.begin(), attachments_.end(), [&](const Attachment& a) { return a.owner == owner; });
+        return std::any_of(attachments_.begin(), attachments_.end(),
+                           [&](const Attachment& a) { return a.owner == owner; });
     }
 
     void fill() {
         auto& q = EmailModule().PREmailQ;
         skipped_executives_ = 0;
-        if (mode_ == Mode::W2s) fill_w2();
+        if (mode_ == Mode::W2s)
+            fill_w2();
         else if (mode_ == Mode::APChecks) {
             if (journal_ != Decimal(0)) fill_payables();
-        } else if (list_source_.clip() == "R") fill_stubs();
-        else if (journal_ != Decimal(0)) fill_journal();
-        else fill_after_run();
+        } else if (list_source_.clip() == "R")
+            fill_stubs();
+        else if (journal_ != Decimal(0))
+            fill_journal();
+        else
+            fill_after_run();
         highlighted_ = 0;
         if (skipped_executives_ > 0)
             message("Check information for at least one Executive Employee |will be skipped because user " +
-                        rtrim(UserID.clip()) + " does not have|access to view Executive Employee information.",
+                        rtrim(UserID.clip()) +
+                        " does not have|access to view Executive Employee information.",
                     "Information Not Available", Icon::Information);
         show_list();
         if (q.records()) {
@@ -457,13 +472,16 @@ class EmailVouchers final : public PaycheckRunWindow {
             const bool counts = d == "Direct Deposit" || (d == "Handcheck" && !r.CheckNo.clip().empty());
             if (counts && !stored_pdf(r.RecordID)) missing.push_back(r.RecordID);
         }
-        if (missing.size() >= 2) CREATEREPLACEMENTCHECKPDF(0, static_cast<std::int32_t>(journal.to_int64()));
-        else if (missing.size() == 1) CREATEREPLACEMENTCHECKPDF(static_cast<std::int32_t>(missing.front()), 0);
+        if (missing.size() >= 2)
+            CREATEREPLACEMENTCHECKPDF(0, static_cast<std::int32_t>(journal.to_int64()));
+        else if (missing.size() == 1)
+            CREATEREPLACEMENTCHECKPDF(static_cast<std::int32_t>(missing.front()), 0);
         journal_ = journal;
         ReportFilter = filter;
         const std::string folder = UserMailFolder();
         (void)make_folder(folder);
-        std::set<std::pair<std::uint32_t, std::string>> listed;  // a payment is mailed once, whatever rows hold it
+        std::set<std::pair<std::uint32_t, std::string>>
+            listed;  // a payment is mailed once, whatever rows hold it
         for (const auto& r : journal_rows(journal)) {
             const std::string d = r.Description.clip();
             if (r.EmployeeID == 0 || r.CheckNo.clip().empty()) continue;
@@ -473,7 +491,8 @@ class EmailVouchers final : public PaycheckRunWindow {
             (void)ProcedureTable::instance().call("EXTRACTIMAGEFILE");
             const std::string extracted = PDFFILENAME;
             const std::string number = r.CheckNo.clip();
-            const std::string target = folder + (d == "Direct Deposit" ? "Voucher #" : "Paycheck #") + number + ".pdf";
+            const std::string target =
+                folder + (d == "Direct Deposit" ? "Voucher #" : "Paycheck #") + number + ".pdf";
             (void)remove_file(target);
             if (extracted.empty() || !copy_file(extracted, target).ok()) continue;
             (void)remove_file(extracted);
@@ -482,7 +501,8 @@ class EmailVouchers final : public PaycheckRunWindow {
             PRTR = PRTransRecord{};
             PRTR.EmployeeID = r.EmployeeID;
             PRTR.CheckNo = number;
-            if (Access_PRTrans().TryFetch(PRTR_KEYEMPLOYEECHECK) == Level::Benign) period_end = PRTR.PeriodEndDate;
+            if (Access_PRTrans().TryFetch(PRTR_KEYEMPLOYEECHECK) == Level::Benign)
+                period_end = PRTR.PeriodEndDate;
             fetch_employee(r.EmployeeID);
             EmailEntry e;
             employee_entry(e);
@@ -515,7 +535,8 @@ class EmailVouchers final : public PaycheckRunWindow {
         q.free();
         const std::string folder = UserMailFolder();
         (void)make_folder(folder);
-        std::set<std::pair<std::uint32_t, std::string>> listed;  // a payment is noticed once, whatever rows hold it
+        std::set<std::pair<std::uint32_t, std::string>>
+            listed;  // a payment is noticed once, whatever rows hold it
         for (const auto& r : journal_rows(journal_)) {
             if (r.VendorID == 0 || r.Excluded != 0) continue;
             APIP = APINVPMTRecord{};
@@ -588,7 +609,8 @@ class EmailVouchers final : public PaycheckRunWindow {
             e.EQPDFFILENAME = v.Attachments.clip();
             e.EQPAGERANGE = v.AttachmentMarker.clip();
             e.EQENDDATE = v.PeriodEndDate;
-            if (fetch_employee(v.EmployeeID) && !PRE.PreferredName.clip().empty()) e.EQFIRSTNAME = PRE.PreferredName.clip();
+            if (fetch_employee(v.EmployeeID) && !PRE.PreferredName.clip().empty())
+                e.EQFIRSTNAME = PRE.PreferredName.clip();
             e.EQEMAILMESSAGETEXT = VoucherMessage(e.EQFIRSTNAME.clip(), v.PeriodEndDate);
             if (hidden_executive(e.EQEMPLOYEEID)) continue;
             CompleteEntry(e, has_attachments(e.EQEMPLOYEEID));
@@ -609,7 +631,9 @@ class EmailVouchers final : public PaycheckRunWindow {
         tr.Clear();
         PRTR.PaidJournalNo = static_cast<std::int32_t>(journal_.to_int64());
         tr.Set(PRTR_KEYPAIDJOURNALNO, PRTR_KEYPAIDJOURNALNO);
-        if (tr.Next() != Level::Benign || PRTR.PaidJournalNo != static_cast<std::int32_t>(journal_.to_int64())) return;
+        if (tr.Next() != Level::Benign ||
+            PRTR.PaidJournalNo != static_cast<std::int32_t>(journal_.to_int64()))
+            return;
         const Day check_date = PRTR.CheckDate, period_end = PRTR.PeriodEndDate;
         // A temporary definition of the pay-stub family, removed again after the run.
         auto& lim = Access_PRLimits();
@@ -628,7 +652,8 @@ class EmailVouchers final : public PaycheckRunWindow {
         ReportFilter = std::to_string(id);
         PayStubEmailMode() = "1";
         IncludeNonDirectDeposit() = EmailModule().INCLUDENONDD;
-        if (ProcedureTable::instance().find("PrintPayStubs")) (void)ProcedureTable::instance().call("PrintPayStubs");
+        if (ProcedureTable::instance().find("PrintPayStubs"))
+            (void)ProcedureTable::instance().call("PrintPayStubs");
         PayStubEmailMode() = "0";
         PRLIM.LimitID = id;
         if (lim.TryFetch(PRLIM_KEYLIMITID) == Level::Benign) (void)lim.TryDelete();
@@ -640,12 +665,15 @@ class EmailVouchers final : public PaycheckRunWindow {
             source.Init();
             if (source.Read(joined) == 0) {
                 for (const PayStubPage& p : pages) {
-                    const std::string target = UserMailFolder() + "Voucher #" + p.MVQCHECKNUMBER.clip() + ".pdf";
+                    const std::string target =
+                        UserMailFolder() + "Voucher #" + p.MVQCHECKNUMBER.clip() + ".pdf";
                     (void)remove_file(target);
                     fetch_employee(p.MVQEMPLOYEEID);
                     core::PDFToolsClass one;
                     one.Init();
-                    if (one.InsertPagesFrom(source, -1, p.FirstPage, p.LastPage) != 0 || one.Write(target) != 0) continue;
+                    if (one.InsertPagesFrom(source, -1, p.FirstPage, p.LastPage) != 0 ||
+                        one.Write(target) != 0)
+                        continue;
                     if (!protect(target, p.MVQEMPLOYEEID)) continue;
                     EmailModule().PREmailQ.buffer().EQEMPLOYEEID = p.MVQEMPLOYEEID;
                     if (q.get(asc(&EmailEntry::EQEMPLOYEEID))) continue;
@@ -690,9 +718,13 @@ class EmailVouchers final : public PaycheckRunWindow {
         for (const EmailEntry& e : EmailModule().PREmailQ) {
             ++n;
             QueueRow row;
-            row.values = {Value(static_cast<long long>(e.EQOK)), Value(static_cast<long long>(e.EQPASSWORD)),
-                          Value(static_cast<long long>(e.EQATTACHMENT)), Value(static_cast<long long>(e.EQEMPLOYEEID)),
-                          Value(e.EQEMPLOYEENAME.clip()), Value(e.EQADDRESS.clip()), Value(e.EQCHECKNO.clip()),
+            row.values = {Value(static_cast<long long>(e.EQOK)),
+                          Value(static_cast<long long>(e.EQPASSWORD)),
+                          Value(static_cast<long long>(e.EQATTACHMENT)),
+                          Value(static_cast<long long>(e.EQEMPLOYEEID)),
+                          Value(e.EQEMPLOYEENAME.clip()),
+                          Value(e.EQADDRESS.clip()),
+                          Value(e.EQCHECKNO.clip()),
                           Value(e.EQPROBLEM.clip())};
             for (int c = 0; c < 8; ++c) {
                 CellLook look;
@@ -715,7 +747,8 @@ class EmailVouchers final : public PaycheckRunWindow {
         highlighted_ = row;
         auto& q = EmailModule().PREmailQ;
         entry_message_ = "";
-        if (row >= 1 && q.get(static_cast<std::size_t>(row))) entry_message_ = q.buffer().EQEMAILMESSAGETEXT.clip();
+        if (row >= 1 && q.get(static_cast<std::size_t>(row)))
+            entry_message_ = q.buffer().EQEMAILMESSAGETEXT.clip();
         show_attachments();
         window_.display();
     }
@@ -752,8 +785,8 @@ class EmailVouchers final : public PaycheckRunWindow {
         control("?EMAILMESSAGETEXT").hidden = each;
         control("?EQEMAILMESSAGETEXT").hidden = !each;
         const char* who = mode_ == Mode::APChecks ? "Vendor" : "Employee";
-        control("?MESSAGECAPTION").text =
-            each ? std::string("Message for highlighted ") + who : std::string("Message for all ") + who + "s";
+        control("?MESSAGECAPTION").text = each ? std::string("Message for highlighted ") + who
+                                               : std::string("Message for all ") + who + "s";
         window_.display();
     }
 
@@ -782,8 +815,8 @@ class EmailVouchers final : public PaycheckRunWindow {
             e.EQOK = 1;
             e.EQOK_FLAG = 2;
         } else {
-            message("You cannot select to email unless a valid email address is listed.", "Invalid Email Address",
-                    Icon::Exclamation);
+            message("You cannot select to email unless a valid email address is listed.",
+                    "Invalid Email Address", Icon::Exclamation);
             return;
         }
         (void)q.put();
@@ -813,7 +846,8 @@ class EmailVouchers final : public PaycheckRunWindow {
         auto& q = EmailModule().PREmailQ;
         store_highlighted();
         if (row < 1 || !q.get(static_cast<std::size_t>(row))) return;
-        if (EmailModule().MESSAGETYPE == 0) EmailModule().EMAILMESSAGETEXT = message_text_.clip().substr(0, 500);
+        if (EmailModule().MESSAGETYPE == 0)
+            EmailModule().EMAILMESSAGETEXT = message_text_.clip().substr(0, 500);
         const char* editor = mode_ == Mode::APChecks ? "UpdateEmailAPInvoiceQ" : "UpdatePREmailQ";
         EmailEditedRow() = row;
         if (ProcedureTable::instance().find(editor)) (void)ProcedureTable::instance().call(editor);
@@ -843,8 +877,10 @@ class EmailVouchers final : public PaycheckRunWindow {
     void password_information() {
         const std::string what = mode_ == Mode::W2s ? "W-2 pdf" : "voucher pdf";
         message("If this option is selected, the " + what +
-                    " will be distributed |with password protection. Please be aware that not all PDF  |readers honor "
-                    "the password protection technology. This means |that depending on the pdf reader used by the "
+                    " will be distributed |with password protection. Please be aware that not all PDF  "
+                    "|readers honor "
+                    "the password protection technology. This means |that depending on the pdf reader used "
+                    "by the "
                     "recipient of the |email, it may or may not require the password to view the file.",
                 "Important Password Information", Icon::Asterisk);
     }
@@ -867,8 +903,9 @@ class EmailVouchers final : public PaycheckRunWindow {
         if (files.empty()) {
             FileDialogRequest r;
             r.title = "Select one or more files to Attach";
-            r.patterns = "All Files|*.*|Images|*.tif;*.bmp;*.jpg;*.gif|PDF Files|*.pdf|Document Files|*.doc|"
-                         "Spreadsheets|*.xl*|Web Pages|*.htm*;*.php";
+            r.patterns =
+                "All Files|*.*|Images|*.tif;*.bmp;*.jpg;*.gif|PDF Files|*.pdf|Document Files|*.doc|"
+                "Spreadsheets|*.xl*|Web Pages|*.htm*;*.php";
             const std::string here = current_folder();
             auto chosen = multi_file_dialog(r);
             (void)set_current_folder(here);
@@ -876,8 +913,9 @@ class EmailVouchers final : public PaycheckRunWindow {
             files = *chosen;
         }
         if (files.empty()) return;
-        const int answer = message("Do you want to add this attachment to the|HIGHLIGHTED employee or to ALL employees?",
-                                   "Add to which employees?", Icon::Question, "&Highlighted|&All|&Cancel");
+        const int answer =
+            message("Do you want to add this attachment to the|HIGHLIGHTED employee or to ALL employees?",
+                    "Add to which employees?", Icon::Question, "&Highlighted|&All|&Cancel");
         if (answer != 1 && answer != 2) return;
         auto& q = EmailModule().PREmailQ;
         const int row = recipients_->selected();
@@ -903,8 +941,8 @@ class EmailVouchers final : public PaycheckRunWindow {
         if (attachments_list_->size() == 0) return;
         int row = attachments_list_->selected();
         if (row < 1) row = 1;
-        if (message("Are you sure you want to delete|the highlighted attachment?", "Confirm Delete", Icon::Question,
-                    "&Yes|&No") != 1)
+        if (message("Are you sure you want to delete|the highlighted attachment?", "Confirm Delete",
+                    Icon::Question, "&Yes|&No") != 1)
             return;
         const auto record = static_cast<std::uint32_t>(attachments_list_->at(row).values.at(1).as_int());
         std::string owner;
@@ -916,7 +954,8 @@ class EmailVouchers final : public PaycheckRunWindow {
             }
         }
         auto& q = EmailModule().PREmailQ;
-        if (!owner.empty() && !std::any_of(attachments_.begin(), attachments_.end(), [&](const Attachment& a) { return a.owner == owner; })) {
+        if (!owner.empty() && !std::any_of(attachments_.begin(), attachments_.end(),
+                                           [&](const Attachment& a) { return a.owner == owner; })) {
             for (std::size_t i = 1; i <= q.records(); ++i) {
                 (void)q.get(i);
                 if (std::to_string(q.buffer().EQEMPLOYEEID) != owner) continue;
@@ -941,8 +980,8 @@ class EmailVouchers final : public PaycheckRunWindow {
         for (const EmailEntry& e : EmailModule().PREmailQ) {
             if (e.EQPDFFILENAME.clip().empty()) continue;
             const std::string first = e.EQFIRSTNAME.clip();
-            std::string name = format_date(e.EQENDDATE, "@d01-") + " " + std::to_string(e.EQEMPLOYEEID) + " " +
-                               e.EQLASTNAME.clip() + " " + first.substr(0, 1) + ".pdf";
+            std::string name = format_date(e.EQENDDATE, "@d01-") + " " + std::to_string(e.EQEMPLOYEEID) +
+                               " " + e.EQLASTNAME.clip() + " " + first.substr(0, 1) + ".pdf";
             // A name made from people's names stays a plain file name inside the chosen folder.
             for (char& c : name)
                 if (c == '/' || c == '\\' || static_cast<unsigned char>(c) < 0x20) c = '_';
@@ -957,7 +996,8 @@ class EmailVouchers final : public PaycheckRunWindow {
         auto& q = EmailModule().PREmailQ;
         for (std::size_t i = 1; i <= q.records(); ++i) {
             (void)q.get(i);
-            q.buffer().EQADDRESS = use_short_ ? q.buffer().EQADDRESSSHORT.clip() : q.buffer().EQADDRESSLONG.clip();
+            q.buffer().EQADDRESS =
+                use_short_ ? q.buffer().EQADDRESSSHORT.clip() : q.buffer().EQADDRESSLONG.clip();
             (void)q.put();
         }
         show_list();
@@ -976,20 +1016,24 @@ class EmailVouchers final : public PaycheckRunWindow {
         const std::string from = email_from_.clip();
         std::string address = FromAddress(from);
         if (!ValidAddress(address)) {
-            message("The 'From:' value must contain a valid email address.", "Invalid FROM Address", Icon::Exclamation);
+            message("The 'From:' value must contain a valid email address.", "Invalid FROM Address",
+                    Icon::Exclamation);
             select("?EMAILFROM");
             return;
         }
         if (from.find(',') != std::string::npos) {
-            message("The 'From' field cannot contain a comma(,).", "Invalid Field Contents", Icon::Exclamation);
+            message("The 'From' field cannot contain a comma(,).", "Invalid Field Contents",
+                    Icon::Exclamation);
             select("?EMAILFROM");
             return;
         }
         std::string text = message_text_.str();
         for (char& c : text) {
             const auto u = static_cast<unsigned char>(c);
-            if (u == 145 || u == 146) c = '\'';
-            else if (u == 147 || u == 148) c = '"';
+            if (u == 145 || u == 146)
+                c = '\'';
+            else if (u == 147 || u == 148)
+                c = '"';
         }
         message_text_ = text;
         store_highlighted();
@@ -1016,7 +1060,8 @@ class EmailVouchers final : public PaycheckRunWindow {
         failed_in_run_ = 0;
         paused_ = false;
         show({"?PROGRESS", "?SENDINGPROMPT"});
-        (void)remove_file(split_path(CheckSetupIni()).folder + "EMailSent.ini");  // beside the module's settings
+        (void)remove_file(split_path(CheckSetupIni()).folder +
+                          "EMailSent.ini");  // beside the module's settings
         sending_ = true;
         window_.timer = kTimerTicks;
         window_.display();
@@ -1068,7 +1113,8 @@ class EmailVouchers final : public PaycheckRunWindow {
         if (mode_ == Mode::APChecks)
             email_subject_ = "Notification of payment #" + e.EQCHECKNO.clip() + " from " + company;
         else if (mode_ == Mode::W2s)
-            email_subject_ = "W-2 Information for employee " + std::to_string(e.EQEMPLOYEEID) + " from " + company;
+            email_subject_ =
+                "W-2 Information for employee " + std::to_string(e.EQEMPLOYEEID) + " from " + company;
         else
             email_subject_ = "Direct Deposit Pay Voucher #" + e.EQCHECKNO.clip() + " from " + company;
         sender_.Subject = email_subject_.clip();
@@ -1078,7 +1124,8 @@ class EmailVouchers final : public PaycheckRunWindow {
             if (a.owner == owner) attachments += "," + a.path;
         sender_.AttachmentList = attachments;
         sender_.EmbedList.clear();
-        std::string body = EmailModule().MESSAGETYPE == 1 ? e.EQEMAILMESSAGETEXT.clip() : message_text_.clip();
+        std::string body =
+            EmailModule().MESSAGETYPE == 1 ? e.EQEMAILMESSAGETEXT.clip() : message_text_.clip();
         if (sender_.Error().empty()) {
             sender_.SetText(clip(body));
             (void)sender_.SENDMAIL();
@@ -1184,19 +1231,23 @@ class EmailVouchers final : public PaycheckRunWindow {
                     r.first = name;
                 }
                 const auto gt = lt == std::string::npos ? std::string::npos : part.find('>', lt);
-                r.address = lt == std::string::npos ? clip(part) : part.substr(lt + 1, (gt == std::string::npos ? part.size() : gt) - lt - 1);
+                r.address = lt == std::string::npos
+                                ? clip(part)
+                                : part.substr(lt + 1, (gt == std::string::npos ? part.size() : gt) - lt - 1);
                 h.recipients.push_back(std::move(r));
             }
         }
         const std::string file = WriteHandoffFile(h, UserMailFolder());
         if (file.empty()) {
-            message("The file for the e-mail client could not be written in " + UserMailFolder() + ".", "Email Sending",
-                    Icon::Exclamation);
+            message("The file for the e-mail client could not be written in " + UserMailFolder() + ".",
+                    "Email Sending", Icon::Exclamation);
             return;
         }
         handoff_files_.push_back(file);
         const auto r = start_program({EmailClientProgram(), file});
-        if (!r.ok()) message("The e-mail client could not be started.||" + r.message, "Email Sending", Icon::Exclamation);
+        if (!r.ok())
+            message("The e-mail client could not be started.||" + r.message, "Email Sending",
+                    Icon::Exclamation);
     }
 
     void finish() {

@@ -77,8 +77,8 @@ StubDeduction& deduction(StubImage& img, char kind, std::uint32_t id, const std:
     return img.deductions.back();
 }
 
-void add_deduction(StubImage& img, char kind, std::uint32_t id, const std::string& caption, const Decimal& amount,
-                   bool current) {
+void add_deduction(StubImage& img, char kind, std::uint32_t id, const std::string& caption,
+                   const Decimal& amount, bool current) {
     StubDeduction& d = deduction(img, kind, id, caption);
     if (current) d.wtd += amount;
     d.ytd += amount;
@@ -120,9 +120,9 @@ void add_totals(StubImage& img, const PRTransRecord& p, bool current) {
     const Decimal fica = Decimal(p.SSWithheld) + Decimal(p.MCWithheld) + Decimal(p.T2WITHHELD);
     const Decimal total_pay = Decimal(p.GrossPay) + Decimal(p.NonTaxPay) + Decimal(p.EICPayment);
     const Decimal total_ded = Decimal(p.Federal) + fica + Decimal(p.State) + Decimal(p.Local);
-    const Decimal values[kCheckTotals] = {p.RegHours, p.OvtHours, p.PremiumHours, p.GrossPay, p.NonTaxPay,
-                                          p.EICPayment, total_pay, total_ded, p.NetPay, p.Federal, fica,
-                                          p.State, p.Local};
+    const Decimal values[kCheckTotals] = {p.RegHours,   p.OvtHours, p.PremiumHours, p.GrossPay, p.NonTaxPay,
+                                          p.EICPayment, total_pay,  total_ded,      p.NetPay,   p.Federal,
+                                          fica,         p.State,    p.Local};
     for (int t = 0; t < kCheckTotals; ++t) {
         if (current) img.wtd[static_cast<std::size_t>(t)] += values[t];
         img.ytd[static_cast<std::size_t>(t)] += values[t];
@@ -156,7 +156,8 @@ void add_tax_deductions(StubImage& img, const PRTransRecord& p, bool current) {
 }
 
 void add_standard_deductions(StubImage& img, std::int32_t trans, bool current) {
-    for (const PRTDedRecord& r : rows_of(Access_PRTDed(), PRTRD_KEYTRANSID, PRTRD, &PRTDedRecord::TRANSID, trans)) {
+    for (const PRTDedRecord& r :
+         rows_of(Access_PRTDed(), PRTRD_KEYTRANSID, PRTRD, &PRTDedRecord::TRANSID, trans)) {
         PRD.DEDNUMBER = r.DEDNUMBER;
         const bool known = Access_PRDed().TryFetch(PRD_KEYDEDNUMBER) == Level::Benign;
         if (!known) Access_PRDed().Clear();
@@ -164,8 +165,8 @@ void add_standard_deductions(StubImage& img, std::int32_t trans, bool current) {
             add_deduction(img, 'T', r.DEDNUMBER, PRD.Abbreviation.clip(), r.AMOUNT, current);
         } else if (PRD.SECTION125) {
             // The dagger takes a character of the six the caption holds.
-            add_deduction(img, 'T', r.DEDNUMBER, "\u2020" + cut_chars(PRD.Abbreviation.clip(), 5), r.EMPLOYERAMOUNT,
-                          current);
+            add_deduction(img, 'T', r.DEDNUMBER, "\u2020" + cut_chars(PRD.Abbreviation.clip(), 5),
+                          r.EMPLOYERAMOUNT, current);
             img.accrual = true;
         }
         if (current) img.wtd[TotalDeductions] += r.AMOUNT;
@@ -174,7 +175,8 @@ void add_standard_deductions(StubImage& img, std::int32_t trans, bool current) {
 }
 
 void add_fringes(StubImage& img, std::int32_t trans, bool current) {
-    for (const PRTFRNGRecord& r : rows_of(Access_PRTFRNG(), PRTF_KEYTRANSID, PRTF, &PRTFRNGRecord::TRANSID, trans))
+    for (const PRTFRNGRecord& r :
+         rows_of(Access_PRTFRNG(), PRTF_KEYTRANSID, PRTF, &PRTFRNGRecord::TRANSID, trans))
         if (read_fringe(r.FRINGEID) && !text_equal(PRF.PAIDBY.view(), "Employee"))
             add_fringe(img, PRF.Description.clip(), r.AMOUNT, current);
 }
@@ -242,8 +244,9 @@ void add_rate_lines(StubImage& img, std::int32_t trans) {
                 if (k.hours.is_zero()) continue;
                 const std::string text = caption.empty() ? k.text : caption;
                 const Decimal rate = k.rate.rounded(3);
-                auto it = std::find_if(img.rates.begin(), img.rates.end(),
-                                       [&](const StubRateLine& r) { return r.RATE == rate && r.TYPE == text; });
+                auto it = std::find_if(img.rates.begin(), img.rates.end(), [&](const StubRateLine& r) {
+                    return r.RATE == rate && r.TYPE == text;
+                });
                 if (it != img.rates.end()) {
                     it->HOURS += k.hours;
                     it->PAY += k.pay;
@@ -261,7 +264,8 @@ void add_union_fringes(StubImage& img, std::int32_t trans) {
         if (!text_equal(u.PAIDBY.view(), "Employer")) continue;
         const bool fringe = read_fringe(u.FringeID);
         if (u.TAXABLE == 1) {
-            const std::string caption = u.FringeID == 0 ? "*Cash" : "*" + cut_chars(PRF.Abbreviation.clip(), 5);
+            const std::string caption =
+                u.FringeID == 0 ? "*Cash" : "*" + cut_chars(PRF.Abbreviation.clip(), 5);
             add_deduction(img, 'Z', u.FringeID, caption, u.AMOUNT, true);
             img.taxable_fringe = true;
         }
@@ -273,13 +277,15 @@ void add_union_fringes(StubImage& img, std::int32_t trans) {
                 img.cash_without_hours += u.AMOUNT;
             } else {
                 img.cash_with_hours += u.AMOUNT;
-                img.cash_hours += Decimal(u.REGULARHOURS) + Decimal(u.OVERTIMEHOURS) + Decimal(u.PREMIUMHOURS);
+                img.cash_hours +=
+                    Decimal(u.REGULARHOURS) + Decimal(u.OVERTIMEHOURS) + Decimal(u.PREMIUMHOURS);
             }
         }
     }
     for (const PRUnTranRecord& u : rows) {
         if (text_equal(u.PAIDBY.view(), "Employer") && u.TAXABLE == 1) continue;
-        if (!read_fringe(u.FringeID) || !PRF.CHECKSTUB || !text_equal(PRF.PAIDBY.view(), "Employer")) continue;
+        if (!read_fringe(u.FringeID) || !PRF.CHECKSTUB || !text_equal(PRF.PAIDBY.view(), "Employer"))
+            continue;
         add_deduction(img, 'Z', u.FringeID, "^" + cut_chars(PRF.Abbreviation.clip(), 5), u.AMOUNT, true);
         img.nontaxable_fringe = true;
     }
@@ -333,13 +339,15 @@ std::string plain(const Decimal& v) {
     return v.to_string();
 }
 
-std::uint32_t write_row(const PayStubEntry& e, StubImage& img, bool multi_rate, const std::string& user_message,
-                        const std::string& name, const std::string& name_line) {
+std::uint32_t write_row(const PayStubEntry& e, StubImage& img, bool multi_rate,
+                        const std::string& user_message, const std::string& name,
+                        const std::string& name_line) {
     // Deduction slots: payroll taxes, then deductions and accruals by number, then union fringes;
     // a line without a current amount is left out.
-    std::stable_sort(img.deductions.begin(), img.deductions.end(), [](const StubDeduction& a, const StubDeduction& b) {
-        return a.kind != b.kind ? a.kind < b.kind : a.id < b.id;
-    });
+    std::stable_sort(img.deductions.begin(), img.deductions.end(),
+                     [](const StubDeduction& a, const StubDeduction& b) {
+                         return a.kind != b.kind ? a.kind < b.kind : a.id < b.id;
+                     });
     std::array<std::string, kDeductionSlots> caption{};
     std::array<Decimal, kDeductionSlots> dwtd{}, dytd{};
     std::string other;
@@ -376,9 +384,10 @@ std::uint32_t write_row(const PayStubEntry& e, StubImage& img, bool multi_rate, 
 
     // Cash fringes of the paycheck, then the totals entry, then the breakdown.
     if (!img.cash_with_hours.is_zero())
-        img.rates.push_back({img.cash_hours, rate_of(img.cash_with_hours, img.cash_hours), img.cash_with_hours, 0,
-                             "Cash Fringe"});
-    if (!img.cash_without_hours.is_zero()) img.rates.push_back({{}, {}, img.cash_without_hours, 0, "Cash Fringe"});
+        img.rates.push_back({img.cash_hours, rate_of(img.cash_with_hours, img.cash_hours),
+                             img.cash_with_hours, 0, "Cash Fringe"});
+    if (!img.cash_without_hours.is_zero())
+        img.rates.push_back({{}, {}, img.cash_without_hours, 0, "Cash Fringe"});
     StubRateLine total{{}, {}, {}, 1, ""};
     for (const StubRateLine& r : img.rates) {
         total.HOURS += r.HOURS;
@@ -391,7 +400,8 @@ std::uint32_t write_row(const PayStubEntry& e, StubImage& img, bool multi_rate, 
 
     auto& rows = Access_PRCPrint();
     rows.Clear();
-    if (rows.TryPrimeAutoInc() != Level::Benign) data::ShowFailure(data::error() + " Autoincrementing PRCPrint");
+    if (rows.TryPrimeAutoInc() != Level::Benign)
+        data::ShowFailure(data::error() + " Autoincrementing PRCPrint");
     R& row = PRCP;
     std::string legend;
     if (img.taxable_fringe) legend = "*Taxable Fringe";
@@ -400,13 +410,13 @@ std::uint32_t write_row(const PayStubEntry& e, StubImage& img, bool multi_rate, 
     row.FringeMessage = trim(legend);
     std::string time_off;
     if (SYS.PRVACATIONONSTUB == 1 && PRE.VacEarned != 0)
-        time_off = (SYS.VacationTitle.clip().empty() ? std::string("Vacation") : SYS.VacationTitle.clip()) +
-                   " Hrs Remaining: " +
-                   plain(Decimal::from_double(PRE.VacEarned, 2) - Decimal(PRE.WTDVacHours));
+        time_off =
+            (SYS.VacationTitle.clip().empty() ? std::string("Vacation") : SYS.VacationTitle.clip()) +
+            " Hrs Remaining: " + plain(Decimal::from_double(PRE.VacEarned, 2) - Decimal(PRE.WTDVacHours));
     if (SYS.PRSICKPAYONSTUB == 1 && PRE.SickEarned != 0)
-        time_off += "   " + (SYS.SickTitle.clip().empty() ? std::string("Sick") : SYS.SickTitle.clip()) +
-                    " Hrs Remaining: " +
-                    plain(Decimal::from_double(PRE.SickEarned, 2) - Decimal(PRE.WTDSickHours));
+        time_off +=
+            "   " + (SYS.SickTitle.clip().empty() ? std::string("Sick") : SYS.SickTitle.clip()) +
+            " Hrs Remaining: " + plain(Decimal::from_double(PRE.SickEarned, 2) - Decimal(PRE.WTDSickHours));
     row.VacationSickMessage = trim(time_off);
     row.PaycheckMessage = trim(clip(user_message) + "     " + row.VacationSickMessage.clip() + "     " +
                                row.FringeMessage.clip());
@@ -466,7 +476,9 @@ std::uint32_t write_row(const PayStubEntry& e, StubImage& img, bool multi_rate, 
 }  // namespace
 
 std::string StubSsnText(std::int32_t ssn, std::uint8_t employee_option, std::uint8_t company_option) {
-    int option = employee_option == 1 || employee_option == 2 ? employee_option : employee_option == 3 ? 0 : -1;
+    int option = employee_option == 1 || employee_option == 2 ? employee_option
+                 : employee_option == 3                       ? 0
+                                                              : -1;
     if (option < 0) option = company_option == 1 || company_option == 2 ? company_option : 0;
     if (option == 0) return {};
     return core::SsnText(ssn, option == 1 ? core::SsnShown::Full : core::SsnShown::LastFour);
@@ -523,8 +535,9 @@ std::vector<std::uint32_t> BuildPayStubImages(std::vector<PayStubEntry>& list, b
     remove_previous_run();
     reprint_run = next_run_id();
     reprint_data = DATAPATH;
-    std::stable_sort(list.begin(), list.end(),
-                     [](const PayStubEntry& a, const PayStubEntry& b) { return text_compare(a.SortName, b.SortName) < 0; });
+    std::stable_sort(list.begin(), list.end(), [](const PayStubEntry& a, const PayStubEntry& b) {
+        return text_compare(a.SortName, b.SortName) < 0;
+    });
     for (const PayStubEntry& e : list) {
         StubImage img;
         PRE.EmployeeID = e.EmployeeID;
@@ -534,7 +547,8 @@ std::vector<std::uint32_t> BuildPayStubImages(std::vector<PayStubEntry>& list, b
         }
         const std::string name = employee_name();
         const std::string ssn = StubSsnText(PRE.SSN, PRE.SSONCHECK, SYS.SSONCHECK);
-        const std::string name_line = cut("(" + std::to_string(e.EmployeeID) + ") " + clip(name) + "  " + ssn, 50);
+        const std::string name_line =
+            cut("(" + std::to_string(e.EmployeeID) + ") " + clip(name) + "  " + ssn, 50);
 
         // The employee's posted paychecks of the year up to the listed one.
         std::vector<PRTransRecord> paychecks;
@@ -543,7 +557,8 @@ std::vector<std::uint32_t> BuildPayStubImages(std::vector<PayStubEntry>& list, b
         PRTR.EmployeeID = e.EmployeeID;
         tr.Set(PRTR_KEYEMPLOYEEID, PRTR_KEYEMPLOYEEID);
         while (tr.Next() == Level::Benign && PRTR.EmployeeID == e.EmployeeID) {
-            if (PRTR.Voided != 0 || year_of(PRTR.CheckDate) != year_of(e.CheckDate) || PRTR.CheckDate > e.CheckDate)
+            if (PRTR.Voided != 0 || year_of(PRTR.CheckDate) != year_of(e.CheckDate) ||
+                PRTR.CheckDate > e.CheckDate)
                 continue;
             paychecks.push_back(PRTR);
         }

@@ -29,7 +29,9 @@ std::vector<PayStubPage>& PayStubPageList();
 // "1" while the e-mail window runs the reprint: the reprint shows nothing, keeps only direct
 // deposits (unless IncludeNonDirectDeposit is 1), and writes PayStubPdfFile() without asking.
 FixedString<20>& PayStubEmailMode();
-inline bool PayStubEmailModeOn() { return PayStubEmailMode().clip() == "1"; }
+inline bool PayStubEmailModeOn() {
+    return PayStubEmailMode().clip() == "1";
+}
 // The e-mail window's "include payments that are not direct deposits" (1) for the reprint.
 std::uint8_t& IncludeNonDirectDeposit();
 

@@ -36,8 +36,8 @@ std::vector<std::uint32_t> PayStubEmployeeList(std::uint32_t limit_id) {
     LL.LimitID = limit_id;
     LL.ListName = "EmployeeID";
     ll.Set(LL_KEYLIMIT, LL_KEYLIMIT);
-    while (ll.Next() == Level::Benign && text_equal(LL.LimitsFile.view(), "PRLimits") && LL.LimitID == limit_id &&
-           text_equal(LL.ListName.view(), "EmployeeID"))
+    while (ll.Next() == Level::Benign && text_equal(LL.LimitsFile.view(), "PRLimits") &&
+           LL.LimitID == limit_id && text_equal(LL.ListName.view(), "EmployeeID"))
         values.push_back(static_cast<std::uint32_t>(LL.Numeric));
     return values;
 }
@@ -57,7 +57,8 @@ PayStubSelection SelectPayStubChecks(const PRLimitsRecord& d, bool deposits_only
     }
     while (emp.Next() == Level::Benign) {
         if (d.SELECTEDEMPLOYEES == 1 && PRE.EmployeeID > d.EMPLOYEETO) break;
-        if (d.SELECTEDEMPLOYEES == 2 && std::find(list.begin(), list.end(), PRE.EmployeeID) == list.end()) continue;
+        if (d.SELECTEDEMPLOYEES == 2 && std::find(list.begin(), list.end(), PRE.EmployeeID) == list.end())
+            continue;
         employees.push_back(PRE);
     }
     auto& tr = Access_PRTrans();
@@ -75,8 +76,9 @@ PayStubSelection SelectPayStubChecks(const PRLimitsRecord& d, bool deposits_only
                 break;
             }
             const std::string number = PRTR.CheckNo.clip();
-            if (std::any_of(out.checks.begin(), out.checks.end(),
-                            [&](const PayStubEntry& e) { return e.EmployeeID == id && e.CheckNumber == number; }))
+            if (std::any_of(out.checks.begin(), out.checks.end(), [&](const PayStubEntry& e) {
+                    return e.EmployeeID == id && e.CheckNumber == number;
+                }))
                 continue;
             PayStubEntry e;
             e.EmployeeID = id;

@@ -18,6 +18,8 @@
 #include "paychecks/run/PrintPRCkRegister.h"
 #include "platform/data/globals.h"
 #include "platform/data/records/LimList.h"
+#include "platform/data/records/PRCDETAIL.h"
+#include "platform/data/records/PRCHist.h"
 #include "platform/data/records/PRCPrint.h"
 #include "platform/data/records/PRDed.h"
 #include "platform/data/records/PRDetail.h"
@@ -28,8 +30,6 @@
 #include "platform/data/records/PRTFRNG.h"
 #include "platform/data/records/PRTrans.h"
 #include "platform/data/records/PRUnTran.h"
-#include "platform/data/records/PRCDETAIL.h"
-#include "platform/data/records/PRCHist.h"
 #include "platform/data/records/Systems.h"
 #include "platform/data/records/UserFile.h"
 #include "platform/runtime/files.h"
@@ -127,7 +127,8 @@ constexpr StubLine kEarnings[] = {
     {"Net Pay", [](const PRCPrintRecord& r) -> Decimal { return r.NetPayWTD; },
      [](const PRCPrintRecord& r) -> Decimal { return r.NetPayYTD; }},
 };
-constexpr StubLine kPremium = {"Premium", [](const PRCPrintRecord& r) -> Decimal { return r.PremiumHoursWTD; },
+constexpr StubLine kPremium = {"Premium",
+                               [](const PRCPrintRecord& r) -> Decimal { return r.PremiumHoursWTD; },
                                [](const PRCPrintRecord& r) -> Decimal { return r.PremiumHoursYTD; }};
 constexpr StubLine kTaxes[] = {
     {"Federal", [](const PRCPrintRecord& r) -> Decimal { return r.FedTaxWTD; },
@@ -152,9 +153,8 @@ report::ReportLayout PrintPayStubsRun::layout() {
         bool breakdown;
         int deduction_slots;
     };
-    static constexpr Variant kVariants[] = {{"?STUB", false, false, 12},
-                                            {"?PREMIUMSTUB", true, false, 12},
-                                            {"?MULTIRATESTUB", true, true, 7}};
+    static constexpr Variant kVariants[] = {
+        {"?STUB", false, false, 12}, {"?PREMIUMSTUB", true, false, 12}, {"?MULTIRATESTUB", true, true, 7}};
     const Mils cols[] = {0, 1300, 2100, 2900};  // caption, current, YTD
     for (const Variant& v : kVariants) {
         const int breakdown_rows = v.breakdown ? 12 : 0;
@@ -162,10 +162,13 @@ report::ReportLayout PrintPayStubsRun::layout() {
         report::Band& b = l.detail(v.band, rows * kRow + 100);
         const std::string p = std::string(v.band).substr(1) + "_";
         b.field("?" + p + "CONAME", {0, 0, 4000, kRow}, "@s50", [this] { return Value(co_name_); });
-        b.field("?" + p + "PAYPERIODTITLE", {4100, 0, 1000, kRow}, "@s15", [this] { return Value(period_title_); });
-        b.field("?" + p + "PAYPERIODDISPLAY", {5100, 0, 2000, kRow}, "@s25", [this] { return Value(period_display_); });
+        b.field("?" + p + "PAYPERIODTITLE", {4100, 0, 1000, kRow}, "@s15",
+                [this] { return Value(period_title_); });
+        b.field("?" + p + "PAYPERIODDISPLAY", {5100, 0, 2000, kRow}, "@s25",
+                [this] { return Value(period_display_); });
         b.string("?" + p + "CHECKCAPTION", {0, kRow, 700, kRow}, "Check #");
-        b.field("?" + p + "CHECKNUMBER", {700, kRow, 1000, kRow}, "@s15", [this] { return Value(row_.CheckNumber.clip()); });
+        b.field("?" + p + "CHECKNUMBER", {700, kRow, 1000, kRow}, "@s15",
+                [this] { return Value(row_.CheckNumber.clip()); });
         b.field("?" + p + "CHECKDATE", {1700, kRow, 900, kRow}, "@d02",
                 [this] { return Value(static_cast<long long>(row_.CheckDate)); });
         b.field("?" + p + "NAMELINE", {2700, kRow, 4800, kRow}, "@s70",
@@ -175,23 +178,26 @@ report::ReportLayout PrintPayStubsRun::layout() {
         int y = 3;
         const auto line = [&](const std::string& name, const StubLine& s, Mils x0) {
             b.string("?" + p + name + "CAP", {x0, y * kRow, 1250, kRow}, s.caption);
-            b.field("?" + p + name + "WK", {x0 + cols[1], y * kRow, 750, kRow}, "@n-15.2",
-                    [this, g = s.wtd] { return Value(g(row_)); })
-                .aligned(Align::Right);
-            b.field("?" + p + name + "YD", {x0 + cols[2], y * kRow, 750, kRow}, "@n-15.2",
-                    [this, g = s.ytd] { return Value(g(row_)); })
-                .aligned(Align::Right);
+            b.field("?" + p + name + "WK", {x0 + cols[1], y * kRow, 750, kRow}, "@n-15.2", [this, g = s.wtd] {
+                 return Value(g(row_));
+             }).aligned(Align::Right);
+            b.field("?" + p + name + "YD", {x0 + cols[2], y * kRow, 750, kRow}, "@n-15.2", [this, g = s.ytd] {
+                 return Value(g(row_));
+             }).aligned(Align::Right);
             ++y;
         };
         int n = 0;
         for (const StubLine& s : kEarnings) {
             if (n == 2 && v.premium) line("PREM", kPremium, 0);
             if (!s.wtd) {
-                b.field("?" + p + "NTEICLABEL", {0, y * kRow, 1250, kRow}, "@s15", [this] { return Value(eic_label_); });
-                b.field("?" + p + "NTEICWK", {cols[1], y * kRow, 750, kRow}, "@n-15.2", [this] { return Value(eic_wk_); })
-                    .aligned(Align::Right);
-                b.field("?" + p + "NTEICYD", {cols[2], y * kRow, 750, kRow}, "@n-15.2", [this] { return Value(eic_yd_); })
-                    .aligned(Align::Right);
+                b.field("?" + p + "NTEICLABEL", {0, y * kRow, 1250, kRow}, "@s15",
+                        [this] { return Value(eic_label_); });
+                b.field("?" + p + "NTEICWK", {cols[1], y * kRow, 750, kRow}, "@n-15.2", [this] {
+                     return Value(eic_wk_);
+                 }).aligned(Align::Right);
+                b.field("?" + p + "NTEICYD", {cols[2], y * kRow, 750, kRow}, "@n-15.2", [this] {
+                     return Value(eic_yd_);
+                 }).aligned(Align::Right);
                 ++y;
             } else {
                 line("E" + std::to_string(n), s, 0);
@@ -220,11 +226,15 @@ report::ReportLayout PrintPayStubsRun::layout() {
                 return Value((row_.*check_print_fields::kDeductionName[static_cast<std::size_t>(d)]).clip());
             });
             b.field("?" + p + "DEDWK" + id, {x + 550, yy, 650, kRow}, "@n-12.2b", [this, d, other] {
-                return Value(other ? Decimal(row_.OtherDeductionsWTD) : Decimal(row_.*check_print_fields::kDeductionWTD[static_cast<std::size_t>(d)]));
-            }).aligned(Align::Right);
+                 return Value(
+                     other ? Decimal(row_.OtherDeductionsWTD)
+                           : Decimal(row_.*check_print_fields::kDeductionWTD[static_cast<std::size_t>(d)]));
+             }).aligned(Align::Right);
             b.field("?" + p + "DEDYD" + id, {x + 1200, yy, 650, kRow}, "@n-12.2b", [this, d, other] {
-                return Value(other ? Decimal(row_.OtherDeductionsYTD) : Decimal(row_.*check_print_fields::kDeductionYTD[static_cast<std::size_t>(d)]));
-            }).aligned(Align::Right);
+                 return Value(
+                     other ? Decimal(row_.OtherDeductionsYTD)
+                           : Decimal(row_.*check_print_fields::kDeductionYTD[static_cast<std::size_t>(d)]));
+             }).aligned(Align::Right);
         }
         const int after_deductions = y + (v.deduction_slots + 1) / 2 + 1;
         if (v.breakdown) {
@@ -234,17 +244,19 @@ report::ReportLayout PrintPayStubsRun::layout() {
             for (int r = 0; r < 12; ++r) {
                 const Mils yy = (top + 1 + r) * kRow;
                 const std::string id = std::to_string(r + 1);
-                b.field("?" + p + "HOURS" + id, {0, yy, 600, kRow}, "@n-9.2b",
-                        [this, r] { return Value(Decimal(row_.*check_print_fields::kHours[static_cast<std::size_t>(r)])); })
-                    .aligned(Align::Right);
-                b.field("?" + p + "RATE" + id, {650, yy, 700, kRow}, "@n$9.3B",
-                        [this, r] { return Value(Decimal(row_.*check_print_fields::kRate[static_cast<std::size_t>(r)])); })
-                    .aligned(Align::Right);
-                b.field("?" + p + "PAY" + id, {1400, yy, 800, kRow}, "@n-15.2b",
-                        [this, r] { return Value(Decimal(row_.*check_print_fields::kPay[static_cast<std::size_t>(r)])); })
-                    .aligned(Align::Right);
-                b.field("?" + p + "TYPE" + id, {2300, yy, 3600, kRow}, "@s54",
-                        [this, r] { return Value((row_.*check_print_fields::kRateDefinition[static_cast<std::size_t>(r)]).clip()); });
+                b.field("?" + p + "HOURS" + id, {0, yy, 600, kRow}, "@n-9.2b", [this, r] {
+                     return Value(Decimal(row_.*check_print_fields::kHours[static_cast<std::size_t>(r)]));
+                 }).aligned(Align::Right);
+                b.field("?" + p + "RATE" + id, {650, yy, 700, kRow}, "@n$9.3B", [this, r] {
+                     return Value(Decimal(row_.*check_print_fields::kRate[static_cast<std::size_t>(r)]));
+                 }).aligned(Align::Right);
+                b.field("?" + p + "PAY" + id, {1400, yy, 800, kRow}, "@n-15.2b", [this, r] {
+                     return Value(Decimal(row_.*check_print_fields::kPay[static_cast<std::size_t>(r)]));
+                 }).aligned(Align::Right);
+                b.field("?" + p + "TYPE" + id, {2300, yy, 3600, kRow}, "@s54", [this, r] {
+                    return Value(
+                        (row_.*check_print_fields::kRateDefinition[static_cast<std::size_t>(r)]).clip());
+                });
             }
         }
         b.field("?" + p + "MESSAGE", {0, (rows - 1) * kRow, 7500, kRow}, "@s255",
@@ -255,31 +267,50 @@ report::ReportLayout PrintPayStubsRun::layout() {
     // The company stock's own stub.
     report::Band& s = l.detail("?STUB6130", 18 * kRow);
     s.field("?S6130_CONAMEANDADDRESS", {0, 0, 4000, kRow}, "@s200", [this] { return Value(co_name_); });
-    const char* const heads[] = {"EMPLOYEE NAME", "EMPLOYEE NO.", "SOCIAL SECURITY NO.", "CHECK DATE", "CHECK NO.",
-                                 "PAY PERIOD BEGINNING/ENDING"};
-    for (int i = 0; i < 6; ++i) s.string("?S6130_HEAD" + std::to_string(i + 1), {i * 1250, kRow, 1250, kRow}, heads[i]);
+    const char* const heads[] = {"EMPLOYEE NAME", "EMPLOYEE NO.", "SOCIAL SECURITY NO.",
+                                 "CHECK DATE",    "CHECK NO.",    "PAY PERIOD BEGINNING/ENDING"};
+    for (int i = 0; i < 6; ++i)
+        s.string("?S6130_HEAD" + std::to_string(i + 1), {i * 1250, kRow, 1250, kRow}, heads[i]);
     s.field("?S6130_NAME", {0, 2 * kRow, 1250, kRow}, "@s50", [this] { return Value(PRE.FullName.clip()); });
-    s.field("?S6130_EMPID", {1250, 2 * kRow, 1250, kRow}, "@n_9", [this] { return Value(static_cast<long long>(row_.EmployeeID)); });
+    s.field("?S6130_EMPID", {1250, 2 * kRow, 1250, kRow}, "@n_9",
+            [this] { return Value(static_cast<long long>(row_.EmployeeID)); });
     s.field("?S6130_SSN", {2500, 2 * kRow, 1250, kRow}, "@s11", [this] { return Value(emp_ssn_); });
-    s.field("?S6130_CHECKDATE", {3750, 2 * kRow, 1250, kRow}, "@d02", [this] { return Value(static_cast<long long>(row_.CheckDate)); });
-    s.field("?S6130_CHECKNO", {5000, 2 * kRow, 1250, kRow}, "@s15", [this] { return Value(row_.CheckNumber.clip()); });
+    s.field("?S6130_CHECKDATE", {3750, 2 * kRow, 1250, kRow}, "@d02",
+            [this] { return Value(static_cast<long long>(row_.CheckDate)); });
+    s.field("?S6130_CHECKNO", {5000, 2 * kRow, 1250, kRow}, "@s15",
+            [this] { return Value(row_.CheckNumber.clip()); });
     s.field("?S6130_PERIOD", {6250, 2 * kRow, 1250, kRow}, "@s25", [this] { return Value(period_display_); });
     for (int r = 0; r < 10; ++r) {
         const Mils yy = (4 + r) * kRow;
         const std::string id = std::to_string(r + 1);
-        s.field("?S6130_ITEM" + id, {0, yy, 2400, kRow}, "@s54", [this, r] { return Value((row_.*check_print_fields::kRateDefinition[static_cast<std::size_t>(r)]).clip()); });
-        s.field("?S6130_HOURS" + id, {2400, yy, 600, kRow}, "@n-9.2b", [this, r] { return Value(Decimal(row_.*check_print_fields::kHours[static_cast<std::size_t>(r)])); }).aligned(Align::Right);
-        s.field("?S6130_RATE" + id, {3000, yy, 700, kRow}, "@n9.3b", [this, r] { return Value(Decimal(row_.*check_print_fields::kRate[static_cast<std::size_t>(r)])); }).aligned(Align::Right);
-        s.field("?S6130_PAY" + id, {3700, yy, 800, kRow}, "@n-15.2b", [this, r] { return Value(Decimal(row_.*check_print_fields::kPay[static_cast<std::size_t>(r)])); }).aligned(Align::Right);
+        s.field("?S6130_ITEM" + id, {0, yy, 2400, kRow}, "@s54", [this, r] {
+            return Value((row_.*check_print_fields::kRateDefinition[static_cast<std::size_t>(r)]).clip());
+        });
+        s.field("?S6130_HOURS" + id, {2400, yy, 600, kRow}, "@n-9.2b", [this, r] {
+             return Value(Decimal(row_.*check_print_fields::kHours[static_cast<std::size_t>(r)]));
+         }).aligned(Align::Right);
+        s.field("?S6130_RATE" + id, {3000, yy, 700, kRow}, "@n9.3b", [this, r] {
+             return Value(Decimal(row_.*check_print_fields::kRate[static_cast<std::size_t>(r)]));
+         }).aligned(Align::Right);
+        s.field("?S6130_PAY" + id, {3700, yy, 800, kRow}, "@n-15.2b", [this, r] {
+             return Value(Decimal(row_.*check_print_fields::kPay[static_cast<std::size_t>(r)]));
+         }).aligned(Align::Right);
     }
     s.string("?S6130_GROSSCAP", {4700, 4 * kRow, 1600, kRow}, "GROSS THIS PAY PERIOD");
-    s.field("?S6130_GROSS", {6300, 4 * kRow, 900, kRow}, "@n-15.2", [this] { return Value(Decimal(row_.TotalPayWTD)); }).aligned(Align::Right);
+    s.field("?S6130_GROSS", {6300, 4 * kRow, 900, kRow}, "@n-15.2", [this] {
+         return Value(Decimal(row_.TotalPayWTD));
+     }).aligned(Align::Right);
     s.string("?S6130_GROSSYTDCAP", {4700, 5 * kRow, 1600, kRow}, "GROSS YEAR TO DATE");
-    s.field("?S6130_GROSSYTD", {6300, 5 * kRow, 900, kRow}, "@n-15.2", [this] { return Value(Decimal(row_.TotalPayYTD)); }).aligned(Align::Right);
+    s.field("?S6130_GROSSYTD", {6300, 5 * kRow, 900, kRow}, "@n-15.2", [this] {
+         return Value(Decimal(row_.TotalPayYTD));
+     }).aligned(Align::Right);
     s.string("?S6130_NETCAP", {4700, 6 * kRow, 1600, kRow}, "NET CHECK");
-    s.field("?S6130_NET", {6300, 6 * kRow, 900, kRow}, "@n-15.2", [this] { return Value(Decimal(row_.NetPayWTD)); }).aligned(Align::Right);
+    s.field("?S6130_NET", {6300, 6 * kRow, 900, kRow}, "@n-15.2", [this] {
+         return Value(Decimal(row_.NetPayWTD));
+     }).aligned(Align::Right);
     s.string("?S6130_MSGCAP", {0, 15 * kRow, 1000, kRow}, "MESSAGES");
-    s.field("?S6130_MESSAGE", {1000, 15 * kRow, 6500, kRow}, "@s255", [this] { return Value(cut(row_.PaycheckMessage.clip(), 255)); });
+    s.field("?S6130_MESSAGE", {1000, 15 * kRow, 6500, kRow}, "@s255",
+            [this] { return Value(cut(row_.PaycheckMessage.clip(), 255)); });
 
     l.page_break("?PAGEBREAK");
     return l;
@@ -316,7 +347,8 @@ void PrintPayStubsRun::add_limits() {
         const std::string first = fetch_employee(static_cast<std::uint32_t>(from)) ? PRE.FullName.clip() : "";
         const std::string last = fetch_employee(static_cast<std::uint32_t>(to)) ? PRE.FullName.clip() : "";
         if (from != to) {
-            add_limit_line("Employees: (" + std::to_string(from) + ") " + first + " TO (" + std::to_string(to) + ") " + last);
+            add_limit_line("Employees: (" + std::to_string(from) + ") " + first + " TO (" +
+                           std::to_string(to) + ") " + last);
         } else {
             add_limit_line("Employee: (" + std::to_string(from) + ") " + first);
             counted_employees_ = 1;
@@ -340,7 +372,8 @@ void PrintPayStubsRun::add_limits() {
         add_limit_line(text);
     }
     if (def_.SELECTEDCHECKDATES == 1) {
-        const std::string a = clip(format_date(def_.CHECKDATEFROM, "@d1")), b = clip(format_date(def_.CHECKDATETO, "@d1"));
+        const std::string a = clip(format_date(def_.CHECKDATEFROM, "@d1")),
+                          b = clip(format_date(def_.CHECKDATETO, "@d1"));
         add_limit_line(def_.CHECKDATEFROM == def_.CHECKDATETO ? "Checks Dated " + a
                                                               : "Check Dated from " + a + " to " + b);
     }
@@ -373,13 +406,15 @@ void PrintPayStubsRun::print_rows(const std::vector<std::uint32_t>& rows) {
             period_display_ = clip(format_date(row_.PeriodEndDate, "@d02"));
         } else {
             period_title_ = "Pay Period";
-            period_display_ = GETPAYPERIODDISPLAY(row_.PeriodEndDate,
-                                                  static_cast<std::uint8_t>(PRE.PayPeriods.value().to_int64()));
+            period_display_ = GETPAYPERIODDISPLAY(
+                row_.PeriodEndDate, static_cast<std::uint8_t>(PRE.PayPeriods.value().to_int64()));
         }
         eic_wk_ = Decimal(row_.NonTaxableWTD) + Decimal(row_.EICWTD);
         eic_yd_ = Decimal(row_.NonTaxableYTD) + Decimal(row_.EICYTD);
         const bool eic = !Decimal(row_.EICWTD).is_zero();
-        eic_label_ = eic && !Decimal(row_.NonTaxableWTD).is_zero() ? "Non-Tax/EIC" : eic ? "EIC Payments" : "Non-Taxable";
+        eic_label_ = eic && !Decimal(row_.NonTaxableWTD).is_zero() ? "Non-Tax/EIC"
+                     : eic                                         ? "EIC Payments"
+                                                                   : "Non-Taxable";
         if (def_.PRIORYEAR && !first && row_.EmployeeID != previous) print("?PAGEBREAK");
         first = false;
         previous = row_.EmployeeID;

@@ -34,7 +34,8 @@ constexpr ControlSpec kControls[] = {
     {K::Prompt, "?EQEMPLOYEENAME:PROMPT", "Vendor:"},
     {K::String, "?EQEMPLOYEENAME", "", "", "@s60"},
     {K::Prompt, "?PROMPT",
-     "Tag the contacts you wish to send the email to. You can enter up to two additional contacts below the list box."},
+     "Tag the contacts you wish to send the email to. You can enter up to two additional contacts below the "
+     "list box."},
     {K::List, "?LIST"},
     {K::Entry, "?ADDCONTACT1", "", "", "@s50"},
     {K::Entry, "?ADDEMAIL1", "", "", "@s100"},
@@ -59,7 +60,8 @@ std::string trimmed(std::string_view s) {
 
 bool same_address(std::string_view a, std::string_view b) {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::toupper(static_cast<unsigned char>(x)) == std::toupper(static_cast<unsigned char>(y));
+               return std::toupper(static_cast<unsigned char>(x)) ==
+                      std::toupper(static_cast<unsigned char>(y));
            });
 }
 
@@ -73,7 +75,8 @@ AddressPart parse_part(std::string_view part) {
     const auto open = part.find('<');
     if (open == std::string_view::npos) return {"", trimmed(part)};
     const auto close = part.find('>', open + 1);
-    const auto inner = part.substr(open + 1, close == std::string_view::npos ? std::string_view::npos : close - open - 1);
+    const auto inner =
+        part.substr(open + 1, close == std::string_view::npos ? std::string_view::npos : close - open - 1);
     return {trimmed(part.substr(0, open)), trimmed(inner)};
 }
 
@@ -148,8 +151,9 @@ class UpdateEmailAPInvoiceQ final : public PaycheckRunWindow {
             const std::string email = CON.Email.clip();
             if (email.empty()) continue;
             const std::string name = (CON.FirstName.clip() + " " + CON.LastName.clip()).substr(0, 30);
-            const bool listed = std::any_of(rows_.begin(), rows_.end(),
-                                            [&](const ContactRow& r) { return r.name == name && r.email == email; });
+            const bool listed = std::any_of(rows_.begin(), rows_.end(), [&](const ContactRow& r) {
+                return r.name == name && r.email == email;
+            });
             if (!listed) rows_.push_back({0, name, email});
         }
     }
@@ -160,7 +164,8 @@ class UpdateEmailAPInvoiceQ final : public PaycheckRunWindow {
         std::size_t from = 0;
         while (from <= text.size()) {
             const auto comma = text.find(',', from);
-            const std::string part = text.substr(from, comma == std::string::npos ? std::string::npos : comma - from);
+            const std::string part =
+                text.substr(from, comma == std::string::npos ? std::string::npos : comma - from);
             from = comma == std::string::npos ? text.size() + 1 : comma + 1;
             const AddressPart p = parse_part(part);
             if (p.address.empty()) continue;

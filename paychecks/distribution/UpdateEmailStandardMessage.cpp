@@ -80,7 +80,8 @@ class UpdateEmailStandardMessage final : public PaycheckRunWindow {
     int init() override {
         Access_Notes().Open();
         if (EmailModule().TokenList.records() == 0) FillTokenList();
-        for (const MessageToken& t : EmailModule().TokenList) fields_->add({{Value(t.LFQ_DISPLAYNAME.clip())}, {}});
+        for (const MessageToken& t : EmailModule().TokenList)
+            fields_->add({{Value(t.LFQ_DISPLAYNAME.clip())}, {}});
         for (int i = 0; i < 6; ++i) texts_[i] = cut(ReadTemplatePart(kTemplateParts[i]), kBlocks[i].width);
         const int rc = PaycheckRunWindow::init();
         build_sample();
@@ -117,9 +118,11 @@ class UpdateEmailStandardMessage final : public PaycheckRunWindow {
   private:
     // The token goes in at the caret, which this framework keeps at the end of the text.
     void add_merge_field(int row) {
-        if (last_entered_ < 0 || row < 1 || static_cast<std::size_t>(row) > EmailModule().TokenList.records()) return;
+        if (last_entered_ < 0 || row < 1 || static_cast<std::size_t>(row) > EmailModule().TokenList.records())
+            return;
         window_.update();
-        const std::string token = EmailModule().TokenList.at(static_cast<std::size_t>(row)).LFQ_CODENAME.clip();
+        const std::string token =
+            EmailModule().TokenList.at(static_cast<std::size_t>(row)).LFQ_CODENAME.clip();
         const int i = last_entered_;
         texts_[i] = cut(texts_[i] + token, kBlocks[i].width);
         window_.display();
@@ -132,8 +135,8 @@ class UpdateEmailStandardMessage final : public PaycheckRunWindow {
             values.emplace_back(t.LFQ_CODENAME.clip(), t.LFQ_SAMPLEVALUE.clip());
         std::string part[6];
         for (int i = 0; i < 6; ++i) part[i] = clip(SubstituteTokens(texts_[i], values));
-        const std::string s = part[0] + "\r\n\r\n" + part[1] + "\r\n\r\n" + part[2] + "\r\n" + part[3] + "\r\n\r\n" +
-                              part[4] + "\r\n\r\n" + part[5];
+        const std::string s = part[0] + "\r\n\r\n" + part[1] + "\r\n\r\n" + part[2] + "\r\n" + part[3] +
+                              "\r\n\r\n" + part[4] + "\r\n\r\n" + part[5];
         sample_ = cut(s, 2000);
         window_.display();
     }

@@ -90,7 +90,8 @@ class UpdatePREmailQ final : public PaycheckRunWindow {
             entry_.EQPROBLEM = "Valid";
         }
         if (entry_.EQOK == 1 && (entry_.EQADDRESS.clip().empty() || entry_.EQPROBLEM.clip() == "Invalid")) {
-            message("Email cannot be sent without a valid email address.", "Cannot sent email", Icon::Exclamation);
+            message("Email cannot be sent without a valid email address.", "Cannot sent email",
+                    Icon::Exclamation);
             select("?EQADDRESS");
             return;
         }

@@ -74,9 +74,9 @@ constexpr framework::FormField kFields[] = {
     {"?PRLIM:LOCALTAX", "PRLIM:LOCALTAX"},
 };
 
-constexpr std::array<const char*, 6> kRangeControls{
-    "?PRLIM:EMPLOYEEFROM:PROMPT", "?PRLIM:EMPLOYEEFROM", "?CALLLOOKUP:EMPLOYEEFROM",
-    "?PRLIM:EMPLOYEETO:PROMPT",   "?PRLIM:EMPLOYEETO",   "?CALLLOOKUP:EMPLOYEETO"};
+constexpr std::array<const char*, 6> kRangeControls{"?PRLIM:EMPLOYEEFROM:PROMPT", "?PRLIM:EMPLOYEEFROM",
+                                                    "?CALLLOOKUP:EMPLOYEEFROM",   "?PRLIM:EMPLOYEETO:PROMPT",
+                                                    "?PRLIM:EMPLOYEETO",          "?CALLLOOKUP:EMPLOYEETO"};
 constexpr std::array<const char*, 4> kDateControls{"?PRLIM:CHECKDATEFROM", "?CALENDAR", "?PRLIM:CHECKDATETO",
                                                    "?CALENDAR:2"};
 
@@ -86,12 +86,14 @@ constexpr std::array<const char*, 4> kDateControls{"?PRLIM:CHECKDATEFROM", "?CAL
 // "61" in the code (or in the designed layout's file name) is an M.
 bool MultiRateStock(std::string_view code) {
     const auto at = code.find("61");
-    return at != std::string_view::npos && at + 4 < code.size() && (code[at + 4] == 'M' || code[at + 4] == 'm');
+    return at != std::string_view::npos && at + 4 < code.size() &&
+           (code[at + 4] == 'M' || code[at + 4] == 'm');
 }
 
 class UpdatePrintPayStubs final : public core::ReportLimitsForm {
   public:
-    UpdatePrintPayStubs() : ReportLimitsForm("UpdatePrintPayStubs", kPayStubFamily, "Check Stub Reprint Report") {
+    UpdatePrintPayStubs()
+        : ReportLimitsForm("UpdatePrintPayStubs", kPayStubFamily, "Check Stub Reprint Report") {
         window_.add_controls(kControls);
         control("?PRLIM:SELECTEDEMPLOYEES:RADIO1").radio_value = Value(0);
         control("?PRLIM:SELECTEDEMPLOYEES:RADIO2").radio_value = Value(1);
@@ -103,7 +105,8 @@ class UpdatePrintPayStubs final : public core::ReportLimitsForm {
         // The family has no orientation and no readability bars.
         for (const char* c : {"?PRLIM:ORIENTATION", "?PRLIM:COLORBARS", "?COLORBOX", "?COLORREGION"})
             control(c).hidden = true;
-        for (const char* b : {"?CALLLOOKUP:EMPLOYEEFROM", "?CALLLOOKUP:EMPLOYEETO"}) control(b).icon = "Lookup.ico";
+        for (const char* b : {"?CALLLOOKUP:EMPLOYEEFROM", "?CALLLOOKUP:EMPLOYEETO"})
+            control(b).icon = "Lookup.ico";
         for (const char* b : {"?CALENDAR", "?CALENDAR:2"}) control(b).icon = "calendar.ico";
         for (const char* d : {"?PRLIM:CHECKDATEFROM", "?PRLIM:CHECKDATETO"})
             control(d).alerted_keys.push_back(framework::key::F2);

@@ -69,11 +69,12 @@ std::vector<InvoiceLine> invoice_lines(const GLTransRecord& gl) {
 
 }  // namespace
 
-std::string VendorPaymentNotice(const GLTransRecord& gl, const APINVPMTRecord& payment, const APVENDORRecord& vendor) {
+std::string VendorPaymentNotice(const GLTransRecord& gl, const APINVPMTRecord& payment,
+                                const APVENDORRecord& vendor) {
     const std::string check = gl.CheckNo.clip();
-    const std::string method = starts_with_eft(check)        ? "Electronic Funds Transfer"
-                               : payment.PaymentType == 3    ? "credit card"
-                                                             : "check number " + check;
+    const std::string method = starts_with_eft(check)     ? "Electronic Funds Transfer"
+                               : payment.PaymentType == 3 ? "credit card"
+                                                          : "check number " + check;
     InvoiceLine current;  // the invoice tokens take the line last written, blank before the first
     auto values = [&] {
         return std::vector<std::pair<std::string, std::string>>{
@@ -96,10 +97,12 @@ std::string VendorPaymentNotice(const GLTransRecord& gl, const APINVPMTRecord& p
     auto append = [](std::string& text, const std::string& more) { text = clip(text) + more; };
 
     const std::string greeting = ReadTemplatePart(part("Greeting"));
-    std::string text = vendor.ContactName.clip().empty() && greeting.find("{ContactName}") != std::string::npos
-                           ? std::string("To whom it may concern:")
-                           : SubstituteTokens(greeting, values());
-    append(text, std::string(kCRLF) + kCRLF + clip(SubstituteTokens(ReadTemplatePart(part("Message1")), values())) + kCRLF);
+    std::string text =
+        vendor.ContactName.clip().empty() && greeting.find("{ContactName}") != std::string::npos
+            ? std::string("To whom it may concern:")
+            : SubstituteTokens(greeting, values());
+    append(text, std::string(kCRLF) + kCRLF +
+                     clip(SubstituteTokens(ReadTemplatePart(part("Message1")), values())) + kCRLF);
     const std::string trade = ReadTemplatePart(part("TradeDetail"));
     const std::string sub = ReadTemplatePart(part("SubDetail"));
     for (const auto& line : invoice_lines(gl)) {

@@ -12,6 +12,7 @@ namespace qal::paychecks {
 
 // The notice for the ledger row `gl` of a payment, its invoice payment `payment` and its vendor
 // `vendor`; at most 3,000 characters, CR LF line ends. Reads APINVPMT and APINV.
-std::string VendorPaymentNotice(const GLTransRecord& gl, const APINVPMTRecord& payment, const APVENDORRecord& vendor);
+std::string VendorPaymentNotice(const GLTransRecord& gl, const APINVPMTRecord& payment,
+                                const APVENDORRecord& vendor);
 
 }  // namespace qal::paychecks

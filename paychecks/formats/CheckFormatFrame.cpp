@@ -59,10 +59,14 @@ std::string item_control(const FormatItem& item) {
     if (!item.name.empty()) return std::string(item.name);
     switch (item.kind) {
         case ItemKind::Field:
-        case ItemKind::Lines: return "?" + std::string(item.source);
-        case ItemKind::Text: return "?TEXT";
-        case ItemKind::Rule: return "?RULE";
-        case ItemKind::Box: return "?BOX";
+        case ItemKind::Lines:
+            return "?" + std::string(item.source);
+        case ItemKind::Text:
+            return "?TEXT";
+        case ItemKind::Rule:
+            return "?RULE";
+        case ItemKind::Box:
+            return "?BOX";
     }
     return "?ITEM";
 }
@@ -92,7 +96,8 @@ void break_rules_at_captions(report::Band& band, const report::Font& band_font) 
                          : c.align == report::Align::Center ? c.at.x + c.at.w / 2.0 - width / 2
                                                             : c.at.x;
         const double baseline = c.at.y + face.ascent;
-        inks.push_back({x + at_zero.left - kGap, baseline - face.cap_height, x + at_zero.right + kGap, baseline});
+        inks.push_back(
+            {x + at_zero.left - kGap, baseline - face.cap_height, x + at_zero.right + kGap, baseline});
     }
     std::vector<report::Control> pieces;
     for (report::Control& rule : band.controls) {
@@ -154,12 +159,25 @@ report::ReportLayout BuildFormatLayout(const FormatSpec& spec) {
             item.y += b.dy;
             report::Font own = font;
             switch (item.font) {
-                case ItemFont::Band: break;
-                case ItemFont::Bold: own = spec.face_font; own.style = report::FONT_BOLD; break;
-                case ItemFont::Face12: own = spec.face_font; break;
-                case ItemFont::Small: own.size = 8; break;
-                case ItemFont::Void: own = spec.void_font; break;
-                case ItemFont::Tiny: own.size = 4; own.color = report::kWhite; break;
+                case ItemFont::Band:
+                    break;
+                case ItemFont::Bold:
+                    own = spec.face_font;
+                    own.style = report::FONT_BOLD;
+                    break;
+                case ItemFont::Face12:
+                    own = spec.face_font;
+                    break;
+                case ItemFont::Small:
+                    own.size = 8;
+                    break;
+                case ItemFont::Void:
+                    own = spec.void_font;
+                    break;
+                case ItemFont::Tiny:
+                    own.size = 4;
+                    own.color = report::kWhite;
+                    break;
             }
             Mils h = item.h > 0 ? item.h : default_height(own);
             // Nothing may run off the paper: the engine refuses a page with an item outside it.
@@ -330,7 +348,8 @@ void CheckFormatFrame::bind_items() {
             } else if (item.kind == ItemKind::Lines) {
                 for (int i = 0; i < item.lines; ++i) {
                     report::Control* c = band->control(name + "#" + std::to_string(i + 1));
-                    if (c) c->use = [this, source, i] { return Value(line_of(value_of(source).as_text(), i)); };
+                    if (c)
+                        c->use = [this, source, i] { return Value(line_of(value_of(source).as_text(), i)); };
                 }
             }
         }

@@ -35,12 +35,12 @@ enum class ItemKind : std::uint8_t {
 };
 
 enum class ItemFont : std::uint8_t {
-    Band,   // the band's font
-    Bold,   // the face font, bold (the company name)
-    Face12, // the face font (a company line over a stub)
-    Small,  // 8 point (the company address lines)
-    Void,   // the void text
-    Tiny,   // 4 point white (the page-break mark)
+    Band,    // the band's font
+    Bold,    // the face font, bold (the company name)
+    Face12,  // the face font (a company line over a stub)
+    Small,   // 8 point (the company address lines)
+    Void,    // the void text
+    Tiny,    // 4 point white (the page-break mark)
 };
 
 // One item of a band. `source` names the value: "PRCP:<field>" (the check-print row),
@@ -82,15 +82,15 @@ struct BandSpec {
     report::Mils height;
     BandFont font;
     std::span<const FormatItem> items;
-    std::span<const FormatItem> more = {};   // tables shared between bands
+    std::span<const FormatItem> more = {};  // tables shared between bands
     std::span<const FormatItem> extra = {};
     std::span<const FormatItem> last = {};
     report::Mils dy = 0;  // moves every item of the band up (negative) or down
 };
 
 // The payee block of a face: name and three address lines ("s40") at x, one line under another.
-constexpr std::array<FormatItem, 4> PayeeBlock(report::Mils x, report::Mils y1, report::Mils y2, report::Mils y3,
-                                               report::Mils y4, report::Mils w = 3750) {
+constexpr std::array<FormatItem, 4> PayeeBlock(report::Mils x, report::Mils y1, report::Mils y2,
+                                               report::Mils y3, report::Mils y4, report::Mils w = 3750) {
     return {{{ItemKind::Field, "PRCP:FullName", x, y1, "s40", w},
              {ItemKind::Field, "PRCP:Address1", x, y2, "s40", w},
              {ItemKind::Field, "PRCP:Address2", x, y3, "s40", w},
@@ -100,13 +100,13 @@ constexpr std::array<FormatItem, 4> PayeeBlock(report::Mils x, report::Mils y1, 
 // The company block of a voucher face: the name (bold) and four address lines (small).
 constexpr std::array<FormatItem, 5> CompanyBlock(report::Mils name_x, report::Mils name_y, report::Mils x,
                                                  report::Mils y1, report::Mils y2, report::Mils y3,
-                                                 report::Mils y4,
-                                                 report::Align align = report::Align::Left) {
-    return {{aligned(with_font({ItemKind::Field, "CONAME", name_x, name_y, "s50", 3844}, ItemFont::Bold), align),
-             aligned(with_font({ItemKind::Field, "COLINE1", x, y1, "s60", 3333}, ItemFont::Small), align),
-             aligned(with_font({ItemKind::Field, "COLINE2", x, y2, "s60", 3333}, ItemFont::Small), align),
-             aligned(with_font({ItemKind::Field, "COLINE3", x, y3, "s60", 3333}, ItemFont::Small), align),
-             aligned(with_font({ItemKind::Field, "COLINE4", x, y4, "s60", 3333}, ItemFont::Small), align)}};
+                                                 report::Mils y4, report::Align align = report::Align::Left) {
+    return {
+        {aligned(with_font({ItemKind::Field, "CONAME", name_x, name_y, "s50", 3844}, ItemFont::Bold), align),
+         aligned(with_font({ItemKind::Field, "COLINE1", x, y1, "s60", 3333}, ItemFont::Small), align),
+         aligned(with_font({ItemKind::Field, "COLINE2", x, y2, "s60", 3333}, ItemFont::Small), align),
+         aligned(with_font({ItemKind::Field, "COLINE3", x, y3, "s60", 3333}, ItemFont::Small), align),
+         aligned(with_font({ItemKind::Field, "COLINE4", x, y4, "s60", 3333}, ItemFont::Small), align)}};
 }
 
 struct FormatSpec {
@@ -151,7 +151,7 @@ class PreviewPageKeeper {
     const std::vector<std::string>& pages() const { return pdf_pages_; }
 
   private:
-    std::vector<std::string> pdf_pages_;   // NEWPREVIEWQUEUE
+    std::vector<std::string> pdf_pages_;    // NEWPREVIEWQUEUE
     std::vector<std::string> owned_files_;  // SAVPREVIEWQUEUE
 };
 

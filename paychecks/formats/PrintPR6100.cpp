@@ -69,12 +69,11 @@ constexpr FormatItem kStubTop[] = {
 };
 
 // Five pay lines (hours, rate and the regular or overtime earnings of each), then the totals.
-#define PAY_LINE(n, y, ovt_x, rate_x)                                 \
-    {K::Field, "REGHOURS" #n, 52, y, "n-9.2B"},                      \
-        {K::Field, "OVTHOURS" #n, ovt_x, y, "n-9.2B"},               \
-        {K::Field, "RATE" #n, rate_x, y, "n9.2B"},                   \
-        {K::Field, "REGEARNINGS" #n, 2063, y, "n-13.2B", 900},       \
-        {K::Field, "OVTEARNINGS" #n, 2990, y, "n-13.2B", 1000}
+#define PAY_LINE(n, y, ovt_x, rate_x)                                                                       \
+    {K::Field, "REGHOURS" #n, 52, y, "n-9.2B"}, {K::Field, "OVTHOURS" #n, ovt_x, y, "n-9.2B"},              \
+        {K::Field, "RATE" #n, rate_x, y, "n9.2B"}, {K::Field, "REGEARNINGS" #n, 2063, y, "n-13.2B", 900}, { \
+        K::Field, "OVTEARNINGS" #n, 2990, y, "n-13.2B", 1000                                                \
+    }
 constexpr FormatItem kMultiRateTop[] = {
     PAY_LINE(1, 531, 760, 1438),
     PAY_LINE(2, 688, 740, 1427),

@@ -159,7 +159,8 @@ class PrintPR6104MReport final : public CheckFormatFrame {
         const auto& m = PaycheckModule();
         if (m.CompanyLineStyle != 0) hide_controls("?CONAMEANDADDRESS", false);
         if (m.CompanyLineStyle == 3) align_controls("?CONAMEANDADDRESS", report::Align::Right);
-        if (m.CheckPrintMode.clip() == "Vouchers" && m.VOUCHERPAPER.clip() == "Blank" && m.CompanyLineStyle == 0)
+        if (m.CheckPrintMode.clip() == "Vouchers" && m.VOUCHERPAPER.clip() == "Blank" &&
+            m.CompanyLineStyle == 0)
             hide_controls("?CONAME", false, {"STUB"});
     }
     void print_row() override {

@@ -23,10 +23,11 @@ namespace {
 using K = ItemKind;
 using report::Mils;
 
-#define DEDUCTION(n, x)                                                             \
-    {K::Field, "PRCP:DeductionName" #n, x, 1400, "s6", 560},                        \
-        {K::Field, "PRCP:Deduction" #n "WTD", x, 1570, "n-10.2", 560},              \
-        {K::Field, "PRCP:Deduction" #n "YTD", x, 1740, "n-10.2", 560}
+#define DEDUCTION(n, x)                                                  \
+    {K::Field, "PRCP:DeductionName" #n, x, 1400, "s6", 560},             \
+        {K::Field, "PRCP:Deduction" #n "WTD", x, 1570, "n-10.2", 560}, { \
+        K::Field, "PRCP:Deduction" #n "YTD", x, 1740, "n-10.2", 560      \
+    }
 
 constexpr FormatItem kStub[] = {
     {K::Field, "PAYPERIODTITLE", 188, 156, "s20", 1450},
@@ -72,8 +73,14 @@ constexpr FormatItem kStub[] = {
     {K::Field, "PRCP:LocalTaxWTD", 1900, 1570, "n-10.2", 600},
     {K::Field, "PRCP:LocalTaxYTD", 1900, 1740, "n-10.2", 600},
     {K::Text, "STANDARD DEDUCTIONS", 2600, 1200, "", 2400},
-    DEDUCTION(1, 2600), DEDUCTION(2, 3170), DEDUCTION(3, 3740), DEDUCTION(4, 4310),
-    DEDUCTION(5, 4880), DEDUCTION(6, 5450), DEDUCTION(7, 6020), DEDUCTION(8, 6590),
+    DEDUCTION(1, 2600),
+    DEDUCTION(2, 3170),
+    DEDUCTION(3, 3740),
+    DEDUCTION(4, 4310),
+    DEDUCTION(5, 4880),
+    DEDUCTION(6, 5450),
+    DEDUCTION(7, 6020),
+    DEDUCTION(8, 6590),
     {K::Field, "PRCP:DeductionNameOther", 2600, 2000, "s5", 560},
     {K::Field, "PRCP:OtherDeductionsWTD", 3170, 2000, "n-10.2", 700},
     {K::Field, "PRCP:OtherDeductionsYTD", 3900, 2000, "n-10.2", 700},
@@ -105,14 +112,15 @@ constexpr std::array<FormatItem, N> moved(const FormatItem (&items)[N], Mils dx,
 constexpr auto kBottomStub = moved(kStub, 20, 156);
 constexpr auto kPremiumBottom = moved(kPremium, 20, 177);
 
-#define PAYEE                                                                  \
+#define PAYEE                                                                   \
     {K::Field, "PRCP:CheckNumber", 5646, 240, "s15", 1300, 0, "?SMALLCHECKNO"}, \
-        {K::Field, "PRCP:CheckDate", 4646, 1104, "d02", 1000},                 \
-        {K::Field, "PRCP:NetPayWTD", 6125, 1104, "n-13.2", 1300},              \
-        {K::Field, "PRCP:FullName", 438, 1656, "s40", 4000},                   \
-        {K::Field, "PRCP:Address1", 438, 1833, "s40", 4000},                   \
-        {K::Field, "PRCP:Address2", 438, 2010, "s40", 4000},                   \
-        {K::Field, "PRCP:Address3", 438, 2177, "s40", 4000}
+        {K::Field, "PRCP:CheckDate", 4646, 1104, "d02", 1000},                  \
+        {K::Field, "PRCP:NetPayWTD", 6125, 1104, "n-13.2", 1300},               \
+        {K::Field, "PRCP:FullName", 438, 1656, "s40", 4000},                    \
+        {K::Field, "PRCP:Address1", 438, 1833, "s40", 4000},                    \
+        {K::Field, "PRCP:Address2", 438, 2010, "s40", 4000}, {                  \
+        K::Field, "PRCP:Address3", 438, 2177, "s40", 4000                       \
+    }
 constexpr FormatItem kCheck[] = {PAYEE, {K::Field, "PRCP:NetAmountInWords", 438, 813, "s120", 7000}};
 constexpr FormatItem kVoid[] = {PAYEE, {K::Text, kVoidText, 438, 448, "", 7000, 600}};
 constexpr FormatItem kVoucher[] = {
@@ -164,10 +172,12 @@ class PrintPRCkCustomReport final : public CheckFormatFrame {
         if (period_mode_ != 0) {
             set_value("PAYPERIODTITLE", "PAY PERIOD:");
             set_value("PAYPERIODDISPLAY",
-                      GETPAYPERIODDISPLAY(PRCP.PeriodEndDate, static_cast<std::uint8_t>(PRE.PayPeriods.to_int64())));
+                      GETPAYPERIODDISPLAY(PRCP.PeriodEndDate,
+                                          static_cast<std::uint8_t>(PRE.PayPeriods.to_int64())));
         } else {
             set_value("PAYPERIODTITLE", "PERIOD ENDING:");
-            set_value("PAYPERIODDISPLAY", report::picture_text(Value(static_cast<int>(PRCP.PeriodEndDate)), "@d1"));
+            set_value("PAYPERIODDISPLAY",
+                      report::picture_text(Value(static_cast<int>(PRCP.PeriodEndDate)), "@d1"));
         }
         set_value("FICAPROMPT", fica_prompt_);
         print(face_band());

@@ -22,29 +22,43 @@ using report::Mils;
 constexpr int kShownDeductions = 4;
 
 constexpr FormatItem kStub[] = {
-    {K::Field, "PERIODENDDATE", 302, 3250, "d1b", 600},   {K::Field, "REGHOURSWK", 917, 3250, "n9.2b", 650},
-    {K::Field, "REGURATE", 1615, 3250, "n9.2b", 450},     {K::Field, "OVTHOURSWK", 2104, 3250, "n9.2b", 650},
-    {K::Field, "OVTMRATE", 2792, 3250, "n9.2b", 450},     {K::Field, "PREMHOURSWK", 3292, 3250, "n9.2b", 850},
-    {K::Field, "PREMRATE", 4198, 3250, "n6.2b", 650},     {K::Field, "REGEARN", 4885, 3250, "n12.2b", 700},
-    {K::Field, "OVTEARN", 5625, 3250, "n12.2b", 700},     {K::Field, "OTHEREARN", 6385, 3250, "n12.2b", 850},
-    {K::Field, "TOTALWK", 7313, 3250, "n12.2b", 900},     {K::Field, "FICAWK", 63, 3958, "n-10.2b", 850},
-    {K::Field, "FEDWK", 1000, 3958, "n-10.2b", 650},      {K::Field, "STATEWK", 1688, 3958, "n-10.2b", 550},
-    {K::Field, "TOTDEDWK", 4865, 3958, "n-11.2b", 800},   {K::Field, "NETWK", 7313, 3958, "n12.2b", 900},
-    {K::Field, "TOTALYD", 510, 4635, "n12.2b", 900},      {K::Field, "FICAYD", 1948, 4635, "n-10.2b", 900},
-    {K::Field, "FEDYD", 3260, 4635, "n-10.2b", 900},      {K::Field, "STATEYD", 4521, 4635, "n-10.2b", 900},
-    with_font({K::Field, "DEDNAME1", 2396, 3865, "s6", 560}, ItemFont::Small),        with_font({K::Field, "DEDNAME2", 3021, 3865, "s6", 560}, ItemFont::Small),
-    with_font({K::Field, "DEDNAME3", 3646, 3865, "s6", 560}, ItemFont::Small),        with_font({K::Field, "DEDNAME4", 4229, 3865, "s6", 560}, ItemFont::Small),
-    {K::Field, "DEDWK1", 2250, 3958, "n-10.2b", 600},     {K::Field, "DEDWK2", 2875, 3958, "n-10.2b", 600},
-    {K::Field, "DEDWK3", 3500, 3958, "n-10.2b", 600},     {K::Field, "DEDWK4", 4083, 3958, "n-10.2b", 600},
+    {K::Field, "PERIODENDDATE", 302, 3250, "d1b", 600},
+    {K::Field, "REGHOURSWK", 917, 3250, "n9.2b", 650},
+    {K::Field, "REGURATE", 1615, 3250, "n9.2b", 450},
+    {K::Field, "OVTHOURSWK", 2104, 3250, "n9.2b", 650},
+    {K::Field, "OVTMRATE", 2792, 3250, "n9.2b", 450},
+    {K::Field, "PREMHOURSWK", 3292, 3250, "n9.2b", 850},
+    {K::Field, "PREMRATE", 4198, 3250, "n6.2b", 650},
+    {K::Field, "REGEARN", 4885, 3250, "n12.2b", 700},
+    {K::Field, "OVTEARN", 5625, 3250, "n12.2b", 700},
+    {K::Field, "OTHEREARN", 6385, 3250, "n12.2b", 850},
+    {K::Field, "TOTALWK", 7313, 3250, "n12.2b", 900},
+    {K::Field, "FICAWK", 63, 3958, "n-10.2b", 850},
+    {K::Field, "FEDWK", 1000, 3958, "n-10.2b", 650},
+    {K::Field, "STATEWK", 1688, 3958, "n-10.2b", 550},
+    {K::Field, "TOTDEDWK", 4865, 3958, "n-11.2b", 800},
+    {K::Field, "NETWK", 7313, 3958, "n12.2b", 900},
+    {K::Field, "TOTALYD", 510, 4635, "n12.2b", 900},
+    {K::Field, "FICAYD", 1948, 4635, "n-10.2b", 900},
+    {K::Field, "FEDYD", 3260, 4635, "n-10.2b", 900},
+    {K::Field, "STATEYD", 4521, 4635, "n-10.2b", 900},
+    with_font({K::Field, "DEDNAME1", 2396, 3865, "s6", 560}, ItemFont::Small),
+    with_font({K::Field, "DEDNAME2", 3021, 3865, "s6", 560}, ItemFont::Small),
+    with_font({K::Field, "DEDNAME3", 3646, 3865, "s6", 560}, ItemFont::Small),
+    with_font({K::Field, "DEDNAME4", 4229, 3865, "s6", 560}, ItemFont::Small),
+    {K::Field, "DEDWK1", 2250, 3958, "n-10.2b", 600},
+    {K::Field, "DEDWK2", 2875, 3958, "n-10.2b", 600},
+    {K::Field, "DEDWK3", 3500, 3958, "n-10.2b", 600},
+    {K::Field, "DEDWK4", 4083, 3958, "n-10.2b", 600},
 };
 
-#define PAYEE(no, net)                                                                    \
-    {K::Field, "CHECKNO", 6271, 719, "s15", 1400, 0, "?CHECKNO" no},                      \
-        {K::Field, "NETWK", 6188, 1938, "n$-17.2", 1700, 0, "?NETWK" net},                \
-        {K::Field, "THEFULLNAME", 1250, 2125, "s30", 4000},                               \
-        {K::Field, "ADDRESS1", 1250, 2302, "s40", 4000},                                  \
-        {K::Field, "ADDRESS2", 1250, 2479, "s40", 4000},                                  \
-        {K::Field, "ADDRESS3", 1250, 2646, "s40", 4000}
+#define PAYEE(no, net)                                                                                       \
+    {K::Field, "CHECKNO", 6271, 719, "s15", 1400, 0, "?CHECKNO" no},                                         \
+        {K::Field, "NETWK", 6188, 1938, "n$-17.2", 1700, 0, "?NETWK" net},                                   \
+        {K::Field, "THEFULLNAME", 1250, 2125, "s30", 4000}, {K::Field, "ADDRESS1", 1250, 2302, "s40", 4000}, \
+        {K::Field, "ADDRESS2", 1250, 2479, "s40", 4000}, {                                                   \
+        K::Field, "ADDRESS3", 1250, 2646, "s40", 4000                                                        \
+    }
 constexpr FormatItem kCheck[] = {
     PAYEE(":2", ":2"),
     {K::Field, "CHECKDATE", 4813, 1938, "d1", 900},
@@ -92,7 +106,8 @@ class PrintPRCkCustomKV final : public SelfBuiltCheckFormat {
         if (SYS.PRPRINTCHECKNUMBER == 0)
             for (const char* name : {"?CHECKNO:2", "?CHECKNO:7"}) hide_controls(name, true);
         report().for_each_control([](report::Control& c) {
-            if (c.kind == report::ControlKind::String && c.picture.starts_with("@n")) c.align = report::Align::Right;
+            if (c.kind == report::ControlKind::String && c.picture.starts_with("@n"))
+                c.align = report::Align::Right;
         });
     }
 
@@ -122,7 +137,8 @@ class PrintPRCkCustomKV final : public SelfBuiltCheckFormat {
         c.federal = c.fica = c.state = c.local = nines3;
         c.net = Decimal::from_text("99999.99");
         for (int n = 1; n <= kShownDeductions; ++n)
-            DeductionOf(c.image, "T", n, "Ded" + std::to_string(n)).DEDUCTIONWTD = Decimal::from_text("99.99");
+            DeductionOf(c.image, "T", n, "Ded" + std::to_string(n)).DEDUCTIONWTD =
+                Decimal::from_text("99.99");
     }
 
     void print_check(const SelfBuiltCheck& c) override {

@@ -20,11 +20,12 @@ using report::Mils;
 
 constexpr int kSlots = 12;
 
-#define SLOT(n, y)                                                                        \
-    {K::Field, "PTQDESC" #n, 458, y, "s50", 1950},                                        \
-        {K::Field, "PTQAMOUNT" #n, 2448, y, "n-21.2b", 1300, 0, "?PTQAMOUNT" #n},         \
-        {K::Field, "DEDNAME" #n, 4333, y, "s6", 560},                                     \
-        {K::Field, "DEDWK" #n, 4906, y, "n-18.2b", 1100, 0, "?DEDWK" #n}
+#define SLOT(n, y)                                                                \
+    {K::Field, "PTQDESC" #n, 458, y, "s50", 1950},                                \
+        {K::Field, "PTQAMOUNT" #n, 2448, y, "n-21.2b", 1300, 0, "?PTQAMOUNT" #n}, \
+        {K::Field, "DEDNAME" #n, 4333, y, "s6", 560}, {                           \
+        K::Field, "DEDWK" #n, 4906, y, "n-18.2b", 1100, 0, "?DEDWK" #n            \
+    }
 constexpr FormatItem kStub[] = {
     {K::Text, "PERIOD ENDING:", 188, 42, "", 1400},
     {K::Field, "PERIODENDDATE", 1667, 42, "d1", 1400, 0, "?PERIODENDDATE:3"},
@@ -37,8 +38,18 @@ constexpr FormatItem kStub[] = {
     {K::Rule, "", 188, 500, "", 7700},
     {K::Rule, "", 188, 510, "", 7700},
     {K::Field, "NETWK", 6354, 583, "n-21.2", 1635, 0, "?NETWK:3"},
-    SLOT(1, 521), SLOT(2, 677), SLOT(3, 833), SLOT(4, 990), SLOT(5, 1146), SLOT(6, 1302),
-    SLOT(7, 1458), SLOT(8, 1615), SLOT(9, 1771), SLOT(10, 1927), SLOT(11, 2083), SLOT(12, 2240),
+    SLOT(1, 521),
+    SLOT(2, 677),
+    SLOT(3, 833),
+    SLOT(4, 990),
+    SLOT(5, 1146),
+    SLOT(6, 1302),
+    SLOT(7, 1458),
+    SLOT(8, 1615),
+    SLOT(9, 1771),
+    SLOT(10, 1927),
+    SLOT(11, 2083),
+    SLOT(12, 2240),
     {K::Text, "DATE:", 188, 2552, "", 450},
     {K::Field, "CHECKDATE", 646, 2552, "d1", 800, 0, "?CHECKDATE:3"},
     {K::Text, "EMPLOYEE:", 1479, 2552, "", 830},
@@ -50,14 +61,15 @@ constexpr FormatItem kStub[] = {
 #undef SLOT
 
 // The payee block of a face, with the names' suffixes of that face.
-#define PAYEE(no, date, net, net_picture, net_x, payee)                                   \
-    {K::Field, "CHECKNO", 6573, 552, "s15", 1400, 0, "?CHECKNO" no},                      \
-        {K::Field, "CHECKDATE", 4938, 1198, "d1", 900, 0, "?CHECKDATE" date},             \
-        {K::Field, "NETWK", net_x, 1198, net_picture, 1700, 0, "?NETWK" net},             \
-        {K::Field, "THEFULLNAME", 688, 1563, "s40", 4000, 0, "?THEFULLNAME" payee},       \
-        {K::Field, "ADDRESS1", 688, 1708, "s40", 4000, 0, "?ADDRESS1" payee},             \
-        {K::Field, "ADDRESS2", 688, 1854, "s40", 4000, 0, "?ADDRESS2" payee},             \
-        {K::Field, "ADDRESS3", 688, 2000, "s40", 4000, 0, "?ADDRESS3" payee}
+#define PAYEE(no, date, net, net_picture, net_x, payee)                             \
+    {K::Field, "CHECKNO", 6573, 552, "s15", 1400, 0, "?CHECKNO" no},                \
+        {K::Field, "CHECKDATE", 4938, 1198, "d1", 900, 0, "?CHECKDATE" date},       \
+        {K::Field, "NETWK", net_x, 1198, net_picture, 1700, 0, "?NETWK" net},       \
+        {K::Field, "THEFULLNAME", 688, 1563, "s40", 4000, 0, "?THEFULLNAME" payee}, \
+        {K::Field, "ADDRESS1", 688, 1708, "s40", 4000, 0, "?ADDRESS1" payee},       \
+        {K::Field, "ADDRESS2", 688, 1854, "s40", 4000, 0, "?ADDRESS2" payee}, {     \
+        K::Field, "ADDRESS3", 688, 2000, "s40", 4000, 0, "?ADDRESS3" payee          \
+    }
 constexpr FormatItem kCheck[] = {
     PAYEE(":2", "", ":2", "n-21.2", 5885, ""),
     {K::Field, "AMOUNTWORDS", 688, 917, "s120", 7300, 0, "?PRCP:NETAMOUNTINWORDS"},
@@ -79,12 +91,9 @@ constexpr FormatItem kVoucher[] = {
 #undef PAYEE
 
 constexpr BandSpec kBands[] = {
-    {"SPACE", 160, BandFont::Face, {}},
-    {"CHECK", 3333, BandFont::Face, kCheck},
-    {"VOIDCHECK", 3333, BandFont::Face, kVoid},
-    {"DDEPCHECK", 3333, BandFont::Face, kVoucher},
-    {"STUB", 3083, BandFont::Stub, kStub},
-    {"SEPARATOR", 500, BandFont::Stub, {}},
+    {"SPACE", 160, BandFont::Face, {}},         {"CHECK", 3333, BandFont::Face, kCheck},
+    {"VOIDCHECK", 3333, BandFont::Face, kVoid}, {"DDEPCHECK", 3333, BandFont::Face, kVoucher},
+    {"STUB", 3083, BandFont::Stub, kStub},      {"SEPARATOR", 500, BandFont::Stub, {}},
 };
 
 constexpr FormatSpec kSpec{.procedure = "PrintPRCkNigeria",
@@ -130,12 +139,14 @@ class PrintPRCkNigeria final : public SelfBuiltCheckFormat {
         c.net = Decimal::from_text("99999.99");
         c.period_end = PaycheckModule().PAYPERIODEND;
         for (int n = 1; n <= kSlots; ++n)
-            DeductionOf(c.image, "T", n, "Ded" + std::to_string(n)).DEDUCTIONWTD = Decimal::from_text("99.99");
+            DeductionOf(c.image, "T", n, "Ded" + std::to_string(n)).DEDUCTIONWTD =
+                Decimal::from_text("99.99");
     }
 
     void print_check(const SelfBuiltCheck& c) override {
         fill_columns(c);
-        for (int n = 0; n < 5; ++n) set_value(n == 0 ? "VOUCHER:CONAME" : "VOUCHER:COLINE" + std::to_string(n), company_[n]);
+        for (int n = 0; n < 5; ++n)
+            set_value(n == 0 ? "VOUCHER:CONAME" : "VOUCHER:COLINE" + std::to_string(n), company_[n]);
         set("CHECKNO", c.number_text);
         set("CHECKDATE", static_cast<int>(PaycheckModule().CHECKDATE));
         set("PERIODENDDATE", static_cast<int>(c.period_end));
@@ -149,7 +160,8 @@ class PrintPRCkNigeria final : public SelfBuiltCheckFormat {
         set("FRINGEMESSAGE", run_mode() ? c.fringe_message : std::string());
         set("AMOUNTWORDS", amount_words(c.net));
         print_spacers();
-        for (const std::string& band : {check_face(c), std::string("STUB"), std::string("SEPARATOR"), std::string("STUB")})
+        for (const std::string& band :
+             {check_face(c), std::string("STUB"), std::string("SEPARATOR"), std::string("STUB")})
             print(band);
     }
 

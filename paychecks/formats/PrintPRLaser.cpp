@@ -44,14 +44,14 @@ constexpr FormatItem kStubHead[] = {
 };
 
 // The hours: a column per kind, this check's row and the year's.
-#define HOURS(caption, kind, x, w)                                 \
-    {K::Text, caption, x, 480, "", w},                             \
-        {K::Field, "PRCP:" kind "HoursWTD", x, 650, "n-9.2", w},   \
-        {K::Field, "PRCP:" kind "HoursYTD", x, 820, "n-9.2", w}
-#define HOUR_ROWS                              \
-    {K::Text, "Hours", 0, 480, "", 600},       \
-        {K::Text, "Current", 0, 650, "", 600}, \
-        {K::Text, "YTD", 0, 820, "", 600}
+#define HOURS(caption, kind, x, w)                                                                \
+    {K::Text, caption, x, 480, "", w}, {K::Field, "PRCP:" kind "HoursWTD", x, 650, "n-9.2", w}, { \
+        K::Field, "PRCP:" kind "HoursYTD", x, 820, "n-9.2", w                                     \
+    }
+#define HOUR_ROWS                                                                 \
+    {K::Text, "Hours", 0, 480, "", 600}, {K::Text, "Current", 0, 650, "", 600}, { \
+        K::Text, "YTD", 0, 820, "", 600                                           \
+    }
 constexpr FormatItem kStubHours[] = {
     HOUR_ROWS,
     HOURS("Regular", "Regular", 700, 700),
@@ -101,15 +101,24 @@ constexpr FormatItem kStubTotals[] = {
 };
 
 // Deductions 1 to 12 in two columns of six, then the other deductions.
-#define DEDUCTION(n, x, y)                                                              \
-    {K::Field, "PRCP:DeductionName" #n, x, y, "s6", 600},                               \
-        {K::Field, "PRCP:Deduction" #n "WTD", x + 600, y, "n-10.2b", 800},             \
-        {K::Field, "PRCP:Deduction" #n "YTD", x + 1400, y, "n-10.2b", 800}
+#define DEDUCTION(n, x, y)                                                   \
+    {K::Field, "PRCP:DeductionName" #n, x, y, "s6", 600},                    \
+        {K::Field, "PRCP:Deduction" #n "WTD", x + 600, y, "n-10.2b", 800}, { \
+        K::Field, "PRCP:Deduction" #n "YTD", x + 1400, y, "n-10.2b", 800     \
+    }
 constexpr FormatItem kStubDeductions[] = {
-    DEDUCTION(1, 2800, 1220),  DEDUCTION(2, 2800, 1390),  DEDUCTION(3, 2800, 1560),
-    DEDUCTION(4, 2800, 1730),  DEDUCTION(5, 2800, 1900),  DEDUCTION(6, 2800, 2070),
-    DEDUCTION(7, 5050, 1220),  DEDUCTION(8, 5050, 1390),  DEDUCTION(9, 5050, 1560),
-    DEDUCTION(10, 5050, 1730), DEDUCTION(11, 5050, 1900), DEDUCTION(12, 5050, 2070),
+    DEDUCTION(1, 2800, 1220),
+    DEDUCTION(2, 2800, 1390),
+    DEDUCTION(3, 2800, 1560),
+    DEDUCTION(4, 2800, 1730),
+    DEDUCTION(5, 2800, 1900),
+    DEDUCTION(6, 2800, 2070),
+    DEDUCTION(7, 5050, 1220),
+    DEDUCTION(8, 5050, 1390),
+    DEDUCTION(9, 5050, 1560),
+    DEDUCTION(10, 5050, 1730),
+    DEDUCTION(11, 5050, 1900),
+    DEDUCTION(12, 5050, 2070),
     {K::Field, "PRCP:DeductionNameOther", 5050, 2240, "s5", 600},
     {K::Field, "PRCP:OtherDeductionsWTD", 5650, 2240, "n-10.2b", 800},
     {K::Field, "PRCP:OtherDeductionsYTD", 6450, 2240, "n-10.2b", 800},
@@ -121,24 +130,38 @@ constexpr FormatItem kStubDeductions[] = {
 };
 
 // The rate breakdown: twelve pay lines, then the totals, the taxes and seven deductions.
-#define RATE_TAX(caption, field, y) {K::Text, caption, 5150, y, "", 1100}, {K::Field, field, 6250, y, "n-13.2", 900}
-#define RATE_DED(n, y)                                              \
-    {K::Field, "PRCP:DeductionName" #n, 5150, y, "s6", 1100},       \
-        {K::Field, "PRCP:Deduction" #n "WTD", 6250, y, "n-13.2b", 900}
-#define RATE_LINE(n, y)                                                      \
-    {K::Field, "PRCP:RateDefinition" #n, 0, y, "s40", 2600},                 \
-        {K::Field, "PRCP:Hours" #n, 2600, y, "n-9.2b", 700},                 \
-        {K::Field, "PRCP:Rate" #n, 3300, y, "n9.2B", 700, 0, "?RATE" #n},    \
-        {K::Field, "PRCP:Pay" #n, 4000, y, "n-13.2b", 1000}
+#define RATE_TAX(caption, field, y)             \
+    {K::Text, caption, 5150, y, "", 1100}, {    \
+        K::Field, field, 6250, y, "n-13.2", 900 \
+    }
+#define RATE_DED(n, y)                                               \
+    {K::Field, "PRCP:DeductionName" #n, 5150, y, "s6", 1100}, {      \
+        K::Field, "PRCP:Deduction" #n "WTD", 6250, y, "n-13.2b", 900 \
+    }
+#define RATE_LINE(n, y)                                                     \
+    {K::Field, "PRCP:RateDefinition" #n, 0, y, "s40", 2600},                \
+        {K::Field, "PRCP:Hours" #n, 2600, y, "n-9.2b", 700},                \
+        {K::Field, "PRCP:Rate" #n, 3300, y, "n9.2B", 700, 0, "?RATE" #n}, { \
+        K::Field, "PRCP:Pay" #n, 4000, y, "n-13.2b", 1000                   \
+    }
 constexpr FormatItem kRateBreakdown[] = {
     {K::Text, "Rate Breakdown", 0, 480, "", 1500},
     {K::Text, "Type", 0, 640, "", 800},
     {K::Text, "Quantity", 2600, 640, "", 700},
     {K::Text, "Rate", 3300, 640, "", 700},
     {K::Text, "Pay", 4000, 640, "", 1000},
-    RATE_LINE(1, 800),   RATE_LINE(2, 940),   RATE_LINE(3, 1080),  RATE_LINE(4, 1220),
-    RATE_LINE(5, 1360),  RATE_LINE(6, 1500),  RATE_LINE(7, 1640),  RATE_LINE(8, 1780),
-    RATE_LINE(9, 1920),  RATE_LINE(10, 2060), RATE_LINE(11, 2200), RATE_LINE(12, 2340),
+    RATE_LINE(1, 800),
+    RATE_LINE(2, 940),
+    RATE_LINE(3, 1080),
+    RATE_LINE(4, 1220),
+    RATE_LINE(5, 1360),
+    RATE_LINE(6, 1500),
+    RATE_LINE(7, 1640),
+    RATE_LINE(8, 1780),
+    RATE_LINE(9, 1920),
+    RATE_LINE(10, 2060),
+    RATE_LINE(11, 2200),
+    RATE_LINE(12, 2340),
     {K::Text, "Taxable Wages", 5150, 640, "", 1100},
     {K::Field, "PRCP:TotalPayWTD", 6250, 640, "n-13.2", 900},
     {K::Field, "PRCP:TotalPayYTD", 7100, 640, "n-13.2", 890},
@@ -153,8 +176,13 @@ constexpr FormatItem kRateBreakdown[] = {
     {K::Field, "PRCP:FicaWTD", 6250, 1215, "n-13.2", 900},
     RATE_TAX("State", "PRCP:StateTaxWTD", 1330),
     RATE_TAX("Local", "PRCP:LocalTaxWTD", 1445),
-    RATE_DED(1, 1560), RATE_DED(2, 1675), RATE_DED(3, 1790), RATE_DED(4, 1905),
-    RATE_DED(5, 2020), RATE_DED(6, 2135), RATE_DED(7, 2250),
+    RATE_DED(1, 1560),
+    RATE_DED(2, 1675),
+    RATE_DED(3, 1790),
+    RATE_DED(4, 1905),
+    RATE_DED(5, 2020),
+    RATE_DED(6, 2135),
+    RATE_DED(7, 2250),
     {K::Field, "PRCP:DeductionNameOther", 5150, 2365, "s5", 1100},
     {K::Field, "PRCP:OtherDeductionsWTD", 6250, 2365, "n-13.2b", 900},
     {K::Text, "Pay Date", 0, 2500, "", 800},
@@ -165,15 +193,17 @@ constexpr FormatItem kRateBreakdown[] = {
     {K::Field, "PRCP:PaycheckMessage", 800, 2680, "s255", 7100},
 };
 
-#define LINE_6130(n, y)                                                   \
-    {K::Field, "PRCP:RateDefinition" #n, 0, y, "s40", 2300},              \
-        {K::Field, "PRCP:Rate" #n, 2300, y, "n$9.3B", 800},               \
-        {K::Field, "PRCP:Hours" #n, 3100, y, "n-9.2b", 700},              \
-        {K::Field, "PRCP:Pay" #n, 3800, y, "n-13.2b", 900}
+#define LINE_6130(n, y)                                        \
+    {K::Field, "PRCP:RateDefinition" #n, 0, y, "s40", 2300},   \
+        {K::Field, "PRCP:Rate" #n, 2300, y, "n$9.3B", 800},    \
+        {K::Field, "PRCP:Hours" #n, 3100, y, "n-9.2b", 700}, { \
+        K::Field, "PRCP:Pay" #n, 3800, y, "n-13.2b", 900       \
+    }
 #define DED_6130(n, y)                                                    \
     {K::Field, "PRCP:DeductionName" #n, 4800, y, "s6", 1200},             \
-        {K::Field, "PRCP:Deduction" #n "WTD", 6000, y, "n-10.2b", 900},   \
-        {K::Field, "PRCP:Deduction" #n "YTD", 6950, y, "n-10.2b", 1000}
+        {K::Field, "PRCP:Deduction" #n "WTD", 6000, y, "n-10.2b", 900}, { \
+        K::Field, "PRCP:Deduction" #n "YTD", 6950, y, "n-10.2b", 1000     \
+    }
 constexpr FormatItem kStub6130[] = {
     {K::Field, "CONAMEANDADDRESS", 0, 0, "s200", 7900, 0, "?CONAMEANDADDRESS"},
     {K::Text, "EMPLOYEE NO.", 0, 200, "", 1000},
@@ -190,8 +220,16 @@ constexpr FormatItem kStub6130[] = {
     {K::Text, "RATE", 2300, 560, "", 800},
     {K::Text, "HOURS", 3100, 560, "", 700},
     {K::Text, "TOTAL", 3800, 560, "", 900},
-    LINE_6130(1, 720),  LINE_6130(2, 860),  LINE_6130(3, 1000), LINE_6130(4, 1140), LINE_6130(5, 1280),
-    LINE_6130(6, 1420), LINE_6130(7, 1560), LINE_6130(8, 1700), LINE_6130(9, 1840), LINE_6130(10, 1980),
+    LINE_6130(1, 720),
+    LINE_6130(2, 860),
+    LINE_6130(3, 1000),
+    LINE_6130(4, 1140),
+    LINE_6130(5, 1280),
+    LINE_6130(6, 1420),
+    LINE_6130(7, 1560),
+    LINE_6130(8, 1700),
+    LINE_6130(9, 1840),
+    LINE_6130(10, 1980),
     {K::Text, "ITEM", 4800, 560, "", 1200},
     {K::Text, "THIS CHECK", 6000, 560, "", 900},
     {K::Text, "YEAR TO DATE", 6950, 560, "", 1000},
@@ -207,8 +245,16 @@ constexpr FormatItem kStub6130[] = {
     {K::Text, "FICA (Soc Sec & Medicare)", 4800, 1140, "", 1200},
     {K::Field, "PRCP:FicaWTD", 6000, 1140, "n-10.2", 900},
     {K::Field, "PRCP:FicaYTD", 6950, 1140, "n-10.2", 1000},
-    DED_6130(1, 1280),  DED_6130(2, 1420),  DED_6130(3, 1560),  DED_6130(4, 1700),  DED_6130(5, 1840),
-    DED_6130(6, 1980),  DED_6130(7, 2120),  DED_6130(8, 2260),  DED_6130(9, 2400),  DED_6130(10, 2540),
+    DED_6130(1, 1280),
+    DED_6130(2, 1420),
+    DED_6130(3, 1560),
+    DED_6130(4, 1700),
+    DED_6130(5, 1840),
+    DED_6130(6, 1980),
+    DED_6130(7, 2120),
+    DED_6130(8, 2260),
+    DED_6130(9, 2400),
+    DED_6130(10, 2540),
     {K::Text, "MESSAGES", 0, 2200, "", 900},
     {K::Field, "PRCP:PaycheckMessage", 0, 2360, "s255", 4700},
     {K::Text, "WEEKS WORKED", 0, 2800, "", 1000},
@@ -223,17 +269,18 @@ constexpr FormatItem kStub6130[] = {
     {K::Field, "PRCP:CheckNumber", 6400, 2960, "s15", 1000},
 };
 
-#define DETAIL_ROW(n)                                                                         \
-    {K::Field, "MOD:DAY_" #n, 490, 469 + 125 * (n - 1), "s3", 360, 125},                     \
-        {K::Field, "MOD:DATE_" #n, 854, 469 + 125 * (n - 1), "s5", 420, 125},                 \
-        {K::Field, "MOD:DISTRIBUTION_" #n, 1281, 469 + 125 * (n - 1), "s60", 2729, 125},      \
-        {K::Field, "MOD:REGHOURS_" #n, 4021, 469 + 125 * (n - 1), "n-7.2b", 440, 125},        \
-        {K::Field, "MOD:REGRATE_" #n, 4469, 469 + 125 * (n - 1), "n6.2b", 480, 125},          \
-        {K::Field, "MOD:OVTHOURS_" #n, 4958, 469 + 125 * (n - 1), "n-7.2b", 440, 125},        \
-        {K::Field, "MOD:OVTRATE_" #n, 5406, 469 + 125 * (n - 1), "n6.2b", 470, 125},          \
-        {K::Field, "MOD:PREMHOURS_" #n, 5885, 469 + 125 * (n - 1), "n-7.2b", 440, 125},       \
-        {K::Field, "MOD:PREMRATE_" #n, 6333, 469 + 125 * (n - 1), "n6.2b", 500, 125},         \
-        {K::Field, "MOD:AMOUNT_" #n, 6844, 469 + 125 * (n - 1), "n-11.2b", 1140, 125}
+#define DETAIL_ROW(n)                                                                    \
+    {K::Field, "MOD:DAY_" #n, 490, 469 + 125 * (n - 1), "s3", 360, 125},                 \
+        {K::Field, "MOD:DATE_" #n, 854, 469 + 125 * (n - 1), "s5", 420, 125},            \
+        {K::Field, "MOD:DISTRIBUTION_" #n, 1281, 469 + 125 * (n - 1), "s60", 2729, 125}, \
+        {K::Field, "MOD:REGHOURS_" #n, 4021, 469 + 125 * (n - 1), "n-7.2b", 440, 125},   \
+        {K::Field, "MOD:REGRATE_" #n, 4469, 469 + 125 * (n - 1), "n6.2b", 480, 125},     \
+        {K::Field, "MOD:OVTHOURS_" #n, 4958, 469 + 125 * (n - 1), "n-7.2b", 440, 125},   \
+        {K::Field, "MOD:OVTRATE_" #n, 5406, 469 + 125 * (n - 1), "n6.2b", 470, 125},     \
+        {K::Field, "MOD:PREMHOURS_" #n, 5885, 469 + 125 * (n - 1), "n-7.2b", 440, 125},  \
+        {K::Field, "MOD:PREMRATE_" #n, 6333, 469 + 125 * (n - 1), "n6.2b", 500, 125}, {  \
+        K::Field, "MOD:AMOUNT_" #n, 6844, 469 + 125 * (n - 1), "n-11.2b", 1140, 125      \
+    }
 constexpr FormatItem kDetailStub[] = {
     {K::Text, "Day", 490, 200, "", 700},
     {K::Text, "Location Worked", 1281, 200, "", 2000},
@@ -241,10 +288,26 @@ constexpr FormatItem kDetailStub[] = {
     {K::Text, "Overtime Hours Rate", 4958, 200, "", 920},
     {K::Text, "Premium Hours Rate", 5885, 200, "", 950},
     {K::Text, "Total Amount", 6844, 200, "", 1140},
-    DETAIL_ROW(1),  DETAIL_ROW(2),  DETAIL_ROW(3),  DETAIL_ROW(4),  DETAIL_ROW(5),
-    DETAIL_ROW(6),  DETAIL_ROW(7),  DETAIL_ROW(8),  DETAIL_ROW(9),  DETAIL_ROW(10),
-    DETAIL_ROW(11), DETAIL_ROW(12), DETAIL_ROW(13), DETAIL_ROW(14), DETAIL_ROW(15),
-    DETAIL_ROW(16), DETAIL_ROW(17), DETAIL_ROW(18), DETAIL_ROW(19), DETAIL_ROW(20),
+    DETAIL_ROW(1),
+    DETAIL_ROW(2),
+    DETAIL_ROW(3),
+    DETAIL_ROW(4),
+    DETAIL_ROW(5),
+    DETAIL_ROW(6),
+    DETAIL_ROW(7),
+    DETAIL_ROW(8),
+    DETAIL_ROW(9),
+    DETAIL_ROW(10),
+    DETAIL_ROW(11),
+    DETAIL_ROW(12),
+    DETAIL_ROW(13),
+    DETAIL_ROW(14),
+    DETAIL_ROW(15),
+    DETAIL_ROW(16),
+    DETAIL_ROW(17),
+    DETAIL_ROW(18),
+    DETAIL_ROW(19),
+    DETAIL_ROW(20),
 };
 #undef DETAIL_ROW
 #undef DEDUCTION
@@ -257,14 +320,15 @@ constexpr FormatItem kDetailStub[] = {
 // ----- faces -----
 
 // The payee block of a face: check number, date, amount, name and address lines.
-#define PAYEE(num_x, num_y, date_x, date_y, amt_x, amt_y, name_x, name_y, step)                 \
-    {K::Field, "PRCP:CheckNumber", num_x, num_y, "s15", 1300, 0, "?SMALLCHECKNO"},             \
-        {K::Field, "PRCP:CheckDate", date_x, date_y, "d02", 1000},                             \
-        {K::Field, "PRCP:NetPayWTD", amt_x, amt_y, "n$-19.2", 1600, 0, "?FACEAMOUNT"},         \
-        {K::Field, "PRCP:FullName", name_x, name_y, "s40", 4000},                              \
-        {K::Field, "PRCP:Address1", name_x, name_y + (step), "s40", 4000},                     \
-        {K::Field, "PRCP:Address2", name_x, name_y + 2 * (step), "s40", 4000},                 \
-        {K::Field, "PRCP:Address3", name_x, name_y + 3 * (step), "s40", 4000}
+#define PAYEE(num_x, num_y, date_x, date_y, amt_x, amt_y, name_x, name_y, step)        \
+    {K::Field, "PRCP:CheckNumber", num_x, num_y, "s15", 1300, 0, "?SMALLCHECKNO"},     \
+        {K::Field, "PRCP:CheckDate", date_x, date_y, "d02", 1000},                     \
+        {K::Field, "PRCP:NetPayWTD", amt_x, amt_y, "n$-19.2", 1600, 0, "?FACEAMOUNT"}, \
+        {K::Field, "PRCP:FullName", name_x, name_y, "s40", 4000},                      \
+        {K::Field, "PRCP:Address1", name_x, name_y + (step), "s40", 4000},             \
+        {K::Field, "PRCP:Address2", name_x, name_y + 2 * (step), "s40", 4000}, {       \
+        K::Field, "PRCP:Address3", name_x, name_y + 3 * (step), "s40", 4000            \
+    }
 
 // The blank-paper group of a check face: company and bank blocks, captions, signature line and
 // the magnetic-ink line, placed on each page from the check's edge on the sheet (print_part) with its
@@ -275,25 +339,25 @@ constexpr Mils kMicrHeight = 117;
 // above the check's bottom edge, in the clear band a bank's reader scans.
 constexpr Mils kSheetThird = 3667;
 constexpr Mils kMicrAboveEdge = 188;
-#define MAGNETIC(dy, sig_y)                                                                     \
-    {K::Field, "CONAME", 260, 146 + (dy) - 146, "s50", 3300, 230, "?MAGCONAME"},                \
-        {K::Field, "COLINE1", 260, 281 + (dy) - 146, "s60", 3300, 0, "?MAGCOLINE1"},              \
-        {K::Field, "COLINE2", 260, 416 + (dy) - 146, "s60", 3300, 0, "?MAGCOLINE2"},              \
-        {K::Field, "COLINE3", 260, 551 + (dy) - 146, "s60", 3300, 0, "?MAGCOLINE3"},              \
-        {K::Field, "COLINE4", 260, 686 + (dy) - 146, "s60", 3300, 0, "?MAGCOLINE4"},              \
-        {K::Field, "PRCP:BankLine1", 3729, 146 + (dy) - 146, "s50", 2300, 0, "?MAGBANK1"},        \
-        {K::Field, "PRCP:BankLine2", 3729, 281 + (dy) - 146, "s50", 2300, 0, "?MAGBANK2"},        \
-        {K::Field, "PRCP:BankLine3", 3729, 416 + (dy) - 146, "s50", 2300, 0, "?MAGBANK3"},        \
-        {K::Field, "PRCP:BankLine4", 3729, 551 + (dy) - 146, "s50", 2300, 0, "?MAGBANK4"},        \
-        {K::Text, "CHECK", 6125, 187 + (dy) - 146, "", 500, 0, "?MAGTEXT"},                      \
-        {K::Field, "PRCP:CheckNumber", 6650, 62 + (dy) - 146, "s15", 1340, 330, "?MAGCHECKNO"}, \
-        {K::Text, "PAY", 73, 791 + (dy) - 146, "", 500, 0, "?MAGTEXT"},                          \
-        {K::Text, "TO THE", 73, 1416 + (dy) - 146, "", 600, 0, "?MAGTEXT"},                      \
-        {K::Text, "ORDER OF", 73, 1552 + (dy) - 146, "", 600, 0, "?MAGTEXT"},                    \
-        {K::Rule, "", 4969, sig_y, "", 2844, 0, "?MAGRULE"},                         \
-        {K::Text, "AUTHORIZED SIGNATURE", 5900, (sig_y) + 20, "", 1900, 0, "?MAGTEXT"},     \
-        {K::Field, "MICRLINE", kMicrRight - 5600, 0, "s100", 5600, kMicrHeight, "?MAGMICR"}
-
+#define MAGNETIC(dy, sig_y)                                                                   \
+    {K::Field, "CONAME", 260, 146 + (dy)-146, "s50", 3300, 230, "?MAGCONAME"},                \
+        {K::Field, "COLINE1", 260, 281 + (dy)-146, "s60", 3300, 0, "?MAGCOLINE1"},            \
+        {K::Field, "COLINE2", 260, 416 + (dy)-146, "s60", 3300, 0, "?MAGCOLINE2"},            \
+        {K::Field, "COLINE3", 260, 551 + (dy)-146, "s60", 3300, 0, "?MAGCOLINE3"},            \
+        {K::Field, "COLINE4", 260, 686 + (dy)-146, "s60", 3300, 0, "?MAGCOLINE4"},            \
+        {K::Field, "PRCP:BankLine1", 3729, 146 + (dy)-146, "s50", 2300, 0, "?MAGBANK1"},      \
+        {K::Field, "PRCP:BankLine2", 3729, 281 + (dy)-146, "s50", 2300, 0, "?MAGBANK2"},      \
+        {K::Field, "PRCP:BankLine3", 3729, 416 + (dy)-146, "s50", 2300, 0, "?MAGBANK3"},      \
+        {K::Field, "PRCP:BankLine4", 3729, 551 + (dy)-146, "s50", 2300, 0, "?MAGBANK4"},      \
+        {K::Text, "CHECK", 6125, 187 + (dy)-146, "", 500, 0, "?MAGTEXT"},                     \
+        {K::Field, "PRCP:CheckNumber", 6650, 62 + (dy)-146, "s15", 1340, 330, "?MAGCHECKNO"}, \
+        {K::Text, "PAY", 73, 791 + (dy)-146, "", 500, 0, "?MAGTEXT"},                         \
+        {K::Text, "TO THE", 73, 1416 + (dy)-146, "", 600, 0, "?MAGTEXT"},                     \
+        {K::Text, "ORDER OF", 73, 1552 + (dy)-146, "", 600, 0, "?MAGTEXT"},                   \
+        {K::Rule, "", 4969, sig_y, "", 2844, 0, "?MAGRULE"},                                  \
+        {K::Text, "AUTHORIZED SIGNATURE", 5900, (sig_y) + 20, "", 1900, 0, "?MAGTEXT"}, {     \
+        K::Field, "MICRLINE", kMicrRight - 5600, 0, "s100", 5600, kMicrHeight, "?MAGMICR"     \
+    }
 
 constexpr FormatItem kCheck6185[] = {
     PAYEE(6573, 552, 4729, 1198, 6000, 1198, 687, 1562, 146),
@@ -401,14 +465,14 @@ struct Stock {
     bool multi_rate;
 };
 constexpr Stock kStocks[] = {
-    {"6185", Position::Top, false},        {"6290", Position::Top, false},
-    {"Magnetic", Position::Top, false},    {"6185M", Position::Top, true},
-    {"6290M", Position::Top, true},        {"Magnetic-M", Position::Top, true},
-    {"6130", Position::Top6130, false},    {"6139", Position::Middle, false},
-    {"6139L", Position::Middle, false},    {"Magnetic-C", Position::Middle, false},
-    {"6139M", Position::Middle, true},     {"MagneticMC", Position::Middle, true},
-    {"6199", Position::Bottom, false},     {"Magnetic-B", Position::Bottom, false},
-    {"6199M", Position::Bottom, true},     {"MagneticMB", Position::Bottom, true},
+    {"6185", Position::Top, false},     {"6290", Position::Top, false},
+    {"Magnetic", Position::Top, false}, {"6185M", Position::Top, true},
+    {"6290M", Position::Top, true},     {"Magnetic-M", Position::Top, true},
+    {"6130", Position::Top6130, false}, {"6139", Position::Middle, false},
+    {"6139L", Position::Middle, false}, {"Magnetic-C", Position::Middle, false},
+    {"6139M", Position::Middle, true},  {"MagneticMC", Position::Middle, true},
+    {"6199", Position::Bottom, false},  {"Magnetic-B", Position::Bottom, false},
+    {"6199M", Position::Bottom, true},  {"MagneticMB", Position::Bottom, true},
 };
 
 // The stub colour schemes: border and fill of the shaded cells.
@@ -451,7 +515,8 @@ class PrintPRLaserReport final : public CheckFormatFrame {
             if (name == "?MAGCONAME" || name == "?VOUCHERCONAME")
                 c.with_font({"Arial Narrow", 12, report::kBlack, report::FONT_BOLD});
             if (name == "?MAGCHECKNO") c.with_font({"Arial Narrow", 20});
-            if (name.starts_with("?MAGCOLINE") || name.starts_with("?MAGBANK")) c.with_font({"Arial Narrow", 8});
+            if (name.starts_with("?MAGCOLINE") || name.starts_with("?MAGBANK"))
+                c.with_font({"Arial Narrow", 8});
             if (name == "?MAGTEXT") c.with_font({"Arial Narrow", 7});
             if (name == "?FACEAMOUNT") c.align = report::Align::Right;
             if (name == "?PAYEE6290") c.hide = code.substr(0, 4) != "6290";
@@ -464,8 +529,9 @@ class PrintPRLaserReport final : public CheckFormatFrame {
         });
         // The small check number: the magnetic group prints its own on blank paper.
         if (SYS.PRPRINTCHECKNUMBER == 0 || magnetic_) {
-            for (std::string_view band : {"CHECK6185", "CHECK6139", "CHECK6139L", "CHECK6199", "VOIDCHECK6185",
-                                          "VOIDCHECK6139", "VOIDCHECK6199", "DDEPCHECK6185"}) {
+            for (std::string_view band :
+                 {"CHECK6185", "CHECK6139", "CHECK6139L", "CHECK6199", "VOIDCHECK6185", "VOIDCHECK6139",
+                  "VOIDCHECK6199", "DDEPCHECK6185"}) {
                 if (band.starts_with("VOID") && SYS.PRPRINTCHECKNUMBER != 0) continue;
                 if (band == "DDEPCHECK6185" && (SYS.PRPRINTCHECKNUMBER != 0 || blank_vouchers)) continue;
                 if (magnetic_ && SYS.PRPRINTCHECKNUMBER != 0 && !band.starts_with("CHECK")) continue;
@@ -481,8 +547,10 @@ class PrintPRLaserReport final : public CheckFormatFrame {
             for (std::string_view band : {"STUB", "PREMIUMSTUB", "MULTIRATESTUB", "DETAILSTUB"})
                 if (report::Band* b = r.band(std::string("?") + std::string(band)))
                     for (report::Control& c : b->controls) {
-                        if (c.kind == report::ControlKind::Line || c.kind == report::ControlKind::Box) c.color = colours.border;
-                        if (c.kind == report::ControlKind::Box && c.fill != report::kNoColor) c.fill = colours.fill;
+                        if (c.kind == report::ControlKind::Line || c.kind == report::ControlKind::Box)
+                            c.color = colours.border;
+                        if (c.kind == report::ControlKind::Box && c.fill != report::kNoColor)
+                            c.fill = colours.fill;
                     }
         }
         fica_prompt_ = SYS.PAYROLLTYPE == 1 ? "RR Tax" : "FICA";
@@ -496,7 +564,8 @@ class PrintPRLaserReport final : public CheckFormatFrame {
         set_value("NT_EIC_YD", Decimal(PRCP.NonTaxableYTD) + Decimal(PRCP.EICYTD));
         set_value("MICRLINE", PRCP.MICRLine.clip());
         set_value("PAYPERIODTITLE", "PERIOD ENDING:");
-        set_value("PAYPERIODDISPLAY", report::picture_text(Value(static_cast<int>(PRCP.PeriodEndDate)), "@d1"));
+        set_value("PAYPERIODDISPLAY",
+                  report::picture_text(Value(static_cast<int>(PRCP.PeriodEndDate)), "@d1"));
         spacers();
         const std::string family = stock_->position == Position::Middle   ? "6139"
                                    : stock_->position == Position::Bottom ? "6199"
@@ -514,7 +583,8 @@ class PrintPRLaserReport final : public CheckFormatFrame {
         const std::string second = detail ? "DETAILSTUB" : first;
         switch (stock_->position) {
             case Position::Top:
-                for (const std::string& b : {face, first, std::string("SEPARATOR"), second}) print_part(b, face, edge);
+                for (const std::string& b : {face, first, std::string("SEPARATOR"), second})
+                    print_part(b, face, edge);
                 break;
             case Position::Top6130:
                 print_part(face, face, edge);
@@ -525,12 +595,15 @@ class PrintPRLaserReport final : public CheckFormatFrame {
                 print(second);
                 break;
             case Position::Middle:
-                for (const std::string& b : {first, face, std::string("SEPARATOR"), second}) print_part(b, face, edge);
+                for (const std::string& b : {first, face, std::string("SEPARATOR"), second})
+                    print_part(b, face, edge);
                 break;
             case Position::Bottom:
                 for (std::string_view b : {"STUB", "PREMIUMSTUB", "MULTIRATESTUB"})
-                    if (report::Band* band = report().band(std::string("?") + std::string(b))) band->at.h = 3250;
-                for (const std::string& b : {first, std::string("SEPARATOR"), second, face}) print_part(b, face, edge);
+                    if (report::Band* band = report().band(std::string("?") + std::string(b)))
+                        band->at.h = 3250;
+                for (const std::string& b : {first, std::string("SEPARATOR"), second, face})
+                    print_part(b, face, edge);
                 break;
         }
     }
@@ -542,7 +615,8 @@ class PrintPRLaserReport final : public CheckFormatFrame {
         if (band == face)
             if (report::Band* b = report().band("?" + face))
                 for (report::Control& c : b->controls)
-                    if (c.name == "?MAGMICR") c.at.y = edge - kMicrAboveEdge - kMicrHeight - report().next_top();
+                    if (c.name == "?MAGMICR")
+                        c.at.y = edge - kMicrAboveEdge - kMicrHeight - report().next_top();
         print(band);
     }
 
@@ -567,7 +641,8 @@ class PrintPRLaserReport final : public CheckFormatFrame {
             std::string text = rows.Get("RateDefinition" + k).value_or(Value()).as_text();
             text.erase(0, std::min(text.size(), text.find_first_not_of(' ')));
             text = text.substr(0, 12);
-            if (text != "Gross Earnin" && text != "Total Deduct" && text != "Net Earnings" && text != "------------")
+            if (text != "Gross Earnin" && text != "Total Deduct" && text != "Net Earnings" &&
+                text != "------------")
                 continue;
             (void)rows.Put("RateDefinition" + k, Value(""));
             for (const char* field : {"Rate", "Hours", "Pay"}) (void)rows.Put(field + k, Value(Decimal()));
@@ -575,7 +650,10 @@ class PrintPRLaserReport final : public CheckFormatFrame {
     }
 
     static std::string ssn_6130() {
-        const int mode = PRE.SSONCHECK == 0 ? SYS.SSONCHECK : PRE.SSONCHECK == 1 ? 1 : PRE.SSONCHECK == 2 ? 2 : 0;
+        const int mode = PRE.SSONCHECK == 0   ? SYS.SSONCHECK
+                         : PRE.SSONCHECK == 1 ? 1
+                         : PRE.SSONCHECK == 2 ? 2
+                                              : 0;
         return core::SsnText(PRE.SSN, mode == 0   ? core::SsnShown::None
                                       : mode == 1 ? core::SsnShown::Full
                                                   : core::SsnShown::LastFour);
@@ -604,8 +682,8 @@ class PrintPRLaserReport final : public CheckFormatFrame {
         for (int i = std::max(n, 0) + 1; i <= 20; ++i) {
             const std::string k = "_" + std::to_string(i);
             for (const char* name : {"MOD:DAY", "MOD:DATE", "MOD:DISTRIBUTION"}) set_value(name + k, "");
-            for (const char* name : {"MOD:REGHOURS", "MOD:REGRATE", "MOD:OVTHOURS", "MOD:OVTRATE", "MOD:PREMHOURS",
-                                     "MOD:PREMRATE", "MOD:AMOUNT"})
+            for (const char* name : {"MOD:REGHOURS", "MOD:REGRATE", "MOD:OVTHOURS", "MOD:OVTRATE",
+                                     "MOD:PREMHOURS", "MOD:PREMRATE", "MOD:AMOUNT"})
                 set_value(name + k, Decimal());
         }
     }

@@ -29,8 +29,8 @@ using data::Level;
 
 std::initializer_list<data::FileManager*> run_files() {
     static const std::initializer_list<data::FileManager*> files = {
-        &Access_PREmp(),  &Access_PRTrans(), &Access_PRTDed(),  &Access_PRDed(),  &Access_PRDetail(),
-        &Access_GLMaster(), &Access_PREmpS(), &Access_PRPrior(), &Access_PRTimHd(), &Access_PRHCkDet()};
+        &Access_PREmp(),    &Access_PRTrans(), &Access_PRTDed(),  &Access_PRDed(),   &Access_PRDetail(),
+        &Access_GLMaster(), &Access_PREmpS(),  &Access_PRPrior(), &Access_PRTimHd(), &Access_PRHCkDet()};
     return files;
 }
 
@@ -65,7 +65,8 @@ std::string SelfBuiltCheckFormat::check_face(const SelfBuiltCheck& check) const 
     PRE = PREmpRecord{};
     PRE.EmployeeID = check.employee;
     if (Access_PREmp().TryFetch(PRE_KEYEMPLOYEEID) != Level::Benign) PRE = PREmpRecord{};
-    if (PRE.DirectDeposit == 1 && PRE.DirectDepositFullAmt == 1 && (!face_honours_force() || FORCEPAYCHECKS == 0))
+    if (PRE.DirectDeposit == 1 && PRE.DirectDepositFullAmt == 1 &&
+        (!face_honours_force() || FORCEPAYCHECKS == 0))
         return "DDEPCHECK";
     return check.net > Decimal() ? "CHECK" : "VOIDCHECK";
 }
@@ -155,7 +156,8 @@ void SelfBuiltCheckFormat::run_checks() {
                 gather(entry, check);
                 if (report().failed()) return;
                 one_check(check);
-                m.SelfPrintedChecks.push_back({entry.EmployeeID, vouchers, plain_digits(m.FIRSTCHECK), check.period_end});
+                m.SelfPrintedChecks.push_back(
+                    {entry.EmployeeID, vouchers, plain_digits(m.FIRSTCHECK), check.period_end});
             }
             if (m.PayListQueue.get(i)) {
                 m.PayListQueue.buffer().CheckNumber = plain_digits(m.FIRSTCHECK);
@@ -231,7 +233,8 @@ void SelfBuiltCheckFormat::gather(const PayListEntry& entry, SelfBuiltCheck& c) 
             GLM = GLMasterRecord{};
             GLM.Account = line.GLAccount.view();
             const bool found = Access_GLMaster().TryFetch(GLM_KEYACCOUNT) == Level::Benign;
-            c.pay_lines.push_back({found ? GLM.Description.clip().substr(0, 50) : std::string(), line.Amount});
+            c.pay_lines.push_back(
+                {found ? GLM.Description.clip().substr(0, 50) : std::string(), line.Amount});
         }
 
         PRE = employee;
@@ -265,12 +268,14 @@ void SelfBuiltCheckFormat::add_year_to_date(SelfBuiltCheck& c, std::uint16_t yea
     if (Access_PRPrior().TryFetch(PRP_KEYEMPLOYEEYEAR) != Level::Benign) PRP = PRPriorRecord{};
     c.gross_ytd = Decimal(PRP.YTDFedGrossUser) + Decimal(PRP.YTDOtherPayUser);
     c.federal_ytd = PRP.YTDFedTaxUser;
-    c.fica_ytd = Decimal(PRP.YTDSocialSecurityUser) + Decimal(PRP.YTDMedicareUser) + Decimal(PRP.YTDTier2EmpleUser);
+    c.fica_ytd =
+        Decimal(PRP.YTDSocialSecurityUser) + Decimal(PRP.YTDMedicareUser) + Decimal(PRP.YTDTier2EmpleUser);
     c.state_ytd = Decimal();
     Access_PREmpS().Clear();
     PRES.EmployeeID = c.employee;
     Access_PREmpS().Set(PRES_KEYEMPLOYEEID, PRES_KEYEMPLOYEEID);
-    while (Access_PREmpS().Next() == Level::Benign && PRES.EmployeeID == c.employee) c.state_ytd += PRES.YTDStateTax;
+    while (Access_PREmpS().Next() == Level::Benign && PRES.EmployeeID == c.employee)
+        c.state_ytd += PRES.YTDStateTax;
 }
 
 // One handcheck's check: its timesheet's figures and handcheck deductions; nothing is written.
@@ -308,13 +313,15 @@ void SelfBuiltCheckFormat::instant_check() {
     Access_PRHCkDet().Clear();
     PRHCD.TIMESHEETID = sheet.TimesheetID;
     Access_PRHCkDet().Set(PRHCD_KEYTIMESHEETID, PRHCD_KEYTIMESHEETID);
-    while (Access_PRHCkDet().Next() == Level::Benign && static_cast<std::uint32_t>(PRHCD.TIMESHEETID) == sheet.TimesheetID) lines.push_back(PRHCD);
+    while (Access_PRHCkDet().Next() == Level::Benign &&
+           static_cast<std::uint32_t>(PRHCD.TIMESHEETID) == sheet.TimesheetID)
+        lines.push_back(PRHCD);
     for (const PRHCkDetRecord& line : lines) {
         PRD = PRDedRecord{};
         PRD.DEDNUMBER = line.DEDNUMBER;
         if (Access_PRDed().TryFetch(PRD_KEYDEDNUMBER) != Level::Benign) PRD = PRDedRecord{};
-        DeductionOf(c.image, "T", static_cast<std::int32_t>(line.DEDNUMBER), PRD.Abbreviation.view()).DEDUCTIONWTD +=
-            line.AMOUNT;
+        DeductionOf(c.image, "T", static_cast<std::int32_t>(line.DEDNUMBER), PRD.Abbreviation.view())
+            .DEDUCTIONWTD += line.AMOUNT;
     }
     add_year_to_date(c, m.CheckRunYear);
     one_check(c);

@@ -210,9 +210,15 @@ void SheetCheckFormat::print_row() {
     const std::string face(face_band());
     for (SheetPart part : stock_.parts) {
         switch (part) {
-            case SheetPart::Stub: print(stub); break;
-            case SheetPart::Face: print(face); break;
-            case SheetPart::Separator: print("SEPARATOR"); break;
+            case SheetPart::Stub:
+                print(stub);
+                break;
+            case SheetPart::Face:
+                print(face);
+                break;
+            case SheetPart::Separator:
+                print("SEPARATOR");
+                break;
         }
     }
     print("PAGEBREAK");

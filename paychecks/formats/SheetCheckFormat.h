@@ -23,7 +23,8 @@ std::span<const BandSpec> SheetBands();
 
 class SheetCheckFormat final : public CheckFormatFrame {
   public:
-    SheetCheckFormat(const FormatSpec& spec, const SheetStock& stock) : CheckFormatFrame(spec), stock_(stock) {}
+    SheetCheckFormat(const FormatSpec& spec, const SheetStock& stock)
+        : CheckFormatFrame(spec), stock_(stock) {}
 
   protected:
     void first_step() override;

@@ -138,14 +138,13 @@ inline constexpr FormatItem kWeekYearPremiumColumns[] = {
     {ItemKind::Field, "PRCP:NonTaxableYTD", 4333, 1135, "n12.2", 950},
 };
 
-
 // The multi-rate stub: the employee line, check number and period on top; current and
 // year-to-date earnings, taxes and deductions 1 to 7 with the other deductions on the left; the
 // twelve rate lines from first_y to last_y on the right, the paycheck message under them.
 // Filled by the format: PAYPERIODTITLE, PAYPERIODDISPLAY, NT_EIC_LABEL, NT_EIC_WK, NT_EIC_YD.
 inline constexpr std::string_view kRateDefinition[] = {
-    "PRCP:RateDefinition1", "PRCP:RateDefinition2", "PRCP:RateDefinition3",  "PRCP:RateDefinition4",
-    "PRCP:RateDefinition5", "PRCP:RateDefinition6", "PRCP:RateDefinition7",  "PRCP:RateDefinition8",
+    "PRCP:RateDefinition1", "PRCP:RateDefinition2",  "PRCP:RateDefinition3",  "PRCP:RateDefinition4",
+    "PRCP:RateDefinition5", "PRCP:RateDefinition6",  "PRCP:RateDefinition7",  "PRCP:RateDefinition8",
     "PRCP:RateDefinition9", "PRCP:RateDefinition10", "PRCP:RateDefinition11", "PRCP:RateDefinition12"};
 inline constexpr std::string_view kHours[] = {"PRCP:Hours1", "PRCP:Hours2",  "PRCP:Hours3",  "PRCP:Hours4",
                                               "PRCP:Hours5", "PRCP:Hours6",  "PRCP:Hours7",  "PRCP:Hours8",

@@ -18,9 +18,12 @@ using R = PRCPrintRecord;
     &R::pre##1##post, &R::pre##2##post, &R::pre##3##post, &R::pre##4##post, &R::pre##5##post, \
         &R::pre##6##post, &R::pre##7##post, &R::pre##8##post
 
-inline constexpr std::array<DecimalField<15, 2> R::*, kDeductionSlots> kDeductionWTD{QAL_SLOTS12(Deduction, WTD)};
-inline constexpr std::array<DecimalField<15, 2> R::*, kDeductionSlots> kDeductionYTD{QAL_SLOTS12(Deduction, YTD)};
-inline constexpr std::array<FixedString<6> R::*, kDeductionSlots> kDeductionName{QAL_SLOTS12(DeductionName, )};
+inline constexpr std::array<DecimalField<15, 2> R::*, kDeductionSlots> kDeductionWTD{
+    QAL_SLOTS12(Deduction, WTD)};
+inline constexpr std::array<DecimalField<15, 2> R::*, kDeductionSlots> kDeductionYTD{
+    QAL_SLOTS12(Deduction, YTD)};
+inline constexpr std::array<FixedString<6> R::*, kDeductionSlots> kDeductionName{
+    QAL_SLOTS12(DeductionName, )};
 inline constexpr std::array<FixedString<20> R::*, kFringeSlots> kFringeName{QAL_SLOTS8(Fringe, Name)};
 inline constexpr std::array<DecimalField<15, 2> R::*, kFringeSlots> kFringeWTD{QAL_SLOTS8(Fringe, WTD)};
 inline constexpr std::array<DecimalField<15, 2> R::*, kFringeSlots> kFringeYTD{QAL_SLOTS8(Fringe, YTD)};

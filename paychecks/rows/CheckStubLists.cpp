@@ -397,15 +397,18 @@ DeductionEntry& DeductionOf(CheckImage& image, const char* type, std::int32_t id
 void AddEarlierStubLists(CheckImage& image, const CheckImage& earlier) {
     for (const DeductionEntry& d : earlier.DeductionQueue) {
         if (text_equal(d.DEDUCTIONTYPE.view(), "Z") || d.DEDUCTIONWTD.is_zero()) continue;
-        DeductionEntry& mine = DeductionOf(image, d.DEDUCTIONTYPE.str().c_str(), d.DEDUCTIONID, d.DEDUCTIONNAME.view());
+        DeductionEntry& mine =
+            DeductionOf(image, d.DEDUCTIONTYPE.str().c_str(), d.DEDUCTIONID, d.DEDUCTIONNAME.view());
         mine.ACCRUAL = d.ACCRUAL;
         mine.TAXEXEMPT = d.TAXEXEMPT;
         mine.DEDUCTIONYTD += d.DEDUCTIONWTD;
         // shown, not deducted: as the row writer counts the current amounts
         const std::string name = d.DEDUCTIONNAME.str();
-        if (name.rfind('^', 0) != 0 && name.substr(0, 5) != "*Cash") image.YTD[TotalDeductions] += d.DEDUCTIONWTD;
+        if (name.rfind('^', 0) != 0 && name.substr(0, 5) != "*Cash")
+            image.YTD[TotalDeductions] += d.DEDUCTIONWTD;
     }
-    for (const FringeEntry& f : earlier.FringeQueue) fringe_entry(image, f.DESCRIPTION.view()).FRINGEYTD += f.FRINGEWTD;
+    for (const FringeEntry& f : earlier.FringeQueue)
+        fringe_entry(image, f.DESCRIPTION.view()).FRINGEYTD += f.FRINGEWTD;
     for (const TimeOffEntry& t : earlier.TimeOffQueue) {
         TimeOffEntry& mine = time_off_entry(image, t.TIMEOFFID);
         mine.YTD += t.WK;

@@ -43,9 +43,8 @@ std::string five_digits(const Decimal& number) {
 
 // A stored check number as the check run printed it: a number in five digits, anything else as it is.
 std::string as_check_printed(const std::string& stored) {
-    const bool digits = !stored.empty() && std::all_of(stored.begin(), stored.end(), [](unsigned char c) {
-        return std::isdigit(c) != 0;
-    });
+    const bool digits = !stored.empty() && std::all_of(stored.begin(), stored.end(),
+                                                       [](unsigned char c) { return std::isdigit(c) != 0; });
     if (!digits || stored.size() >= 5) return stored;
     return std::string(5 - stored.size(), '0') + stored;
 }
@@ -84,7 +83,6 @@ Decimal prior_local_tax(std::uint32_t employee, std::uint16_t year) {
     }
     return total;
 }
-
 
 void add_current(CheckImage& image) {
     image.WTD[RegularHours] += PRTR.RegHours;
@@ -147,8 +145,8 @@ void finish_totals(CheckImage& image, std::uint16_t year, bool accruals_in_gross
 // The run's earlier checks of the employee as one image: their current figures, with the taxes
 // in the deductions total and the accruals in gross as finish_totals puts them. The prior figures
 // take them only when the run is posted, so a separate check's year to date adds them.
-CheckImage earlier_checks(std::uint32_t employee, const std::vector<std::int32_t>& paychecks, std::uint16_t year,
-                          bool accruals_in_gross) {
+CheckImage earlier_checks(std::uint32_t employee, const std::vector<std::int32_t>& paychecks,
+                          std::uint16_t year, bool accruals_in_gross) {
     CheckImage earlier;
     earlier.EmployeeID = employee;
     if (paychecks.empty()) return earlier;
@@ -210,9 +208,9 @@ std::vector<std::int32_t> CheckPaychecks(const PayListEntry& entry, bool separat
     const Day check_date = PaycheckModule().CHECKDATE;
     const auto payable = [&] {
         if (PRTR.Paid == 2) return true;
-        return PRTR.Paid == 0 && (check_date == 0 || posting::PaycheckTaxYear(PRTR.PeriodEndDate,
-                                                                             PRTR.PayMonth.clip()) ==
-                                                         year_of(check_date));
+        return PRTR.Paid == 0 &&
+               (check_date == 0 ||
+                posting::PaycheckTaxYear(PRTR.PeriodEndDate, PRTR.PayMonth.clip()) == year_of(check_date));
     };
     if (separate) {
         PRTR.TransID = entry.TransID;
@@ -316,10 +314,10 @@ std::uint8_t FillCheckImages(CheckImage& image) {
                 image.YTD[LocalTax] += prior_local_tax(entry.EmployeeID, year);
 
                 const std::vector<std::int32_t> paychecks = CheckPaychecks(entry, separate);
-                const CheckImage earlier =
-                    carry_earlier ? earlier_checks(entry.EmployeeID, printed[entry.EmployeeID], year,
-                                              run.INCLUDEACCRUALSINGROSS != 0)
-                                  : CheckImage{};
+                const CheckImage earlier = carry_earlier
+                                               ? earlier_checks(entry.EmployeeID, printed[entry.EmployeeID],
+                                                                year, run.INCLUDEACCRUALSINGROSS != 0)
+                                               : CheckImage{};
                 Day period_end = 0;  // the latest of the check's own paychecks
                 for (const std::int32_t id : paychecks) {
                     PRTR.TransID = id;

@@ -6,6 +6,7 @@
 #include "core/AmountInWords.h"
 #include "core/NUM2WORDSFRENCH.h"
 #include "paychecks/PaycheckModule.h"
+#include "paychecks/rows/CheckPrintFields.h"
 #include "paychecks/rows/CheckPrintRows.h"
 #include "platform/data/errors.h"
 #include "platform/data/globals.h"
@@ -23,7 +24,6 @@
 #include "platform/runtime/ini_file.h"
 #include "platform/runtime/message.h"
 #include "platform/runtime/picture.h"
-#include "paychecks/rows/CheckPrintFields.h"
 
 namespace qal::paychecks {
 

@@ -56,7 +56,8 @@ constexpr ControlSpec kControls[] = {
 constexpr int kRangeControls[] = {4, 5, 6, 7};
 constexpr int kIndividualControls[] = {8, 9, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21};
 
-constexpr PayColumn kPrintedColumns[] = {PayColumn::EmployeeAndName, PayColumn::NetAmount, PayColumn::CheckNumber};
+constexpr PayColumn kPrintedColumns[] = {PayColumn::EmployeeAndName, PayColumn::NetAmount,
+                                         PayColumn::CheckNumber};
 constexpr PayColumn kReprintColumns[] = {PayColumn::EmployeeAndName};
 
 enum Outcome { Undecided = 0, Reprint = 1, Continue = 2, Undo = 3 };
@@ -151,8 +152,10 @@ class CheckReprintWindowManager final : public PaycheckRunWindow {
     int take_field_event() override {
         const bool printed = is("?LIST1"), reprint = is("?LIST2");
         if ((printed || reprint) && event() == event::NewSelection && keycode() == key::MouseLeft2) {
-            if (printed) add(printed_->selected());
-            else remove(reprint_->selected());
+            if (printed)
+                add(printed_->selected());
+            else
+                remove(reprint_->selected());
         } else if (event() == event::Drop && drop_id() == "FromList1" && reprint) {
             add(printed_->selected());
         } else if (event() == event::Drop && drop_id() == "FromList2" && printed) {
@@ -164,7 +167,9 @@ class CheckReprintWindowManager final : public PaycheckRunWindow {
     // A close without a decision undoes the run, without asking.
     int take_close_event() override {
         if (outcome_ == Undecided) {
-            rollback_run("The system was unable to properly |Undo the check posting, please call for |technical support");
+            rollback_run(
+                "The system was unable to properly |Undo the check posting, please call for |technical "
+                "support");
             PaycheckModule().RunUndone = 1;
         }
         return PaycheckRunWindow::take_close_event();
@@ -213,7 +218,8 @@ class CheckReprintWindowManager final : public PaycheckRunWindow {
         if (reprint_type_.clip() != "I") {
             if (last_good_ == 0 || next_blank_ == 0) {
                 cannot_continue(
-                    "In order to reprint a range of checks, you |must enter both the number of the last check "
+                    "In order to reprint a range of checks, you |must enter both the number of the last "
+                    "check "
                     "|that printed properly and the number of the |next available check in the printer.");
                 return;
             }
@@ -226,8 +232,10 @@ class CheckReprintWindowManager final : public PaycheckRunWindow {
             m.AVListQueue.free();
         } else if (m.PayListQueue.records() == 0 || next_blank_ == 0) {
             cannot_continue(
-                "In order to reprint individual checks, you |must move one or more of the printed checks |into the "
-                "'Reprint the Following Checks' box |and enter the number of the next available |check in the "
+                "In order to reprint individual checks, you |must move one or more of the printed checks "
+                "|into the "
+                "'Reprint the Following Checks' box |and enter the number of the next available |check in "
+                "the "
                 "printer.");
             return;
         }
@@ -242,7 +250,8 @@ class CheckReprintWindowManager final : public PaycheckRunWindow {
             outcome_ = Undecided;
             return;
         }
-        rollback_run("The system was unable to properly Undo |the check posting, please call for |technical support");
+        rollback_run(
+            "The system was unable to properly Undo |the check posting, please call for |technical support");
         PaycheckModule().RunUndone = 1;
         close(RequestCompleted);
     }

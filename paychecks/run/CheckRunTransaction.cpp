@@ -30,9 +30,9 @@ constexpr int kWaitMilliseconds = 5000;
 
 std::string PrepareCheckRunFiles() {
     const std::initializer_list<data::FileManager*> files = {
-        &Access_PREmp(),  &Access_PRTrans(), &Access_PRTRANSALIAS(), &Access_PRTDed(),   &Access_PREmpD(),
-        &Access_PREmpS(), &Access_PREmpL(),  &Access_GLTrans(),      &Access_GLBal(),    &Access_GLBank(),
-        &Access_Systems(), &Access_PostLog(), &Access_PRPrior(),     &Access_PRPriorL(), &Access_PRPriorS(),
+        &Access_PREmp(),    &Access_PRTrans(), &Access_PRTRANSALIAS(), &Access_PRTDed(),   &Access_PREmpD(),
+        &Access_PREmpS(),   &Access_PREmpL(),  &Access_GLTrans(),      &Access_GLBal(),    &Access_GLBank(),
+        &Access_Systems(),  &Access_PostLog(), &Access_PRPrior(),      &Access_PRPriorL(), &Access_PRPriorS(),
         &Access_PRPriorD(), &Access_PRCHist()};
     for (data::FileManager* f : files)
         if (f->UseFile() != data::Level::Benign) return f->name();

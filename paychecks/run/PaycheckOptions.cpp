@@ -24,9 +24,9 @@
 #include "platform/data/records/PRTrans.h"
 #include "platform/data/records/Systems.h"
 #include "platform/framework/binding.h"
-#include "platform/framework/image_resource.h"
 #include "platform/framework/dialogs.h"
 #include "platform/framework/event.h"
+#include "platform/framework/image_resource.h"
 #include "platform/framework/keys.h"
 #include "platform/runtime/files.h"
 #include "platform/runtime/ini_file.h"
@@ -183,26 +183,28 @@ PaycheckOptions::PaycheckOptions() : WindowManager("PaycheckOptions", "P1$WINDOW
     control("?MOD:INCLUDEACCRUALSINGROSS").bind(bind(m.INCLUDEACCRUALSINGROSS));
     control("?POSTINGFP").bind(bind(m.POSTINGFP));
     control("?MOD:SEPARATECHECKS").bind(bind(m.SEPARATECHECKS));
-    for (const char* c : {"?BALANCEGROUP", "?EXECPROMPT", "?PAYLIST", "?ADD", "?DELETE", "?ADDALL", "?DELETEALL"})
+    for (const char* c :
+         {"?BALANCEGROUP", "?EXECPROMPT", "?PAYLIST", "?ADD", "?DELETE", "?ADDALL", "?DELETEALL"})
         control(c).hidden = true;
 
     auto& unpaid = control("?AVLIST");
     unpaid.text = "Unpaid Employees";
-    unpaid.columns = {{.width = 12, .icon = true, .colours = true},
-                      {.heading = "Employee", .width = 30, .picture = "@n_6", .align = Align::Right, .colours = true},
-                      {.heading = "Name", .width = 120, .picture = "@s40", .colours = true, .resizable = true},
-                      {.heading = "Net Amount", .width = 55, .picture = "@n-21.2", .align = Align::Right,
-                       .colours = true},
-                      {.heading = "Check No.", .width = 45, .picture = "@s15", .colours = true}};
+    unpaid.columns = {
+        {.width = 12, .icon = true, .colours = true},
+        {.heading = "Employee", .width = 30, .picture = "@n_6", .align = Align::Right, .colours = true},
+        {.heading = "Name", .width = 120, .picture = "@s40", .colours = true, .resizable = true},
+        {.heading = "Net Amount", .width = 55, .picture = "@n-21.2", .align = Align::Right, .colours = true},
+        {.heading = "Check No.", .width = 45, .picture = "@s15", .colours = true}};
     unpaid.drag_ids = {"FromAVList"};
     unpaid.drop_ids = {"FromPayList"};
     unpaid.alerted_keys.push_back(key::Space);
     set_list_icons(unpaid, {"~Checkoff.ico", "~Checkon.ico"});
     auto& pay = control("?PAYLIST");
     pay.text = "Paychecks to Print";
-    pay.columns = {{.width = 12, .icon = true, .colours = true},
-                   {.heading = "Employee", .width = 30, .picture = "@n_6", .align = Align::Right, .colours = true},
-                   {.heading = "Name", .width = 120, .picture = "@s40", .colours = true}};
+    pay.columns = {
+        {.width = 12, .icon = true, .colours = true},
+        {.heading = "Employee", .width = 30, .picture = "@n_6", .align = Align::Right, .colours = true},
+        {.heading = "Name", .width = 120, .picture = "@s40", .colours = true}};
     pay.drag_ids = {"FromPayList"};
     pay.drop_ids = {"FromAVList"};
     set_list_icons(pay, {"~Checkoff.ico", "~Checkon.ico"});
@@ -276,7 +278,8 @@ int PaycheckOptions::init() {
     {
         auto& periods = Access_GLFISCAL();
         periods.Set(GLF_KEYFISCALPERIODUP);
-        if (periods.Next() == Level::Benign) control("?POSTINGFP").low = Value(static_cast<long long>(GLF.FiscalPeriod));
+        if (periods.Next() == Level::Benign)
+            control("?POSTINGFP").low = Value(static_cast<long long>(GLF.FiscalPeriod));
         control("?POSTINGFP").high = Value(static_cast<long long>(last_fiscal_period()));
     }
     const int rc = WindowManager::init();
@@ -308,7 +311,8 @@ int PaycheckOptions::take_close_event() {
         window_.update();
         save_print_height();
         save_messages();
-        (void)put_ini(kSetupSection, kAccrualsKey, PaycheckModule().INCLUDEACCRUALSINGROSS ? "1" : "0", CheckSetupIni());
+        (void)put_ini(kSetupSection, kAccrualsKey, PaycheckModule().INCLUDEACCRUALSINGROSS ? "1" : "0",
+                      CheckSetupIni());
         if (messages_changed_) save_employee_messages();
     }
     const int rc = WindowManager::take_close_event();
@@ -423,7 +427,8 @@ int PaycheckOptions::take_field_event() {
                 window_.update();
                 auto& m = PaycheckModule();
                 Day& date = is("?CHECKDATE") ? m.CHECKDATE : OFFSETDATE;
-                const std::vector<Value> args{Value(static_cast<long long>(date)), Value(std::to_string(keycode()))};
+                const std::vector<Value> args{Value(static_cast<long long>(date)),
+                                              Value(std::to_string(keycode()))};
                 const auto r = ProcedureTable::instance().call("EDITDATE", args);
                 if (std::holds_alternative<Value>(r)) date = static_cast<Day>(std::get<Value>(r).as_int());
                 window_.display();
@@ -445,8 +450,10 @@ int PaycheckOptions::take_field_event() {
     const bool unpaid = is("?AVLIST"), pay = is("?PAYLIST");
     if ((unpaid || pay) && event() == event::NewSelection && keycode() == key::MouseLeft2 &&
         PaycheckModule().SELECTEMPLOYEES) {
-        if (unpaid) add_entry(unpaid_->selected());
-        else remove_entry(pay_->selected());
+        if (unpaid)
+            add_entry(unpaid_->selected());
+        else
+            remove_entry(pay_->selected());
         return Notify;
     }
     if (event() == event::Drop && PaycheckModule().SELECTEMPLOYEES) {
@@ -470,8 +477,10 @@ void PaycheckOptions::load_messages() {
     f.Set(PRLIM_KEYREPORT, PRLIM_KEYREPORT);
     while (f.Next() == Level::Benign && upper(PRLIM.Report.clip()) == upper(kLimitsReport)) {
         if (upper(PRLIM.ReportTitle.clip()) != upper(kLimitsReport)) continue;
-        if (!limits_id_) limits_id_ = PRLIM.LimitID;
-        else extra.push_back(PRLIM.LimitID);
+        if (!limits_id_)
+            limits_id_ = PRLIM.LimitID;
+        else
+            extra.push_back(PRLIM.LimitID);
     }
     for (auto id : extra) {
         PRLIM = PRLimitsRecord{};
@@ -527,16 +536,18 @@ void PaycheckOptions::save_employee_messages() {
             if (PRE.PaycheckMessage.clip() == e.AVMessage.clip()) continue;
             changed.emplace_back(e.EmployeeID, e.AVMessage.clip());
             list += e.ShortName.clip() + ": " +
-                    (e.AVMessage.empty() ? std::string("Existing Message Removed") : e.AVMessage.clip()) + "|";
+                    (e.AVMessage.empty() ? std::string("Existing Message Removed") : e.AVMessage.clip()) +
+                    "|";
         }
     };
     collect(m.PayListQueue);
     collect(m.AVListQueue);
     if (list.size() > 1000) list.resize(1000);
     if (list.empty()) return;
-    if (message("The following employee specific check stub messages have been changed|during this session:||" +
-                    list + "|Do you wish to save these changes to the Employee Record file?",
-                "Save Changed Messages?", Icon::Question, "&Yes|&No") != 1)
+    if (message(
+            "The following employee specific check stub messages have been changed|during this session:||" +
+                list + "|Do you wish to save these changes to the Employee Record file?",
+            "Save Changed Messages?", Icon::Question, "&Yes|&No") != 1)
         return;
     for (const auto& [id, text] : changed) {
         PRE = PREmpRecord{};
@@ -593,7 +604,8 @@ void PaycheckOptions::remove_check_files() {
     for (const auto& entry : std::filesystem::directory_iterator(native_path(folder), ec)) {
         const std::string name = entry.path().filename().string();
         const bool ours = name.rfind("Voucher", 0) == 0 || name.rfind("Paycheck", 0) == 0;
-        if (ours && name.size() >= 4 && name.substr(name.size() - 4) == ".pdf") doomed.push_back(entry.path().string());
+        if (ours && name.size() >= 4 && name.substr(name.size() - 4) == ".pdf")
+            doomed.push_back(entry.path().string());
     }
     for (const auto& d : doomed) (void)remove_file(d);
 }

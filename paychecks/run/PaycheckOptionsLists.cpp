@@ -159,7 +159,8 @@ void PaycheckOptions::CountChecks() {
         if (!e.DirectDeposit || include_vouchers_) ++count;
     total_checks_ = std::to_string(count);
     const Decimal first = m.FIRSTCHECK;
-    highest_number_ = count ? (first + Decimal(static_cast<std::int64_t>(count - 1))).to_string() : first.to_string();
+    highest_number_ =
+        count ? (first + Decimal(static_cast<std::int64_t>(count - 1))).to_string() : first.to_string();
     window_.display();
 }
 
@@ -296,10 +297,14 @@ void PaycheckOptions::add_entry(int row) {
     const PayListEntry e = m.AVListQueue.at(static_cast<std::size_t>(row));
     if (Restricted(e, posting_month_)) {
         const std::string month = RestrictedMonth(e);
-        message("Taxes for this employee were calculated based on YOUR INDICATION|that the check was to be posted to " +
-                    month + ". The check CANNOT |be posted to the selected fiscal period. Please either change the|" +
-                    "fiscal period to " + month + " or void the timesheet and re-post it|with the proper tax setting.",
-                "Check Must Be Posted to " + month, Icon::Information);
+        message(
+            "Taxes for this employee were calculated based on YOUR INDICATION|that the check was to be "
+            "posted to " +
+                month +
+                ". The check CANNOT |be posted to the selected fiscal period. Please either change the|" +
+                "fiscal period to " + month +
+                " or void the timesheet and re-post it|with the proper tax setting.",
+            "Check Must Be Posted to " + month, Icon::Information);
         return;
     }
     (void)MoveEntry(m.AVListQueue, static_cast<std::size_t>(row), m.PayListQueue);
@@ -340,10 +345,13 @@ void PaycheckOptions::add_all() {
     if (!held) return;
     const bool all = moved == 0;
     const std::string text =
-        (all ? "Taxes for all employees were calculated based on YOUR INDICATION|that the checks were to be posted to " +
+        (all ? "Taxes for all employees were calculated based on YOUR INDICATION|that the checks were to be "
+               "posted to " +
                    month + ". The checks CANNOT |"
-             : "Taxes for some employees were calculated based on YOUR INDICATION|that the checks were to be posted "
-               "to " + month + ". These checks CANNOT|") +
+             : "Taxes for some employees were calculated based on YOUR INDICATION|that the checks were to be "
+               "posted "
+               "to " +
+                   month + ". These checks CANNOT|") +
         "be posted to the selected fiscal period. Please either change the|fiscal period to " + month +
         " or void the timesheets and re-post them|with the proper tax setting.";
     message(text, (all ? "Checks Must Be Posted to " : "Some Checks Must Be Posted to ") + month,

@@ -33,8 +33,8 @@
 #include "platform/runtime/files.h"
 #include "platform/runtime/ini_file.h"
 #include "platform/runtime/message.h"
-#include "platform/runtime/procedures.h"
 #include "platform/runtime/picture.h"
+#include "platform/runtime/procedures.h"
 #include "platform/runtime/text.h"
 #include "platform/siblings/posting/posting_control.h"
 
@@ -113,7 +113,8 @@ bool PaycheckOptions::export_setup_ok() {
                               "Account Reconciliation text file. However, the|";
     const std::string closing =
         "This can be corrected by going to Setup > Accounting|Options > Payroll and clicking the \"Set Up "
-        "Account|Reconciliation File Export\" button on the \"Postings|& Paychecks\" tab.||Do you wish to continue "
+        "Account|Reconciliation File Export\" button on the \"Postings|& Paychecks\" tab.||Do you wish to "
+        "continue "
         "with this check run even|though the Account Reconciliation text file will|not be generated?";
     std::string text, caption = "Invalid Filename, Proceed with Check Run?";
     if (JCL.ExportFile.empty()) {
@@ -122,13 +123,16 @@ bool PaycheckOptions::export_setup_ok() {
     } else {
         const auto r = ProcedureTable::instance().call("TESTACCOUNTRECONCILIATIONSETUP",
                                                        std::vector<Value>{Value(JCL.ExportFile.clip())});
-        const std::string answer = std::holds_alternative<Value>(r) ? std::get<Value>(r).as_text() : std::string();
+        const std::string answer =
+            std::holds_alternative<Value>(r) ? std::get<Value>(r).as_text() : std::string();
         if (answer == "Invalid") {
             text = start + "Export Filename for account " + account + " is invalid.||";
         } else if (answer == "NoFilename") {
-            text = start + "Export Filename for account " + account + " has a valid|folder name but no filename.||";
+            text = start + "Export Filename for account " + account +
+                   " has a valid|folder name but no filename.||";
         } else if (answer == "BadFolder") {
-            text = start + "folder referenced in the Export Filename for |account " + account + " does not exist.||";
+            text = start + "folder referenced in the Export Filename for |account " + account +
+                   " does not exist.||";
         } else if (answer == "AddExtension") {
             const std::string format = JCL.ExportFormat.clip();
             const char* ext = format == "F" ? ".txt" : format == "C" ? ".csv" : format == "S" ? ".xls" : "";
@@ -153,22 +157,32 @@ bool PaycheckOptions::year_end_ok() {
             month = RestrictedMonth(e);
         }
     if (!restricted) return true;
-    const std::string tail = ". The checks CANNOT |be posted to the selected fiscal period. Please either change the|"
-                             "fiscal period to " + month + " or void the timesheets and re-post them|with the proper "
-                             "tax setting.";
+    const std::string tail =
+        ". The checks CANNOT |be posted to the selected fiscal period. Please either change the|"
+        "fiscal period to " +
+        month +
+        " or void the timesheets and re-post them|with the proper "
+        "tax setting.";
     if (restricted == m.AVListQueue.records()) {
-        message("Taxes for all employees were calculated based on YOUR INDICATION|that the checks were to be posted "
-                "to " + month + tail,
-                "Checks Must Be Posted to " + month, Icon::Exclamation);
+        message(
+            "Taxes for all employees were calculated based on YOUR INDICATION|that the checks were to be "
+            "posted "
+            "to " +
+                month + tail,
+            "Checks Must Be Posted to " + month, Icon::Exclamation);
         return false;
     }
-    return message("Checks will not be printed for the employees showing in Gray in the |list box. ||Taxes for "
-                   "these employees were calculated based on YOUR INDICATION|that the checks were to be posted to " +
-                       month + ". These checks CANNOT |be posted to the selected fiscal period. Please either "
-                               "change the|fiscal period to " + month +
-                       " or void the timesheets and re-post them|with the proper tax setting.||Do you want to "
-                       "proceed and print the authorized checks at this time?",
-                   "Proceed with Printing Authorized Checks?", Icon::Question, "&Proceed|&Cancel") == 1;
+    return message(
+               "Checks will not be printed for the employees showing in Gray in the |list box. ||Taxes for "
+               "these employees were calculated based on YOUR INDICATION|that the checks were to be posted "
+               "to " +
+                   month +
+                   ". These checks CANNOT |be posted to the selected fiscal period. Please either "
+                   "change the|fiscal period to " +
+                   month +
+                   " or void the timesheets and re-post them|with the proper tax setting.||Do you want to "
+                   "proceed and print the authorized checks at this time?",
+               "Proceed with Printing Authorized Checks?", Icon::Question, "&Proceed|&Cancel") == 1;
 }
 
 namespace {
@@ -213,8 +227,10 @@ bool PaycheckOptions::tax_year_ok() {
     bool payable = false;
     for (const auto& e : printing_entries())
         for (const PRTransRecord& t : run_entry_paychecks(e)) {
-            if (posted_year(t) == year) payable = true;
-            else others[posted_year(t)].push_back(t);
+            if (posted_year(t) == year)
+                payable = true;
+            else
+                others[posted_year(t)].push_back(t);
         }
     if (others.empty()) return true;
     std::string text;
@@ -226,8 +242,8 @@ bool PaycheckOptions::tax_year_ok() {
                 clip(format_date(m.CHECKDATE, "@d02")) + "; change the check date or post " +
                 (n == 1 ? "it" : "them") + " again.|";
         for (const PRTransRecord& t : list)
-            text += "|(" + std::to_string(t.EmployeeID) + ") " + run_employee_name(t.EmployeeID) + ", period end " +
-                    clip(format_date(t.PeriodEndDate, "@d02"));
+            text += "|(" + std::to_string(t.EmployeeID) + ") " + run_employee_name(t.EmployeeID) +
+                    ", period end " + clip(format_date(t.PeriodEndDate, "@d02"));
     }
     message(text, "Paychecks of Another Year", Icon::Exclamation);
     return payable;
@@ -240,7 +256,8 @@ void PaycheckOptions::drop_unpayable_entries() {
     for (std::size_t i = q.records(); i >= 1; --i) {
         (void)q.get(i);
         const auto list = run_entry_paychecks(q.buffer());
-        if (std::none_of(list.begin(), list.end(), [&](const PRTransRecord& t) { return posted_year(t) == year; }))
+        if (std::none_of(list.begin(), list.end(),
+                         [&](const PRTransRecord& t) { return posted_year(t) == year; }))
             (void)q.remove();
     }
 }
@@ -258,9 +275,9 @@ bool PaycheckOptions::check_date_ok() {
                 latest = std::max(latest, t.PeriodEndDate);
             }
     if (!early) return true;
-    return message("The check date " + clip(format_date(m.CHECKDATE, "@d01")) + " comes before the period end " +
-                       clip(format_date(latest, "@d01")) + " of " + std::to_string(early) + " paycheck" +
-                       (early == 1 ? "" : "s") + ". Print them anyway?",
+    return message("The check date " + clip(format_date(m.CHECKDATE, "@d01")) +
+                       " comes before the period end " + clip(format_date(latest, "@d01")) + " of " +
+                       std::to_string(early) + " paycheck" + (early == 1 ? "" : "s") + ". Print them anyway?",
                    "Check Date", Icon::Question, BUTTON_YES | BUTTON_NO, BUTTON_NO) == BUTTON_YES;
 }
 
@@ -268,9 +285,12 @@ bool PaycheckOptions::routing_ok(bool preview) {
     bool paper = false, deposit = false;
     for (const auto& e : printing_entries()) (e.DirectDeposit ? deposit : paper) = true;
     const auto missing_routing = [](const std::string& what, const std::string& account) {
-        message("The system has detected that the selected " + what + " does not contain a valid ABA Routing number. "
-                "|Please correct this situation by selecting Accounts |from the General Ledger menu and providing a "
-                "routing |number for Account " + account + ".",
+        message("The system has detected that the selected " + what +
+                    " does not contain a valid ABA Routing number. "
+                    "|Please correct this situation by selecting Accounts |from the General Ledger menu and "
+                    "providing a "
+                    "routing |number for Account " +
+                    account + ".",
                 "Missing Routing Number", Icon::Exclamation);
     };
     if (paper && PaycheckModule().CheckFormat.clip() == "Magnetic") {
@@ -305,32 +325,37 @@ bool PaycheckOptions::posting_period_ok() {
     GLF.FiscalPeriod = m.POSTINGFP;
     if (Access_GLFISCAL().TryFetch(GLF_KEYFISCALPERIODUP) != Level::Benign) {
         warn_audibly();
-        message("The selected Fiscal Period is invalid.  |Please select a valid period.", "Invalid Fiscal Period",
-                Icon::Exclamation);
+        message("The selected Fiscal Period is invalid.  |Please select a valid period.",
+                "Invalid Fiscal Period", Icon::Exclamation);
         return false;
     }
     const GLFISCALRecord period = GLF;
     if (period.Status.clip() != "O") {
         warn_audibly();
-        message("The Selected Fiscal Period is closed to |new transactions.  Please enter a new |fiscal period.",
-                "Closed Fiscal Period", Icon::Exclamation);
+        message(
+            "The Selected Fiscal Period is closed to |new transactions.  Please enter a new |fiscal period.",
+            "Closed Fiscal Period", Icon::Exclamation);
         return false;
     }
     if (m.POSTINGFP > CURRENTFISCALPERIOD) {
         warn_audibly();
         // The label of a period is its description here: the ledger keeps no other.
         const std::string label = period.Description.clip();
-        if (message("  A future Fiscal Period (" + std::to_string(m.POSTINGFP) + " - " + label + ")|was selected.||" +
+        if (message("  A future Fiscal Period (" + std::to_string(m.POSTINGFP) + " - " + label +
+                        ")|was selected.||" +
                         "Would you like to set the Current Fiscal Period |to this new Fiscal Period?",
-                    "Future Fiscal Period", Icon::Question, BUTTON_YES | BUTTON_NO, BUTTON_YES) == BUTTON_YES) {
+                    "Future Fiscal Period", Icon::Question, BUTTON_YES | BUTTON_NO,
+                    BUTTON_YES) == BUTTON_YES) {
             CURRENTFISCALPERIOD = m.POSTINGFP;
             CURRENTFPLABEL = label;
         }
     }
     if (m.CHECKDATE < period.StartDate || m.CHECKDATE > period.EndDate) {
-        if (message("The selected check date does not fall |within the selected fiscal period.  |Are you sure you "
+        if (message("The selected check date does not fall |within the selected fiscal period.  |Are you "
+                    "sure you "
                     "wish to proceed?",
-                    "Date - Fiscal Period Mismatch", Icon::Question, BUTTON_YES | BUTTON_NO, BUTTON_NO) != BUTTON_YES)
+                    "Date - Fiscal Period Mismatch", Icon::Question, BUTTON_YES | BUTTON_NO,
+                    BUTTON_NO) != BUTTON_YES)
             return false;
     }
     m.CheckRunYear = static_cast<std::uint16_t>(year_of(period.StartDate));
@@ -339,11 +364,13 @@ bool PaycheckOptions::posting_period_ok() {
 
 bool PaycheckOptions::missing_accounts_ok(bool preview) {
     if (account_exists(company().MissingAccounts.clip())) return true;
-    message(preview ? "The ''Missing Accounts'' account specified in your |accounting setup screen is not a valid "
-                      "General |Ledger account.  This check run cannot proceed |until the situation is remedied."
-                    : "The ''Missing Accounts'' account specified |in your accounting setup screen is not a valid "
-                      "General Ledger account.  This check |run cannot proceed until the situation is |remedied.",
-            "Missing Accounts", Icon::Exclamation);
+    message(
+        preview
+            ? "The ''Missing Accounts'' account specified in your |accounting setup screen is not a valid "
+              "General |Ledger account.  This check run cannot proceed |until the situation is remedied."
+            : "The ''Missing Accounts'' account specified |in your accounting setup screen is not a valid "
+              "General Ledger account.  This check |run cannot proceed until the situation is |remedied.",
+        "Missing Accounts", Icon::Exclamation);
     return false;
 }
 
@@ -352,20 +379,26 @@ bool PaycheckOptions::direct_deposit_setup_ok() {
         if (e.Name.clip().find("(Direct)") == std::string::npos) continue;
         PRE = PREmpRecord{};
         PRE.EmployeeID = e.EmployeeID;
-        if (Access_PREmp().TryFetch(PRE_KEYEMPLOYEEID) != Level::Benign || PRE.DirectDepositFullAmt != 1) continue;
+        if (Access_PREmp().TryFetch(PRE_KEYEMPLOYEEID) != Level::Benign || PRE.DirectDepositFullAmt != 1)
+            continue;
         bool ok = !PRE.DirectDepAccountNumber.empty();
         if (ok) {
             PRDD = PRDDepRecord{};
-            PRDD.RECORDID = static_cast<std::uint32_t>(Decimal::from_text(PRE.DirectDepAccountNumber.clip()).to_int64());
-            ok = Access_PRDDep().TryFetch(PRDD_KEYRECORDID) == Level::Benign && PRDD.EMPLOYEEID == e.EmployeeID;
+            PRDD.RECORDID =
+                static_cast<std::uint32_t>(Decimal::from_text(PRE.DirectDepAccountNumber.clip()).to_int64());
+            ok = Access_PRDDep().TryFetch(PRDD_KEYRECORDID) == Level::Benign &&
+                 PRDD.EMPLOYEEID == e.EmployeeID;
         }
         if (ok) continue;
-        const std::string who = ("(" + std::to_string(e.EmployeeID) + ") " + PRE.FullName.clip()).substr(0, 32);
-        message("Direct Deposit Setup has not been completed properly|for Employee " + who + ".|" +
-                    "Select Employees from the Payroll menu, select this|employee, and click Change. On the Rates "
-                    "tab, click|the Direct Deposit Information button. Specify which|employee bank account will "
-                    "receive the direct deposit|funds.",
-                "Incomplete Setup Detected", Icon::Exclamation);
+        const std::string who =
+            ("(" + std::to_string(e.EmployeeID) + ") " + PRE.FullName.clip()).substr(0, 32);
+        message(
+            "Direct Deposit Setup has not been completed properly|for Employee " + who + ".|" +
+                "Select Employees from the Payroll menu, select this|employee, and click Change. On the "
+                "Rates "
+                "tab, click|the Direct Deposit Information button. Specify which|employee bank account will "
+                "receive the direct deposit|funds.",
+            "Incomplete Setup Detected", Icon::Exclamation);
         return false;
     }
     return true;
@@ -382,8 +415,9 @@ bool PaycheckOptions::other_user_busy() {
         USR.USERID = NET.USERID.clip();
         (void)Access_UserFile().TryFetch(USR_KEYUSERID);
         const std::string last = USR.LastName.clip();
-        message("Right now " + USR.FirstName.clip() + " " + (last.empty() ? std::string() : last.substr(0, 1)) +
-                    ". is " + activity + ".|You may print checks when they are finished.",
+        message("Right now " + USR.FirstName.clip() + " " +
+                    (last.empty() ? std::string() : last.substr(0, 1)) + ". is " + activity +
+                    ".|You may print checks when they are finished.",
                 "Please Wait ...", Icon::Information);
         return true;
     }
@@ -424,8 +458,9 @@ bool PaycheckOptions::begin_run() {
 void PaycheckOptions::end_cancelled_run(const std::vector<PrintedCheck>& spoiled) {
     // cancelled at the check stock, the run had begun nothing
     if (CheckRunTransactionOpen() && !RollBackCheckRun())
-        message("The system was unable to properly Undo |the check posting, please call for |technical support",
-                "ROLLBACK failed, P/R Check Posting", Icon::Exclamation);
+        message(
+            "The system was unable to properly Undo |the check posting, please call for |technical support",
+            "ROLLBACK failed, P/R Check Posting", Icon::Exclamation);
     keep_spoiled_numbers(spoiled);
     FillPaycheckLists();
 }
@@ -445,12 +480,16 @@ std::vector<PaycheckOptions::PrintedCheck> PaycheckOptions::printed_checks() con
         tr.Set(PRTR_KEYEMPLOYEEFPPAID, PRTR_KEYEMPLOYEEFPPAID);
         while (tr.Next() == Level::Benign && PRTR.EmployeeID == e.EmployeeID && PRTR.FPPaid == 0) {
             const std::string number = PRTR.CheckNo.clip();
-            const bool digits = !number.empty() && number.size() <= 15 &&
-                                std::all_of(number.begin(), number.end(), [](unsigned char c) { return std::isdigit(c); });
+            const bool digits =
+                !number.empty() && number.size() <= 15 &&
+                std::all_of(number.begin(), number.end(), [](unsigned char c) { return std::isdigit(c); });
             if (PRTR.Paid != 2 || !digits || (PRTR.DirectDeposit != 0 && !FORCEPAYCHECKS)) continue;
-            auto same = std::find_if(out.begin(), out.end(), [&](const PrintedCheck& c) { return c.number == number; });
-            if (same == out.end()) out.push_back({number, Decimal(PRTR.NetPay)});
-            else same->net += Decimal(PRTR.NetPay);
+            auto same = std::find_if(out.begin(), out.end(),
+                                     [&](const PrintedCheck& c) { return c.number == number; });
+            if (same == out.end())
+                out.push_back({number, Decimal(PRTR.NetPay)});
+            else
+                same->net += Decimal(PRTR.NetPay);
         }
     }
     return out;
@@ -467,7 +506,8 @@ void PaycheckOptions::keep_spoiled_numbers(const std::vector<PrintedCheck>& spoi
     bool ok = true;
     GLM = GLMasterRecord{};
     GLM.Account = checking();
-    if (Access_GLMaster().TryFetch(GLM_KEYACCOUNT) == Level::Benign && Decimal(GLM.NextCheckNumber) <= Decimal(highest)) {
+    if (Access_GLMaster().TryFetch(GLM_KEYACCOUNT) == Level::Benign &&
+        Decimal(GLM.NextCheckNumber) <= Decimal(highest)) {
         GLM.NextCheckNumber = Decimal(highest + 1);
         ok = Access_GLMaster().TryUpdate() == Level::Benign;
     }
@@ -575,7 +615,8 @@ void PaycheckOptions::print_run() {
     if (core::RefusePayrollReadOnly()) return;
     if (!export_setup_ok()) return;
     if (!m.SELECTEMPLOYEES && m.AVListQueue.records() == 0) {
-        message("No timesheets have been posted for paycheck printing.", "Cannot Print Checks", Icon::Exclamation);
+        message("No timesheets have been posted for paycheck printing.", "Cannot Print Checks",
+                Icon::Exclamation);
         return;
     }
     if (printing_entries().records() == 0) {
@@ -608,7 +649,8 @@ void PaycheckOptions::print_run() {
             continue;
         }
         if (copies >= 2) break;
-        if (message("Did all checks print properly?", "Paycheck Printing", Icon::Question, "&Yes|&No") == 1) break;
+        if (message("Did all checks print properly?", "Paycheck Printing", Icon::Question, "&Yes|&No") == 1)
+            break;
         m.ReprintFinished = 0;
         (void)CheckReprintWindow();
         if (m.RunUndone || m.ReprintFinished) break;

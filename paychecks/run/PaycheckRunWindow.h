@@ -14,7 +14,8 @@ namespace qal::paychecks {
 
 class PaycheckRunWindow : public framework::WindowManager {
   public:
-    PaycheckRunWindow(std::string procedure, std::string label) : WindowManager(std::move(procedure), std::move(label)) {}
+    PaycheckRunWindow(std::string procedure, std::string label)
+        : WindowManager(std::move(procedure), std::move(label)) {}
 
   protected:
     int init() override {
@@ -33,9 +34,7 @@ class PaycheckRunWindow : public framework::WindowManager {
     void show(std::initializer_list<std::string_view> controls, bool on = true) {
         for (auto c : controls) control(c).hidden = !on;
     }
-    bool is(std::string_view control_name) const {
-        return field() == window_.number(control_name);
-    }
+    bool is(std::string_view control_name) const { return field() == window_.number(control_name); }
 
   private:
     core::KeyNavigationClass navigation_{*this};

@@ -47,11 +47,13 @@ struct FormatCase {
     const char* procedure;
 };
 constexpr FormatCase kFormatCases[] = {
-    {"6100M", "PrintPR6100"},   {"6139", "PrintPRLaser"},    {"6139(b)", "PrintPR6139b"},
-    {"6122M", "PrintPR6122"},   {"6125", "PrintPR6122"},     {"6104", ""},
-    {"6104M", "PrintPR6104M"},  {"Magnetic-B", "PrintPRLaser"}, {"6185(NGN)", "PrintPRCkNigeria"},
-    {"Custom", "PrintPRCkCustom"}, {"Vellumark", "PrintPRCheckVL"}, {"", ""},
-    {"6100 ", "PrintPR6100"},   {"magnetic", ""},
+    {"6100M", "PrintPR6100"},          {"6139", "PrintPRLaser"},
+    {"6139(b)", "PrintPR6139b"},       {"6122M", "PrintPR6122"},
+    {"6125", "PrintPR6122"},           {"6104", ""},
+    {"6104M", "PrintPR6104M"},         {"Magnetic-B", "PrintPRLaser"},
+    {"6185(NGN)", "PrintPRCkNigeria"}, {"Custom", "PrintPRCkCustom"},
+    {"Vellumark", "PrintPRCheckVL"},   {"", ""},
+    {"6100 ", "PrintPR6100"},          {"magnetic", ""},
 };
 
 TEST_F(CheckDispatchTest, FormatTableMatchesWholeCodesCaseSensitively) {
@@ -113,7 +115,9 @@ TEST_F(CheckDispatchTest, CancelledVoucherPromptLeavesTheChecksPrintedAndTheRunC
     set_direct_deposit(2);
     post_payroll({1, 2});
     fill_pay_list({{1, false}, {2, true}});
-    session.next_window("DDepPaperWindow", [](WindowDriver& w) { w.choose("?VOUCHERPAPER", "Print on Check Stock").press("?CANCEL"); });
+    session.next_window("DDepPaperWindow", [](WindowDriver& w) {
+        w.choose("?VOUCHERPAPER", "Print on Check Stock").press("?CANCEL");
+    });
 
     PrintCheckServer();
 
@@ -130,7 +134,8 @@ TEST_F(CheckDispatchTest, VoucherWithAPasswordIsProtectedWithAes256AndMarkedLock
     ASSERT_TRUE(core::voucher_password::Store(2, "S3cret-7"));
     post_payroll({2});
     fill_pay_list({{2, true}});
-    session.next_window("DDepPaperWindow", [](WindowDriver& w) { w.type("?VOUCHERNUMBER", "900").press("?CONTINUE"); });
+    session.next_window("DDepPaperWindow",
+                        [](WindowDriver& w) { w.type("?VOUCHERNUMBER", "900").press("?CONTINUE"); });
 
     PrintCheckServer();
 
@@ -143,7 +148,10 @@ TEST_F(CheckDispatchTest, VoucherWithAPasswordIsProtectedWithAes256AndMarkedLock
     EXPECT_EQ(PaycheckModule().VoucherEmailQueue.at(1).LockIcon, 3);
     if (file_exists("/usr/bin/qpdf")) {
         const std::string info = voucher + ".enc";
-        ASSERT_EQ(std::system(("qpdf --show-encryption --password=S3cret-7 '" + voucher + "' > '" + info + "'").c_str()), 0);
+        ASSERT_EQ(
+            std::system(
+                ("qpdf --show-encryption --password=S3cret-7 '" + voucher + "' > '" + info + "'").c_str()),
+            0);
         const std::string shown = read_binary(info).bytes;
         EXPECT_NE(shown.find("R = 6"), std::string::npos) << shown;
         EXPECT_NE(shown.find("AESv3"), std::string::npos) << shown;
@@ -201,7 +209,8 @@ Value layout_named_by_prefix(std::span<const Value>) {
     f.Set();
     while (f.Next() == Level::Benign) pages += PRCP.UserID.clip() == UserID.clip();
     const bool vouchers = PaycheckModule().VoucherPrefix.clip() == "DD";
-    core::test::write_test_pdf(CheckFileFolder() + (vouchers ? "Vouchers.pdf" : "Paychecks.pdf"), pages, "Row");
+    core::test::write_test_pdf(CheckFileFolder() + (vouchers ? "Vouchers.pdf" : "Paychecks.pdf"), pages,
+                               "Row");
     return Value{};
 }
 
@@ -219,7 +228,9 @@ TEST_F(CheckDispatchTest, TheDesignedLayoutsVouchersOnCheckStockAreCutAsVouchers
     fill_pay_list({{1, false}, {2, true}});
     PaycheckModule().CheckFormat = "Vellumark";
     PaycheckModule().CheckLayoutFile = layout;
-    session.next_window("DDepPaperWindow", [](WindowDriver& w) { w.choose("?VOUCHERPAPER", "Print on Check Stock").press("?CONTINUE"); });
+    session.next_window("DDepPaperWindow", [](WindowDriver& w) {
+        w.choose("?VOUCHERPAPER", "Print on Check Stock").press("?CONTINUE");
+    });
 
     PrintCheckServer();
 

@@ -14,11 +14,11 @@
 #include <utility>
 #include <vector>
 
+#include "core/AmountInWords.h"
+#include "core/NUM2WORDSFRENCH.h"
+#include "core/ReportRun.h"
 #include "core/tests/pdf_test_files.h"
 #include "core/tests/png_compare.h"
-#include "core/AmountInWords.h"
-#include "core/ReportRun.h"
-#include "core/NUM2WORDSFRENCH.h"
 #include "paychecks/PaycheckModule.h"
 #include "paychecks/rows/CheckPrintRows.h"
 #include "paychecks/run/PRINTCHECKSERVER.h"
@@ -251,22 +251,14 @@ struct StockCase {
     bool message = true;  // the stub prints the paycheck message
 };
 constexpr StockCase kStocks[] = {
-    {"6100", "PrintPR6100", true, false},
-    {"6100M", "PrintPR6100", true, false},
-    {"6101", "PrintPR6101", true, false},
-    {"6102", "PrintPR6102", true, true, false},
-    {"6120", "PrintPR6120", true, false, false},
-    {"6122", "PrintPR6122", true, true},
-    {"6125M", "PrintPR6122", true, true, false},
-    {"6124", "PrintPR6124", true, false},
-    {"6124M", "PrintPR6124", true, false, false},
-    {"6104M", "PrintPR6104M", true, false, false},
-    {"6139(b)", "PrintPR6139b", true, false},
-    {"6139M(b)", "PrintPR6139b", true, false},
-    {"6185(b)", "PrintPR6185b", true, true},
-    {"6185M(b)", "PrintPR6185b", true, true},
-    {"6199(b)", "PrintPR6199b", true, false},
-    {"6199M(b)", "PrintPR6199b", true, false},
+    {"6100", "PrintPR6100", true, false},         {"6100M", "PrintPR6100", true, false},
+    {"6101", "PrintPR6101", true, false},         {"6102", "PrintPR6102", true, true, false},
+    {"6120", "PrintPR6120", true, false, false},  {"6122", "PrintPR6122", true, true},
+    {"6125M", "PrintPR6122", true, true, false},  {"6124", "PrintPR6124", true, false},
+    {"6124M", "PrintPR6124", true, false, false}, {"6104M", "PrintPR6104M", true, false, false},
+    {"6139(b)", "PrintPR6139b", true, false},     {"6139M(b)", "PrintPR6139b", true, false},
+    {"6185(b)", "PrintPR6185b", true, true},      {"6185M(b)", "PrintPR6185b", true, true},
+    {"6199(b)", "PrintPR6199b", true, false},     {"6199M(b)", "PrintPR6199b", true, false},
 };
 
 TEST_F(CheckFormats, EachStockPrintsOnePagePerRowWithPayeeAmountWordsNumberAndStub) {
@@ -283,7 +275,8 @@ TEST_F(CheckFormats, EachStockPrintsOnePagePerRowWithPayeeAmountWordsNumberAndSt
         EXPECT_NE(check.find("Ann Able"), std::string::npos);
         EXPECT_NE(check.find("1,234.56"), std::string::npos);
         if (c.words_on_check) {
-            EXPECT_NE(check.find("One Thousand Two Hundred Thirty Four and 56/100 Dollars"), std::string::npos);
+            EXPECT_NE(check.find("One Thousand Two Hundred Thirty Four and 56/100 Dollars"),
+                      std::string::npos);
         }
         EXPECT_NE(check.find("5001"), std::string::npos);
         EXPECT_NE(check.find("12 Elm Street"), std::string::npos);
@@ -318,7 +311,8 @@ TEST_F(CheckFormats, FirstPageOfEachFormatMatchesItsGoldenImage) {
         const auto& findings = core::ReportRun::layout_findings();
         for (const report::LayoutFinding& finding : findings) ADD_FAILURE() << finding.line();
         const std::string prefix = (company.folder() / c.procedure).string();
-        const std::string cmd = "pdftoppm -q -r 100 -f 1 -l 1 -singlefile -png '" + PassPdfFile() + "' '" + prefix + "'";
+        const std::string cmd =
+            "pdftoppm -q -r 100 -f 1 -l 1 -singlefile -png '" + PassPdfFile() + "' '" + prefix + "'";
         ASSERT_EQ(std::system(cmd.c_str()), 0);
         const fs::path golden = golden_folder() / (std::string(c.procedure) + ".png");
         // The golden picture is the first stock's of its procedure.
@@ -449,7 +443,8 @@ const WordsCase kWords[] = {
      "Un million deux cent trente-quatre mille cinq cent soixante-sept et 89/100 dollars"},
     // The largest net pay a check-print row holds (DECIMAL(15,2)).
     {"9999999999999.99",
-     "Nine Trillion Nine Hundred Ninety Nine Billion Nine Hundred Ninety Nine Million Nine Hundred Ninety Nine "
+     "Nine Trillion Nine Hundred Ninety Nine Billion Nine Hundred Ninety Nine Million Nine Hundred Ninety "
+     "Nine "
      "Thousand Nine Hundred Ninety Nine and 99/100 Dollars",
      "Neuf mille neuf cent quatre-vingt-dix-neuf milliards neuf cent quatre-vingt-dix-neuf millions neuf "
      "cent quatre-vingt-dix-neuf mille neuf cent quatre-vingt-dix-neuf et 99/100 dollars"},
@@ -539,7 +534,8 @@ TEST_F(CheckFormats, SheetStubsWrapTheWholePaycheckMessageInItsBox) {
     // 200 characters, the message's whole width.
     g_paycheck_message =
         "Safety meeting Monday at seven in the yard behind the main office, bring hard hats and vests.     "
-        "Vacation Hours Remaining: 32     Sick Hours Remaining: 16     Fringe benefits paid: health, a pension.";
+        "Vacation Hours Remaining: 32     Sick Hours Remaining: 16     Fringe benefits paid: health, a "
+        "pension.";
     ASSERT_EQ(g_paycheck_message.size(), 200u);
     for (const char* stock : {"6139(b)", "6139M(b)"}) {
         SCOPED_TRACE(stock);
@@ -601,8 +597,8 @@ TEST_F(CheckFormats, PremiumTrackingPrintsThePremiumStubExceptOnMultiRateStocks)
         const char* stock;
         bool premium;
     };
-    constexpr Case kCases[] = {{"6125", true}, {"6125M", false}, {"6124", true}, {"6120", true},
-                               {"6199(b)", true}, {"6185M(b)", false}};
+    constexpr Case kCases[] = {{"6125", true}, {"6125M", false},  {"6124", true},
+                               {"6120", true}, {"6199(b)", true}, {"6185M(b)", false}};
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.stock);
         const auto pages = print_stock(c.stock);
@@ -633,16 +629,17 @@ TEST_F(CheckFormats, CompanyNameStandsOverSheetStubsOfVouchersOnBlankPaper) {
 TEST_F(CheckFormats, EicPaymentsAloneAreHeadedEicPmts) {
     // The build's rows are the samples; one of them gets an EIC payment before it prints.
     ProcedureTable::instance().remove("CREATEPRCPRINT");
-    ProcedureTable::instance().add({"CREATEPRCPRINT", ProcedureKind::Process, "", [](std::span<const Value> a) {
-                                        (void)build_sample_rows(a);
-                                        auto& rows = Access_PRCPrint();
-                                        rows.Set();
-                                        EXPECT_EQ(rows.Next(), Level::Benign);
-                                        PRCP.NonTaxableWTD = Decimal(0);
-                                        PRCP.EICWTD = D("12.50");
-                                        EXPECT_EQ(rows.Update(), Level::Benign);
-                                        return Value{};
-                                    }});
+    ProcedureTable::instance().add(
+        {"CREATEPRCPRINT", ProcedureKind::Process, "", [](std::span<const Value> a) {
+             (void)build_sample_rows(a);
+             auto& rows = Access_PRCPrint();
+             rows.Set();
+             EXPECT_EQ(rows.Next(), Level::Benign);
+             PRCP.NonTaxableWTD = Decimal(0);
+             PRCP.EICWTD = D("12.50");
+             EXPECT_EQ(rows.Update(), Level::Benign);
+             return Value{};
+         }});
     const auto pages = print_stock("6185(b)");
     ASSERT_EQ(pages.size(), 3u);
     EXPECT_NE(pages[0].find("EIC PMTS"), std::string::npos);

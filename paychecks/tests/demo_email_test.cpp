@@ -36,15 +36,16 @@ using DemoEmailTest = qal::testing::DemoCompanyTest;
 TEST_F(DemoEmailTest, MailsTheDirectDepositVouchersOfTheCheckRun) {
     if (components::LocalSmtpServer::python().empty()) GTEST_SKIP() << "python3-aiosmtpd is not installed";
     ASSERT_TRUE(company.ok());
-    ASSERT_NO_FATAL_FAILURE(start_after({&setup::DemoPayrollOptions, &setup::DemoFederalTaxes,
-                                       &setup::DemoCodeDictionaries, &setup::DemoStateTaxes,
-                                       &setup::DemoUnionsAndPackages, &posting::DemoPosting, &employees::DemoEmployees,
-                                       &timesheets::DemoTimesheets, &paychecks::DemoPaychecks}));
+    ASSERT_NO_FATAL_FAILURE(
+        start_after({&setup::DemoPayrollOptions, &setup::DemoFederalTaxes, &setup::DemoCodeDictionaries,
+                     &setup::DemoStateTaxes, &setup::DemoUnionsAndPackages, &posting::DemoPosting,
+                     &employees::DemoEmployees, &timesheets::DemoTimesheets, &paychecks::DemoPaychecks}));
     int vouchers = 0;
     for (Access_PRTrans().Set(); Access_PRTrans().Next() == data::Level::Benign;)
         vouchers += PRTR.Paid == 1 && PRTR.CheckNo.clip().rfind("DD", 0) == 0;
     std::string report;
-    // Under the layout check: the mailed vouchers and stubs with nothing cut, struck or printed over another text.
+    // Under the layout check: the mailed vouchers and stubs with nothing cut, struck or printed over another
+    // text.
     const auto run = run_layout_checked(&DemoEmailVouchers, report);
     ASSERT_TRUE(run.ok) << report;
     EXPECT_EQ(run.findings, "");
@@ -58,7 +59,8 @@ TEST_F(DemoEmailTest, MailsTheDirectDepositVouchersOfTheCheckRun) {
         const std::string text((std::istreambuf_iterator<char>(in)), {});
         EXPECT_NE(text.find("subject\tDirect Deposit Pay Voucher #"), std::string::npos) << text;
         EXPECT_NE(text.find("attachment\tVoucher #"), std::string::npos) << text;
-        EXPECT_NE(text.find("Your direct deposit pay voucher for the pay period ending"), std::string::npos) << text;
+        EXPECT_NE(text.find("Your direct deposit pay voucher for the pay period ending"), std::string::npos)
+            << text;
     }
     EXPECT_GT(messages, 0) << report;
     EXPECT_LE(messages, vouchers) << report;

@@ -16,8 +16,8 @@
 #include "core/module_entry.h"
 #include "core/tests/pdf_test_files.h"
 #include "employees/DemoEmployees.h"
-#include "platform/data/globals.h"
 #include "paychecks/run/PRINTCHECKSERVER.h"
+#include "platform/data/globals.h"
 #include "platform/data/records/GLLimits.h"
 #include "platform/data/records/GLMaster.h"
 #include "platform/data/records/GLTrans.h"
@@ -47,13 +47,12 @@ class DemoPaychecksTest : public qal::testing::DemoCompanyTest {
     void set_up_company() {
         ASSERT_NO_FATAL_FAILURE(
             start_after({&setup::DemoPayrollOptions, &setup::DemoFederalTaxes, &setup::DemoCodeDictionaries,
-                       &setup::DemoStateTaxes, &setup::DemoUnionsAndPackages, &posting::DemoPosting,
-                       &employees::DemoEmployees, &timesheets::DemoTimesheets}));
+                         &setup::DemoStateTaxes, &setup::DemoUnionsAndPackages, &posting::DemoPosting,
+                         &employees::DemoEmployees, &timesheets::DemoTimesheets}));
     }
     static int count(std::uint8_t paid) {
         int n = 0;
-        for (Access_PRTrans().Set(); Access_PRTrans().Next() == data::Level::Benign;)
-            n += PRTR.Paid == paid;
+        for (Access_PRTrans().Set(); Access_PRTrans().Next() == data::Level::Benign;) n += PRTR.Paid == paid;
         return n;
     }
     static Decimal ledger_balance() {
@@ -108,7 +107,8 @@ TEST_F(DemoPaychecksTest, PrintsPaysAndPostsThePayrollThenPrintsTheRegister) {
         numbers.insert(PRTR.CheckNo.clip());
     }
     // One file per check or voucher number, cut from the run's PDFs in the check folder.
-    EXPECT_NE(report.find(std::to_string(numbers.size()) + " PDF files made, one per payment"), std::string::npos)
+    EXPECT_NE(report.find(std::to_string(numbers.size()) + " PDF files made, one per payment"),
+              std::string::npos)
         << report;
     EXPECT_TRUE(ledger_balance().is_zero()) << report;
     EXPECT_NE(report.find("Ledger balance after the run: 0.00"), std::string::npos) << report;

@@ -20,7 +20,6 @@
 #include "paychecks/distribution/EmailHandoff.h"
 #include "paychecks/distribution/EmailRecipients.h"
 #include "paychecks/distribution/PayStubPageList.h"
-#include "platform/data/records/PRTrans.h"
 #include "paychecks/run/PRINTCHECKSERVER.h"
 #include "platform/components/email_handoff.h"
 #include "platform/components/local_smtp_server.h"
@@ -31,14 +30,15 @@
 #include "platform/data/records/GLTrans.h"
 #include "platform/data/records/Images.h"
 #include "platform/data/records/PREmp.h"
+#include "platform/data/records/PRTrans.h"
 #include "platform/data/records/UserFile.h"
 #include "platform/data/records/UserSecret.h"
+#include "platform/framework/main_menu.h"
 #include "platform/runtime/files.h"
 #include "platform/runtime/ini_file.h"
 #include "platform/runtime/launch.h"
 #include "platform/runtime/picture.h"
 #include "platform/runtime/procedures.h"
-#include "platform/framework/main_menu.h"
 #include "platform/siblings/stand_ins.h"
 #include "testing/killed_writer.h"
 #include "testing/module/fresh_company.h"
@@ -46,8 +46,8 @@
 namespace qal::paychecks::testing {
 namespace {
 
-using components::LocalSmtpServer;
 using components::LocalSmtpOptions;
+using components::LocalSmtpServer;
 using data::Level;
 using framework::WindowDriver;
 
@@ -84,11 +84,12 @@ class EmailVouchersTest : public qal::testing::ModuleTest {
     }
 
     void SetUp() override {
-        if (LocalSmtpServer::python().empty()) GTEST_SKIP() << "python3-aiosmtpd is not installed (scripts/setup.sh)";
+        if (LocalSmtpServer::python().empty())
+            GTEST_SKIP() << "python3-aiosmtpd is not installed (scripts/setup.sh)";
     }
 
-    static void add_employee(std::uint32_t id, const char* full, const char* first, const char* last, const char* email,
-                             const char* password) {
+    static void add_employee(std::uint32_t id, const char* full, const char* first, const char* last,
+                             const char* email, const char* password) {
         PRE = PREmpRecord{};
         PRE.EmployeeID = id;
         PRE.FullName = full;
@@ -102,8 +103,8 @@ class EmailVouchersTest : public qal::testing::ModuleTest {
     }
 
     // The check run's voucher list, as the dispatch leaves it: a protected PDF per employee.
-    void queue_voucher(std::uint32_t id, const char* number, const char* name, const char* first, const char* last,
-                       const char* email) {
+    void queue_voucher(std::uint32_t id, const char* number, const char* name, const char* first,
+                       const char* last, const char* email) {
         (void)make_folder(CheckFileFolder());
         const std::string file = CheckFileFolder() + "Voucher #" + number + ".pdf";
         core::test::write_test_pdf(file, 1, std::string("Voucher ") + number);
@@ -139,7 +140,8 @@ class EmailVouchersTest : public qal::testing::ModuleTest {
         queue_voucher(103, "DD1003", "Drop Carl", "Carl", "Drop", "drop.carl@example.com");
     }
 
-    LocalSmtpServer start(const std::string& tls = {}, const std::string& drop = {}, const std::string& cert = "server") {
+    LocalSmtpServer start(const std::string& tls = {}, const std::string& drop = {},
+                          const std::string& cert = "server") {
         LocalSmtpOptions o;
         o.folder = (company.folder() / ("mail-" + std::to_string(++servers_))).string();
         o.tls = tls;
@@ -229,7 +231,8 @@ TEST_F(EmailVouchersTest, VouchersOfACheckRunAreMailedWithTheirTextsAndProtected
     EXPECT_EQ(ann.get("from"), "Ada Moss <payroll@example.com>");
     EXPECT_EQ(ann.get("subject"), "Direct Deposit Pay Voucher #DD1001 from Test Company");
     EXPECT_EQ(ann.get("auth"), std::string(kUser) + "\t" + kPassword);  // whole, not cut
-    EXPECT_NE(ann.body.find("Ann,\n\nYour direct deposit pay voucher for the pay period ending 12/11/26 is attached."),
+    EXPECT_NE(ann.body.find(
+                  "Ann,\n\nYour direct deposit pay voucher for the pay period ending 12/11/26 is attached."),
               std::string::npos)
         << ann.body;
     EXPECT_NE(ann.body.find("Regards,\nTest Company"), std::string::npos);
@@ -422,7 +425,8 @@ TEST_F(EmailVouchersTest, ViewPdfNeverShowsTheVoucherPassword) {
         w.press("?CLOSE");
     });
     open_after_run();
-    for (const auto& t : session.message_transcript()) EXPECT_EQ(t.find("Voucher-Pass-123"), std::string::npos) << t;
+    for (const auto& t : session.message_transcript())
+        EXPECT_EQ(t.find("Voucher-Pass-123"), std::string::npos) << t;
     ASSERT_EQ(launched.size(), 1u);
 }
 
@@ -460,7 +464,8 @@ TEST_F(EmailVouchersTest, TheHandOffFileCarriesHostileNamesUnchangedAsXml) {
         "print(len(r.findall('Attachment'))); print(len(r.findall('Email')))\n";
     std::string out;
     ASSERT_EQ(run_and_capture({"/usr/bin/python3", "-c", script, file}, out, true), 0) << out;
-    EXPECT_EQ(out, std::string("1\nPay & <stubs>\n") + hostile + "\nO'Brien <\"x\">\n" + address + "\n0\n1\n");
+    EXPECT_EQ(out,
+              std::string("1\nPay & <stubs>\n") + hostile + "\nO'Brien <\"x\">\n" + address + "\n0\n1\n");
     components::Handoff back;
     ASSERT_TRUE(components::ParseHandoff(read_binary(file).bytes, back));
     ASSERT_EQ(back.recipients.size(), 1u);
@@ -477,8 +482,10 @@ TEST_F(EmailVouchersTest, AKilledHandOffLeavesNoWorkFileAfterTheNextOne) {
     std::filesystem::create_directories(folder);
     components::Handoff big;
     big.subject = "Pay stubs";
-    for (int i = 0; i < 200; ++i) big.recipients.push_back({"Ann", "Able", "ann@example.com", "Attached.", "", {}});
-    EXPECT_TRUE(qal::testing::killed_while_writing(1000, [&] { (void)WriteHandoffFile(big, folder.string()); }));
+    for (int i = 0; i < 200; ++i)
+        big.recipients.push_back({"Ann", "Able", "ann@example.com", "Attached.", "", {}});
+    EXPECT_TRUE(
+        qal::testing::killed_while_writing(1000, [&] { (void)WriteHandoffFile(big, folder.string()); }));
 
     components::Handoff one;
     one.subject = "Pay stubs";
@@ -550,8 +557,10 @@ TEST_F(EmailVouchersTest, StubReplicasAreCutByEachEmployeesRecordedPages) {
     open("EmailVouchers");
     const auto& q = EmailModule().PREmailQ;
     ASSERT_EQ(q.records(), 2u);
-    EXPECT_NE(q.at(2).EQEMAILMESSAGETEXT.clip().find("Your pay stub for the pay period ending 12/11/26"), std::string::npos);
-    EXPECT_FALSE(file_exists(CheckFileFolder() + "Voucher #DD1001.pdf"));  // the window's files go when it closes
+    EXPECT_NE(q.at(2).EQEMAILMESSAGETEXT.clip().find("Your pay stub for the pay period ending 12/11/26"),
+              std::string::npos);
+    EXPECT_FALSE(
+        file_exists(CheckFileFolder() + "Voucher #DD1001.pdf"));  // the window's files go when it closes
     ProcedureTable::instance().remove("PrintPayStubs");
 }
 
@@ -611,7 +620,8 @@ TEST_F(EmailVouchersTest, TheW2ModeListsTheTaggedEmployeesWithTheirLegalFirstNam
     EXPECT_EQ(q.at(2).EQFIRSTNAME.clip(), "Ann");
     EXPECT_EQ(q.at(2).EQPASSWORD, 1);
     EXPECT_EQ(q.at(2).EQPDFFILENAME.clip(), CheckFileFolder() + "W2_Emp_101.pdf");
-    EXPECT_EQ(q.at(2).EQEMAILMESSAGETEXT.clip().substr(0, 41), "Ann,\r\n\r\nYour W-2 information is attached.");
+    EXPECT_EQ(q.at(2).EQEMAILMESSAGETEXT.clip().substr(0, 41),
+              "Ann,\r\n\r\nYour W-2 information is attached.");
     TAGQUE2.free();
 }
 

@@ -67,7 +67,9 @@ TEST_F(EmailWindowsTest, TheRecipientEditorTakesOnlyOneBareAddress) {
         EXPECT_TRUE(w.is_open());
         w.type("?EQADDRESS", "").press("?OK");  // tagged without an address
         EXPECT_TRUE(w.is_open());
-        w.type("?EQADDRESS", "ann.smith@mail.example.com").type("?EQEMPLOYEENAME", "Ann B Smith").press("?OK");
+        w.type("?EQADDRESS", "ann.smith@mail.example.com")
+            .type("?EQEMPLOYEENAME", "Ann B Smith")
+            .press("?OK");
         EXPECT_FALSE(w.is_open());
     });
     open("UpdatePREmailQ");
@@ -79,7 +81,8 @@ TEST_F(EmailWindowsTest, TheRecipientEditorTakesOnlyOneBareAddress) {
 
 TEST_F(EmailWindowsTest, CancelLeavesTheRecipientAsItWasAndUntaggedMayHaveNoAddress) {
     add_entry("ann@example.com");
-    session.next_window("UpdatePREmailQ", [](WindowDriver& w) { w.type("?EQADDRESS", "bob@example.com").press("?CANCEL"); });
+    session.next_window("UpdatePREmailQ",
+                        [](WindowDriver& w) { w.type("?EQADDRESS", "bob@example.com").press("?CANCEL"); });
     open("UpdatePREmailQ");
     EXPECT_EQ(entry().EQADDRESS.clip(), "ann@example.com");
     session.next_window("UpdatePREmailQ", [](WindowDriver& w) {
@@ -112,7 +115,7 @@ TEST_F(EmailWindowsTest, TheLauncherListsPaidRunsByJournalAndSkipsExecutivesWith
     };
     // in record order, oldest first: the reading starts from the last
     const Pay pays[] = {{1, 38, 1, recent}, {1, 39, 1, today() - 366}, {1, 40, 1, recent}, {2, 41, 1, recent},
-                        {1, 40, 0, recent}, {3, 40, 1, recent}, {2, 41, 1, recent}};
+                        {1, 40, 0, recent}, {3, 40, 1, recent},        {2, 41, 1, recent}};
     for (std::uint32_t id : {1u, 2u, 3u}) {
         PRE = PREmpRecord{};
         PRE.EmployeeID = id;
@@ -200,9 +203,10 @@ TEST_F(EmailWindowsTest, TokensAreReplacedEverywhereAndAValueHoldingItsTokenEnds
     EXPECT_EQ(SubstituteTokens("no tokens", {{"{A}", "x"}}), "no tokens");
     COMPANYNAME = "Test Company";
     const std::string v = VoucherMessage("Ann ", make_date(12, 11, 2026));
-    EXPECT_EQ(v.substr(0, v.find("Test Company")),
-              "Ann,\r\n\r\nYour direct deposit pay voucher for the pay period ending 12/11/26 is attached.\r\n\r\n"
-              "Regards,\r\n");
+    EXPECT_EQ(
+        v.substr(0, v.find("Test Company")),
+        "Ann,\r\n\r\nYour direct deposit pay voucher for the pay period ending 12/11/26 is attached.\r\n\r\n"
+        "Regards,\r\n");
     EXPECT_EQ(v.size() - v.find("Test Company"), 40u);  // the company name in its full 40 characters
 }
 

@@ -11,10 +11,10 @@
 #include <cstdlib>
 #include <sstream>
 
-#include "core/tests/pdf_test_files.h"
-#include "core/tests/png_compare.h"
 #include "core/AmountInWords.h"
 #include "core/ReportRun.h"
+#include "core/tests/pdf_test_files.h"
+#include "core/tests/png_compare.h"
 #include "paychecks/formats/PrintPRLaser.h"
 #include "paychecks/tests/micr_measure.h"
 #include "paychecks/tests/paycheck_fixture.h"
@@ -55,8 +55,8 @@ using core::test::png_difference;
 
 // Page 1 of a PDF as a PNG at a resolution, cropped (in pixels) when asked.
 bool render_page(const std::string& pdf, const std::string& png_prefix, int dpi, const char* crop = "") {
-    const std::string cmd = "pdftoppm -q -f 1 -l 1 -singlefile -png -r " + std::to_string(dpi) + " " + crop + " '" +
-                            pdf + "' '" + png_prefix + "'";
+    const std::string cmd = "pdftoppm -q -f 1 -l 1 -singlefile -png -r " + std::to_string(dpi) + " " + crop +
+                            " '" + pdf + "' '" + png_prefix + "'";
     return std::system(cmd.c_str()) == 0;
 }
 
@@ -64,8 +64,9 @@ class LaserCustomFormats : public PaycheckFixture {
   protected:
     LaserCustomFormats() {
         auto& table = ProcedureTable::instance();
-        for (const ProcedureEntry& e : {ProcedureEntry{"CREATEPRCPRINT", ProcedureKind::Process, "", &real_rows},
-                                        ProcedureEntry{"PrintPRLaser", ProcedureKind::Report, "", &real_laser}}) {
+        for (const ProcedureEntry& e :
+             {ProcedureEntry{"CREATEPRCPRINT", ProcedureKind::Process, "", &real_rows},
+              ProcedureEntry{"PrintPRLaser", ProcedureKind::Report, "", &real_laser}}) {
             table.remove(e.name);
             table.add(e);
         }
@@ -111,14 +112,16 @@ class LaserCustomFormats : public PaycheckFixture {
         EXPECT_EQ(Access_Systems().Next(), Level::Benign);
     }
     // One format run, PDF only unless printing is asked for; answers the PDF's pages as text.
-    std::vector<std::string> run_format(const char* code, bool pdf_only = true, const char* procedure = nullptr) {
+    std::vector<std::string> run_format(const char* code, bool pdf_only = true,
+                                        const char* procedure = nullptr) {
         auto& m = PaycheckModule();
         m.CheckFormat = code;
         m.ReplacementPDFRun = pdf_only ? 1 : 0;
         read_company();
         (void)remove_file(PassPdfFile());
         report::PrinterScope scope(printer);
-        const auto result = ProcedureTable::instance().call(procedure ? procedure : CheckFormatProcedure(code));
+        const auto result =
+            ProcedureTable::instance().call(procedure ? procedure : CheckFormatProcedure(code));
         EXPECT_TRUE(std::holds_alternative<Value>(result)) << code;
         m.ReplacementPDFRun = 0;
         return file_exists(PassPdfFile()) ? pdf_layout_pages(PassPdfFile()) : std::vector<std::string>{};
@@ -201,7 +204,8 @@ TEST_F(LaserCustomFormatsTable, FirstPageOfEachFormatMatchesItsGoldenImage) {
         for (const report::LayoutFinding& finding : findings) ADD_FAILURE() << finding.line();
         const std::string prefix = (fs::path(CheckFileFolder()) / "golden-page").string();
         ASSERT_TRUE(render_page(PassPdfFile(), prefix, 100));
-        const std::string name = std::string(c.procedure) + (std::string(c.code) == "Magnetic-B" ? "-Magnetic" : "");
+        const std::string name =
+            std::string(c.procedure) + (std::string(c.code) == "Magnetic-B" ? "-Magnetic" : "");
         const fs::path golden = fs::path(QALPR_PAYCHECKS_TESTS_DIR) / "golden" / (name + ".png");
         if (regenerate) {
             if (!findings.empty()) continue;
@@ -224,8 +228,8 @@ TEST_F(LaserCustomFormats, MagneticLineIsMeasuredOnThePage) {
         int edge;  // the check's bottom edge, thousandths of an inch from the sheet's top
     };
     const Case cases[] = {
-        {"Magnetic", "Higher", 3667},   {"Magnetic", "Normal", 3667},     {"Magnetic", "Lower", 3667},
-        {"Magnetic", "Lowest", 3667},   {"Magnetic-B", "Normal", 11000},
+        {"Magnetic", "Higher", 3667}, {"Magnetic", "Normal", 3667},    {"Magnetic", "Lower", 3667},
+        {"Magnetic", "Lowest", 3667}, {"Magnetic-B", "Normal", 11000},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.code) + " " + c.height);
@@ -240,7 +244,8 @@ TEST_F(LaserCustomFormats, MagneticLineIsMeasuredOnThePage) {
         EXPECT_NEAR(ink.bottom, c.edge - 188, 4);
         // "C000042C A...": the zeros after the on-us symbol repeat at the pitch.
         ASSERT_GE(ink.starts.size(), 6u);
-        for (std::size_t i = 1; i <= 3; ++i) EXPECT_NEAR(ink.starts[i + 1] - ink.starts[i], report::micr::kPitch, 2) << i;
+        for (std::size_t i = 1; i <= 3; ++i)
+            EXPECT_NEAR(ink.starts[i + 1] - ink.starts[i], report::micr::kPitch, 2) << i;
         // The closing on-us symbol ends in the 18th place from the right edge, so the closing
         // transit symbol stands in the 33rd.
         EXPECT_NEAR(ink.right, 8500 - 2437, 60);
@@ -254,9 +259,9 @@ struct StubDeduction {
     const char* wtd;
 };
 constexpr StubDeduction kStubDeductions[] = {
-    {"UNION", "25.00"}, {"401K", "61.00"}, {"MEDIC", "12.34"}, {"DENTL", "5.67"}, {"VISN", "1.11"},
-    {"LIFE", "2.22"},   {"CHILD", "3.33"}, {"GARN", "4.44"},   {"LOAN", "5.55"},  {"UWAY", "6.66"},
-    {"BOND", "7.77"},   {"TOOLS", "8.88"},
+    {"UNION", "25.00"}, {"401K", "61.00"}, {"MEDIC", "12.34"}, {"DENTL", "5.67"},
+    {"VISN", "1.11"},   {"LIFE", "2.22"},  {"CHILD", "3.33"},  {"GARN", "4.44"},
+    {"LOAN", "5.55"},   {"UWAY", "6.66"},  {"BOND", "7.77"},   {"TOOLS", "8.88"},
 };
 constexpr StubDeduction kStubOther = {"MORE.", "9.99"};
 bool g_multi_rate_rows = false;  // the multi-rate stocks fold deductions 8 and on into the rest
@@ -323,8 +328,8 @@ TEST_F(LaserCustomFormats, EachLaserStubItemisesWhatAddsUpToItsTotalDeductions) 
         const char* code;
         bool premium;
     };
-    const Case cases[] = {{"6185", false},       {"6139", false},     {"6199", false}, {"Magnetic", false},
-                          {"Magnetic-C", false}, {"Magnetic-B", false}, {"6185", true}, {"6185M", false}};
+    const Case cases[] = {{"6185", false},       {"6139", false},       {"6199", false}, {"Magnetic", false},
+                          {"Magnetic-C", false}, {"Magnetic-B", false}, {"6185", true},  {"6185M", false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.code) + (c.premium ? " premium" : ""));
         set_company([&](SystemsRecord& s) { s.TRACKPREMIUM = c.premium ? 1 : 0; });
@@ -347,7 +352,9 @@ TEST_F(LaserCustomFormats, EachLaserStubItemisesWhatAddsUpToItsTotalDeductions) 
         }
         EXPECT_EQ(itemised, Decimal(PRCP.TotalDeductionsWTD)) << page;
         if (!g_multi_rate_rows) {  // the single-rate stubs print the total on the check's row
-            EXPECT_NE(line_from(page, "Current").find(amount_text(PRCP.TotalDeductionsWTD)), std::string::npos) << page;
+            EXPECT_NE(line_from(page, "Current").find(amount_text(PRCP.TotalDeductionsWTD)),
+                      std::string::npos)
+                << page;
         }
         EXPECT_NE(line_from(page, "Employee").find("(1) Ann Able XXX-XX-6789"), std::string::npos) << page;
         EXPECT_NE(line_from(page, "Messages").find("Safety meeting Monday"), std::string::npos);
@@ -526,7 +533,8 @@ TEST_F(LaserCustomFormats, LaserVoucherFaceForDirectDepositUnlessChecksAreForced
         fill_pay_list({{2, true}});
         const auto pages = run_format("6139");
         ASSERT_EQ(pages.size(), 1u);
-        EXPECT_EQ(pages[0].find("Non-Negotiable Direct Deposit Voucher For:") != std::string::npos, force == 0);
+        EXPECT_EQ(pages[0].find("Non-Negotiable Direct Deposit Voucher For:") != std::string::npos,
+                  force == 0);
         EXPECT_EQ(pages[0].find(core::AmountInWords(net_of(2), true)) != std::string::npos, force == 1);
     }
 }

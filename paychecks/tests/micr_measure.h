@@ -20,8 +20,9 @@ struct MicrInk {
 inline MicrInk measure_micr(const std::string& pdf, int from_y, int left_x, const std::string& png_prefix) {
     MicrInk ink;
     constexpr int kStrip = 400;
-    const std::string cmd = "pdftoppm -q -f 1 -l 1 -singlefile -png -r 1000 -x 0 -y " + std::to_string(from_y) +
-                            " -W 8500 -H " + std::to_string(kStrip) + " '" + pdf + "' '" + png_prefix + "'";
+    const std::string cmd = "pdftoppm -q -f 1 -l 1 -singlefile -png -r 1000 -x 0 -y " +
+                            std::to_string(from_y) + " -W 8500 -H " + std::to_string(kStrip) + " '" + pdf +
+                            "' '" + png_prefix + "'";
     if (std::system(cmd.c_str()) != 0) return ink;
     cairo_surface_t* s = cairo_image_surface_create_from_png((png_prefix + ".png").c_str());
     if (cairo_surface_status(s) != CAIRO_STATUS_SUCCESS) {

@@ -30,13 +30,15 @@ TEST_F(PaperPromptsTest, EachKindShowsItsOwnTitleAndTexts) {
         {"P", 1, "Switch to Plain Paper?", {"?ALIGNMENT", "?PAPER2", "?PAPER3"}},
         {"X", 0, "Swap Paper", {}},
     };
-    constexpr const char* kTexts[] = {"?CHECKS1", "?CHECKS2", "?CHECKS3", "?ALIGNMENT", "?PAPER1", "?PAPER2", "?PAPER3"};
+    constexpr const char* kTexts[] = {"?CHECKS1", "?CHECKS2", "?CHECKS3", "?ALIGNMENT",
+                                      "?PAPER1",  "?PAPER2",  "?PAPER3"};
     for (const auto& c : cases) {
         session.next_window("SwapPaperWindow", [&](WindowDriver& w) {
             EXPECT_EQ(w.title(), c.title);
             for (const char* t : kTexts) {
-                const bool expected = std::find_if(c.shown.begin(), c.shown.end(),
-                                                   [&](const char* s) { return std::string(s) == t; }) != c.shown.end();
+                const bool expected = std::find_if(c.shown.begin(), c.shown.end(), [&](const char* s) {
+                                          return std::string(s) == t;
+                                      }) != c.shown.end();
                 EXPECT_EQ(w.visible(t), expected) << c.kind << " " << t;
             }
             w.press("?CONTINUE");

@@ -1,8 +1,8 @@
 // "Pay Federal Taxes" over paychecks posted by the posting controller: the periods it lists, the
 // tags and their totals, and the federal payment site opened through the launch layer.
+#include <sys/stat.h>
 #include "paychecks/summary/PayFederalTaxes.h"
 #include "paychecks/tests/payroll_summary_fixture.h"
-#include <sys/stat.h>
 
 #include "core/AttachmentFiles.h"
 #include "platform/framework/keys.h"
@@ -187,8 +187,11 @@ TEST_F(PayFederalTaxesTest, TheSiteSettingOpensOnlyAnHttpsPage) {
         std::string address;
         bool opened;
     } const cases[] = {
-        {"https://www.eftps.gov/eftps/", true}, {"http://www.eftps.gov", false}, {"file://" + script, false},
-        {script, false},                        {"-x", false},
+        {"https://www.eftps.gov/eftps/", true},
+        {"http://www.eftps.gov", false},
+        {"file://" + script, false},
+        {script, false},
+        {"-x", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.address);

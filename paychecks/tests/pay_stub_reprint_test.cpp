@@ -356,9 +356,14 @@ TEST(LayOutRateBreakdown, ThreeLinesWithOtherPayGiveEightLines) {
                                        {Decimal(2), Decimal(40), Decimal(80), 0, "Premium Time"},
                                        {Decimal(47), {}, Decimal(1030), 1, ""}};
     const auto out = LayOutRateBreakdown(lines, Decimal(1100), Decimal(48), Decimal(900));
-    const std::vector<std::string> texts = {"Regular", "Overtime", "Premium Time", "Other Pay:",
+    const std::vector<std::string> texts = {"Regular",
+                                            "Overtime",
+                                            "Premium Time",
+                                            "Other Pay:",
                                             "------------------------TOTALS------------------------",
-                                            "Gross Earnings", "Total Deducted", "Net Earnings"};
+                                            "Gross Earnings",
+                                            "Total Deducted",
+                                            "Net Earnings"};
     for (std::size_t i = 0; i < texts.size(); ++i) EXPECT_EQ(out[i].text, texts[i]) << i;
     EXPECT_EQ(out[3].pay, Decimal(70));
     EXPECT_EQ(out[3].hours, Decimal(1));

@@ -9,8 +9,8 @@
 #include <algorithm>
 #include <filesystem>
 #include <map>
-#include <system_error>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "core/tests/pdf_test_files.h"
@@ -45,8 +45,8 @@
 
 namespace qal::paychecks::testing {
 
-using framework::WindowDriver;
 using data::Level;
+using framework::WindowDriver;
 
 inline Decimal D(const char* s) {
     return Decimal::from_text(s);
@@ -140,7 +140,8 @@ inline constexpr const char* kFormatNames[] = {"PrintPR6100", "PrintPRLaser", "P
 template <int N>
 Value draw_rows(std::span<const Value>) {
     stand_in_calls().push_back({kFormatNames[N], PaycheckModule().CheckPrintMode.clip(),
-                                static_cast<int>(DECIMALVARIABLE.to_int64()), PaycheckModule().PayListQueue.records()});
+                                static_cast<int>(DECIMALVARIABLE.to_int64()),
+                                PaycheckModule().PayListQueue.records()});
     (void)ProcedureTable::instance().call("CREATEPRCPRINT");
     int pages = 0;
     auto& f = Access_PRCPrint();
@@ -166,8 +167,8 @@ Value record(std::span<const Value>) {
             attached_files().push_back(e.path().filename().string());
         std::sort(attached_files().begin(), attached_files().end());
     }
-    stand_in_calls().push_back({*Name, PaycheckModule().CheckPrintMode.clip(),
-                                static_cast<int>(DECIMALVARIABLE.to_int64()), 0});
+    stand_in_calls().push_back(
+        {*Name, PaycheckModule().CheckPrintMode.clip(), static_cast<int>(DECIMALVARIABLE.to_int64()), 0});
     framework::global_response() = framework::RequestCompleted;
     return Value(framework::global_response());
 }

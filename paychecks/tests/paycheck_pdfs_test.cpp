@@ -92,7 +92,7 @@ TEST_F(PaycheckPdfsTest, PostedRunKeepsOneStoredImagePerPaymentAndRemovesOnlyThe
         EXPECT_NE(GLT.EmployeeID, 0u);
     }
     EXPECT_EQ(captions, (std::set<std::string>{"Check #5001, Employee (1) Ann Able",
-                                                  "Voucher #DD300, Employee (2) Bob Baker"}));
+                                               "Voucher #DD300, Employee (2) Bob Baker"}));
 }
 
 // Separate checks for separate postings: each of Ann's two checks gets its own file and stored image.
@@ -101,8 +101,9 @@ TEST_F(PaycheckPdfsTest, EachSeparateCheckOfOneEmployeeKeepsItsOwnImage) {
     print_and_post(true);
     std::set<std::string> captions;
     for (const auto& r : images()) captions.insert(r.CAPTION.clip());
-    EXPECT_EQ(captions, (std::set<std::string>{"Check #5001, Employee (1) Ann Able", "Check #5002, Employee (1) Ann Able",
-                                                  "Voucher #DD300, Employee (2) Bob Baker"}));
+    EXPECT_EQ(captions, (std::set<std::string>{"Check #5001, Employee (1) Ann Able",
+                                               "Check #5002, Employee (1) Ann Able",
+                                               "Voucher #DD300, Employee (2) Bob Baker"}));
 }
 
 // A journal's files as a print leaves them, and its ledger rows: two payments and a line without

@@ -139,7 +139,8 @@ TEST_F(PaycheckRunTest, NoThenContinueWithoutReprintingPostsTheRun) {
         EXPECT_EQ(w.rows("?LIST1"), 2);
         w.press("?CONTINUE");
     });
-    session.next_window("PaycheckOptions", [](WindowDriver& w) { w.type("?CHECKDATE", kRunDate).press("?PRINT"); });
+    session.next_window("PaycheckOptions",
+                        [](WindowDriver& w) { w.type("?CHECKDATE", kRunDate).press("?PRINT"); });
     (void)open("PaycheckOptions");
     EXPECT_EQ(paid_marks(), (std::vector<std::uint8_t>{1, 1}));
     EXPECT_EQ(count_format_calls(), 1);
@@ -153,7 +154,8 @@ TEST_F(PaycheckRunTest, ARangeReprintedPrintsAgainFromTheNextBlankForm) {
     session.next_window("CheckReprintWindow", [](WindowDriver& w) {
         w.type("?LASTGOODCHECK", "5001").type("?NEXTBLANKCHECK", "6001").press("?REPRINT");
     });
-    session.next_window("PaycheckOptions", [](WindowDriver& w) { w.type("?CHECKDATE", kRunDate).press("?PRINT"); });
+    session.next_window("PaycheckOptions",
+                        [](WindowDriver& w) { w.type("?CHECKDATE", kRunDate).press("?PRINT"); });
     (void)open("PaycheckOptions");
     EXPECT_EQ(count_format_calls(), 2);
     const auto checks = paychecks();
@@ -204,9 +206,10 @@ TEST_F(PaycheckRunTest, AnotherStationSavesWhileTheClerkLoadsTheChecks) {
     session.next_window("SwapPaperWindow", [this](WindowDriver& w) {
         EXPECT_EQ(w.title(), "Switch to Check Stock!");
         EXPECT_FALSE(data::thread_backend()->in_transaction());
-        EXPECT_EQ(qal::testing::company_sql(company.folder(),
-                                            "UPDATE \"PREmp\" SET \"LastName\" = 'Abel' WHERE \"EmployeeID\" = 1"),
-                  "");
+        EXPECT_EQ(
+            qal::testing::company_sql(company.folder(),
+                                      "UPDATE \"PREmp\" SET \"LastName\" = 'Abel' WHERE \"EmployeeID\" = 1"),
+            "");
         w.press("?CONTINUE");
     });
     // Once the checks print, a station that waits is told who holds the company, until the run ends.
@@ -218,7 +221,8 @@ TEST_F(PaycheckRunTest, AnotherStationSavesWhileTheClerkLoadsTheChecks) {
         w.press("?CONTINUE");
     });
     session.expect_message(kProperly, std::string("&Yes"));
-    session.next_window("PaycheckOptions", [](WindowDriver& w) { w.type("?CHECKDATE", kRunDate).press("?PRINT"); });
+    session.next_window("PaycheckOptions",
+                        [](WindowDriver& w) { w.type("?CHECKDATE", kRunDate).press("?PRINT"); });
     (void)open("PaycheckOptions");
     EXPECT_FALSE(file_exists(holder));
     EXPECT_EQ(paid_marks(), (std::vector<std::uint8_t>{1, 1}));
@@ -325,8 +329,9 @@ TEST_F(PaycheckRunTest, CancelAtThePlainPaperKeepsThePrintedNumbersSpent) {
     Access_PostLog().Set();
     while (Access_PostLog().Next() == Level::Benign)
         if (PLOG.Type.clip() == "S") logged.push_back(PLOG.Description.clip());
-    EXPECT_EQ(logged, (std::vector<std::string>{"Check 5001 spoiled: the check run was cancelled after printing",
-                                                "Check 5002 spoiled: the check run was cancelled after printing"}));
+    EXPECT_EQ(logged,
+              (std::vector<std::string>{"Check 5001 spoiled: the check run was cancelled after printing",
+                                        "Check 5002 spoiled: the check run was cancelled after printing"}));
     // a second opening offers the number after the spent forms too
     session.next_window("PaycheckOptions", [](WindowDriver& w) {
         EXPECT_NE(w.text("?FIRSTCHECK").find("5003"), std::string::npos);
@@ -374,13 +379,15 @@ TEST_F(PaycheckRunTest, ChecksAndVouchersAreAttachedThenRemovedWithTheWindow) {
     PRDD.EMPLOYEEID = 2;
     ASSERT_EQ(Access_PRDDep().TryInsert(), Level::Benign);
     session.next_window("SwapPaperWindow", [](WindowDriver& w) { w.press("?CONTINUE"); });
-    session.next_window("DDepPaperWindow", [](WindowDriver& w) { w.type("?VOUCHERNUMBER", "300").press("?CONTINUE"); });
+    session.next_window("DDepPaperWindow",
+                        [](WindowDriver& w) { w.type("?VOUCHERNUMBER", "300").press("?CONTINUE"); });
     session.next_window("SwapPaperWindow", [](WindowDriver& w) { w.press("?CONTINUE"); });
     session.expect_message(kProperly, std::string("&Yes"));
-    session.next_window("PaycheckOptions", [](WindowDriver& w) { w.type("?CHECKDATE", kRunDate).press("?PRINT"); });
+    session.next_window("PaycheckOptions",
+                        [](WindowDriver& w) { w.type("?CHECKDATE", kRunDate).press("?PRINT"); });
     (void)open("PaycheckOptions");
-    EXPECT_EQ(attached_files(), (std::vector<std::string>{"Paycheck #5001.pdf", "Paychecks.pdf", "Voucher #DD300.pdf",
-                                                          "Vouchers.pdf"}));
+    EXPECT_EQ(attached_files(), (std::vector<std::string>{"Paycheck #5001.pdf", "Paychecks.pdf",
+                                                          "Voucher #DD300.pdf", "Vouchers.pdf"}));
     const auto checks = paychecks();
     EXPECT_EQ(checks[1].CheckNo.clip(), "DD300");
     EXPECT_EQ(checks[1].DirectDeposit, 1);
@@ -416,7 +423,8 @@ TEST_F(PaycheckRunTest, TheVouchersAreMailedAfterTheRunWhenTheUserAsks) {
         (void)open("PaycheckOptions");
         std::vector<std::string> after;
         for (const auto& c : stand_in_calls())
-            if (c.procedure == "AttachPaycheckPDFs" || c.procedure == "EmailVouchers") after.push_back(c.procedure);
+            if (c.procedure == "AttachPaycheckPDFs" || c.procedure == "EmailVouchers")
+                after.push_back(c.procedure);
         if (asks) {
             EXPECT_EQ(after, (std::vector<std::string>{"AttachPaycheckPDFs", "EmailVouchers"}));
             EXPECT_EQ(stand_in_calls().back().decimal, 0);
@@ -473,7 +481,8 @@ TEST_F(PaycheckRunTest, AnEarlierPeriodsPaycheckPrintsItsOwnPeriodEnd) {
     CURRENTFISCALPERIOD = posting::sample::kPeriod;
     papers();
     session.expect_message(kProperly, std::string("&Yes"));
-    session.next_window("PaycheckOptions", [](WindowDriver& w) { w.type("?CHECKDATE", kRunDate).press("?PRINT"); });
+    session.next_window("PaycheckOptions",
+                        [](WindowDriver& w) { w.type("?CHECKDATE", kRunDate).press("?PRINT"); });
     (void)open("PaycheckOptions");
     std::map<std::uint32_t, Day> ends;
     auto& h = Access_PRCHist();
@@ -486,7 +495,8 @@ TEST_F(PaycheckRunTest, AnEarlierPeriodsPaycheckPrintsItsOwnPeriodEnd) {
 TEST_F(PaycheckRunTest, WithTwoCopiesTheQuestionIsNeverAsked) {
     set_company_format("6100", 2);
     papers();
-    session.next_window("PaycheckOptions", [](WindowDriver& w) { w.type("?CHECKDATE", kRunDate).press("?PRINT"); });
+    session.next_window("PaycheckOptions",
+                        [](WindowDriver& w) { w.type("?CHECKDATE", kRunDate).press("?PRINT"); });
     (void)open("PaycheckOptions");
     EXPECT_EQ(paid_marks(), (std::vector<std::uint8_t>{1, 1}));
 }
@@ -531,7 +541,8 @@ TEST_F(PaycheckRunTest, TwoUsersRunsKeepTheirCheckPrintRowsApart) {
     }
     papers();
     session.expect_message(kProperly, std::string("&Yes"));
-    session.next_window("PaycheckOptions", [](WindowDriver& w) { w.type("?CHECKDATE", kRunDate).press("?PRINT"); });
+    session.next_window("PaycheckOptions",
+                        [](WindowDriver& w) { w.type("?CHECKDATE", kRunDate).press("?PRINT"); });
     (void)open("PaycheckOptions");
     long bob = 0, adm = 0;
     auto& f = Access_PRCPrint();
@@ -548,7 +559,8 @@ TEST_F(PaycheckRunTest, AlignmentFromTheWindowCanMoveTheFirstCheckNumber) {
         EXPECT_EQ(w.title(), "Switch to Plain Paper?");
         w.press("?CONTINUE");
     });
-    session.expect_message("Do you wish to increase the Next |Available Check Number by 1?", std::string("&Yes"));
+    session.expect_message("Do you wish to increase the Next |Available Check Number by 1?",
+                           std::string("&Yes"));
     session.next_window("PaycheckOptions", [](WindowDriver& w) {
         w.press("?ALIGNMENT");
         EXPECT_NE(w.text("?FIRSTCHECK").find("5002"), std::string::npos);
@@ -570,12 +582,12 @@ namespace {
 // check date's year and names the others; a check dated before the period it pays is asked about.
 struct YearRuleCase {
     const char* name;
-    Day bob_period_end;         // Ann's paycheck ends 06/14/2024
-    const char* year_end;       // the posting's answer to the year-end question, if asked
+    Day bob_period_end;    // Ann's paycheck ends 06/14/2024
+    const char* year_end;  // the posting's answer to the year-end question, if asked
     const char* check_date;
     std::vector<std::uint8_t> paid;  // Ann's, Bob's
-    const char* refused;        // the message naming the paychecks left out, or ""
-    const char* early = "";     // the check-date question and its answer ("&Yes" or "&No")
+    const char* refused;             // the message naming the paychecks left out, or ""
+    const char* early = "";          // the check-date question and its answer ("&Yes" or "&No")
     // Bob's paycheck marked as taxed for a January check after its posting (the company has
     // no federal figures of 2025 to post one so).
     bool bob_for_january = false;
@@ -632,14 +644,16 @@ TEST_P(CheckRunYearRule, PaysOnlyThePaychecksOfTheCheckDatesYear) {
     EXPECT_TRUE(ledger_total().is_zero());
     const auto said = session.message_transcript();
     const auto has = [&](const std::string& text) {
-        return std::any_of(said.begin(), said.end(), [&](const std::string& m) { return m.find(text) != m.npos; });
+        return std::any_of(said.begin(), said.end(),
+                           [&](const std::string& m) { return m.find(text) != m.npos; });
     };
     if (*c.refused) {
         EXPECT_TRUE(has(c.refused)) << ::testing::PrintToString(said);
     }
     if (*c.early) {
-        EXPECT_TRUE(has("The check date 06/10/24 comes before the period end 06/14/24 of 1 paycheck. Print them "
-                        "anyway?"))
+        EXPECT_TRUE(
+            has("The check date 06/10/24 comes before the period end 06/14/24 of 1 paycheck. Print them "
+                "anyway?"))
             << ::testing::PrintToString(said);
     }
 }
@@ -648,20 +662,37 @@ INSTANTIATE_TEST_SUITE_P(
     Table, CheckRunYearRule,
     ::testing::Values(
         YearRuleCase{"BothOfTheCheckYear", make_date(6, 7, 2024), "", "06/20/2024", {1, 1}, ""},
-        YearRuleCase{"NextYearsCheck", make_date(6, 7, 2024), "", "01/08/2025", {0, 0},
-                     "2 paychecks were posted for 2024 and cannot be paid with a check dated 01/08/2025; change "
-                     "the check date or post them again.||(1) Ann Able, period end 06/14/2024|(2) Bob Baker, "
-                     "period end 06/07/2024"},
+        YearRuleCase{
+            "NextYearsCheck",
+            make_date(6, 7, 2024),
+            "",
+            "01/08/2025",
+            {0, 0},
+            "2 paychecks were posted for 2024 and cannot be paid with a check dated 01/08/2025; change "
+            "the check date or post them again.||(1) Ann Able, period end 06/14/2024|(2) Bob Baker, "
+            "period end 06/07/2024"},
         // Bob's December 2023 week taxed as a January check: paid only in 2024.
-        YearRuleCase{"JanuaryMarkPaidInTheNewYear", make_date(12, 20, 2023), "&January", "06/20/2024", {1, 1}, ""},
-        YearRuleCase{"JanuaryMarkInDecember", make_date(12, 20, 2023), "&January", "12/27/2023", {0, 0},
-                     "2 paychecks were posted for 2024 and cannot be paid with a check dated 12/27/2023; change the "
-                     "check date or post them again.||(1) Ann Able, period end 06/14/2024|(2) Bob Baker, period end "
-                     "12/20/2023"},
-        YearRuleCase{"OnePaidOneLeftOut", make_date(12, 20, 2024), "&December", "12/27/2024", {1, 0},
-                     "1 paycheck was posted for 2025 and cannot be paid with a check dated 12/27/2024; change the "
-                     "check date or post it again.||(2) Bob Baker, period end 12/20/2024",
-                     "", true},
+        YearRuleCase{
+            "JanuaryMarkPaidInTheNewYear", make_date(12, 20, 2023), "&January", "06/20/2024", {1, 1}, ""},
+        YearRuleCase{
+            "JanuaryMarkInDecember",
+            make_date(12, 20, 2023),
+            "&January",
+            "12/27/2023",
+            {0, 0},
+            "2 paychecks were posted for 2024 and cannot be paid with a check dated 12/27/2023; change the "
+            "check date or post them again.||(1) Ann Able, period end 06/14/2024|(2) Bob Baker, period end "
+            "12/20/2023"},
+        YearRuleCase{
+            "OnePaidOneLeftOut",
+            make_date(12, 20, 2024),
+            "&December",
+            "12/27/2024",
+            {1, 0},
+            "1 paycheck was posted for 2025 and cannot be paid with a check dated 12/27/2024; change the "
+            "check date or post it again.||(2) Bob Baker, period end 12/20/2024",
+            "",
+            true},
         YearRuleCase{"EarlyCheckAnsweredNo", make_date(6, 7, 2024), "", "06/10/2024", {0, 0}, "", "&No"},
         YearRuleCase{"EarlyCheckAnsweredYes", make_date(6, 7, 2024), "", "06/10/2024", {1, 1}, "", "&Yes"}),
     [](const ::testing::TestParamInfo<YearRuleCase>& i) { return std::string(i.param.name); });
@@ -725,7 +756,8 @@ TEST_F(PaycheckListsTest, ChecksMarkedForTheOtherYearStayOutOfTheRun) {
     papers();
     session.expect_message("Proceed with Printing Authorized Checks?", std::string("&Proceed"));
     session.expect_message(kProperly, std::string("&Yes"));
-    session.next_window("PaycheckOptions", [](WindowDriver& w) { w.type("?CHECKDATE", kRunDate).press("?PRINT"); });
+    session.next_window("PaycheckOptions",
+                        [](WindowDriver& w) { w.type("?CHECKDATE", kRunDate).press("?PRINT"); });
     (void)open("PaycheckOptions");
     EXPECT_EQ(paid_marks(), (std::vector<std::uint8_t>{0, 1}));
     EXPECT_TRUE(ledger_total().is_zero());

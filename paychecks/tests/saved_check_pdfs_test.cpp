@@ -153,7 +153,8 @@ TEST_F(SavedCheckPdfsTest, WhatLiesBesideTheReprintNeitherStopsNorReceivesIt) {
         EXPECT_TRUE(std::filesystem::is_empty(elsewhere));
         std::filesystem::remove_all(beside, ec);
     }
-    for (const auto& t : session.message_transcript()) EXPECT_EQ(t.find("Combine Files Error"), std::string::npos) << t;
+    for (const auto& t : session.message_transcript())
+        EXPECT_EQ(t.find("Combine Files Error"), std::string::npos) << t;
 }
 
 // A stored check that cannot be read: told, and the first check alone is shown, owner-only.
@@ -247,12 +248,9 @@ struct NameCase {
     const char* file;
 };
 constexpr NameCase kNames[] = {
-    {"Ann Able", "Ann Able.pdf"},
-    {"../../etc/passwd", "_._etc_passwd.pdf"},
-    {"..\\..\\boot", "_._boot.pdf"},
-    {"Bob\nBcc: x@y", "Bob_Bcc_ x@y.pdf"},
-    {"...", "Employee.pdf"},
-    {"", "Employee.pdf"},
+    {"Ann Able", "Ann Able.pdf"},    {"../../etc/passwd", "_._etc_passwd.pdf"},
+    {"..\\..\\boot", "_._boot.pdf"}, {"Bob\nBcc: x@y", "Bob_Bcc_ x@y.pdf"},
+    {"...", "Employee.pdf"},         {"", "Employee.pdf"},
     {"Stub.PDF", "Stub.PDF"},
 };
 

@@ -94,7 +94,8 @@ class VendorNoticesTest : public qal::testing::ModuleTest {
         return API.InvoiceID;
     }
     // The payment's ledger row in the run's journal.
-    static std::uint32_t ledger(std::uint32_t vendor_id, const char* check, const char* amount, std::int32_t excluded = 0) {
+    static std::uint32_t ledger(std::uint32_t vendor_id, const char* check, const char* amount,
+                                std::int32_t excluded = 0) {
         Access_GLTrans().Clear();
         EXPECT_EQ(Access_GLTrans().TryPrimeAutoInc(), Level::Benign);
         GLT.JournalNo = Decimal(kJournal);
@@ -108,9 +109,9 @@ class VendorNoticesTest : public qal::testing::ModuleTest {
         EXPECT_EQ(Access_GLTrans().TryInsert(), Level::Benign);
         return GLT.RecordID;
     }
-    static void payment(std::uint32_t gl, std::uint32_t inv, const char* check, std::uint8_t eft, const char* paid,
-                        const char* other = "0", std::int32_t journal = kJournal, Day date = 0,
-                        std::uint8_t status = 0) {
+    static void payment(std::uint32_t gl, std::uint32_t inv, const char* check, std::uint8_t eft,
+                        const char* paid, const char* other = "0", std::int32_t journal = kJournal,
+                        Day date = 0, std::uint8_t status = 0) {
         Access_APINVPMT().Clear();
         ASSERT_EQ(Access_APINVPMT().TryPrimeAutoInc(), Level::Benign);
         APIP.GLTID = gl;
@@ -182,13 +183,14 @@ class VendorNoticesTest : public qal::testing::ModuleTest {
     }
 };
 
-const std::string kZetaNotice = std::string("Dear Mary Major,") + kCRLF + kCRLF +
-                                "This email is to inform you that Zeta Supply, Inc. has been issued a payment in the "
-                                "amount of $1,500.00 by Electronic Funds Transfer dated 12/10/26." +
-                                kCRLF + "This payment covers the following invoice(s):" + kCRLF + kCRLF +
-                                "Subcontract INV-1 of 10/15/26: $500.00" + kCRLF + "Invoice #INV-2 dated 11/01/26 - $1,000.00" +
-                                kCRLF + kCRLF + "If you have any questions, please contact us." + kCRLF + kCRLF +
-                                "Regards," + kCRLF + "Test Company";
+const std::string kZetaNotice =
+    std::string("Dear Mary Major,") + kCRLF + kCRLF +
+    "This email is to inform you that Zeta Supply, Inc. has been issued a payment in the "
+    "amount of $1,500.00 by Electronic Funds Transfer dated 12/10/26." +
+    kCRLF + "This payment covers the following invoice(s):" + kCRLF + kCRLF +
+    "Subcontract INV-1 of 10/15/26: $500.00" + kCRLF + "Invoice #INV-2 dated 11/01/26 - $1,000.00" + kCRLF +
+    kCRLF + "If you have any questions, please contact us." + kCRLF + kCRLF + "Regards," + kCRLF +
+    "Test Company";
 
 TEST_F(VendorNoticesTest, APayablesRunListsOneNoticePerVendorPaymentWithItsAddressVoucherAndText) {
     payables_run();
@@ -261,7 +263,8 @@ TEST_F(VendorNoticesTest, TheRecipientEditorOffersTheVendorAndItsContactsAndRewr
     EmailEntry e;
     e.EQEMPLOYEEID = 1;
     e.EQEMPLOYEENAME = "Zeta Supply Inc.";
-    e.EQADDRESS = "Anyone <MARY@zeta.example>, Someone <x@other.example>, y@bare.example, Last <z@last.example>";
+    e.EQADDRESS =
+        "Anyone <MARY@zeta.example>, Someone <x@other.example>, y@bare.example, Last <z@last.example>";
     CompleteEntry(e, false);
     EmailModule().PREmailQ.add(e);
     EmailEditedRow() = 1;
@@ -290,7 +293,8 @@ TEST_F(VendorNoticesTest, TheRecipientEditorOffersTheVendorAndItsContactsAndRewr
         w.press("?OK");
     });
     open("UpdateEmailAPInvoiceQ");
-    EXPECT_EQ(EmailModule().PREmailQ.at(1).EQADDRESS.clip(), "Tim Tan <tom@zeta.example>, Someone <x@other.example>");
+    EXPECT_EQ(EmailModule().PREmailQ.at(1).EQADDRESS.clip(),
+              "Tim Tan <tom@zeta.example>, Someone <x@other.example>");
     EXPECT_EQ(EmailModule().PREmailQ.at(1).EQPROBLEM.clip(), "Valid");
 
     // Cancel keeps the entry; leaving nobody makes it an entry that cannot be sent.
@@ -299,7 +303,8 @@ TEST_F(VendorNoticesTest, TheRecipientEditorOffersTheVendorAndItsContactsAndRewr
         w.press("?CANCEL");
     });
     open("UpdateEmailAPInvoiceQ");
-    EXPECT_EQ(EmailModule().PREmailQ.at(1).EQADDRESS.clip(), "Tim Tan <tom@zeta.example>, Someone <x@other.example>");
+    EXPECT_EQ(EmailModule().PREmailQ.at(1).EQADDRESS.clip(),
+              "Tim Tan <tom@zeta.example>, Someone <x@other.example>");
     session.next_window("UpdateEmailAPInvoiceQ", [](WindowDriver& w) {
         EXPECT_EQ(w.look("?LIST", 3, 1).icon, 2);
         w.select_row("?LIST", 3, 1);
@@ -335,7 +340,8 @@ TEST_F(VendorNoticesTest, AVendorWithoutAddressOrContactsShowsAnEmptyListAndKeep
 TEST_F(VendorNoticesTest, TheLauncherListsPayablesRunsCountingOneCheckOnce) {
     JOBFIELD = "AP";
     vendor(1, "Zeta Supply, Inc.", "", "");
-    const std::uint32_t a = invoice("A", today(), "T"), b = invoice("B", today(), "T"), c = invoice("C", today(), "T");
+    const std::uint32_t a = invoice("A", today(), "T"), b = invoice("B", today(), "T"),
+                        c = invoice("C", today(), "T");
     const std::uint32_t excluded = invoice("X", today(), "T", 1);
     const Day recent = today() - 3;
     // in record order, oldest first: the reading starts from the last
@@ -345,8 +351,8 @@ TEST_F(VendorNoticesTest, TheLauncherListsPayablesRunsCountingOneCheckOnce) {
     payment(1, b, "EFT1", 1, "1", "0", 600, recent);
     payment(1, c, "EFT1", 1, "1", "0", 600, recent);
     payment(1, a, "EFT2", 1, "1", "0", 600, recent);
-    payment(1, a, "EFT3", 1, "1", "0", 600, recent, 1);     // status 1: left out
-    payment(1, a, "EFT4:V", 1, "1", "0", 600, recent);      // ":" in the check number: left out
+    payment(1, a, "EFT3", 1, "1", "0", 600, recent, 1);      // status 1: left out
+    payment(1, a, "EFT4:V", 1, "1", "0", 600, recent);       // ":" in the check number: left out
     payment(1, excluded, "EFT5", 1, "1", "0", 600, recent);  // excluded invoice: left out
     payment(1, 999, "EFT6", 1, "1", "0", 600, recent);       // no invoice: left out
     payment(1, a, "1234", 0, "1", "0", 601, recent);
@@ -385,7 +391,8 @@ TEST_F(VendorNoticesTest, TheLauncherListsPayablesRunsCountingOneCheckOnce) {
 using Received = components::ReceivedMail;
 
 TEST_F(VendorNoticesTest, TaggedVendorsAreMailedTheirNoticesWithTokensReplacedAndTheTransferVoucher) {
-    if (LocalSmtpServer::python().empty()) GTEST_SKIP() << "python3-aiosmtpd is not installed (scripts/setup.sh)";
+    if (LocalSmtpServer::python().empty())
+        GTEST_SKIP() << "python3-aiosmtpd is not installed (scripts/setup.sh)";
     payables_run();
     contact(1, "Tom", "Tan", "tom@zeta.example");
     LocalSmtpOptions o;
@@ -433,15 +440,17 @@ TEST_F(VendorNoticesTest, TaggedVendorsAreMailedTheirNoticesWithTokensReplacedAn
     EXPECT_EQ(zeta.get("to"), "Mary Major <mary@zeta.example>, Tom Tan <tom@zeta.example>");
     EXPECT_EQ(zeta.fields.count("rcpt"), 2u);
     std::string expected = kZetaNotice;
-    for (auto p = expected.find("\r\n"); p != std::string::npos; p = expected.find("\r\n", p)) expected.replace(p, 2, "\n");
+    for (auto p = expected.find("\r\n"); p != std::string::npos; p = expected.find("\r\n", p))
+        expected.replace(p, 2, "\n");
     EXPECT_NE(zeta.body.find(expected), std::string::npos) << zeta.body;
     const std::string attachment = zeta.get("attachment");
     EXPECT_EQ(attachment.substr(0, attachment.find('\t')), "Voucher #EFT0007.pdf");
     const Received& acme = by_subject.at("Notification of payment #1234 from Test Company");
     EXPECT_EQ(acme.get("rcpt"), "ap@acme.example");
     EXPECT_TRUE(acme.get("attachment").empty());
-    EXPECT_NE(acme.body.find("To whom it may concern:\n\nThis email is to inform you that Acme Co has been issued a "
-                             "payment in the amount of $250.00 by check number 1234 dated 12/10/26."),
+    EXPECT_NE(acme.body.find(
+                  "To whom it may concern:\n\nThis email is to inform you that Acme Co has been issued a "
+                  "payment in the amount of $250.00 by check number 1234 dated 12/10/26."),
               std::string::npos)
         << acme.body;
     EXPECT_EQ(acme.body.find('{'), std::string::npos) << acme.body;

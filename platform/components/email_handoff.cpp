@@ -10,18 +10,36 @@ std::string XmlEscape(const std::string& text) {
     out.reserve(text.size());
     for (char c : text) {
         switch (c) {
-            case '&': out += "&amp;"; break;
-            case '<': out += "&lt;"; break;
-            case '>': out += "&gt;"; break;
-            case '"': out += "&quot;"; break;
-            case '\'': out += "&apos;"; break;
-            case '\r': out += "&#13;"; break;
-            case '\n': out += "&#10;"; break;
-            case '\t': out += "&#9;"; break;
+            case '&':
+                out += "&amp;";
+                break;
+            case '<':
+                out += "&lt;";
+                break;
+            case '>':
+                out += "&gt;";
+                break;
+            case '"':
+                out += "&quot;";
+                break;
+            case '\'':
+                out += "&apos;";
+                break;
+            case '\r':
+                out += "&#13;";
+                break;
+            case '\n':
+                out += "&#10;";
+                break;
+            case '\t':
+                out += "&#9;";
+                break;
             default:
                 // other control characters cannot be carried by XML 1.0 at all
-                if (static_cast<unsigned char>(c) < 0x20) out += ' ';
-                else out += c;
+                if (static_cast<unsigned char>(c) < 0x20)
+                    out += ' ';
+                else
+                    out += c;
         }
     }
     return out;
@@ -40,13 +58,19 @@ std::string XmlUnescape(const std::string& text) {
             continue;
         }
         const std::string name = text.substr(i + 1, semi - i - 1);
-        if (name == "amp") out += '&';
-        else if (name == "lt") out += '<';
-        else if (name == "gt") out += '>';
-        else if (name == "quot") out += '"';
-        else if (name == "apos") out += '\'';
+        if (name == "amp")
+            out += '&';
+        else if (name == "lt")
+            out += '<';
+        else if (name == "gt")
+            out += '>';
+        else if (name == "quot")
+            out += '"';
+        else if (name == "apos")
+            out += '\'';
         else if (name.size() > 1 && name[0] == '#') {
-            const long v = name[1] == 'x' ? std::strtol(name.c_str() + 2, nullptr, 16) : std::strtol(name.c_str() + 1, nullptr, 10);
+            const long v = name[1] == 'x' ? std::strtol(name.c_str() + 2, nullptr, 16)
+                                          : std::strtol(name.c_str() + 1, nullptr, 10);
             if (v > 0 && v < 128) out += static_cast<char>(v);
         } else {
             out += text.substr(i, semi - i + 1);
@@ -68,7 +92,8 @@ bool value_of(const std::string& line, const char* tag, std::string& value) {
     const auto b = line.find_first_not_of(' ');
     if (b == std::string::npos || line.compare(b, open.size(), open) != 0) return false;
     const auto end = line.size() >= close.size() ? line.size() - close.size() : std::string::npos;
-    if (end == std::string::npos || end < b + open.size() || line.compare(end, close.size(), close) != 0) return false;
+    if (end == std::string::npos || end < b + open.size() || line.compare(end, close.size(), close) != 0)
+        return false;
     const std::string raw = line.substr(b + open.size(), end - b - open.size());
     if (raw.find('<') != std::string::npos) return false;
     value = XmlUnescape(raw);

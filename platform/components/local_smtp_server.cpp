@@ -10,11 +10,11 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <sstream>
-#include <fstream>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <thread>
 
 extern char** environ;
@@ -59,7 +59,9 @@ std::string LocalSmtpServer::script() {
 bool LocalSmtpServer::make_certificates(const std::string& folder, std::string* error) {
     const std::string py = python(), sc = script();
     if (py.empty() || sc.empty()) {
-        if (error) *error = py.empty() ? "python3 with aiosmtpd is not installed" : "local_smtp_server.py is missing";
+        if (error)
+            *error =
+                py.empty() ? "python3 with aiosmtpd is not installed" : "local_smtp_server.py is missing";
         return false;
     }
     if (run({py, sc, "--make-certs", folder}) != 0) {
@@ -97,7 +99,8 @@ std::optional<LocalSmtpServer> LocalSmtpServer::start(const LocalSmtpOptions& o,
     // captures carry pay vouchers and W-2s, so the folder and the log are the user's alone
     (void)make_owner_only_folder(o.folder);
     const std::string log = (fs::path(o.folder) / "server.log").string();
-    posix_spawn_file_actions_addopen(&actions, 2, log.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_NOFOLLOW, 0600);
+    posix_spawn_file_actions_addopen(&actions, 2, log.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_NOFOLLOW,
+                                     0600);
     std::vector<char*> args;
     for (const auto& a : argv) args.push_back(const_cast<char*>(a.c_str()));
     args.push_back(nullptr);

@@ -14,8 +14,8 @@ struct LocalSmtpOptions {
     std::string tls;        // "", "implicit" or "starttls"
     std::string cert_file;  // PEM certificate and key of the server when tls is set
     std::string key_file;
-    std::string auth;       // "user:password" the server requires; empty: no AUTH
-    std::string drop;       // a recipient containing this text makes the server drop the connection
+    std::string auth;  // "user:password" the server requires; empty: no AUTH
+    std::string drop;  // a recipient containing this text makes the server drop the connection
 };
 
 // A message as the server wrote it into NNN.txt: a "key<TAB>value" line for each header field
@@ -33,7 +33,8 @@ struct ReceivedMail {
 class LocalSmtpServer {
   public:
     // Started and listening, or nullopt (why in error) when Python, aiosmtpd or the script is missing.
-    static std::optional<LocalSmtpServer> start(const LocalSmtpOptions& options, std::string* error = nullptr);
+    static std::optional<LocalSmtpServer> start(const LocalSmtpOptions& options,
+                                                std::string* error = nullptr);
     LocalSmtpServer(LocalSmtpServer&& other) noexcept;
     LocalSmtpServer& operator=(LocalSmtpServer&&) = delete;
     LocalSmtpServer(const LocalSmtpServer&) = delete;

@@ -40,8 +40,10 @@ void NetEmailSend::INIT() {
 }
 
 void NetEmailSend::SetText(const std::string& text, bool html) {
-    if (html) html_ = text;
-    else text_ = text;
+    if (html)
+        html_ = text;
+    else
+        text_ = text;
 }
 
 bool NetEmailSend::SENDMAIL() {
@@ -134,7 +136,8 @@ void NetEmailSend::worker() {
         lock.lock();
         busy_ = false;
         if (stop_) return;
-        done_.push_back({std::move(job.message), r.ok ? std::string() : (r.error.empty() ? "Sending failed." : r.error)});
+        done_.push_back(
+            {std::move(job.message), r.ok ? std::string() : (r.error.empty() ? "Sending failed." : r.error)});
         idle_.notify_all();
     }
 }

@@ -32,7 +32,7 @@ class NetEmailSend {
     std::uint16_t Port = 25;
     std::string AuthUser;
     std::string AuthPassword;
-    bool SSL = false;       // implicit TLS
+    bool SSL = false;  // implicit TLS
     bool StartTLS = false;
     bool OptionsDontCheckCertificate = false;  // ignored: certificates are always checked
     std::string CAFile;

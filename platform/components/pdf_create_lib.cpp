@@ -213,7 +213,8 @@ std::int32_t PXC_WriteDocumentExA(PxcCreateDocument* document, const char* file,
     // Checks, vouchers and reports are pay documents: readable by their owner alone, and whole.
     WholeFile out{std::string_view(file)};
     if (!out.open().ok()) return PXC_ERR_WRITE;
-    cairo_surface_t* surface = report::pdf_surface_into(out, document->pages[0]->width, document->pages[0]->height);
+    cairo_surface_t* surface =
+        report::pdf_surface_into(out, document->pages[0]->width, document->pages[0]->height);
     if (document->version != 0)
         cairo_pdf_surface_restrict_to_version(
             surface, document->version == 0x14 ? CAIRO_PDF_VERSION_1_4 : CAIRO_PDF_VERSION_1_5);

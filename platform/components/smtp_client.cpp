@@ -83,8 +83,10 @@ bool needs_qp(std::string_view text) {
     if (!ascii(text)) return true;
     std::size_t line = 0;
     for (char c : text) {
-        if (c == '\n') line = 0;
-        else if (++line > 900) return true;
+        if (c == '\n')
+            line = 0;
+        else if (++line > 900)
+            return true;
         if (c == '\0') return true;
     }
     return false;
@@ -94,9 +96,10 @@ std::string content_type_of(const std::string& path) {
     std::string ext = std::filesystem::path(path).extension().string();
     std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return std::tolower(c); });
     static constexpr std::pair<const char*, const char*> kTypes[] = {
-        {".pdf", "application/pdf"}, {".txt", "text/plain"},  {".htm", "text/html"},   {".html", "text/html"},
-        {".jpg", "image/jpeg"},      {".jpeg", "image/jpeg"}, {".gif", "image/gif"},   {".png", "image/png"},
-        {".bmp", "image/bmp"},       {".tif", "image/tiff"},  {".tiff", "image/tiff"}, {".csv", "text/csv"},
+        {".pdf", "application/pdf"}, {".txt", "text/plain"},      {".htm", "text/html"},
+        {".html", "text/html"},      {".jpg", "image/jpeg"},      {".jpeg", "image/jpeg"},
+        {".gif", "image/gif"},       {".png", "image/png"},       {".bmp", "image/bmp"},
+        {".tif", "image/tiff"},      {".tiff", "image/tiff"},     {".csv", "text/csv"},
         {".xml", "application/xml"}, {".zip", "application/zip"},
     };
     for (const auto& [e, t] : kTypes)
@@ -110,8 +113,10 @@ std::string safe_file_name(const std::string& path) {
     std::string out;
     for (char c : name) {
         const auto u = static_cast<unsigned char>(c);
-        if (u < 0x20 || u == 0x7f || c == '"' || c == '\\') out += '_';
-        else out += c;
+        if (u < 0x20 || u == 0x7f || c == '"' || c == '\\')
+            out += '_';
+        else
+            out += c;
     }
     return out.empty() ? std::string("attachment") : out;
 }
@@ -248,7 +253,8 @@ std::string mailbox(std::string_view name, std::string_view address) {
 
 std::string address_header(std::string_view list) {
     std::string out;
-    for (const auto& m : parse_address_list(list)) out += (out.empty() ? "" : ", ") + mailbox(m.name, m.address);
+    for (const auto& m : parse_address_list(list))
+        out += (out.empty() ? "" : ", ") + mailbox(m.name, m.address);
     return out;
 }
 
@@ -259,7 +265,8 @@ std::string base64_encode(std::string_view bytes) {
     std::size_t i = 0;
     for (; i + 2 < bytes.size(); i += 3) {
         const unsigned v = (static_cast<unsigned char>(bytes[i]) << 16) |
-                           (static_cast<unsigned char>(bytes[i + 1]) << 8) | static_cast<unsigned char>(bytes[i + 2]);
+                           (static_cast<unsigned char>(bytes[i + 1]) << 8) |
+                           static_cast<unsigned char>(bytes[i + 2]);
         out += kAlphabet[(v >> 18) & 63];
         out += kAlphabet[(v >> 12) & 63];
         out += kAlphabet[(v >> 6) & 63];
@@ -298,7 +305,8 @@ std::string quoted_printable(std::string_view text) {
             continue;
         }
         const bool line_end = i + 1 == lines.size() || lines[i + 1] == '\r';
-        const bool plain = (c >= 33 && c <= 126 && c != '=') || (c == ' ' && !line_end) || (c == '\t' && !line_end);
+        const bool plain =
+            (c >= 33 && c <= 126 && c != '=') || (c == ' ' && !line_end) || (c == '\t' && !line_end);
         // A "." alone at the start of a line is encoded too, so no relay can mistake it.
         if (plain && !(c == '.' && column == 0)) {
             put(std::string(1, static_cast<char>(c)));
@@ -332,8 +340,10 @@ bool build_mime(const MailMessage& m, std::string& out, std::string& error) {
     const bool qp_text = m.text_encoding == "quoted-printable" || needs_qp(m.text);
     auto text_part = [&](std::ostringstream& s) {
         s << "Content-Type: text/plain; charset=UTF-8\r\n";
-        if (qp_text) s << "Content-Transfer-Encoding: quoted-printable\r\n\r\n" << quoted_printable(m.text) << "\r\n";
-        else s << "Content-Transfer-Encoding: 7bit\r\n\r\n" << crlf(m.text) << "\r\n";
+        if (qp_text)
+            s << "Content-Transfer-Encoding: quoted-printable\r\n\r\n" << quoted_printable(m.text) << "\r\n";
+        else
+            s << "Content-Transfer-Encoding: 7bit\r\n\r\n" << crlf(m.text) << "\r\n";
     };
     auto body_part = [&](std::ostringstream& s) {
         if (m.html.empty()) {
@@ -416,7 +426,8 @@ SmtpResult send_mail(const SmtpServer& server, const MailMessage& message) {
         return result;
     }
     CURL* c = curl.get();
-    const std::string url = std::string(server.implicit_tls ? "smtps://" : "smtp://") + trim(server.host) + ":" +
+    const std::string url = std::string(server.implicit_tls ? "smtps://" : "smtp://") + trim(server.host) +
+                            ":" +
                             std::to_string(server.port ? server.port : (server.implicit_tls ? 465u : 25u));
     curl_slist* raw = nullptr;
     for (const auto& a : rcpt) raw = curl_slist_append(raw, ("<" + a + ">").c_str());
@@ -435,7 +446,8 @@ SmtpResult send_mail(const SmtpServer& server, const MailMessage& message) {
     curl_easy_setopt(c, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
     if (!trim(server.ca_file).empty()) curl_easy_setopt(c, CURLOPT_CAINFO, server.ca_file.c_str());
-    if (server.starttls && !server.implicit_tls) curl_easy_setopt(c, CURLOPT_USE_SSL, static_cast<long>(CURLUSESSL_ALL));
+    if (server.starttls && !server.implicit_tls)
+        curl_easy_setopt(c, CURLOPT_USE_SSL, static_cast<long>(CURLUSESSL_ALL));
     if (!server.user.empty()) {
         curl_easy_setopt(c, CURLOPT_USERNAME, server.user.c_str());
         curl_easy_setopt(c, CURLOPT_PASSWORD, server.password.c_str());

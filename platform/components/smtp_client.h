@@ -23,13 +23,13 @@ struct SmtpServer {
 };
 
 struct MailMessage {
-    std::string from;     // "Name <address>" or a bare address
-    std::string to;       // one or more, separated by "," or ";"
+    std::string from;  // "Name <address>" or a bare address
+    std::string to;    // one or more, separated by "," or ";"
     std::string cc;
-    std::string bcc;      // envelope only, never a header
+    std::string bcc;  // envelope only, never a header
     std::string subject;
-    std::string text;     // the plain text body
-    std::string html;     // optional HTML alternative
+    std::string text;                      // the plain text body
+    std::string html;                      // optional HTML alternative
     std::vector<std::string> attachments;  // full paths
     std::string text_encoding = "7bit";    // "7bit" or "quoted-printable"; 7bit falls back to QP when it must
 };

@@ -85,7 +85,8 @@ std::string XmlDocument::text() const {
 }
 
 std::string XmlDocument::save(const std::string& path) const {
-    if (!broken_.empty()) return "The text \"" + broken_ + "\" is not proper UTF-8, so the file was not written.";
+    if (!broken_.empty())
+        return "The text \"" + broken_ + "\" is not proper UTF-8, so the file was not written.";
     // An earlier file of the name is replaced whole; the file is its owner's alone.
     const FileResult r = write_whole_file(path, text());
     if (r.ok()) return {};

@@ -406,9 +406,10 @@ bool copy_company(const std::string& from, const std::string& to, CopyReport& re
     // Rows of a company made before one of its keys was unique break that key: the sign-in mends
     // them once, a copy does not change the company it reads.
     const auto unmended = [&](const FileDef& f, const Outcome& e) {
-        return fail("the company in " + from + " holds " + std::string(f.name) +
-                    " rows that the key they now need does not allow (" + outcome_text(e) +
-                    "); open the company once first (qalpr call or qalpr gui), which mends them, then copy it");
+        return fail(
+            "the company in " + from + " holds " + std::string(f.name) +
+            " rows that the key they now need does not allow (" + outcome_text(e) +
+            "); open the company once first (qalpr call or qalpr gui), which mends them, then copy it");
     };
     for (const FileDef* f : declared_files()) {
         if (Outcome e = source->ensure_file(*f); !e.ok()) {

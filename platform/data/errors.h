@@ -26,11 +26,11 @@ enum ErrorCode : int {
     kDriverError = 90,    // the database reported it: see fileerrorcode() and fileerror()
     kNoTransaction = 91,
     kBadFilter = 800,
-    kFieldOverflow = 801,  // a value the field cannot hold: errorfile() names the field
+    kFieldOverflow = 801,    // a value the field cannot hold: errorfile() names the field
     kUnreadableValue = 802,  // a stored value that is no number in a numeric column: error() names
                              // the file, the field and the row
     kConnectionLost = 803,   // the database server's connection broke (restarted, stopped, ended)
-    kReferenced = 1000,    // related records restrict the change
+    kReferenced = 1000,      // related records restrict the change
 };
 
 // Readable text of a runtime error code ("Record Not Found").

@@ -4,8 +4,8 @@
 
 #include "platform/data/database.h"
 #include "platform/data/fiscal_period.h"
-#include "platform/data/suite_name.h"
 #include "platform/data/records/GLFISCAL.h"
+#include "platform/data/suite_name.h"
 #include "platform/runtime/text.h"
 
 namespace qal {

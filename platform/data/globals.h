@@ -89,7 +89,8 @@ inline std::uint8_t PREVIEWCHECKS = 0;
 inline std::uint8_t FORCEPAYCHECKS = 0;
 inline std::string DDCASHACCOUNT;
 inline std::uint8_t TRACKPREMIUM = 0;  // 1: the company tracks premium time
-inline std::uint8_t UseTimeOffPlans = 0;  // 1: time off lives in per-category plans (PREmpTO); nothing sets it
+inline std::uint8_t UseTimeOffPlans =
+    0;  // 1: time off lives in per-category plans (PREmpTO); nothing sets it
 
 // The e-mail fields (MM:TOADDRESS, MM:TONAME, MM:SUBJECT), set before a report runs.
 struct MailFields {

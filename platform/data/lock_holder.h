@@ -25,7 +25,9 @@ inline constexpr const char* kHeldByCode = "held";
 // Sets the sentence for as long as it lives.
 class LockHolderText {
   public:
-    explicit LockHolderText(std::string text) : before_(lock_holder_text()) { set_lock_holder_text(std::move(text)); }
+    explicit LockHolderText(std::string text) : before_(lock_holder_text()) {
+        set_lock_holder_text(std::move(text));
+    }
     ~LockHolderText() { set_lock_holder_text(before_); }
     LockHolderText(const LockHolderText&) = delete;
     LockHolderText& operator=(const LockHolderText&) = delete;

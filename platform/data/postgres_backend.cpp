@@ -1939,8 +1939,8 @@ Outcome PostgresBackend::copy_files(std::span<const FileCopy> copies) {
 
 // Copies this connection made or checked before (each table recorded as declared, the copy
 // tables there), in one transaction: the lock, the checks of the real tables and the copies'
-// states in one exchange, so copies with nothing changed cost two exchanges in all. Anything unexpected, or a copy failing, leaves done false and nothing
-// changed, for the copies one by one.
+// states in one exchange, so copies with nothing changed cost two exchanges in all. Anything unexpected, or a
+// copy failing, leaves done false and nothing changed, for the copies one by one.
 Outcome PostgresBackend::copy_known_files(std::span<const FileCopy> copies, bool& done) {
     done = false;
     if (in_transaction_ || !schema_loaded_ || !copy_tables_ready_) return {};
@@ -2411,10 +2411,11 @@ void ignore_notice(void*, const char*) {}
 
 Outcome PostgresBackend::set_up_session(const std::string& schema, bool make_schema) {
     schema_ = schema;
-    for (const std::string& sql : {std::string("SET lock_timeout = ") + std::to_string(kDefaultWaitMs),
-                                   std::string("SET client_min_messages = warning"),
-                                   make_schema ? "CREATE SCHEMA IF NOT EXISTS " + quote(schema) : std::string(),
-                                   "SET search_path TO " + quote(schema)}) {
+    for (const std::string& sql :
+         {std::string("SET lock_timeout = ") + std::to_string(kDefaultWaitMs),
+          std::string("SET client_min_messages = warning"),
+          make_schema ? "CREATE SCHEMA IF NOT EXISTS " + quote(schema) : std::string(),
+          "SET search_path TO " + quote(schema)}) {
         if (sql.empty()) continue;
         Result r(PQexec(conn_, sql.c_str()));
         // Two stations making the schema at once: the loser finds it made.

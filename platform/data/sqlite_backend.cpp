@@ -826,7 +826,8 @@ Outcome SqliteBackend::update_fields(const FileDef& file, std::int64_t row, cons
         if (std::find(fields.begin(), fields.end(), cols[i].field) != fields.end()) named.push_back(i);
     if (named.empty()) return {};
     std::string sql = "UPDATE " + quote(file.name) + " SET ";
-    for (std::size_t i = 0; i < named.size(); ++i) sql += (i ? ", " : "") + quote(cols[named[i]].name) + " = ?";
+    for (std::size_t i = 0; i < named.size(); ++i)
+        sql += (i ? ", " : "") + quote(cols[named[i]].name) + " = ?";
     sql += " WHERE rowid = ?";
     if (!by_text_.count(sql)) {
         if (partial_updates_ >= kMaxPartialUpdates) return Backend::update_fields(file, row, record, fields);
@@ -839,7 +840,8 @@ Outcome SqliteBackend::update_fields(const FileDef& file, std::int64_t row, cons
     if (!s) return o;
     Statement st(s);
     int next = 1;
-    for (std::size_t i : named) bind_cell(s, next++, field_cell(file, record, cols[i].field, cols[i].element));
+    for (std::size_t i : named)
+        bind_cell(s, next++, field_cell(file, record, cols[i].field, cols[i].element));
     sqlite3_bind_int64(s, next, row);
     return run_update(s, file);
 }

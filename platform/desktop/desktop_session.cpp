@@ -42,7 +42,8 @@ QString qs(const std::string& s) {
 QString filters(const std::string& patterns) {
     const QStringList parts = qs(patterns).split('|');
     QStringList out;
-    for (int i = 0; i + 1 < parts.size(); i += 2) out << parts[i] + " (" + QString(parts[i + 1]).replace(';', ' ') + ")";
+    for (int i = 0; i + 1 < parts.size(); i += 2)
+        out << parts[i] + " (" + QString(parts[i + 1]).replace(';', ' ') + ")";
     return out.join(";;");
 }
 
@@ -56,10 +57,14 @@ struct FlagButton {
     QMessageBox::ButtonRole role;
 };
 constexpr FlagButton kFlagButtons[] = {
-    {BUTTON_OK, "OK", QMessageBox::AcceptRole},         {BUTTON_YES, "&Yes", QMessageBox::YesRole},
-    {BUTTON_NO, "&No", QMessageBox::NoRole},            {BUTTON_ABORT, "&Abort", QMessageBox::RejectRole},
-    {BUTTON_RETRY, "&Retry", QMessageBox::AcceptRole},  {BUTTON_IGNORE, "&Ignore", QMessageBox::AcceptRole},
-    {BUTTON_CANCEL, "Cancel", QMessageBox::RejectRole}, {BUTTON_HELP, "&Help", QMessageBox::HelpRole},
+    {BUTTON_OK, "OK", QMessageBox::AcceptRole},
+    {BUTTON_YES, "&Yes", QMessageBox::YesRole},
+    {BUTTON_NO, "&No", QMessageBox::NoRole},
+    {BUTTON_ABORT, "&Abort", QMessageBox::RejectRole},
+    {BUTTON_RETRY, "&Retry", QMessageBox::AcceptRole},
+    {BUTTON_IGNORE, "&Ignore", QMessageBox::AcceptRole},
+    {BUTTON_CANCEL, "Cancel", QMessageBox::RejectRole},
+    {BUTTON_HELP, "&Help", QMessageBox::HelpRole},
 };
 
 // A question asked while the wait cursor shows: the normal cursor over it until it is answered.
@@ -193,18 +198,21 @@ std::optional<std::string> DesktopSession::ask_file(const framework::FileDialogR
 }
 
 std::optional<std::string> DesktopSession::choose_save_file(const report::SaveFileQuestion& q) {
-    const QString chosen = QFileDialog::getSaveFileName(active(), qs(q.title), qs(q.file_name), filters(q.masks));
+    const QString chosen =
+        QFileDialog::getSaveFileName(active(), qs(q.title), qs(q.file_name), filters(q.masks));
     if (chosen.isEmpty()) return std::nullopt;
     return chosen.toStdString();
 }
 
 std::optional<long> DesktopSession::ask_colour(const framework::ColourRequest& r) {
-    const QColor start = r.initial >= 0 ? QColor(static_cast<int>(r.initial & 0xFF), static_cast<int>((r.initial >> 8) & 0xFF),
-                                                 static_cast<int>((r.initial >> 16) & 0xFF))
-                                         : QColor(Qt::white);
+    const QColor start =
+        r.initial >= 0 ? QColor(static_cast<int>(r.initial & 0xFF), static_cast<int>((r.initial >> 8) & 0xFF),
+                                static_cast<int>((r.initial >> 16) & 0xFF))
+                       : QColor(Qt::white);
     const QColor c = QColorDialog::getColor(start, active(), qs(r.title));
     if (!c.isValid()) return std::nullopt;
-    return static_cast<long>(c.red()) | (static_cast<long>(c.green()) << 8) | (static_cast<long>(c.blue()) << 16);
+    return static_cast<long>(c.red()) | (static_cast<long>(c.green()) << 8) |
+           (static_cast<long>(c.blue()) << 16);
 }
 
 // Face, size, weight and flags in Qt's dialog, then the colour in the colour dialog: Qt's font
@@ -242,7 +250,8 @@ std::optional<framework::PrinterChoice> DesktopSession::ask_printer(const framew
     auto* printers = new QComboBox(&d);
     for (const auto& p : r.printers) {
         printers->addItem(qs(p.name));
-        if ((r.current.empty() && p.is_default) || p.name == r.current) printers->setCurrentIndex(printers->count() - 1);
+        if ((r.current.empty() && p.is_default) || p.name == r.current)
+            printers->setCurrentIndex(printers->count() - 1);
     }
     form->addRow("&Printer:", printers);
     QSpinBox* copies = nullptr;
@@ -285,7 +294,8 @@ std::optional<Day> DesktopSession::ask_date(const framework::DateRequest& r) {
     d.setWindowTitle(qs(r.title.empty() ? std::string("Select a Date") : r.title));
     auto* v = new QVBoxLayout(&d);
     auto* calendar = new QCalendarWidget(&d);
-    if (r.initial > 0) calendar->setSelectedDate(QDate(year_of(r.initial), month_of(r.initial), day_of(r.initial)));
+    if (r.initial > 0)
+        calendar->setSelectedDate(QDate(year_of(r.initial), month_of(r.initial), day_of(r.initial)));
     v->addWidget(calendar);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &d);
     QObject::connect(buttons, &QDialogButtonBox::accepted, &d, &QDialog::accept);
@@ -323,8 +333,9 @@ std::string DesktopSession::ask_popup(const framework::PopupMenu& popup) {
 
 std::optional<Decimal> DesktopSession::ask_calculator(const Decimal& start) {
     bool ok = false;
-    const QString typed = QInputDialog::getText(active(), "Calculator", "Amount (a sum such as 12.50+3*4):",
-                                                QLineEdit::Normal, qs(start.to_string()), &ok);
+    const QString typed =
+        QInputDialog::getText(active(), "Calculator", "Amount (a sum such as 12.50+3*4):", QLineEdit::Normal,
+                              qs(start.to_string()), &ok);
     if (!ok) return std::nullopt;
     // + - * / from left to right, exact decimals
     const std::string text = typed.toStdString();
@@ -336,11 +347,16 @@ std::optional<Decimal> DesktopSession::ask_calculator(const Decimal& start) {
         while (j < text.size() && !(j > i && std::string("+-*/").find(text[j]) != std::string::npos)) ++j;
         const auto term = Decimal::parse(text.substr(i, j - i));
         if (!term) return std::nullopt;
-        if (!total) total = *term;
-        else if (op == '+') total = *total + *term;
-        else if (op == '-') total = *total - *term;
-        else if (op == '*') total = *total * *term;
-        else total = *total / *term;
+        if (!total)
+            total = *term;
+        else if (op == '+')
+            total = *total + *term;
+        else if (op == '-')
+            total = *total - *term;
+        else if (op == '*')
+            total = *total * *term;
+        else
+            total = *total / *term;
         if (j >= text.size()) break;
         op = text[j];
         i = j + 1;
@@ -352,8 +368,8 @@ std::optional<std::string> DesktopSession::ask_spelling(const framework::Spellin
     QString words;
     for (const auto& w : r.unknown) words += (words.isEmpty() ? "" : ", ") + qs(w);
     bool ok = false;
-    const QString text = QInputDialog::getMultiLineText(active(), "Spelling", "Not in the dictionary: " + words,
-                                                        qs(r.text), &ok);
+    const QString text = QInputDialog::getMultiLineText(active(), "Spelling",
+                                                        "Not in the dictionary: " + words, qs(r.text), &ok);
     if (!ok || text == qs(r.text)) return std::nullopt;
     return text.toStdString();
 }

@@ -51,8 +51,9 @@ QVariant ListModel::data(const QModelIndex& index, int role) const {
             QString text = QString::fromStdString(c_.feed->cell(row, column)).trimmed();
             const int lv = level(index.row());
             if (column == 1 && lv != 0) {
-                const QString mark = lv < 0 ? QStringLiteral("\u25B8 ")
-                                            : (has_children(index.row()) ? QStringLiteral("\u25BE ") : QStringLiteral("  "));
+                const QString mark =
+                    lv < 0 ? QStringLiteral("\u25B8 ")
+                           : (has_children(index.row()) ? QStringLiteral("\u25BE ") : QStringLiteral("  "));
                 text = QString(2 * (std::abs(lv) - 1), QChar(' ')) + mark + text;
             }
             return text;
@@ -62,7 +63,8 @@ QVariant ListModel::data(const QModelIndex& index, int role) const {
             const auto a = c_.columns[static_cast<std::size_t>(column - 1)].align;
             if (a == framework::Align::Right || a == framework::Align::Decimal)
                 return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
-            if (a == framework::Align::Center) return QVariant::fromValue(Qt::AlignHCenter | Qt::AlignVCenter);
+            if (a == framework::Align::Center)
+                return QVariant::fromValue(Qt::AlignHCenter | Qt::AlignVCenter);
             return QVariant::fromValue(Qt::AlignLeft | Qt::AlignVCenter);
         }
         case Qt::ForegroundRole:

@@ -9,7 +9,8 @@ namespace qal::desktop {
 
 class ListModel final : public QAbstractTableModel {
   public:
-    explicit ListModel(framework::Control& list, QObject* parent = nullptr) : QAbstractTableModel(parent), c_(list) {}
+    explicit ListModel(framework::Control& list, QObject* parent = nullptr)
+        : QAbstractTableModel(parent), c_(list) {}
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;

@@ -22,7 +22,8 @@ constexpr int kZooms[] = {50, 75, 100, 125, 150, 200};
 PreviewDialog::PreviewDialog(const report::PreviewRequest& request, QWidget* parent)
     : QDialog(parent), request_(request), zoom_(request.zoom > 0 ? request.zoom : 100) {
     setObjectName("ReportPreview");
-    setWindowTitle(QString::fromStdString(request.title.empty() ? std::string("Print Preview") : request.title));
+    setWindowTitle(
+        QString::fromStdString(request.title.empty() ? std::string("Print Preview") : request.title));
     auto* v = new QVBoxLayout(this);
     auto* bar = new QHBoxLayout;
     const auto button = [&](const char* name, const QString& text) {
@@ -81,7 +82,8 @@ PreviewDialog::PreviewDialog(const report::PreviewRequest& request, QWidget* par
     connect(previous_, &QPushButton::clicked, this, [this] { show_page(page_ - 1); });
     connect(next_, &QPushButton::clicked, this, [this] { show_page(page_ + 1); });
     connect(last_, &QPushButton::clicked, this, [this] { show_page(pages()); });
-    connect(zoom_box_, &QComboBox::activated, this, [this](int i) { set_zoom(zoom_box_->itemData(i).toInt()); });
+    connect(zoom_box_, &QComboBox::activated, this,
+            [this](int i) { set_zoom(zoom_box_->itemData(i).toInt()); });
     resize(900, 700);
     set_zoom(zoom_);
 }
@@ -142,10 +144,13 @@ void PreviewDialog::draw() {
     }
     // the report engine's own page player draws the page; the dialog only shows the picture
     const std::string png = dir_.filePath(QString("page%1-%2.png").arg(page_).arg(zoom_)).toStdString();
-    const auto r = report::render_png((*request_.pages)[static_cast<std::size_t>(page_ - 1)], png, 96.0 * zoom_ / 100.0);
+    const auto r =
+        report::render_png((*request_.pages)[static_cast<std::size_t>(page_ - 1)], png, 96.0 * zoom_ / 100.0);
     QPixmap p;
-    if (r.ok && p.load(QString::fromStdString(png))) image_->setPixmap(p);
-    else image_->setText(QString::fromStdString("This page cannot be shown: " + r.error));
+    if (r.ok && p.load(QString::fromStdString(png)))
+        image_->setPixmap(p);
+    else
+        image_->setText(QString::fromStdString("This page cannot be shown: " + r.error));
 }
 
 }  // namespace qal::desktop

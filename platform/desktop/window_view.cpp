@@ -1,18 +1,18 @@
 #include "platform/desktop/window_view.h"
 
 #include <QtCore/QEvent>
-#include <QtCore/QTimer>
-#include <QtGui/QFontMetrics>
 #include <QtCore/QMimeData>
+#include <QtCore/QTimer>
 #include <QtCore/QUrl>
 #include <QtGui/QContextMenuEvent>
 #include <QtGui/QDrag>
 #include <QtGui/QDropEvent>
+#include <QtGui/QFontMetrics>
 #include <QtGui/QKeyEvent>
 #include <QtGui/QMouseEvent>
 #include <QtGui/QMoveEvent>
-#include <QtGui/QResizeEvent>
 #include <QtGui/QPixmap>
+#include <QtGui/QResizeEvent>
 #include <QtGui/QScreen>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
@@ -40,12 +40,12 @@
 #include <QtWidgets/QVBoxLayout>
 
 #include <algorithm>
-#include <map>
-#include <set>
 #include <cctype>
 #include <cstdlib>
-#include <string_view>
 #include <exception>
+#include <map>
+#include <set>
+#include <string_view>
 
 #include "platform/desktop/list_model.h"
 #include "platform/framework/event.h"
@@ -98,28 +98,50 @@ struct QtKey {
     int code;
 };
 constexpr QtKey kKeys[] = {
-    {Qt::Key_Tab, key::Tab},      {Qt::Key_Return, key::Enter}, {Qt::Key_Enter, key::Enter},
-    {Qt::Key_Escape, key::Esc},   {Qt::Key_Space, key::Space},  {Qt::Key_PageUp, key::PgUp},
-    {Qt::Key_PageDown, key::PgDn}, {Qt::Key_End, key::End},      {Qt::Key_Home, key::Home},
-    {Qt::Key_Left, key::Left},    {Qt::Key_Up, key::Up},        {Qt::Key_Right, key::Right},
-    {Qt::Key_Down, key::Down},    {Qt::Key_Insert, key::Insert}, {Qt::Key_Delete, key::Delete},
+    {Qt::Key_Tab, key::Tab},
+    {Qt::Key_Return, key::Enter},
+    {Qt::Key_Enter, key::Enter},
+    {Qt::Key_Escape, key::Esc},
+    {Qt::Key_Space, key::Space},
+    {Qt::Key_PageUp, key::PgUp},
+    {Qt::Key_PageDown, key::PgDn},
+    {Qt::Key_End, key::End},
+    {Qt::Key_Home, key::Home},
+    {Qt::Key_Left, key::Left},
+    {Qt::Key_Up, key::Up},
+    {Qt::Key_Right, key::Right},
+    {Qt::Key_Down, key::Down},
+    {Qt::Key_Insert, key::Insert},
+    {Qt::Key_Delete, key::Delete},
     {Qt::Key_Backspace, key::Backspace},
     // the punctuation keys by where they sit: the second of each pair is the key with Shift
-    {Qt::Key_Semicolon, key::Semicolon},       {Qt::Key_Colon, key::Shift + key::Semicolon},
-    {Qt::Key_Equal, key::Equals},              {Qt::Key_Plus, key::Plus},
-    {Qt::Key_Comma, key::Comma},               {Qt::Key_Less, key::Shift + key::Comma},
-    {Qt::Key_Minus, key::Minus},               {Qt::Key_Underscore, key::Shift + key::Minus},
-    {Qt::Key_Period, key::Period},             {Qt::Key_Greater, key::Shift + key::Period},
-    {Qt::Key_Slash, key::Slash},               {Qt::Key_Question, key::Shift + key::Slash},
-    {Qt::Key_QuoteLeft, key::Grave},           {Qt::Key_AsciiTilde, key::Shift + key::Grave},
-    {Qt::Key_BracketLeft, key::OpenBracket},   {Qt::Key_BraceLeft, key::Shift + key::OpenBracket},
-    {Qt::Key_Backslash, key::Backslash},       {Qt::Key_Bar, key::Shift + key::Backslash},
-    {Qt::Key_BracketRight, key::CloseBracket}, {Qt::Key_BraceRight, key::Shift + key::CloseBracket},
-    {Qt::Key_Apostrophe, key::Apostrophe},     {Qt::Key_QuoteDbl, key::Shift + key::Apostrophe},
+    {Qt::Key_Semicolon, key::Semicolon},
+    {Qt::Key_Colon, key::Shift + key::Semicolon},
+    {Qt::Key_Equal, key::Equals},
+    {Qt::Key_Plus, key::Plus},
+    {Qt::Key_Comma, key::Comma},
+    {Qt::Key_Less, key::Shift + key::Comma},
+    {Qt::Key_Minus, key::Minus},
+    {Qt::Key_Underscore, key::Shift + key::Minus},
+    {Qt::Key_Period, key::Period},
+    {Qt::Key_Greater, key::Shift + key::Period},
+    {Qt::Key_Slash, key::Slash},
+    {Qt::Key_Question, key::Shift + key::Slash},
+    {Qt::Key_QuoteLeft, key::Grave},
+    {Qt::Key_AsciiTilde, key::Shift + key::Grave},
+    {Qt::Key_BracketLeft, key::OpenBracket},
+    {Qt::Key_BraceLeft, key::Shift + key::OpenBracket},
+    {Qt::Key_Backslash, key::Backslash},
+    {Qt::Key_Bar, key::Shift + key::Backslash},
+    {Qt::Key_BracketRight, key::CloseBracket},
+    {Qt::Key_BraceRight, key::Shift + key::CloseBracket},
+    {Qt::Key_Apostrophe, key::Apostrophe},
+    {Qt::Key_QuoteDbl, key::Shift + key::Apostrophe},
 };
 constexpr QtKey kKeypadKeys[] = {
-    {Qt::Key_Plus, key::KeypadPlus},     {Qt::Key_Minus, key::KeypadMinus},   {Qt::Key_Asterisk, key::KeypadMultiply},
-    {Qt::Key_Slash, key::KeypadDivide}, {Qt::Key_Period, key::KeypadDecimal},
+    {Qt::Key_Plus, key::KeypadPlus},         {Qt::Key_Minus, key::KeypadMinus},
+    {Qt::Key_Asterisk, key::KeypadMultiply}, {Qt::Key_Slash, key::KeypadDivide},
+    {Qt::Key_Period, key::KeypadDecimal},
 };
 
 // Check boxes without a prompt of their own share rows, this many to a row.
@@ -242,16 +264,19 @@ std::optional<framework::ImageResource> button_image(const Control& c) {
 
 // Gives a button without a caption one, with its picture (its own, else its name's) and a tip.
 void dress_bare_button(QPushButton* b, const Control& c) {
-    const std::string base = c.name().substr(1, c.name().find(':') == std::string::npos ? std::string::npos
-                                                                                         : c.name().find(':') - 1);
+    const std::string base = c.name().substr(
+        1, c.name().find(':') == std::string::npos ? std::string::npos : c.name().find(':') - 1);
     const ButtonLook* look = nullptr;
     for (const auto& l : kButtonLooks)
         if (base == l.name) look = &l;
     if (!look && base.rfind("LOOKUP", 0) == 0) look = &kButtonLooks[0];
     QString caption;
-    if (look) caption = QString::fromLatin1(look->caption);
-    else if (!c.tip.empty() && c.tip.size() <= 30) caption = qs(c.tip);
-    else caption = qs(base.substr(0, 1)) + qs(base.substr(1)).toLower();
+    if (look)
+        caption = QString::fromLatin1(look->caption);
+    else if (!c.tip.empty() && c.tip.size() <= 30)
+        caption = qs(c.tip);
+    else
+        caption = qs(base.substr(0, 1)) + qs(base.substr(1)).toLower();
     auto image = button_image(c);
     if (!image && look && look->image) image = framework::find_image(look->image);
     if (image) b->setIcon(QIcon(qs(image->path)));
@@ -268,8 +293,10 @@ void fit_to_picture(QWidget* w, const Control& c) {
     chars = std::clamp(chars, 3, 60);
     const int extra = qobject_cast<QComboBox*>(w) ? 40 : 12;  // frame, and a drop list's arrow
     const auto kind = picture_kind(c.picture);
-    const bool digits = kind == PictureKind::kNumber || kind == PictureKind::kDate || kind == PictureKind::kTime;
-    const int each = digits ? fm.horizontalAdvance(QLatin1Char('0')) : fm.horizontalAdvance(QLatin1Char('W')) * 3 / 4;
+    const bool digits =
+        kind == PictureKind::kNumber || kind == PictureKind::kDate || kind == PictureKind::kTime;
+    const int each =
+        digits ? fm.horizontalAdvance(QLatin1Char('0')) : fm.horizontalAdvance(QLatin1Char('W')) * 3 / 4;
     const int width = each * (chars + 1) + extra;
     w->setMaximumWidth(width);
     w->setMinimumWidth(std::min(width, fm.horizontalAdvance(QLatin1Char('0')) * 12 + extra));
@@ -307,7 +334,8 @@ bool beside(const Control& left, const Control& right) {
 }
 
 bool is_holder(ControlKind k) {
-    return k == ControlKind::Group || k == ControlKind::Sheet || k == ControlKind::Option || k == ControlKind::Panel;
+    return k == ControlKind::Group || k == ControlKind::Sheet || k == ControlKind::Option ||
+           k == ControlKind::Panel;
 }
 
 // Columns as wide as the window gives them, and never narrower than their heading with room for
@@ -319,7 +347,8 @@ void size_columns(QTableView* view, const Control& c) {
         const QString heading = heading_text(c.columns[i].heading);
         const int least = header.horizontalAdvance(heading) + 28;
         const int given = c.columns[i].width > 0 ? c.columns[i].width * dlu / 4 : 0;
-        if (given > 0 || !heading.isEmpty()) view->setColumnWidth(static_cast<int>(i), std::max({24, given, least}));
+        if (given > 0 || !heading.isEmpty())
+            view->setColumnWidth(static_cast<int>(i), std::max({24, given, least}));
     }
 }
 
@@ -383,7 +412,8 @@ int key_code(int qt_key, int mods) {
     for (const auto& k : kKeypadKeys)
         if ((mods & Qt::KeypadModifier) && k.qt == qt_key) code = k.code;
     if (!code && qt_key >= Qt::Key_F1 && qt_key <= Qt::Key_F12) code = key::F1 + (qt_key - Qt::Key_F1);
-    if (!code && ((qt_key >= Qt::Key_A && qt_key <= Qt::Key_Z) || (qt_key >= Qt::Key_0 && qt_key <= Qt::Key_9)))
+    if (!code &&
+        ((qt_key >= Qt::Key_A && qt_key <= Qt::Key_Z) || (qt_key >= Qt::Key_0 && qt_key <= Qt::Key_9)))
         code = qt_key;
     if (!code && qt_key == Qt::Key_Backtab) code = key::Tab | key::Shift;
     for (const auto& k : kKeys)
@@ -438,7 +468,8 @@ QMimeData* WindowView::row_data(int control, int row) const {
 
 QWidget* WindowView::widget_of(std::string_view control) const {
     const int n = const_cast<framework::WindowDriver&>(driver_).window().number(control);
-    return n > 0 && static_cast<std::size_t>(n) < widgets_.size() ? widgets_[static_cast<std::size_t>(n)] : nullptr;
+    return n > 0 && static_cast<std::size_t>(n) < widgets_.size() ? widgets_[static_cast<std::size_t>(n)]
+                                                                  : nullptr;
 }
 
 int WindowView::number_of(QObject* widget) const {
@@ -482,7 +513,8 @@ void WindowView::build() {
     QMenuBar* bar = nullptr;
     for (int n = 1; n <= win.size(); ++n) {
         auto& c = win.control(n);
-        if (c.kind() != ControlKind::Menu || (c.parent && win.control(c.parent).kind() == ControlKind::Menu)) continue;
+        if (c.kind() != ControlKind::Menu || (c.parent && win.control(c.parent).kind() == ControlKind::Menu))
+            continue;
         if (!bar) bar = new QMenuBar(this);
         auto* menu = bar->addMenu(qs(c.text));
         widgets_[static_cast<std::size_t>(n)] = menu;
@@ -565,14 +597,16 @@ void WindowView::populate(int container, QWidget* host, QVBoxLayout* layout, std
         row = new QHBoxLayout;
         row->addWidget(field);
         row->addStretch(0);
-        if (label) form->addRow(label, row);
-        else form->addRow(QString(), row);
+        if (label)
+            form->addRow(label, row);
+        else
+            form->addRow(QString(), row);
         form_rows_.push_back({form, row});
         checks = {};
     };
     bool grows = false;
     if (!positioned_ && populate_grid(container, host, layout)) return;
-    std::set<int> prompted;  // fields laid out in the row of the prompt that names them
+    std::set<int> prompted;       // fields laid out in the row of the prompt that names them
     std::set<std::string> named;  // fields a prompt of this holder names: each has a row of its own
     for (int n = 1; n <= win.size(); ++n)
         if (win.control(n).parent == container)
@@ -580,7 +614,9 @@ void WindowView::populate(int container, QWidget* host, QVBoxLayout* layout, std
     for (int n = 1; n <= win.size(); ++n) {
         auto& c = win.control(n);
         if (c.parent != container) continue;
-        if (c.kind() == ControlKind::Menu || c.kind() == ControlKind::MenuItem || c.kind() == ControlKind::Tab) continue;
+        if (c.kind() == ControlKind::Menu || c.kind() == ControlKind::MenuItem ||
+            c.kind() == ControlKind::Tab)
+            continue;
         if (prompted.count(n)) continue;
         if (const auto names = prompted_fields(c); !names.empty() && !positioned_) {
             if (prompt) layout->addWidget(prompt);
@@ -619,7 +655,8 @@ void WindowView::populate(int container, QWidget* host, QVBoxLayout* layout, std
             if (make(c, host)) place(c);
             continue;
         }
-        if (c.kind() == ControlKind::Radio && container && win.control(container).kind() == ControlKind::Option) {
+        if (c.kind() == ControlKind::Radio && container &&
+            win.control(container).kind() == ControlKind::Option) {
             auto* w = make(c, host);
             layout->addWidget(w);
             continue;
@@ -682,7 +719,8 @@ void WindowView::populate(int container, QWidget* host, QVBoxLayout* layout, std
         }
         if (c.kind() == ControlKind::Check) {
             auto* w = make(c, host);
-            if (prompt || named.count(c.name())) {  // its own prompt, on its own row (the prompt may come later)
+            if (prompt ||
+                named.count(c.name())) {  // its own prompt, on its own row (the prompt may come later)
                 form_row(prompt, w);
                 field_rows_[c.number()] = row;
                 prompt = nullptr;
@@ -691,8 +729,10 @@ void WindowView::populate(int container, QWidget* host, QVBoxLayout* layout, std
             row = nullptr;
             if (!checks.grid) {
                 checks.grid = new QGridLayout;
-                if (form) form->addRow(QString(), checks.grid);
-                else layout->addLayout(checks.grid);
+                if (form)
+                    form->addRow(QString(), checks.grid);
+                else
+                    layout->addLayout(checks.grid);
             }
             checks.add(w);
             continue;
@@ -716,8 +756,10 @@ void WindowView::populate(int container, QWidget* host, QVBoxLayout* layout, std
     end_rows();
     if (positioned_) return;
     if (!grows && container == 0) layout->addStretch(1);
-    if (bar) bar->insert(bar->end(), buttons.begin(), buttons.end());
-    else add_button_rows(layout, buttons);
+    if (bar)
+        bar->insert(bar->end(), buttons.begin(), buttons.end());
+    else
+        add_button_rows(layout, buttons);
 }
 
 bool WindowView::label_row(QLabel* label, int field) {
@@ -815,7 +857,8 @@ bool WindowView::populate_grid(int container, QWidget* host, QVBoxLayout* layout
         auto& c = win.control(n);
         if (c.parent != container) continue;
         const auto [stem, number] = numbered(c);
-        if (number > 0 && !prompted.count(c.name()) && (is_field(c.kind()) || c.kind() == ControlKind::Line)) {
+        if (number > 0 && !prompted.count(c.name()) &&
+            (is_field(c.kind()) || c.kind() == ControlKind::Line)) {
             if (!numbers.count(stem)) stems.push_back(stem);
             numbers[stem].insert(number);
         } else {
@@ -851,8 +894,7 @@ bool WindowView::populate_grid(int container, QWidget* host, QVBoxLayout* layout
             if (auto* l = qobject_cast<QLabel*>(w)) {  // a heading keeps its row while it has no text yet
                 l->setAlignment(Qt::AlignCenter);
                 l->setMinimumHeight(l->fontMetrics().height());
-            }
-            else if (const int chars = picture_width(c.picture); chars > 0)  // fourteen days fit a screen
+            } else if (const int chars = picture_width(c.picture); chars > 0)  // fourteen days fit a screen
                 w->setFixedWidth(w->fontMetrics().horizontalAdvance(QLatin1Char('0')) * chars + 8);
             grid->addWidget(w, row_of[stem], number + 1);
         }
@@ -866,8 +908,10 @@ bool WindowView::populate_grid(int container, QWidget* host, QVBoxLayout* layout
         if (!w) continue;
         const bool prompt = c->kind() == ControlKind::Prompt;
         std::size_t& next = prompt ? prompts : fields;
-        if (next < entry_rows.size() && (prompt || is_field(k))) grid->addWidget(w, entry_rows[next++], prompt ? 0 : 1);
-        else grid->addWidget(w, rows++, 0, 1, 2);
+        if (next < entry_rows.size() && (prompt || is_field(k)))
+            grid->addWidget(w, entry_rows[next++], prompt ? 0 : 1);
+        else
+            grid->addWidget(w, rows++, 0, 1, 2);
     }
     // Tab goes along a row (a day's regular hours, then the next day's), as a week is typed,
     // then to the next row: the table's order, not the order its controls were made in
@@ -882,7 +926,8 @@ bool WindowView::populate_grid(int container, QWidget* host, QVBoxLayout* layout
     if (!typed.empty()) {
         // the chain is entered where the model's order entered the table: at its first control made
         QWidget* first = typed.front().second;
-        std::stable_sort(typed.begin(), typed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        std::stable_sort(typed.begin(), typed.end(),
+                         [](const auto& a, const auto& b) { return a.first < b.first; });
         QWidget* before = first->previousInFocusChain();
         for (const auto& t : typed) {
             if (before && before != t.second) QWidget::setTabOrder(before, t.second);
@@ -900,7 +945,8 @@ QWidget* WindowView::make(Control& c, QWidget* host) {
     switch (c.kind()) {
         case ControlKind::Prompt: {
             auto* l = new QLabel(qs(c.text), host);
-            l->setWordWrap(c.text.size() > kLongPrompt);  // a paragraph of guidance wraps at the window's width
+            l->setWordWrap(c.text.size() >
+                           kLongPrompt);  // a paragraph of guidance wraps at the window's width
             w = l;
             break;
         }
@@ -918,9 +964,8 @@ QWidget* WindowView::make(Control& c, QWidget* host) {
                 box->setEditable(true);
                 for (const auto& item : c.items) box->addItem(qs(item.text));
                 e = box->lineEdit();
-                connect(box, &QComboBox::activated, this, [this, name](int index) {
-                    act([&](auto& d) { d.choose(name, index + 1); });
-                });
+                connect(box, &QComboBox::activated, this,
+                        [this, name](int index) { act([&](auto& d) { d.choose(name, index + 1); }); });
                 w = box;
             } else {
                 e = new QLineEdit(host);
@@ -929,9 +974,8 @@ QWidget* WindowView::make(Control& c, QWidget* host) {
             if (c.password) e->setEchoMode(QLineEdit::Password);
             // the window's own menu for the entry (Copy/Cut/Paste, or the case memory's choices)
             e->setContextMenuPolicy(Qt::CustomContextMenu);
-            connect(e, &QLineEdit::customContextMenuRequested, this, [this, name](const QPoint&) {
-                act([&](auto& d) { d.right_click(name); });
-            });
+            connect(e, &QLineEdit::customContextMenuRequested, this,
+                    [this, name](const QPoint&) { act([&](auto& d) { d.right_click(name); }); });
             connect(e, &QLineEdit::editingFinished, this, [this, e, name] {
                 if (syncing_ || busy_) return;
                 const auto* model = driver_.manager().window().find(name);
@@ -952,7 +996,8 @@ QWidget* WindowView::make(Control& c, QWidget* host) {
         }
         case ControlKind::Spin: {
             const bool whole = c.low.is_number() && c.high.is_number() &&
-                               c.low.as_decimal() == Decimal(c.low.as_int()) && c.high.as_decimal() == Decimal(c.high.as_int());
+                               c.low.as_decimal() == Decimal(c.low.as_int()) &&
+                               c.high.as_decimal() == Decimal(c.high.as_int());
             if (whole) {
                 auto* s = new QSpinBox(host);
                 s->setRange(static_cast<int>(c.low.as_int()), static_cast<int>(c.high.as_int()));
@@ -977,9 +1022,8 @@ QWidget* WindowView::make(Control& c, QWidget* host) {
         case ControlKind::DropList: {
             auto* box = new QComboBox(host);
             for (const auto& item : c.items) box->addItem(qs(item.text));
-            connect(box, &QComboBox::activated, this, [this, name](int index) {
-                act([&](auto& d) { d.choose(name, index + 1); });
-            });
+            connect(box, &QComboBox::activated, this,
+                    [this, name](int index) { act([&](auto& d) { d.choose(name, index + 1); }); });
             w = box;
             break;
         }
@@ -988,7 +1032,8 @@ QWidget* WindowView::make(Control& c, QWidget* host) {
             b->setAutoDefault(false);
             if (c.default_button || c.role == framework::StdRole::Ok) b->setDefault(true);
             if (c.text.empty()) dress_bare_button(b, c);
-            if (b->text() == "...") b->setMaximumWidth(b->fontMetrics().horizontalAdvance(b->text()) + 24);
+            if (b->text() == "...")
+                b->setMaximumWidth(b->fontMetrics().horizontalAdvance(b->text()) + 24);
             else if (const auto image = button_image(c))
                 b->setIcon(QIcon(qs(image->path)));
             connect(b, &QPushButton::clicked, this, [this, name] { act([&](auto& d) { d.press(name); }); });
@@ -997,7 +1042,8 @@ QWidget* WindowView::make(Control& c, QWidget* host) {
         }
         case ControlKind::Check: {
             auto* b = new QCheckBox(qs(c.text), host);
-            connect(b, &QCheckBox::clicked, this, [this, name](bool on) { act([&](auto& d) { d.check(name, on); }); });
+            connect(b, &QCheckBox::clicked, this,
+                    [this, name](bool on) { act([&](auto& d) { d.check(name, on); }); });
             w = b;
             break;
         }
@@ -1062,10 +1108,12 @@ QWidget* WindowView::make(Control& c, QWidget* host) {
                 if (syncing_) return;
                 const int row = index.row() + 1, column = index.column() + 1;
                 // a tree's expander: the marker before the text of the first column
-                if (index.column() == 0 && model->level(index.row()) != 0 && model->has_children(index.row())) {
+                if (index.column() == 0 && model->level(index.row()) != 0 &&
+                    model->has_children(index.row())) {
                     const auto rect = view->visualRect(index);
                     const int x = drag_from_.x() - rect.left();  // where the button went down
-                    const int reach = view->fontMetrics().horizontalAdvance(QString(2 * std::abs(model->level(index.row())) + 1, 'M'));
+                    const int reach = view->fontMetrics().horizontalAdvance(
+                        QString(2 * std::abs(model->level(index.row())) + 1, 'M'));
                     if (x >= 0 && x < reach) {
                         const bool collapsed = model->level(index.row()) < 0;
                         act([&](auto& d) { collapsed ? d.expand(name, row) : d.collapse(name, row); });
@@ -1084,13 +1132,13 @@ QWidget* WindowView::make(Control& c, QWidget* host) {
                 for (int n = 1; n <= win.size() && static_cast<std::size_t>(n) < widgets_.size(); ++n)
                     if (win.control(n).kind() == ControlKind::Entry) place_cell(win.control(n));
             });
-            connect(view->horizontalHeader(), &QHeaderView::sectionClicked, this, [this, name](int section) {
-                act([&](auto& d) { d.header_click(name, section + 1); });
-            });
-            connect(view, &QTableView::customContextMenuRequested, this, [this, name, view](const QPoint& at) {
-                const auto index = view->indexAt(at);
-                act([&](auto& d) { d.right_click(name, index.isValid() ? index.row() + 1 : 0); });
-            });
+            connect(view->horizontalHeader(), &QHeaderView::sectionClicked, this,
+                    [this, name](int section) { act([&](auto& d) { d.header_click(name, section + 1); }); });
+            connect(view, &QTableView::customContextMenuRequested, this,
+                    [this, name, view](const QPoint& at) {
+                        const auto index = view->indexAt(at);
+                        act([&](auto& d) { d.right_click(name, index.isValid() ? index.row() + 1 : 0); });
+                    });
             w = view;
             break;
         }
@@ -1131,7 +1179,8 @@ QWidget* WindowView::make(Control& c, QWidget* host) {
     }
     if (!w) return nullptr;
     if (w->objectName().isEmpty()) w->setObjectName(qs(name));
-    if ((is_field(c.kind()) && c.kind() != ControlKind::String && c.kind() != ControlKind::Text) && !positioned_ && !cell_list(c))
+    if ((is_field(c.kind()) && c.kind() != ControlKind::String && c.kind() != ControlKind::Text) &&
+        !positioned_ && !cell_list(c))
         fit_to_picture(w, c);
     if (!c.tip.empty()) w->setToolTip(qs(c.tip));
     w->installEventFilter(this);
@@ -1185,7 +1234,8 @@ void WindowView::size_window() {
         // all of the content without scrolling where the screen has room, with the menu and the
         // button bar around it (a scroll area alone asks for less than its content)
         QSize chrome(40, 40);
-        if (auto* scroll = qobject_cast<QScrollArea*>(content_->parentWidget() ? content_->parentWidget()->parentWidget() : nullptr))
+        if (auto* scroll = qobject_cast<QScrollArea*>(
+                content_->parentWidget() ? content_->parentWidget()->parentWidget() : nullptr))
             chrome = chrome.expandedTo(sizeHint() - scroll->sizeHint() + QSize(24, 24));
         want = want.expandedTo(content_->sizeHint().expandedTo(content_->minimumSize()) + chrome);
     }
@@ -1194,7 +1244,8 @@ void WindowView::size_window() {
     want = want.expandedTo(QSize(420, 160));
     QSize room(1366, 768 - 60);
     // a real screen smaller than that bounds it too (the offscreen one's size means nothing)
-    if (const auto* screen = QApplication::primaryScreen(); screen && QGuiApplication::platformName() != "offscreen")
+    if (const auto* screen = QApplication::primaryScreen();
+        screen && QGuiApplication::platformName() != "offscreen")
         room = room.boundedTo(screen->availableSize());
     resize(want.boundedTo(room));
     if (driver_.manager().preserve_position && (at.x > 0 || at.y > 0)) {  // a place restored from the INI
@@ -1210,7 +1261,8 @@ int WindowView::cell_list(const Control& c) const {
     for (int n = c.number() - 1; n >= 1; --n) {
         const auto& l = win.control(n);
         if (l.parent == c.parent && l.kind() == ControlKind::List)
-            return static_cast<std::size_t>(n) < widgets_.size() && widgets_[static_cast<std::size_t>(n)] ? n : 0;
+            return static_cast<std::size_t>(n) < widgets_.size() && widgets_[static_cast<std::size_t>(n)] ? n
+                                                                                                          : 0;
     }
     return 0;
 }
@@ -1224,7 +1276,9 @@ void WindowView::place_cell(Control& c) {
     const int column = std::atoi(c.name().c_str() + 5) - 1;
     auto* header = view->horizontalHeader();
     const int x =
-        strip->mapFrom(this, view->viewport()->mapTo(this, QPoint(header->sectionViewportPosition(column), 0))).x();
+        strip
+            ->mapFrom(this, view->viewport()->mapTo(this, QPoint(header->sectionViewportPosition(column), 0)))
+            .x();
     const int width = std::max(header->sectionSize(column), 40);
     const int height = w->sizeHint().height();
     strip->setFixedHeight(height);
@@ -1289,8 +1343,10 @@ void WindowView::sync_one(Control& c) {
     if (c.kind() == ControlKind::MenuItem || c.kind() == ControlKind::Menu) {
         // a menu is shown only when opened: its entry in the bar or the menu above follows the model
         QAction* entry = nullptr;
-        if (auto* menu = qobject_cast<QMenu*>(widgets_[static_cast<std::size_t>(c.number())])) entry = menu->menuAction();
-        else if (c.kind() == ControlKind::MenuItem) entry = findChild<QAction*>(qs(c.name()));
+        if (auto* menu = qobject_cast<QMenu*>(widgets_[static_cast<std::size_t>(c.number())]))
+            entry = menu->menuAction();
+        else if (c.kind() == ControlKind::MenuItem)
+            entry = findChild<QAction*>(qs(c.name()));
         if (entry) {
             entry->setVisible(!c.hidden);
             entry->setEnabled(!c.disabled);
@@ -1342,8 +1398,10 @@ void WindowView::sync_one(Control& c) {
             }
             break;
         case ControlKind::Spin:
-            if (auto* s = qobject_cast<QSpinBox*>(w)) s->setValue(QString::fromStdString(c.text).trimmed().toInt());
-            else if (auto* e = qobject_cast<QLineEdit*>(w)) e->setText(qs(c.text).trimmed());
+            if (auto* s = qobject_cast<QSpinBox*>(w))
+                s->setValue(QString::fromStdString(c.text).trimmed().toInt());
+            else if (auto* e = qobject_cast<QLineEdit*>(w))
+                e->setText(qs(c.text).trimmed());
             break;
         case ControlKind::DropList:
             if (auto* box = qobject_cast<QComboBox*>(w)) {
@@ -1364,7 +1422,8 @@ void WindowView::sync_one(Control& c) {
                     const auto& option = win.control(c.parent);
                     int index = 0, mine = 0;
                     for (int n = 1; n <= win.size(); ++n)
-                        if (win.control(n).kind() == ControlKind::Radio && win.control(n).parent == c.parent) {
+                        if (win.control(n).kind() == ControlKind::Radio &&
+                            win.control(n).parent == c.parent) {
                             ++index;
                             if (n == c.number()) mine = index;
                         }
@@ -1396,8 +1455,7 @@ void WindowView::sync_one(Control& c) {
                 auto* view = qobject_cast<QTableView*>(w);
                 model->refresh();
                 if (view) show_sort(view, c);
-                if (view && c.choice > 0 && c.choice <= model->rowCount())
-                    view->selectRow(c.choice - 1);
+                if (view && c.choice > 0 && c.choice <= model->rowCount()) view->selectRow(c.choice - 1);
             }
             break;
         case ControlKind::Image:
@@ -1426,12 +1484,15 @@ void WindowView::adopt_new_controls() {
     for (int n = have + 1; n <= win.size(); ++n) {
         auto& c = win.control(n);
         if (widgets_[static_cast<std::size_t>(n)]) continue;  // made with its holder
-        QWidget* host = c.parent > 0 && c.parent <= have ? widgets_[static_cast<std::size_t>(c.parent)] : content_;
+        QWidget* host =
+            c.parent > 0 && c.parent <= have ? widgets_[static_cast<std::size_t>(c.parent)] : content_;
         if (!host || !host->layout()) host = content_;
         if (!host) continue;
         if (auto* w = make(c, host)) {
-            if (positioned_) place(c);
-            else host->layout()->addWidget(w);
+            if (positioned_)
+                place(c);
+            else
+                host->layout()->addWidget(w);
         }
     }
 }
@@ -1453,7 +1514,8 @@ void WindowView::sync() {
         const bool moved = f != last_focus_;
         last_focus_ = f;
         if (moved && f > 0 && static_cast<std::size_t>(f) < widgets_.size())
-            if (auto* fw = widgets_[static_cast<std::size_t>(f)]; fw && fw->isVisibleTo(this) && fw->isEnabled() && !fw->hasFocus())
+            if (auto* fw = widgets_[static_cast<std::size_t>(f)];
+                fw && fw->isVisibleTo(this) && fw->isEnabled() && !fw->hasFocus())
                 fw->setFocus(Qt::OtherFocusReason);
     }
     syncing_ = false;
@@ -1464,22 +1526,32 @@ void WindowView::list_key(Control& c, int code) {
     // moving off the list's page asks the list for the next or previous rows
     int e = 0;
     const int rows = c.feed ? c.feed->row_count() : 0;
-    if (code == key::Down && c.choice >= rows) e = framework::event::ScrollDown;
-    else if (code == key::Up && c.choice <= 1) e = framework::event::ScrollUp;
-    else if (code == key::PgDn) e = framework::event::PageDown;
-    else if (code == key::PgUp) e = framework::event::PageUp;
-    else if (code == (key::Ctrl | key::Home)) e = framework::event::ScrollTop;
-    else if (code == (key::Ctrl | key::End)) e = framework::event::ScrollBottom;
+    if (code == key::Down && c.choice >= rows)
+        e = framework::event::ScrollDown;
+    else if (code == key::Up && c.choice <= 1)
+        e = framework::event::ScrollUp;
+    else if (code == key::PgDn)
+        e = framework::event::PageDown;
+    else if (code == key::PgUp)
+        e = framework::event::PageUp;
+    else if (code == (key::Ctrl | key::Home))
+        e = framework::event::ScrollTop;
+    else if (code == (key::Ctrl | key::End))
+        e = framework::event::ScrollBottom;
     const std::string name = c.name();
     if (e) {
         act([&](auto& d) { d.post(e, name); });
         return;
     }
     int row = c.choice;
-    if (code == key::Down) ++row;
-    else if (code == key::Up) --row;
-    else if (code == key::Home) row = 1;
-    else if (code == key::End) row = rows;
+    if (code == key::Down)
+        ++row;
+    else if (code == key::Up)
+        --row;
+    else if (code == key::Home)
+        row = 1;
+    else if (code == key::End)
+        row = rows;
     else if (code == key::Right || code == key::Left) {
         const int lv = c.feed ? c.feed->level(row) : 0;
         if (lv != 0) act([&](auto& d) { code == key::Right ? d.expand(name, row) : d.collapse(name, row); });
@@ -1500,7 +1572,8 @@ bool WindowView::drag_and_drop(QObject* watched, QEvent* event, int n) {
             auto* m = static_cast<QMouseEvent*>(event);
             auto* view = qobject_cast<QTableView*>(watched->parent());
             if (!view || !(m->buttons() & Qt::LeftButton) || win.control(n).drag_ids.empty()) return false;
-            if ((m->position().toPoint() - drag_from_).manhattanLength() < QApplication::startDragDistance()) return false;
+            if ((m->position().toPoint() - drag_from_).manhattanLength() < QApplication::startDragDistance())
+                return false;
             const auto index = view->indexAt(drag_from_);
             if (!index.isValid()) return false;
             auto* drag = new QDrag(view);
@@ -1531,7 +1604,8 @@ bool WindowView::drag_and_drop(QObject* watched, QEvent* event, int n) {
             const std::string to = target.name();
             if (d->mimeData()->hasFormat(kRowMime)) {
                 const auto parts = d->mimeData()->data(kRowMime).split(' ');
-                if (parts.size() != 3 || parts[2].toULongLong() != reinterpret_cast<quintptr>(this)) return false;
+                if (parts.size() != 3 || parts[2].toULongLong() != reinterpret_cast<quintptr>(this))
+                    return false;
                 const int from = parts[0].toInt(), row = parts[1].toInt();
                 if (from < 1 || from > win.size()) return false;
                 const std::string name = win.control(from).name();
@@ -1576,7 +1650,8 @@ bool WindowView::eventFilter(QObject* watched, QEvent* event) {
     if (n > 0 && driver_.is_open() && drag_and_drop(watched, event, n)) return true;
     if (event->type() == QEvent::FocusIn && n > 0 && !busy_ && driver_.is_open()) {
         auto& c = win.control(n);
-        if (win.focus() != n && win.usable(n) && c.kind() != ControlKind::Group && c.kind() != ControlKind::Sheet) {
+        if (win.focus() != n && win.usable(n) && c.kind() != ControlKind::Group &&
+            c.kind() != ControlKind::Sheet) {
             const std::string name = c.name();
             act([&](auto& d) { d.focus(name); });
         }
@@ -1598,7 +1673,8 @@ bool WindowView::eventFilter(QObject* watched, QEvent* event) {
                 code = pad;
         }
         if (!code) return QDialog::eventFilter(watched, event);
-        const bool entry_alerts = n > 0 && win.control(n).alerted(code);  // a cell edited in place ends on Enter
+        const bool entry_alerts =
+            n > 0 && win.control(n).alerted(code);  // a cell edited in place ends on Enter
         if (code == key::Enter && !win.alerted(code) && !entry_alerts) {
             // Enter finishes the entry first; text the window refused keeps the person there
             // instead of pressing the default button
@@ -1628,7 +1704,8 @@ bool WindowView::eventFilter(QObject* watched, QEvent* event) {
             act([&](auto& d) { d.press_key(code); });
             return true;
         }
-        if (n > 0 && (win.control(n).kind() == ControlKind::List || win.control(n).kind() == ControlKind::Tree) &&
+        if (n > 0 &&
+            (win.control(n).kind() == ControlKind::List || win.control(n).kind() == ControlKind::Tree) &&
             qobject_cast<QTableView*>(watched)) {
             auto& c = win.control(n);
             if (code == key::Enter) {
@@ -1636,9 +1713,9 @@ bool WindowView::eventFilter(QObject* watched, QEvent* event) {
                 act([&](auto& d) { d.press_key(code); });
                 return true;
             }
-            if (code == key::Down || code == key::Up || code == key::PgDn || code == key::PgUp || code == key::Home ||
-                code == key::End || code == (key::Ctrl | key::Home) || code == (key::Ctrl | key::End) ||
-                code == key::Left || code == key::Right) {
+            if (code == key::Down || code == key::Up || code == key::PgDn || code == key::PgUp ||
+                code == key::Home || code == key::End || code == (key::Ctrl | key::Home) ||
+                code == (key::Ctrl | key::End) || code == key::Left || code == key::Right) {
                 list_key(c, code);
                 return true;
             }

@@ -104,9 +104,9 @@ class WindowView final : public QDialog {
     // What a list's locator holds, over the foot of the list, when no entry of the window shows it.
     void show_locators();
     framework::WindowDriver driver_;
-    std::vector<QWidget*> widgets_;     // by control number (index 0 unused)
-    std::vector<ListModel*> models_;    // by control number, lists and trees
-    std::vector<QWidget*> strips_;      // by list number: the strip its cells are typed in
+    std::vector<QWidget*> widgets_;   // by control number (index 0 unused)
+    std::vector<ListModel*> models_;  // by control number, lists and trees
+    std::vector<QWidget*> strips_;    // by list number: the strip its cells are typed in
     struct FormRow {
         QFormLayout* form;
         QHBoxLayout* row;
@@ -118,7 +118,8 @@ class WindowView final : public QDialog {
     bool syncing_ = false;
     bool positioned_ = false;
     bool refused_ = false;
-    int last_focus_ = 0;  // the window's focus at the last sync  // the last text typed was refused by the window
+    int last_focus_ =
+        0;  // the window's focus at the last sync  // the last text typed was refused by the window
     QPoint drag_from_;
     int busy_ = 0;
 };

@@ -92,8 +92,9 @@ bool FileRecord::holds(std::string_view field, const Value& v) const {
 }
 
 std::unique_ptr<Binding> bind_for_field(Decimal& v, data::FileManager& file, std::string field) {
-    return bind([&v] { return Value(v); }, [&v](const Value& x) { v = x.as_decimal(); },
-                [&file, field = std::move(field)](const Value& x) { return FileRecord(file).holds(field, x); });
+    return bind(
+        [&v] { return Value(v); }, [&v](const Value& x) { v = x.as_decimal(); },
+        [&file, field = std::move(field)](const Value& x) { return FileRecord(file).holds(field, x); });
 }
 
 bool FileRecord::set(std::string_view field, const Value& v) {

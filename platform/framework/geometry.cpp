@@ -17,8 +17,9 @@ struct FontUnits {
 };
 // Base units of the faces windows are designed in, at 96 dots per inch.
 constexpr FontUnits kFonts[] = {
-    {"MS SANS SERIF", 8, {6, 13}}, {"MICROSOFT SANS SERIF", 8, {6, 13}}, {"TAHOMA", 8, {6, 13}},
-    {"SEGOE UI", 9, {7, 15}},      {"ARIAL", 8, {5, 14}},                {"ARIAL", 10, {7, 16}},
+    {"MS SANS SERIF", 8, {6, 13}}, {"MICROSOFT SANS SERIF", 8, {6, 13}},
+    {"TAHOMA", 8, {6, 13}},        {"SEGOE UI", 9, {7, 15}},
+    {"ARIAL", 8, {5, 14}},         {"ARIAL", 10, {7, 16}},
 };
 
 int scale(int v, int num, int den) {
@@ -49,8 +50,8 @@ Rect position(const Window& w, int control) {
     return control ? w.control(control).at : w.at;
 }
 
-void set_position(Window& w, int control, std::optional<int> x, std::optional<int> y, std::optional<int> width,
-                  std::optional<int> height) {
+void set_position(Window& w, int control, std::optional<int> x, std::optional<int> y,
+                  std::optional<int> width, std::optional<int> height) {
     Rect& at = control ? w.control(control).at : w.at;
     if (x) at.x = *x;
     if (y) at.y = *y;

@@ -31,10 +31,10 @@ void set_position(Window& w, int control, std::optional<int> x, std::optional<in
 
 // How a control follows the window's width (or height).
 enum class Follow {
-    Keep,    // keeps its position and size
-    Move,    // keeps its distance from the right (bottom) edge
-    Stretch, // keeps both distances: it grows with the window
-    Centre,  // stays centred across (down) the window
+    Keep,     // keeps its position and size
+    Move,     // keeps its distance from the right (bottom) edge
+    Stretch,  // keeps both distances: it grows with the window
+    Centre,   // stays centred across (down) the window
 };
 
 class WindowLayout : public WindowComponent {
@@ -68,7 +68,7 @@ class WindowLayout : public WindowComponent {
     int min_w_ = 0, min_h_ = 0;
     bool minimum_designed_ = false;
     bool captured_ = false;
-    Rect window_;               // as designed
+    Rect window_;                 // as designed
     std::vector<Rect> designed_;  // per control, as designed
 };
 

@@ -67,7 +67,7 @@ class GridEdit : public EditInPlace {
     FormRecord::Image before_;
     int request_ = 0;
     int row_ = 0;  // the list row in edit
-    int at_ = 0;  // index of the cell in columns_
+    int at_ = 0;   // index of the cell in columns_
 };
 
 }  // namespace qal::framework

@@ -38,7 +38,8 @@ std::string ListPopup::show() {
 int ListPopup::take_event(WindowManager& w, const EventRecord& e) {
     (void)w;
     if (e.field != list_ || !list_) return Benign;
-    const bool right = (e.event == event::NewSelection || e.event == event::AlertKey) && e.keycode == key::MouseRight;
+    const bool right =
+        (e.event == event::NewSelection || e.event == event::AlertKey) && e.keycode == key::MouseRight;
     if (!right) return Benign;
     show();
     return Notify;
@@ -50,7 +51,8 @@ void TagPopup::add_items(PopupMenu& menu) {
     auto& list = tags_.list();
     const int number = list.list().number();
     const auto* row = list.current_row();
-    menu.add_item(row && tags_.tagged(row->id) ? "Deselect" : "Select", "MultiTagTag", RowTags::TagEvent, number);
+    menu.add_item(row && tags_.tagged(row->id) ? "Deselect" : "Select", "MultiTagTag", RowTags::TagEvent,
+                  number);
     menu.find("MultiTagTag")->disabled = row == nullptr;
     menu.find("MultiTagTag")->icon = row && tags_.tagged(row->id) ? "~Checkoff.ico" : "~Checkon.ico";
     menu.add_item("Invert", "MultiTagInvert", RowTags::InvertEvent, number);
@@ -60,11 +62,13 @@ void TagPopup::add_items(PopupMenu& menu) {
     menu.find("MultiTagUnTagAll")->disabled = tags_.filter_on();
 }
 
-ButtonPopup::ButtonPopup(WindowManager& w, std::vector<ButtonItem> items) : manager_(w), items_(std::move(items)) {}
+ButtonPopup::ButtonPopup(WindowManager& w, std::vector<ButtonItem> items)
+    : manager_(w), items_(std::move(items)) {}
 
 ButtonPopup ButtonPopup::send_to(WindowManager& w, const BrowseList& list) {
     const int button = list.send_to_control();
-    return ButtonPopup(w, {{"SendTo", "SendTo", button ? w.window().control(button).name() : "", "~sendto.ico"}});
+    return ButtonPopup(
+        w, {{"SendTo", "SendTo", button ? w.window().control(button).name() : "", "~sendto.ico"}});
 }
 
 void ButtonPopup::add_items(PopupMenu& menu) {

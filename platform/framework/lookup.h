@@ -12,11 +12,11 @@
 // a value find() loads stands; otherwise the picker opens to select: a pick puts picked() into
 // the entry, a cancel refuses the value and puts the focus back on the entry. The button (and F2
 // in the entry, unless .f2 is false) opens the picker positioned on the entry's value; a pick
-// puts picked() in the entry. after() runs whenever a value stood or was picked (to show a description beside it);
-// settled() runs then too, told how the value came (and when a typed value was refused), for forms
-// whose defaults follow a typed or a chosen value but not one the picker put in place of a typed one.
-// choose, when set, stands for the picker and picked(): a dialog of the window's own (a file, a
-// date, a distribution) answering the chosen value, or nothing when cancelled.
+// puts picked() in the entry. after() runs whenever a value stood or was picked (to show a description beside
+// it); settled() runs then too, told how the value came (and when a typed value was refused), for forms whose
+// defaults follow a typed or a chosen value but not one the picker put in place of a typed one. choose, when
+// set, stands for the picker and picked(): a dialog of the window's own (a file, a date, a distribution)
+// answering the chosen value, or nothing when cancelled.
 #include <functional>
 #include <optional>
 #include <string>

@@ -9,10 +9,14 @@ namespace qal::framework {
 namespace {
 
 constexpr MenuGroupCaption kGroups[] = {
-    {MenuGroup::SetUp, "&Set-up"},         {MenuGroup::Employees, "&Employees"},
-    {MenuGroup::Timesheets, "&Timesheets"}, {MenuGroup::Paychecks, "&Paychecks"},
-    {MenuGroup::Reports, "&Reports"},      {MenuGroup::Quarterly, "&Quarterly"},
-    {MenuGroup::YearEnd, "&Year-end"},     {MenuGroup::Compliance, "Co&mpliance"},
+    {MenuGroup::SetUp, "&Set-up"},
+    {MenuGroup::Employees, "&Employees"},
+    {MenuGroup::Timesheets, "&Timesheets"},
+    {MenuGroup::Paychecks, "&Paychecks"},
+    {MenuGroup::Reports, "&Reports"},
+    {MenuGroup::Quarterly, "&Quarterly"},
+    {MenuGroup::YearEnd, "&Year-end"},
+    {MenuGroup::Compliance, "Co&mpliance"},
     {MenuGroup::EmployeeReports, "Emp&loyees' Reports"},
 };
 

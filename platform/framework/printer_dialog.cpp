@@ -48,7 +48,8 @@ std::vector<PrinterInfo> cups_printers(std::string& why_not) {
     if (run_and_capture({"lpstat", "-d"}, def) == 0) {
         const std::string mark = "system default destination: ";
         const auto at = def.find(mark);
-        const auto rest = at == std::string::npos ? std::vector<std::string>{} : lines(def.substr(at + mark.size()));
+        const auto rest =
+            at == std::string::npos ? std::vector<std::string>{} : lines(def.substr(at + mark.size()));
         if (!rest.empty())
             for (auto& p : out) p.is_default = p.name == rest.front();
     }
@@ -87,7 +88,8 @@ bool printer_dialog(const std::string& title, bool setup) {
     std::string why;
     PrinterRequest r{title, setup, cups_printers(why), printer_target().printer};
     if (r.printers.empty()) {
-        message("No printer is set up.|Set up a printer in CUPS and try again.||" + why, title, Icon::Exclamation);
+        message("No printer is set up.|Set up a printer in CUPS and try again.||" + why, title,
+                Icon::Exclamation);
         return false;
     }
     if (r.current.empty())

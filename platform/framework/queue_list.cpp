@@ -120,8 +120,9 @@ std::string QueueList::cell(int row, int column) const {
     const auto& values = rows_[static_cast<std::size_t>(p - 1)].values;
     if (column > static_cast<int>(values.size())) return {};
     const auto& columns = list().columns;
-    const std::string picture =
-        column <= static_cast<int>(columns.size()) ? columns[static_cast<std::size_t>(column - 1)].picture : "";
+    const std::string picture = column <= static_cast<int>(columns.size())
+                                    ? columns[static_cast<std::size_t>(column - 1)].picture
+                                    : "";
     return display_text(values[static_cast<std::size_t>(column - 1)], picture);
 }
 
@@ -134,7 +135,8 @@ CellLook QueueList::look(int row, int column) const {
     const int p = position(row);
     if (!p || column < 1) return {};
     const auto& looks = rows_[static_cast<std::size_t>(p - 1)].looks;
-    return column <= static_cast<int>(looks.size()) ? looks[static_cast<std::size_t>(column - 1)] : CellLook{};
+    return column <= static_cast<int>(looks.size()) ? looks[static_cast<std::size_t>(column - 1)]
+                                                    : CellLook{};
 }
 
 int QueueList::level(int row) const {
@@ -153,7 +155,8 @@ void TreeList::set_alerts() {
 }
 
 bool TreeList::has_rows_under(int position) const {
-    return position >= 1 && position < size() && std::abs(at(position + 1).level) > std::abs(at(position).level);
+    return position >= 1 && position < size() &&
+           std::abs(at(position + 1).level) > std::abs(at(position).level);
 }
 
 void TreeList::expand(int position) {

@@ -13,7 +13,8 @@ namespace qal::framework {
 using StandardWarnings = std::function<int(int code, std::string_view name, std::string_view second)>;
 void set_standard_warnings(StandardWarnings warnings);
 inline constexpr int kWarningUpdateFailed = 15;  // "This record was changed by another station."
-inline constexpr int kWarningDuplicateKey = 24;  // "Adding this record creates a duplicate entry for the key:"
+inline constexpr int kWarningDuplicateKey =
+    24;  // "Adding this record creates a duplicate entry for the key:"
 
 enum class WriteKind { Insert, Change, Delete };
 

@@ -4,8 +4,9 @@
 // questions among them), report previews, dates and popup menus are answered by caption or title. Anything
 // nobody scripted raises UnexpectedInteraction with its text; a window still open when its handler returns is
 // closed and reported. A window with a timer gets its Timer events after its handler (or with none).
-// One session may answer windows on several threads at once (start_thread hands it on): its answers are taken under a lock, its window handlers run outside it; read what
-// happened (windows(), changes() ...) once those threads have ended.
+// One session may answer windows on several threads at once (start_thread hands it on): its answers are taken
+// under a lock, its window handlers run outside it; read what happened (windows(), changes() ...) once those
+// threads have ended.
 #include <deque>
 #include <functional>
 #include <memory>
@@ -152,7 +153,7 @@ class ScriptedSession : public UiSession, public report::ReportPreviewer, public
     std::vector<FontRequest> font_requests_;
     std::vector<std::string> changes_;
     std::vector<std::unique_ptr<WindowWatch>> watches_;  // each lives as long as the session
-    mutable std::mutex mutex_;  // windows on several threads share the session
+    mutable std::mutex mutex_;                           // windows on several threads share the session
     std::vector<std::string> windows_, opened_, problems_, help_, previews_, file_dialogs_, busy_;
 };
 

@@ -9,12 +9,12 @@ namespace qal::framework {
 
 // The font settings of the signed-in person, one set per process.
 struct AnyFontSettings {
-    bool Disable = false;   // windows keep their design font
-    std::string Fontname;   // blank: no font of the person's own
-    int FontSize = 0;       // points; 0 keeps the design size
-    long FontColor = -1;    // -1 keeps the design colour
+    bool Disable = false;  // windows keep their design font
+    std::string Fontname;  // blank: no font of the person's own
+    int FontSize = 0;      // points; 0 keeps the design size
+    long FontColor = -1;   // -1 keeps the design colour
     int FontCharset = 0;
-    int FontStyle = 0;      // weight (400 normal, 700 bold); 0 keeps the design weight
+    int FontStyle = 0;  // weight (400 normal, 700 bold); 0 keeps the design weight
 };
 AnyFontSettings& AnyFont();
 

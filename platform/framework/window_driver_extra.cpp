@@ -49,7 +49,8 @@ int WindowDriver::level(std::string_view list, int row) const {
 
 namespace qal::framework {
 
-WindowDriver& WindowDriver::drag(std::string_view from_list, int row, std::string_view to, int to_row, int keys) {
+WindowDriver& WindowDriver::drag(std::string_view from_list, int row, std::string_view to, int to_row,
+                                 int keys) {
     KeyStateScope held(keys);
     return drag(from_list, row, to, to_row);
 }

@@ -232,8 +232,7 @@ void WindowManager::post_completed() {
     accept_all_ = true;
     for (int n = 1; n <= window_.size(); ++n) {
         const auto& c = window_.control(n);
-        if (c.enterable() && !c.read_only && window_.usable(n))
-            post(event::Accepted, n);
+        if (c.enterable() && !c.read_only && window_.usable(n)) post(event::Accepted, n);
     }
     post(event::Completed);
 }
@@ -475,7 +474,8 @@ std::optional<Value> WindowManager::open_picker(const Lookup& l) {
         global_request() = SelectRecord;
         global_response() = NoResponse;
         const auto r = ProcedureTable::instance().call(l.picker);
-        if (std::holds_alternative<CallError>(r)) throw UnexpectedInteraction("picker not found: " + l.picker);
+        if (std::holds_alternative<CallError>(r))
+            throw UnexpectedInteraction("picker not found: " + l.picker);
         completed = global_response() == RequestCompleted;
     }
     if (!completed) return std::nullopt;

@@ -13,10 +13,10 @@ struct WhatName {
     const char* name;
 };
 constexpr WhatName kNames[] = {
-    {WindowChange::What::Title, "title"},     {WindowChange::What::Text, "text"},
-    {WindowChange::What::Shown, "shown"},     {WindowChange::What::Enabled, "enabled"},
-    {WindowChange::What::Checked, "checked"}, {WindowChange::What::Choice, "choice"},
-    {WindowChange::What::Rows, "rows"},       {WindowChange::What::Place, "place"},
+    {WindowChange::What::Title, "title"},       {WindowChange::What::Text, "text"},
+    {WindowChange::What::Shown, "shown"},       {WindowChange::What::Enabled, "enabled"},
+    {WindowChange::What::Checked, "checked"},   {WindowChange::What::Choice, "choice"},
+    {WindowChange::What::Rows, "rows"},         {WindowChange::What::Place, "place"},
     {WindowChange::What::Progress, "progress"},
 };
 
@@ -42,8 +42,10 @@ WindowWatch::WindowWatch(WindowManager& w, Listener listener) : manager_(w), lis
 WindowWatch::State WindowWatch::state(int n) const {
     const auto& win = manager_.window();
     const auto& c = win.control(n);
-    State s{c.text, !const_cast<Window&>(win).really_hidden(n), !c.disabled, c.checked, c.choice, 0, c.at,
-            c.progress.as_text()};
+    State s{c.text,      !const_cast<Window&>(win).really_hidden(n),
+            !c.disabled, c.checked,
+            c.choice,    0,
+            c.at,        c.progress.as_text()};
     if (c.feed) {
         const int rows = c.feed->row_count();
         std::size_t digest = std::hash<int>()(rows);

@@ -29,7 +29,7 @@ constexpr Bar k4[] = {{1, 0, 4, 12}, {1, 10, 12, 13}, {8, 6, 12, 18}};
 constexpr Bar k5[] = {{2, 0, 11, 2}, {2, 0, 5, 9}, {2, 7, 12, 9}, {8, 7, 12, 18}, {2, 16, 12, 18}};
 constexpr Bar k6[] = {{1, 0, 5, 18}, {1, 0, 8, 2}, {1, 8, 12, 10}, {9, 8, 12, 18}, {1, 16, 12, 18}};
 constexpr Bar k7[] = {{2, 0, 12, 2}, {9, 0, 12, 9}, {6, 8, 10, 18}};
-constexpr Bar k8[] = {{3, 0, 5, 9},  {8, 0, 10, 9},  {3, 0, 10, 2}, {1, 8, 12, 10},
+constexpr Bar k8[] = {{3, 0, 5, 9},  {8, 0, 10, 9},  {3, 0, 10, 2},  {1, 8, 12, 10},
                       {1, 8, 4, 18}, {9, 8, 12, 18}, {1, 16, 12, 18}};
 constexpr Bar k9[] = {{1, 0, 4, 10}, {1, 0, 12, 2}, {1, 8, 12, 10}, {8, 0, 12, 18}};
 constexpr Bar kTransit[] = {{0, 0, 3, 18}, {6, 1, 12, 7}, {6, 11, 12, 17}};
@@ -38,7 +38,7 @@ constexpr Bar kOnUs[] = {{0, 0, 3, 12}, {5, 0, 8, 12}, {10, 12, 14, 16}};
 constexpr Bar kDash[] = {{0, 10, 4, 14}, {6, 4, 10, 8}};
 
 constexpr Glyph kGlyphs[] = {
-    {'0', k0}, {'1', k1}, {'2', k2}, {'3', k3}, {'4', k4},       {'5', k5},       {'6', k6},
+    {'0', k0}, {'1', k1}, {'2', k2}, {'3', k3},       {'4', k4},      {'5', k5},    {'6', k6},
     {'7', k7}, {'8', k8}, {'9', k9}, {'A', kTransit}, {'B', kAmount}, {'C', kOnUs}, {'D', kDash},
 };
 
@@ -66,7 +66,8 @@ bool is_micr_font(const Font& font) {
 }
 
 Mils advance(std::string_view text, int points) {
-    return static_cast<Mils>(std::lround(static_cast<double>(text.size()) * kPitch * points / kStandardPoints));
+    return static_cast<Mils>(
+        std::lround(static_cast<double>(text.size()) * kPitch * points / kStandardPoints));
 }
 
 std::vector<Outline> outlines(std::string_view text, Mils x, Mils y, int points) {

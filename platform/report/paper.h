@@ -16,7 +16,7 @@ struct PaperSize {
     double width_pt = 0;  // points, portrait as listed
     double height_pt = 0;
     const char* label = "";  // "Letter 8 1/2 x 11 in"
-    Mils width() const;  // thousandths of an inch, rounded
+    Mils width() const;      // thousandths of an inch, rounded
     Mils height() const;
 };
 

@@ -52,7 +52,8 @@ bool CupsPrinter::ready(std::string& why_not) const {
     }
     if (!destination_.empty() || std::getenv("PRINTER") || std::getenv("LPDEST")) return true;
     std::string out;
-    if (run_and_capture({"lpstat", "-d"}, out, true) == 0 && out.find("system default destination:") != std::string::npos)
+    if (run_and_capture({"lpstat", "-d"}, out, true) == 0 &&
+        out.find("system default destination:") != std::string::npos)
         return true;
     why_not = "CUPS has no default printer.";
     return false;

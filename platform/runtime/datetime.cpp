@@ -37,13 +37,17 @@ constexpr Civil civil_from_days(std::int64_t z) {
 constexpr std::int64_t kEpoch = days_from_civil(1800, 12, 28);
 static_assert(days_from_civil(1801, 1, 1) - kEpoch == 4);
 
-Civil civil_of(Day d) { return civil_from_days(kEpoch + d); }
+Civil civil_of(Day d) {
+    return civil_from_days(kEpoch + d);
+}
 
 }  // namespace
 
 const Day kLastDay = static_cast<Day>(days_from_civil(9999, 12, 31) - kEpoch);
 
-bool is_valid_date(Day d) { return d >= kFirstDay && d <= kLastDay; }
+bool is_valid_date(Day d) {
+    return d >= kFirstDay && d <= kLastDay;
+}
 
 Day today() {
     const std::time_t now = std::time(nullptr);
@@ -57,7 +61,8 @@ Time clock_now() {
     const std::time_t secs = std::chrono::system_clock::to_time_t(now);
     std::tm tm{};
     localtime_r(&secs, &tm);
-    const auto hs = std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000 / 10;
+    const auto hs =
+        std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000 / 10;
     return make_time(tm.tm_hour, tm.tm_min, tm.tm_sec, static_cast<int>(hs));
 }
 
@@ -68,18 +73,29 @@ Day make_date(int month, int day, int year) {
     y += m0 >= 0 ? m0 / 12 : -((11 - m0) / 12);
     m0 -= (m0 >= 0 ? m0 / 12 : -((11 - m0) / 12)) * 12;
     if (y < 1700 || y > 10100) return 0;  // far out of range; also keeps the arithmetic small
-    const std::int64_t n = days_from_civil(y, static_cast<int>(m0) + 1, 1) + (static_cast<std::int64_t>(day) - 1) - kEpoch;
+    const std::int64_t n =
+        days_from_civil(y, static_cast<int>(m0) + 1, 1) + (static_cast<std::int64_t>(day) - 1) - kEpoch;
     if (n < kFirstDay || n > kLastDay) return 0;
     return static_cast<Day>(n);
 }
 
-int day_of(Day d) { return is_valid_date(d) ? civil_of(d).d : 0; }
-int month_of(Day d) { return is_valid_date(d) ? civil_of(d).m : 0; }
-int year_of(Day d) { return is_valid_date(d) ? civil_of(d).y : 0; }
+int day_of(Day d) {
+    return is_valid_date(d) ? civil_of(d).d : 0;
+}
+int month_of(Day d) {
+    return is_valid_date(d) ? civil_of(d).m : 0;
+}
+int year_of(Day d) {
+    return is_valid_date(d) ? civil_of(d).y : 0;
+}
 
-int weekday(Day d) { return ((d % 7) + 7) % 7; }
+int weekday(Day d) {
+    return ((d % 7) + 7) % 7;
+}
 
-bool is_leap_year(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
+bool is_leap_year(int year) {
+    return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+}
 
 int days_in_month(int month, int year) {
     static constexpr int kDays[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
@@ -87,15 +103,25 @@ int days_in_month(int month, int year) {
     return month == 2 && is_leap_year(year) ? 29 : kDays[month - 1];
 }
 
-Day last_day_of_month(int month, int year) { return make_date(month + 1, 0, year); }
+Day last_day_of_month(int month, int year) {
+    return make_date(month + 1, 0, year);
+}
 
 Time make_time(int hours, int minutes, int seconds, int hundredths) {
     return ((hours * 60 + minutes) * 60 + seconds) * 100 + hundredths + 1;
 }
 
-int hours_of(Time t) { return t > 0 ? (t - 1) / 360000 : 0; }
-int minutes_of(Time t) { return t > 0 ? (t - 1) / 6000 % 60 : 0; }
-int seconds_of(Time t) { return t > 0 ? (t - 1) / 100 % 60 : 0; }
-int hundredths_of(Time t) { return t > 0 ? (t - 1) % 100 : 0; }
+int hours_of(Time t) {
+    return t > 0 ? (t - 1) / 360000 : 0;
+}
+int minutes_of(Time t) {
+    return t > 0 ? (t - 1) / 6000 % 60 : 0;
+}
+int seconds_of(Time t) {
+    return t > 0 ? (t - 1) / 100 % 60 : 0;
+}
+int hundredths_of(Time t) {
+    return t > 0 ? (t - 1) % 100 : 0;
+}
 
 }  // namespace qal

@@ -32,8 +32,10 @@ std::string program_name() {
 std::string one_line(std::string_view text) {
     std::string out;
     for (char c : text) {
-        if (c == '|' || c == '\n') out += " / ";
-        else if (c != '\r') out += c;
+        if (c == '|' || c == '\n')
+            out += " / ";
+        else if (c != '\r')
+            out += c;
     }
     return out;
 }
@@ -75,8 +77,8 @@ void log_failure(std::string_view caption, std::string_view text) {
     std::tm local{};
     localtime_r(&now, &local);
     std::strftime(when, sizeof when, "%Y-%m-%d %H:%M:%S", &local);
-    const std::string line = std::string(when) + " " + program_name() + "[" + std::to_string(::getpid()) + "] " +
-                             one_line(caption) + ": " + one_line(text) + "\n";
+    const std::string line = std::string(when) + " " + program_name() + "[" + std::to_string(::getpid()) +
+                             "] " + one_line(caption) + ": " + one_line(text) + "\n";
     for (std::size_t done = 0; done < line.size();) {
         const ssize_t n = ::write(fd, line.data() + done, line.size() - done);
         if (n < 0 && errno == EINTR) continue;

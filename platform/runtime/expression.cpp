@@ -233,7 +233,8 @@ Value arithmetic(Op op, const Value& a, const Value& b) {
 
 class Evaluator {
   public:
-    explicit Evaluator(const Bindings& b, DivisionByZero zero = DivisionByZero::GivesZero) : b_(b), zero_(zero) {}
+    explicit Evaluator(const Bindings& b, DivisionByZero zero = DivisionByZero::GivesZero)
+        : b_(b), zero_(zero) {}
 
     bool failed = false;
     ExpressionError error;
@@ -271,7 +272,8 @@ class Evaluator {
                 if (failed) return scratch;
                 const Value& b = run(n.kids[1], s2);
                 if (failed) return scratch;
-                if (zero_ == DivisionByZero::Fails && (n.op == Op::Div || n.op == Op::Mod) && b.as_real() == 0) {
+                if (zero_ == DivisionByZero::Fails && (n.op == Op::Div || n.op == Op::Mod) &&
+                    b.as_real() == 0) {
                     failed = true;
                     error = {kDivisionByZero, "Division by zero at position " + std::to_string(n.pos + 1)};
                     return scratch;
@@ -652,7 +654,7 @@ class Lexer {
                      : iequal(t.text, "OR")  ? Tok::Or
                      : iequal(t.text, "XOR") ? Tok::Xor
                      : iequal(t.text, "NOT") ? Tok::Not
-                                              : Tok::Name;
+                                             : Tok::Name;
             return t;
         }
         t.kind = Tok::Bad;
@@ -833,7 +835,8 @@ class Parser {
         }
         left.height = std::max(left.height, right.height + 1);
         left.kids.push_back(std::move(right));
-        if (left.height > kMaxHeight) return fail(kBadExpression, "Expression too long or too deeply nested", pos);
+        if (left.height > kMaxHeight)
+            return fail(kBadExpression, "Expression too long or too deeply nested", pos);
         return true;
     }
 

@@ -71,7 +71,7 @@ enum ExpressionErrorCode : int {
     kUnknownName = 801,      // a name that is not bound
     kUnknownFunction = 802,  // a call of a function the evaluator does not know
     kWrongArgumentCount = 803,
-    kDivisionByZero = 804,   // only under DivisionByZero::Fails
+    kDivisionByZero = 804,  // only under DivisionByZero::Fails
 };
 
 // A division by zero gives 0 where formulas rely on it (a rate over no hours); an expression

@@ -101,7 +101,8 @@ bool FixedRecord::put(int from, int width, FieldKind kind, std::string_view valu
         case FieldKind::Number: {
             const char fill = kind == FieldKind::Number ? '0' : ' ';
             if (!all_digits(value)) return refuse(from, width, value, "Must hold digits only.", fill);
-            if (value.size() > w) return refuse(from, width, value, "Must NOT be wider than the field.", fill);
+            if (value.size() > w)
+                return refuse(from, width, value, "Must NOT be wider than the field.", fill);
             std::string v(value);
             if (kind == FieldKind::Number)
                 v.insert(0, w - v.size(), '0');

@@ -45,9 +45,15 @@ class FixedRecord {
     // Each answers whether the value was written as given (a text cut at its width counts as
     // written).
     bool put(int from, int width, FieldKind kind, std::string_view value);
-    bool text(int from, int width, std::string_view value) { return put(from, width, FieldKind::Text, value); }
-    bool upper(int from, int width, std::string_view value) { return put(from, width, FieldKind::Upper, value); }
-    bool digits(int from, int width, std::string_view value) { return put(from, width, FieldKind::Digits, value); }
+    bool text(int from, int width, std::string_view value) {
+        return put(from, width, FieldKind::Text, value);
+    }
+    bool upper(int from, int width, std::string_view value) {
+        return put(from, width, FieldKind::Upper, value);
+    }
+    bool digits(int from, int width, std::string_view value) {
+        return put(from, width, FieldKind::Digits, value);
+    }
     bool number(int from, int width, std::uint64_t value);
     bool cents(int from, int width, const Decimal& dollars);
     // The amount's cents, the digits a Cents field of the width would hold; empty when it would

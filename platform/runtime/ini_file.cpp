@@ -43,9 +43,10 @@ class ProcessLock {
                 result_ = file_error_from_errno(errno, path);
                 return;
             }
-            struct stat held {}, named {};
-            if (::fstat(fd_, &held) == 0 && ::stat(lock_path_.c_str(), &named) == 0 && held.st_dev == named.st_dev &&
-                held.st_ino == named.st_ino)
+            struct stat held {
+            }, named{};
+            if (::fstat(fd_, &held) == 0 && ::stat(lock_path_.c_str(), &named) == 0 &&
+                held.st_dev == named.st_dev && held.st_ino == named.st_ino)
                 return;
             ::close(fd_);
         }
@@ -53,7 +54,7 @@ class ProcessLock {
     ~ProcessLock() {
         if (fd_ < 0) return;
         if (result_.ok()) (void)::unlink(lock_path_.c_str());  // still held: nobody else has it
-        ::close(fd_);  // closing releases the lock
+        ::close(fd_);                                          // closing releases the lock
     }
     ProcessLock(const ProcessLock&) = delete;
     ProcessLock& operator=(const ProcessLock&) = delete;

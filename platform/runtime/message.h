@@ -21,11 +21,11 @@ enum ButtonFlag : unsigned {
 enum class Icon { None, Information, Question, Exclamation, Hand, Asterisk };
 
 struct MessageRequest {
-    std::string text;     // as given, with "|" line breaks
+    std::string text;  // as given, with "|" line breaks
     std::string caption;
     Icon icon = Icon::None;
-    unsigned buttons = BUTTON_OK;         // flags, when custom is empty
-    std::vector<std::string> custom;      // "&Yes|&No" split: answers are 1, 2, ...
+    unsigned buttons = BUTTON_OK;     // flags, when custom is empty
+    std::vector<std::string> custom;  // "&Yes|&No" split: answers are 1, 2, ...
     unsigned default_button = 0;
     std::vector<std::string> lines() const;  // text split at "|"
 };
@@ -34,8 +34,8 @@ struct MessageRequest {
 // custom list such as "&Proceed|&Cancel". Answers the flag pressed, or the 1-based custom index.
 unsigned message(const std::string& text, const std::string& caption = "", Icon icon = Icon::None,
                  unsigned buttons = BUTTON_OK, unsigned default_button = 0);
-unsigned message(const std::string& text, const std::string& caption, Icon icon, const std::string& custom_buttons,
-                 unsigned default_button = 1);
+unsigned message(const std::string& text, const std::string& caption, Icon icon,
+                 const std::string& custom_buttons, unsigned default_button = 1);
 void beep();
 
 }  // namespace qal

@@ -9,8 +9,12 @@ namespace {
 
 using u128 = unsigned __int128;
 
-char lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
-bool is_digit(char c) { return c >= '0' && c <= '9'; }
+char lower(char c) {
+    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
+bool is_digit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 std::string_view strip_at(std::string_view p) {
     while (!p.empty() && p.front() == ' ') p.remove_prefix(1);
@@ -106,7 +110,7 @@ bool parse_number_picture(std::string_view p, NumPic& np) {
     if (i < p.size()) {
         const char c = p[i];
         const bool next_digit = i + 1 < p.size() && is_digit(p[i + 1]);
-        if (c == '_' ) {
+        if (c == '_') {
             np.grouping = ' ';
             ++i;
         } else if (c == '.' && !next_digit) {
@@ -250,20 +254,36 @@ std::optional<std::string> layout_number(const NumPic& np, const Decimal& v) {
     if (!fill_inside) out.append(static_cast<std::size_t>(pad), ' ');
     for (int k = 0; k < np.nlead; ++k) {
         switch (np.lead[k].kind) {
-            case Tok::kDollar: out.push_back('$'); break;
-            case Tok::kMinus: if (neg) out.push_back('-'); break;
-            case Tok::kParen: if (neg) out.push_back('('); break;
-            case Tok::kText: out.append(np.lead[k].text); break;
+            case Tok::kDollar:
+                out.push_back('$');
+                break;
+            case Tok::kMinus:
+                if (neg) out.push_back('-');
+                break;
+            case Tok::kParen:
+                if (neg) out.push_back('(');
+                break;
+            case Tok::kText:
+                out.append(np.lead[k].text);
+                break;
         }
     }
     if (fill_inside) out.append(static_cast<std::size_t>(pad), np.fill);
     out.append(digits, static_cast<std::size_t>(ndigits));
     for (int k = 0; k < np.ntrail; ++k) {
         switch (np.trail[k].kind) {
-            case Tok::kDollar: out.push_back('$'); break;
-            case Tok::kMinus: out.push_back(neg ? '-' : ' '); break;
-            case Tok::kParen: out.push_back(neg ? ')' : ' '); break;
-            case Tok::kText: out.append(np.trail[k].text); break;
+            case Tok::kDollar:
+                out.push_back('$');
+                break;
+            case Tok::kMinus:
+                out.push_back(neg ? '-' : ' ');
+                break;
+            case Tok::kParen:
+                out.push_back(neg ? ')' : ' ');
+                break;
+            case Tok::kText:
+                out.append(np.trail[k].text);
+                break;
         }
     }
     return out;
@@ -344,19 +364,24 @@ bool parse_dt_picture(std::string_view p, char letter, DtPic& dp) {
     dp.form = form < 0 ? 0 : form;
     for (; i < p.size(); ++i) {
         const char c = p[i];
-        if (c == '.') dp.sep = '.';
-        else if (c == '`' || c == '\'') dp.sep = ',';
-        else if (c == '-') dp.sep = '-';
-        else if (c == '_') dp.sep = ' ';
-        else if (lower(c) == 'b') dp.blank = true;
+        if (c == '.')
+            dp.sep = '.';
+        else if (c == '`' || c == '\'')
+            dp.sep = ',';
+        else if (c == '-')
+            dp.sep = '-';
+        else if (c == '_')
+            dp.sep = ' ';
+        else if (lower(c) == 'b')
+            dp.blank = true;
         // '<' '>' and a century range only steer how two-digit years are read
     }
     return true;
 }
 
-constexpr std::array<const char*, 12> kMonthNames = {"January", "February", "March",     "April",
-                                                     "May",     "June",     "July",      "August",
-                                                     "September", "October", "November", "December"};
+constexpr std::array<const char*, 12> kMonthNames = {"January",   "February", "March",    "April",
+                                                     "May",       "June",     "July",     "August",
+                                                     "September", "October",  "November", "December"};
 constexpr std::array<const char*, 7> kDayNames = {"Sunday",   "Monday", "Tuesday", "Wednesday",
                                                   "Thursday", "Friday", "Saturday"};
 
@@ -364,14 +389,18 @@ void put2(std::string& out, int v, char lead) {
     out.push_back(v >= 10 ? static_cast<char>('0' + v / 10 % 10) : lead);
     out.push_back(static_cast<char>('0' + v % 10));
 }
-void put2z(std::string& out, int v) { put2(out, v, '0'); }
+void put2z(std::string& out, int v) {
+    put2(out, v, '0');
+}
 void put4(std::string& out, int v) {
     out.push_back(static_cast<char>('0' + v / 1000 % 10));
     out.push_back(static_cast<char>('0' + v / 100 % 10));
     out.push_back(static_cast<char>('0' + v / 10 % 10));
     out.push_back(static_cast<char>('0' + v % 10));
 }
-void put_plain(std::string& out, int v) { out += std::to_string(v); }
+void put_plain(std::string& out, int v) {
+    out += std::to_string(v);
+}
 void put_abbrev(std::string& out, int month) {
     const char* n = kMonthNames[static_cast<std::size_t>(month - 1)];
     out.push_back(n[0]);
@@ -384,22 +413,79 @@ std::string date_text(const DtPic& dp, int y, int m, int d, int wd) {
     const char lead = dp.zero ? '0' : ' ';
     const char sep = dp.sep ? dp.sep : '/';
     switch (dp.form) {
-        case 1: put2(out, m, lead); out += sep; put2z(out, d); out += sep; put2z(out, y % 100); break;
-        case 2: put2(out, m, lead); out += sep; put2z(out, d); out += sep; put4(out, y); break;
-        case 3: put_abbrev(out, m); out += ' '; put2(out, d, lead); out += ','; put4(out, y); break;
+        case 1:
+            put2(out, m, lead);
+            out += sep;
+            put2z(out, d);
+            out += sep;
+            put2z(out, y % 100);
+            break;
+        case 2:
+            put2(out, m, lead);
+            out += sep;
+            put2z(out, d);
+            out += sep;
+            put4(out, y);
+            break;
+        case 3:
+            put_abbrev(out, m);
+            out += ' ';
+            put2(out, d, lead);
+            out += ',';
+            put4(out, y);
+            break;
         case 4:
             out += kMonthNames[static_cast<std::size_t>(m - 1)];
             out += ' ';
-            if (dp.zero) put2z(out, d); else put_plain(out, d);
+            if (dp.zero)
+                put2z(out, d);
+            else
+                put_plain(out, d);
             out += ", ";
             put4(out, y);
             break;
-        case 5: put2(out, d, lead); out += sep; put2z(out, m); out += sep; put2z(out, y % 100); break;
-        case 6: put2(out, d, lead); out += sep; put2z(out, m); out += sep; put4(out, y); break;
-        case 7: put2(out, d, lead); out += ' '; put_abbrev(out, m); out += ' '; put2z(out, y % 100); break;
-        case 8: put2(out, d, lead); out += ' '; put_abbrev(out, m); out += ' '; put4(out, y); break;
-        case 9: put2z(out, y % 100); out += sep; put2z(out, m); out += sep; put2z(out, d); break;
-        case 10: put4(out, y); out += sep; put2z(out, m); out += sep; put2z(out, d); break;
+        case 5:
+            put2(out, d, lead);
+            out += sep;
+            put2z(out, m);
+            out += sep;
+            put2z(out, y % 100);
+            break;
+        case 6:
+            put2(out, d, lead);
+            out += sep;
+            put2z(out, m);
+            out += sep;
+            put4(out, y);
+            break;
+        case 7:
+            put2(out, d, lead);
+            out += ' ';
+            put_abbrev(out, m);
+            out += ' ';
+            put2z(out, y % 100);
+            break;
+        case 8:
+            put2(out, d, lead);
+            out += ' ';
+            put_abbrev(out, m);
+            out += ' ';
+            put4(out, y);
+            break;
+        case 9:
+            put2z(out, y % 100);
+            out += sep;
+            put2z(out, m);
+            out += sep;
+            put2z(out, d);
+            break;
+        case 10:
+            put4(out, y);
+            out += sep;
+            put2z(out, m);
+            out += sep;
+            put2z(out, d);
+            break;
         case 11:
             put2z(out, y % 100);
             if (dp.sep) out += dp.sep;
@@ -414,14 +500,36 @@ std::string date_text(const DtPic& dp, int y, int m, int d, int wd) {
             if (dp.sep) out += dp.sep;
             put2z(out, d);
             break;
-        case 13: put2(out, m, lead); out += sep; put2z(out, y % 100); break;
-        case 14: put2(out, m, lead); out += sep; put4(out, y); break;
-        case 15: put2z(out, y % 100); out += sep; put2z(out, m); break;
-        case 16: put4(out, y); out += sep; put2z(out, m); break;
-        case 17:  // the system's short date: M/d/yyyy
-            if (dp.zero) put2z(out, m); else put_plain(out, m);
+        case 13:
+            put2(out, m, lead);
             out += sep;
-            if (dp.zero) put2z(out, d); else put_plain(out, d);
+            put2z(out, y % 100);
+            break;
+        case 14:
+            put2(out, m, lead);
+            out += sep;
+            put4(out, y);
+            break;
+        case 15:
+            put2z(out, y % 100);
+            out += sep;
+            put2z(out, m);
+            break;
+        case 16:
+            put4(out, y);
+            out += sep;
+            put2z(out, m);
+            break;
+        case 17:  // the system's short date: M/d/yyyy
+            if (dp.zero)
+                put2z(out, m);
+            else
+                put_plain(out, m);
+            out += sep;
+            if (dp.zero)
+                put2z(out, d);
+            else
+                put_plain(out, d);
             out += sep;
             put4(out, y);
             break;
@@ -434,15 +542,25 @@ std::string date_text(const DtPic& dp, int y, int m, int d, int wd) {
             out += ", ";
             put4(out, y);
             break;
-        default: put2(out, m, lead); out += sep; put2z(out, d); out += sep; put2z(out, y % 100); break;
+        default:
+            put2(out, m, lead);
+            out += sep;
+            put2z(out, d);
+            out += sep;
+            put2z(out, y % 100);
+            break;
     }
     return out;
 }
 
 int date_width(const DtPic& dp) {
     switch (dp.form) {
-        case 4: case 17: case 18: return 0;
-        default: return static_cast<int>(date_text(dp, 2000, 12, 31, 0).size());
+        case 4:
+        case 17:
+        case 18:
+            return 0;
+        default:
+            return static_cast<int>(date_text(dp, 2000, 12, 31, 0).size());
     }
 }
 
@@ -459,20 +577,57 @@ std::string time_text(const DtPic& dp, int h, int m, int s) {
     const int h12 = h % 12 == 0 ? 12 : h % 12;
     const char* xm = h < 12 ? "AM" : "PM";
     switch (dp.form) {
-        case 2: put2z(out, h); put2z(out, m); break;
-        case 3: put2(out, h12, lead); out += sep; put2z(out, m); out += xm; break;
-        case 4: put2(out, h, lead); out += sep; put2z(out, m); out += sep; put2z(out, s); break;
-        case 5: put2z(out, h); put2z(out, m); put2z(out, s); break;
+        case 2:
+            put2z(out, h);
+            put2z(out, m);
+            break;
+        case 3:
+            put2(out, h12, lead);
+            out += sep;
+            put2z(out, m);
+            out += xm;
+            break;
+        case 4:
+            put2(out, h, lead);
+            out += sep;
+            put2z(out, m);
+            out += sep;
+            put2z(out, s);
+            break;
+        case 5:
+            put2z(out, h);
+            put2z(out, m);
+            put2z(out, s);
+            break;
         case 6:
-            put2(out, h12, lead); out += sep; put2z(out, m); out += sep; put2z(out, s); out += xm;
+            put2(out, h12, lead);
+            out += sep;
+            put2z(out, m);
+            out += sep;
+            put2z(out, s);
+            out += xm;
             break;
         case 7:  // the system's short time: h:mm AM
-            put_plain(out, h12); out += sep; put2z(out, m); out += ' '; out += xm;
+            put_plain(out, h12);
+            out += sep;
+            put2z(out, m);
+            out += ' ';
+            out += xm;
             break;
         case 8:  // the system's long time: h:mm:ss AM
-            put_plain(out, h12); out += sep; put2z(out, m); out += sep; put2z(out, s); out += ' '; out += xm;
+            put_plain(out, h12);
+            out += sep;
+            put2z(out, m);
+            out += sep;
+            put2z(out, s);
+            out += ' ';
+            out += xm;
             break;
-        default: put2(out, h, lead); out += sep; put2z(out, m); break;  // t1
+        default:
+            put2(out, h, lead);
+            out += sep;
+            put2z(out, m);
+            break;  // t1
     }
     return out;
 }
@@ -520,7 +675,9 @@ std::optional<Decimal> deformat_date(const DtPic& dp, std::string_view text) {
             ++count;
         } else if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')) {
             std::size_t j = i;
-            while (j < text.size() && ((text[j] >= 'a' && text[j] <= 'z') || (text[j] >= 'A' && text[j] <= 'Z'))) ++j;
+            while (j < text.size() &&
+                   ((text[j] >= 'a' && text[j] <= 'z') || (text[j] >= 'A' && text[j] <= 'Z')))
+                ++j;
             const std::string_view word = text.substr(i, j - i);
             int found = 0;
             if (word.size() >= 3) {
@@ -528,7 +685,8 @@ std::optional<Decimal> deformat_date(const DtPic& dp, std::string_view text) {
                     const char* n = kMonthNames[static_cast<std::size_t>(k)];
                     if (word.size() > std::strlen(n)) continue;
                     bool same = true;
-                    for (std::size_t q = 0; q < word.size(); ++q) same = same && lower(word[q]) == lower(n[q]);
+                    for (std::size_t q = 0; q < word.size(); ++q)
+                        same = same && lower(word[q]) == lower(n[q]);
                     if (same) found = k + 1;
                 }
                 if (!found)
@@ -537,8 +695,10 @@ std::optional<Decimal> deformat_date(const DtPic& dp, std::string_view text) {
                             lower(word[1]) == lower(kDayNames[static_cast<std::size_t>(k)][1]))
                             found = -1;
             }
-            if (found > 0) month = found;
-            else if (found == 0) bad = true;
+            if (found > 0)
+                month = found;
+            else if (found == 0)
+                bad = true;
             i = j;
         } else {
             ++i;
@@ -551,13 +711,19 @@ std::optional<Decimal> deformat_date(const DtPic& dp, std::string_view text) {
     if (month) {  // forms with a month name: the numbers are day and year
         if (count != 2) return std::nullopt;
         m = month;
-        if (f == 7 || f == 8) { d = nums[0]; y = nums[1]; }
-        else { d = nums[0]; y = nums[1]; }
+        if (f == 7 || f == 8) {
+            d = nums[0];
+            y = nums[1];
+        } else {
+            d = nums[0];
+            y = nums[1];
+        }
         if (lens[1] <= 2) y = widen_year(y);
     } else if (count == 1) {
         // Digits only: taken apart by position in the picture's order.
         const int len = lens[0];
-        const std::string_view digits = text.substr(text.find_first_of("0123456789"), static_cast<std::size_t>(len));
+        const std::string_view digits =
+            text.substr(text.find_first_of("0123456789"), static_cast<std::size_t>(len));
         auto part = [&](int at, int n) {
             int v = 0;
             for (int k = 0; k < n; ++k) v = v * 10 + (digits[static_cast<std::size_t>(at + k)] - '0');
@@ -566,13 +732,33 @@ std::optional<Decimal> deformat_date(const DtPic& dp, std::string_view text) {
         const bool ymd = f >= 9 && f <= 12;
         const bool dmy = f == 5 || f == 6 || f == 7 || f == 8;
         if (len == 8) {
-            if (ymd) { y = part(0, 4); m = part(4, 2); d = part(6, 2); }
-            else if (dmy) { d = part(0, 2); m = part(2, 2); y = part(4, 4); }
-            else { m = part(0, 2); d = part(2, 2); y = part(4, 4); }
+            if (ymd) {
+                y = part(0, 4);
+                m = part(4, 2);
+                d = part(6, 2);
+            } else if (dmy) {
+                d = part(0, 2);
+                m = part(2, 2);
+                y = part(4, 4);
+            } else {
+                m = part(0, 2);
+                d = part(2, 2);
+                y = part(4, 4);
+            }
         } else if (len == 6) {
-            if (ymd) { y = widen_year(part(0, 2)); m = part(2, 2); d = part(4, 2); }
-            else if (dmy) { d = part(0, 2); m = part(2, 2); y = widen_year(part(4, 2)); }
-            else { m = part(0, 2); d = part(2, 2); y = widen_year(part(4, 2)); }
+            if (ymd) {
+                y = widen_year(part(0, 2));
+                m = part(2, 2);
+                d = part(4, 2);
+            } else if (dmy) {
+                d = part(0, 2);
+                m = part(2, 2);
+                y = widen_year(part(4, 2));
+            } else {
+                m = part(0, 2);
+                d = part(2, 2);
+                y = widen_year(part(4, 2));
+            }
         } else {
             return std::nullopt;
         }
@@ -581,12 +767,32 @@ std::optional<Decimal> deformat_date(const DtPic& dp, std::string_view text) {
         int ly = 0;
         if (count == 2) {  // month and year forms
             if (f < 13 || f > 16) return std::nullopt;
-            if (f == 15 || f == 16) { y = a; m = b; ly = lens[0]; }
-            else { m = a; y = b; ly = lens[1]; }
+            if (f == 15 || f == 16) {
+                y = a;
+                m = b;
+                ly = lens[0];
+            } else {
+                m = a;
+                y = b;
+                ly = lens[1];
+            }
             d = 1;
-        } else if (f >= 9 && f <= 12) { y = a; m = b; d = c; ly = lens[0]; }
-        else if (f == 5 || f == 6 || f == 7 || f == 8) { d = a; m = b; y = c; ly = lens[2]; }
-        else { m = a; d = b; y = c; ly = lens[2]; }
+        } else if (f >= 9 && f <= 12) {
+            y = a;
+            m = b;
+            d = c;
+            ly = lens[0];
+        } else if (f == 5 || f == 6 || f == 7 || f == 8) {
+            d = a;
+            m = b;
+            y = c;
+            ly = lens[2];
+        } else {
+            m = a;
+            d = b;
+            y = c;
+            ly = lens[2];
+        }
         if (ly <= 2) y = widen_year(y);
     }
     if (m < 1 || m > 12 || d < 1 || d > days_in_month(m, y)) return std::nullopt;
@@ -629,9 +835,15 @@ std::optional<Decimal> deformat_time(const DtPic& dp, std::string_view text) {
     int h = 0, m = 0, s = 0, hs = 0;
     if (count == 1 && lens[0] > 2) {  // hhmm or hhmmss
         const int v = nums[0];
-        if (lens[0] <= 4) { h = v / 100; m = v % 100; }
-        else if (lens[0] <= 6) { h = v / 10000; m = v / 100 % 100; s = v % 100; }
-        else return std::nullopt;
+        if (lens[0] <= 4) {
+            h = v / 100;
+            m = v % 100;
+        } else if (lens[0] <= 6) {
+            h = v / 10000;
+            m = v / 100 % 100;
+            s = v % 100;
+        } else
+            return std::nullopt;
     } else {
         h = nums[0];
         m = count > 1 ? nums[1] : 0;
@@ -688,8 +900,10 @@ std::string format_pattern(const PatPic& pp, const Decimal& v) {
     for (std::size_t k = 0; k < out.size(); ++k) {
         const char pc = pp.body[k];
         if (pc != '#' && pc != '<') continue;
-        if (leading && pc == '<' && out[k] == '0') out[k] = ' ';
-        else leading = false;
+        if (leading && pc == '<' && out[k] == '0')
+            out[k] = ' ';
+        else
+            leading = false;
     }
     return out;
 }
@@ -732,12 +946,18 @@ PictureKind picture_kind(std::string_view picture) {
     const std::string_view p = strip_at(picture);
     if (p.empty()) return PictureKind::kNone;
     switch (lower(p[0])) {
-        case 'n': return PictureKind::kNumber;
-        case 's': return PictureKind::kText;
-        case 'd': return PictureKind::kDate;
-        case 't': return PictureKind::kTime;
-        case 'p': return PictureKind::kPattern;
-        default: return PictureKind::kNone;
+        case 'n':
+            return PictureKind::kNumber;
+        case 's':
+            return PictureKind::kText;
+        case 'd':
+            return PictureKind::kDate;
+        case 't':
+            return PictureKind::kTime;
+        case 'p':
+            return PictureKind::kPattern;
+        default:
+            return PictureKind::kNone;
     }
 }
 
@@ -747,7 +967,8 @@ int picture_width(std::string_view picture) {
             NumPic np;
             return parse_number_picture(picture, np) ? np.size + np.literal_len : 0;
         }
-        case PictureKind::kText: return text_width(picture);
+        case PictureKind::kText:
+            return text_width(picture);
         case PictureKind::kDate: {
             DtPic dp;
             parse_dt_picture(picture, 'd', dp);
@@ -763,7 +984,8 @@ int picture_width(std::string_view picture) {
             parse_pattern(picture, pp);
             return static_cast<int>(pp.body.size());
         }
-        default: return 0;
+        default:
+            return 0;
     }
 }
 
@@ -774,7 +996,8 @@ std::string format(const Decimal& v, std::string_view picture) {
             if (parse_number_picture(picture, np)) return format_number(np, v);
             return v.to_string();
         }
-        case PictureKind::kText: return format_text(picture, v.to_string());
+        case PictureKind::kText:
+            return format_text(picture, v.to_string());
         case PictureKind::kDate: {
             DtPic dp;
             parse_dt_picture(picture, 'd', dp);
@@ -790,7 +1013,8 @@ std::string format(const Decimal& v, std::string_view picture) {
             parse_pattern(picture, pp);
             return format_pattern(pp, v);
         }
-        default: return v.to_string();
+        default:
+            return v.to_string();
     }
 }
 
@@ -806,7 +1030,8 @@ std::string format_integer(std::int64_t v, std::string_view picture) {
             parse_dt_picture(picture, 't', dp);
             return format_time_pic(dp, v);
         }
-        default: return format(Decimal(v), picture);
+        default:
+            return format(Decimal(v), picture);
     }
 }
 
@@ -822,9 +1047,12 @@ std::string format(double v, std::string_view picture) {
 
 std::string format(std::string_view text, std::string_view picture) {
     switch (picture_kind(picture)) {
-        case PictureKind::kText: return format_text(picture, text);
-        case PictureKind::kNone: return std::string(text);
-        default: return format(Decimal::from_text(text), picture);
+        case PictureKind::kText:
+            return format_text(picture, text);
+        case PictureKind::kNone:
+            return std::string(text);
+        default:
+            return format(Decimal::from_text(text), picture);
     }
 }
 
@@ -878,7 +1106,8 @@ bool fits_picture(const Decimal& v, std::string_view picture) {
             for (int k = 0; k < pp.digits; ++k) limit *= 10;
             return int_part(abs(v)) < Decimal(limit);
         }
-        default: return true;
+        default:
+            return true;
     }
 }
 

@@ -44,8 +44,12 @@ inline std::string format(const std::string& text, std::string_view picture) {
     return format(std::string_view(text), picture);
 }
 std::string format(const Value& v, std::string_view picture);
-inline std::string format_date(Day d, std::string_view picture) { return format_integer(d, picture); }
-inline std::string format_time(Time t, std::string_view picture) { return format_integer(t, picture); }
+inline std::string format_date(Day d, std::string_view picture) {
+    return format_integer(d, picture);
+}
+inline std::string format_time(Time t, std::string_view picture) {
+    return format_integer(t, picture);
+}
 
 // DEFORMAT: reads a text shown in a picture back into its value: a number (day and time numbers for
 // date and time pictures) or, for text pictures, the text. Blank input reads as 0. nullopt when the

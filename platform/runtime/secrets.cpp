@@ -31,7 +31,8 @@ constexpr std::string_view kSealPrefix = "v1:";
 
 std::string base64(const Bytes& b) {
     std::string out(4 * ((b.size() + 2) / 3) + 1, '\0');
-    const int n = EVP_EncodeBlock(reinterpret_cast<unsigned char*>(out.data()), b.data(), static_cast<int>(b.size()));
+    const int n =
+        EVP_EncodeBlock(reinterpret_cast<unsigned char*>(out.data()), b.data(), static_cast<int>(b.size()));
     out.resize(static_cast<std::size_t>(n));
     return out;
 }
@@ -39,7 +40,8 @@ std::string base64(const Bytes& b) {
 std::optional<Bytes> unbase64(std::string_view t) {
     if (t.empty() || t.size() % 4 != 0) return std::nullopt;
     Bytes out(t.size() / 4 * 3);
-    const int n = EVP_DecodeBlock(out.data(), reinterpret_cast<const unsigned char*>(t.data()), static_cast<int>(t.size()));
+    const int n = EVP_DecodeBlock(out.data(), reinterpret_cast<const unsigned char*>(t.data()),
+                                  static_cast<int>(t.size()));
     if (n < 0) return std::nullopt;
     std::size_t pad = 0;
     if (t.back() == '=') ++pad;
@@ -51,8 +53,8 @@ std::optional<Bytes> unbase64(std::string_view t) {
 Bytes derive(std::string_view password, const Bytes& salt, int iterations) {
     Bytes out(kHashSize);
     if (PKCS5_PBKDF2_HMAC(password.data(), static_cast<int>(password.size()), salt.data(),
-                          static_cast<int>(salt.size()), iterations, EVP_sha256(), static_cast<int>(out.size()),
-                          out.data()) != 1)
+                          static_cast<int>(salt.size()), iterations, EVP_sha256(),
+                          static_cast<int>(out.size()), out.data()) != 1)
         out.clear();
     return out;
 }
@@ -109,7 +111,8 @@ std::optional<Bytes> load_key(std::string_view key_file, bool create, KeyError* 
         fail(error, "The key file " + path + " cannot be made: " + std::strerror(errno));
         return std::nullopt;
     }
-    const bool written = ::write(fd, key.data(), key.size()) == static_cast<ssize_t>(key.size()) && ::fsync(fd) == 0;
+    const bool written =
+        ::write(fd, key.data(), key.size()) == static_cast<ssize_t>(key.size()) && ::fsync(fd) == 0;
     ::close(fd);
     if (!written) {
         (void)::unlink(path.c_str());
@@ -131,7 +134,8 @@ std::string hash_password(std::string_view password) {
     if (RAND_bytes(salt.data(), static_cast<int>(salt.size())) != 1) return {};
     const Bytes hash = derive(password, salt, kIterations);
     if (hash.empty()) return {};
-    return std::string(kHashScheme) + "$" + std::to_string(kIterations) + "$" + base64(salt) + "$" + base64(hash);
+    return std::string(kHashScheme) + "$" + std::to_string(kIterations) + "$" + base64(salt) + "$" +
+           base64(hash);
 }
 
 bool password_matches(std::string_view password, std::string_view stored) {
@@ -168,7 +172,8 @@ std::optional<std::string> seal(std::string_view clear, std::string_view key_fil
         EVP_EncryptUpdate(ctx.get(), nullptr, &n, reinterpret_cast<const unsigned char*>(context.data()),
                           static_cast<int>(context.size())) == 1 &&
         EVP_EncryptUpdate(ctx.get(), out.data() + kNonceSize, &n,
-                          reinterpret_cast<const unsigned char*>(clear.data()), static_cast<int>(clear.size())) == 1 &&
+                          reinterpret_cast<const unsigned char*>(clear.data()),
+                          static_cast<int>(clear.size())) == 1 &&
         EVP_EncryptFinal_ex(ctx.get(), out.data() + kNonceSize + n, &m) == 1 &&
         EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_GET_TAG, static_cast<int>(kTagSize),
                             out.data() + kNonceSize + clear.size()) == 1;
@@ -179,8 +184,8 @@ std::optional<std::string> seal(std::string_view clear, std::string_view key_fil
     return std::string(kSealPrefix) + base64(out);
 }
 
-std::optional<std::string> unseal(std::string_view sealed, std::string_view key_file, std::string_view context,
-                                  KeyError* error) {
+std::optional<std::string> unseal(std::string_view sealed, std::string_view key_file,
+                                  std::string_view context, KeyError* error) {
     if (!is_sealed(sealed)) return std::nullopt;
     const auto raw = unbase64(sealed.substr(kSealPrefix.size()));
     if (!raw || raw->size() < kNonceSize + kTagSize) return std::nullopt;
@@ -195,8 +200,8 @@ std::optional<std::string> unseal(std::string_view sealed, std::string_view key_
         ctx && EVP_DecryptInit_ex(ctx.get(), EVP_aes_256_gcm(), nullptr, key->data(), raw->data()) == 1 &&
         EVP_DecryptUpdate(ctx.get(), nullptr, &n, reinterpret_cast<const unsigned char*>(context.data()),
                           static_cast<int>(context.size())) == 1 &&
-        EVP_DecryptUpdate(ctx.get(), reinterpret_cast<unsigned char*>(clear.data()), &n, raw->data() + kNonceSize,
-                          static_cast<int>(size)) == 1 &&
+        EVP_DecryptUpdate(ctx.get(), reinterpret_cast<unsigned char*>(clear.data()), &n,
+                          raw->data() + kNonceSize, static_cast<int>(size)) == 1 &&
         EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_SET_TAG, static_cast<int>(kTagSize), tag.data()) == 1 &&
         EVP_DecryptFinal_ex(ctx.get(), reinterpret_cast<unsigned char*>(clear.data()) + n, &m) == 1;
     if (!ok) {

@@ -25,8 +25,8 @@ std::optional<std::string> seal(std::string_view clear, std::string_view key_fil
                                 KeyError* error = nullptr);
 // The clear text; nullopt when the key is missing or refused, or the text was not sealed with
 // it and that context (or was altered).
-std::optional<std::string> unseal(std::string_view sealed, std::string_view key_file, std::string_view context,
-                                  KeyError* error = nullptr);
+std::optional<std::string> unseal(std::string_view sealed, std::string_view key_file,
+                                  std::string_view context, KeyError* error = nullptr);
 bool is_sealed(std::string_view text);
 
 }  // namespace qal::secrets

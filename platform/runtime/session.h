@@ -12,7 +12,7 @@
 namespace qal {
 
 class Session {
-public:
+  public:
     virtual ~Session() = default;
     virtual unsigned answer_message(const MessageRequest& m) = 0;
     virtual void beep() {}
@@ -23,13 +23,13 @@ public:
 Session& current_session();
 // Installs a session for the calling thread for the lifetime of the guard.
 class SessionScope {
-public:
+  public:
     explicit SessionScope(Session& s);
     ~SessionScope();
     SessionScope(const SessionScope&) = delete;
     SessionScope& operator=(const SessionScope&) = delete;
 
-private:
+  private:
     Session* previous_;
 };
 

@@ -1,7 +1,8 @@
 #pragma once
 // Fixed-width text as the runtime keeps it: assignment cuts to the width, comparison ignores
 // trailing blanks. A width counts bytes, as the stored record declares them; text is UTF-8 and is
-// cut before the first character that does not fit whole, never inside one. Helpers follow the runtime's string functions (1-based positions).
+// cut before the first character that does not fit whole, never inside one. Helpers follow the runtime's
+// string functions (1-based positions).
 #include <compare>
 #include <cstddef>
 #include <string>

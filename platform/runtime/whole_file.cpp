@@ -46,11 +46,12 @@ bool same_file(const struct stat& a, const struct stat& b) {
 // Removes path when it is this user's plain file (or folder, with all of it) and no run holds its
 // lock: the run that made it is gone.
 bool remove_if_unheld(const std::string& path, bool folder) {
-    const int fd = ::open(path.c_str(),
-                          O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK | (folder ? O_DIRECTORY : 0));
+    const int fd =
+        ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK | (folder ? O_DIRECTORY : 0));
     if (fd < 0) return false;
     bool removed = false;
-    struct stat held {}, now {};
+    struct stat held {
+    }, now{};
     if (::fstat(fd, &held) == 0 && held.st_uid == ::geteuid() &&
         (folder ? S_ISDIR(held.st_mode) : S_ISREG(held.st_mode)) && ::flock(fd, LOCK_EX | LOCK_NB) == 0 &&
         ::lstat(path.c_str(), &now) == 0 && same_file(held, now)) {
@@ -65,7 +66,8 @@ bool remove_if_unheld(const std::string& path, bool folder) {
 }
 
 // mark, when given, must follow the prefix somewhere in the name.
-int remove_unheld(const std::string& folder, std::string_view prefix, bool folders, std::string_view mark = {}) {
+int remove_unheld(const std::string& folder, std::string_view prefix, bool folders,
+                  std::string_view mark = {}) {
     DIR* dir = ::opendir(folder.c_str());
     if (!dir) return 0;
     std::vector<std::string> names;
@@ -98,7 +100,8 @@ FileResult write_all(int fd, std::string_view bytes, const std::string& path) {
 int make_locked(const std::string& folder, const std::string& prefix, std::string& path, int& err) {
     for (int attempt = 0; attempt < 100; ++attempt) {
         path = folder + "/" + prefix + random_part();
-        const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, S_IRUSR | S_IWUSR);
+        const int fd =
+            ::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, S_IRUSR | S_IWUSR);
         if (fd < 0) {
             if (errno == EEXIST) continue;
             err = errno;
@@ -106,9 +109,10 @@ int make_locked(const std::string& folder, const std::string& prefix, std::strin
         }
         // A stale-file sweep by another run may take the name between open and lock: then start
         // again under another name.
-        struct stat mine {}, there {};
-        if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::fstat(fd, &mine) == 0 && ::lstat(path.c_str(), &there) == 0 &&
-            same_file(mine, there)) {
+        struct stat mine {
+        }, there{};
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::fstat(fd, &mine) == 0 &&
+            ::lstat(path.c_str(), &there) == 0 && same_file(mine, there)) {
             (void)::fchmod(fd, S_IRUSR | S_IWUSR);
             return fd;
         }
@@ -142,7 +146,8 @@ FileResult WholeFile::open() {
     failed_ = {};
     if (target_.empty() || target_.back() == '/') return file_error_from_errno(EISDIR, target_);
     struct stat st {};
-    if (::stat(target_.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) return file_error_from_errno(EISDIR, target_);
+    if (::stat(target_.c_str(), &st) == 0 && S_ISDIR(st.st_mode))
+        return file_error_from_errno(EISDIR, target_);
     const Split s = split(target_);
     const std::string prefix = s.name + std::string(kWorkMark);
     (void)remove_unheld(s.folder, prefix, false);
@@ -200,7 +205,8 @@ FileResult WholeFile::put(bool replace) {
 
 void WholeFile::discard() {
     if (fd_ < 0) return;
-    struct stat mine {}, there {};
+    struct stat mine {
+    }, there{};
     if (::fstat(fd_, &mine) == 0 && ::lstat(work_.c_str(), &there) == 0 && same_file(mine, there))
         (void)::unlink(work_.c_str());
     ::close(fd_);
@@ -234,8 +240,8 @@ bool may_replace(const std::string& target, std::string_view what, const std::st
                 Icon::Exclamation);
         return false;
     }
-    return message("The file " + target + " already exists.||Replace it?", title, Icon::Question, "&Yes|&No", 2) ==
-           1;
+    return message("The file " + target + " already exists.||Replace it?", title, Icon::Question, "&Yes|&No",
+                   2) == 1;
 }
 
 FileResult make_owner_only_folder(std::string_view path) {
@@ -245,7 +251,8 @@ FileResult make_owner_only_folder(std::string_view path) {
     struct stat st {};
     if (::lstat(p.c_str(), &st) != 0) return file_error_from_errno(errno, p);
     if (!S_ISDIR(st.st_mode) || st.st_uid != ::geteuid()) return file_error_from_errno(EACCES, p);
-    if ((st.st_mode & 07777) != S_IRWXU && ::chmod(p.c_str(), S_IRWXU) != 0) return file_error_from_errno(errno, p);
+    if ((st.st_mode & 07777) != S_IRWXU && ::chmod(p.c_str(), S_IRWXU) != 0)
+        return file_error_from_errno(errno, p);
     return {};
 }
 
@@ -259,7 +266,8 @@ RunFolder::RunFolder(std::string_view name) {
         std::string pattern = base + "/" + prefix + "XXXXXX";
         if (!::mkdtemp(pattern.data())) return;
         const int fd = ::open(pattern.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-        struct stat mine {}, there {};
+        struct stat mine {
+        }, there{};
         if (fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::fstat(fd, &mine) == 0 &&
             ::lstat(pattern.c_str(), &there) == 0 && same_file(mine, there)) {
             fd_ = fd;

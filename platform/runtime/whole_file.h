@@ -91,7 +91,9 @@ class RunFolder {
     bool ok() const { return !path_.empty(); }
     // The folder, ending in "/" ("" when none could be made).
     const std::string& path() const { return path_; }
-    std::string file(std::string_view name) const { return path_.empty() ? std::string() : path_ + std::string(name); }
+    std::string file(std::string_view name) const {
+        return path_.empty() ? std::string() : path_ + std::string(name);
+    }
 
   private:
     std::string path_;

@@ -83,7 +83,8 @@ bool AttachmentStage::Prepare(std::string_view source) {
     const std::string from = clip(std::string(source));
     staged_.reset();
     if (from.empty() || !file_exists(from) || folder_exists(from)) {
-        message("The file " + from + " cannot be found.|Nothing was attached.", "Attachment", Icon::Exclamation);
+        message("The file " + from + " cannot be found.|Nothing was attached.", "Attachment",
+                Icon::Exclamation);
         return false;
     }
     if (const auto r = make_folder(AttachmentFolder()); !r.ok()) {
@@ -121,14 +122,14 @@ std::string ExtractAttachment(std::uint32_t record, std::string_view file_name) 
     // set aside by a delete that did not happen: the row still wants it
     if (from.empty() && file_exists(removed_path(record)) && row_exists(record)) {
         from = replace_file(removed_path(record), stored_path(record)).ok() ? stored_path(record)
-                                                                             : removed_path(record);
+                                                                            : removed_path(record);
     }
     if (from.empty()) return {};
     const std::string folder = private_folder("qalpr-attachments");
     if (folder.empty()) return {};
     const auto parts = split_path(clip(std::string(file_name)));
-    const std::string name = id_name(record) + "-" + (parts.name.empty() ? std::string("attachment") : parts.name) +
-                             parts.extension;
+    const std::string name = id_name(record) + "-" +
+                             (parts.name.empty() ? std::string("attachment") : parts.name) + parts.extension;
     const std::string to = join_path(folder, name);
     const auto contents = read_binary(from);
     if (!contents.result.ok() || !write_whole_file(to, contents.bytes).ok()) return {};

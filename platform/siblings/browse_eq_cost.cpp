@@ -13,7 +13,8 @@ constexpr PickerColumn kColumns[] = {{"Equipment and Category", "EQC:RecordID", 
 class BrowseEQCost final : public SiblingPicker {
   public:
     BrowseEQCost()
-        : SiblingPicker("BROWSEEQCOST", "Equipment Cost Categories", Access_EQCOST(), EQC_KEYRECORDID, kColumns) {
+        : SiblingPicker("BROWSEEQCOST", "Equipment Cost Categories", Access_EQCOST(), EQC_KEYRECORDID,
+                        kColumns) {
         std::string equipment = EQC.RecordID.str().substr(0, 10);
         equipment.resize(10, ' ');
         low_ = equipment;

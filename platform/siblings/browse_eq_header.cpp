@@ -6,7 +6,8 @@
 namespace qal::siblings {
 namespace {
 
-constexpr PickerColumn kColumns[] = {{"Equipment", "EQH:EquipmentID", "@s10"}, {"Usage Unit", "EQH:USAGEUNIT", "@s5"}};
+constexpr PickerColumn kColumns[] = {{"Equipment", "EQH:EquipmentID", "@s10"},
+                                     {"Usage Unit", "EQH:USAGEUNIT", "@s5"}};
 
 class BrowseEQHeader final : public SiblingPicker {
   public:
@@ -17,7 +18,8 @@ class BrowseEQHeader final : public SiblingPicker {
 }  // namespace
 
 void register_browse_eq_header() {
-    ProcedureTable::instance().add({"BROWSEEQHEADER", ProcedureKind::Picker, "", &run_stand_in<BrowseEQHeader>});
+    ProcedureTable::instance().add(
+        {"BROWSEEQHEADER", ProcedureKind::Picker, "", &run_stand_in<BrowseEQHeader>});
 }
 
 }  // namespace qal::siblings

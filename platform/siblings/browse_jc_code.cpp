@@ -11,7 +11,8 @@ constexpr PickerColumn kColumns[] = {{"Cost Code", "JCD:CostCode", "@s14"},
 
 class BrowseJCCode final : public SiblingPicker {
   public:
-    BrowseJCCode() : SiblingPicker("BROWSEJCCODE", "Cost Codes", Access_JCCODE(), JCD_KEYCOSTCODE, kColumns) {}
+    BrowseJCCode()
+        : SiblingPicker("BROWSEJCCODE", "Cost Codes", Access_JCCODE(), JCD_KEYCOSTCODE, kColumns) {}
 };
 
 }  // namespace

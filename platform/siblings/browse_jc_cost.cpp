@@ -15,7 +15,8 @@ constexpr PickerColumn kColumns[] = {{"Cost Code", "JCC:COSTCODE", "@s14"},
 class BrowseJCCost final : public SiblingPicker {
   public:
     BrowseJCCost()
-        : SiblingPicker("BROWSEJCCOST", "Cost Codes of the Job", Access_JCCOST(), JCC_KEYJOBCODETYPE, kColumns),
+        : SiblingPicker("BROWSEJCCOST", "Cost Codes of the Job", Access_JCCOST(), JCC_KEYJOBCODETYPE,
+                        kColumns),
           job_(JOBFIELD.empty() ? JCC.JobID.str() : JOBFIELD.str()) {
         bind_name("LOC:Job", [this] { return Value(job_); });
         list().add_range(1, "JCC:JobID", "LOC:Job");

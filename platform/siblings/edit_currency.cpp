@@ -27,7 +27,8 @@ Value edit_currency(std::span<const Value> args) {
 }  // namespace
 
 void register_edit_currency() {
-    ProcedureTable::instance().add({"EDITCURRENCY", ProcedureKind::Function, "(DECIMAL,STRING,STRING)", &edit_currency});
+    ProcedureTable::instance().add(
+        {"EDITCURRENCY", ProcedureKind::Function, "(DECIMAL,STRING,STRING)", &edit_currency});
 }
 
 }  // namespace qal::siblings

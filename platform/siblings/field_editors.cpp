@@ -132,8 +132,12 @@ std::string edit_zip_code(std::string_view text) {
     std::string letters;
     for (char c : kept)
         if (c != ' ' && c != '-') letters += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    const auto alpha = [&](std::size_t i) { return std::isalpha(static_cast<unsigned char>(letters[i])) != 0; };
-    const auto digit = [&](std::size_t i) { return std::isdigit(static_cast<unsigned char>(letters[i])) != 0; };
+    const auto alpha = [&](std::size_t i) {
+        return std::isalpha(static_cast<unsigned char>(letters[i])) != 0;
+    };
+    const auto digit = [&](std::size_t i) {
+        return std::isdigit(static_cast<unsigned char>(letters[i])) != 0;
+    };
     if (letters.size() == 6 && alpha(0) && digit(1) && alpha(2) && digit(3) && alpha(4) && digit(5))
         return letters.substr(0, 3) + " " + letters.substr(3);
     return kept;

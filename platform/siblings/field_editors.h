@@ -10,13 +10,25 @@
 namespace qal::siblings {
 
 // The keys a date entry hands to EDITDATE, for the entries to alert (keys of keys.h, as below).
-inline constexpr int kDateKeys[] = {
-    framework::key::Semicolon,  framework::key::OpenBracket, framework::key::CloseBracket,
-    framework::key::Apostrophe, framework::key::Equals,      framework::key::Plus,
-    framework::key::Minus,      framework::key::Shift + framework::key::Minus,
-    framework::key::KeypadPlus, framework::key::Shift + framework::key::KeypadPlus,
-    framework::key::KeypadMinus, framework::key::Shift + framework::key::KeypadMinus,
-    'D', 'H', 'K', 'M', 'T', 'W', 'Y'};
+inline constexpr int kDateKeys[] = {framework::key::Semicolon,
+                                    framework::key::OpenBracket,
+                                    framework::key::CloseBracket,
+                                    framework::key::Apostrophe,
+                                    framework::key::Equals,
+                                    framework::key::Plus,
+                                    framework::key::Minus,
+                                    framework::key::Shift + framework::key::Minus,
+                                    framework::key::KeypadPlus,
+                                    framework::key::Shift + framework::key::KeypadPlus,
+                                    framework::key::KeypadMinus,
+                                    framework::key::Shift + framework::key::KeypadMinus,
+                                    'D',
+                                    'H',
+                                    'K',
+                                    'M',
+                                    'T',
+                                    'W',
+                                    'Y'};
 
 // The date a date key makes of a date (key codes of platform/framework/keys.h; Shift included):
 //   + = and the keypad's +   the next day          - _ and the keypad's -   the day before
@@ -37,6 +49,5 @@ std::string edit_phone_number(std::string_view text);
 // Nine digits read "12345-6789"; a Canadian postal code "K1A 0B1" in capitals; anything else is
 // kept as typed, without its outer blanks.
 std::string edit_zip_code(std::string_view text);
-
 
 }  // namespace qal::siblings

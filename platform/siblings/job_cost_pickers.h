@@ -15,7 +15,7 @@ void register_select_job_by_name();
 void register_browse_jc_cost();
 void register_lookup_change_order();
 void register_browse_eq_cost();
-void register_browse_eq_code();  // BROWSEEQCODE, the cost category dictionary
+void register_browse_eq_code();        // BROWSEEQCODE, the cost category dictionary
 void register_get_first_pay_period();  // GETFIRSTPAYPERIOD: the earliest period end posted to a job
 
 // The job id of a job search row ("id - name"): its first JOBIDLEN characters (10 when the company

@@ -55,8 +55,8 @@ class LookupChangeOrder final : public WindowManager {
     LookupChangeOrder() : WindowManager("LOOKUPCHANGEORDER"), details_(details_of(JOBFIELD.clip())) {
         window_.title = "Change Orders of Job " + JOBFIELD.clip();
         window_.add(ControlKind::List, "?LIST").columns = {{.heading = "Change Order", .picture = "@s10"},
-                                                            {.heading = "Cost Code", .picture = "@s14"},
-                                                            {.heading = "Description", .picture = "@s60"}};
+                                                           {.heading = "Cost Code", .picture = "@s14"},
+                                                           {.heading = "Description", .picture = "@s60"}};
         window_.add(ControlKind::Button, "?SELECT", "&Select");
         window_.add(ControlKind::Button, "?CANCEL", "&Cancel");
         rows_ = std::make_unique<QueueList>(*this, "?LIST");

@@ -28,7 +28,8 @@ Value get_posting_clearance(std::span<const Value>) {
     const NetUserRecord keep = NET;
     f.Set();
     while (f.Next() == data::Level::Benign)
-        if (NET.COMPANYID.clip() == COMPANYID.clip() && NET.USERID.clip() != UserID.clip() && !NET.ACTIVITY.empty())
+        if (NET.COMPANYID.clip() == COMPANYID.clip() && NET.USERID.clip() != UserID.clip() &&
+            !NET.ACTIVITY.empty())
             PERMISSIONGRANTED = 0;
     NET = keep;
     return Value(static_cast<long long>(PERMISSIONGRANTED));
@@ -67,16 +68,18 @@ void register_data_integrity_progress() {
 }
 
 void register_test_account_reconciliation() {
-    ProcedureTable::instance().add(
-        {"TESTACCOUNTRECONCILIATIONSETUP", ProcedureKind::Function, "(STRING)", &test_account_reconciliation});
+    ProcedureTable::instance().add({"TESTACCOUNTRECONCILIATIONSETUP", ProcedureKind::Function, "(STRING)",
+                                    &test_account_reconciliation});
 }
 
 void register_get_posting_clearance() {
-    ProcedureTable::instance().add({"GETPOSTINGCLEARANCE", ProcedureKind::Window, "", &get_posting_clearance});
+    ProcedureTable::instance().add(
+        {"GETPOSTINGCLEARANCE", ProcedureKind::Window, "", &get_posting_clearance});
 }
 
 void register_browse_gl_fiscal() {
-    ProcedureTable::instance().add({"BROWSEGLFISCAL", ProcedureKind::Picker, "", &run_stand_in<BrowseGLFiscal>});
+    ProcedureTable::instance().add(
+        {"BROWSEGLFISCAL", ProcedureKind::Picker, "", &run_stand_in<BrowseGLFiscal>});
 }
 
 void register_paycheck_run_stand_ins() {

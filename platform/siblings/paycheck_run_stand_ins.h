@@ -11,10 +11,10 @@ namespace qal::siblings {
 // "BadFolder", "AddExtension" or "OK".
 std::string TestAccountReconciliationSetup(std::string_view file_name);
 
-void register_data_integrity_progress();        // DATAINTEGRITYPROGRESS
-void register_test_account_reconciliation();   // TESTACCOUNTRECONCILIATIONSETUP
-void register_get_posting_clearance();         // GETPOSTINGCLEARANCE
-void register_browse_gl_fiscal();              // BROWSEGLFISCAL
+void register_data_integrity_progress();      // DATAINTEGRITYPROGRESS
+void register_test_account_reconciliation();  // TESTACCOUNTRECONCILIATIONSETUP
+void register_get_posting_clearance();        // GETPOSTINGCLEARANCE
+void register_browse_gl_fiscal();             // BROWSEGLFISCAL
 
 // All four; a second call changes nothing.
 void register_paycheck_run_stand_ins();

@@ -17,8 +17,8 @@ std::string stamp() {
     const Day d = today();
     const Time t = clock_now();
     char text[32];
-    std::snprintf(text, sizeof text, "%04d%02d%02d %02d%02d%02d", year_of(d), month_of(d), day_of(d), hours_of(t),
-                  minutes_of(t), seconds_of(t));
+    std::snprintf(text, sizeof text, "%04d%02d%02d %02d%02d%02d", year_of(d), month_of(d), day_of(d),
+                  hours_of(t), minutes_of(t), seconds_of(t));
     return text;
 }
 
@@ -46,7 +46,9 @@ std::string MakePrePostingBackup() {
     for (int n = 2; file_exists(path); ++n)
         path = join_path(BackupFolder(), "PrePosting " + stamp() + " (" + std::to_string(n) + ").db");
     const data::Outcome o = backend->backup(path);
-    if (!o.ok()) return fail(o.driver_message.empty() ? std::string("error ") + std::to_string(o.code) : o.driver_message);
+    if (!o.ok())
+        return fail(o.driver_message.empty() ? std::string("error ") + std::to_string(o.code)
+                                             : o.driver_message);
     return path;
 }
 

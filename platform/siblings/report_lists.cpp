@@ -8,8 +8,8 @@
 #include <memory>
 #include <string>
 
-#include "platform/data/globals.h"
 #include "platform/data/error_manager.h"
+#include "platform/data/globals.h"
 #include "platform/data/records/GLLimits.h"
 #include "platform/data/records/LimList.h"
 #include "platform/data/records/PRLimits.h"
@@ -106,7 +106,8 @@ class UpdateLimList final : public framework::WindowManager {
 
     void remove() {
         if (!list_->update_view_record()) return;
-        if (Access_LimList().TryDelete() != data::Level::Benign) data::ShowFailure(data::error() + " Deleting LimList");
+        if (Access_LimList().TryDelete() != data::Level::Benign)
+            data::ShowFailure(data::error() + " Deleting LimList");
         list_->reload();
     }
 

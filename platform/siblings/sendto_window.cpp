@@ -49,9 +49,8 @@ Value send_to(std::span<const Value>) {
     ask.patterns = "Tab-Separated Text|*.txt|Comma-Separated Values|*.csv|All Files|*.*";
     const auto file = framework::file_dialog(ask);
     if (!file || file->empty()) return Value(0);
-    if (file_exists(*file) &&
-        message(*file + " already exists.|Do you want to replace it?", ask.title, Icon::Question,
-                BUTTON_YES | BUTTON_NO, BUTTON_NO) != BUTTON_YES)
+    if (file_exists(*file) && message(*file + " already exists.|Do you want to replace it?", ask.title,
+                                      Icon::Question, BUTTON_YES | BUTTON_NO, BUTTON_NO) != BUTTON_YES)
         return Value(0);
     const auto folder = split_path(*file).folder;
     if (!folder.empty()) (void)make_folder(folder);

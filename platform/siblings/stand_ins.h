@@ -26,11 +26,11 @@ void register_pre_post_backup();  // PREPOSTBACKUP (pre_post_backup.h)
 void register_edit_currency();    // EDITCURRENCY
 void register_column_name();      // GETCOLUMNNAME
 void register_browse_eq_header();
-void register_display_map();                    // DISPLAYMAP
-void register_user_defined_tests();             // USERDEFTEST, BROWSELIMLISTUD (user_defined_tests.h)
-void register_ov_view_pr_trans();               // OVVIEWPRTRANS
-void register_file_stamps();                    // GETFILEDATE, GETFILETIME
-void register_display_data_message();           // DISPLAYDATAMESSAGE (until CLOSEDATAMESSAGE)
+void register_display_map();           // DISPLAYMAP
+void register_user_defined_tests();    // USERDEFTEST, BROWSELIMLISTUD (user_defined_tests.h)
+void register_ov_view_pr_trans();      // OVVIEWPRTRANS
+void register_file_stamps();           // GETFILEDATE, GETFILETIME
+void register_display_data_message();  // DISPLAYDATAMESSAGE (until CLOSEDATAMESSAGE)
 
 // All of the above; a second call changes nothing.
 void register_stand_ins();

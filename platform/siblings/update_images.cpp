@@ -71,8 +71,11 @@ class UpdateImages final : public UpdateForm {
     int take_accepted() override {
         if (field() == window_.number("?LOOKUPFILE")) {
             window_.update();
-            if (const auto f = file_dialog({FileDialogRequest::Kind::Open, "Choose the File to Attach",
-                                            IMG.FILENAME.clip(), "All Files|*.*", {}})) {
+            if (const auto f = file_dialog({FileDialogRequest::Kind::Open,
+                                            "Choose the File to Attach",
+                                            IMG.FILENAME.clip(),
+                                            "All Files|*.*",
+                                            {}})) {
                 IMG.FILENAME = *f;
                 if (IMG.CAPTION.clip().empty()) IMG.CAPTION = split_path(*f).name + split_path(*f).extension;
                 window_.display();

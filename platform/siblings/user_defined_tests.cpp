@@ -146,7 +146,8 @@ class BrowseLimListUD final : public framework::WindowManager {
 
     void remove() {
         if (!list_->update_view_record()) return;
-        if (Access_LimList().TryDelete() != data::Level::Benign) data::ShowFailure(data::error() + " Deleting LimList");
+        if (Access_LimList().TryDelete() != data::Level::Benign)
+            data::ShowFailure(data::error() + " Deleting LimList");
         list_->reload();
     }
 

@@ -23,9 +23,10 @@ using DemoSteps = DemoCompanyTest;
 TEST_F(DemoSteps, RunInOrderEachSavedForTheNextStepsTests) {
     if (saved_steps_folder().empty()) GTEST_SKIP() << "QALPR_DEMO_STEPS names no folder to save them in";
     ASSERT_TRUE(company.ok());
-    const Step steps[] = {&setup::DemoPayrollOptions,    &setup::DemoFederalTaxes, &setup::DemoCodeDictionaries,
-                          &setup::DemoStateTaxes,        &setup::DemoUnionsAndPackages, &posting::DemoPosting,
-                          &employees::DemoEmployees,     &timesheets::DemoTimesheets, &paychecks::DemoPaychecks};
+    const Step steps[] = {
+        &setup::DemoPayrollOptions, &setup::DemoFederalTaxes,      &setup::DemoCodeDictionaries,
+        &setup::DemoStateTaxes,     &setup::DemoUnionsAndPackages, &posting::DemoPosting,
+        &employees::DemoEmployees,  &timesheets::DemoTimesheets,   &paychecks::DemoPaychecks};
     std::size_t done = 0;
     for (Step step : steps) {
         std::string report;

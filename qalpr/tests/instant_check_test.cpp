@@ -4,11 +4,11 @@
 
 #include <algorithm>
 
+#include "paychecks/run/PRINTCHECKSERVER.h"
 #include "platform/data/records/PRCHist.h"
 #include "platform/data/records/Systems.h"
 #include "platform/report/printer.h"
 #include "platform/runtime/files.h"
-#include "paychecks/run/PRINTCHECKSERVER.h"
 #include "timesheets/tests/handcheck_fixture.h"
 
 namespace qal::timesheets::testing {
@@ -68,7 +68,7 @@ TEST_F(InstantCheck, AHandchecksInstantCheckIsBuiltDrawnAndFiledAsItsOwnPdf) {
         w.press("?INSERT:DIST").press("?PRINTCHECK").press("?CANCEL");
     });
     EXPECT_EQ(open("UpdatePRHCheckHd", InsertRecord), RequestCancelled);
-    EXPECT_TRUE(prints().empty());  // the real dispatch ran, not the recorder
+    EXPECT_TRUE(prints().empty());                         // the real dispatch ran, not the recorder
     EXPECT_EQ(printer.jobs, std::vector<std::size_t>{1});  // the check went to the printer
 
     EXPECT_TRUE(file_exists(paychecks::CheckFileFolder() + "Paycheck #777.pdf"));

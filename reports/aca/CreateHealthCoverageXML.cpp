@@ -21,9 +21,9 @@
 #include "platform/data/records/Systems.h"
 #include "platform/runtime/datetime.h"
 #include "platform/runtime/files.h"
+#include "platform/runtime/text.h"
 #include "platform/runtime/whole_file.h"
 #include "platform/runtime/xml_text.h"
-#include "platform/runtime/text.h"
 #include "reports/aca/HealthCoverageModule.h"
 
 namespace qal::reports::aca {
@@ -89,9 +89,15 @@ const char* required_entry(std::string_view local) {
         std::string_view name, words;
     };
     static constexpr Entry kRequired[] = {
-        {"PersonFirstNm", "first name"},   {"PersonLastNm", "last name"},  {"BusinessNameLine1Txt", "name"},
-        {"AddressLine1Txt", "street address"}, {"CityNm", "city"},          {"USStateCd", "state"},
-        {"USZIPCd", "ZIP code"},           {"EIN", "EIN"},                 {"EmployerEIN", "EIN"},
+        {"PersonFirstNm", "first name"},
+        {"PersonLastNm", "last name"},
+        {"BusinessNameLine1Txt", "name"},
+        {"AddressLine1Txt", "street address"},
+        {"CityNm", "city"},
+        {"USStateCd", "state"},
+        {"USZIPCd", "ZIP code"},
+        {"EIN", "EIN"},
+        {"EmployerEIN", "EIN"},
         {"TIN", "TIN"},
     };
     for (const Entry& e : kRequired)
@@ -111,7 +117,8 @@ class AirNode {
         n_.append_child(name).text().set(value.c_str());
         if (!air_missing || !clip(value).empty()) return;
         std::string_view local(name);
-        if (const auto colon = local.find(':'); colon != std::string_view::npos) local.remove_prefix(colon + 1);
+        if (const auto colon = local.find(':'); colon != std::string_view::npos)
+            local.remove_prefix(colon + 1);
         if (const char* words = required_entry(local)) {
             const std::string_view parent = n_.name();
             const bool contact = parent.size() >= 14 && parent.substr(parent.size() - 14) == "ContactNameGrp";

@@ -3,9 +3,9 @@
 // the form's six rows go on continuation pages.
 #include <string>
 
-#include "core/ReportServer.h"
 #include "core/ProcedureRegistration.h"
 #include "core/ReportRun.h"
+#include "core/ReportServer.h"
 #include "core/SsnText.h"
 #include "platform/data/globals.h"
 #include "platform/data/records/PREmp.h"

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "core/ReportServer.h"
 #include "core/FormFiguresFile.h"
 #include "core/ProcedureRegistration.h"
 #include "core/ReportRun.h"
+#include "core/ReportServer.h"
 #include "core/SsnText.h"
 #include "platform/data/globals.h"
 #include "platform/data/records/PRALE.h"
@@ -174,8 +174,8 @@ class PrintCoverageC final : public core::ReportRun {
         constexpr Mils kLabel = 1300, kCell = 477, kTop = 3650, kHeight = 420;
         for (int c = 0; c < 13; ++c)
             if (c == 0)  // "All 12 Months" in two lines, as the form has it
-                b.string(N("?GRIDHEAD_", kGridColumn[c]), {kLabel + c * kCell + 20, kTop - 100, kCell - 40, 260},
-                         kGridHeads[c])
+                b.string(N("?GRIDHEAD_", kGridColumn[c]),
+                         {kLabel + c * kCell + 20, kTop - 100, kCell - 40, 260}, kGridHeads[c])
                     .with_font({"Arial", 6, report::kBlack, report::FONT_BOLD})
                     .aligned(report::Align::Center)
                     .wrapped();

@@ -4,12 +4,12 @@
 #include <algorithm>
 #include <set>
 
-#include "core/ReportServer.h"
 #include "core/AccessRights.h"
 #include "core/EmployeeWalk.h"
 #include "core/ProcedureRegistration.h"
 #include "core/ReportLimitLines.h"
 #include "core/ReportRun.h"
+#include "core/ReportServer.h"
 #include "core/SsnText.h"
 #include "platform/data/globals.h"
 #include "platform/data/records/GLFISCAL.h"

@@ -33,11 +33,11 @@
 #include "platform/framework/queue_list.h"
 #include "platform/framework/window_manager.h"
 #include "platform/runtime/files.h"
-#include "platform/runtime/whole_file.h"
 #include "platform/runtime/launch.h"
 #include "platform/runtime/message.h"
 #include "platform/runtime/picture.h"
 #include "platform/runtime/text.h"
+#include "platform/runtime/whole_file.h"
 
 namespace qal::reports {
 

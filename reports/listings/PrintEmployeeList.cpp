@@ -361,9 +361,9 @@ class PrintEmployeeList final : public EmployeeListRun {
     template <class F>
     static void for_files(F f) {
         for (auto* r :
-             {&Relate_EXPIRE(), &Relate_Images(), &Relate_Notes(), &Relate_POLIMITS(), &Relate_PRDed(), &Relate_UserDef(),
-              &Relate_PREmpS(), &Relate_PREmpL(), &Relate_PRDDep(), &Relate_PREmpD(), &Relate_PREmp(),
-              &Relate_PREmpDep(), &Relate_PREmpTrm(), &Relate_PREmpHst(), &Relate_PRPrior(),
+             {&Relate_EXPIRE(), &Relate_Images(), &Relate_Notes(), &Relate_POLIMITS(), &Relate_PRDed(),
+              &Relate_UserDef(), &Relate_PREmpS(), &Relate_PREmpL(), &Relate_PRDDep(), &Relate_PREmpD(),
+              &Relate_PREmp(), &Relate_PREmpDep(), &Relate_PREmpTrm(), &Relate_PREmpHst(), &Relate_PRPrior(),
               &Relate_PRPriorD(), &Relate_PRPriorL(), &Relate_PRPriorS(), &Relate_PRTrans()})
             f(*r);
     }
@@ -686,7 +686,9 @@ void PrintEmployeeList::personal_data() {
            {"Pay Package:", small(PRE.DEFAULTPAYPAK)}});
     sub_heading("Wage Rate Information");
     // Pay, the last raise's included, stays with users who hold the confidential right.
-    const auto rate = [this](double v) { return confidential() && v != 0 ? trim(format(v, "@n-10.4")) : std::string(); };
+    const auto rate = [this](double v) {
+        return confidential() && v != 0 ? trim(format(v, "@n-10.4")) : std::string();
+    };
     const auto amount = [this](const Decimal& v) { return confidential() ? money(v) : std::string(); };
     std::vector<std::pair<std::string, std::string>> wage{{"Pay Type:", PRE.PayType.clip()},
                                                           {"Last Raise Date:", date_text(PRE.LASTRAISEDATE)}};
@@ -708,8 +710,9 @@ void PrintEmployeeList::w4_information() {
     const std::string table = marital == "Single" ? "Single or Married Filing Separately" : marital;
     std::string extra = "None";
     if (!PRE.AdditionalFederal.value().is_zero())
-        extra = PRE.AdditionalFederalType ? trim(format(PRE.AdditionalFederal.value(), "@n15.2~%~")) + " of Gross"
-                                          : trim(format(PRE.AdditionalFederal.value(), "@n$15.2"));
+        extra = PRE.AdditionalFederalType
+                    ? trim(format(PRE.AdditionalFederal.value(), "@n15.2~%~")) + " of Gross"
+                    : trim(format(PRE.AdditionalFederal.value(), "@n$15.2"));
     const bool new_form = PRE.W4FormYear.clip() == "2020";
     const auto figure = [](const Decimal& d) { return trim(format(d, "@n12.2")); };
     pairs({{"", box(!new_form, "Use Old W-4 (2019 or older)")},
@@ -1025,8 +1028,9 @@ void PrintEmployeeList::documents() {
     EXP.EMPLOYEEID = PRE.EmployeeID;
     e.Set(EXP_KEYEMPLOYEEID, EXP_KEYEMPLOYEEID);
     while (e.Next() == Level::Benign && EXP.EMPLOYEEID == PRE.EmployeeID)
-        grid_row(kDocumentGrid, {EXP.Document.clip(), date_text(EXP.EFFECTIVEDATE), date_text(EXP.EXPIREDATE),
-                                 EXP.Carrier.clip(), EXP.PolicyNumber.clip(), EXP.CERTIFICATE == 1 ? "X" : ""});
+        grid_row(kDocumentGrid,
+                 {EXP.Document.clip(), date_text(EXP.EFFECTIVEDATE), date_text(EXP.EXPIREDATE),
+                  EXP.Carrier.clip(), EXP.PolicyNumber.clip(), EXP.CERTIFICATE == 1 ? "X" : ""});
 }
 
 void PrintEmployeeList::dependents() {
@@ -1109,8 +1113,7 @@ void PrintEmployeeList::direct_deposit() {
         const std::string routing = confidential() ? PRDD.Routing.clip() : last_four(PRDD.Routing.view());
         const std::string account = confidential() ? PRDD.Account.clip() : last_four(PRDD.Account.view());
         const std::string type = PRDD.TYPE == "C" ? "Checking" : PRDD.TYPE == "S" ? "Savings" : "";
-        grid_row(kDirectDepositGrid, {PRDD.BankName.clip(), type,
-                                      routing, account, money(PRDD.CURRENT)});
+        grid_row(kDirectDepositGrid, {PRDD.BankName.clip(), type, routing, account, money(PRDD.CURRENT)});
     }
 }
 

@@ -76,7 +76,7 @@ void tell_state_file_repaired(const std::string& report_name) {
 
 // A definition whose type or state format names no report would otherwise print nothing silently.
 void tell_nothing_routed(const std::string& type) {
-    const std::string why = type.empty() ? "no report type (Federal, State or Local)"
+    const std::string why = type.empty()  ? "no report type (Federal, State or Local)"
                             : type == "S" ? "no state report format that can be printed"
                                           : "no report type that can be printed";
     message("The definition \"" + PRLIM.ReportTitle.clip() + "\" names " + why +

@@ -153,9 +153,9 @@ std::vector<std::string> note_pieces(std::string note) {
 // What the run takes of the year's paychecks, their lines and deductions; the repairs read their
 // rows again whole.
 constexpr std::string_view kPaycheckFields[] = {
-    "TransID",  "EmployeeID", "CheckDate", "PeriodEndDate", "FPPaid",       "FUTAWages",       "FedWages",
-    "Federal",  "GrossPay",   "NonTaxPay", "OvtEarnings",   "OvtHours",     "PremiumEarnings", "PremiumHours",
-    "RegHours", "REPORTEDTIPS"};
+    "TransID",         "EmployeeID",   "CheckDate", "PeriodEndDate", "FPPaid",      "FUTAWages",
+    "FedWages",        "Federal",      "GrossPay",  "NonTaxPay",     "OvtEarnings", "OvtHours",
+    "PremiumEarnings", "PremiumHours", "RegHours",  "REPORTEDTIPS"};
 constexpr std::string_view kLineFields[] = {"TransID",   "RecordType",   "Amount",
                                             "FUTAWages", "FedUnempAccr", "UnempState"};
 constexpr std::string_view kDeductionFields[] = {"TRANSID", "DEDNUMBER", "AMOUNT"};

@@ -210,7 +210,8 @@ class Efw2Writer {
         if (contact.empty()) {
             USR.USERID = UserID;
             const bool user = Access_UserFile().TryFetch(USR_KEYUSERID) == Level::Benign;
-            contact = user ? upper(clip(USR.LastName.str()) + " " + clip(USR.FirstName.str())) : std::string();
+            contact =
+                user ? upper(clip(USR.LastName.str()) + " " + clip(USR.FirstName.str())) : std::string();
             if (const auto comma = contact.find(','); comma != std::string::npos) contact.erase(comma, 1);
         }
         e_.contact = clip(contact);
@@ -327,8 +328,8 @@ class Efw2Writer {
         a.box2 = PRP.YTDFedTaxUser;
         a.box4 = PRP.YTDSocialSecurityUser;
         a.box6 = PRP.YTDMedicareUser;
-        const core::W2Boxes boxes =
-            core::ComputeW2Boxes(W2PreviewOptions(o), W2Run().SSLIMIT, Decimal(SYS.MedicareWageLimit), &rows());
+        const core::W2Boxes boxes = core::ComputeW2Boxes(W2PreviewOptions(o), W2Run().SSLIMIT,
+                                                         Decimal(SYS.MedicareWageLimit), &rows());
         a.box1 = boxes.fed_wages;
         a.box3 = boxes.ss_wages;
         a.box5 = boxes.mc_wages;
@@ -433,7 +434,9 @@ class Efw2Writer {
         ++rw_count_;
         totals_.add(a.as_written(refused));
         for (const FixedRefusal& f : r.refusals())
-            error(ssn, "RW", "[Position " + std::to_string(f.from) + " through " + std::to_string(f.from + f.width - 1) + "]",
+            error(ssn, "RW",
+                  "[Position " + std::to_string(f.from) + " through " + std::to_string(f.from + f.width - 1) +
+                      "]",
                   f.value, f.why);
         if (def_.INCLUDEOTHER == 1) state_records(own, r, ssn);
 
@@ -692,7 +695,8 @@ void WriteElectronicFile(const PRLimitsRecord& definition) {
     // The file checked before it is copied out is this run's alone, and goes with the run.
     const RunFolder work("w2-efile");
     if (!work.ok()) {
-        message("No private folder can be made for the electronic file.", "W-2 Electronic File", Icon::Exclamation);
+        message("No private folder can be made for the electronic file.", "W-2 Electronic File",
+                Icon::Exclamation);
         return;
     }
     const std::string working = work.file("W2.txt");

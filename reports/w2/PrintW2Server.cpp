@@ -6,13 +6,13 @@
 #include <unordered_map>
 #include <utility>
 
-#include "core/ReportServer.h"
 #include "core/AccessRights.h"
 #include "core/ComputeW2Preview.h"
-#include "core/SocialSecurityWageBase.h"
 #include "core/EmployeeWalk.h"
 #include "core/ProcedureRegistration.h"
 #include "core/RecomputeQualifiedOvertime2025.h"
+#include "core/ReportServer.h"
+#include "core/SocialSecurityWageBase.h"
 #include "platform/data/file_manager.h"
 #include "platform/data/globals.h"
 #include "platform/data/read_snapshot.h"
@@ -137,8 +137,10 @@ struct RunPrior {
 
 // What the run and its file take of each employee.
 constexpr std::string_view kEmployeeFields[] = {
-    "PreferredName", "LastName", "FirstName", "Middle", "Suffix", "SSN",   "Address1",    "Address2",
-    "City",          "State",    "Zip",       "W213a",  "W213b",  "W213c", "StateExempt", "QualifiedOvertimeDate"};
+    "PreferredName", "LastName", "FirstName",   "Middle",
+    "Suffix",        "SSN",      "Address1",    "Address2",
+    "City",          "State",    "Zip",         "W213a",
+    "W213b",         "W213c",    "StateExempt", "QualifiedOvertimeDate"};
 
 // Every employee's prior record of the year in one walk (the first row of an employee and year,
 // as a fetch finds it, since the walk goes in record order).
@@ -225,9 +227,8 @@ class W2RunWork {
                 rows.begin(), rows.end(),
                 [&](const StateLocalityRow& x) { return x.row.state == state && x.sort_id != 0; });
             if (first_of_state) {
-                r.row.wages = PRLIM.SELECTEDACCOUNTS == 1
-                                  ? alternate_state_wages(year_rows, own, *figures)
-                                  : figures->box16_wages();
+                r.row.wages = PRLIM.SELECTEDACCOUNTS == 1 ? alternate_state_wages(year_rows, own, *figures)
+                                                          : figures->box16_wages();
                 r.row.tax = figures->tax;
                 if (!figures->disability.is_zero()) add_item(a, state + " SDI", figures->disability);
             }

@@ -268,8 +268,8 @@ class UpdateW2Limits final : public core::ReportLimitsForm {
         control("?MOD:SSLIMIT").bind(framework::bind(ss_limit_));
         keep_type_ahead({"?LOC:FILENAME", "?LOC:FILENAME:2", "?LOC:FOLDERNAME", "?LOC:FOLDERNAME:2",
                          "?PRLIM:FIELDLIST", "?PRLIM:FIELDLIST:2", "?PRLIM:FILENAME", "?PRLIM:FILENAME:2",
-                         "?PRLIM:NAMEFROM", "?PRLIM:NAMETO",
-                         "?PRLIM:REPORTTITLE", "?PERSONALIDENTIFICATIONNUMBER", "?RETURNEMAIL"});
+                         "?PRLIM:NAMEFROM", "?PRLIM:NAMETO", "?PRLIM:REPORTTITLE",
+                         "?PERSONALIDENTIFICATIONNUMBER", "?RETURNEMAIL"});
     }
 
     int init() override {
@@ -319,7 +319,8 @@ class UpdateW2Limits final : public core::ReportLimitsForm {
         auto& emp = Access_PREmp();
         emp.Clear();
         emp.Set(PRE_KEYEMPLOYEENAME);
-        while (emp.Next() == data::Level::Benign) from.push_back({PRE.FullName.clip(), Value(PRE.EmployeeID)});
+        while (emp.Next() == data::Level::Benign)
+            from.push_back({PRE.FullName.clip(), Value(PRE.EmployeeID)});
         control("?PRE1:FULLNAME").items = from;
         PRE = kept;
         show_rules();

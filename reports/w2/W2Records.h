@@ -16,9 +16,9 @@
 #include "platform/data/records/PREmp.h"
 #include "platform/data/records/PRPrior.h"
 #include "platform/data/records/Systems.h"
-#include "platform/runtime/whole_file.h"
 #include "platform/runtime/decimal.h"
 #include "platform/runtime/text.h"
+#include "platform/runtime/whole_file.h"
 
 namespace qal::reports::w2 {
 

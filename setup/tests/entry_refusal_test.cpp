@@ -34,7 +34,8 @@ TEST_F(UnionTest, UnionIdRefusesWhatItsPictureOrFieldCannotHold) {
     add_union(3, "Electricians");
     for (const char* typed : {"65638", "1000"})
         session.expect_message(std::string("\"") + typed + "\" is not a valid entry for this field.", "OK");
-    session.on_window("BrowsePRUnHd", [](WindowDriver& w) { w.select_row("?BROWSE:1", 1).press("?CHANGE").close(); });
+    session.on_window("BrowsePRUnHd",
+                      [](WindowDriver& w) { w.select_row("?BROWSE:1", 1).press("?CHANGE").close(); });
     session.on_window("UpdatePRUnHd", [](WindowDriver& f) {
         for (const char* typed : {"65638", "1000"}) {
             f.type("?PRUH:UNIONID", typed);

@@ -19,8 +19,8 @@
 #include "setup/OpenRefreshFiles.h"
 #include "setup/REFRESHFEDTAXTABLES.h"
 #include "testing/local_http_server.h"
-#include "testing/temp_folder.h"
 #include "testing/module/fresh_company.h"
+#include "testing/temp_folder.h"
 
 namespace qal::setup::testing {
 

@@ -57,7 +57,8 @@ TEST_F(FederalRefreshTest, TheShippedFilesReplaceTheSeededYearsTheyCover) {
         for (const auto& t : ReadFederalTables(2024))
             if (t.name == "Single")
                 for (const auto& l : ReadBracketLines(t.id))
-                    if (l.schedule == 1 && l.pay_period == "Annual" && l.minimum == Decimal(311'975)) amount = l.amount;
+                    if (l.schedule == 1 && l.pay_period == "Annual" && l.minimum == Decimal(311'975))
+                        amount = l.amount;
         EXPECT_EQ(amount, Decimal::from_text("91823.63"));
     }
     if (first <= 2022 && 2022 <= last) {
@@ -94,7 +95,8 @@ TEST_F(FederalRefreshTest, EveryShippedStep2AmountIsTheStandardAmountHalved) {
         std::size_t checked = 0;
         for (const auto& b : read.data.brackets) {
             if (b.schedule != 1) continue;
-            SCOPED_TRACE(std::to_string(year) + " " + b.table_name + " " + b.pay_period + " " + std::to_string(b.line));
+            SCOPED_TRACE(std::to_string(year) + " " + b.table_name + " " + b.pay_period + " " +
+                         std::to_string(b.line));
             const Decimal s = standard.at({b.table_name, b.pay_period, b.line});
             EXPECT_EQ(s.is_zero(), b.line == 1);
             EXPECT_EQ(b.amount, (s / Decimal(2)).rounded(2));

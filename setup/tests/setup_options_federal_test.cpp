@@ -243,7 +243,8 @@ TEST(FedTaxFileKeys, BracketKeysDropTheAnnualWord) {
     EXPECT_EQ(fedtax::BracketKey("Married ", "Monthly", true, 3), "Married Monthly Table Rate 3");
     EXPECT_EQ(fedtax::BracketKey("Alternate Head of Household ", "BiWeekly", false, 7),
               "Alternate Head of Household BiWeekly Table Minimum 7");
-    EXPECT_EQ(fedtax::BracketAmountKey("Alternate Single ", "Weekly", 4), "Alternate Single Weekly Table Amount 4");
+    EXPECT_EQ(fedtax::BracketAmountKey("Alternate Single ", "Weekly", 4),
+              "Alternate Single Weekly Table Amount 4");
     EXPECT_EQ(fedtax::GroupPrefix("Head of Household", 2), "");
     EXPECT_EQ(fedtax::GroupPrefix("Other", 0), "");
     EXPECT_EQ(fedtax::GroupPrefix("Married", 2), "Pre-2020 Married ");

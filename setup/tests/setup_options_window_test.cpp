@@ -56,7 +56,7 @@ TEST_F(SetupOptionsWindowTest, EachKindOfOptionIsSavedAndLoggedInOrder) {
     EXPECT_EQ(s.PRCheckStubFlags, 1);        // 11 with the prevailing-wages box off
     EXPECT_EQ(s.FieldAccrualsMatch.clip(), "Dist");
     EXPECT_EQ(s.WARNDUPLICATESSN, 1);  // the employee form's duplicate-SSN warning reads it
-    EXPECT_EQ(TRACKPREMIUM, 1);  // the suite learns at once that premium time is tracked
+    EXPECT_EQ(TRACKPREMIUM, 1);        // the suite learns at once that premium time is tracked
     EXPECT_EQ(log_lines(),
               (std::vector<std::string>{
                   "Changed Limit for Regular Hours from 40 to 45",

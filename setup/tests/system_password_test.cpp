@@ -68,8 +68,9 @@ TEST_F(SystemPasswordTest, SetThenChangedOnlyWithTheCurrentOne) {
     EXPECT_FALSE(core::system_password::Check("open sesame"));
     EXPECT_EQ(Access_CONTROL().Records(), 1);
     // kept whatever the activity-log setting
-    EXPECT_EQ(log_actions(), (std::vector<std::string>{"System password set", "Wrong system password entered to change it",
-                                                       "System password changed"}));
+    EXPECT_EQ(log_actions(),
+              (std::vector<std::string>{"System password set", "Wrong system password entered to change it",
+                                        "System password changed"}));
 }
 
 }  // namespace

@@ -182,7 +182,8 @@ TEST_F(UnionTest, FringeLineLookUpsOpenTheirPickers) {
     auto count = [this](const char* window) { return std::ranges::count(session.opened(), window); };
     session.always_message("Are you sure you want to cancel", "Yes");
     session.on_window("BrowsePRDed", [](WindowDriver& p) { p.close(); });
-    session.on_window("BROWSEAPVENDOR", [](WindowDriver& p) { p.select_row("?BROWSE:1", 1).press("?SELECT"); });
+    session.on_window("BROWSEAPVENDOR",
+                      [](WindowDriver& p) { p.select_row("?BROWSE:1", 1).press("?SELECT"); });
     session.on_window("UpdatePRUnDet", [&count](WindowDriver& d) {
         auto focused = [&d](const char* c) { return d.window().focus() == d.window().number(c); };
         d.type("?PRUD:DEDNUMBER", "7");

@@ -39,7 +39,8 @@ FreshCompany::FreshCompany(const CompanyOptions& options) {
     }
     // Each test company seals with a key of its own, never one in the user's real folder.
     // (the company's setting of the key file, read by the module's secrets)
-    (void)IniFile(ini_file().string()).write("Secrets", "KeyFile", (station_.path() / "company.key").string());
+    (void)IniFile(ini_file().string())
+        .write("Secrets", "KeyFile", (station_.path() / "company.key").string());
     // The user's window places and list sorts, too, are this test's own.
     framework::set_position_file((station_.path() / "windows.ini").string());
 }

@@ -107,7 +107,8 @@ void drop_schema(const std::string& schema) {
     const char* keys[] = {"dbname", nullptr};
     const char* values[] = {url.c_str(), nullptr};
     PGconn* c = PQconnectdbParams(keys, values, 1);
-    PQclear(PQexec(c, ("SET client_min_messages = warning; DROP SCHEMA IF EXISTS \"" + schema + "\" CASCADE").c_str()));
+    PQclear(PQexec(
+        c, ("SET client_min_messages = warning; DROP SCHEMA IF EXISTS \"" + schema + "\" CASCADE").c_str()));
     PQfinish(c);
 }
 

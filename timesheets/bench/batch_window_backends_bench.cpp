@@ -204,12 +204,18 @@ void window_opens(benchmark::State& state, bool postgres, bool after_change, con
 void BM_WindowOpens3007_SQLite(benchmark::State& state) {
     window_opens(state, false, false, "SQLite");
 }
-BENCHMARK(BM_WindowOpens3007_SQLite)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(qal::testing::rounds(20));
+BENCHMARK(BM_WindowOpens3007_SQLite)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(qal::testing::rounds(20));
 
 void BM_WindowOpens3007_PostgreSQL(benchmark::State& state) {
     window_opens(state, true, false, "PostgreSQL");
 }
-BENCHMARK(BM_WindowOpens3007_PostgreSQL)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(qal::testing::rounds(20));
+BENCHMARK(BM_WindowOpens3007_PostgreSQL)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(qal::testing::rounds(20));
 
 void BM_WindowOpens3007AfterAChange_SQLite(benchmark::State& state) {
     window_opens(state, false, true, "SQLite after a change");
@@ -267,7 +273,10 @@ void BM_WindowFirstOpeningsAfterSignIn(benchmark::State& state) {
     put("first_x_sqlite", ratio_first, 1);
     put("second_x_sqlite", ratio_second, 1);
 }
-BENCHMARK(BM_WindowFirstOpeningsAfterSignIn)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(qal::testing::rounds(9));
+BENCHMARK(BM_WindowFirstOpeningsAfterSignIn)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(qal::testing::rounds(9));
 
 // Times a raw libpq read of the window's company over 20 runs, keeping its median under `name`.
 template <class Read>
@@ -308,7 +317,10 @@ void BM_WindowOpens3007_RawLibpq(benchmark::State& state) {
         PQclear(t);
     });
 }
-BENCHMARK(BM_WindowOpens3007_RawLibpq)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(qal::testing::rounds(20));
+BENCHMARK(BM_WindowOpens3007_RawLibpq)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(qal::testing::rounds(20));
 
 // Raw libpq reading all the window reads to show its first page: the batches, which of them hold a
 // timesheet (the bold rows), the first batch's timesheets with their employees' names, the other

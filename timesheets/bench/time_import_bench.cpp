@@ -27,11 +27,11 @@
 #include "platform/runtime/launch.h"
 #include "platform/runtime/procedures.h"
 #include "platform/runtime/session.h"
+#include "testing/bench/rounds.h"
 #include "testing/temp_folder.h"
 #include "timesheets/TimesheetGlobals.h"
 #include "timesheets/transfer/import/PostTimeImport.h"
 #include "timesheets/transfer/import/TimeImportRows.h"
-#include "testing/bench/rounds.h"
 
 namespace qal::transfer {
 namespace {

@@ -23,8 +23,8 @@
 #include "platform/runtime/datetime.h"
 #include "platform/runtime/procedures.h"
 #include "platform/runtime/session.h"
-#include "testing/temp_folder.h"
 #include "testing/bench/rounds.h"
+#include "testing/temp_folder.h"
 
 namespace qal::timesheets {
 namespace {
@@ -146,11 +146,13 @@ void BM_ProofListingToPdf(benchmark::State& state) {
         if (!std::filesystem::exists(pdf)) state.SkipWithError("no PDF was made");
     }
     state.counters["pages"] = static_cast<double>(pages);
-    state.counters["pages_per_second"] =
-        benchmark::Counter(static_cast<double>(pages) * static_cast<double>(state.iterations()),
-                           benchmark::Counter::kIsRate);
+    state.counters["pages_per_second"] = benchmark::Counter(
+        static_cast<double>(pages) * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
-BENCHMARK(BM_ProofListingToPdf)->Unit(benchmark::kMillisecond)->Iterations(qal::testing::rounds(3))->UseRealTime();
+BENCHMARK(BM_ProofListingToPdf)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(qal::testing::rounds(3))
+    ->UseRealTime();
 
 }  // namespace
 }  // namespace qal::timesheets

@@ -197,8 +197,9 @@ TEST_F(BatchCommandsTest, DeletingATimesheetTakesItsLinesNotesAndCommissionLinks
     EXPECT_TRUE(ARIC.AMOUNTTOPAY.is_zero());
     Access_USERLOG().Set();
     ASSERT_EQ(Access_USERLOG().Next(), data::Level::Benign);
-    EXPECT_EQ(USL.Action.clip().rfind("Deleted Timesheet for Employee (7) Ann Able in batch 1, Period Ending ", 0),
-              0u);
+    EXPECT_EQ(
+        USL.Action.clip().rfind("Deleted Timesheet for Employee (7) Ann Able in batch 1, Period Ending ", 0),
+        0u);
 }
 
 TEST_F(BatchCommandsTest, AHandcheckWithAPrintedInstantCheckLeavesAPermanentLineWhenDeleted) {
@@ -222,8 +223,9 @@ TEST_F(BatchCommandsTest, AHandcheckWithAPrintedInstantCheckLeavesAPermanentLine
     log.Set();
     ASSERT_EQ(log.Next(), data::Level::Benign);
     // the check's number and date lead: the log has no fields for them and the cut takes the end
-    const std::string line = "Check No: 1042  Check Date: 12/04/26  PR Handcheck With Printed Instant Check Deleted "
-                             "Without Posting!  Amount: $1,234.50  Payee: (7)Ann B. Able";
+    const std::string line =
+        "Check No: 1042  Check Date: 12/04/26  PR Handcheck With Printed Instant Check Deleted "
+        "Without Posting!  Amount: $1,234.50  Payee: (7)Ann B. Able";
     EXPECT_EQ(PLOG.Description.clip(), line.substr(0, 100));
     EXPECT_EQ(PLOG.Type.clip(), "D");
     EXPECT_EQ(PLOG.UserID.clip(), "ADM");
@@ -377,9 +379,11 @@ TEST_F(BatchCommandsTest, AProtectedBatchOpensOnlyWithTheSystemPassword) {
     open("BrowsePRBatch");
     // each try is kept, though activity logging is off
     std::vector<std::string> actions;
-    for (Access_USERLOG().Set(); Access_USERLOG().Next() == data::Level::Benign;) actions.push_back(USL.Action.clip());
-    EXPECT_EQ(actions, (std::vector<std::string>{"Wrong system password entered for protected batch 1 of user BOB",
-                                                 "System password used to open protected batch 1 of user BOB"}));
+    for (Access_USERLOG().Set(); Access_USERLOG().Next() == data::Level::Benign;)
+        actions.push_back(USL.Action.clip());
+    EXPECT_EQ(actions,
+              (std::vector<std::string>{"Wrong system password entered for protected batch 1 of user BOB",
+                                        "System password used to open protected batch 1 of user BOB"}));
 }
 
 }  // namespace

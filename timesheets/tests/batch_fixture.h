@@ -4,9 +4,9 @@
 // what a form answers and reads which forms were called with which request.
 #include <cstdint>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <optional>
-#include <iterator>
 #include <string>
 #include <utility>
 #include <vector>
@@ -52,19 +52,27 @@ struct StandIn {
     const char* name;
     ProcedureKind kind;
 };
-inline constexpr StandIn kStandIns[] = {
-    {"UpdatePRTimHd", ProcedureKind::Form},          {"UpdatePRTimHdJob", ProcedureKind::Form},
-    {"UpdateVoidCheck", ProcedureKind::Form},        {"UpdatePRHCheckHd", ProcedureKind::Form},
-    {"SelectTimesheetToVoid", ProcedureKind::Window},
-    {"ConfirmConvert", ProcedureKind::Window},       {"SelectEQBatch", ProcedureKind::List},
-    {"POSTINGCONTROL", ProcedureKind::Process},      {"AttachPaycheckPDFs", ProcedureKind::Window},
-    {"REFRESHFEDTAXTABLES", ProcedureKind::Process},
-    {"PREPOSTBACKUP", ProcedureKind::Process},       {"SelectVoidType", ProcedureKind::Window},
-    {"SelectCheckRunForVoiding", ProcedureKind::Window}, {"ImportTimeBrowse", ProcedureKind::Window},
-    {"ImportCheckBrowse", ProcedureKind::Window},    {"ExportTimesheets", ProcedureKind::Process},
-    {"ExportPaychex", ProcedureKind::Process},       {"ExportADP", ProcedureKind::Process},
-    {"BrowseTimeProofLimits", ProcedureKind::List},  {"PLAYTRAINING", ProcedureKind::Function},
-    {"SENDTO_WINDOW", ProcedureKind::Window}};
+inline constexpr StandIn kStandIns[] = {{"UpdatePRTimHd", ProcedureKind::Form},
+                                        {"UpdatePRTimHdJob", ProcedureKind::Form},
+                                        {"UpdateVoidCheck", ProcedureKind::Form},
+                                        {"UpdatePRHCheckHd", ProcedureKind::Form},
+                                        {"SelectTimesheetToVoid", ProcedureKind::Window},
+                                        {"ConfirmConvert", ProcedureKind::Window},
+                                        {"SelectEQBatch", ProcedureKind::List},
+                                        {"POSTINGCONTROL", ProcedureKind::Process},
+                                        {"AttachPaycheckPDFs", ProcedureKind::Window},
+                                        {"REFRESHFEDTAXTABLES", ProcedureKind::Process},
+                                        {"PREPOSTBACKUP", ProcedureKind::Process},
+                                        {"SelectVoidType", ProcedureKind::Window},
+                                        {"SelectCheckRunForVoiding", ProcedureKind::Window},
+                                        {"ImportTimeBrowse", ProcedureKind::Window},
+                                        {"ImportCheckBrowse", ProcedureKind::Window},
+                                        {"ExportTimesheets", ProcedureKind::Process},
+                                        {"ExportPaychex", ProcedureKind::Process},
+                                        {"ExportADP", ProcedureKind::Process},
+                                        {"BrowseTimeProofLimits", ProcedureKind::List},
+                                        {"PLAYTRAINING", ProcedureKind::Function},
+                                        {"SENDTO_WINDOW", ProcedureKind::Window}};
 
 // A cell's text without the blanks its picture pads it with.
 inline std::string trimmed(std::string s) {
@@ -119,12 +127,14 @@ class BatchFixture : public qal::testing::ModuleTest {
         const int request = framework::global_request();
         calls().push_back({name, request, PRB.INUSE.clip()});
         const auto it = answers().find(name);
-        framework::global_response() = it != answers().end() ? it->second(request) : framework::RequestCancelled;
+        framework::global_response() =
+            it != answers().end() ? it->second(request) : framework::RequestCancelled;
         return Value(framework::global_response());
     }
     template <std::size_t... I>
     static void add_stand_ins(std::index_sequence<I...>) {
-        (ProcedureTable::instance().add({kStandIns[I].name, kStandIns[I].kind, "", &stand_in<static_cast<int>(I)>}),
+        (ProcedureTable::instance().add(
+             {kStandIns[I].name, kStandIns[I].kind, "", &stand_in<static_cast<int>(I)>}),
          ...);
     }
     std::vector<std::string> called() const {
@@ -133,7 +143,8 @@ class BatchFixture : public qal::testing::ModuleTest {
         return out;
     }
 
-    static void add_user(const char* id = "ADM", bool rates = true, bool handchecks = true, bool voids = true) {
+    static void add_user(const char* id = "ADM", bool rates = true, bool handchecks = true,
+                         bool voids = true) {
         USR = UserFileRecord{};
         USR.USERID = id;
         USR.ViewWageRatesRight = rates ? 1 : 0;
@@ -182,8 +193,8 @@ class BatchFixture : public qal::testing::ModuleTest {
         PRE.Executive = executive;
         ASSERT_EQ(Access_PREmp().TryInsert(), data::Level::Benign);
     }
-    static void add_timesheet(std::uint32_t id, std::uint32_t batch, std::uint32_t employee, const char* type = "T",
-                              std::uint8_t instant_checks = 0) {
+    static void add_timesheet(std::uint32_t id, std::uint32_t batch, std::uint32_t employee,
+                              const char* type = "T", std::uint8_t instant_checks = 0) {
         PRTH = PRTimHdRecord{};
         PRTH.TimesheetID = id;
         PRTH.BatchID = BatchText(batch);

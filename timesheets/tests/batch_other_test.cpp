@@ -42,8 +42,10 @@ TEST_F(BatchOtherTest, ImportsGoOnlyIntoEmptyPlainBatches) {
         const char* procedure;
     };
     const Case cases[] = {
-        {2, "?IMPORT", "Electronic timesheets cannot be imported into |a Repeating Batch.", "ImportTimeBrowse"},
-        {2, "?IMPORTHANDCHECKS", "Handchecks cannot be imported into a Repeating Batch.", "ImportCheckBrowse"},
+        {2, "?IMPORT", "Electronic timesheets cannot be imported into |a Repeating Batch.",
+         "ImportTimeBrowse"},
+        {2, "?IMPORTHANDCHECKS", "Handchecks cannot be imported into a Repeating Batch.",
+         "ImportCheckBrowse"},
         {1, "?IMPORT", nullptr, "ImportTimeBrowse"},
         {1, "?IMPORTHANDCHECKS", nullptr, "ImportCheckBrowse"},
     };

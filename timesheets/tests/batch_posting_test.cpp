@@ -36,7 +36,8 @@ class BatchPostingTest : public BatchFixture {
     static std::string activity() {
         NET.USERID = "ADM";
         NET.COMPANYID = COMPANYID.clip();
-        return Access_NetUser().TryFetch(NET_KEYUSERCOMPANY) == data::Level::Benign ? NET.ACTIVITY.clip() : "?";
+        return Access_NetUser().TryFetch(NET_KEYUSERCOMPANY) == data::Level::Benign ? NET.ACTIVITY.clip()
+                                                                                    : "?";
     }
     void post_highlighted() {
         session.next_window("BrowsePRBatch", [](WindowDriver& w) {
@@ -64,7 +65,7 @@ TEST_F(BatchPostingTest, ACompletePostingRunsTheAfterStepsAndUntags) {
     };
     session.next_window("BrowsePRBatch", [](WindowDriver& w) {
         EXPECT_EQ(w.rows("?LIST:TIMEBYEMPLOYEE"), 1);
-        w.press("?POST");  // nothing tagged: the highlighted batch is
+        w.press("?POST");                              // nothing tagged: the highlighted batch is
         EXPECT_EQ(w.rows("?LIST:TIMEBYEMPLOYEE"), 0);  // the posted entries are gone from the list
         EXPECT_EQ(TAGQUE.records(), 0u);
         EXPECT_EQ(batch(1)->INUSE.clip(), "");
@@ -79,7 +80,8 @@ TEST_F(BatchPostingTest, ACompletePostingRunsTheAfterStepsAndUntags) {
     auto c = called();
     ASSERT_GE(c.size(), after.size());
     EXPECT_EQ(std::vector<std::string>(c.end() - static_cast<long>(after.size()), c.end()), after);
-    EXPECT_EQ(IniFile(join_path(clip(CONTROLPATH), "NetNotify.ini")).read(COMPANYID.str(), "Posting Alert"), "0");
+    EXPECT_EQ(IniFile(join_path(clip(CONTROLPATH), "NetNotify.ini")).read(COMPANYID.str(), "Posting Alert"),
+              "0");
 }
 
 TEST_F(BatchPostingTest, AnIncompletePostingKeepsTheTagsAndTheControllersAnswer) {
@@ -124,7 +126,8 @@ TEST_F(BatchPostingTest, ChecksThatStopThePosting) {
              ASSERT_EQ(Access_PREmp().TryUpdate(), data::Level::Benign);
          },
          "who has been marked as Inactive.", std::string("&No")},
-        {"executive", [] {
+        {"executive",
+         [] {
              PRE.EmployeeID = 7;
              ASSERT_EQ(Access_PREmp().TryFetch(PRE_KEYEMPLOYEEID), data::Level::Benign);
              PRE.Executive = 1;
@@ -205,8 +208,8 @@ TEST_F(BatchPostingTest, ChecksThatStopThePosting) {
 // An employee of the batch the checks cannot read is never posted unchecked (here one whose status,
 // inactive or not, cannot be read): the posting stops with the failure, before the controller.
 TEST_F(BatchPostingTest, AnEmployeeTheChecksCannotReadStopsThePosting) {
-    ASSERT_EQ(qal::testing::company_sql(company.folder(),
-                                        "UPDATE \"PREmp\" SET \"Status\" = 'inactive' WHERE \"EmployeeID\" = 7"),
+    ASSERT_EQ(qal::testing::company_sql(
+                  company.folder(), "UPDATE \"PREmp\" SET \"Status\" = 'inactive' WHERE \"EmployeeID\" = 7"),
               "");
     session.expect_message("Reading PREmp", 1u);
     post_highlighted();

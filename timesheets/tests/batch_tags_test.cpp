@@ -138,11 +138,13 @@ TEST_F(BatchTagsTest, AnotherUsersProtectedBatchShowsItsProtection) {
     add_batch({.id = 3, .owner = "BOB", .secure = 0});
     session.next_window("BrowsePRBatch", [](WindowDriver& w) {
         w.select_row("?BROWSE:1", 1, 2);
-        EXPECT_EQ(w.text("?TIMESHEETGROUP"), "Entries Included in Highlighted Batch can only be modified by user BOB       ");
+        EXPECT_EQ(w.text("?TIMESHEETGROUP"),
+                  "Entries Included in Highlighted Batch can only be modified by user BOB       ");
         EXPECT_FALSE(w.enabled("?TIMESHEETGROUP"));
         EXPECT_TRUE(w.visible("?LIST:TIMEBYEMPLOYEE"));
         w.select_row("?BROWSE:1", 2, 2);
-        EXPECT_EQ(w.text("?TIMESHEETGROUP"), "Entries Included in Highlighted Batch can only be viewed by user BOB       ");
+        EXPECT_EQ(w.text("?TIMESHEETGROUP"),
+                  "Entries Included in Highlighted Batch can only be viewed by user BOB       ");
         EXPECT_FALSE(w.visible("?LIST:TIMEBYEMPLOYEE"));
         w.select_row("?BROWSE:1", 3, 2);
         EXPECT_EQ(w.text("?TIMESHEETGROUP"), "Entries Included in Highlighted Batch");

@@ -5,10 +5,10 @@
 
 #include "platform/data/records/Images.h"
 #include "platform/data/records/Notes.h"
-#include "platform/runtime/files.h"
-#include "platform/siblings/attachment_store.h"
 #include "platform/data/records/PRHCkDet.h"
 #include "platform/framework/keys.h"
+#include "platform/runtime/files.h"
+#include "platform/siblings/attachment_store.h"
 #include "timesheets/BrowsePRBatch.h"
 #include "timesheets/tests/batch_fixture.h"
 

@@ -55,7 +55,8 @@ class DateChangeTest : public BatchFixture {
     // Runs the window from the "Change Dates" command with nothing tagged.
     void change(std::function<void(WindowDriver&)> choose, bool completes = true) {
         session.next_window("DateChangeLimits", std::move(choose));
-        if (completes) session.expect_message("The timesheet dates in the tagged batches have been modified.", 1u);
+        if (completes)
+            session.expect_message("The timesheet dates in the tagged batches have been modified.", 1u);
         session.next_window("BrowsePRBatch", [](WindowDriver& w) {
             w.press("?CHANGEDATES");
             EXPECT_EQ(TAGQUE.records(), 1u);  // the highlighted batch was tagged for it
@@ -149,7 +150,7 @@ TEST_F(ReportFilterTest, ShowsTheFirst255CharactersAndKeepsTheRestUntilChanged) 
     });
     open("TestReportFilter");
     EXPECT_EQ(ReportFilter.clip(), "42; DROP TABLE PRTimHd");  // kept as text, nothing run
-    EXPECT_FALSE(ReportFilterID().has_value());                  // and no definition's id
+    EXPECT_FALSE(ReportFilterID().has_value());                // and no definition's id
     ReportFilter = " 42";
     EXPECT_EQ(ReportFilterID(), 42u);
 }

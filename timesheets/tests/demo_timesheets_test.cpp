@@ -14,10 +14,10 @@
 #include "platform/data/records/ARInvC.h"
 #include "platform/data/records/GLTrans.h"
 #include "platform/data/records/PRBatch.h"
-#include "platform/data/records/PREmp.h"
-#include "platform/data/records/PRTimDet.h"
 #include "platform/data/records/PRDetail.h"
+#include "platform/data/records/PREmp.h"
 #include "platform/data/records/PRTDed.h"
+#include "platform/data/records/PRTimDet.h"
 #include "platform/data/records/PRTimHd.h"
 #include "platform/data/records/PRTrans.h"
 #include "platform/data/records/UserFile.h"
@@ -44,8 +44,8 @@ class DemoTimesheetsTest : public qal::testing::DemoCompanyTest {
     void set_up_company() {
         ASSERT_NO_FATAL_FAILURE(
             start_after({&setup::DemoPayrollOptions, &setup::DemoFederalTaxes, &setup::DemoCodeDictionaries,
-                       &setup::DemoStateTaxes, &setup::DemoUnionsAndPackages, &posting::DemoPosting,
-                       &employees::DemoEmployees}));
+                         &setup::DemoStateTaxes, &setup::DemoUnionsAndPackages, &posting::DemoPosting,
+                         &employees::DemoEmployees}));
     }
 };
 
@@ -64,11 +64,13 @@ TEST_F(DemoTimesheetsTest, EntersProvesAndPostsTheStaffsPayroll) {
         << report;
     // The job's Saturday: Susan Kim 4 hours at 19.75 = 79.00 running the loader 3.5 hours at 65.00 =
     // 227.50, Jennifer Garcia 3 hours at 22.50 = 67.50.
-    EXPECT_NE(report.find("job 1001 \"Lakeside Clinic Addition\": 2 lines, 7.00 hours, 146.50 pay; equipment LOADER1 "
-                          "3.50 units, 227.50 charged"),
+    EXPECT_NE(report.find(
+                  "job 1001 \"Lakeside Clinic Addition\": 2 lines, 7.00 hours, 146.50 pay; equipment LOADER1 "
+                  "3.50 units, 227.50 charged"),
               std::string::npos)
         << report;
-    EXPECT_NE(report.find("commission 150.00 paid as other pay, one-time deduction 45.00"), std::string::npos) << report;
+    EXPECT_NE(report.find("commission 150.00 paid as other pay, one-time deduction 45.00"), std::string::npos)
+        << report;
     EXPECT_NE(report.find("2 executives left out"), std::string::npos) << report;
 
     // One batch, a timesheet for each of the staff but the executives.
@@ -84,8 +86,11 @@ TEST_F(DemoTimesheetsTest, EntersProvesAndPostsTheStaffsPayroll) {
     // The union's wage table with overtime; the night shift's differential on both kinds of hours;
     // a salary of 68,000 over 26 periods spread over the fortnight's hours.
     // Job time on top of the grids: 30 x 19.75 + 79.00; 75 x 22.50 + 67.50.
-    for (const auto& [id, gross] : {std::pair{201u, "1771.00"}, {204u, "1134.75"}, {203u, "2615.38"},
-                                    {211u, "671.50"}, {207u, "1755.00"}}) {
+    for (const auto& [id, gross] : {std::pair{201u, "1771.00"},
+                                    {204u, "1134.75"},
+                                    {203u, "2615.38"},
+                                    {211u, "671.50"},
+                                    {207u, "1755.00"}}) {
         bool found = false;
         for (Access_PRTrans().Set(); Access_PRTrans().Next() == data::Level::Benign;)
             if (PRTR.EmployeeID == id) {

@@ -42,8 +42,8 @@ class EnteredHoursTest : public LineRatesFixture {
     static constexpr Day kEnd = 80000;
 
     static std::uint32_t add_detail(std::uint32_t timesheet, Day date, const char* job, const char* code,
-                                    const char* reg, std::uint32_t employee = 1, const char* change_order = "",
-                                    const char* type = "Job") {
+                                    const char* reg, std::uint32_t employee = 1,
+                                    const char* change_order = "", const char* type = "Job") {
         auto& f = Access_PRTimDet();
         EXPECT_EQ(f.PrimeRecord(), data::Level::Benign);
         PRTD.TIMESHEETID = timesheet;
@@ -80,7 +80,8 @@ class EnteredHoursTest : public LineRatesFixture {
         ASSERT_EQ(Access_PRTrans().TryInsert(), data::Level::Benign);
     }
     // A row of the form's line list on job J, with regular hours on day columns (1-based).
-    static void add_list_row(const char* job, const char* code, std::vector<std::pair<int, const char*>> hours) {
+    static void add_list_row(const char* job, const char* code,
+                             std::vector<std::pair<int, const char*>> hours) {
         PRTempQ().ClearBuffer();
         TMPQ.QDETAILTYPE = "Job";
         TMPQ.QJOBID = job;
@@ -113,13 +114,13 @@ class EnteredHoursTest : public LineRatesFixture {
         for (std::size_t d = 0; d < columns; ++d) out.push_back(line.TOTALDUPE[d].to_string(2));
         return out;
     }
-    static std::vector<std::string> week(std::vector<std::pair<int, const char*>> set, std::size_t columns = 7) {
+    static std::vector<std::string> week(std::vector<std::pair<int, const char*>> set,
+                                         std::size_t columns = 7) {
         std::vector<std::string> out(columns, "0.00");
         for (const auto& [day, h] : set) out[static_cast<std::size_t>(day - 1)] = h;
         return out;
     }
 };
-
 
 TEST_F(EnteredHoursTest, AnotherTimesheetsLinesOfOneDistributionShareOneRow) {
     set_day(7, "2");
@@ -128,8 +129,9 @@ TEST_F(EnteredHoursTest, AnotherTimesheetsLinesOfOneDistributionShareOneRow) {
     add_detail(201, kEnd - 4, "J1", "100L", "9", 2);  // another employee
     RecordingLine line{LineEditor::Weekly};
     BuildEnteredHours(line);
-    EXPECT_EQ(rows(7), (std::vector<Row>{{"Current Timesheet (Job J1 Code 100L)", week({{7, "2.00"}})},
-                                         {"Unposted Timesheet (Job J1 Code 100L)", week({{2, "4.00"}, {3, "5.00"}})}}));
+    EXPECT_EQ(rows(7), (std::vector<Row>{
+                           {"Current Timesheet (Job J1 Code 100L)", week({{7, "2.00"}})},
+                           {"Unposted Timesheet (Job J1 Code 100L)", week({{2, "4.00"}, {3, "5.00"}})}}));
     EXPECT_EQ(totals(line, 7), week({{2, "4.00"}, {3, "5.00"}, {7, "2.00"}}));
 }
 
@@ -146,7 +148,7 @@ TEST_F(EnteredHoursTest, AFileLineJoinsTheRowOfTheTimesheetsOwnLineOfThatDistrib
 }
 
 TEST_F(EnteredHoursTest, OnlyTheDaysOfTheWindowCount) {
-    add_detail(200, kEnd - 7, "J1", "100L", "4");   // the day before a week
+    add_detail(200, kEnd - 7, "J1", "100L", "4");  // the day before a week
     add_detail(200, kEnd - 6, "J1", "100L", "1");
     add_detail(200, kEnd - 13, "J1", "100L", "6");  // first day of two weeks
     add_detail(200, kEnd - 14, "J1", "100L", "7");

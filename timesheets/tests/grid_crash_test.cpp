@@ -73,7 +73,8 @@ TEST_F(GridCrashTest, AFormKilledWithItsGridLoadedLosesNoLine) {
     const fs::path marker = company.folder() / "grid-loaded";
     const pid_t child = start_child(company.folder());
     ASSERT_GT(child, 0);
-    for (int i = 0; i < 600 && !fs::exists(marker); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    for (int i = 0; i < 600 && !fs::exists(marker); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
     ASSERT_TRUE(fs::exists(marker)) << "the child never loaded its grid";
     std::this_thread::sleep_for(std::chrono::milliseconds(100));  // the count is written whole
     std::size_t rows = 0;

@@ -121,8 +121,10 @@ TEST_F(HandcheckForm, TypedSocialSecurityPastTheYearsMaximumIsWarnedAbout) {
         const auto all = session.message_transcript();
         const std::vector<std::string> said(all.begin() + static_cast<std::ptrdiff_t>(before), all.end());
         const bool warned = std::any_of(said.begin(), said.end(), [](const std::string& m) {
-            return m.find("The Social Security of 124.00 typed on this handcheck brings the employee's 2024 Social "
-                          "Security to 10478.00, past the year's maximum of 10453.20 (6.2% of 168600.00).") !=
+            return m.find(
+                       "The Social Security of 124.00 typed on this handcheck brings the employee's 2024 "
+                       "Social "
+                       "Security to 10478.00, past the year's maximum of 10453.20 (6.2% of 168600.00).") !=
                    std::string::npos;
         });
         EXPECT_EQ(warned, past) << ::testing::PrintToString(said);

@@ -31,8 +31,8 @@
 
 namespace qal::timesheets::testing {
 
-using framework::WindowDriver;
 using data::Level;
+using framework::WindowDriver;
 
 inline const Day kJobPeriodEnd = make_date(1, 9, 2027);  // a Saturday
 inline const Day kJobDay = make_date(1, 4, 2027);        // the Monday before
@@ -182,7 +182,8 @@ class JobTimeFixture : public qal::testing::ModuleTest {
         auto& f = Access_PRTimHd();
         f.Set();
         while (f.Next() == Level::Benign)
-            if (PRTH.EmployeeID == employee && PRTH.BatchID.clip() == BatchText(kJobBatch)) out.push_back(PRTH);
+            if (PRTH.EmployeeID == employee && PRTH.BatchID.clip() == BatchText(kJobBatch))
+                out.push_back(PRTH);
         return out;
     }
     static std::optional<PRTimHdRecord> timesheet(std::uint32_t id) {

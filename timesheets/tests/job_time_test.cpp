@@ -24,7 +24,9 @@ namespace {
 
 using namespace framework;
 
-Decimal dec(const char* s) { return Decimal::from_text(s); }
+Decimal dec(const char* s) {
+    return Decimal::from_text(s);
+}
 
 std::string trimmed(std::string s) {
     const auto first = s.find_first_not_of(' ');
@@ -35,15 +37,41 @@ std::string trimmed(std::string s) {
 class JobTimeTest : public JobTimeFixture {
   protected:
     JobTimeTest() {
-        add_employee({.id = 1, .last = "Baker", .first = "Ann", .regular = 20, .overtime = 30, .premium = 40,
-                      .middle = "Lee", .suffix = "Jr"});
-        add_employee({.id = 2, .last = "Cole", .first = "Amy", .regular = 22, .overtime = 33, .premium = 44,
+        add_employee({.id = 1,
+                      .last = "Baker",
+                      .first = "Ann",
+                      .regular = 20,
+                      .overtime = 30,
+                      .premium = 40,
+                      .middle = "Lee",
+                      .suffix = "Jr"});
+        add_employee({.id = 2,
+                      .last = "Cole",
+                      .first = "Amy",
+                      .regular = 22,
+                      .overtime = 33,
+                      .premium = 44,
                       .status = 0});
-        add_employee({.id = 3, .last = "Cole", .first = "Bob", .regular = 35, .overtime = 52.5, .premium = 70,
+        add_employee({.id = 3,
+                      .last = "Cole",
+                      .first = "Bob",
+                      .regular = 35,
+                      .overtime = 52.5,
+                      .premium = 70,
                       .preferred = "Bobby"});
-        add_employee({.id = 4, .last = "Diaz", .first = "Carla", .regular = 18.25, .overtime = 27.375,
-                      .premium = 36.5, .external = "123"});
-        add_employee({.id = 5, .last = "Evans", .first = "Dan", .regular = 50, .overtime = 75, .premium = 100,
+        add_employee({.id = 4,
+                      .last = "Diaz",
+                      .first = "Carla",
+                      .regular = 18.25,
+                      .overtime = 27.375,
+                      .premium = 36.5,
+                      .external = "123"});
+        add_employee({.id = 5,
+                      .last = "Evans",
+                      .first = "Dan",
+                      .regular = 50,
+                      .overtime = 75,
+                      .premium = 100,
                       .executive = 1});
     }
 
@@ -92,8 +120,10 @@ TEST(JobTimeRates, ARateTypedAsATenthOfAMultipleTakesThatMultipleOfTheRegularRat
     struct Case {
         double regular, typed, expected;
     };
-    constexpr Case kCases[] = {{20, 0.15, 30}, {20, 0.2, 40}, {20, 1.0, 1.0}, {20, 0.01, 0.01}, {19.99, 0.15, 29.985}};
-    for (const auto& c : kCases) EXPECT_DOUBLE_EQ(RateFromMultiple(c.regular, c.typed), c.expected) << c.typed;
+    constexpr Case kCases[] = {
+        {20, 0.15, 30}, {20, 0.2, 40}, {20, 1.0, 1.0}, {20, 0.01, 0.01}, {19.99, 0.15, 29.985}};
+    for (const auto& c : kCases)
+        EXPECT_DOUBLE_EQ(RateFromMultiple(c.regular, c.typed), c.expected) << c.typed;
 }
 
 TEST_F(JobTimeTest, LinesOfSeveralEmployeesAreFiledUnderTheirTimesheetsWithPayFromTheWageTables) {
@@ -101,10 +131,10 @@ TEST_F(JobTimeTest, LinesOfSeveralEmployeesAreFiledUnderTheirTimesheetsWithPayFr
     const std::uint32_t bobs = add_timesheet(3);
     add_weekly_line(bobs, 3, "10");
     const std::uint32_t void_sheet = add_timesheet(4, "V");
-    ASSERT_EQ(enter_job_time("100000", {{"1", "101", "8", "2"},   // Ann: the carpenters' wage
-                                        {"cole", "101", "8"},     // Bob: his own rate is higher
-                                        {"123", "102", "6"},      // Carla by her external id
-                                        {"1", "102", "1.5"}}),    // Ann again, another cost code
+    ASSERT_EQ(enter_job_time("100000", {{"1", "101", "8", "2"},  // Ann: the carpenters' wage
+                                        {"cole", "101", "8"},    // Bob: his own rate is higher
+                                        {"123", "102", "6"},     // Carla by her external id
+                                        {"1", "102", "1.5"}}),   // Ann again, another cost code
               RequestCompleted);
 
     const auto lines = job_lines();
@@ -142,7 +172,8 @@ TEST_F(JobTimeTest, LinesOfSeveralEmployeesAreFiledUnderTheirTimesheetsWithPayFr
     EXPECT_EQ(lines[3].TIMESHEETID, anns[0].TimesheetID);
     const auto carlas = timesheets_of(4);
     ASSERT_EQ(carlas.size(), 2u);  // the void stays as it was
-    const auto carla = std::find_if(carlas.begin(), carlas.end(), [](const auto& t) { return t.TYPE.clip() == "T"; });
+    const auto carla =
+        std::find_if(carlas.begin(), carlas.end(), [](const auto& t) { return t.TYPE.clip() == "T"; });
     ASSERT_NE(carla, carlas.end());
     EXPECT_EQ(carla->TOTALHOURS.value(), dec("6"));
     EXPECT_EQ(lines[2].TIMESHEETID, carla->TimesheetID);
@@ -426,19 +457,20 @@ TEST_F(JobTimeTest, AColumnHeadingSortsTheLinesByItsFields) {
 TEST_F(JobLineTest, TheRegularRateSetsOvertimeAndPremiumAndATenthMultipleIsWidened) {
     TimesheetModule().ALLOWOVERTIME = 2;
     TRACKPREMIUM = 1;
-    EXPECT_EQ(open_line([](WindowDriver& w) {
-                  EXPECT_TRUE(w.enabled("?PRTD:PREMIUMHOURS"));
-                  w.type("?ENTEREDEMPLOYEE", "1").type("?PRTD:COSTCODE", "102");
-                  EXPECT_EQ(trimmed(w.text("?PRTD:REGRATE")), "20.000");
-                  w.type("?PRTD:REGRATE", "21");
-                  EXPECT_EQ(trimmed(w.text("?PRTD:OVTRATE")), "31.500");
-                  EXPECT_EQ(trimmed(w.text("?PRTD:PREMIUMRATE")), "42.000");
-                  w.type("?PRTD:OVTRATE", "0.2");
-                  EXPECT_EQ(trimmed(w.text("?PRTD:OVTRATE")), "42.000");
-                  w.type("?PRTD:REGHOURS", "7.25").type("?PRTD:OVTHOURS", "1.5").type("?PRTD:PREMIUMHOURS", "0.5");
-                  w.press("?OK");
-              }),
-              RequestCompleted);
+    EXPECT_EQ(
+        open_line([](WindowDriver& w) {
+            EXPECT_TRUE(w.enabled("?PRTD:PREMIUMHOURS"));
+            w.type("?ENTEREDEMPLOYEE", "1").type("?PRTD:COSTCODE", "102");
+            EXPECT_EQ(trimmed(w.text("?PRTD:REGRATE")), "20.000");
+            w.type("?PRTD:REGRATE", "21");
+            EXPECT_EQ(trimmed(w.text("?PRTD:OVTRATE")), "31.500");
+            EXPECT_EQ(trimmed(w.text("?PRTD:PREMIUMRATE")), "42.000");
+            w.type("?PRTD:OVTRATE", "0.2");
+            EXPECT_EQ(trimmed(w.text("?PRTD:OVTRATE")), "42.000");
+            w.type("?PRTD:REGHOURS", "7.25").type("?PRTD:OVTHOURS", "1.5").type("?PRTD:PREMIUMHOURS", "0.5");
+            w.press("?OK");
+        }),
+        RequestCompleted);
     TRACKPREMIUM = 0;
     ASSERT_EQ(job_lines().size(), 1u);
     const auto l = job_lines()[0];
@@ -570,7 +602,8 @@ TEST_F(JobLineTest, AChangeOrderPickedForAnEarlierLineNeverChargesANewOne) {
 TEST_F(JobTimeTest, AChangedLineIsFiledAgainWithItsPayAndItsTimesheetsHours) {
     ASSERT_EQ(enter_job_time("100000", {{"1", "101", "8"}}), RequestCompleted);
     session.next_window("UpdatePRTimDetJob", [](WindowDriver& w) {
-        EXPECT_TRUE(w.title().starts_with("Changing a Job Timesheet  (Monday, January 4, 2027)")) << w.title();
+        EXPECT_TRUE(w.title().starts_with("Changing a Job Timesheet  (Monday, January 4, 2027)"))
+            << w.title();
         EXPECT_EQ(w.text("?ENTEREDEMPLOYEE"), "1");
         EXPECT_EQ(w.text("?JCC:DESCRIPTION"), "Carpentry");
         w.type("?PRTD:REGHOURS", "9.5").press("?OK");

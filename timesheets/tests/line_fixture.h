@@ -25,8 +25,8 @@
 
 namespace qal::timesheets::testing {
 
-using framework::WindowDriver;
 using data::Level;
+using framework::WindowDriver;
 
 inline const Day kLinePeriodEnd = make_date(1, 2, 2027);  // a Saturday
 

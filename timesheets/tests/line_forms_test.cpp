@@ -12,8 +12,8 @@
 #include "platform/data/records/ARInvC.h"
 #include "platform/data/records/PRDed.h"
 #include "platform/data/records/PROther.h"
-#include "platform/data/records/Systems.h"
 #include "platform/data/records/PRTimDet.h"
+#include "platform/data/records/Systems.h"
 #include "platform/runtime/procedures.h"
 #include "timesheets/TimesheetModule.h"
 #include "timesheets/tests/line_fixture.h"
@@ -120,7 +120,8 @@ class LineFormsTest : public LineFixture {
         return n;
     }
     // A commission of the timesheet's invoices, marked for a line or free.
-    static void add_commission(std::uint32_t id, const char* amount, std::uint32_t line, std::uint8_t paid = 0) {
+    static void add_commission(std::uint32_t id, const char* amount, std::uint32_t line,
+                               std::uint8_t paid = 0) {
         ARIC = ARInvCRecord{};
         ARIC.CommissionID = id;
         ARIC.TIMHDID = line ? 1 : 0;
@@ -158,7 +159,7 @@ TEST_F(LineFormsTest, SingleDayLineIsWrittenWithEarningsToTheCent) {
     EXPECT_EQ(line->Date, kLinePeriodEnd);
     EXPECT_EQ(line->GLAccount.clip(), "10000000");
     EXPECT_EQ(line->REGEARNINGS.value(), Decimal::from_text("152.50"));  // 152.49975
-    EXPECT_EQ(line->WCID.clip(), "5403");                                   // the employee's codes
+    EXPECT_EQ(line->WCID.clip(), "5403");                                // the employee's codes
     EXPECT_EQ(TimesheetModule().TotalsStale, 1);
 }
 
@@ -220,9 +221,10 @@ TEST_F(LineFormsTest, SingleDayVacationBeyondTheAccruedHoursIsAskedFirst) {
     SYS.VacationTitle = "Vacation";
     SYS.VacationPay = "10000000";
     ASSERT_EQ(Access_Systems().TryInsert(), Level::Benign);
-    session.expect_message("This employee has only 4 hours of Vacation accrued.  Are you sure|you want to save this "
-                           "timesheet with 8 hours of Vacation?",
-                           BUTTON_NO);
+    session.expect_message(
+        "This employee has only 4 hours of Vacation accrued.  Are you sure|you want to save this "
+        "timesheet with 8 hours of Vacation?",
+        BUTTON_NO);
     session.expect_message("Confirm Vacation Overcharge", BUTTON_YES);
     session.next_window("UpdatePRTimDetDaily", [](WindowDriver& w) {
         w.choose("?PRTD:DETAILTYPE", "G/L Account").type("?PRTD:GLACCOUNT", "1000");
@@ -242,8 +244,8 @@ TEST_F(LineFormsTest, OvertimeAndPremiumEntriesFollowTheBatch) {
         std::uint8_t track;
         bool overtime, premium_shown, premium;
     };
-    for (const Case c : {Case{0, 1, false, true, false}, Case{1, 1, true, true, false}, Case{2, 1, true, true, true},
-                         Case{2, 0, true, false, false}}) {
+    for (const Case c : {Case{0, 1, false, true, false}, Case{1, 1, true, true, false},
+                         Case{2, 1, true, true, true}, Case{2, 0, true, false, false}}) {
         TimesheetModule().ALLOWOVERTIME = c.allow;
         TRACKPREMIUM = c.track;
         session.next_window("UpdatePRTimDetDaily", [c](WindowDriver& w) {
@@ -282,8 +284,9 @@ TEST_F(LineFormsTest, ReadOnlyUsersWriteAndDeleteNothing) {
         const char* form;
         const char* entry;
     };
-    for (const Case c : {Case{"UpdatePRTimDetDaily", "?PRTD:REGHOURS"}, Case{"UpdatePRTimDetOther", "?PRTD:DESCRIPTION"},
-                         Case{"UpdatePRTimDetDeduct", "?PRTD:DESCRIPTION"}}) {
+    for (const Case c :
+         {Case{"UpdatePRTimDetDaily", "?PRTD:REGHOURS"}, Case{"UpdatePRTimDetOther", "?PRTD:DESCRIPTION"},
+          Case{"UpdatePRTimDetDeduct", "?PRTD:DESCRIPTION"}}) {
         const char* form = c.form;
         session.expect_message("Insufficient Access", BUTTON_OK);
         session.next_window(form, [c](WindowDriver& w) {

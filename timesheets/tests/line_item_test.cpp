@@ -23,7 +23,9 @@ using namespace framework;
 
 class LineItemTest : public LineFixture {};
 
-Decimal dec(const char* s) { return Decimal::from_text(s); }
+Decimal dec(const char* s) {
+    return Decimal::from_text(s);
+}
 
 TEST_F(LineItemTest, ANewWeeklyJobLineTakesTheEmployeesDefaultsAndIsAdded) {
     batch([](PRBatchRecord& b) { b.REMEMBERJOBID = 1; });
@@ -293,9 +295,10 @@ TEST_F(LineItemTest, AccruedVacationIsConfirmedBeforeItIsOvercharged) {
     SYS.VacationTitle = "Vacation";
     SYS.VacationPay = "10000000";
     ASSERT_EQ(Access_Systems().TryInsert(), Level::Benign);
-    session.expect_message("This employee has only 8 hours of Vacation accrued.  Are you sure|you want to save this "
-                           "timesheet with 10 hours of Vacation?",
-                           BUTTON_NO);
+    session.expect_message(
+        "This employee has only 8 hours of Vacation accrued.  Are you sure|you want to save this "
+        "timesheet with 10 hours of Vacation?",
+        BUTTON_NO);
     session.next_window("UpdatePRTempQ", [](WindowDriver& w) {
         w.choose("?QDETAILTYPE", "G/L Account").type("?QGLACCOUNT", "1000");
         EXPECT_EQ(w.text("?QGLACCOUNT"), "10000000");
@@ -312,8 +315,8 @@ TEST(LineRules, KeysAreCompletedToTheirWidth) {
         const char* typed;
         const char* completed;
     };
-    constexpr Case kCostCodes[] = {{"101", "101L"}, {"1012", "101M"}, {"101.", "101E"}, {"1019", "101B"},
-                                   {"1017", "1017"}, {"10", "100L"},  {"10123", "10123"}, {"", ""}};
+    constexpr Case kCostCodes[] = {{"101", "101L"},  {"1012", "101M"}, {"101.", "101E"},   {"1019", "101B"},
+                                   {"1017", "1017"}, {"10", "100L"},   {"10123", "10123"}, {"", ""}};
     for (const auto& c : kCostCodes) EXPECT_EQ(clip(CompleteCostCode(c.typed, 3)), c.completed) << c.typed;
     EXPECT_EQ(CompleteJobID("12", 6), "120000");
     EXPECT_EQ(CompleteAccount("1000", 8), "10000000");
@@ -342,7 +345,9 @@ using namespace framework;
 
 class LineWindowLookTest : public LineFixture {};
 
-Decimal hours(const char* s) { return Decimal::from_text(s); }
+Decimal hours(const char* s) {
+    return Decimal::from_text(s);
+}
 
 TEST_F(LineWindowLookTest, WeekendColumnsAreShadedAndAPieceworkGridIsCaptioned) {
     // the week ends on a Saturday: the first and the seventh column are the weekend
@@ -421,9 +426,10 @@ TEST_F(LineWindowLookTest, AnnualLimitsAreConfirmedWithTheHoursAlreadyTaken) {
     PRP.EarningsYear = 2027;
     PRP.YTDVacHours = 72;
     ASSERT_EQ(Access_PRPrior().TryInsert(), Level::Benign);
-    session.expect_message("This employee has already taken 72 hours of Vacation this year.|Adding 16 hours of "
-                           "Vacation will push the employee over the|maximum annual limit of 80 hours.",
-                           BUTTON_NO);
+    session.expect_message(
+        "This employee has already taken 72 hours of Vacation this year.|Adding 16 hours of "
+        "Vacation will push the employee over the|maximum annual limit of 80 hours.",
+        BUTTON_NO);
     session.expect_message("Confirm Hours Over Limit", BUTTON_YES);
     session.next_window("UpdatePRTempQ", [](WindowDriver& w) {
         w.choose("?QDETAILTYPE", "G/L Account").type("?QGLACCOUNT", "10000000");
@@ -522,8 +528,9 @@ TEST_F(JobEntryTest, APartOfAJobIdFindsTheOneJobItBeginsAndItsImportantNotesShow
     NOTE.HEADING = "Billing";
     NOTE.REMINDFLAGS = "";  // not a pop-up note
     ASSERT_EQ(Access_Notes().TryInsert(), Level::Benign);
-    session.expect_message("Site access|Badges are collected at the north gate before anyone|may enter the site each morning",
-                           BUTTON_OK);
+    session.expect_message(
+        "Site access|Badges are collected at the north gate before anyone|may enter the site each morning",
+        BUTTON_OK);
     session.next_window("UpdatePRTempQ", [](WindowDriver& w) {
         w.type("?QJOBID", "10");
         EXPECT_EQ(w.text("?QJOBID"), "100000");
@@ -553,7 +560,8 @@ TEST_F(LineWindowSmokeTest, TheLineWindowsOpenAndCloseWithNothingPositioned) {
     PRTH = PRTimHdRecord{};
     PRB = PRBatchRecord{};
     session.always_message("Getting PREmp Record", BUTTON_OK);
-    for (const char* procedure : {"UpdatePRTempQ", "UpdatePRTempQ14", "UpdatePRTempQ2", "UpdatePRTimDetDaily2"}) {
+    for (const char* procedure :
+         {"UpdatePRTempQ", "UpdatePRTempQ14", "UpdatePRTempQ2", "UpdatePRTimDetDaily2"}) {
         session.next_window(procedure, [](WindowDriver& w) { w.close(); });
         TimesheetModule().LineAction = 0;
         open(procedure);

@@ -26,14 +26,17 @@ class TehChecker final : public framework::SpellChecker {
     }
 };
 
-inline void expect_calculator_key(framework::ScriptedSession& s, framework::WindowDriver& w, const char* numeric) {
+inline void expect_calculator_key(framework::ScriptedSession& s, framework::WindowDriver& w,
+                                  const char* numeric) {
     s.on_calculator(Decimal::from_text("12.75"));
     w.focus(numeric).press_key(framework::key::Calculator);
-    EXPECT_EQ(Decimal::from_text(clip(left_justify(w.text(numeric)))), Decimal::from_text("12.75")) << numeric;
+    EXPECT_EQ(Decimal::from_text(clip(left_justify(w.text(numeric)))), Decimal::from_text("12.75"))
+        << numeric;
     EXPECT_EQ(framework::GCALCReturnField, "12.75") << numeric;
 }
 
-inline void expect_spell_check_key(framework::ScriptedSession& s, framework::WindowDriver& w, const char* text) {
+inline void expect_spell_check_key(framework::ScriptedSession& s, framework::WindowDriver& w,
+                                   const char* text) {
     framework::set_spell_checker(std::make_shared<TehChecker>());
     w.type(text, "teh job");
     s.on_spelling(std::string("the job"));

@@ -60,7 +60,9 @@ struct RecordingLine : LineEditorContext {
     void SetDayTotalColour(std::size_t day, long colour) override { colours[day] = colour; }
 };
 
-inline Decimal D(const char* text) { return Decimal::from_text(text); }
+inline Decimal D(const char* text) {
+    return Decimal::from_text(text);
+}
 
 class LineRatesFixture : public qal::testing::ModuleTest {
   protected:
@@ -89,8 +91,8 @@ class LineRatesFixture : public qal::testing::ModuleTest {
     }
 
     // The employee with these rates, left in the PREmp buffer as the line editors find it.
-    static void add_employee(std::uint32_t id, double reg, double ovt, double prem, const char* last = "Smith",
-                             const char* first = "Ann") {
+    static void add_employee(std::uint32_t id, double reg, double ovt, double prem,
+                             const char* last = "Smith", const char* first = "Ann") {
         PRE = PREmpRecord{};
         PRE.EmployeeID = id;
         PRE.LastName = last;
@@ -182,8 +184,8 @@ class LineRatesFixture : public qal::testing::ModuleTest {
         ASSERT_EQ(Access_PRUnTabl().TryInsert(), data::Level::Benign);
     }
 
-    static void add_shift(const char* id, std::uint8_t type, const char* reg, const char* ovt, const char* prem,
-                          double percent = 0) {
+    static void add_shift(const char* id, std::uint8_t type, const char* reg, const char* ovt,
+                          const char* prem, double percent = 0) {
         PRSH = PRShiftRecord{};
         PRSH.ShiftID = id;
         PRSH.TYPE = type;
@@ -203,8 +205,8 @@ class LineRatesFixture : public qal::testing::ModuleTest {
         ASSERT_EQ(Access_PRCert().TryInsert(), data::Level::Benign);
     }
 
-    static void add_state(const char* id, double unemp_employer, double unemp_employee, std::uint8_t wc_base = 0,
-                          std::uint8_t lb_base = 0) {
+    static void add_state(const char* id, double unemp_employer, double unemp_employee,
+                          std::uint8_t wc_base = 0, std::uint8_t lb_base = 0) {
         PRS = PRStateRecord{};
         PRS.StateID = id;
         PRS.UnempEmployerRate = unemp_employer;

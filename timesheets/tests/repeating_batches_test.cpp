@@ -247,8 +247,8 @@ TEST_F(RepeatingBatchesTest, AVoidInAClosedPeriodIsMarkedForTheController) {
 }
 
 TEST_F(RepeatingBatchesTest, APayablesBatchInUseIsNamedWithItsUser) {
-    session.expect_message("user BOB is currently|entering or editing Accounts Payable Invoices in AP |Invoice Batch #12.",
-                           1u);
+    session.expect_message(
+        "user BOB is currently|entering or editing Accounts Payable Invoices in AP |Invoice Batch #12.", 1u);
     const Value args[] = {Value("BOB"), Value(12)};
     (void)ProcedureTable::instance().call("ShowPayablesBatchInUse", args);
 }

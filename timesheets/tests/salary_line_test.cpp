@@ -16,7 +16,9 @@ namespace {
 
 using namespace framework;
 
-Decimal dec(const char* s) { return Decimal::from_text(s); }
+Decimal dec(const char* s) {
+    return Decimal::from_text(s);
+}
 
 class SalaryLineTest : public LineFixture {
   protected:
@@ -273,7 +275,6 @@ TEST_F(SalaryLineTest, AWindowOpenedForViewingChangesAndWritesNothing) {
     EXPECT_EQ(first_line().GLAccount.clip(), "10000000");
 }
 
-
 TEST_F(SalaryLineTest, AJobLineTakesTheRememberedJobAndCompletesTheCostCode) {
     batch([](PRBatchRecord& b) {
         b.DEFAULTDETAILTYPE = "Job";
@@ -326,7 +327,6 @@ TEST_F(SalaryLineTest, TheHoursViewOpensAndClosesWithItsTip) {
     open("UpdatePRTimDetSalary", InsertRecord);
 }
 
-
 TEST_F(SalaryLineTest, F2OnTheDateOpensTheCalendarAndTheChosenDateIsKept) {
     const Day chosen = make_date(12, 31, 2026);
     session.on_date("Select a Date", chosen);
@@ -338,7 +338,6 @@ TEST_F(SalaryLineTest, F2OnTheDateOpensTheCalendarAndTheChosenDateIsKept) {
     EXPECT_EQ(open("UpdatePRTimDetSalary", InsertRecord), RequestCompleted);
     EXPECT_EQ(first_line().Date, chosen);
 }
-
 
 TEST_F(SalaryLineTest, AChangedLineIsWrittenBackWithItsNewEarnings) {
     stored_line("G/L Account", "1000", "80");
@@ -356,7 +355,6 @@ TEST_F(SalaryLineTest, AChangedLineIsWrittenBackWithItsNewEarnings) {
     EXPECT_EQ(l.OVTEARNINGS.value(), dec("50"));
     EXPECT_EQ(l.REGRATE, 50);
 }
-
 
 TEST_F(SalaryLineTest, ATypedJobIsFoundByTheBeginningOfItsIdAndChosenWhenSeveralMatch) {
     batch([](PRBatchRecord& b) { b.DEFAULTDETAILTYPE = "Job"; });

@@ -41,7 +41,8 @@ class SalaryTest : public BatchFixture {
         PRE.PayType = pay_type;
         ASSERT_EQ(Access_PREmp().TryUpdate(), data::Level::Benign);
     }
-    static std::uint32_t line(std::uint8_t type, const char* reg, const char* ovt = "0", const char* amount = "0") {
+    static std::uint32_t line(std::uint8_t type, const char* reg, const char* ovt = "0",
+                              const char* amount = "0") {
         const auto id = add_line(1, type, 0, reg, ovt);
         PRTD.DetailID = id;
         EXPECT_EQ(Access_PRTimDet().TryFetch(PRTD_KEYDETAILID), data::Level::Benign);

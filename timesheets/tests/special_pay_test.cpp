@@ -5,12 +5,12 @@
 
 #include <functional>
 
+#include "platform/data/globals.h"
 #include "platform/data/records/PRDed.h"
+#include "platform/data/records/PREmp.h"
 #include "platform/data/records/PREmpD.h"
 #include "platform/data/records/PREmpS.h"
 #include "platform/data/records/PRPrior.h"
-#include "platform/data/globals.h"
-#include "platform/data/records/PREmp.h"
 #include "platform/data/records/PRTimDet.h"
 #include "platform/data/records/PRTrans.h"
 #include "platform/siblings/posting/posting_control.h"

@@ -99,7 +99,7 @@ TEST_F(TimeCalendarTest, EachDayNamesItsEmployeesOnceInNameOrder) {
     add_unposted(3, kSunday + 42);    // read, but beyond the boxes
     session.on_window("TimeCalendar", [&](WindowDriver& w) {
         w.type("?MOD:STARTDATE", "11/04/26");  // a Wednesday
-        EXPECT_EQ(heading(w, 1), " 1 NOV");  // the date picture d7, cut to day and month
+        EXPECT_EQ(heading(w, 1), " 1 NOV");    // the date picture d7, cut to day and month
         EXPECT_EQ(names(w, 3), (std::vector<std::string>{"Adams, Bob", "Zeller, Amy"}));
         EXPECT_EQ(names(w, 4), (std::vector<std::string>{""}));
         EXPECT_EQ(names(w, 42), (std::vector<std::string>{"Miller, Cy"}));
@@ -117,9 +117,9 @@ TEST_F(TimeCalendarTest, ADoubleClickShowsTheDayBesideItsBoxAndTheDetailWindowSh
     PRTR.Paid = 1;
     PRTR.CheckNo = "1001";
     ASSERT_EQ(Access_PRTrans().TryInsert(), data::Level::Benign);
-    add_posted(1, kSunday + 6);      // Saturday of the first week
+    add_posted(1, kSunday + 6);  // Saturday of the first week
     add_unposted(1, kSunday + 6, 3, "2");
-    add_unposted(1, kSunday + 7);    // Sunday of the second week
+    add_unposted(1, kSunday + 7);  // Sunday of the second week
     session.on_window("TimeCalendar", [&](WindowDriver& w) {
         w.type("?MOD:STARTDATE", "11/01/26");
         const auto box7 = w.window().control("?LIST7").at;

@@ -98,11 +98,11 @@ TEST_F(TimeProofDeductionsTest, AccrualsZeroRatesAndUsedUpLimitsAreLeftOut) {
     add_employee({1, "Ann", "Lee"});
     add_deduction(1, {1, "Flat Amount", 25});
     add_deduction(1, {2, "Percent of Gross", 2.5});
-    add_deduction(1, {3, "Flat Amount", 10, "0", "", 0, 1});                  // employer accrual
-    add_deduction(1, {4, "Flat Amount", 0});                                  // no rate
+    add_deduction(1, {3, "Flat Amount", 10, "0", "", 0, 1});                          // employer accrual
+    add_deduction(1, {4, "Flat Amount", 0});                                          // no rate
     add_deduction(1, {5, "Flat Amount", 20, "500.00", "Deduction", 0, 0, "500.00"});  // used up
     add_deduction(1, {6, "Flat Amount", 20, "500.00", "Deduction", 0, 0, "499.99"});
-    add_deduction(1, {7, "Flat Amount", 20, "0", "Deduction", 1});            // no balance left
+    add_deduction(1, {7, "Flat Amount", 20, "0", "Deduction", 1});  // no balance left
     add_deduction(1, {8, "Flat Amount", 20, "5.00", "Deduction", 1, 0, "900.00"});
     add_deduction(1, {9, "Percent of Main Gross", 3});
     int rated = 0;
@@ -132,7 +132,8 @@ TEST_F(TimeProofDeductionsTest, TheListingEndsEachEmployeeWithTheDeductions) {
     const auto rows = export_rows();
     EXPECT_TRUE(has(rows, "\t1\tDed 1\t\tD1\tFlat Amount of $25.00"));
     EXPECT_TRUE(has(rows, "\t2\tDed 2\t\tD2\t2.5 Percent of Gross"));
-    EXPECT_TRUE(has(rows, "Standard Deductions Included") || any_page_has(pages, "Standard Deductions Included"));
+    EXPECT_TRUE(has(rows, "Standard Deductions Included") ||
+                any_page_has(pages, "Standard Deductions Included"));
     // One heading, for Ann only.
     EXPECT_EQ(std::count(rows.begin(), rows.end(), "Anticipated Standard Deductions"), 1);
 }

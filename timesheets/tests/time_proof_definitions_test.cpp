@@ -23,10 +23,11 @@ TEST_F(TimeProofTest, DefinitionsAreAddedChangedAndRunFromTheList) {
     tag(1);
     session.next_window("UpdateTimeProofLimits", [](WindowDriver& d) {
         EXPECT_EQ(d.window().title, "Adding a Timesheet Proof Listing  (New)");
-        for (const char* on : {"?PRLIM:INCLUDEGL", "?PRLIM:INCLUDEJOBS", "?PRLIM:INCLUDEEQUIPMENT",
-                               "?PRLIM:PAIDEARNINGS"})
+        for (const char* on :
+             {"?PRLIM:INCLUDEGL", "?PRLIM:INCLUDEJOBS", "?PRLIM:INCLUDEEQUIPMENT", "?PRLIM:PAIDEARNINGS"})
             EXPECT_TRUE(d.checked(on)) << on;
-        for (const char* off : {"?PRLIM:PRIORYEAR", "?PRLIM:INCLUDEOTHER", "?PRLIM:LOCALTAX", "?PRLIM:WCREPORTTYPE"})
+        for (const char* off :
+             {"?PRLIM:PRIORYEAR", "?PRLIM:INCLUDEOTHER", "?PRLIM:LOCALTAX", "?PRLIM:WCREPORTTYPE"})
             EXPECT_FALSE(d.checked(off)) << off;
         EXPECT_EQ(d.text("?PRLIM:REPORTTITLE"), "");
         EXPECT_FALSE(d.enabled("?PRLIM:EMPLOYEEFROM"));

@@ -178,7 +178,8 @@ class TimeProofTest : public qal::testing::ModuleTest {
         PRTD.INPUTORDER = l.order;
         ASSERT_EQ(Access_PRTimDet().TryInsert(), data::Level::Benign);
     }
-    void add_posted_check(std::uint32_t employee, const char* check, Day end, const char* hours, const char* gross) {
+    void add_posted_check(std::uint32_t employee, const char* check, Day end, const char* hours,
+                          const char* gross) {
         Access_PRTrans().Clear();
         ASSERT_EQ(Access_PRTrans().TryPrimeAutoInc(), data::Level::Benign);
         PRTR.EmployeeID = employee;

@@ -43,14 +43,15 @@ TEST_F(TimeProofTest, TaggedBatchesPrintToPdfWithTheirBlocksAndTotals) {
     ASSERT_EQ(pages.size(), 2u);
     EXPECT_EQ(pdf_pages(pdf.string()), 2);
     const auto& first = pages[0];
-    for (const char* text : {"Test Company", "Payroll Batch Proof Listing", "Batch:", "Week 11", "(1) Ann Lee",
-                             "Pay Type: Check", "HANDCHECK", "VOID", "Main Street Bridge", "Vacation",
-                             "Employee Totals", "Batch Totals", "Handcheck Totals", "Checksum",
-                             "This batch contains no entries!", "Page:"})
+    for (const char* text :
+         {"Test Company", "Payroll Batch Proof Listing", "Batch:", "Week 11", "(1) Ann Lee",
+          "Pay Type: Check", "HANDCHECK", "VOID", "Main Street Bridge", "Vacation", "Employee Totals",
+          "Batch Totals", "Handcheck Totals", "Checksum", "This batch contains no entries!", "Page:"})
         EXPECT_TRUE(any_page_has({first}, text)) << text;
     EXPECT_TRUE(any_page_has({first}, "* Rate is different from pay rate in employee file."));
     EXPECT_TRUE(any_page_has({pages[1]}, "* Ann Lee"));
-    EXPECT_TRUE(any_page_has({pages[1]}, "Limit for regular hours in the System Setup is set for 40 hours/week."));
+    EXPECT_TRUE(
+        any_page_has({pages[1]}, "Limit for regular hours in the System Setup is set for 40 hours/week."));
     EXPECT_EQ(PDFFILENAME, pdf.string());
 }
 
@@ -62,43 +63,69 @@ TEST_F(TimeProofTest, ExportRowsFollowEveryBand) {
     run_listing(id);
     const std::vector<std::string> rows = export_rows();
     const std::vector<std::string> expected = {
-        "Test Company", "Batch Proof Listing", "", "Batch: 1 Week 11", "",
+        "Test Company",
+        "Batch Proof Listing",
+        "",
+        "Batch: 1 Week 11",
+        "",
         // Cy's void: no lines, an employee totals row of zeros.
         "(3) Cy Dunn\t\t\t\tCheck#\t4400\tCheck Date\t03/06/26\t\t" + kDashes + " VOID " + kDashes,
-        "Period End:\t03/07/26\t# of Postings:\t1\tReg Hrs:\t30.00\tOvt Hrs:\t0.00\tTaxable:\t540.00\tNon-Tax:\t0.00"
+        "Period End:\t03/07/26\t# of Postings:\t1\tReg Hrs:\t30.00\tOvt "
+        "Hrs:\t0.00\tTaxable:\t540.00\tNon-Tax:\t0.00"
         "\tNet Pay:\t490.00",
-        "Federal:\t30.00\tSoc Sec:\t20.00\tMedicare:\t0.00\tState:\t0.00\tLocal:\t0.00\tSDI:\t0.00\tDeductions:\t10.00",
-        "Employee Totals\t\t\t\t\tReg Hrs:\t0.00\tOvt Hrs:\t0.00\tPrem Hrs:\t0.00\tTotal Hours:\t0.00\tTotal Gross:\t0.00",
-        "", kRule, "",
+        "Federal:\t30.00\tSoc "
+        "Sec:\t20.00\tMedicare:\t0.00\tState:\t0.00\tLocal:\t0.00\tSDI:\t0.00\tDeductions:\t10.00",
+        "Employee Totals\t\t\t\t\tReg Hrs:\t0.00\tOvt Hrs:\t0.00\tPrem Hrs:\t0.00\tTotal Hours:\t0.00\tTotal "
+        "Gross:\t0.00",
+        "",
+        kRule,
+        "",
         // Ann's timesheet: the G/L line left-justified with its "A", the vacation title for its
         // description, the deduction negative and out of the gross.
-        "(1) Ann Lee", "\tRegular\t\tOvertime\t\t\t\t\t\t\t\tCraft\tWorkers Comp",
-        "Date\tHours\tRate\tHours\tRate\tGross\tDistribution\t\tDescription\t\tFringe\tCode\tID\tRate\tLocality",
+        "(1) Ann Lee",
+        "\tRegular\t\tOvertime\t\t\t\t\t\t\t\tCraft\tWorkers Comp",
+        "Date\tHours\tRate\tHours\tRate\tGross\tDistribution\t\tDescription\t\tFringe\tCode\tID\tRate\tLocali"
+        "ty",
         "03/10/26\t40.00\t25.00\t2.00\t0.00\t1,000.00\tJ-100  100-200\t\tMain Street Bridge\t\t\t\t\t0.00\t",
         "03/11/26\t8.00\t25.00\t0.00\t0.00\t200.00\t6100A\t\tVacation\t\t\t\t\t0.00\t",
         "03/11/26\t0.00\t0.00\t0.00\t0.00\t-25.00\tA\t\tDeduction 7 (Dues)\t\t\t\t\t0.00\t",
-        "Employee Totals\t\t\t\t\tReg Hrs:\t48.00\tOvt Hrs:\t2.00\tPrem Hrs:\t0.00\tTotal Hours:\t50.00\tTotal Gross:"
+        "Employee Totals\t\t\t\t\tReg Hrs:\t48.00\tOvt Hrs:\t2.00\tPrem Hrs:\t0.00\tTotal "
+        "Hours:\t50.00\tTotal Gross:"
         "\t1,200.00",
-        "", kRule, "",
+        "",
+        kRule,
+        "",
         // Bo's handcheck with its line.
         "(2) Bo Park\t\t\t\tCheck#\t5001\tCheck Date\t03/15/26\t\t" + kDashes + " HANDCHECK " + kDashes,
-        "Period End:\t03/14/26\tReg Hrs:\t20.00\tOvt Hrs:\t0.00\tTaxable:\t400.00\tNon-Tax:\t0.00\tNet Pay:\t412.50",
-        "Federal:\t40.00\tSoc Sec:\t31.00\tMedicare:\t0.00\tState:\t16.50\tLocal:\t0.00\tSDI:\t0.00\tDeductions:\t0.00"
+        "Period End:\t03/14/26\tReg Hrs:\t20.00\tOvt Hrs:\t0.00\tTaxable:\t400.00\tNon-Tax:\t0.00\tNet "
+        "Pay:\t412.50",
+        "Federal:\t40.00\tSoc "
+        "Sec:\t31.00\tMedicare:\t0.00\tState:\t16.50\tLocal:\t0.00\tSDI:\t0.00\tDeductions:\t0.00"
         "\tTier II:\t0.00",
         "\tRegular\t\tOvertime\t\t\t\t\t\t\t\tCraft\tWorkers Comp",
-        "Date\tHours\tRate\tHours\tRate\tGross\tDistribution\t\tDescription\t\tFringe\tCode\tID\tRate\tLocality",
+        "Date\tHours\tRate\tHours\tRate\tGross\tDistribution\t\tDescription\t\tFringe\tCode\tID\tRate\tLocali"
+        "ty",
         "03/12/26\t20.00\t20.00\t0.00\t0.00\t400.00\t6000A\t\t\t\t\t\t\t0.00\t",
-        "Employee Totals\t\t\t\t\tReg Hrs:\t20.00\tOvt Hrs:\t0.00\tPrem Hrs:\t0.00\tTotal Hours:\t20.00\tTotal Gross:"
+        "Employee Totals\t\t\t\t\tReg Hrs:\t20.00\tOvt Hrs:\t0.00\tPrem Hrs:\t0.00\tTotal "
+        "Hours:\t20.00\tTotal Gross:"
         "\t400.00",
-        "", kRule, "",
+        "",
+        kRule,
+        "",
         "\t\tBatch Totals\t\t\tHandcheck Totals\t\t\tChecksum",
         "\t\tRegular:\t68.00\t\t# of Checks:\t1\t\tJob Numbers:\t100",
         "\t\tOvertime:\t2.00\t\tNet Pay:\t412.50\t\tCost Codes:\t100200",
         "\t\tTotal Hours:\t70.00\t\tFederal Tax\t40.00\t\tAccount Numbers:\t12100",
-        "\t\tTotal Gross:\t1,600.00\t\tState Tax:\t16.50", "",
-        "Batch: 2 Nothing yet", "", "This batch contains no entries!", "",
+        "\t\tTotal Gross:\t1,600.00\t\tState Tax:\t16.50",
+        "",
+        "Batch: 2 Nothing yet",
+        "",
+        "This batch contains no entries!",
+        "",
         // The summary: Ann's 48 regular hours are 8 over a weekly period's 40.
-        "\t\t", "Name\t\tNumber\tRegular\tOvertime\tGross", "* Ann Lee\t\t1\t48.00\t2.00\t1,200.00",
+        "\t\t",
+        "Name\t\tNumber\tRegular\tOvertime\tGross",
+        "* Ann Lee\t\t1\t48.00\t2.00\t1,200.00",
         "Bo Park\t\t2\t20.00\t0.00\t400.00",
         "* Note:\tLimit for regular hours in the System Setup is set for 40 hours/week.",
         "\t8.00 hours will be converted to overtime during posting.",
@@ -116,12 +143,15 @@ TEST_F(TimeProofTest, JobOrderListsTheJobsWithTheirTotals) {
     run_listing(id);
     const auto rows = export_rows();
     EXPECT_TRUE(has(rows, "Job J-100 Main Street Bridge"));
-    EXPECT_TRUE(has(rows, "Ann Lee\t\tJ-100  100-200\t03/10/26\t40.00\t25.00\t\t2.00\t\t\t1,000.00\t\t\t\t\t"));
+    EXPECT_TRUE(
+        has(rows, "Ann Lee\t\tJ-100  100-200\t03/10/26\t40.00\t25.00\t\t2.00\t\t\t1,000.00\t\t\t\t\t"));
     EXPECT_TRUE(has(rows, "\t\tJob Totals:\t\t40.00\t\t\t2.00\t\t\t1,000.00"));
     EXPECT_FALSE(has(rows, "(1) Ann Lee"));  // no employee headings in job order
     // The void prints its block; the handcheck, whose only line is left out, does not.
-    EXPECT_FALSE(has(rows, "(2) Bo Park\t\t\t\tCheck#\t5001\tCheck Date\t03/15/26\t\t" + kDashes + " HANDCHECK " + kDashes));
-    EXPECT_TRUE(has(rows, "(3) Cy Dunn\t\t\t\tCheck#\t4400\tCheck Date\t03/06/26\t\t" + kDashes + " VOID " + kDashes));
+    EXPECT_FALSE(has(rows, "(2) Bo Park\t\t\t\tCheck#\t5001\tCheck Date\t03/15/26\t\t" + kDashes +
+                               " HANDCHECK " + kDashes));
+    EXPECT_TRUE(has(
+        rows, "(3) Cy Dunn\t\t\t\tCheck#\t4400\tCheck Date\t03/06/26\t\t" + kDashes + " VOID " + kDashes));
     // A handcheck whose lines are all left out still counts in the handcheck totals.
     EXPECT_TRUE(has(rows, "\t\tRegular:\t40.00\t\t# of Checks:\t1\t\tJob Numbers:\t100"));
 }
@@ -161,8 +191,10 @@ TEST_F(TimeProofTest, AnEmployeeListSelectsLinesOnly) {
     const auto rows = export_rows();
     EXPECT_TRUE(has(rows, "(1) Ann Lee"));
     // Cy's void is listed though Cy is not on the list; Bo's handcheck is not, yet counts.
-    EXPECT_TRUE(has(rows, "(3) Cy Dunn\t\t\t\tCheck#\t4400\tCheck Date\t03/06/26\t\t" + kDashes + " VOID " + kDashes));
-    EXPECT_FALSE(has(rows, "(2) Bo Park\t\t\t\tCheck#\t5001\tCheck Date\t03/15/26\t\t" + kDashes + " HANDCHECK " + kDashes));
+    EXPECT_TRUE(has(
+        rows, "(3) Cy Dunn\t\t\t\tCheck#\t4400\tCheck Date\t03/06/26\t\t" + kDashes + " VOID " + kDashes));
+    EXPECT_FALSE(has(rows, "(2) Bo Park\t\t\t\tCheck#\t5001\tCheck Date\t03/15/26\t\t" + kDashes +
+                               " HANDCHECK " + kDashes));
     EXPECT_TRUE(has(rows, "\t\tRegular:\t48.00\t\t# of Checks:\t1\t\tJob Numbers:\t100"));
 }
 
@@ -202,10 +234,12 @@ TEST_F(TimeProofTest, RatesAreHiddenFromAUserWithoutTheRight) {
     const auto id = add_definition("No rates");
     tag(1);
     const auto pages = run_listing(id);
-    EXPECT_TRUE(any_page_has(pages, "Rate and amount information are not shown due to insufficient user access."));
+    EXPECT_TRUE(
+        any_page_has(pages, "Rate and amount information are not shown due to insufficient user access."));
     EXPECT_FALSE(any_page_has(pages, "1,000.00"));
     const auto rows = export_rows();
-    EXPECT_TRUE(has(rows, "03/10/26\t40.00\t\t2.00\t\t\tJ-100  100-200\t\tMain Street Bridge\t\t\t\t\t0.00\t"));
+    EXPECT_TRUE(
+        has(rows, "03/10/26\t40.00\t\t2.00\t\t\tJ-100  100-200\t\tMain Street Bridge\t\t\t\t\t0.00\t"));
 }
 
 TEST_F(TimeProofTest, NothingTaggedAndNoMissingListPrintsNothing) {
@@ -236,9 +270,12 @@ TEST_F(TimeProofTest, TrackedPremiumHoursTakeThePremiumBands) {
     EXPECT_TRUE(any_page_has(pages, "Premium:"));
     const auto rows = export_rows();
     EXPECT_TRUE(has(rows, "\tRegular\t\tOvertime\t\tPremium\t\t\t\t\t\t\t\tCraft\tWorkers Comp"));
-    EXPECT_TRUE(has(rows, "03/11/26\t8.00\t25.00\t0.00\t0.00\t0.00\t0.00\t200.00\t6100A\t\tVacation\t\t\t\t\t\t"));
-    EXPECT_TRUE(has(rows, "Period End:\t03/14/26\tReg Hrs:\t20.00\tOvt Hrs:\t0.00\tPrem Hrs:\t0.00\tTaxable:\t400.00"
-                          "\tNon-Tax:\t0.00\tNet Pay:\t412.50"));
+    EXPECT_TRUE(
+        has(rows, "03/11/26\t8.00\t25.00\t0.00\t0.00\t0.00\t0.00\t200.00\t6100A\t\tVacation\t\t\t\t\t\t"));
+    EXPECT_TRUE(
+        has(rows,
+            "Period End:\t03/14/26\tReg Hrs:\t20.00\tOvt Hrs:\t0.00\tPrem Hrs:\t0.00\tTaxable:\t400.00"
+            "\tNon-Tax:\t0.00\tNet Pay:\t412.50"));
     EXPECT_TRUE(has(rows, "\t\tPremium:\t0.00\t\t\t\t\tAccount Numbers:\t12100"));
     EXPECT_TRUE(has(rows, "Name\t\tNumber\tRegular\tOvertime\tPremium\tGross"));
 }

@@ -3,6 +3,8 @@
 // and the buttons of the form's tabs with their refusals.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include "platform/data/records/PRDed.h"
 #include "platform/data/records/PREmpD.h"
 #include "platform/data/records/PRLimits.h"
@@ -10,8 +12,6 @@
 #include "platform/data/records/PRWC.h"
 #include "platform/data/records/Systems.h"
 #include "platform/framework/keys.h"
-#include <filesystem>
-#include <fstream>
 
 #include "core/AttachmentFiles.h"
 #include "platform/data/records/ARInvC.h"
@@ -80,11 +80,23 @@ TEST_F(SmallWindowsTest, EmployeeInformationShowsTheDefaultItemsAndKeepsThemForT
     EXPECT_EQ(settings(), "(none)");
     session.next_window("ViewEmployeeInfo", [](WindowDriver& w) {
         ASSERT_EQ(w.rows("?LIST1"), 17);
-        const char* captions[] = {"Name", "Mobile Phone", "Email Address", "City & State", "Classification",
-                                  "Tax State", "Default Work Comp State & Rate", "Default Gen Liab State & Rate",
-                                  "Default Certified Craft", "Default Job", "Default Cost Code",
-                                  "Default GL Account", "Default Union Fringe Table", "Default Tax Locality",
-                                  "Available Vacation", "Available Sick", "Available Pension"};
+        const char* captions[] = {"Name",
+                                  "Mobile Phone",
+                                  "Email Address",
+                                  "City & State",
+                                  "Classification",
+                                  "Tax State",
+                                  "Default Work Comp State & Rate",
+                                  "Default Gen Liab State & Rate",
+                                  "Default Certified Craft",
+                                  "Default Job",
+                                  "Default Cost Code",
+                                  "Default GL Account",
+                                  "Default Union Fringe Table",
+                                  "Default Tax Locality",
+                                  "Available Vacation",
+                                  "Available Sick",
+                                  "Available Pension"};
         for (int r = 1; r <= 17; ++r) EXPECT_EQ(trimmed(w.cell("?LIST1", r, 1)), captions[r - 1]) << r;
         EXPECT_EQ(trimmed(w.cell("?LIST1", 1, 2)), "Wanda Worker");
         EXPECT_EQ(trimmed(w.cell("?LIST1", 4, 2)), "Austin, TX");
@@ -136,18 +148,42 @@ TEST_F(SmallWindowsTest, StandardDeductionsShowRatesAndThisMonthsFigures) {
     PRPD.YEARUSER = Decimal(300);
     const DecimalField<15, 2> month(Decimal(45));
     switch (month_of(today())) {
-        case 1: PRPD.JAN = month; break;
-        case 2: PRPD.FEB = month; break;
-        case 3: PRPD.MAR = month; break;
-        case 4: PRPD.APR = month; break;
-        case 5: PRPD.MAY = month; break;
-        case 6: PRPD.JUN = month; break;
-        case 7: PRPD.JUL = month; break;
-        case 8: PRPD.AUG = month; break;
-        case 9: PRPD.SEP = month; break;
-        case 10: PRPD.OCT = month; break;
-        case 11: PRPD.NOV = month; break;
-        default: PRPD.DEC = month; break;
+        case 1:
+            PRPD.JAN = month;
+            break;
+        case 2:
+            PRPD.FEB = month;
+            break;
+        case 3:
+            PRPD.MAR = month;
+            break;
+        case 4:
+            PRPD.APR = month;
+            break;
+        case 5:
+            PRPD.MAY = month;
+            break;
+        case 6:
+            PRPD.JUN = month;
+            break;
+        case 7:
+            PRPD.JUL = month;
+            break;
+        case 8:
+            PRPD.AUG = month;
+            break;
+        case 9:
+            PRPD.SEP = month;
+            break;
+        case 10:
+            PRPD.OCT = month;
+            break;
+        case 11:
+            PRPD.NOV = month;
+            break;
+        default:
+            PRPD.DEC = month;
+            break;
     }
     ASSERT_EQ(Access_PRPriorD().TryInsert(), data::Level::Benign);
     employee([] { PRE.Executive = 1; });
@@ -257,16 +293,23 @@ TEST_F(TimesheetCommandsTest, AReadOnlyUserIsRefusedEveryChange) {
         const char* control;
     };
     static constexpr Button kButtons[] = {
-        {SingleDayTab, "?INSERT"},        {SingleDayTab, "?DELETE"},
+        {SingleDayTab, "?INSERT"},
+        {SingleDayTab, "?DELETE"},
         {SingleDayTab, "?DISTRIBUTESALARYDAILY"},
-        {SingleDayTab, "?CHANGEPERIOD"},  {WeeklyTab, "?INSERTWEEKLY"},
-        {WeeklyTab, "?DISTRIBUTESALARYWEEKLY"}, {BiWeeklyTab, "?INSERTBIWEEKLY"},
-        {BiWeeklyTab, "?DISTRIBUTESALARYBIWEEKLY"}, {SalaryTab, "?DISTRIBUTESALARYSALARY"},
-        {SalaryTab, "?RETRIEVEPAYPAKSALARY"}, {OtherPayTab, "?RETRIEVEPAYPAKOTHER"},
-        {NotesTab, "?INSERTNOTE"},        {AttachmentsTab, "?INSERTIMAGE"},
+        {SingleDayTab, "?CHANGEPERIOD"},
+        {WeeklyTab, "?INSERTWEEKLY"},
+        {WeeklyTab, "?DISTRIBUTESALARYWEEKLY"},
+        {BiWeeklyTab, "?INSERTBIWEEKLY"},
+        {BiWeeklyTab, "?DISTRIBUTESALARYBIWEEKLY"},
+        {SalaryTab, "?DISTRIBUTESALARYSALARY"},
+        {SalaryTab, "?RETRIEVEPAYPAKSALARY"},
+        {OtherPayTab, "?RETRIEVEPAYPAKOTHER"},
+        {NotesTab, "?INSERTNOTE"},
+        {AttachmentsTab, "?INSERTIMAGE"},
     };
     PRREADONLY = 1;
-    for (std::size_t i = 0; i < std::size(kButtons); ++i) session.expect_message("has read only privileges", 1u);
+    for (std::size_t i = 0; i < std::size(kButtons); ++i)
+        session.expect_message("has read only privileges", 1u);
     open_form(ChangeRecord, [](WindowDriver& w) {
         for (const auto& b : kButtons) w.choose("?SHEET1", b.tab).press(b.control);
         w.press("?CANCEL");
@@ -348,7 +391,8 @@ TEST_F(TimesheetCommandsTest, HelpOpensTheTopicOfTheTabShown) {
     });
     const auto& topics = session.help_topics();
     ASSERT_GE(topics.size(), 2u);
-    EXPECT_EQ(topics[topics.size() - 2], "html/PR_Timesheets_By_Employees.htm#pr_insert_or_change_a_weekly_timesheet");
+    EXPECT_EQ(topics[topics.size() - 2],
+              "html/PR_Timesheets_By_Employees.htm#pr_insert_or_change_a_weekly_timesheet");
     EXPECT_EQ(topics.back(), "html/PR_Timesheets_By_Employees.htm#AttachmentsTab");
 }
 
@@ -447,10 +491,10 @@ TEST(TimesheetAttachmentTest, TypesCaptionsAndWhatOpensWithoutAQuestion) {
         const char* type;
         bool plain;
     };
-    for (const Case& c : {Case{"C:\\Scans\\Timecard Week 12.pdf", "PDF", true}, Case{"/x/site.jpeg", "Bitmap", true},
-                          Case{"/x/notes", "Other", false}, Case{"/x/page.html", "WebPage", false},
-                          Case{"/x/report.docx", "DOC", true}, Case{"/x/run.sh", "Other", false},
-                          Case{"/x/book.xls", "XL", true}}) {
+    for (const Case& c : {Case{"C:\\Scans\\Timecard Week 12.pdf", "PDF", true},
+                          Case{"/x/site.jpeg", "Bitmap", true}, Case{"/x/notes", "Other", false},
+                          Case{"/x/page.html", "WebPage", false}, Case{"/x/report.docx", "DOC", true},
+                          Case{"/x/run.sh", "Other", false}, Case{"/x/book.xls", "XL", true}}) {
         EXPECT_EQ(core::AttachmentType(c.file), c.type) << c.file;
         EXPECT_EQ(OpensWithoutQuestion(c.file), c.plain) << c.file;
     }

@@ -23,9 +23,9 @@ namespace qal::timesheets::testing {
 
 // Windows of other subsystems the form opens, answered by the tests.
 inline constexpr const char* kFormStandIns[] = {
-    "BrowsePREmp",          "SetPayPeriod",        "SelectPayPak",         "UpdatePRTimDetDaily",
-    "UpdatePRTimDetSalary", "UpdatePRTimDetOther", "UpdatePRTimDetDeduct", "UPDATENOTES",
-    "UPDATEIMAGES",
+    "BrowsePREmp",          "SetPayPeriod",         "SelectPayPak",
+    "UpdatePRTimDetDaily",  "UpdatePRTimDetSalary", "UpdatePRTimDetOther",
+    "UpdatePRTimDetDeduct", "UPDATENOTES",          "UPDATEIMAGES",
 };
 
 inline constexpr Day kPeriodEnd = 80000;
@@ -59,7 +59,8 @@ class TimesheetFormFixture : public BatchFixture {
     }
 
     // A type 1 line of the timesheet, dated, with regular hours.
-    static std::uint32_t add_hours(std::uint32_t timesheet, Day date, const char* reg, const char* earnings = "0") {
+    static std::uint32_t add_hours(std::uint32_t timesheet, Day date, const char* reg,
+                                   const char* earnings = "0") {
         auto& f = Access_PRTimDet();
         EXPECT_EQ(f.PrimeRecord(), data::Level::Benign);
         PRTD.TIMESHEETID = timesheet;
@@ -104,7 +105,8 @@ class TimesheetFormFixture : public BatchFixture {
   private:
     template <std::size_t... N>
     void add_form_stand_ins(std::index_sequence<N...>) {
-        (ProcedureTable::instance().add({kFormStandIns[N], ProcedureKind::Window, "", &form_stand_in<N>}), ...);
+        (ProcedureTable::instance().add({kFormStandIns[N], ProcedureKind::Window, "", &form_stand_in<N>}),
+         ...);
     }
     template <std::size_t N>
     static Value form_stand_in(std::span<const Value>) {
@@ -112,7 +114,8 @@ class TimesheetFormFixture : public BatchFixture {
         const int request = framework::global_request();
         calls().push_back({name, request, PRB.INUSE.clip()});
         const auto it = answers().find(name);
-        framework::global_response() = it != answers().end() ? it->second(request) : framework::RequestCancelled;
+        framework::global_response() =
+            it != answers().end() ? it->second(request) : framework::RequestCancelled;
         return Value(framework::global_response());
     }
     std::vector<ProcedureEntry> saved_forms_;

@@ -38,9 +38,10 @@ TEST_F(TimesheetFormTest, AChangeOpensOnTheTimesheetWithItsEmployeeFixed) {
         EXPECT_TRUE(w.enabled("?SHEET1"));
         EXPECT_TRUE(w.enabled("?OK"));
         // eight tabs in order, and the controls each tab holds
-        const char* tabs[] = {"&Single Day", "&Weekly", "&Bi-Weekly", "Sa&lary",
-                              "Other &Pay",  "Ded&uctions", "&Notes", "A&ttachments"};
-        for (int t = 1; t <= 8; ++t) EXPECT_EQ(w.window().control("?TAB:" + std::to_string(t)).text, tabs[t - 1]);
+        const char* tabs[] = {"&Single Day", "&Weekly",     "&Bi-Weekly", "Sa&lary",
+                              "Other &Pay",  "Ded&uctions", "&Notes",     "A&ttachments"};
+        for (int t = 1; t <= 8; ++t)
+            EXPECT_EQ(w.window().control("?TAB:" + std::to_string(t)).text, tabs[t - 1]);
         for (const char* c : {"?LIST", "?LIST:2", "?LIST:3", "?LIST:4", "?IMAGELIST", "?CHANGEWEEKLY",
                               "?INSERTBIWEEKLY", "?DAY14PREMIUMHOURS", "?DAY7OVTHOURS:2", "?STDEDBUTTON",
                               "?RETRIEVEPAYPAKOTHER", "?DASTAGALL", "?ATTACHMENTCLICKREGION", "?OVERTIMERATE",
@@ -75,8 +76,9 @@ TEST_F(TimesheetFormTest, ANewTimesheetStartsOnTheBatchsDefaultTab) {
         const char* type;
         int tab;
     };
-    for (const Case c : {Case{"W", WeeklyTab}, Case{"B", BiWeeklyTab}, Case{"S", SalaryTab}, Case{"O", OtherPayTab},
-                         Case{"E", DeductionsTab}, Case{"D", SingleDayTab}, Case{"X", SingleDayTab}}) {
+    for (const Case c :
+         {Case{"W", WeeklyTab}, Case{"B", BiWeeklyTab}, Case{"S", SalaryTab}, Case{"O", OtherPayTab},
+          Case{"E", DeductionsTab}, Case{"D", SingleDayTab}, Case{"X", SingleDayTab}}) {
         (void)batch(1);
         PRB.DEFAULTTIMESHEETTYPE = c.type;
         ASSERT_EQ(Access_PRBatch().TryUpdate(), data::Level::Benign);
@@ -108,7 +110,9 @@ TEST_F(TimesheetFormTest, TabsWithLinesAreBold) {
     NOTE.EntityID = std::to_string(kTimesheet);
     ASSERT_EQ(Access_Notes().TryInsert(), data::Level::Benign);
     open_form(ChangeRecord, [](WindowDriver& w) {
-        const auto weight = [&](int tab) { return w.window().control("?TAB:" + std::to_string(tab)).font.weight; };
+        const auto weight = [&](int tab) {
+            return w.window().control("?TAB:" + std::to_string(tab)).font.weight;
+        };
         EXPECT_EQ(weight(SingleDayTab), 700);
         EXPECT_EQ(weight(WeeklyTab), 400);
         EXPECT_EQ(weight(BiWeeklyTab), 700);
@@ -224,8 +228,9 @@ TEST_F(TimesheetFormTest, ImportantNotesPopUpAndStopOrDelete) {
     std::vector<std::string> left;
     auto& notes = Access_Notes();
     notes.Set();
-    while (notes.Next() == data::Level::Benign) left.push_back(NOTE.HEADING.clip() + ":" + NOTE.REMINDFLAGS.clip() +
-                                                               ":" + std::to_string(NOTE.REMINDTYPE));
+    while (notes.Next() == data::Level::Benign)
+        left.push_back(NOTE.HEADING.clip() + ":" + NOTE.REMINDFLAGS.clip() + ":" +
+                       std::to_string(NOTE.REMINDTYPE));
     EXPECT_EQ(left, (std::vector<std::string>{"First:B:1", "Second:B:1"}));
 }
 
@@ -503,7 +508,8 @@ TEST_F(TimesheetFormTest, TheSingleDayListsStepLocatorSeeksTheDateUnderEitherDet
             // by date, or by account: none, 4000, 5000
             const std::vector<std::string> shown =
                 sort_by == 0 ? std::vector{september, january, end} : std::vector{end, january, september};
-            for (int r = 1; r <= 3; ++r) EXPECT_EQ(date(r), shown[static_cast<std::size_t>(r - 1)]) << sort_by;
+            for (int r = 1; r <= 3; ++r)
+                EXPECT_EQ(date(r), shown[static_cast<std::size_t>(r - 1)]) << sort_by;
             w.select_row("?LIST", 1);
             w.focus("?LIST").press_key('9');
             EXPECT_EQ(date(w.selected_row("?LIST")), september) << sort_by;

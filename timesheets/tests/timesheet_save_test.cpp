@@ -74,7 +74,7 @@ TEST_F(TimesheetSaveTest, ANewTimesheetIsSavedWithItsLinesAndLogged) {
         EXPECT_TRUE(w.enabled("?OK"));
         EXPECT_FALSE(w.enabled("?ENTEREDEMPLOYEE"));
         EXPECT_EQ(trimmed(w.text("?LOCALEMPLOYEENAME:2")), "Bob Jones");
-        ASSERT_TRUE(header(kNew));  // the header is there as soon as its employee is chosen
+        ASSERT_TRUE(header(kNew));                    // the header is there as soon as its employee is chosen
         EXPECT_FALSE(w.enabled("?PRTH:EMPLOYEEID"));  // and its employee is fixed
         PRTH.TimesheetID = kNew;
         add_line(w);
@@ -149,10 +149,10 @@ TEST_F(TimesheetSaveTest, AChangedTimesheetTotalsItsHoursAndLogsOnlyChanges) {
 }
 
 TEST_F(TimesheetSaveTest, EveryOKRefreshesTheBackupCopiesOfTheTimesheetFiles) {
-    constexpr data::FileDef headers_bak{"PRTimHdBak", "PRTHB", PRTimHd_fields, PRTimHd_keys,
-                                        data::record_ops<PRTimHdRecord>(), nullptr};
-    constexpr data::FileDef lines_bak{"PRTimDetBak", "PRTDB", PRTimDet_fields, PRTimDet_keys,
-                                      data::record_ops<PRTimDetRecord>(), nullptr};
+    constexpr data::FileDef headers_bak{
+        "PRTimHdBak", "PRTHB", PRTimHd_fields, PRTimHd_keys, data::record_ops<PRTimHdRecord>(), nullptr};
+    constexpr data::FileDef lines_bak{
+        "PRTimDetBak", "PRTDB", PRTimDet_fields, PRTimDet_keys, data::record_ops<PRTimDetRecord>(), nullptr};
     PRTimHdRecord header_buffer;
     PRTimDetRecord line_buffer;
     data::FileManager headers(headers_bak, &header_buffer, "PRTimHdBak", "PRTHB");
@@ -342,14 +342,16 @@ TEST_F(TimesheetSaveTest, EachEmployeeCheckRefusesWithItsMessage) {
     };
     const Case cases[] = {
         {"inactive", [] { add_employee(20, "Gone", "Gary", "", "", "", 0); }, "20",
-         "This employee is not Active.  Timesheets cannot be entered for inactive or terminated employees.", 1u},
+         "This employee is not Active.  Timesheets cannot be entered for inactive or terminated employees.",
+         1u},
         {"executive", [] { add_employee(21, "Boss", "Big", "", "", "", 1, 1); }, "21",
          "User ADM is not authorized to insert timesheets for this executive.", 1u},
         {"same batch", [] {}, "7",
          "A timesheet for Employee (7) Anna Smith|has already been entered in this batch.|"
          "Would you like to edit this employee's timesheet?",
          "&No"},
-        {"expiring", [] {
+        {"expiring",
+         [] {
              ASSERT_EQ(Access_EXPIRE().PrimeRecord(), data::Level::Benign);
              EXP.EMPLOYEEID = kBob;
              EXP.Document = "Licence";
@@ -360,7 +362,8 @@ TEST_F(TimesheetSaveTest, EachEmployeeCheckRefusesWithItsMessage) {
              PRE.EXPIRATIONWARNINGS = 1;
              ASSERT_EQ(Access_PREmp().TryUpdate(), data::Level::Benign);
          },
-         "8", "Bob Jones has a Licence which expires in 20 days.  Are you sure you want to enter this timesheet?",
+         "8",
+         "Bob Jones has a Licence which expires in 20 days.  Are you sure you want to enter this timesheet?",
          "&No"},
     };
     for (const auto& c : cases) {
@@ -380,7 +383,8 @@ TEST_F(TimesheetSaveTest, EachEmployeeCheckRefusesWithItsMessage) {
 
 TEST_F(TimesheetSaveTest, ChoosingToEditTheOtherTimesheetHandsItsEmployeeBack) {
     session.expect_message("Would you like to edit this employee's timesheet?", "&Yes");
-    EXPECT_EQ(open_form(InsertRecord, [](WindowDriver& w) { w.type("?ENTEREDEMPLOYEE", "7"); }), RequestCancelled);
+    EXPECT_EQ(open_form(InsertRecord, [](WindowDriver& w) { w.type("?ENTEREDEMPLOYEE", "7"); }),
+              RequestCancelled);
     EXPECT_EQ(DECIMALVARIABLE, Decimal(7));
     EXPECT_FALSE(header(kNew));
 }
@@ -391,8 +395,8 @@ TEST_F(TimesheetSaveTest, TimesheetsInOtherBatchesAreNotedAndTheEntryGoesOn) {
     (void)batch(1);
     PRB.WARNALREADYENTERED = 1;
     ASSERT_EQ(Access_PRBatch().TryUpdate(), data::Level::Benign);
-    session.expect_message("A timesheet for Employee (8) Bob Jones|has already been entered in batch (2) Other.",
-                           1u);
+    session.expect_message(
+        "A timesheet for Employee (8) Bob Jones|has already been entered in batch (2) Other.", 1u);
     open_form(InsertRecord, [](WindowDriver& w) {
         w.type("?ENTEREDEMPLOYEE", "8");
         EXPECT_EQ(PRTH.EmployeeID, kBob);

@@ -257,11 +257,10 @@ TEST_F(VoidEntry, UnpaidPostedTimesheetsAreVoidedAndReversedToTheCent) {
     EXPECT_EQ(open("SelectTimesheetToVoid"), RequestCancelled);
 }
 
-
 // Sums of the employee's paid, unvoided paychecks of 2024, worked from the paychecks themselves.
 struct PaidSums {
-    Decimal gross, federal, ss, ss_employer, medicare, ss_wages, mc_wages, futa, tier2, tier2_employer, state_tax,
-        state_wages, suta_wages, local_tax, local_wages, dues;
+    Decimal gross, federal, ss, ss_employer, medicare, ss_wages, mc_wages, futa, tier2, tier2_employer,
+        state_tax, state_wages, suta_wages, local_tax, local_wages, dues;
 };
 
 PaidSums paid_sums(std::uint32_t employee, const std::vector<PRTransRecord>& all) {
@@ -377,12 +376,12 @@ TEST_F(VoidEntry, AVoidTakesTheCheckOutOfEveryYearToDateFigure) {
             PRP.EarningsYear = 2024;
             ASSERT_EQ(pr.TryFetch(PRP_KEYEMPLOYEEYEAR), Level::Benign);
             const std::pair<const char*, Decimal> prior[] = {
-                {"YTDFedGrossUser", s.gross},      {"YTDFedTaxUser", s.federal},
-                {"YTDSocialSecurityUser", s.ss},   {"YTDSocialSecurityEmplr", s.ss_employer},
-                {"YTDMedicareUser", s.medicare},   {"YTDSSWAGEUser", s.ss_wages},
-                {"YTDMCWAGEUser", s.mc_wages},     {"YTDFUTA", s.futa},
-                {"YTDTier2EmpleUser", s.tier2},    {"YTDTier2EmplrUser", s.tier2_employer},
-                {"Q2FedGross", s.gross},           {"Q2Tier2Emple", s.tier2},
+                {"YTDFedGrossUser", s.gross},    {"YTDFedTaxUser", s.federal},
+                {"YTDSocialSecurityUser", s.ss}, {"YTDSocialSecurityEmplr", s.ss_employer},
+                {"YTDMedicareUser", s.medicare}, {"YTDSSWAGEUser", s.ss_wages},
+                {"YTDMCWAGEUser", s.mc_wages},   {"YTDFUTA", s.futa},
+                {"YTDTier2EmpleUser", s.tier2},  {"YTDTier2EmplrUser", s.tier2_employer},
+                {"Q2FedGross", s.gross},         {"Q2Tier2Emple", s.tier2},
             };
             for (const auto& [name, sum] : prior) EXPECT_EQ(figure(pr, name), sum) << name;
 
@@ -408,7 +407,8 @@ TEST_F(VoidEntry, AVoidTakesTheCheckOutOfEveryYearToDateFigure) {
             pd.Clear();
             PRPD.EmployeeID = employee;
             pd.Set(PRPD_KEYEMPLOYEEYEAR, PRPD_KEYEMPLOYEEYEAR);
-            while (pd.Next() == Level::Benign && PRPD.EmployeeID == employee) dues_year += PRPD.YEARUSER.value();
+            while (pd.Next() == Level::Benign && PRPD.EmployeeID == employee)
+                dues_year += PRPD.YEARUSER.value();
             EXPECT_EQ(state_tax, s.state_tax);
             EXPECT_EQ(state_wages, s.state_wages);
             EXPECT_EQ(suta_wages, s.suta_wages);

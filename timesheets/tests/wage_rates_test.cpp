@@ -30,8 +30,8 @@ TEST_F(WageRatesTest, AWageLineBeforeTheLinesOwnClassRaisesTheRateAndTheOwnClass
     add_wage("J1", "CARP", "FOREMAN", 50, 60, 0);  // after the line's own class: never read
     add_wage("J1", "MASON", "JOURNEY", 90, 90, 90);
     LookupPrevailingWage(line);
-    EXPECT_DOUBLE_EQ(TMPQ.QREGRATE, 30);   // 18 is not above the employee's 20
-    EXPECT_DOUBLE_EQ(TMPQ.QOVTRATE, 45);   // 25 is not above 30, 45 is
+    EXPECT_DOUBLE_EQ(TMPQ.QREGRATE, 30);  // 18 is not above the employee's 20
+    EXPECT_DOUBLE_EQ(TMPQ.QOVTRATE, 45);  // 25 is not above 30, 45 is
     EXPECT_DOUBLE_EQ(TMPQ.QPREMIUMRATE, 40);
     EXPECT_EQ(TMPQ.QLABORCLASS.clip(), "JOURNEY");
 }
@@ -129,7 +129,7 @@ TEST_F(WageRatesTest, ShiftDifferentialsStartFromTheEmployeesRates) {
     };
     const Case cases[] = {
         {"AMT", 20, 30, 40, 21.5, 32.25, 43},
-        {"AMT", 20, 0, 40, 21.5, 98, 43},   // a rate the employee does not have stays
+        {"AMT", 20, 0, 40, 21.5, 98, 43},  // a rate the employee does not have stays
         {"PCT", 20, 30, 0, 22, 33, 97},
         {"FLAT", 0, 0, 0, 24, 36, 48},
         {"ODD", 20, 30, 40, 99, 98, 97},
@@ -239,7 +239,7 @@ TEST_F(LineDefaultsTest, TheEmployeesCodesAndStateRatesFillAWeeklyLine) {
     EXPECT_EQ(TMPQ.QLOCALITY2.clip(), "LA2");
     EXPECT_EQ(TMPQ.QCERTID.clip(), "LAB");
     EXPECT_DOUBLE_EQ(TMPQ.QPREMPPREMRATE, 40);
-    EXPECT_EQ(line.wc_picture, "@n$-10.5b");           // CA: an amount per hour
+    EXPECT_EQ(line.wc_picture, "@n$-10.5b");          // CA: an amount per hour
     EXPECT_EQ(line.liability_picture, "@n10.5~%~b");  // a percentage
 }
 
@@ -272,8 +272,13 @@ TEST_F(LineDefaultsTest, AnInsuranceExemptJobClearsTheInsuranceCodesWhateverThey
 }
 
 TEST_F(LineDefaultsTest, JobAndCostCodeOverrideTheEmployeeUnlessTheEmployeeIsExempted) {
-    add_job({.id = "J2", .tax_state = "NV", .unemp_state = "NV", .wc_state = "NV", .lb_state = "NV",
-             .locality = "RENO", .locality2 = "R2"});
+    add_job({.id = "J2",
+             .tax_state = "NV",
+             .unemp_state = "NV",
+             .wc_state = "NV",
+             .lb_state = "NV",
+             .locality = "RENO",
+             .locality2 = "R2"});
     add_cost_code({.job = "J2", .code = "200L", .wc = "8810", .liability = "GL1"});
     new_list_line("J2", "200L");
     ApplyJobCostCodeDefaults(line);
@@ -407,7 +412,6 @@ TEST_F(LineDefaultsTest, TheJobsNameShowsAndTheJobIsRememberedWhenTheBatchAsks) 
     EXPECT_EQ(line.DISTRIBUTION2.clip(), "Concrete");
 }
 
-
 class SingleLineRatesTest : public LineDefaultsTest {
   protected:
     SingleLineRatesTest() {
@@ -462,7 +466,6 @@ TEST_F(SingleLineRatesTest, TheJobLineLeavesItsDefaultsAloneWhileOkReacceptsItsF
     EXPECT_EQ(PRTD.CertID.clip(), "LAB");
     EXPECT_DOUBLE_EQ(PRTD.WCEMPLRRATE, 12.5);
 }
-
 
 TEST_F(LineDefaultsTest, AnEmployeeThatCannotBeReadIsReportedAndTheLineGoesOnFromTheBuffer) {
     PRTH.EmployeeID = 99;

@@ -234,7 +234,7 @@ class ImportTimeBrowse final : public ImportDefinitionWindow {
     }
 
     std::vector<ImportRow> rows_;
-    TimeImportPreview preview_;  // the tips types the reading found
+    TimeImportPreview preview_;   // the tips types the reading found
     EmployeeInfoPlan employees_;  // what the companion file changes, written with the timesheets
 };
 

@@ -252,7 +252,8 @@ class ImportTimeOff final : public UpdateForm {
                 }
             }
             if (fault.empty() && row.employee == 0) fault = "No employee is named on the line.";
-            const std::string who = ", Employee " + (row.employee ? std::to_string(row.employee) : id_text) + ".";
+            const std::string who =
+                ", Employee " + (row.employee ? std::to_string(row.employee) : id_text) + ".";
             if (!fault.empty()) {
                 AddImportError(line.number, cut(fault.back() == '.' ? fault : fault + who, 200));
                 continue;
@@ -328,7 +329,8 @@ class ImportTimeOff final : public UpdateForm {
             PRE.EmployeeID = r.employee;
             if (Access_PREmp().TryFetch(PRE_KEYEMPLOYEEID) != Level::Benign) continue;
             for (int k = 0; k < 3; ++k)
-                if (kinds_[static_cast<std::size_t>(k)] && r.hours[k]) PRE.*fields[k] = r.hours[k]->to_double();
+                if (kinds_[static_cast<std::size_t>(k)] && r.hours[k])
+                    PRE.*fields[k] = r.hours[k]->to_double();
             if (work.Update(Access_PREmp()) != Level::Benign) break;
         }
         if (work.failed() || work.Commit() != Level::Benign) {

@@ -1,9 +1,9 @@
 // The import's error list on paper ("Payroll Timesheet Import Errors"): two entries a row, each
 // with its record number and the first 50 characters of its text. It reports what the import
 // holds, not a saved definition.
-#include "core/ReportServer.h"
 #include "core/ProcedureRegistration.h"
 #include "core/ReportRun.h"
+#include "core/ReportServer.h"
 #include "platform/data/globals.h"
 #include "platform/data/records/PRLimits.h"
 #include "timesheets/transfer/TransferModule.h"

@@ -129,8 +129,9 @@ struct ReportRun::State {
 
     std::string field_text(std::size_t i) {
         const FieldPrint& f = fields[i];
-        const Value v = f.total >= 0 ? totals[static_cast<std::size_t>(f.total)].value(f.page_footer && row_pending)
-                                     : value_of(f.source);
+        const Value v = f.total >= 0
+                            ? totals[static_cast<std::size_t>(f.total)].value(f.page_footer && row_pending)
+                            : value_of(f.source);
         // A blank text stays blank under a number's picture (a figure withheld is no zero).
         const bool blank = v.is_text() && v.as_text().empty();
         std::string text = f.picture.empty() || blank ? v.as_text() : report::picture_text(v, f.picture);
@@ -265,7 +266,8 @@ struct ReportRun::State {
         Mils h = 0;
         for (const auto& b : layout.bands) {
             const int g = group_of(b);
-            if ((b.kind == BandKind::GroupHeader && g >= static_cast<int>(from)) || b.kind == BandKind::Detail)
+            if ((b.kind == BandKind::GroupHeader && g >= static_cast<int>(from)) ||
+                b.kind == BandKind::Detail)
                 h += b.height;
         }
         return h;

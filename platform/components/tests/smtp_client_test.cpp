@@ -21,7 +21,8 @@ using Received = ReceivedMail;
 class SmtpClientTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        if (LocalSmtpServer::python().empty()) GTEST_SKIP() << "python3-aiosmtpd is not installed (scripts/setup.sh)";
+        if (LocalSmtpServer::python().empty())
+            GTEST_SKIP() << "python3-aiosmtpd is not installed (scripts/setup.sh)";
         certs_ = (folder_ / "certs").string();
         std::string error;
         ASSERT_TRUE(LocalSmtpServer::make_certificates(certs_, &error)) << error;
@@ -81,8 +82,9 @@ TEST_F(SmtpClientTest, PlainMessageWithAttachmentAndHtmlArrivesWhole) {
     MailMessage m = message();
     m.cc = "boss@example.com";
     m.bcc = "audit@example.com";
-    m.html = "<p>Caf\xc3\xa9 = 100% line that is long enough to be folded by the quoted printable encoder, "
-             "surely longer than seventy-six characters</p>";
+    m.html =
+        "<p>Caf\xc3\xa9 = 100% line that is long enough to be folded by the quoted printable encoder, "
+        "surely longer than seventy-six characters</p>";
     m.attachments = {pdf};
     const auto r = send_mail(server_for(server), m);
     ASSERT_TRUE(r.ok) << r.error;
@@ -98,7 +100,8 @@ TEST_F(SmtpClientTest, PlainMessageWithAttachmentAndHtmlArrivesWhole) {
     const auto att = got.get("attachment");
     ASSERT_EQ(att.substr(0, att.find('\t')), "Voucher #1001.pdf");
     std::ifstream sent(att.substr(att.find('\t') + 1), std::ios::binary), orig(pdf, std::ios::binary);
-    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(sent), {}), std::string(std::istreambuf_iterator<char>(orig), {}));
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(sent), {}),
+              std::string(std::istreambuf_iterator<char>(orig), {}));
 }
 
 TEST_F(SmtpClientTest, TlsBothWaysWithTheCompanysCaAndLongCredentialsPassedWhole) {
@@ -157,7 +160,10 @@ TEST_F(SmtpClientTest, ANameInAnAddressHeaderNeverAddsRecipients) {
         {"Smith, Ann <ann@evil.example>", "Smith, Ann <ann@evil.example>"},
         {"Back\\slash \"", "Back\\slash \""},
         {"O'Brien; Jr.", "O'Brien; Jr."},
-        {"Ren\xc3\xa9" "e \"R\" M\xc3\xbcller, <x@evil.example>", "Ren\xc3\xa9" "e \"R\" M\xc3\xbcller, <x@evil.example>"},
+        {"Ren\xc3\xa9"
+         "e \"R\" M\xc3\xbcller, <x@evil.example>",
+         "Ren\xc3\xa9"
+         "e \"R\" M\xc3\xbcller, <x@evil.example>"},
         {"Line\r\nBcc: spy@evil.example", "Line  Bcc: spy@evil.example"},
         {"Plain Name", "Plain Name"},
     };

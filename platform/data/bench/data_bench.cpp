@@ -20,8 +20,8 @@
 #include "platform/data/transaction.h"
 #include "platform/data/view_manager.h"
 #include "platform/runtime/datetime.h"
-#include "testing/temp_folder.h"
 #include "testing/bench/rounds.h"
+#include "testing/temp_folder.h"
 
 namespace {
 

@@ -22,8 +22,8 @@
 #include "platform/data/errors.h"
 #include "platform/data/transaction.h"
 #include "platform/data/view_manager.h"
-#include "testing/temp_folder.h"
 #include "testing/bench/rounds.h"
+#include "testing/temp_folder.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 
 #include "platform/data/backend.h"
 #include "platform/data/records/GLBank.h"
-#include "platform/data/records/PREmpD.h"
 #include "platform/data/records/Images.h"
+#include "platform/data/records/PREmpD.h"
 #include "platform/data/records/PRLimits.h"
 #include "platform/data/records/PRTaxTbl.h"
 #include "platform/data/tests/data_fixture.h"

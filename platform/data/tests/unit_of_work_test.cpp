@@ -101,7 +101,8 @@ TEST_P(UnitOfWorkTest, DeleteRefusesARowChangedOrReplacedSinceItWasRead) {
     LIN.LineID = 2;
     ASSERT_EQ(Access_Line().TryFetch(LIN_KEYLINEID), Level::Benign);
     const auto row = Access_Line().Position();
-    Sql("DELETE FROM \"Line\" WHERE \"LineID\" = 2; INSERT INTO \"Line\"(\"LineID\", \"PersonID\") VALUES(3, 9)");
+    Sql("DELETE FROM \"Line\" WHERE \"LineID\" = 2; INSERT INTO \"Line\"(\"LineID\", \"PersonID\") VALUES(3, "
+        "9)");
     EXPECT_EQ(Access_Line().TryDelete(), Level::Fatal);
     EXPECT_EQ(data::errorcode(), data::kRecordChanged);
     EXPECT_EQ(Access_Line().Records(), 2);
@@ -204,8 +205,10 @@ TEST_P(UnitOfWorkTest, AStationSavesAgainOnceItsLostConnectionIsRestored) {
     ASSERT_TRUE(data::write_postgres_connection(folder_.path().string(), url, schema_, why)) << why;
     ASSERT_TRUE(data::open_company(folder_.path().string()).ok());
     AddLine(1);
-    EXPECT_EQ(PostgresSql(schema_, "SELECT pg_terminate_backend(pid, 10000) FROM pg_stat_activity WHERE "
-                                   "application_name = '" + station + "'"),
+    EXPECT_EQ(PostgresSql(schema_,
+                          "SELECT pg_terminate_backend(pid, 10000) FROM pg_stat_activity WHERE "
+                          "application_name = '" +
+                              station + "'"),
               "");
     messages_.expect("Connection Lost", BUTTON_OK);
     {

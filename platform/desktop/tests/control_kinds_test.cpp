@@ -142,7 +142,8 @@ TEST(DesktopControlKinds, EachKindTakesRealEventsIntoTheWindowsBindings) {
         ASSERT_TRUE(tree->isVisible());
         EXPECT_EQ(tree->model()->rowCount(), 2);
         const QRect crew_b = tree->visualRect(tree->model()->index(1, 0));
-        QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, QPoint(crew_b.left() + 4, crew_b.center().y()));
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, {},
+                          QPoint(crew_b.left() + 4, crew_b.center().y()));
         EXPECT_EQ(tree->model()->rowCount(), 4) << "the expander opened Crew B";
         EXPECT_EQ(qobject_cast<QProgressBar*>(view.widget_of("?BAR"))->value(), 40);
         EXPECT_TRUE(qobject_cast<QPushButton*>(view.widget_of("?OK"))->isDefault());

@@ -37,15 +37,16 @@ std::vector<std::string> row_faults(WindowView& view, int days, const std::strin
             faults.push_back(std::string(r.prompt) + " is not shown");
             continue;
         }
-        if (above.isValid() && prompt.top() < above.bottom()) faults.push_back(std::string(r.prompt) + " is not under the row above");
+        if (above.isValid() && prompt.top() < above.bottom())
+            faults.push_back(std::string(r.prompt) + " is not under the row above");
         QRect before = prompt;
         for (int d = 1; d <= days; ++d) {
             const std::string name = "?DAY" + std::to_string(d) + r.kind + suffix;
             const QRect total = on_window(view, name);
             if (!total.isValid() || total.left() <= before.right() || total.top() >= prompt.bottom() ||
                 prompt.top() >= total.bottom())
-                faults.push_back(name + " is not after " + (d == 1 ? std::string(r.prompt) : "the day before") +
-                                 " on its row");
+                faults.push_back(name + " is not after " +
+                                 (d == 1 ? std::string(r.prompt) : "the day before") + " on its row");
             if (total.isValid()) before = total;
         }
         above = prompt;

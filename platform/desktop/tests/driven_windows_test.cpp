@@ -41,7 +41,8 @@ TEST_F(DrivenWindowTest, AShiftIsAddedWithTheInsertKeyTypedAndSavedWithAClickOnO
         type(form, "?PRSH:DESCRIPTION", "Night Shift");
         // a right click on an entry shows the window's menu for it
         auto* description = form.widget_of("?PRSH:DESCRIPTION");
-        QContextMenuEvent menu(QContextMenuEvent::Mouse, QPoint(5, 5), description->mapToGlobal(QPoint(5, 5)), {});
+        QContextMenuEvent menu(QContextMenuEvent::Mouse, QPoint(5, 5), description->mapToGlobal(QPoint(5, 5)),
+                               {});
         QApplication::sendEvent(description, &menu);
         type(form, "?PRSH:REGULARAMOUNT", "abc");  // refused with the window's own message
         EXPECT_EQ(qobject_cast<QLineEdit*>(form.widget_of("?PRSH:REGULARAMOUNT"))->text(), "");
@@ -53,7 +54,8 @@ TEST_F(DrivenWindowTest, AShiftIsAddedWithTheInsertKeyTypedAndSavedWithAClickOnO
     ASSERT_EQ(desktop.popups.size(), 1u);
     EXPECT_NE(desktop.popups[0].find("Copy"), std::string::npos) << desktop.popups[0];
     ASSERT_EQ(desktop.messages.size(), 1u);
-    EXPECT_NE(desktop.messages[0].find("is not a valid entry for this field"), std::string::npos) << desktop.messages[0];
+    EXPECT_NE(desktop.messages[0].find("is not a valid entry for this field"), std::string::npos)
+        << desktop.messages[0];
     PRSH = PRShiftRecord{};
     PRSH.ShiftID = "NIGHT";
     ASSERT_EQ(Access_PRShift().TryFetch(PRSH_KEYSHIFTID), data::Level::Benign);

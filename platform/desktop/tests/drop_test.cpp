@@ -76,7 +76,8 @@ TEST(DesktopDrop, FilesDroppedOnAListOrTheWindowReachTheWindowAsDrops) {
     SessionScope scope(desktop);
     DropWindow w;
     w.run();
-    EXPECT_EQ(w.drops, (std::vector<std::string>{"?FILES /tmp/a.pdf /tmp/b.png ~FILE", "window /tmp/d.txt copy ~FILE"}));
+    EXPECT_EQ(w.drops, (std::vector<std::string>{"?FILES /tmp/a.pdf /tmp/b.png ~FILE",
+                                                 "window /tmp/d.txt copy ~FILE"}));
 }
 
 }  // namespace

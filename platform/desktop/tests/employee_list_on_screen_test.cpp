@@ -22,7 +22,8 @@ class EmployeeListOnScreen : public employees::testing::EmployeeListFixture {
   protected:
     std::vector<QString> column(QTableView& table, int column) {
         std::vector<QString> out;
-        for (int r = 0; r < table.model()->rowCount(); ++r) out.push_back(table.model()->index(r, column).data().toString());
+        for (int r = 0; r < table.model()->rowCount(); ++r)
+            out.push_back(table.model()->index(r, column).data().toString());
         return out;
     }
     AnsweringDesktop desktop;
@@ -50,11 +51,13 @@ TEST_F(EmployeeListOnScreen, ColoursIconsHeaderSortAndTypingWorkWithRealEvents) 
         EXPECT_FALSE(model->index(0, 0).data(Qt::DecorationRole).isNull()) << "the paper clip of attachments";
         // a click on the name column's header twice: by name, descending
         auto* header = table->horizontalHeader();
-        const QPoint name_header(header->sectionViewportPosition(1) + header->sectionSize(1) / 2, header->height() / 2);
+        const QPoint name_header(header->sectionViewportPosition(1) + header->sectionSize(1) / 2,
+                                 header->height() / 2);
         EXPECT_FALSE(header->isSortIndicatorShown()) << "no arrow before a click";
         for (int i = 0; i < model->columnCount(); ++i) {  // each heading whole, and as a tip
             const QString heading = model->headerData(i, Qt::Horizontal).toString();
-            EXPECT_GE(header->sectionSize(i), header->fontMetrics().horizontalAdvance(heading)) << heading.toStdString();
+            EXPECT_GE(header->sectionSize(i), header->fontMetrics().horizontalAdvance(heading))
+                << heading.toStdString();
             EXPECT_EQ(model->headerData(i, Qt::Horizontal, Qt::ToolTipRole).toString(), heading);
         }
         QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, name_header);
@@ -63,7 +66,8 @@ TEST_F(EmployeeListOnScreen, ColoursIconsHeaderSortAndTypingWorkWithRealEvents) 
         EXPECT_EQ(header->sortIndicatorOrder(), Qt::AscendingOrder);
         QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, name_header);
         EXPECT_EQ(header->sortIndicatorOrder(), Qt::DescendingOrder);
-        EXPECT_EQ(column(*table, 1), (std::vector<QString>{"Smythe, Sy", "Smith, Sue", "Baker, Bo", "Adams, Al"}));
+        EXPECT_EQ(column(*table, 1),
+                  (std::vector<QString>{"Smythe, Sy", "Smith, Sue", "Baker, Bo", "Adams, Al"}));
         QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, name_header);
         EXPECT_EQ(column(*table, 1)[0], "Adams, Al");
         // letters typed on the list find the last name
@@ -120,8 +124,9 @@ TEST_F(EmployeeListOnScreen, TheLocatorShowsWhatIsTypedAndIsEditedAndEmptied) {
         QTest::keyClicks(QApplication::focusWidget(), "b");
         EXPECT_EQ(locator->text(), "B");
         auto* header = table->horizontalHeader();
-        QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
-                          QPoint(header->sectionViewportPosition(1) + header->sectionSize(1) / 2, header->height() / 2));
+        QTest::mouseClick(
+            header->viewport(), Qt::LeftButton, {},
+            QPoint(header->sectionViewportPosition(1) + header->sectionSize(1) / 2, header->height() / 2));
         EXPECT_EQ(locator->text(), "") << "a new order starts a new locator";
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);  // nothing to empty: closes
         EXPECT_FALSE(w.is_open());
@@ -137,7 +142,8 @@ class NamesList final : public framework::WindowManager {
   public:
     NamesList()
         : WindowManager("DesktopLocatorTest"),
-          table_("Names", {{"NAM:ID", Value(0)}, {"NAM:Name", Value("")}}, {{"NAM:KeyName", "+NAM:Name", false}}) {
+          table_("Names", {{"NAM:ID", Value(0)}, {"NAM:Name", Value("")}},
+                 {{"NAM:KeyName", "+NAM:Name", false}}) {
         window_.title = "Names";
         window_.add(framework::ControlKind::List, "?LIST").columns = {{.heading = "Name", .picture = "@s20"}};
         window_.add(framework::ControlKind::Button, "?CLOSE", "Close");
@@ -179,7 +185,9 @@ TEST(DesktopLocator, AListWithoutALocatorEntryShowsWhatItsLocatorHolds) {
 class LookFeed final : public framework::ListFeed {
   public:
     int row_count() const override { return 4; }
-    std::string cell(int row, int column) const override { return "r" + std::to_string(row) + "c" + std::to_string(column); }
+    std::string cell(int row, int column) const override {
+        return "r" + std::to_string(row) + "c" + std::to_string(column);
+    }
     bool marked(int row) const override { return row == 2; }
     framework::CellLook look(int row, int) const override {
         framework::CellLook l;
@@ -195,7 +203,8 @@ TEST(DesktopListModel, ColoursTagsAndTreeLevelsComeFromTheFeed) {
     ensure_application();
     LookFeed feed;
     framework::Control list(1, framework::ControlKind::Tree, "?TREE", "");
-    list.columns = {{"One", 40}, {"Insurance & Other", 40, "", framework::Align::Right}, {"Tom && Jerry", 40}};
+    list.columns = {
+        {"One", 40}, {"Insurance & Other", 40, "", framework::Align::Right}, {"Tom && Jerry", 40}};
     list.feed = &feed;
     ListModel model(list);
     EXPECT_EQ(model.rowCount(), 4);
@@ -210,7 +219,8 @@ TEST(DesktopListModel, ColoursTagsAndTreeLevelsComeFromTheFeed) {
     EXPECT_EQ(model.index(0, 0).data().toString(), QString::fromUtf8("\u25BE r1c1"));  // open, a row under it
     EXPECT_EQ(model.index(1, 0).data().toString(), "    r2c1");
     EXPECT_EQ(model.index(2, 0).data().toString(), QString::fromUtf8("\u25B8 r3c1"));  // collapsed
-    EXPECT_EQ(model.index(0, 1).data(Qt::TextAlignmentRole).value<Qt::Alignment>() & Qt::AlignRight, Qt::AlignRight);
+    EXPECT_EQ(model.index(0, 1).data(Qt::TextAlignmentRole).value<Qt::Alignment>() & Qt::AlignRight,
+              Qt::AlignRight);
 }
 
 }  // namespace

@@ -191,12 +191,14 @@ std::vector<std::string> drawing_faults(framework::WindowManager& w, WindowView&
             if (auto* buddy = qobject_cast<QLabel*>(shown) ? static_cast<QLabel*>(shown)->buddy() : nullptr)
                 named.push_back(buddy);
             if (const auto it = c.properties.find("PromptFor"); it != c.properties.end())
-                for (const auto& name : QString::fromStdString(it->second.as_text()).split(' ', Qt::SkipEmptyParts))
+                for (const auto& name :
+                     QString::fromStdString(it->second.as_text()).split(' ', Qt::SkipEmptyParts))
                     if (QWidget* f = view.widget_of(name.toStdString())) named.push_back(f);
             for (QWidget* f : named) {
                 if (!f->isVisible()) continue;
                 const QRect field(f->mapTo(&view, QPoint(0, 0)), f->size());
-                if (field.top() >= prompt.bottom() || prompt.top() >= field.bottom() || field.left() < prompt.left())
+                if (field.top() >= prompt.bottom() || prompt.top() >= field.bottom() ||
+                    field.left() < prompt.left())
                     faults.push_back(w.procedure() + ": " + c.name() + " is not on the row of " +
                                      f->objectName().toStdString());
             }

@@ -114,15 +114,18 @@ TEST(FlowRowsOnScreen, APromptStandsBesideTheFieldsItNamesWhateverTheModelsOrder
     w.control("?TITLE:PROMPT").properties["PromptFor"] = Value("?TITLE");
     w.control("?USER:PROMPT").properties["PromptFor"] = Value("?USER");
     w.control("?LOCKED:PROMPT").properties["PromptFor"] = Value("?LOCKED");
-    w.control("?TOTALREGULARPROMPT").properties["PromptFor"] = Value("?DAY1REGHOURS:2 ?DAY2REGHOURS:2 ?DAY3REGHOURS:2");
-    w.control("?TOTALOVERTIMEPROMPT").properties["PromptFor"] = Value("?DAY1OVTHOURS:2 ?DAY2OVTHOURS:2 ?DAY3OVTHOURS:2");
+    w.control("?TOTALREGULARPROMPT").properties["PromptFor"] =
+        Value("?DAY1REGHOURS:2 ?DAY2REGHOURS:2 ?DAY3REGHOURS:2");
+    w.control("?TOTALOVERTIMEPROMPT").properties["PromptFor"] =
+        Value("?DAY1OVTHOURS:2 ?DAY2OVTHOURS:2 ?DAY3OVTHOURS:2");
     desktop.on_shown([&](framework::WindowManager&, QWidget& widget) {
         auto& view = static_cast<WindowView&>(widget);
         QApplication::processEvents();
         const std::pair<const char*, const char*> pairs[] = {
             {"?TITLE:PROMPT", "?TITLE"}, {"?USER:PROMPT", "?USER"}, {"?LOCKED:PROMPT", "?LOCKED"}};
         for (const auto& [prompt, field] : pairs) {
-            EXPECT_TRUE(same_row(on_window(view, prompt), on_window(view, field))) << prompt << " beside " << field;
+            EXPECT_TRUE(same_row(on_window(view, prompt), on_window(view, field)))
+                << prompt << " beside " << field;
             EXPECT_LT(on_window(view, prompt).right(), on_window(view, field).left()) << prompt;
         }
         EXPECT_GE(on_window(view, "?USER").top(), on_window(view, "?TITLE").bottom()) << "a row each";
@@ -136,7 +139,8 @@ TEST(FlowRowsOnScreen, APromptStandsBesideTheFieldsItNamesWhateverTheModelsOrder
                 before = total;
             }
         }
-        EXPECT_GE(on_window(view, "?TOTALOVERTIMEPROMPT").top(), on_window(view, "?TOTALREGULARPROMPT").bottom());
+        EXPECT_GE(on_window(view, "?TOTALOVERTIMEPROMPT").top(),
+                  on_window(view, "?TOTALREGULARPROMPT").bottom());
         EXPECT_EQ(on_window(view, "?DAY2OVTHOURS:2").left(), on_window(view, "?DAY2REGHOURS:2").left())
             << "a day's totals in one column";
         view.act([](framework::WindowDriver& d) { d.close(); });

@@ -52,7 +52,8 @@ TEST_F(LineWindowOnScreen, TabGoesAlongTheDaysSoFiveEightsAreFortyRegularHours) 
             EXPECT_EQ(shown(win, "?QREGHOURS" + n), day >= 2 && day <= 6 ? "8.00" : "") << day;
             EXPECT_EQ(shown(win, "?QOVTHOURS" + n), "") << day;
         }
-        EXPECT_EQ(QApplication::focusWidget(), view.widget_of("?QREGHOURS7")) << "Saturday's regular hours next";
+        EXPECT_EQ(QApplication::focusWidget(), view.widget_of("?QREGHOURS7"))
+            << "Saturday's regular hours next";
         EXPECT_EQ(shown(win, "?LOC:TOTALREG"), "40.00");
         click(view, "?CANCEL");
     };

@@ -7,10 +7,10 @@
 
 #include <memory>
 
+#include "platform/data/records/PRBCraft.h"
 #include "platform/data/records/PRPayItm.h"
 #include "platform/data/records/PRPayPak.h"
 #include "platform/desktop/tests/on_screen.h"
-#include "platform/data/records/PRBCraft.h"
 #include "platform/framework/edit_in_place.h"
 #include "setup/tests/dictionary_fixture.h"
 #include "timesheets/tests/batch_fixture.h"
@@ -50,7 +50,8 @@ TEST_F(BatchesOnScreen, ATimesheetDraggedOntoAnotherBatchMovesThere) {
             << "a list that takes no rows refuses the drop";
         EXPECT_TRUE(drop_row(view, "?LIST:TIMEBYEMPLOYEE", 1, "?BROWSE:1", 2));
         EXPECT_EQ(timesheets_in(2), 1);
-        EXPECT_EQ(table_of(view, "?LIST:TIMEBYEMPLOYEE")->model()->rowCount(), 0) << "gone from batch 1's list";
+        EXPECT_EQ(table_of(view, "?LIST:TIMEBYEMPLOYEE")->model()->rowCount(), 0)
+            << "gone from batch 1's list";
         click(view, "?CLOSE");
     };
     run_on_screen("BrowsePRBatch");
@@ -75,7 +76,8 @@ TEST_F(CraftsOnScreen, ACraftTypedIntoItsRowInPlaceIsWrittenOnEnter) {
         auto* description = qobject_cast<QLineEdit*>(view.widget_of(framework::EditInPlace::control_name(2)));
         // the cells lie just under the list, each under its column
         const auto left_of = [&](QWidget* w) { return w->mapTo(&view, QPoint(0, 0)); };
-        const QPoint column2 = list->viewport()->mapTo(&view, QPoint(list->horizontalHeader()->sectionViewportPosition(1), 0));
+        const QPoint column2 =
+            list->viewport()->mapTo(&view, QPoint(list->horizontalHeader()->sectionViewportPosition(1), 0));
         EXPECT_EQ(left_of(description).x(), column2.x());
         EXPECT_GE(left_of(code).y(), left_of(list).y() + list->height());
         EXPECT_LT(left_of(code).y(), left_of(list).y() + list->height() + 20);
@@ -115,7 +117,8 @@ TEST_F(BatchesOnScreen, APayPackageTreeOpensAtItsExpanderAndAnItemIsPickedWithTh
         ASSERT_NE(tree, nullptr);
         ASSERT_EQ(tree->model()->rowCount(), 2) << "the heading and the closed package";
         const QRect package = cell_rect(view, "?RELTREE", 2);
-        QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, QPoint(package.left() + 4, package.center().y()));
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, {},
+                          QPoint(package.left() + 4, package.center().y()));
         ASSERT_EQ(tree->model()->rowCount(), 3) << "the expander opened the package";
         EXPECT_NE(tree->model()->index(2, 0).data().toString().indexOf("Per diem"), -1);
         click_row(view, "?RELTREE", 3);

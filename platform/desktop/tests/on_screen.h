@@ -42,7 +42,8 @@ class OnScreen : public Base {
         edit->setFocus();
         edit->selectAll();
         QTest::keyClicks(edit, text);
-        QTest::keyClick(edit, Qt::Key_Return);  // the text goes to the window as it would on leaving the entry
+        QTest::keyClick(edit,
+                        Qt::Key_Return);  // the text goes to the window as it would on leaving the entry
     }
     static void click(WindowView& view, const char* control) {
         auto* button = qobject_cast<QPushButton*>(view.widget_of(control));

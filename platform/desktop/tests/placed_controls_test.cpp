@@ -36,7 +36,8 @@ TEST_F(PlacedControlsTest, TheCalendarsDayBoxesStandInTheirGridReadableOnALaptop
         EXPECT_LE(view.width(), 1366);
         EXPECT_LE(view.height(), 768);
         auto* grid = view.widget_of("?LIST42")->parentWidget();
-        EXPECT_GE(grid->width(), last.right() - grid->mapTo(&view, QPoint(0, 0)).x()) << "the grid whole, scrolled to at worst";
+        EXPECT_GE(grid->width(), last.right() - grid->mapTo(&view, QPoint(0, 0)).x())
+            << "the grid whole, scrolled to at worst";
         view.act([](framework::WindowDriver& d) { d.close(); });
     };
     run_on_screen("TimeCalendar");
@@ -48,7 +49,8 @@ TEST_F(PlacedControlsTest, AWindowThatGivesNoPlacesFlowsInRows) {
         ASSERT_NE(list, nullptr);
         ASSERT_NE(list->parentWidget()->layout(), nullptr);
         EXPECT_GE(list->parentWidget()->layout()->indexOf(list), 0) << "laid out, not placed";
-        EXPECT_GT(on_window(view, "?CLOSE").top(), on_window(view, "?BROWSE:1").bottom()) << "buttons in a bar below";
+        EXPECT_GT(on_window(view, "?CLOSE").top(), on_window(view, "?BROWSE:1").bottom())
+            << "buttons in a bar below";
         view.act([](framework::WindowDriver& d) { d.close(); });
     };
     run_on_screen("BrowsePRShift");

@@ -136,8 +136,8 @@ TEST_F(ListFixture, IncrementalLocatorShowsWhatItHoldsAndIsEditedAndReset) {
         const char* highlighted;
     };
     const Step steps[] = {
-        {key::Shift + 'N', "N", "N01"}, {'1', "N1", "N10"},   {'5', "N15", "N15"},
-        {key::Backspace, "N1", "N10"}, {key::Backspace, "N", "N01"}, {key::Esc, "", "N01"},
+        {key::Shift + 'N', "N", "N01"}, {'1', "N1", "N10"},           {'5', "N15", "N15"},
+        {key::Backspace, "N1", "N10"},  {key::Backspace, "N", "N01"}, {key::Esc, "", "N01"},
     };
     for (const auto& s : steps) {
         EXPECT_TRUE(list->list().alerted(s.key)) << s.key;

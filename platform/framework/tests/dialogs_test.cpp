@@ -78,8 +78,8 @@ class PrinterTest : public ::testing::Test {
         std::filesystem::permissions(file, std::filesystem::perms::owner_all);
     }
     void cups(const std::string& names, const std::string& default_name) {
-        tool("lpstat", "case \"$1\" in -e) printf '" + names + "';; -d) printf 'system default destination: " +
-                           default_name + "\\n';; esac\n");
+        tool("lpstat", "case \"$1\" in -e) printf '" + names +
+                           "';; -d) printf 'system default destination: " + default_name + "\\n';; esac\n");
         tool("lpoptions", "printf 'PageSize/Media Size: Letter *Legal A4\\nDuplex/Two-sided: *None\\n'\n");
     }
     std::string log() const {
@@ -124,13 +124,15 @@ TEST_P(PrinterDialogTest, ListsAsksAndSets) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, PrinterDialogTest,
-    ::testing::Values(
-        PrinterCase{"NoCups", nullptr, false, std::nullopt, false, "", "CUPS is not installed"},
-        PrinterCase{"NoPrinter", "", false, std::nullopt, false, "", "No printer is set up"},
-        PrinterCase{"Chosen", "Office\\nShop\\n", false, PrinterChoice{"Office", 2}, true, "Office", ""},
-        PrinterCase{"SetUp", "Office\\nShop\\n", true, PrinterChoice{"Shop", 1, true, "A4"}, true, "Shop", ""},
-        PrinterCase{"Cancelled", "Office\\nShop\\n", false, std::nullopt, false, "", ""},
-        PrinterCase{"NotOffered", "Office\\nShop\\n", false, PrinterChoice{"Lab"}, false, "", "no printer \"Lab\""}),
+    ::testing::Values(PrinterCase{"NoCups", nullptr, false, std::nullopt, false, "", "CUPS is not installed"},
+                      PrinterCase{"NoPrinter", "", false, std::nullopt, false, "", "No printer is set up"},
+                      PrinterCase{"Chosen", "Office\\nShop\\n", false, PrinterChoice{"Office", 2}, true,
+                                  "Office", ""},
+                      PrinterCase{"SetUp", "Office\\nShop\\n", true, PrinterChoice{"Shop", 1, true, "A4"},
+                                  true, "Shop", ""},
+                      PrinterCase{"Cancelled", "Office\\nShop\\n", false, std::nullopt, false, "", ""},
+                      PrinterCase{"NotOffered", "Office\\nShop\\n", false, PrinterChoice{"Lab"}, false, "",
+                                  "no printer \"Lab\""}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PrinterTest, PrinterNamesReachCupsAsOneArgumentEach) {

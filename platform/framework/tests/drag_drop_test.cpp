@@ -82,8 +82,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, DragTest,
                          ::testing::Values(DropCase{"PlainMoves", 0, "Roofers", "Framers"},
                                            DropCase{"CtrlCopies", key::Ctrl, "Framers|Roofers", "Framers"},
                                            DropCase{"ShiftMoves", key::Shift, "Roofers", "Framers"},
-                                           DropCase{"CtrlShiftCopies", key::Ctrl | key::Shift, "Framers|Roofers",
-                                                    "Framers"}),
+                                           DropCase{"CtrlShiftCopies", key::Ctrl | key::Shift,
+                                                    "Framers|Roofers", "Framers"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 struct FileCase {
@@ -113,7 +113,8 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, FileDropTest,
     ::testing::Values(FileCase{"OntoAList", false, "?JOB", "/tmp/a.pdf@job,/tmp/b.txt@job"},
                       FileCase{"OntoTheWindow", true, "", "/tmp/a.pdf@window,/tmp/b.txt@window"},
-                      FileCase{"WindowTakesNone", false, "", ""}, FileCase{"ListTakesNone", true, "?NOTES", ""}),
+                      FileCase{"WindowTakesNone", false, "", ""},
+                      FileCase{"ListTakesNone", true, "?NOTES", ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -37,8 +37,8 @@ constexpr data::FieldDef Limits_fields[] = {
 };
 constexpr data::KeyPart Limits_key_id[] = {{0, false}};
 constexpr data::KeyDef Limits_keys[] = {{"KEYID", Limits_key_id, data::kUnique | data::kAutoNumber}};
-constexpr data::FileDef Limits_file{"Limits",      "LIM", Limits_fields, Limits_keys, data::record_ops<LimitsRecord>(),
-                                    &Access_Limits};
+constexpr data::FileDef Limits_file{
+    "Limits", "LIM", Limits_fields, Limits_keys, data::record_ops<LimitsRecord>(), &Access_Limits};
 constexpr data::Key LIM_KEYID{&Limits_file, 0};
 thread_local LimitsRecord LIM;
 data::FileManager& Access_Limits() {
@@ -103,9 +103,9 @@ TEST_F(EntryRefusal, NumbersThatDoNotFitThePictureTheSpinOrTheFieldAreRefusedAnd
         const char* stored;  // in the file after OK
     };
     const Case cases[] = {
-        {"?LIM:REGULARHOURLIMIT", "1040", false, "40", "40"},   // wider than the picture
+        {"?LIM:REGULARHOURLIMIT", "1040", false, "40", "40"},  // wider than the picture
         {"?LIM:REGULARHOURLIMIT", "2500", false, "40", "40"},
-        {"?LIM:REGULARHOURLIMIT", "61", false, "40", "40"},     // past the spin's range
+        {"?LIM:REGULARHOURLIMIT", "61", false, "40", "40"},  // past the spin's range
         {"?LIM:REGULARHOURLIMIT", "-1", false, "40", "40"},
         {"?LIM:REGULARHOURLIMIT", "45", true, "45", "45"},
         {"?LIM:SDIRATE", "12345.6789", false, "1.1000%", "1.1"},  // wider than the picture
@@ -124,7 +124,8 @@ TEST_F(EntryRefusal, NumbersThatDoNotFitThePictureTheSpinOrTheFieldAreRefusedAnd
         ScriptedSession session;
         SessionScope scope(session);
         if (!c.accepted)
-            session.expect_message(std::string("\"") + c.typed + "\" is not a valid entry for this field.", "OK");
+            session.expect_message(std::string("\"") + c.typed + "\" is not a valid entry for this field.",
+                                   "OK");
         session.on_window("UpdateLimits", [&](WindowDriver& d) {
             d.type(c.control, c.typed);
             EXPECT_EQ(d.text(c.control), c.shown) << c.control << " " << c.typed;
@@ -138,7 +139,8 @@ TEST_F(EntryRefusal, NumbersThatDoNotFitThePictureTheSpinOrTheFieldAreRefusedAnd
         EXPECT_TRUE(session.unused_expectations().empty()) << c.control << " " << c.typed;
         ASSERT_EQ(Access_Limits().TryFetch(LIM_KEYID), data::Level::Benign);
         const std::string field = std::string(c.control).substr(1);
-        EXPECT_EQ(Access_Limits().Get(field)->as_decimal(), *Decimal::parse(c.stored)) << c.control << " " << c.typed;
+        EXPECT_EQ(Access_Limits().Get(field)->as_decimal(), *Decimal::parse(c.stored))
+            << c.control << " " << c.typed;
         // back to the starting row for the next case
         LIM.RegularHourLimit = Decimal(40);
         LIM.SDIRate = *Decimal::parse("1.1");

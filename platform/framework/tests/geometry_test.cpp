@@ -92,17 +92,40 @@ TEST_P(LayoutTest, ControlsFollowTheWindow) {
     EXPECT_EQ(f.seen_height, c.window.h);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Sizes, LayoutTest,
-    ::testing::Values(SizeCase{"AsDesigned", 200, 100, {10, 10, 200, 100}, {5, 5, 190, 70}, {150, 80, 40, 14},
-                               {5, 85, 50, 10}, {80, 85, 40, 10}},
-                      SizeCase{"Wider", 300, 100, {10, 10, 300, 100}, {5, 5, 290, 70}, {250, 80, 40, 14},
-                               {5, 85, 50, 10}, {130, 85, 40, 10}},
-                      SizeCase{"Taller", 200, 160, {10, 10, 200, 160}, {5, 5, 190, 130}, {150, 140, 40, 14},
-                               {5, 145, 50, 10}, {80, 145, 40, 10}},
-                      SizeCase{"NeverBelowTheDesign", 120, 50, {10, 10, 200, 100}, {5, 5, 190, 70},
-                               {150, 80, 40, 14}, {5, 85, 50, 10}, {80, 85, 40, 10}}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Sizes, LayoutTest,
+                         ::testing::Values(SizeCase{"AsDesigned",
+                                                    200,
+                                                    100,
+                                                    {10, 10, 200, 100},
+                                                    {5, 5, 190, 70},
+                                                    {150, 80, 40, 14},
+                                                    {5, 85, 50, 10},
+                                                    {80, 85, 40, 10}},
+                                           SizeCase{"Wider",
+                                                    300,
+                                                    100,
+                                                    {10, 10, 300, 100},
+                                                    {5, 5, 290, 70},
+                                                    {250, 80, 40, 14},
+                                                    {5, 85, 50, 10},
+                                                    {130, 85, 40, 10}},
+                                           SizeCase{"Taller",
+                                                    200,
+                                                    160,
+                                                    {10, 10, 200, 160},
+                                                    {5, 5, 190, 130},
+                                                    {150, 140, 40, 14},
+                                                    {5, 145, 50, 10},
+                                                    {80, 145, 40, 10}},
+                                           SizeCase{"NeverBelowTheDesign",
+                                                    120,
+                                                    50,
+                                                    {10, 10, 200, 100},
+                                                    {5, 5, 190, 70},
+                                                    {150, 80, 40, 14},
+                                                    {5, 85, 50, 10},
+                                                    {80, 85, 40, 10}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Position, ProceduresMoveAndSizeControlsKeepingWhatTheyLeaveOut) {
     Window w;

@@ -69,7 +69,7 @@ class GridWidgets final : public WindowManager {
                                     {3, "WID:Bin", "@n3", {EditorKind::DropList, EditorKind::Spin}, bins}});
         grid->kind_of = [this](int column) {
             return column == 3 && record.get("WID:Amount")->as_decimal() > Decimal(10) ? EditorKind::Spin
-                                                                                      : EditorKind::DropList;
+                                                                                       : EditorKind::DropList;
         };
         set_close_control("?CLOSE");
     }
@@ -123,15 +123,32 @@ TEST_P(GridEditTest, MovesAndWrites) {
                     d.type(editor(g, col), text);
                     break;
                 }
-                case 'E': d.press_key(key::Enter); break;
-                case 'T': d.press_key(key::Tab); break;
-                case 'S': d.press_key(key::ShiftTab); break;
-                case 'U': d.press_key(key::Up); break;
-                case 'D': d.press_key(key::Down); break;
-                case 'X': d.press_key(key::Esc); break;
-                case 'o': d.focus("?OTHER"); break;
-                case 'r': d.select_row("?BROWSE:1", *s++ - '0'); break;
-                default: FAIL() << "bad step " << op;
+                case 'E':
+                    d.press_key(key::Enter);
+                    break;
+                case 'T':
+                    d.press_key(key::Tab);
+                    break;
+                case 'S':
+                    d.press_key(key::ShiftTab);
+                    break;
+                case 'U':
+                    d.press_key(key::Up);
+                    break;
+                case 'D':
+                    d.press_key(key::Down);
+                    break;
+                case 'X':
+                    d.press_key(key::Esc);
+                    break;
+                case 'o':
+                    d.focus("?OTHER");
+                    break;
+                case 'r':
+                    d.select_row("?BROWSE:1", *s++ - '0');
+                    break;
+                default:
+                    FAIL() << "bad step " << op;
             }
         }
         EXPECT_EQ(g.grid->column(), c.column);
@@ -165,7 +182,8 @@ INSTANTIATE_TEST_SUITE_P(
         GridCase{"LeavingTheRowWrites", "c2t1=Bee;o", "Alpha 5 1|Bee 20 2|Delta 15 1", 1, 0, 2},
         GridCase{"ClickingAnotherRowWritesThisOne", "c1t1=Ace;r3", "Ace 5 1|Beta 20 2|Delta 15 1", 1, 0, 3},
         GridCase{"RefusedWriteKeepsTheRow", "c1t1=Bad;E", kStart, 0, 1, 1},
-        GridCase{"AddedRowEndsOnceWritten", "at1=Eps;Tt2=3;E", "Alpha 5 1|Beta 20 2|Delta 15 1|Eps 3 0", 1, 0, 4}),
+        GridCase{"AddedRowEndsOnceWritten", "at1=Eps;Tt2=3;E", "Alpha 5 1|Beta 20 2|Delta 15 1|Eps 3 0", 1, 0,
+                 4}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(GridEdit, EachCellGetsTheEditorOfItsKind) {

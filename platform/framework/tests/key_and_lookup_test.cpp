@@ -239,8 +239,8 @@ TEST(Lookups, SettledTellsATypedValueFromAReplacedAndAChosenOne) {
         std::vector<LookupWay> ways;
     };
     const Case cases[] = {
-        {"2", 0, {LookupWay::Kept}},     {"", 0, {LookupWay::Kept}},   {"9", 1, {LookupWay::Replaced}},
-        {"9", 0, {LookupWay::Refused}},  {nullptr, 2, {LookupWay::Chosen}}, {nullptr, 0, {}},
+        {"2", 0, {LookupWay::Kept}},    {"", 0, {LookupWay::Kept}},        {"9", 1, {LookupWay::Replaced}},
+        {"9", 0, {LookupWay::Refused}}, {nullptr, 2, {LookupWay::Chosen}}, {nullptr, 0, {}},
     };
     for (const auto& c : cases) {
         ScriptedSession session;

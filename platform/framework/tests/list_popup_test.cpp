@@ -87,11 +87,13 @@ TEST_F(ListPopupTest, PartsFollowEachOtherAndFollowTheRow) {
     WindowDriver d(w);
     d.select_row("?LIST:5", 1);
     EXPECT_EQ(items(w.popup.build()),
-              "Select|Invert|Select All|Deselect All|-|Move Selected\tDrag+Drop|Copy Selected\tDrag+Ctrl+Drop|-|SendTo");
+              "Select|Invert|Select All|Deselect All|-|Move Selected\tDrag+Drop|Copy "
+              "Selected\tDrag+Ctrl+Drop|-|SendTo");
     w.tags.toggle_current();
     w.tags.set_filter(true);
     EXPECT_EQ(items(w.popup.build()),
-              "Deselect|Invert|Select All~|Deselect All~|-|Move Selected\tDrag+Drop|Copy Selected\tDrag+Ctrl+Drop|-|SendTo");
+              "Deselect|Invert|Select All~|Deselect All~|-|Move Selected\tDrag+Drop|Copy "
+              "Selected\tDrag+Ctrl+Drop|-|SendTo");
     const auto menu = w.popup.build();
     for (const auto& i : menu.items())
         EXPECT_TRUE(i.icon.empty() || find_image(i.icon)) << i.icon;  // icons are real images

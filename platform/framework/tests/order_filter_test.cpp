@@ -30,8 +30,10 @@ class OrderWidgets final : public WindowManager {
         window_.title = "Widgets by order";
         window_.add_controls(kControls);
         auto& order = control("?ORDER");
-        order.items = {{"By ID", Value(1)}, {"By Name", Value(2)}, {"Front bin", Value(3)}, {"Typed", Value(4)}};
-        order.bind(bind([this] { return Value(order_); }, [this](const Value& v) { order_ = int(v.as_int()); }));
+        order.items = {
+            {"By ID", Value(1)}, {"By Name", Value(2)}, {"Front bin", Value(3)}, {"Typed", Value(4)}};
+        order.bind(
+            bind([this] { return Value(order_); }, [this](const Value& v) { order_ = int(v.as_int()); }));
         control("?BROWSE:1").columns = {{.heading = "Name", .picture = "@s20"},
                                         {.heading = "Amount", .picture = "@n10.2"}};
         list_ = std::make_unique<BrowseList>(*this, "?BROWSE:1", *widget_data().widget_rows);
@@ -95,13 +97,13 @@ TEST_P(OrderTest, EachOrderHasItsFilterAndLocator) {
     w.run();
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, OrderTest,
-                         ::testing::Values(OrderCase{"KeyOrderNoLocator", 1, "Alpha|Beta|Delta", "D", "Alpha"},
-                                           OrderCase{"EntryLocatorAndAmountFilter", 2, "Beta|Delta", "D", "Delta"},
-                                           OrderCase{"StepLocatorAndBinFilter", 3, "Alpha|Delta", "D", "Delta"},
-                                           OrderCase{"IncrementalLocatorUnfiltered", 4, "Alpha|Beta|Delta", "BE",
-                                                     "Beta"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, OrderTest,
+    ::testing::Values(OrderCase{"KeyOrderNoLocator", 1, "Alpha|Beta|Delta", "D", "Alpha"},
+                      OrderCase{"EntryLocatorAndAmountFilter", 2, "Beta|Delta", "D", "Delta"},
+                      OrderCase{"StepLocatorAndBinFilter", 3, "Alpha|Delta", "D", "Delta"},
+                      OrderCase{"IncrementalLocatorUnfiltered", 4, "Alpha|Beta|Delta", "BE", "Beta"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(OrderTest, ChangingTheOrderClearsTheHeaderSortAndItsMemory) {
     ScriptedSession session;

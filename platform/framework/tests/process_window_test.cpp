@@ -11,12 +11,12 @@ using Outcome = ProcessWindow::Outcome;
 
 struct ProcessCase {
     const char* name;
-    int slices;            // the job's length
-    int cancel_at;         // turn at which the script presses Cancel; 0 never
-    const char* answer;    // to the cancel question; nullptr: no question set
-    int fail_at;           // slice that fails; 0 none
+    int slices;          // the job's length
+    int cancel_at;       // turn at which the script presses Cancel; 0 never
+    const char* answer;  // to the cancel question; nullptr: no question set
+    int fail_at;         // slice that fails; 0 none
     Outcome outcome;
-    int done;              // slices done
+    int done;  // slices done
     const char* last_count;
 };
 

@@ -83,16 +83,35 @@ TEST_P(TreeTest, ExpandsAndCollapses) {
             const int n = std::atoi(s);
             while (*s >= '0' && *s <= '9') ++s;
             switch (op) {
-                case 'x': d.expand("?TREE", n); break;
-                case 'c': d.collapse("?TREE", n); break;
-                case 's': d.select_row("?TREE", n); break;
-                case 'R': d.press_key(key::Ctrl + key::Right); break;
-                case 'L': d.press_key(key::Ctrl + key::Left); break;
-                case 'C': w.tree_->collapse(n); break;
-                case 'g': w.tree_->toggle(n); break;
-                case 'A': w.tree_->expand_all(); break;
-                case 'Z': w.tree_->collapse_all(); break;
-                default: FAIL() << "bad step " << op;
+                case 'x':
+                    d.expand("?TREE", n);
+                    break;
+                case 'c':
+                    d.collapse("?TREE", n);
+                    break;
+                case 's':
+                    d.select_row("?TREE", n);
+                    break;
+                case 'R':
+                    d.press_key(key::Ctrl + key::Right);
+                    break;
+                case 'L':
+                    d.press_key(key::Ctrl + key::Left);
+                    break;
+                case 'C':
+                    w.tree_->collapse(n);
+                    break;
+                case 'g':
+                    w.tree_->toggle(n);
+                    break;
+                case 'A':
+                    w.tree_->expand_all();
+                    break;
+                case 'Z':
+                    w.tree_->collapse_all();
+                    break;
+                default:
+                    FAIL() << "bad step " << op;
             }
         }
         EXPECT_EQ(shown(d, "?TREE"), c.rows);
@@ -108,20 +127,24 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, TreeTest,
     ::testing::Values(
         TreeCase{"Opens", "", false, "Pay Packages|Crew A|Crew B|Crew C", "Pay Packages", 0},
-        TreeCase{"ExpandFetches", "x2", false, "Pay Packages|Crew A|Labor|Per diem|Crew B|Crew C", "Crew A", 1},
-        TreeCase{"CtrlRightShowsRowsHeld", "s4R", false, "Pay Packages|Crew A|Crew B|Crew C|Travel", "Crew C", 0},
+        TreeCase{"ExpandFetches", "x2", false, "Pay Packages|Crew A|Labor|Per diem|Crew B|Crew C", "Crew A",
+                 1},
+        TreeCase{"CtrlRightShowsRowsHeld", "s4R", false, "Pay Packages|Crew A|Crew B|Crew C|Travel", "Crew C",
+                 0},
         TreeCase{"CtrlLeftHides", "s4RL", false, "Pay Packages|Crew A|Crew B|Crew C", "Crew C", 0},
-        TreeCase{"FetchedOnce", "x2c2x2", false, "Pay Packages|Crew A|Labor|Per diem|Crew B|Crew C", "Crew A", 1},
-        TreeCase{"DroppedRowsFetchedAgain", "x2c2x2", true, "Pay Packages|Crew A|Labor|Per diem|Crew B|Crew C",
-                 "Crew A", 2},
+        TreeCase{"FetchedOnce", "x2c2x2", false, "Pay Packages|Crew A|Labor|Per diem|Crew B|Crew C", "Crew A",
+                 1},
+        TreeCase{"DroppedRowsFetchedAgain", "x2c2x2", true,
+                 "Pay Packages|Crew A|Labor|Per diem|Crew B|Crew C", "Crew A", 2},
         TreeCase{"HighlightInsideMovesUp", "x2s4C2", false, "Pay Packages|Crew A|Crew B|Crew C", "Crew A", 1},
         TreeCase{"HighlightBelowFollows", "x2s6C2", true, "Pay Packages|Crew A|Crew B|Crew C", "Crew C", 1},
         TreeCase{"LeafDoesNothing", "s3R", false, "Pay Packages|Crew A|Crew B|Crew C", "Crew B", 0},
-        TreeCase{"ToggleOpensThenCloses", "g2g6g2", false, "Pay Packages|Crew A|Crew B|Crew C|Travel", "Pay Packages",
-                 1},
-        TreeCase{"ToggleOnALeafDoesNothing", "g3", false, "Pay Packages|Crew A|Crew B|Crew C", "Pay Packages", 0},
-        TreeCase{"ExpandAll", "A", false, "Pay Packages|Crew A|Labor|Per diem|Crew B|Crew C|Travel", "Pay Packages",
-                 1},
+        TreeCase{"ToggleOpensThenCloses", "g2g6g2", false, "Pay Packages|Crew A|Crew B|Crew C|Travel",
+                 "Pay Packages", 1},
+        TreeCase{"ToggleOnALeafDoesNothing", "g3", false, "Pay Packages|Crew A|Crew B|Crew C", "Pay Packages",
+                 0},
+        TreeCase{"ExpandAll", "A", false, "Pay Packages|Crew A|Labor|Per diem|Crew B|Crew C|Travel",
+                 "Pay Packages", 1},
         TreeCase{"CollapseAll", "AZ", false, "Pay Packages", "Pay Packages", 1}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -161,7 +184,8 @@ TEST_P(QueueRemoveTest, HighlightStaysOnTheSameRow) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, QueueRemoveTest,
-                         ::testing::Values(RemoveCase{"Above", 3, 1, "Three"}, RemoveCase{"Below", 1, 3, "One"},
+                         ::testing::Values(RemoveCase{"Above", 3, 1, "Three"},
+                                           RemoveCase{"Below", 1, 3, "One"},
                                            RemoveCase{"ItselfTakesTheNext", 2, 2, "Three"},
                                            RemoveCase{"LastTakesTheNewLast", 3, 3, "Two"}),
                          [](const auto& info) { return std::string(info.param.name); });

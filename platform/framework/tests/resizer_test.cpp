@@ -72,7 +72,7 @@ TEST(Resizer, EachStrategyFollowsTheNewSizeFromTheDesign) {
         }
         EXPECT_EQ(w.laid_out, 1);
         d.window().control("?LEFT").at = {1, 2, 3, 4};  // placed by the window itself
-        d.resize(100, 100);  // narrower than allowed
+        d.resize(100, 100);                             // narrower than allowed
         EXPECT_EQ(d.window().at.w, 150);
         EXPECT_EQ(d.window().control("?FAR").at.x, 100);
         EXPECT_EQ(d.window().control("?LEFT").at.x, 1);

@@ -204,13 +204,14 @@ TEST_F(ViewSourceTest, DeletingARowKeepsThePositionOnItsPage) {
     list.set_update_controls("", "", "?DELETE");
     list.set_update_number(1);
     w.set_update(1, [] {
-        global_response() = Access_Item().TryDelete() == data::Level::Benign ? RequestCompleted : RequestCancelled;
+        global_response() =
+            Access_Item().TryDelete() == data::Level::Benign ? RequestCompleted : RequestCancelled;
     });
     w.reset(true);
     list.scroll(event::PageDown);
     list.scroll(event::PageDown);
     struct Step {
-        int row;           // highlighted before the delete
+        int row;  // highlighted before the delete
         RowId deleted;
         RowId highlighted;  // after it
         int at;             // its row on the page

@@ -34,8 +34,12 @@ TEST(SaveMessages, DuplicateAndChangedByAnotherUseTheModulesWarningTableWhenInst
         std::string installed;
     };
     const Case cases[] = {
-        {{SaveResult::Duplicate, "WID:KEYID"}, "Duplicate Key: Adding this Widget record creates", "24 WID:KEYID"},
-        {{SaveResult::ChangedByOther, "Widget"}, "Record Changed: This Widget record was changed", "15 Widget"},
+        {{SaveResult::Duplicate, "WID:KEYID"},
+         "Duplicate Key: Adding this Widget record creates",
+         "24 WID:KEYID"},
+        {{SaveResult::ChangedByOther, "Widget"},
+         "Record Changed: This Widget record was changed",
+         "15 Widget"},
         {{SaveResult::NotFound, "Widget"}, "Record Deleted:", ""},
     };
     for (const auto& c : cases) {

@@ -325,13 +325,16 @@ TEST(WindowPositions, KeptInTheUsersOwnSettingsNotTheCompanys) {
     const std::string company_ini = INIPATH;
     INIPATH = (company / "qalpr.ini").string();
     save_window_position("KeyWindow", {10, 20, 300, 200});
-    EXPECT_EQ(IniFile((home / "qalpr" / "windows.ini").string()).read("KeyWindow", "Position"), "10,20,300,200");
+    EXPECT_EQ(IniFile((home / "qalpr" / "windows.ini").string()).read("KeyWindow", "Position"),
+              "10,20,300,200");
     EXPECT_FALSE(file_exists(INIPATH));
     ASSERT_TRUE(saved_window_position("KeyWindow").has_value());
     EXPECT_EQ(saved_window_position("KeyWindow")->w, 300);
     INIPATH = company_ini;
-    if (before.empty()) ::unsetenv("XDG_CONFIG_HOME");
-    else ::setenv("XDG_CONFIG_HOME", before.c_str(), 1);
+    if (before.empty())
+        ::unsetenv("XDG_CONFIG_HOME");
+    else
+        ::setenv("XDG_CONFIG_HOME", before.c_str(), 1);
 }
 
 TEST(WindowRegistry, EveryRegisteredWindowOpensAndClosesHeadless) {

@@ -38,7 +38,8 @@ class Board final : public WindowManager {
     }
     int take_accepted() override {
         if (field() == window_.number("?ASK"))
-            answer = message("Go on with " + procedure() + "?", "Question", Icon::Question, BUTTON_YES | BUTTON_NO);
+            answer = message("Go on with " + procedure() + "?", "Question", Icon::Question,
+                             BUTTON_YES | BUTTON_NO);
         return WindowManager::take_accepted();
     }
     unsigned answer = 0;

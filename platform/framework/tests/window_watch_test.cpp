@@ -16,8 +16,8 @@ class Counter final : public WindowManager {
   public:
     Counter() : WindowManager("Counter") {
         window_.title = "Count";
-        window_.add(K::Entry, "?NAME").bind(bind([this] { return Value(name); },
-                                                 [this](const Value& v) { name = v.as_text(); }));
+        window_.add(K::Entry, "?NAME")
+            .bind(bind([this] { return Value(name); }, [this](const Value& v) { name = v.as_text(); }));
         window_.add(K::Button, "?ADD");
         window_.add(K::Button, "?HIDE");
         window_.add(K::List, "?ROWS");
@@ -52,10 +52,18 @@ TEST_P(WatchTest, ChangesAreReportedOnce) {
     ScriptedSession session;
     session.on_window("Counter", [&](WindowDriver& d) {
         switch (*c.action) {
-            case 't': d.type("?NAME", "Ann"); break;
-            case 'a': d.press("?ADD"); break;
-            case 'h': d.press("?HIDE"); break;
-            default: d.post(event::User); break;
+            case 't':
+                d.type("?NAME", "Ann");
+                break;
+            case 'a':
+                d.press("?ADD");
+                break;
+            case 'h':
+                d.press("?HIDE");
+                break;
+            default:
+                d.post(event::User);
+                break;
         }
         d.post(event::User);  // nothing more changes
         d.close();
@@ -65,14 +73,14 @@ TEST_P(WatchTest, ChangesAreReportedOnce) {
     EXPECT_EQ(session.changes(), c.changes);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, WatchTest,
-                         ::testing::Values(WatchCase{"Nothing", "n", {}},
-                                           WatchCase{"Typing", "t", {"Count: ?NAME text"}},
-                                           WatchCase{"RowsProgressAndTitle", "a",
-                                                     {"Count 1: window title", "Count 1: ?ROWS rows",
-                                                      "Count 1: ?BAR progress"}},
-                                           WatchCase{"Hidden", "h", {"Count: ?ADD shown"}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, WatchTest,
+    ::testing::Values(WatchCase{"Nothing", "n", {}}, WatchCase{"Typing", "t", {"Count: ?NAME text"}},
+                      WatchCase{"RowsProgressAndTitle",
+                                "a",
+                                {"Count 1: window title", "Count 1: ?ROWS rows", "Count 1: ?BAR progress"}},
+                      WatchCase{"Hidden", "h", {"Count: ?ADD shown"}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace qal::framework

@@ -114,7 +114,9 @@ TEST(MicrLine, OutlinesRoundTripThroughThePageFile) {
         void rectangle(const DrawState&, const Rect&) override {}
         void ellipse(const DrawState&, const Rect&) override {}
         void image(const DrawState&, const Rect&, std::span<const std::uint8_t>) override {}
-        void polygon(const DrawState&, std::span<const Point> p) override { points.assign(p.begin(), p.end()); }
+        void polygon(const DrawState&, std::span<const Point> p) override {
+            points.assign(p.begin(), p.end());
+        }
     } seen;
     EXPECT_TRUE(play(*page, seen));
     EXPECT_EQ(seen.points, std::vector<Point>(std::begin(square), std::end(square)));
@@ -129,7 +131,8 @@ TEST(MicrLine, OutlineWithMoreCornersThanItsRecordIsRefused) {
     // Find the outline record and claim a thousand corners in it.
     bool patched = false;
     for (std::size_t i = wmf::kPlaceableHeaderSize + wmf::kMetaHeaderSize; i + 8 < bytes.size();) {
-        const std::uint32_t words = bytes[i] | bytes[i + 1] << 8 | bytes[i + 2] << 16 | std::uint32_t(bytes[i + 3]) << 24;
+        const std::uint32_t words =
+            bytes[i] | bytes[i + 1] << 8 | bytes[i + 2] << 16 | std::uint32_t(bytes[i + 3]) << 24;
         const std::uint16_t fn = static_cast<std::uint16_t>(bytes[i + 4] | bytes[i + 5] << 8);
         if (fn == wmf::META_POLYGON) {
             bytes[i + 6] = 0xE8;
@@ -142,7 +145,8 @@ TEST(MicrLine, OutlineWithMoreCornersThanItsRecordIsRefused) {
     }
     ASSERT_TRUE(patched);
     auto page = WmfPage::parse(bytes);
-    if (!page) SUCCEED();  // refused when loaded
+    if (!page)
+        SUCCEED();  // refused when loaded
     else {
         struct Quiet final : WmfVisitor {
             void text(const DrawState&, Mils, Mils, const Rect*, std::string_view, bool) override {}

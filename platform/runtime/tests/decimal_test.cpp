@@ -42,7 +42,8 @@ TEST(Decimal, AdditionIsExact) {
     EXPECT_EQ(sum.scale(), 2);  // same-scale additions keep their scale
     EXPECT_EQ((D("1.005") + D("2.1")).to_string(), "3.105");
     EXPECT_EQ((D("0.1") - D("0.3")).to_string(), "-0.2");
-    EXPECT_EQ((D("99999999999999999999999999999.99") + D("0.01")).to_string(), "100000000000000000000000000000");
+    EXPECT_EQ((D("99999999999999999999999999999.99") + D("0.01")).to_string(),
+              "100000000000000000000000000000");
 }
 
 TEST(Decimal, ResultsKeepAtMost31Digits) {
@@ -83,8 +84,8 @@ TEST(Decimal, RoundsHalfAwayFromZero) {
         const char* out;
     };
     constexpr Case kCases[] = {
-        {"2.345", 2, "2.35"},  {"-2.345", 2, "-2.35"}, {"2.344", 2, "2.34"}, {"0.5", 0, "1"},
-        {"-0.5", 0, "-1"},     {"1.5", 0, "2"},        {"2.5", 0, "3"},      {"-0.004", 2, "0.00"},
+        {"2.345", 2, "2.35"},   {"-2.345", 2, "-2.35"},    {"2.344", 2, "2.34"}, {"0.5", 0, "1"},
+        {"-0.5", 0, "-1"},      {"1.5", 0, "2"},           {"2.5", 0, "3"},      {"-0.004", 2, "0.00"},
         {"12.3", 4, "12.3000"}, {"999.995", 2, "1000.00"},
     };
     for (const auto& c : kCases) EXPECT_EQ(D(c.in).to_string(c.places), c.out) << c.in;
@@ -113,9 +114,9 @@ TEST(Decimal, StoringIntoADecimalField) {
     EXPECT_EQ(D("-184467440737095516.155").stored(21, 2), D("-184467440737095516.16"));
     EXPECT_EQ(D("-0.005").stored(3, 2), D("-0.01"));
     EXPECT_EQ(D("0.0049").stored(3, 2), D("0"));
-    for (const Case& c : {Case{"123456.78", 7, 2}, Case{"1000", 3, 0}, Case{"99999.995", 7, 2},
-                          Case{"-100000", 7, 2}, Case{"1", 5, 5}, Case{"100000.00", 7, 2},
-                          Case{"-100000.00", 7, 2}, Case{"10.0", 2, 1}}) {
+    for (const Case& c :
+         {Case{"123456.78", 7, 2}, Case{"1000", 3, 0}, Case{"99999.995", 7, 2}, Case{"-100000", 7, 2},
+          Case{"1", 5, 5}, Case{"100000.00", 7, 2}, Case{"-100000.00", 7, 2}, Case{"10.0", 2, 1}}) {
         EXPECT_TRUE(D(c.in).stored(c.digits, c.places).overflowed()) << c.in;
         EXPECT_FALSE(D(c.in).fits(c.digits, c.places)) << c.in;
     }

@@ -25,8 +25,10 @@ class DiagnosticLogTest : public ::testing::Test {
         messages_.always("", "OK");
     }
     ~DiagnosticLogTest() override {
-        if (before_.empty()) ::unsetenv("XDG_STATE_HOME");
-        else ::setenv("XDG_STATE_HOME", before_.c_str(), 1);
+        if (before_.empty())
+            ::unsetenv("XDG_STATE_HOME");
+        else
+            ::setenv("XDG_STATE_HOME", before_.c_str(), 1);
     }
     std::string log(const std::string& suffix = "") const {
         return read_binary((state_ / "qalpr" / ("qalpr.log" + suffix)).string()).bytes;
@@ -46,8 +48,9 @@ TEST_F(DiagnosticLogTest, FailuresShownAreLoggedAndNothingElse) {
     message("The run could not be recorded.", "Error", Icon::Hand, "&OK");
     EXPECT_EQ(diagnostic_log_path(), (state_ / "qalpr" / "qalpr.log").string());
     const std::string text = log();
-    EXPECT_NE(text.find("] Refresh Failed: Could not reach /no/such/folder. / The tax tables are as they were.\n"),
-              std::string::npos)
+    EXPECT_NE(
+        text.find("] Refresh Failed: Could not reach /no/such/folder. / The tax tables are as they were.\n"),
+        std::string::npos)
         << text;
     EXPECT_NE(text.find("] Error: The run could not be recorded.\n"), std::string::npos) << text;
     EXPECT_EQ(text.find("Saved."), std::string::npos);
@@ -59,9 +62,12 @@ TEST_F(DiagnosticLogTest, FailuresShownAreLoggedAndNothingElse) {
 
 TEST_F(DiagnosticLogTest, AFullLogIsRotatedAndFiveFilesAreKept) {
     ASSERT_TRUE(make_folder((state_ / "qalpr").string()).ok());
-    const auto path = [&](const std::string& suffix) { return (state_ / "qalpr" / ("qalpr.log" + suffix)).string(); };
+    const auto path = [&](const std::string& suffix) {
+        return (state_ / "qalpr" / ("qalpr.log" + suffix)).string();
+    };
     ASSERT_TRUE(write_binary(path(""), std::string(1024 * 1024, 'x')).ok());
-    for (int n = 1; n <= 4; ++n) ASSERT_TRUE(write_binary(path("." + std::to_string(n)), "old " + std::to_string(n)).ok());
+    for (int n = 1; n <= 4; ++n)
+        ASSERT_TRUE(write_binary(path("." + std::to_string(n)), "old " + std::to_string(n)).ok());
     message("The disk is full.", "Error", Icon::Exclamation);
     EXPECT_NE(log().find("] Error: The disk is full.\n"), std::string::npos);
     EXPECT_EQ(log(".1"), std::string(1024 * 1024, 'x'));

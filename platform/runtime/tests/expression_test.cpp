@@ -104,7 +104,8 @@ TEST(Expression, Arithmetic) {
 
 TEST(Expression, ADivisionByZeroFailsOnlyWhereTheCallerSaysSo) {
     const ValueBindings b = sample_bindings();
-    const Case cases[] = {{"10 / 0", "0"}, {"10 % 0", "0"}, {"Rate / (Rate - 2.5)", "0"}, {"1 + 2 / 0.0", "1"}};
+    const Case cases[] = {
+        {"10 / 0", "0"}, {"10 % 0", "0"}, {"Rate / (Rate - 2.5)", "0"}, {"1 + 2 / 0.0", "1"}};
     for (const auto& [t, given] : cases) {
         EXPECT_EQ(eval_text(t, b), given) << t;
         const auto r = evaluate(t, b, DivisionByZero::Fails);

@@ -276,11 +276,15 @@ TEST_F(FilesTest, EverySpellingOfAFolderIsOnePath) {
         std::string path;
     };
     const Case cases[] = {
-        {"sub", root + "/work/sub"},         {"./sub", root + "/work/sub"},
-        {"sub/", root + "/work/sub"},        {"../co y", root + "/co y"},
-        {"../link", root + "/co y"},         {"../link/", root + "/co y"},
+        {"sub", root + "/work/sub"},
+        {"./sub", root + "/work/sub"},
+        {"sub/", root + "/work/sub"},
+        {"../co y", root + "/co y"},
+        {"../link", root + "/co y"},
+        {"../link/", root + "/co y"},
         {"new/folder", root + "/work/new/folder"},  // not made yet
-        {"../link/new", root + "/co y/new"}, {"./", root + "/work"},
+        {"../link/new", root + "/co y/new"},
+        {"./", root + "/work"},
     };
     for (const Case& c : cases) EXPECT_EQ(absolute_path(c.given), c.path) << c.given;
     EXPECT_EQ(absolute_path(root + "/work/./sub/../sub"), root + "/work/sub");

@@ -19,14 +19,20 @@ TEST(FixedWidth, TextIsAsciiOfItsWidthWhateverItHolds) {
         {"Alva\r\nS999999999EVIL", 20, true, "ALVA  S999999999EVIL", false},  // a line break stays inside
         {"Ru\tiz\r\nRS", 10, false, "Ru iz  RS ", false},
         {"a\x01z\x0b\x1f\x7f end", 12, false, "a z    end  ", false},
-        {"Jos\xc3\xa9", 6, true, "JOSE  ", false},                // folded by its decomposition
-        {"Mu\xc3\xb1oz-Pe\xc3\xb1" "a", 8, false, "Munoz-Pe", false},  // cut after whole letters
-        {"\xef\xac\x81" "ne", 3, false, "fin", false},                // a ligature in its letters
-        {"Jos\xc3\xa9", 4, false, "Jose", false},                      // a letter at the field's edge
-        {"\xc3\x98stergaard", 6, false, " sterg", true},               // no ASCII form: refused
+        {"Jos\xc3\xa9", 6, true, "JOSE  ", false},  // folded by its decomposition
+        {"Mu\xc3\xb1oz-Pe\xc3\xb1"
+         "a",
+         8, false, "Munoz-Pe", false},  // cut after whole letters
+        {"\xef\xac\x81"
+         "ne",
+         3, false, "fin", false},                         // a ligature in its letters
+        {"Jos\xc3\xa9", 4, false, "Jose", false},         // a letter at the field's edge
+        {"\xc3\x98stergaard", 6, false, " sterg", true},  // no ASCII form: refused
         {"\xe5\xb1\xb1\xe7\x94\xb0", 4, false, "    ", true},
-        {"Jos\xc3", 5, false, "Jos  ", true},                          // a cut letter is no letter
-        {"O\xe2\x80\x99" "Brien", 8, false, "O Brien ", true},
+        {"Jos\xc3", 5, false, "Jos  ", true},  // a cut letter is no letter
+        {"O\xe2\x80\x99"
+         "Brien",
+         8, false, "O Brien ", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.value);
@@ -48,7 +54,14 @@ TEST(FixedWidth, NumbersThatDoNotFitAreRefusedNeverCut) {
     EXPECT_FALSE(r.number(28, 2, 123));
     EXPECT_TRUE(r.cents(30, 6, Decimal::from_text("1234.5")));
     EXPECT_FALSE(r.cents(36, 5, Decimal::from_text("-50.00")));
-    EXPECT_EQ(r.line(), "900000201" "     " "         " "0012" "00" "123450" "00000");
+    EXPECT_EQ(r.line(),
+              "900000201"
+              "     "
+              "         "
+              "0012"
+              "00"
+              "123450"
+              "00000");
     EXPECT_EQ(r.line().size(), 40u);
     ASSERT_EQ(r.refusals().size(), 4u);
     EXPECT_EQ(r.refusals()[3].from, 36);

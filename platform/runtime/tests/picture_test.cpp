@@ -171,15 +171,24 @@ constexpr Row kEveryPicture[] = {
     {"@p###-##-####p", "0", "000-00-0000"},
     {"@s1", "Dornvale Payroll Summary", "D"},
     {"@s10", "Dornvale Payroll Summary", "Dornvale P"},
-    {"@s100", "Dornvale Payroll Summary", "Dornvale Payroll Summary                                                                            "},
+    {"@s100", "Dornvale Payroll Summary",
+     "Dornvale Payroll Summary                                                                            "},
     {"@s14", "Dornvale Payroll Summary", "Dornvale Payro"},
     {"@s15", "Dornvale Payroll Summary", "Dornvale Payrol"},
     {"@s16", "Dornvale Payroll Summary", "Dornvale Payroll"},
     {"@s2", "Dornvale Payroll Summary", "Do"},
     {"@s20", "Dornvale Payroll Summary", "Dornvale Payroll Sum"},
-    {"@s200", "Dornvale Payroll Summary", "Dornvale Payroll Summary                                                                                                                                                                                "},
-    {"@s250", "Dornvale Payroll Summary", "Dornvale Payroll Summary                                                                                                                                                                                                                                  "},
-    {"@s255", "Dornvale Payroll Summary", "Dornvale Payroll Summary                                                                                                                                                                                                                                       "},
+    {"@s200", "Dornvale Payroll Summary",
+     "Dornvale Payroll Summary                                                                               "
+     "                                                                                                 "},
+    {"@s250", "Dornvale Payroll Summary",
+     "Dornvale Payroll Summary                                                                               "
+     "                                                                                                       "
+     "                                            "},
+    {"@s255", "Dornvale Payroll Summary",
+     "Dornvale Payroll Summary                                                                               "
+     "                                                                                                       "
+     "                                                 "},
     {"@s3", "Dornvale Payroll Summary", "Dor"},
     {"@s30", "Dornvale Payroll Summary", "Dornvale Payroll Summary      "},
     {"@s40", "Dornvale Payroll Summary", "Dornvale Payroll Summary                "},
@@ -188,7 +197,8 @@ constexpr Row kEveryPicture[] = {
     {"@s54", "Dornvale Payroll Summary", "Dornvale Payroll Summary                              "},
     {"@s6", "Dornvale Payroll Summary", "Dornva"},
     {"@s60", "Dornvale Payroll Summary", "Dornvale Payroll Summary                                    "},
-    {"@s70", "Dornvale Payroll Summary", "Dornvale Payroll Summary                                              "},
+    {"@s70", "Dornvale Payroll Summary",
+     "Dornvale Payroll Summary                                              "},
     {"@s8", "Dornvale Payroll Summary", "Dornvale"},
     {"D01", "2025-01-05", "01/05/25"},
     {"D01", "1999-12-31", "12/31/99"},
@@ -956,21 +966,33 @@ constexpr Row kEveryPicture[] = {
     {"p###-##-####pb", "0", "           "},
     {"s1", "Dornvale Payroll Summary", "D"},
     {"s10", "Dornvale Payroll Summary", "Dornvale P"},
-    {"s100", "Dornvale Payroll Summary", "Dornvale Payroll Summary                                                                            "},
+    {"s100", "Dornvale Payroll Summary",
+     "Dornvale Payroll Summary                                                                            "},
     {"s11", "Dornvale Payroll Summary", "Dornvale Pa"},
     {"s12", "Dornvale Payroll Summary", "Dornvale Pay"},
-    {"s120", "Dornvale Payroll Summary", "Dornvale Payroll Summary                                                                                                "},
-    {"s125", "Dornvale Payroll Summary", "Dornvale Payroll Summary                                                                                                     "},
+    {"s120", "Dornvale Payroll Summary",
+     "Dornvale Payroll Summary                                                                               "
+     "                 "},
+    {"s125", "Dornvale Payroll Summary",
+     "Dornvale Payroll Summary                                                                               "
+     "                      "},
     {"s13", "Dornvale Payroll Summary", "Dornvale Payr"},
     {"s14", "Dornvale Payroll Summary", "Dornvale Payro"},
     {"s15", "Dornvale Payroll Summary", "Dornvale Payrol"},
-    {"s150", "Dornvale Payroll Summary", "Dornvale Payroll Summary                                                                                                                              "},
+    {"s150", "Dornvale Payroll Summary",
+     "Dornvale Payroll Summary                                                                               "
+     "                                               "},
     {"s16", "Dornvale Payroll Summary", "Dornvale Payroll"},
     {"s2", "Dornvale Payroll Summary", "Do"},
     {"s20", "Dornvale Payroll Summary", "Dornvale Payroll Sum"},
-    {"s200", "Dornvale Payroll Summary", "Dornvale Payroll Summary                                                                                                                                                                                "},
+    {"s200", "Dornvale Payroll Summary",
+     "Dornvale Payroll Summary                                                                               "
+     "                                                                                                 "},
     {"s25", "Dornvale Payroll Summary", "Dornvale Payroll Summary "},
-    {"s255", "Dornvale Payroll Summary", "Dornvale Payroll Summary                                                                                                                                                                                                                                       "},
+    {"s255", "Dornvale Payroll Summary",
+     "Dornvale Payroll Summary                                                                               "
+     "                                                                                                       "
+     "                                                 "},
     {"s27", "Dornvale Payroll Summary", "Dornvale Payroll Summary   "},
     {"s3", "Dornvale Payroll Summary", "Dor"},
     {"s30", "Dornvale Payroll Summary", "Dornvale Payroll Summary      "},
@@ -983,10 +1005,13 @@ constexpr Row kEveryPicture[] = {
     {"s6", "Dornvale Payroll Summary", "Dornva"},
     {"s60", "Dornvale Payroll Summary", "Dornvale Payroll Summary                                    "},
     {"s7", "Dornvale Payroll Summary", "Dornval"},
-    {"s70", "Dornvale Payroll Summary", "Dornvale Payroll Summary                                              "},
+    {"s70", "Dornvale Payroll Summary",
+     "Dornvale Payroll Summary                                              "},
     {"s8", "Dornvale Payroll Summary", "Dornvale"},
-    {"s80", "Dornvale Payroll Summary", "Dornvale Payroll Summary                                                        "},
-    {"s90", "Dornvale Payroll Summary", "Dornvale Payroll Summary                                                                  "},
+    {"s80", "Dornvale Payroll Summary",
+     "Dornvale Payroll Summary                                                        "},
+    {"s90", "Dornvale Payroll Summary",
+     "Dornvale Payroll Summary                                                                  "},
     {"t3", "09:05:07", " 9:05AM"},
     {"t3", "17:30:00", " 5:30PM"},
     {"t3", "0", "       "},
@@ -1080,9 +1105,12 @@ Time hms_time(const std::string& s) {
 std::string format_row(const Row& r) {
     const std::string v = r.value;
     switch (picture_kind(r.picture)) {
-        case PictureKind::kDate: return format_date(v == "0" ? 0 : iso_day(v), r.picture);
-        case PictureKind::kTime: return format_time(v == "0" ? 0 : hms_time(v), r.picture);
-        case PictureKind::kText: return format(v, r.picture);
+        case PictureKind::kDate:
+            return format_date(v == "0" ? 0 : iso_day(v), r.picture);
+        case PictureKind::kTime:
+            return format_time(v == "0" ? 0 : hms_time(v), r.picture);
+        case PictureKind::kText:
+            return format(v, r.picture);
         default: {
             const auto d = Decimal::parse(v);
             EXPECT_TRUE(d.has_value()) << v;
@@ -1096,13 +1124,18 @@ void check_rows(const Row* begin, const Row* end) {
         EXPECT_EQ(format_row(*r), r->expected) << "picture \"" << r->picture << "\" value " << r->value;
 }
 
-TEST(PictureFormat, EveryPictureTheModuleUses) { check_rows(std::begin(kEveryPicture), std::end(kEveryPicture)); }
+TEST(PictureFormat, EveryPictureTheModuleUses) {
+    check_rows(std::begin(kEveryPicture), std::end(kEveryPicture));
+}
 
-TEST(PictureFormat, OtherRuntimeForms) { check_rows(std::begin(kOtherForms), std::end(kOtherForms)); }
+TEST(PictureFormat, OtherRuntimeForms) {
+    check_rows(std::begin(kOtherForms), std::end(kOtherForms));
+}
 
 TEST(PictureFormat, NumberedWidthsHoldForEveryValueThatFits) {
     // A formatted number is exactly as wide as its picture, whatever the value.
-    for (const char* pic : {"n-13.2", "n$-15.2b", "n_6", "n-9.3~%~", "n04.2", "n9.2-", "n(10.2)", "n-15_.2"}) {
+    for (const char* pic :
+         {"n-13.2", "n$-15.2b", "n_6", "n-9.3~%~", "n04.2", "n9.2-", "n(10.2)", "n-15_.2"}) {
         for (const char* v : {"0", "1", "-1", "999.999", "-0.5", "12345678901", "-99999999"}) {
             EXPECT_EQ(static_cast<int>(format(*Decimal::parse(v), pic).size()), picture_width(pic))
                 << pic << " " << v;
@@ -1122,7 +1155,7 @@ TEST(PictureFormat, OtherValueKinds) {
     EXPECT_EQ(format(std::int64_t{-7}, "n-5"), "   -7");
     EXPECT_EQ(format(2.675, "n-6.2"), "  2.68");  // the real's shortest text, rounded once
     EXPECT_EQ(format(-0.125, "n-6.2"), " -0.13");
-    EXPECT_EQ(format("12.5", "n-6.2"), " 12.50");   // a text reads as a number
+    EXPECT_EQ(format("12.5", "n-6.2"), " 12.50");  // a text reads as a number
     EXPECT_EQ(format("abc", "n-6.2"), "  0.00");
     EXPECT_EQ(format(std::string("abcdef"), "s3"), "abc");
     EXPECT_EQ(format(*Decimal::parse("12.50"), "s8"), "12.5    ");
@@ -1248,14 +1281,25 @@ TEST(PictureFits, NumbersWiderThanThePictureDoNotFit) {
         bool fits;
     };
     const Case cases[] = {
-        {"999", "n3b", true},         {"1040", "n3b", false},        {"2500", "n3", false},
-        {"999.9999", "N9.4~%~b", true}, {"12345.6789", "N9.4~%~b", false}, {"150", "N7.3~%~b", true},
-        {"1000", "n3b", false},       {"-12", "n-3", true},          {"-123", "n-3", false},
-        {"1234567", "n9", true},      {"1234567", "n-9", true},      {"0.5", "n4.3", true},
-        {"12", "s2", true},           {"123", "p##p", false},        {"81823", "d1", true},
+        {"999", "n3b", true},
+        {"1040", "n3b", false},
+        {"2500", "n3", false},
+        {"999.9999", "N9.4~%~b", true},
+        {"12345.6789", "N9.4~%~b", false},
+        {"150", "N7.3~%~b", true},
+        {"1000", "n3b", false},
+        {"-12", "n-3", true},
+        {"-123", "n-3", false},
+        {"1234567", "n9", true},
+        {"1234567", "n-9", true},
+        {"0.5", "n4.3", true},
+        {"12", "s2", true},
+        {"123", "p##p", false},
+        {"81823", "d1", true},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(fits_picture(*Decimal::parse(c.value), c.picture), c.fits) << c.value << " in " << c.picture;
+        EXPECT_EQ(fits_picture(*Decimal::parse(c.value), c.picture), c.fits)
+            << c.value << " in " << c.picture;
 }
 
 TEST(PictureDeformat, TextPicturesGiveTheText) {

@@ -57,10 +57,11 @@ TEST_F(WholeFileTest, TheTargetIsItsOwnersAloneAndWholeWhateverWasThere) {
              ::chmod(t.c_str(), 0644);
          },
          true},
-        {"a link to another's file", 002, [](const std::string& t, const std::string& v) { fs::create_symlink(v, t); },
-         true},
+        {"a link to another's file", 002,
+         [](const std::string& t, const std::string& v) { fs::create_symlink(v, t); }, true},
         {"a work name planted as a link", 022,
-         [](const std::string& t, const std::string& v) { fs::create_symlink(v, t + ".part-aaaaaaaaaa"); }, true},
+         [](const std::string& t, const std::string& v) { fs::create_symlink(v, t + ".part-aaaaaaaaaa"); },
+         true},
         {"a folder", 022, [](const std::string& t, const std::string&) { fs::create_directory(t); }, false},
     };
     for (const Case& c : cases) {

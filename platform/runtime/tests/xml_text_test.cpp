@@ -14,7 +14,7 @@ TEST(XmlText, OnlyWhatXmlAllowsAndNothingFromBrokenText) {
         {"tab\there\r\nline", "tab\there\r\nline"},
         {"Jos\xc3\xa9 <&>", "Jos\xc3\xa9 <&>"},
         {"no\xef\xbf\xbfn\xef\xbf\xbe", "non"},  // U+FFFF and U+FFFE
-        {"Jos\xc3", std::nullopt},             // a letter cut in two
+        {"Jos\xc3", std::nullopt},               // a letter cut in two
         {"\xff\xfe", std::nullopt},
         {"\xed\xa0\x80", std::nullopt},  // a surrogate
         {std::string_view("nul\0in", 6), "nulin"},

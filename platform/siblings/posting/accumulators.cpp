@@ -180,7 +180,8 @@ PaidYear paid_year(const PRTransRecord& t) {
     PRP.EmployeeID = t.EmployeeID;
     pr.Set(PRP_KEYEMPLOYEEYEAR, PRP_KEYEMPLOYEEYEAR);
     while (pr.Next() == Level::Benign && PRP.EmployeeID == t.EmployeeID) {
-        const bool figures = !PRP.YTDFedGross.is_zero() || !PRP.YTDOtherPay.is_zero() || !PRP.YTDRegHours.is_zero();
+        const bool figures =
+            !PRP.YTDFedGross.is_zero() || !PRP.YTDOtherPay.is_zero() || !PRP.YTDRegHours.is_zero();
         if (!figures) continue;
         latest = std::max(latest, static_cast<int>(PRP.EarningsYear));
         if (PRP.EarningsYear == year) this_year = true;
@@ -224,8 +225,8 @@ void SetupWeekSums::add(const PaidFigures& f, int sign) {
     const Decimal s{sign};
     for (const auto& [state, a] : f.states) {
         auto& sum = states_[state];
-        const Decimal values[] = {a.tax,         a.suta_employee,   a.suta_employer,   a.sdi_employee,
-                                  a.wc_employee, a.wc_employer,     a.add_wc_employee, a.add_wc_employer,
+        const Decimal values[] = {a.tax,         a.suta_employee, a.suta_employer,   a.sdi_employee,
+                                  a.wc_employee, a.wc_employer,   a.add_wc_employee, a.add_wc_employer,
                                   a.lb_employee, a.lb_employer};
         for (std::size_t i = 0; i < std::size(values); ++i) sum[i] += values[i] * s;
     }
@@ -233,9 +234,9 @@ void SetupWeekSums::add(const PaidFigures& f, int sign) {
 }
 
 void SetupWeekSums::write() {
-    static constexpr const char* kStateFields[] = {"WTDTax",      "WTDEmpleUnemp", "WTDEmplrUnemp", "WTDSDIAmount",
-                                                   "WTDEmpleWC",  "WTDEmplrWC",    "WTDAddWCDed",   "WTDAddWCAccr",
-                                                   "WTDEmpleLiab", "WTDEmplrLiab"};
+    static constexpr const char* kStateFields[] = {
+        "WTDTax",     "WTDEmpleUnemp", "WTDEmplrUnemp", "WTDSDIAmount", "WTDEmpleWC",
+        "WTDEmplrWC", "WTDAddWCDed",   "WTDAddWCAccr",  "WTDEmpleLiab", "WTDEmplrLiab"};
     static_assert(std::size(kStateFields) == kStateSums);
     auto& st = Access_PRState();
     for (const auto& [state, sum] : states_) {
@@ -293,7 +294,8 @@ void add_paid_to_date(const PRTransRecord& t, const PaidFigures& f, PaidYear yea
 
     const auto roll = [&](data::FileManager& file, const std::vector<Figure>& figs, const auto& previous) {
         if (year == PaidYear::New) {
-            for (const char* stem : previous) file.Put(std::string("PY") + stem, *file.Get(std::string("YTD") + stem));
+            for (const char* stem : previous)
+                file.Put(std::string("PY") + stem, *file.Get(std::string("YTD") + stem));
             for (const Figure& x : figs) {
                 for (int k = 1; k <= 4; ++k) zero(file, "Q" + std::to_string(k) + x.stem);
                 zero(file, std::string("YTD") + x.stem);
@@ -331,7 +333,8 @@ std::map<std::uint32_t, Decimal> deposits_of(const PRTransRecord& t) {
     ded.Clear();
     PRTRD.TRANSID = static_cast<std::uint32_t>(t.TransID);
     ded.Set(PRTRD_KEYTRANSID, PRTRD_KEYTRANSID);
-    while (ded.Next() == Level::Benign && PRTRD.TRANSID == static_cast<std::uint32_t>(t.TransID)) rows.push_back(PRTRD);
+    while (ded.Next() == Level::Benign && PRTRD.TRANSID == static_cast<std::uint32_t>(t.TransID))
+        rows.push_back(PRTRD);
     auto& d = Access_PRDed();
     auto& ed = Access_PREmpD();
     for (const PRTDedRecord& r : rows) {
@@ -399,7 +402,8 @@ void deposit_rows(const PRTransRecord& t, const std::string& wages_payable, cons
     ded.Clear();
     PRTRD.TRANSID = static_cast<std::uint32_t>(t.TransID);
     ded.Set(PRTRD_KEYTRANSID, PRTRD_KEYTRANSID);
-    while (ded.Next() == Level::Benign && PRTRD.TRANSID == static_cast<std::uint32_t>(t.TransID)) found.push_back(PRTRD);
+    while (ded.Next() == Level::Benign && PRTRD.TRANSID == static_cast<std::uint32_t>(t.TransID))
+        found.push_back(PRTRD);
     auto& d = Access_PRDed();
     for (const PRTDedRecord& r : found) {
         if (r.AMOUNT.is_zero()) continue;  // a pre-notification deposit the run folded back into the net

@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <functional>
 #include <map>
-#include <string>
 #include <set>
+#include <string>
 #include <vector>
 
 #include "platform/data/records/PRTrans.h"

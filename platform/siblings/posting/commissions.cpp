@@ -28,7 +28,8 @@ std::vector<std::int64_t> rows_of(data::FileManager& file, data::Key key, Match 
 
 }  // namespace
 
-std::vector<CommissionMark> commission_marks(std::uint32_t timesheet, const std::vector<PRTimDetRecord>& lines) {
+std::vector<CommissionMark> commission_marks(std::uint32_t timesheet,
+                                             const std::vector<PRTimDetRecord>& lines) {
     std::map<std::uint32_t, std::size_t> by_detail;
     for (std::size_t i = 0; i < lines.size(); ++i)
         if (lines[i].COMMISSION == 1) by_detail.emplace(lines[i].DetailID, i);

@@ -17,7 +17,8 @@ struct CommissionMark {
 };
 
 // The marks of a timesheet's commission lines, in line order.
-std::vector<CommissionMark> commission_marks(std::uint32_t timesheet, const std::vector<PRTimDetRecord>& lines);
+std::vector<CommissionMark> commission_marks(std::uint32_t timesheet,
+                                             const std::vector<PRTimDetRecord>& lines);
 Decimal commission_total(const std::vector<CommissionMark>& marks);
 
 // Pays the marks of a posted paycheck (detail_ids: the new PRDET:DETAILID of each line): one

@@ -45,11 +45,11 @@ struct TaxField {
     Decimal LineResult::*base;
 };
 constexpr TaxField kTaxes[] = {
-    {&Exempt::fed, &LineResult::fed_wages},    {&Exempt::ss, &LineResult::ss_wages},
-    {&Exempt::mc, &LineResult::mc_wages},      {&Exempt::futa, &LineResult::futa_wages},
+    {&Exempt::fed, &LineResult::fed_wages},     {&Exempt::ss, &LineResult::ss_wages},
+    {&Exempt::mc, &LineResult::mc_wages},       {&Exempt::futa, &LineResult::futa_wages},
     {&Exempt::state, &LineResult::state_wages}, {&Exempt::local, &LineResult::loc_wages},
-    {&Exempt::local, &LineResult::loc2_wages}, {&Exempt::suta, &LineResult::suta_wages},
-    {&Exempt::sdi, &LineResult::sdi_gross},    {&Exempt::wc, &LineResult::wc_gross},
+    {&Exempt::local, &LineResult::loc2_wages},  {&Exempt::suta, &LineResult::suta_wages},
+    {&Exempt::sdi, &LineResult::sdi_gross},     {&Exempt::wc, &LineResult::wc_gross},
     {&Exempt::lb, &LineResult::lb_gross},
 };
 
@@ -212,8 +212,8 @@ Decimal state_tax(const PaycheckInput& in, const StateSetup& s, const Decimal& w
 }
 
 // Amount of a standard deduction before any net limit; 0 = not taken.
-Decimal deduction_amount(const Deduction& d, const Decimal& gross, const Decimal& main_gross, const Decimal& hours,
-                         const Decimal& net_base, const Decimal& ytd_gross) {
+Decimal deduction_amount(const Deduction& d, const Decimal& gross, const Decimal& main_gross,
+                         const Decimal& hours, const Decimal& net_base, const Decimal& ytd_gross) {
     if (d.rate.is_zero()) return kZero;
     Decimal amount;
     bool percentage = true;
@@ -255,36 +255,37 @@ bool pre_tax(const Deduction& d) {
     return x.fed || x.ss || x.mc || x.futa || x.state || x.suta || x.sdi || x.wc || x.lb || x.local;
 }
 
-Decimal match_amount(const Deduction& d, const Decimal& deducted, const Decimal& gross, const Decimal& ytd_gross) {
+Decimal match_amount(const Deduction& d, const Decimal& deducted, const Decimal& gross,
+                     const Decimal& ytd_gross) {
     if (!d.employer_match) return kZero;
     Decimal m = R(pct(d.match_percent, deducted));
     switch (d.match_limit_code) {
-    case 0:
-        if (!d.match_limit.is_zero()) m = std::min(m, R(pct(d.match_limit, gross)));
-        break;
-    case 1:
-        if (!d.match_limit.is_zero()) m = std::min(m, d.match_limit);
-        break;
-    case 2:
-        m = std::min(m, max0(R(pct(d.match_limit, ytd_gross + gross)) - d.ytd_match));
-        break;
-    default:
-        m = std::min(m, max0(d.match_limit - d.ytd_match));
-        break;
+        case 0:
+            if (!d.match_limit.is_zero()) m = std::min(m, R(pct(d.match_limit, gross)));
+            break;
+        case 1:
+            if (!d.match_limit.is_zero()) m = std::min(m, d.match_limit);
+            break;
+        case 2:
+            m = std::min(m, max0(R(pct(d.match_limit, ytd_gross + gross)) - d.ytd_match));
+            break;
+        default:
+            m = std::min(m, max0(d.match_limit - d.ytd_match));
+            break;
     }
     return max0(m);
 }
 
 TimeOffResult& time_off_of(Paycheck& pc, TimeOffKind kind, std::uint32_t category) {
     switch (kind) {
-    case TimeOffKind::Vacation:
-        return pc.vacation;
-    case TimeOffKind::Sick:
-        return pc.sick;
-    case TimeOffKind::Pension:
-        return pc.pension;
-    default:
-        return pc.plans[category];
+        case TimeOffKind::Vacation:
+            return pc.vacation;
+        case TimeOffKind::Sick:
+            return pc.sick;
+        case TimeOffKind::Pension:
+            return pc.pension;
+        default:
+            return pc.plans[category];
     }
 }
 
@@ -327,7 +328,8 @@ void time_off(const PaycheckInput& in, Paycheck& pc) {
 
 Decimal bracket_tax(const std::vector<Bracket>& brackets, const Decimal& amount, bool cumulative) {
     std::vector<Bracket> b = brackets;
-    std::stable_sort(b.begin(), b.end(), [](const Bracket& x, const Bracket& y) { return x.minimum < y.minimum; });
+    std::stable_sort(b.begin(), b.end(),
+                     [](const Bracket& x, const Bracket& y) { return x.minimum < y.minimum; });
     Decimal tax;
     for (std::size_t i = 0; i < b.size(); ++i) {
         if (amount <= b[i].minimum) break;
@@ -342,8 +344,8 @@ Decimal bracket_tax(const std::vector<Bracket>& brackets, const Decimal& amount,
 }
 
 Decimal federal_schedule_tax(const std::vector<Bracket>& brackets, const Decimal& amount) {
-    const bool published =
-        std::any_of(brackets.begin(), brackets.end(), [](const Bracket& b) { return !b.tentative.is_zero(); });
+    const bool published = std::any_of(brackets.begin(), brackets.end(),
+                                       [](const Bracket& b) { return !b.tentative.is_zero(); });
     if (!published) return bracket_tax(brackets, amount);
     const Bracket* b = bracket_of(brackets, amount);
     return b ? b->tentative + pct(b->rate, amount - b->minimum) : kZero;
@@ -352,7 +354,8 @@ Decimal federal_schedule_tax(const std::vector<Bracket>& brackets, const Decimal
 bool usable_schedule(const std::vector<Bracket>& brackets) {
     if (brackets.empty()) return false;
     std::vector<Bracket> b = brackets;
-    std::stable_sort(b.begin(), b.end(), [](const Bracket& x, const Bracket& y) { return x.minimum < y.minimum; });
+    std::stable_sort(b.begin(), b.end(),
+                     [](const Bracket& x, const Bracket& y) { return x.minimum < y.minimum; });
     bool any_rate = false;
     for (std::size_t i = 0; i < b.size(); ++i) {
         if (!b[i].rate.is_zero()) any_rate = true;
@@ -414,7 +417,12 @@ bool every_line(std::size_t) {
 // One paycheck's gross to net: its phases, run in order, and what they hand on to each other.
 struct Computation {
     explicit Computation(const PaycheckInput& input)
-        : in(input), L(pc.lines), n(input.lines.size()), deductions(input.deductions), wc_fringes(n), pay_base(n) {
+        : in(input),
+          L(pc.lines),
+          n(input.lines.size()),
+          deductions(input.deductions),
+          wc_fringes(n),
+          pay_base(n) {
         pc.lines.resize(n);
     }
     Computation(const Computation&) = delete;
@@ -459,24 +467,24 @@ void Computation::earnings() {
         const PayLine& l = in.lines[i];
         LineResult& r = L[i];
         switch (l.type) {
-        case LineType::Hours:
-        case LineType::Handcheck: {
-            const auto earn = [](const Decimal& stored, const Decimal& h, const Decimal& rate) {
-                return stored.is_zero() && !h.is_zero() ? R(h * rate) : stored;
-            };
-            r.reg_earnings = earn(l.reg_earnings, l.reg_hours, l.reg_rate);
-            r.ovt_earnings = earn(l.ovt_earnings, l.ovt_hours, l.ovt_rate);
-            r.prem_earnings = earn(l.prem_earnings, l.prem_hours, l.prem_rate);
-            r.amount = r.reg_earnings + r.ovt_earnings + r.prem_earnings;
-            break;
-        }
-        case LineType::TaxableOther:
-            r.amount = l.tips.is_zero() ? l.amount : l.tips;
-            if (!l.tips.is_zero()) pc.tips += l.tips;
-            break;
-        default:
-            r.amount = l.amount;
-            break;
+            case LineType::Hours:
+            case LineType::Handcheck: {
+                const auto earn = [](const Decimal& stored, const Decimal& h, const Decimal& rate) {
+                    return stored.is_zero() && !h.is_zero() ? R(h * rate) : stored;
+                };
+                r.reg_earnings = earn(l.reg_earnings, l.reg_hours, l.reg_rate);
+                r.ovt_earnings = earn(l.ovt_earnings, l.ovt_hours, l.ovt_rate);
+                r.prem_earnings = earn(l.prem_earnings, l.prem_hours, l.prem_rate);
+                r.amount = r.reg_earnings + r.ovt_earnings + r.prem_earnings;
+                break;
+            }
+            case LineType::TaxableOther:
+                r.amount = l.tips.is_zero() ? l.amount : l.tips;
+                if (!l.tips.is_zero()) pc.tips += l.tips;
+                break;
+            default:
+                r.amount = l.amount;
+                break;
         }
         if (l.type == LineType::Deduction) continue;
         if (l.type == LineType::Hours || l.type == LineType::Handcheck || l.type == LineType::Salary) {
@@ -533,29 +541,32 @@ void Computation::union_fringes() {
         };
         for (std::size_t i = 0; i < n; ++i) {
             const PayLine& l = in.lines[i];
-            if (l.fringe_table != f.table || l.no_fringes || !(is_pay(l.type) || l.type == LineType::TaxableOther))
+            if (l.fringe_table != f.table || l.no_fringes ||
+                !(is_pay(l.type) || l.type == LineType::TaxableOther))
                 continue;
             switch (f.type) {
-            case 'W': {
-                const Decimal reg = counted(l.reg_hours), ovt = counted(l.ovt_hours), prem = counted(l.prem_hours);
-                per[i] = f.rate * reg + f.overtime_rate * ovt + f.premium_rate * prem;
-                break;
-            }
-            case 'H': {
-                const Decimal reg = counted(l.reg_hours), ovt = counted(l.ovt_hours), prem = counted(l.prem_hours);
-                per[i] = f.rate * (reg + Decimal::from_text("1.5") * ovt + Decimal{2} * prem);
-                break;
-            }
-            case 'P':
-                per[i] = pct(f.rate, L[i].amount);
-                break;
-            case 'R':
-                per[i] = pct(f.rate, counted(total_hours(l)) * l.reg_rate);
-                break;
-            default:
-                if (!flat_done) per[i] = f.rate;
-                flat_done = true;
-                break;
+                case 'W': {
+                    const Decimal reg = counted(l.reg_hours), ovt = counted(l.ovt_hours),
+                                  prem = counted(l.prem_hours);
+                    per[i] = f.rate * reg + f.overtime_rate * ovt + f.premium_rate * prem;
+                    break;
+                }
+                case 'H': {
+                    const Decimal reg = counted(l.reg_hours), ovt = counted(l.ovt_hours),
+                                  prem = counted(l.prem_hours);
+                    per[i] = f.rate * (reg + Decimal::from_text("1.5") * ovt + Decimal{2} * prem);
+                    break;
+                }
+                case 'P':
+                    per[i] = pct(f.rate, L[i].amount);
+                    break;
+                case 'R':
+                    per[i] = pct(f.rate, counted(total_hours(l)) * l.reg_rate);
+                    break;
+                default:
+                    if (!flat_done) per[i] = f.rate;
+                    flat_done = true;
+                    break;
             }
         }
         raw[{f.table, f.fringe}] = per;
@@ -600,8 +611,10 @@ void Computation::union_fringes() {
             if (f.paid_to_employee) pc.cash_fringes += total;
             for (std::size_t i = 0; i < n; ++i) {
                 L[i].fringe_total += shares[i];
-                if (f.taxable) L[i].taxable_fringe_total += shares[i];
-                else if (f.workers_comp) wc_fringes[i] += shares[i];
+                if (f.taxable)
+                    L[i].taxable_fringe_total += shares[i];
+                else if (f.workers_comp)
+                    wc_fringes[i] += shares[i];
             }
             if (f.taxable) pc.taxable_fringes += total;
         }
@@ -692,7 +705,8 @@ void Computation::federal_withholding() {
         if (in.aggregate) {
             // Step 4(c) went with the regular paycheck: on the total it is counted once and
             // comes off again with what that paycheck withheld.
-            const Decimal total = federal_tax(in, in.aggregate_wages + rest, in.aggregate_gross + pc.gross, true);
+            const Decimal total =
+                federal_tax(in, in.aggregate_wages + rest, in.aggregate_gross + pc.gross, true);
             pc.federal = max0(total - in.aggregate_withheld);
         } else {
             pc.federal = federal_tax(in, rest, pc.gross, extra);
@@ -730,7 +744,8 @@ void Computation::social_security_and_medicare() {
         cap(pc.ss_withheld, in.year.ss_rate_employee, in.ytd.ss_withheld);
         cap(pc.ss_accrued, in.year.ss_rate_employer, in.ytd.ss_accrued);
         Decimal mc_wages = pc.mc_wages;
-        if (!in.year.mc_limit.is_zero()) mc_wages = std::min(mc_wages, max0(in.year.mc_limit - in.ytd.mc_wages));
+        if (!in.year.mc_limit.is_zero())
+            mc_wages = std::min(mc_wages, max0(in.year.mc_limit - in.ytd.mc_wages));
         const Decimal regular = R(pct(in.year.mc_rate, mc_wages));
         const Decimal over =
             std::min(mc_wages, max0(in.ytd.mc_wages + mc_wages - in.year.mc_additional_threshold));
@@ -774,7 +789,8 @@ void Computation::unemployment() {
     Decimal futa_room = max0(in.year.futa_limit - in.ytd.futa_wages);
     std::vector<std::string> order;
     for (const PayLine& l : in.lines)
-        if (std::find(order.begin(), order.end(), l.unemp_state) == order.end()) order.push_back(l.unemp_state);
+        if (std::find(order.begin(), order.end(), l.unemp_state) == order.end())
+            order.push_back(l.unemp_state);
     for (const std::string& st : order) {
         const auto in_state = [&](std::size_t i) { return in.lines[i].unemp_state == st; };
         const auto sit = in.states.find(st);
@@ -797,7 +813,8 @@ void Computation::unemployment() {
             Decimal room = limit.is_zero() ? Decimal{-1} : max0(limit - ytd);
             std::vector<Decimal> rates;
             for (std::size_t i = 0; i < n; ++i)
-                if (in_state(i) && std::find(rates.begin(), rates.end(), in.lines[i].*rate_field) == rates.end())
+                if (in_state(i) &&
+                    std::find(rates.begin(), rates.end(), in.lines[i].*rate_field) == rates.end())
                     rates.push_back(in.lines[i].*rate_field);
             for (const Decimal& rate_value : rates) {
                 const auto in_group = [&](std::size_t i) {
@@ -822,8 +839,8 @@ void Computation::unemployment() {
         };
         price(&StateSetup::suta_limit, ytd_of(in.ytd.suta_wages), &PayLine::suta_employer_rate,
               &LineResult::suta_accr, pc.suta_accrued);
-        price(&StateSetup::suta_employee_limit, ytd_of(in.ytd.suta_employee_wages), &PayLine::suta_employee_rate,
-              &LineResult::suta_with, pc.suta_withheld);
+        price(&StateSetup::suta_employee_limit, ytd_of(in.ytd.suta_employee_wages),
+              &PayLine::suta_employee_rate, &LineResult::suta_with, pc.suta_withheld);
 
         // Disability.
         if (s && (!s->sdi_rate.is_zero() || !s->sdi_employer_rate.is_zero())) {
@@ -874,11 +891,12 @@ void Computation::state_withholding() {
             }
         // Federal tax and FICA attributed to this state's wages, for states that tax or deduct them.
         const Decimal federal = pc.fed_wages.is_zero() ? kZero : pc.federal * wages / pc.fed_wages;
-        const Decimal fica = pc.state_wages.is_zero()
-                                 ? kZero
-                                 : (pc.ss_withheld + pc.mc_withheld) * wages / pc.state_wages;
+        const Decimal fica =
+            pc.state_wages.is_zero() ? kZero : (pc.ss_withheld + pc.mc_withheld) * wages / pc.state_wages;
         Decimal tax = state_tax(in, it->second, wages, federal, fica, gross, additional);
-        const auto annual = [&](const Decimal& a) { return state_annual_tax(in, it->second, a, kZero, kZero); };
+        const auto annual = [&](const Decimal& a) {
+            return state_annual_tax(in, it->second, a, kZero, kZero);
+        };
         for (std::size_t i = 0; i < n; ++i)
             if (in_state(i) && special(in.lines[i]))
                 tax += special_tax(in.lines[i], L[i].state_wages, in.lines[i].special_state, annual);
@@ -894,7 +912,8 @@ void Computation::local_withholding() {
     std::vector<std::string> order;
     for (const PayLine& l : in.lines)
         for (const std::string* loc : {&l.locality, &l.locality2})
-            if (!loc->empty() && std::find(order.begin(), order.end(), *loc) == order.end()) order.push_back(*loc);
+            if (!loc->empty() && std::find(order.begin(), order.end(), *loc) == order.end())
+                order.push_back(*loc);
     const Decimal P{in.employee.pay_periods};
     for (const std::string& id : order) {
         const auto it = in.locals.find(id);
@@ -913,14 +932,16 @@ void Computation::local_withholding() {
         if (in.handcheck) tax = id == order.front() ? in.hc_local : kZero;
         pc.local_tax[id] = tax;
         pc.local += tax;
-        spread_into(L, [&](std::size_t i) { return in.lines[i].locality == id; }, &LineResult::loc_wages,
-                    &LineResult::loc_with, tax);
+        spread_into(
+            L, [&](std::size_t i) { return in.lines[i].locality == id; }, &LineResult::loc_wages,
+            &LineResult::loc_with, tax);
         // A locality only in the second slot carries its tax there.
         bool first_slot = false;
         for (const PayLine& l : in.lines) first_slot = first_slot || l.locality == id;
         if (!first_slot)
-            spread_into(L, [&](std::size_t i) { return in.lines[i].locality2 == id; }, &LineResult::loc2_wages,
-                        &LineResult::loc2_with, tax);
+            spread_into(
+                L, [&](std::size_t i) { return in.lines[i].locality2 == id; }, &LineResult::loc2_wages,
+                &LineResult::loc2_with, tax);
     }
 }
 
@@ -1024,7 +1045,9 @@ void Computation::workers_comp_and_liability() {
                 }
             const auto sit = in.states.find(l.*k.state);
             const int method = sit == in.states.end() ? 0 : sit->second.*k.method;
-            const auto charge = [&](const Decimal& rate) { return method == 3 ? R(rate * total) : R(pct(rate, total)); };
+            const auto charge = [&](const Decimal& rate) {
+                return method == 3 ? R(rate * total) : R(pct(rate, total));
+            };
             const Decimal er = charge(l.*k.er_rate);
             const Decimal ee = charge(l.*k.ee_rate);
             pc.*k.er_total += er;
@@ -1065,7 +1088,8 @@ void Computation::hourly_workers_comp() {
             Decimal Paycheck::*part;
             Decimal Paycheck::*sum;
         } sides[] = {
-            {s.add_wc_employer_rate, &LineResult::add_wc_employer, &Paycheck::add_wc_accrued, &Paycheck::wc_accrued},
+            {s.add_wc_employer_rate, &LineResult::add_wc_employer, &Paycheck::add_wc_accrued,
+             &Paycheck::wc_accrued},
             {s.add_wc_employee_rate, &LineResult::add_wc_employee, &Paycheck::add_wc_withheld,
              &Paycheck::wc_withheld},
         };
@@ -1101,8 +1125,8 @@ void Computation::handcheck_entered() {
 // The net before deductions, then the deductions off it.
 void Computation::deductions_off_net() {
     Decimal net = pc.gross + pc.non_tax_pay + pc.cash_fringes - pc.tips - pc.federal - pc.ss_withheld -
-                  pc.mc_withheld - pc.t2_withheld - pc.state - pc.local - pc.sdi_withheld - pc.suta_withheld - pc.wc_withheld -
-                  pc.lb_withheld;
+                  pc.mc_withheld - pc.t2_withheld - pc.state - pc.local - pc.sdi_withheld - pc.suta_withheld -
+                  pc.wc_withheld - pc.lb_withheld;
     const Decimal net_after_taxes = net;
     // An employer match or accrual is spread over the paycheck's pay lines by their amounts; a
     // one-time deduction line's amount is no pay, and the ledger's match rows must add up to it.
@@ -1120,10 +1144,11 @@ void Computation::deductions_off_net() {
             const bool second = d.type == "Percent of Net" && !d.one_time;
             if ((pass == 2) != second) continue;
             const Allowing a = second ? allowing(d) : Allowing{};
-            Decimal amount = !second ? amounts[k]
-                             : a.any ? deduction_amount(d, a.gross, main_gross, a.hours,
-                                                        d.percent_of_current_net ? net : net_after_taxes, in.ytd.gross)
-                                     : kZero;
+            Decimal amount =
+                !second ? amounts[k]
+                : a.any ? deduction_amount(d, a.gross, main_gross, a.hours,
+                                           d.percent_of_current_net ? net : net_after_taxes, in.ytd.gross)
+                        : kZero;
             if (amount.is_zero() && !d.one_time) continue;
             if (d.direct_deposit && in.employee.deposit_whole_net) continue;
             DeductionResult dr;
@@ -1141,7 +1166,8 @@ void Computation::deductions_off_net() {
                 pc.deductions_total += amount;
                 dr.employer = match_amount(d, amount, pc.gross, in.ytd.gross);
             }
-            if (!dr.employer.is_zero()) spread_into(L, match_lines, &LineResult::amount, &LineResult::match, dr.employer);
+            if (!dr.employer.is_zero())
+                spread_into(L, match_lines, &LineResult::amount, &LineResult::match, dr.employer);
             pc.deductions.push_back(dr);
         }
     pc.net = net;
@@ -1174,7 +1200,8 @@ Paycheck compute(const PaycheckInput& in) {
 bool supplemental_only(const std::vector<PayLine>& lines) {
     bool other = false;
     for (const PayLine& l : lines) {
-        if (l.type == LineType::Hours || l.type == LineType::Handcheck || l.type == LineType::Salary) return false;
+        if (l.type == LineType::Hours || l.type == LineType::Handcheck || l.type == LineType::Salary)
+            return false;
         if (l.type == LineType::TaxableOther) other = true;
     }
     return other;
@@ -1184,7 +1211,8 @@ Paycheck gross_to_net(const PaycheckInput& in) {
     std::vector<std::size_t> targets;
     for (std::size_t i = 0; i < in.lines.size(); ++i) {
         const LineType t = in.lines[i].type;
-        if (in.lines[i].target_net && (t == LineType::TaxableOther || t == LineType::Salary)) targets.push_back(i);
+        if (in.lines[i].target_net && (t == LineType::TaxableOther || t == LineType::Salary))
+            targets.push_back(i);
     }
     if (targets.empty()) return compute(in);
     // Each target line in turn: the smallest cent amount whose net adds at least the amount

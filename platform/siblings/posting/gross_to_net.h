@@ -45,7 +45,7 @@ struct FederalYear {
     Decimal exemption_amount, single_exemption, married_exemption;
     Decimal nonresident_amount, nonresident_amount_2020;
     Decimal t2_employee_rate, t2_employee_limit, t2_employer_rate, t2_employer_limit;  // railroad Tier II
-    Decimal single_std_deduction, married_std_deduction;                                // Oklahoma
+    Decimal single_std_deduction, married_std_deduction;                               // Oklahoma
 };
 
 // Tax a line's pay is exempt from (from its pay type or a deduction's flags).
@@ -68,7 +68,14 @@ struct AccrualPlan {
     bool due = false;
 };
 
-enum class LineType : std::uint8_t { Hours = 1, Handcheck = 2, TaxableOther = 3, NonTaxable = 4, Deduction = 5, Salary = 6 };
+enum class LineType : std::uint8_t {
+    Hours = 1,
+    Handcheck = 2,
+    TaxableOther = 3,
+    NonTaxable = 4,
+    Deduction = 5,
+    Salary = 6
+};
 
 struct PayLine {
     LineType type = LineType::Hours;
@@ -80,18 +87,18 @@ struct PayLine {
     bool selected_only = false;  // other pay that allows only the standard deductions selected
     std::vector<std::uint16_t> selected;
     bool no_fringes = false;
-    Exempt exempt;               // of its other-pay type
+    Exempt exempt;  // of its other-pay type
     std::string state, unemp_state, locality, locality2, wc_state, lb_state;
     std::string wc_class, lb_class;
     Decimal suta_employer_rate, suta_employee_rate, wc_employer_rate, wc_employee_rate, lb_employer_rate,
         lb_employee_rate;
     std::uint16_t fringe_table = 0;
-    std::string craft;            // its certified craft (PRCert id)
-    std::uint16_t deduction = 0;  // type 5
+    std::string craft;                         // its certified craft (PRCert id)
+    std::uint16_t deduction = 0;               // type 5
     TimeOffKind time_off = TimeOffKind::None;  // time off taken on the line
     std::uint32_t time_off_category = 0;       // with plans: the PRTimeOff category taken
     bool no_vacation = false, no_sick = false, no_pension = false;  // earns none of that time off
-    bool target_net = false;                   // the amount is the net wanted from the line
+    bool target_net = false;  // the amount is the net wanted from the line
     // Special pay: 'C' taxed at the rate of a projected annual amount, 'S' at the amounts typed;
     // anything else with the check. Extra withholding counts the line unless it says not to.
     char special = 'N';
@@ -104,7 +111,8 @@ struct PayLine {
 // An employee's deduction (PREmpD joined with PRDed).
 struct Deduction {
     std::uint16_t number = 0;
-    std::string type;  // "Flat Amount", "Percent of Gross", "Percent of Main Gross", "Amount per Hour", "Percent of Net"
+    std::string type;  // "Flat Amount", "Percent of Gross", "Percent of Main Gross", "Amount per Hour",
+                       // "Percent of Net"
     Decimal rate, not_to_exceed, limit, net_limit, monthly_limit;
     std::string limit_base;  // "Deduction", "Gross", "Gross Wage" or blank
     bool reduce_limit = false;
@@ -117,7 +125,7 @@ struct Deduction {
     int match_limit_code = 0;
     Exempt exempt;
     Decimal ytd_deducted, month_deducted, ytd_match;  // figures in force + unpaid
-    bool one_time = false;                              // a type-5 line, a handcheck row or a fringe
+    bool one_time = false;                            // a type-5 line, a handcheck row or a fringe
 };
 
 // A union fringe line (PRUnDet with its PRFringe).
@@ -153,8 +161,8 @@ struct StateSetup {
     Decimal add_table_maximum, add_percent_over;  // Oklahoma: a percent on the excess over the table
     std::vector<Bracket> exemptions_by_income;    // Connecticut: exemption (amount) from an income
     std::vector<Bracket> credits_by_income;       // Connecticut: credit (rate %) from an income
-    std::string tax_base;  // "T": federal tax
-    Decimal additional;    // PRES:AdditionalState
+    std::string tax_base;                         // "T": federal tax
+    Decimal additional;                           // PRES:AdditionalState
     bool additional_percent = false;
     Decimal futa_credit, suta_limit, suta_employee_limit;
     int sdi_type = 0;
@@ -169,7 +177,7 @@ struct StateSetup {
 
 struct LocalSetup {
     std::string id;
-    bool no_state_tax = false;  // its lines are left out of the state's income tax
+    bool no_state_tax = false;   // its lines are left out of the state's income tax
     std::string tax_base = "G";  // G wages, F federal tax, S state tax
     bool cumulative = true;
     std::vector<Bracket> brackets;
@@ -205,7 +213,7 @@ struct YearToDate {
 struct PaycheckInput {
     Employee employee;
     FederalYear year;
-    std::vector<Bracket> federal;  // the employee's schedule, annual
+    std::vector<Bracket> federal;     // the employee's schedule, annual
     bool federal_per_period = false;  // the table has only the run of the employee's pay period
     std::vector<PayLine> lines;
     std::vector<Deduction> deductions;  // standard ones in priority order, then one-time ones
@@ -238,10 +246,10 @@ bool supplemental_only(const std::vector<PayLine>& lines);
 struct LineResult {
     Decimal amount;  // pay of the line (types 1, 2, 6: earnings; 3, 4: amount; 5: deduction)
     Decimal reg_earnings, ovt_earnings, prem_earnings;
-    Decimal fed_wages, ss_wages, mc_wages, futa_wages, state_wages, loc_wages, loc2_wages, suta_wages, sdi_gross,
-        wc_gross, lb_gross;
-    Decimal fed_with, ss_accrual, mc_accrual, t2_with, t2_accrual, state_with, loc_with, loc2_with, sdi_withheld, sdi_employer,
-        suta_with, suta_accr, futa_accr, match;
+    Decimal fed_wages, ss_wages, mc_wages, futa_wages, state_wages, loc_wages, loc2_wages, suta_wages,
+        sdi_gross, wc_gross, lb_gross;
+    Decimal fed_with, ss_accrual, mc_accrual, t2_with, t2_accrual, state_with, loc_with, loc2_with,
+        sdi_withheld, sdi_employer, suta_with, suta_accr, futa_accr, match;
     Decimal wc_employer, wc_employee, add_wc_employer, add_wc_employee, lb_employer, lb_employee;
     Decimal fringe_total, taxable_fringe_total;
 };
@@ -269,10 +277,10 @@ struct TimeOffResult {
 struct Paycheck {
     Decimal reg_hours, ovt_hours, prem_hours, reg_earnings, ovt_earnings, prem_earnings;
     Decimal gross, non_tax_pay, tips, taxable_fringes, employer_fringes, employee_fringes, cash_fringes;
-    Decimal fed_wages, ss_wages, mc_wages, futa_wages, state_wages, loc_wages, loc2_wages, suta_wages, sdi_wages,
-        wc_wages, lb_wages;
-    Decimal federal, ss_withheld, mc_withheld, add_mc_withheld, t2_withheld, t2_accrued, state, local, sdi_withheld, suta_withheld,
-        wc_withheld, lb_withheld;
+    Decimal fed_wages, ss_wages, mc_wages, futa_wages, state_wages, loc_wages, loc2_wages, suta_wages,
+        sdi_wages, wc_wages, lb_wages;
+    Decimal federal, ss_withheld, mc_withheld, add_mc_withheld, t2_withheld, t2_accrued, state, local,
+        sdi_withheld, suta_withheld, wc_withheld, lb_withheld;
     Decimal ss_accrued, mc_accrued, futa, suta_accrued, sdi_employer, wc_accrued, lb_accrued;
     // The additional hourly part of wc_withheld and wc_accrued.
     Decimal add_wc_withheld, add_wc_accrued;
@@ -283,7 +291,7 @@ struct Paycheck {
     std::map<std::string, Decimal> state_tax, local_tax;  // by state / locality
     TimeOffResult vacation, sick, pension;
     std::map<std::uint32_t, TimeOffResult> plans;  // by PRTimeOff category
-    std::string problem;                                  // non-empty: the paycheck cannot be posted
+    std::string problem;                           // non-empty: the paycheck cannot be posted
 };
 
 Paycheck gross_to_net(const PaycheckInput& in);

@@ -43,6 +43,7 @@ class Ledger {
     }
     // Sum of every row: 0 when the entries balance.
     Decimal total() const;
+
   private:
     std::vector<LedgerRow> rows_;
     std::map<std::string, std::size_t> index_;
@@ -107,8 +108,8 @@ bool raise_next_number(const std::string& account, const std::string& number, bo
 
 // The funds transfer of a check run: each cash account the payments drew on (rows with an
 // employee, off wages payable) is refilled from the fund source, one pair of rows per account.
-void add_funds_transfer(std::vector<LedgerRow>& rows, const std::string& wages_payable, const std::string& source,
-                        Day date, std::uint16_t period);
+void add_funds_transfer(std::vector<LedgerRow>& rows, const std::string& wages_payable,
+                        const std::string& source, Day date, std::uint16_t period);
 
 // Rows on a blank account or one the chart lacks go to the missing-accounts account; answers a
 // line for each row moved.

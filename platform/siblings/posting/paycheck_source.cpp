@@ -362,11 +362,11 @@ void SetupReader::aggregate_with_period(PaycheckData& p, const std::vector<Perio
         if (ends.empty()) continue;
         Decimal wages, gross, withheld;
         for (const PeriodPaycheck& r : all) {
-            const bool counts =
-                r.supplemental ? holds(p.period_end, r.period_end) ||
-                                     std::any_of(ends.begin(), ends.end(),
-                                                 [&](Day end) { return holds(end, r.period_end); })
-                               : holds(r.period_end, d);
+            const bool counts = r.supplemental
+                                    ? holds(p.period_end, r.period_end) ||
+                                          std::any_of(ends.begin(), ends.end(),
+                                                      [&](Day end) { return holds(end, r.period_end); })
+                                    : holds(r.period_end, d);
             if (!counts) continue;
             wages += r.fed_wages;
             gross += r.gross;
@@ -700,7 +700,8 @@ PaycheckData SetupReader::paycheck(const PRTimHdRecord& h, const std::string& ma
         emp.Clear();
         PRE.EmployeeID = h.EmployeeID;
         if (emp.TryFetch(PRE_KEYEMPLOYEEID) != Level::Benign) {
-            problem("Employee " + who + " of timesheet " + std::to_string(h.TimesheetID) + " does not exist.");
+            problem("Employee " + who + " of timesheet " + std::to_string(h.TimesheetID) +
+                    " does not exist.");
             return p;
         }
         if (keep_as_read_.count(h.EmployeeID)) employees_as_read_.emplace(h.EmployeeID, PRE);

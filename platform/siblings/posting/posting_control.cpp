@@ -125,8 +125,10 @@ bool connection_lost() {
 
 // Nothing was posted: for the problems found, or for the lost connection.
 void refuse_posting(bool lost, const std::vector<std::string>& problems) {
-    if (lost) message(kConnectionLostText, kCaption1, Icon::Exclamation, BUTTON_OK);
-    else refuse(kCaption1, "Nothing was posted.", problems);
+    if (lost)
+        message(kConnectionLostText, kCaption1, Icon::Exclamation, BUTTON_OK);
+    else
+        refuse(kCaption1, "Nothing was posted.", problems);
 }
 
 // The paycheck rows of one computed paycheck.
@@ -660,11 +662,12 @@ void post_timesheets() {
             PaycheckData p = setup.paycheck(h, mark);
             if (p.ok) {
                 p.commissions = commission_marks(h.TimesheetID, p.lines);
-                const auto batch = static_cast<std::uint32_t>(Decimal::from_text(h.BatchID.clip()).to_int64());
+                const auto batch =
+                    static_cast<std::uint32_t>(Decimal::from_text(h.BatchID.clip()).to_int64());
                 if (reading == Reading::First && repeating.count(batch) && h.TYPE.clip() == "T" &&
                     setup.already_posted(p))
-                    setup.problem("Batch " + std::to_string(batch) + " was already posted for the period ending " +
-                                  mmddyy(p.period_end) + ".");
+                    setup.problem("Batch " + std::to_string(batch) +
+                                  " was already posted for the period ending " + mmddyy(p.period_end) + ".");
             }
             if (reading == Reading::First) place_problems(i);
             if (reading == Reading::ForWriting && (!p.ok || !problems.empty())) throw WriteFailed{};
@@ -694,12 +697,12 @@ void post_timesheets() {
     };
     const auto check_pay = [&](const PaycheckData& p, const Paycheck& r) {
         if (!r.problem.empty())
-            pay_problems.push_back("Net pay of (" + std::to_string(p.employee.id) + ") " + p.name + " would be " +
-                                   r.problem + ".");
+            pay_problems.push_back("Net pay of (" + std::to_string(p.employee.id) + ") " + p.name +
+                                   " would be " + r.problem + ".");
         if (p.handcheck && p.entered_net != r.net)
-            pay_problems.push_back("Handcheck " + p.check_no + " of (" + std::to_string(p.employee.id) + ") " +
-                                   p.name + " does not balance: computed " + r.net.to_string(2) + ", entered " +
-                                   p.entered_net.to_string(2) + ".");
+            pay_problems.push_back("Handcheck " + p.check_no + " of (" + std::to_string(p.employee.id) +
+                                   ") " + p.name + " does not balance: computed " + r.net.to_string(2) +
+                                   ", entered " + p.entered_net.to_string(2) + ".");
     };
 
     Part all;  // the paychecks of a posting in one part
@@ -733,7 +736,8 @@ void post_timesheets() {
         std::set<std::uint32_t> spanning;
         for (std::size_t c = 0; c < parts.size(); ++c)
             for (const std::size_t i : parts[c])
-                if (const auto [it, fresh] = part_of.emplace(headers[i].EmployeeID, c); !fresh && it->second != c)
+                if (const auto [it, fresh] = part_of.emplace(headers[i].EmployeeID, c);
+                    !fresh && it->second != c)
                     spanning.insert(headers[i].EmployeeID);
         setup.keep_employees_as_read(std::move(spanning));
         regular_start = setup.year_state();
@@ -750,8 +754,10 @@ void post_timesheets() {
         for (const auto& part : parts) {
             Part read = read_part(part, Reading::First);
             for (std::size_t k = 0; k < read.paychecks.size(); ++k)
-                if (supplemental(read.paychecks[k])) later.push_back(read.at[k]);
-                else first_pass(read.paychecks[k], read.at[k]);
+                if (supplemental(read.paychecks[k]))
+                    later.push_back(read.at[k]);
+                else
+                    first_pass(read.paychecks[k], read.at[k]);
         }
         // Only the employees with supplemental pay need where their regular pay ended.
         std::set<std::uint32_t> with_supplemental;
@@ -760,14 +766,15 @@ void post_timesheets() {
             if (with_supplemental.count(key.first)) supplemental_start.emplace(key, year);
         regular_paychecks = computed;
         for (std::size_t from = 0; from < later.size(); from += part_timesheets) {
-            const std::vector<std::size_t> part(later.begin() + static_cast<std::ptrdiff_t>(from),
-                                                later.begin() + static_cast<std::ptrdiff_t>(
-                                                                    std::min(later.size(), from + part_timesheets)));
+            const std::vector<std::size_t> part(
+                later.begin() + static_cast<std::ptrdiff_t>(from),
+                later.begin() + static_cast<std::ptrdiff_t>(std::min(later.size(), from + part_timesheets)));
             Part read = read_part(part, Reading::Again);
             for (std::size_t k = 0; k < read.paychecks.size(); ++k) first_pass(read.paychecks[k], read.at[k]);
         }
     }
-    std::stable_sort(placed.begin(), placed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::stable_sort(placed.begin(), placed.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
     problems = std::move(first_problems);
     for (auto& [at, line] : placed) problems.push_back(std::move(line));
     problems.insert(problems.end(), pay_problems.begin(), pay_problems.end());
@@ -801,8 +808,8 @@ void post_timesheets() {
         };
         std::map<std::uint32_t, std::uint32_t> paid;  // timesheet, its paycheck
         PaycheckBatches waiting;
-        const auto write_part = [&](const std::vector<PaycheckData>& paychecks, const std::vector<Paycheck>& pay,
-                                    std::vector<Ledger>& entries) {
+        const auto write_part = [&](const std::vector<PaycheckData>& paychecks,
+                                    const std::vector<Paycheck>& pay, std::vector<Ledger>& entries) {
             std::size_t row_count = rows.size();
             for (const Ledger& l : entries) row_count += l.rows().size();
             rows.reserve(row_count);
@@ -893,8 +900,10 @@ void post_timesheets() {
             } else {
                 std::size_t next = 0;
                 for (std::size_t i = 0; i < headers.size(); ++i)
-                    if (next < pay_headers.size() && pay_headers[next] == i) ++next;
-                    else left.push_back(headers[i]);
+                    if (next < pay_headers.size() && pay_headers[next] == i)
+                        ++next;
+                    else
+                        left.push_back(headers[i]);
             }
             empty_batch(left, repeating, read_rows, paid);
             recreate_timesheets(recreated);

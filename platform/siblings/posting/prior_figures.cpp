@@ -53,9 +53,9 @@ std::vector<ExemptDeduction> exempt_deductions(const PRTransRecord& t, const std
         x.accrual = rules.ACCRUAL == 1;
         x.amount = x.accrual ? Decimal{r.EMPLOYERAMOUNT} : Decimal{r.AMOUNT};
         if (!x.accrual && rules.TYPE.clip() == "Percent of Net") continue;
-        x.exempt = {rules.EXEMPTFEDTAX == 1,     rules.EXEMPTSS == 1,        rules.EXEMPTMC == 1,
-                    rules.EXEMPTFEDUNEMP == 1,   rules.EXEMPTSTATETAX == 1,  rules.EXEMPTSTATEUNEMP == 1,
-                    rules.EXEMPTDISABILITY == 1, rules.EXEMPTWORKCOMP == 1,  rules.EXEMPTLIABILITY == 1,
+        x.exempt = {rules.EXEMPTFEDTAX == 1,     rules.EXEMPTSS == 1,       rules.EXEMPTMC == 1,
+                    rules.EXEMPTFEDUNEMP == 1,   rules.EXEMPTSTATETAX == 1, rules.EXEMPTSTATEUNEMP == 1,
+                    rules.EXEMPTDISABILITY == 1, rules.EXEMPTWORKCOMP == 1, rules.EXEMPTLIABILITY == 1,
                     rules.EXEMPTLOCALTAX == 1};
         if (!x.accrual && ignore) continue;
         if (!x.amount.is_zero()) out.push_back(x);
@@ -100,14 +100,21 @@ struct AreaFigure {
 };
 
 constexpr AreaFigure kStateFigures[] = {
-    {"StateGross", &AreaFigures::wages},          {"StateNonTaxableDed", &AreaFigures::exempt_ded},
-    {"StateTax", &AreaFigures::tax},              {"StateOtherPay", &AreaFigures::other_pay},
+    {"StateGross", &AreaFigures::wages},
+    {"StateNonTaxableDed", &AreaFigures::exempt_ded},
+    {"StateTax", &AreaFigures::tax},
+    {"StateOtherPay", &AreaFigures::other_pay},
     {"TaxableAccrual", &AreaFigures::taxable_accrual},
-    {"UnemploymentWages", &AreaFigures::suta_wages}, {"UnempEmployee", &AreaFigures::suta_employee},
-    {"Disability", &AreaFigures::sdi_employee},   {"SDIWage", &AreaFigures::sdi_wages},
-    {"SDIEmplr", &AreaFigures::sdi_employer},     {"NonSUTA", &AreaFigures::non_suta, true},
-    {"WCEmployee", &AreaFigures::wc_employee},    {"AddWCEmployee", &AreaFigures::add_wc_employee},
-    {"NonWC", &AreaFigures::non_wc, true},        {"LiabEmployee", &AreaFigures::lb_employee},
+    {"UnemploymentWages", &AreaFigures::suta_wages},
+    {"UnempEmployee", &AreaFigures::suta_employee},
+    {"Disability", &AreaFigures::sdi_employee},
+    {"SDIWage", &AreaFigures::sdi_wages},
+    {"SDIEmplr", &AreaFigures::sdi_employer},
+    {"NonSUTA", &AreaFigures::non_suta, true},
+    {"WCEmployee", &AreaFigures::wc_employee},
+    {"AddWCEmployee", &AreaFigures::add_wc_employee},
+    {"NonWC", &AreaFigures::non_wc, true},
+    {"LiabEmployee", &AreaFigures::lb_employee},
     {"NonLB", &AreaFigures::non_lb, true},
 };
 
@@ -195,8 +202,9 @@ PaidFigures paid_figures(const PRTransRecord& t, const PaycheckRows& rows, const
             lb.lb_employee += l.LBEmple;
             lb.lb_employer += l.LBEmplr;
         }
-        for (const auto& [loc, wages, with] : {std::tuple{l.Locality.clip(), Decimal{l.LocWages}, l.LocWith},
-                                               std::tuple{l.Locality2.clip(), Decimal{l.Loc2Wages}, l.Loc2With}}) {
+        for (const auto& [loc, wages, with] :
+             {std::tuple{l.Locality.clip(), Decimal{l.LocWages}, l.LocWith},
+              std::tuple{l.Locality2.clip(), Decimal{l.Loc2Wages}, l.Loc2With}}) {
             if (loc.empty()) continue;
             AreaFigures& lo = f.locals[loc];
             lo.wages += wages;
@@ -206,8 +214,8 @@ PaidFigures paid_figures(const PRTransRecord& t, const PaycheckRows& rows, const
         // Overtime and premium pay above the regular rate.
         if (l.RecordType == 1 || l.RecordType == 2) {
             const Decimal rate = Decimal::from_double(l.RegRate, 6);
-            f.overtime_premium += Decimal{l.OvtEarnings} - rate * Decimal{l.OvtHours} + Decimal{l.PremiumEarnings} -
-                                  rate * Decimal{l.PremiumHours};
+            f.overtime_premium += Decimal{l.OvtEarnings} - rate * Decimal{l.OvtHours} +
+                                  Decimal{l.PremiumEarnings} - rate * Decimal{l.PremiumHours};
         }
     }
     f.overtime_premium = R(f.overtime_premium);
@@ -235,11 +243,13 @@ PaidFigures paid_figures(const PRTransRecord& t, const PaycheckRows& rows, const
             };
             const Decimal fed_base = Decimal{l.FedWages};
             take(d.exempt.fed, !fed_base.is_zero(), f.non_fed, nullptr, nullptr);
-            take(d.exempt.ss, !Decimal{l.SSWages}.is_zero() || !Decimal{l.MCWages}.is_zero(), f.non_ss, nullptr, nullptr);
+            take(d.exempt.ss, !Decimal{l.SSWages}.is_zero() || !Decimal{l.MCWages}.is_zero(), f.non_ss,
+                 nullptr, nullptr);
             take(d.exempt.mc, !Decimal{l.MCWages}.is_zero(), f.non_mc, nullptr, nullptr);
             take(d.exempt.futa, !Decimal{l.FUTAWages}.is_zero(), f.non_futa, nullptr, nullptr);
             AreaFigures& st = f.states[l.State.clip()];
-            take(d.exempt.state, !Decimal{l.StateWages}.is_zero(), f.non_state, &st.exempt_ded, &st.taxable_accrual);
+            take(d.exempt.state, !Decimal{l.StateWages}.is_zero(), f.non_state, &st.exempt_ded,
+                 &st.taxable_accrual);
             AreaFigures& un = f.states[l.UnempState.clip()];
             take(d.exempt.suta, !Decimal{l.StateUnempWages}.is_zero(), f.non_suta, &un.non_suta, nullptr);
             take(d.exempt.sdi, !Decimal{l.SDIGross}.is_zero(), f.non_sdi, nullptr, nullptr);

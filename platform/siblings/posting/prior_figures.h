@@ -23,7 +23,8 @@ namespace qal::posting {
 // One state (as withholding, unemployment, WC or liability state) or one locality.
 struct AreaFigures {
     Decimal wages, tax, other_pay, exempt_ded, taxable_accrual;
-    Decimal suta_wages, suta_employee, suta_employer, non_suta, sdi_wages, sdi_employee, sdi_employer, non_sdi;
+    Decimal suta_wages, suta_employee, suta_employer, non_suta, sdi_wages, sdi_employee, sdi_employer,
+        non_sdi;
     Decimal wc_wages, wc_employee, wc_employer, add_wc_employee, add_wc_employer, non_wc;
     Decimal lb_wages, lb_employee, lb_employer, non_lb;
 };
@@ -36,9 +37,9 @@ struct PaidFigures {
     std::map<std::string, AreaFigures> states, locals;
     // Pre-tax deductions exempt from each tax: what its base left out.
     Decimal non_fed, non_ss, non_mc, non_futa, non_state, non_local, non_suta, non_sdi, non_wc, non_lb;
-    Decimal cash_nontax_fringes;  // employer fringes paid in the net, not taxed
-    Decimal overtime_premium;     // the part of overtime and premium pay above the regular rate
-    std::map<std::uint16_t, Decimal> fringes;           // PRTFRNG
+    Decimal cash_nontax_fringes;               // employer fringes paid in the net, not taxed
+    Decimal overtime_premium;                  // the part of overtime and premium pay above the regular rate
+    std::map<std::uint16_t, Decimal> fringes;  // PRTFRNG
     std::map<std::uint32_t, TimeOffFigures> time_off;  // PRTOTRAN
 };
 
@@ -58,7 +59,8 @@ using DeductionLookup = std::function<bool(std::uint32_t employee, std::uint16_t
 
 // Figures of a paycheck from its rows (as written, or read back); without a lookup the
 // deduction files are read.
-PaidFigures paid_figures(const PRTransRecord& t, const PaycheckRows& rows, const DeductionLookup& lookup = {});
+PaidFigures paid_figures(const PRTransRecord& t, const PaycheckRows& rows,
+                         const DeductionLookup& lookup = {});
 
 // Reads the paycheck's PRDetail, PRTDed, PRUnTran, PRTFRNG and PRTOTRAN rows.
 PaycheckRows read_paycheck_rows(std::uint32_t trans_id);

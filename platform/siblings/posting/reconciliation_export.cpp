@@ -70,11 +70,20 @@ std::string xml(const std::string& given) {
     std::string out;
     for (char c : xml_text(given).value_or(std::string())) {
         switch (c) {
-        case '&': out += "&amp;"; break;
-        case '<': out += "&lt;"; break;
-        case '>': out += "&gt;"; break;
-        case '"': out += "&quot;"; break;
-        default: out += c;
+            case '&':
+                out += "&amp;";
+                break;
+            case '<':
+                out += "&lt;";
+                break;
+            case '>':
+                out += "&gt;";
+                break;
+            case '"':
+                out += "&quot;";
+                break;
+            default:
+                out += c;
         }
     }
     return out;
@@ -87,11 +96,15 @@ std::string workbook(const std::vector<Payment>& payments) {
         "<Workbook xmlns=\"urn:schemas-microsoft-com:office:spreadsheet\" "
         "xmlns:ss=\"urn:schemas-microsoft-com:office:spreadsheet\">\r\n"
         "<Worksheet ss:Name=\"Checks\"><Table>\r\n";
-    const auto text = [](const std::string& v) { return "<Cell><Data ss:Type=\"String\">" + xml(v) + "</Data></Cell>"; };
-    const auto number = [](const std::string& v) { return "<Cell><Data ss:Type=\"Number\">" + v + "</Data></Cell>"; };
+    const auto text = [](const std::string& v) {
+        return "<Cell><Data ss:Type=\"String\">" + xml(v) + "</Data></Cell>";
+    };
+    const auto number = [](const std::string& v) {
+        return "<Cell><Data ss:Type=\"Number\">" + v + "</Data></Cell>";
+    };
     for (const Payment& p : payments)
-        out += "<Row>" + text(p.check_no) + text(p.date) + number(p.amount) + number(p.employee) + text(p.payee) +
-               "</Row>\r\n";
+        out += "<Row>" + text(p.check_no) + text(p.date) + number(p.amount) + number(p.employee) +
+               text(p.payee) + "</Row>\r\n";
     return out + "</Table></Worksheet>\r\n</Workbook>\r\n";
 }
 
@@ -127,7 +140,8 @@ std::string export_reconciliation(const std::vector<LedgerRow>& rows, const std:
     }
     if (def->format == 'S')
         for (const Payment& p : payments)
-            if (!xml_text(p.payee)) return "the payee " + p.payee + " is not proper UTF-8, so no file was written.";
+            if (!xml_text(p.payee))
+                return "the payee " + p.payee + " is not proper UTF-8, so no file was written.";
     // Whole and the user's alone: a reader never sees half a file.
     if (const FileResult w = write_whole_file(def->file, body); !w.ok()) return w.message;
     return {};

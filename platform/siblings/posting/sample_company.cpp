@@ -7,7 +7,6 @@
 #include "platform/data/records/GLMaster.h"
 #include "platform/data/records/PRBatch.h"
 #include "platform/data/records/PRDed.h"
-#include "platform/data/records/PRFringe.h"
 #include "platform/data/records/PREmp.h"
 #include "platform/data/records/PREmpD.h"
 #include "platform/data/records/PREmpS.h"

@@ -41,15 +41,19 @@ struct Fixed {
 const Fixed kFixed[] = {
     {TimeOffKind::Vacation, "Vac", &SystemsRecord::VacationPay, &SystemsRecord::VACATIONPAY2,
      &SystemsRecord::VACATIONPAYCOSTCODE, &PREmpRecord::VacInterval, &PREmpRecord::VacType,
-     &PREmpRecord::VacCalcOnCalc, &PREmpRecord::VacNextDate, &PREmpRecord::VacDate, &PREmpRecord::VacLimitType, &PRTransRecord::VacationHours,
-     &PRTransRecord::VacationPay, &PRTransRecord::VacationAccrued},
-    {TimeOffKind::Sick, "Sick", &SystemsRecord::SICKPAY, &SystemsRecord::SICKPAY2, &SystemsRecord::SICKPAYCOSTCODE,
-     &PREmpRecord::SickInterval, &PREmpRecord::SickType, &PREmpRecord::SickCalcOnCalc, &PREmpRecord::SickNextDate,
-     &PREmpRecord::SickDate, &PREmpRecord::SickLimitType, &PRTransRecord::SickHours, &PRTransRecord::SickPay, &PRTransRecord::SickAccrued},
+     &PREmpRecord::VacCalcOnCalc, &PREmpRecord::VacNextDate, &PREmpRecord::VacDate,
+     &PREmpRecord::VacLimitType, &PRTransRecord::VacationHours, &PRTransRecord::VacationPay,
+     &PRTransRecord::VacationAccrued},
+    {TimeOffKind::Sick, "Sick", &SystemsRecord::SICKPAY, &SystemsRecord::SICKPAY2,
+     &SystemsRecord::SICKPAYCOSTCODE, &PREmpRecord::SickInterval, &PREmpRecord::SickType,
+     &PREmpRecord::SickCalcOnCalc, &PREmpRecord::SickNextDate, &PREmpRecord::SickDate,
+     &PREmpRecord::SickLimitType, &PRTransRecord::SickHours, &PRTransRecord::SickPay,
+     &PRTransRecord::SickAccrued},
     {TimeOffKind::Pension, "Pen", &SystemsRecord::PENSIONPAY, &SystemsRecord::PENSIONPAY2,
      &SystemsRecord::PENSIONPAYCOSTCODE, &PREmpRecord::PenInterval, &PREmpRecord::PenType,
-     &PREmpRecord::PenCalcOnCalc, &PREmpRecord::PenNextDate, &PREmpRecord::PenDate, &PREmpRecord::PenLimitType, &PRTransRecord::PensionHours,
-     &PRTransRecord::PensionPay, &PRTransRecord::PensionAccrued},
+     &PREmpRecord::PenCalcOnCalc, &PREmpRecord::PenNextDate, &PREmpRecord::PenDate,
+     &PREmpRecord::PenLimitType, &PRTransRecord::PensionHours, &PRTransRecord::PensionPay,
+     &PRTransRecord::PensionAccrued},
 };
 
 Decimal field(const data::FileManager& f, const std::string& name) {
@@ -97,7 +101,8 @@ Decimal settle(Decimal& left, const Decimal& taken, const Decimal& earned, const
 
 }  // namespace
 
-void time_off_inputs(const SystemsRecord& sys, const std::vector<PRTimDetRecord>& lines, Day date, PaycheckInput& in) {
+void time_off_inputs(const SystemsRecord& sys, const std::vector<PRTimDetRecord>& lines, Day date,
+                     PaycheckInput& in) {
     const PREmpRecord& e = PRE;
     const auto& emp = Access_PREmp();
     if (UseTimeOffPlans != 1) {
@@ -159,11 +164,10 @@ void post_time_off(const PRTransRecord& t, const PaycheckInput& in, const Payche
     const Day date = t.Paid == 1 ? t.CheckDate : t.PeriodEndDate;
     // Month and year accruals that came due move on to their next date.
     const auto moved = [&](const AccrualPlan& a) {
-        const auto& r = a.kind == TimeOffKind::Vacation ? c.vacation
-                        : a.kind == TimeOffKind::Sick   ? c.sick
-                        : a.kind == TimeOffKind::Pension
-                            ? c.pension
-                            : c.plans.at(a.category);
+        const auto& r = a.kind == TimeOffKind::Vacation  ? c.vacation
+                        : a.kind == TimeOffKind::Sick    ? c.sick
+                        : a.kind == TimeOffKind::Pension ? c.pension
+                                                         : c.plans.at(a.category);
         return a.due && !r.accrued.is_zero() && (a.interval == "Month" || a.interval == "Year");
     };
     if (UseTimeOffPlans != 1) {
@@ -198,8 +202,9 @@ void post_time_off(const PRTransRecord& t, const PaycheckInput& in, const Payche
     auto& plans = Access_PREmpTO();
     for (const auto& [category, r] : c.plans) {
         const bool week = t.Paid == 0 && (!r.hours.is_zero() || !r.pay.is_zero());
-        const auto a = std::find_if(in.accruals.begin(), in.accruals.end(),
-                                    [&](const AccrualPlan& x) { return x.kind == TimeOffKind::Plan && x.category == category; });
+        const auto a = std::find_if(in.accruals.begin(), in.accruals.end(), [&](const AccrualPlan& x) {
+            return x.kind == TimeOffKind::Plan && x.category == category;
+        });
         const bool move = a != in.accruals.end() && moved(*a);
         if (!week && !move) continue;
         plans.Clear();
@@ -211,7 +216,8 @@ void post_time_off(const PRTransRecord& t, const PaycheckInput& in, const Payche
             PRETO.WTDDOLLARS += r.pay;
         }
         if (move)
-            while (PRETO.DATE != 0 && PRETO.DATE <= date) PRETO.DATE = next_accrual(PRETO.DATE, a->interval, a->frequency);
+            while (PRETO.DATE != 0 && PRETO.DATE <= date)
+                PRETO.DATE = next_accrual(PRETO.DATE, a->interval, a->frequency);
         if (plans.Update() != Level::Benign) throw WriteFailed{};
     }
 }
@@ -250,8 +256,9 @@ void pay_time_off(const PRTransRecord& t, const PaidFigures& f, bool week_taken_
             const Decimal taken = hours ? Decimal{t.*k.hours} : Decimal{t.*k.pay};
             Day& reset = PRE.*k.limit_date;
             const bool passed = !reversal && PRE.*k.limit_type == 1 && reset != 0 && t.CheckDate >= reset;
-            const Decimal applied = settle(left, taken, t.*k.accrued, reversal ? kZero : field(emp, p + "Limit"),
-                                           passed, field(emp, p + "MaxCarryOver"));
+            const Decimal applied =
+                settle(left, taken, t.*k.accrued, reversal ? kZero : field(emp, p + "Limit"), passed,
+                       field(emp, p + "MaxCarryOver"));
             if (passed)
                 while (reset <= t.CheckDate) reset = months_on(reset, 12);
             emp.Put(p + "Earned", Value{left});

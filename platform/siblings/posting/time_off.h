@@ -16,7 +16,8 @@ namespace qal::posting {
 // Marks the lines that take time off (the set-up's special-pay accounts and cost codes, or a
 // category's) and adds the employee's accrual plans, due by date. The PREmp buffer holds the
 // employee; in.lines are in the order of lines.
-void time_off_inputs(const SystemsRecord& sys, const std::vector<PRTimDetRecord>& lines, Day date, PaycheckInput& in);
+void time_off_inputs(const SystemsRecord& sys, const std::vector<PRTimDetRecord>& lines, Day date,
+                     PaycheckInput& in);
 
 // After a posted paycheck is written: its PRTOTRAN rows (added to written), the plans' week to
 // date, and the next accrual date of each plan that accrued by month or year.

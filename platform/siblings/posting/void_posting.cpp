@@ -32,7 +32,8 @@ void must(Level level) {
 // Negates every amount, hour and base of a record buffer; ids, flags, periods and rates stay.
 void negate(const data::FileDef& file, void* record) {
     for (const data::FieldDef& f : file.fields) {
-        if (f.name.find("Rate") != std::string_view::npos || f.name.find("RATE") != std::string_view::npos) continue;
+        if (f.name.find("Rate") != std::string_view::npos || f.name.find("RATE") != std::string_view::npos)
+            continue;
         if (f.type == data::FieldType::Decimal) {
             auto* d = static_cast<Decimal*>(f.element(record));
             *d = -*d;
@@ -168,8 +169,10 @@ std::vector<std::int64_t> void_targets(const PRTimHdRecord& h, std::string& prob
         const std::string id = std::to_string(h.VOIDTRANSID);
         tr.Clear();
         PRTR.TransID = static_cast<std::int32_t>(h.VOIDTRANSID);
-        if (h.VOIDTRANSID == 0 || tr.TryFetch(PRTR_KEYTRANSID) != Level::Benign || PRTR.EmployeeID != h.EmployeeID)
-            problem = "Paycheck to void not found (employee " + std::to_string(h.EmployeeID) + ", paycheck " + id + ").";
+        if (h.VOIDTRANSID == 0 || tr.TryFetch(PRTR_KEYTRANSID) != Level::Benign ||
+            PRTR.EmployeeID != h.EmployeeID)
+            problem = "Paycheck to void not found (employee " + std::to_string(h.EmployeeID) + ", paycheck " +
+                      id + ").";
         else if (PRTR.Voided != 0)
             problem = "Paycheck " + id + " is already voided.";
         else if (PRTR.Paid != 0)
@@ -183,7 +186,8 @@ std::vector<std::int64_t> void_targets(const PRTimHdRecord& h, std::string& prob
     PRTR.EmployeeID = h.EmployeeID;
     PRTR.CheckNo = h.CheckNo.str();
     tr.Set(PRTR_KEYEMPLOYEECHECK, PRTR_KEYEMPLOYEECHECK);
-    while (tr.Next() == Level::Benign && PRTR.EmployeeID == h.EmployeeID && PRTR.CheckNo.clip() == h.CheckNo.clip()) {
+    while (tr.Next() == Level::Benign && PRTR.EmployeeID == h.EmployeeID &&
+           PRTR.CheckNo.clip() == h.CheckNo.clip()) {
         if (PRTR.Paid == 0) continue;
         if (PRTR.Voided != 0) {
             voided = true;
@@ -193,8 +197,8 @@ std::vector<std::int64_t> void_targets(const PRTimHdRecord& h, std::string& prob
     }
     if (out.empty())
         problem = voided ? "Paycheck " + h.CheckNo.clip() + " is already voided."
-                         : "Paycheck to void not found (employee " + std::to_string(h.EmployeeID) + ", check " +
-                               h.CheckNo.clip() + ").";
+                         : "Paycheck to void not found (employee " + std::to_string(h.EmployeeID) +
+                               ", check " + h.CheckNo.clip() + ").";
     return out;
 }
 
@@ -408,7 +412,8 @@ void recreate_timesheets(const std::vector<RecreatedTimesheet>& timesheets) {
             } else {
                 PRTD.AMOUNT = r.Amount.value();
             }
-            if (!r.JobID.clip().empty()) PRTD.JOBTIMESHEETID = job_header(batch, r.JobID.clip(), t.period_end);
+            if (!r.JobID.clip().empty())
+                PRTD.JOBTIMESHEETID = job_header(batch, r.JobID.clip(), t.period_end);
             PRTD.COMMISSION = t.commissions[i].empty() ? 0 : 1;
             must(det.Insert());
             for (const PaidCommission& c : t.commissions[i]) mark_commission(c, timesheet, detail);

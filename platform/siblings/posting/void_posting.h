@@ -32,8 +32,9 @@ struct RecreatedTimesheet {
 
 // Writes the reversal of each target (and, for a check-only void, a new unpaid copy), adds the
 // negated ledger rows to rows and the timesheets to give back to recreate.
-void post_void(const PRTimHdRecord& header, const std::vector<std::int64_t>& targets, const PostingContext& ctx,
-               SetupReader& setup, std::vector<LedgerRow>& rows, std::vector<RecreatedTimesheet>& recreate);
+void post_void(const PRTimHdRecord& header, const std::vector<std::int64_t>& targets,
+               const PostingContext& ctx, SetupReader& setup, std::vector<LedgerRow>& rows,
+               std::vector<RecreatedTimesheet>& recreate);
 
 // Writes the given-back timesheets: after the batches are emptied, so a void naming its own
 // batch keeps its timesheet.

@@ -124,7 +124,8 @@ TEST_F(AttachmentsTest, ARemovalWhoseDeleteFailedKeepsTheFile) {
     SweepRemovedAttachments();
     EXPECT_EQ(extracted(id), "licence");
     EXPECT_FALSE(StoredAttachment(id).empty());  // back in its place
-    EXPECT_FALSE(file_exists(join_path(join_path(AttachmentFolder(), "Removed"), "0000000" + std::to_string(other))));
+    EXPECT_FALSE(
+        file_exists(join_path(join_path(AttachmentFolder(), "Removed"), "0000000" + std::to_string(other))));
 }
 
 // Stored contents sit beside the company's data, which copies and backups take: a store killed

@@ -51,9 +51,12 @@ TEST(FieldEditors, DateKeysTable) {
 
 TEST(FieldEditors, PhoneNumbersTable) {
     const std::pair<const char*, const char*> cases[] = {
-        {"5551234567", "(555) 123-4567"},  {"555.123.4567", "(555) 123-4567"},
-        {"1-555-123-4567", "(555) 123-4567"}, {" 1234567 ", "123-4567"},
-        {"555-1234 x12", "555-1234 x12"},    {"+44 20 7946 0958", "+44 20 7946 0958"},
+        {"5551234567", "(555) 123-4567"},
+        {"555.123.4567", "(555) 123-4567"},
+        {"1-555-123-4567", "(555) 123-4567"},
+        {" 1234567 ", "123-4567"},
+        {"555-1234 x12", "555-1234 x12"},
+        {"+44 20 7946 0958", "+44 20 7946 0958"},
         {"", ""},
     };
     for (const auto& [typed, shown] : cases) EXPECT_EQ(edit_phone_number(typed), shown) << typed;
@@ -61,9 +64,8 @@ TEST(FieldEditors, PhoneNumbersTable) {
 
 TEST(FieldEditors, PostalCodesTable) {
     const std::pair<const char*, const char*> cases[] = {
-        {"123456789", "12345-6789"}, {"12345-6789", "12345-6789"}, {"12345", "12345"},
-        {"k1a0b1", "K1A 0B1"},       {"K1A 0B1", "K1A 0B1"},       {"SW1A 1AA", "SW1A 1AA"},
-        {" 1234 ", "1234"},
+        {"123456789", "12345-6789"}, {"12345-6789", "12345-6789"}, {"12345", "12345"}, {"k1a0b1", "K1A 0B1"},
+        {"K1A 0B1", "K1A 0B1"},      {"SW1A 1AA", "SW1A 1AA"},     {" 1234 ", "1234"},
     };
     for (const auto& [typed, shown] : cases) EXPECT_EQ(edit_zip_code(typed), shown) << typed;
 }

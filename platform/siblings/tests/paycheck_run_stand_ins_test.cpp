@@ -53,14 +53,15 @@ TEST_F(PaycheckRunStandInsTest, ReconciliationFileNamesAreJudgedByFolderNameAndE
         std::string name;
         const char* answer;
     } cases[] = {
-        {dir + "/recon.txt", "OK"},        {dir + "/recon", "AddExtension"}, {dir + "/", "NoFilename"},
-        {dir, "NoFilename"},               {dir + "/none/recon.txt", "BadFolder"},
-        {dir + "/re?con.txt", "Invalid"},  {"", "NoFilename"},
+        {dir + "/recon.txt", "OK"}, {dir + "/recon", "AddExtension"},       {dir + "/", "NoFilename"},
+        {dir, "NoFilename"},        {dir + "/none/recon.txt", "BadFolder"}, {dir + "/re?con.txt", "Invalid"},
+        {"", "NoFilename"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(TestAccountReconciliationSetup(c.name), c.answer) << c.name;
         const Value arg(c.name);
-        const auto r = ProcedureTable::instance().call("TESTACCOUNTRECONCILIATIONSETUP", std::span<const Value>(&arg, 1));
+        const auto r = ProcedureTable::instance().call("TESTACCOUNTRECONCILIATIONSETUP",
+                                                       std::span<const Value>(&arg, 1));
         EXPECT_EQ(std::get<Value>(r).as_text(), c.answer) << c.name;
     }
 }
@@ -88,7 +89,8 @@ TEST_F(PaycheckRunStandInsTest, TheFiscalPeriodPickerAnswersTheChosenPeriod) {
         GLF.Status = "O";
         ASSERT_EQ(Access_GLFISCAL().TryInsert(), data::Level::Benign);
     }
-    session.next_window("BROWSEGLFISCAL", [](WindowDriver& w) { w.select_row("?BROWSE:1", 2).press("?SELECT"); });
+    session.next_window("BROWSEGLFISCAL",
+                        [](WindowDriver& w) { w.select_row("?BROWSE:1", 2).press("?SELECT"); });
     framework::global_request() = framework::SelectRecord;
     (void)ProcedureTable::instance().call("BROWSEGLFISCAL");
     EXPECT_EQ(framework::global_response(), framework::RequestCompleted);

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <optional>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <optional>
 
 #include <csignal>
 #include <fstream>
@@ -71,11 +71,8 @@ TEST(ReportExport, OwnerOnlyExportsAreTheUsersAloneOthersKeepTheirMode) {
         int earlier_mode;                // 0: no earlier file
         int mode;
     } const cases[] = {
-        {std::nullopt, 0, 0600},
-        {std::nullopt, 0644, 0600},
-        {true, 0, 0600},
-        {true, 0644, 0600},
-        {false, 0, 0644},  // widened: 0666 less the umask
+        {std::nullopt, 0, 0600}, {std::nullopt, 0644, 0600}, {true, 0, 0600},
+        {true, 0644, 0600},      {false, 0, 0644},  // widened: 0666 less the umask
         {false, 0640, 0640},
     };
     for (const Case& c : cases) {
@@ -91,7 +88,8 @@ TEST(ReportExport, OwnerOnlyExportsAreTheUsersAloneOthersKeepTheirMode) {
         session.on_save_file(
             [&](const report::SaveFileQuestion&) { return std::optional<std::string>(file.string()); });
         const std::vector<std::string> rows{"123-45-6789"};
-        ASSERT_TRUE((c.owner_only ? report_export(rows, {.owner_only = *c.owner_only}) : report_export(rows)).written);
+        ASSERT_TRUE((c.owner_only ? report_export(rows, {.owner_only = *c.owner_only}) : report_export(rows))
+                        .written);
         struct stat st {};
         ASSERT_EQ(::stat(file.c_str(), &st), 0);
         EXPECT_EQ(st.st_mode & 0777, static_cast<mode_t>(c.mode));

@@ -92,7 +92,8 @@ TEST_F(StandInsTest, PickersAnswerTheChosenRowInTheBuffer) {
 }
 
 TEST_F(StandInsTest, CostCodeChangeOrderAndCategoryPickersShowTheCallersJobOrEquipment) {
-    for (const auto& [job, code] : {std::pair{"J1", "01-100"}, std::pair{"J1", "02-200"}, std::pair{"J2", "09-900"}}) {
+    for (const auto& [job, code] :
+         {std::pair{"J1", "01-100"}, std::pair{"J1", "02-200"}, std::pair{"J2", "09-900"}}) {
         JCC = JCCOSTRecord{};
         JCC.JobID = job;
         JCC.COSTCODE = code;
@@ -162,7 +163,8 @@ TEST_F(StandInsTest, EquipmentPickerAndCurrencyText) {
     EXPECT_EQ(call("BROWSEEQHEADER", framework::SelectRecord), framework::RequestCompleted);
     EXPECT_EQ(EQH.EquipmentID.clip(), "DZ-2");
     const Value amount[] = {Value(Decimal::from_text("1234.5")), Value("Amount"), Value("")};
-    EXPECT_EQ(std::get<Value>(ProcedureTable::instance().call("EDITCURRENCY", amount)).as_text(), "$1,234.50");
+    EXPECT_EQ(std::get<Value>(ProcedureTable::instance().call("EDITCURRENCY", amount)).as_text(),
+              "$1,234.50");
     const Value token[] = {Value(Decimal(0)), Value("Token"), Value("@n$-15.2")};
     EXPECT_EQ(std::get<Value>(ProcedureTable::instance().call("EDITCURRENCY", token)).as_text(), "@n$-15.2");
 }

@@ -282,8 +282,9 @@ TEST_F(ReportingWindowTest, AGlobalChangeWhoseWriteFailsSaysSoOnceAndLeavesEvery
     std::vector<std::string> failures;
     for (const std::string& m : session.message_transcript())
         if (m.find("disk full") != std::string::npos) failures.push_back(m);
-    EXPECT_EQ(failures, std::vector<std::string>(2, "Error: disk full Saving PREmp||Procedure: "
-                                                    "UpdateHealthCoverageReporting"));
+    EXPECT_EQ(failures, std::vector<std::string>(2,
+                                                 "Error: disk full Saving PREmp||Procedure: "
+                                                 "UpdateHealthCoverageReporting"));
 }
 
 TEST_F(ReportingWindowTest, ACoverageChangeWhoseWriteFailsSaysSoOnceAndLeavesTheRowsAsTheyWere) {
@@ -304,14 +305,13 @@ TEST_F(ReportingWindowTest, ACoverageChangeWhoseWriteFailsSaysSoOnceAndLeavesThe
             w.select_row("?LIST:EMPLOYEES", 1, 3);
             const auto employees = stored_employee_rows(company.folder());
             const auto dependents = stored_employee_rows(company.folder(), "PREmpDep");
-            ASSERT_EQ(qal::testing::company_sql(company.folder(),
-                                                std::string("CREATE TRIGGER refuse_months BEFORE UPDATE ON \"") +
-                                                    c.table + "\" " +
-                                                    (c.months_only
-                                                         ? "WHEN NEW.\"CoverageMonths\" IS NOT OLD.\"CoverageMonths\" "
-                                                         : "") +
-                                                    "BEGIN SELECT RAISE(ABORT, 'disk full'); END"),
-                      "");
+            ASSERT_EQ(
+                qal::testing::company_sql(
+                    company.folder(),
+                    std::string("CREATE TRIGGER refuse_months BEFORE UPDATE ON \"") + c.table + "\" " +
+                        (c.months_only ? "WHEN NEW.\"CoverageMonths\" IS NOT OLD.\"CoverageMonths\" " : "") +
+                        "BEGIN SELECT RAISE(ABORT, 'disk full'); END"),
+                "");
             // Codes that cannot be stored take no coverage: the months are not asked.
             if (c.months_only)
                 session.next_window("UpdateHealthCoverageDetail", [](WindowDriver& d) {

@@ -348,8 +348,8 @@ class CertificationRun final : public CertifiedRun {
                   Mils y) {
         for (std::size_t k = 0; k < 7; ++k)
             b.field(prefix + std::to_string(k + 1) + suffix,
-                    {columns().day_x + static_cast<Mils>(k) * columns().day_w, y, columns().day_w - 20, 170}, "@n-7.2b",
-                    [hours, k] { return Value(hours(k)); })
+                    {columns().day_x + static_cast<Mils>(k) * columns().day_w, y, columns().day_w - 20, 170},
+                    "@n-7.2b", [hours, k] { return Value(hours(k)); })
                 .aligned(Align::Right);
     }
 
@@ -360,13 +360,17 @@ class CertificationRun final : public CertifiedRun {
                 [this] { return Value(craft_description_); });
         for (std::size_t k = 0; k < 7; ++k)
             b.field("?HEADERDATE_" + std::to_string(k + 1) + s,
-                    {columns().day_x + static_cast<Mils>(k) * columns().day_w, 0, columns().day_w - 20, 170}, "",
-                    [this, k] { return Value(week_ ? week_->headings[k] : std::string()); })
+                    {columns().day_x + static_cast<Mils>(k) * columns().day_w, 0, columns().day_w - 20, 170},
+                    "", [this, k] { return Value(week_ ? week_->headings[k] : std::string()); })
                 .aligned(Align::Right);
-        b.string("?TOTALCAPTION" + s, {columns().hours_x, 0, columns().number_w, 170}, "Total").aligned(Align::Right);
-        b.string("?RATECAPTION" + s, {columns().rate_x, 0, columns().rate_w, 170}, "Rate").aligned(Align::Right);
-        b.string("?FRINGERATEHEADING" + s, {columns().fringe_x, 0, columns().fringe_w, 170}, "Fringe").aligned(Align::Right);
-        b.string("?GROSSCAPTION" + s, {columns().gross_x, 0, columns().gross_w, 170}, first ? "Gross" : "Gross/Oth.")
+        b.string("?TOTALCAPTION" + s, {columns().hours_x, 0, columns().number_w, 170}, "Total")
+            .aligned(Align::Right);
+        b.string("?RATECAPTION" + s, {columns().rate_x, 0, columns().rate_w, 170}, "Rate")
+            .aligned(Align::Right);
+        b.string("?FRINGERATEHEADING" + s, {columns().fringe_x, 0, columns().fringe_w, 170}, "Fringe")
+            .aligned(Align::Right);
+        b.string("?GROSSCAPTION" + s, {columns().gross_x, 0, columns().gross_w, 170},
+                 first ? "Gross" : "Gross/Oth.")
             .aligned(Align::Right);
         b.string("?CRAFTLABEL" + s, {kCertLabelX, kCertRow, 450, 170}, "Craft:");
         b.field("?CQ:CRAFTID" + s, {kCertIdX, kCertRow, kCertKindX - kCertIdX - 30, 170}, "@s8",
@@ -380,28 +384,28 @@ class CertificationRun final : public CertifiedRun {
         b.field("?CRAFTHOURS" + s, {columns().hours_x, kCertRow, columns().number_w, 170}, "@n-10.2", [this] {
              return Value(block_.hours);
          }).aligned(Align::Right);
-        b.field("?CRAFTHOURSO" + s, {columns().hours_x, 2 * kCertRow, columns().number_w, 170}, "@n-10.2", [this] {
-             return Value(block_.hours_ovt);
-         }).aligned(Align::Right);
+        b.field("?CRAFTHOURSO" + s, {columns().hours_x, 2 * kCertRow, columns().number_w, 170}, "@n-10.2",
+                [this] { return Value(block_.hours_ovt); })
+            .aligned(Align::Right);
         b.field("?RATEREG" + s, {columns().rate_x, kCertRow, columns().rate_w, 170}, "@n-10.3", [this] {
              return Value(block_.rate_reg);
          }).aligned(Align::Right);
         b.field("?RATEOVT" + s, {columns().rate_x, 2 * kCertRow, columns().rate_w, 170}, "@n-10.3b", [this] {
              return Value(block_.rate_ovt);
          }).aligned(Align::Right);
-        b.field("?FRINGERATEREG" + s, {columns().fringe_x, kCertRow, columns().fringe_w, 170}, "@n-7.2b", [this] {
-             return Value(block_.fringe_rate_reg);
-         }).aligned(Align::Right);
-        b.field("?FRINGERATEOVT" + s, {columns().fringe_x, 2 * kCertRow, columns().fringe_w, 170}, "@n-7.2b", [this] {
-             return Value(block_.fringe_rate_ovt);
-         }).aligned(Align::Right);
+        b.field("?FRINGERATEREG" + s, {columns().fringe_x, kCertRow, columns().fringe_w, 170}, "@n-7.2b",
+                [this] { return Value(block_.fringe_rate_reg); })
+            .aligned(Align::Right);
+        b.field("?FRINGERATEOVT" + s, {columns().fringe_x, 2 * kCertRow, columns().fringe_w, 170}, "@n-7.2b",
+                [this] { return Value(block_.fringe_rate_ovt); })
+            .aligned(Align::Right);
         b.field("?CRAFTGROSS" + s, {columns().gross_x, kCertRow, columns().gross_w, 170}, "@n-12.2", [this] {
              return Value(block_.gross);
          }).aligned(Align::Right);
         if (!first) {
-            b.field("?CRAFTOTHER:2", {columns().gross_x, 2 * kCertRow, columns().gross_w, 170}, "@n-12.2b", [this] {
-                 return Value(block_.other);
-             }).aligned(Align::Right);
+            b.field("?CRAFTOTHER:2", {columns().gross_x, 2 * kCertRow, columns().gross_w, 170}, "@n-12.2b",
+                    [this] { return Value(block_.other); })
+                .aligned(Align::Right);
             return;
         }
         for (std::size_t n = 0; n < columns().check.size(); ++n) {
@@ -424,16 +428,17 @@ class CertificationRun final : public CertifiedRun {
                     [this, v = values[n]] { return Value(figures_.*v); })
                 .aligned(Align::Right);
         }
-        b.field("?CRAFTOTHER", {columns().check[0].x, 2 * kCertRow, columns().check[0].w - 30, 170}, "@n-12.2b",
-                [this] { return Value(block_.other); })
+        b.field("?CRAFTOTHER", {columns().check[0].x, 2 * kCertRow, columns().check[0].w - 30, 170},
+                "@n-12.2b", [this] { return Value(block_.other); })
             .aligned(Align::Right);
         // The list's heading is a rule of dashes round its word: it runs to the check number's
         // column and is cut there.
-        b.field("?FRINGETITLE", {columns().check[1].x, 2 * kCertRow, columns().list_w, 170}, "@s100",
-                [this] { return Value(list_title_); })
-            .cut_to_box();
-        b.field("?CHECKNUMBER", {columns().check[5].x, 2 * kCertRow, kCertWidth - columns().check[5].x - 30, 170},
-                "", [this] { return Value(figures_.check_number); })
+        b.field("?FRINGETITLE", {columns().check[1].x, 2 * kCertRow, columns().list_w, 170}, "@s100", [this] {
+             return Value(list_title_);
+         }).cut_to_box();
+        b.field("?CHECKNUMBER",
+                {columns().check[5].x, 2 * kCertRow, kCertWidth - columns().check[5].x - 30, 170}, "",
+                [this] { return Value(figures_.check_number); })
             .aligned(Align::Right);
     }
 
@@ -459,7 +464,8 @@ class CertificationRun final : public CertifiedRun {
                 [this] { return Value(std::to_string(totals_.workers) + " Employees"); });
         for (std::size_t k = 0; k < 7; ++k)
             t.field("?GRANDHEADERDATE_" + std::to_string(k + 1),
-                    {columns().day_x + static_cast<Mils>(k) * columns().day_w, 40 + kCertRow, columns().day_w - 20, 170},
+                    {columns().day_x + static_cast<Mils>(k) * columns().day_w, 40 + kCertRow,
+                     columns().day_w - 20, 170},
                     "", [this, k] { return Value(week_ ? week_->headings[k] : std::string()); })
                 .aligned(Align::Right);
         t.string("?GRANDREGLABEL", {kCertKindX, 40 + 2 * kCertRow, 650, 170}, "Regular:");
@@ -468,15 +474,15 @@ class CertificationRun final : public CertifiedRun {
             t, "?GRANDDAY", "", [this](std::size_t k) { return totals_.reg[k]; }, 40 + 2 * kCertRow);
         add_days(
             t, "?GRANDDAY", "O", [this](std::size_t k) { return totals_.ovt[k]; }, 40 + 3 * kCertRow);
-        t.field("?GRANDCRAFTHOURS", {columns().hours_x, 40 + 2 * kCertRow, columns().number_w, 170}, "@n-10.2", [this] {
-             return Value(totals_.hours);
-         }).aligned(Align::Right);
-        t.field("?GRANDCRAFTHOURSO", {columns().hours_x, 40 + 3 * kCertRow, columns().number_w, 170}, "@n-10.2", [this] {
-             return Value(totals_.hours_ovt);
-         }).aligned(Align::Right);
-        t.field("?GRANDCRAFTGROSS", {columns().gross_x, 40 + 2 * kCertRow, columns().gross_w, 170}, "@n-12.2", [this] {
-             return Value(totals_.gross);
-         }).aligned(Align::Right);
+        t.field("?GRANDCRAFTHOURS", {columns().hours_x, 40 + 2 * kCertRow, columns().number_w, 170},
+                "@n-10.2", [this] { return Value(totals_.hours); })
+            .aligned(Align::Right);
+        t.field("?GRANDCRAFTHOURSO", {columns().hours_x, 40 + 3 * kCertRow, columns().number_w, 170},
+                "@n-10.2", [this] { return Value(totals_.hours_ovt); })
+            .aligned(Align::Right);
+        t.field("?GRANDCRAFTGROSS", {columns().gross_x, 40 + 2 * kCertRow, columns().gross_w, 170}, "@n-12.2",
+                [this] { return Value(totals_.gross); })
+            .aligned(Align::Right);
         const Decimal JobTotals::*values[] = {
             &JobTotals::trans_gross, &JobTotals::fed,        &JobTotals::state, &JobTotals::local,
             &JobTotals::fica,        &JobTotals::deductions, &JobTotals::net};
@@ -572,9 +578,9 @@ class CertificationRun final : public CertifiedRun {
             const Mils x = n == 0 ? columns().list_pair_x : columns().list_x;
             b.field(text + suffix, {x, 0, columns().list_w, 170}, "@s50",
                     [this, n] { return Value(n < list_pair_.size() ? list_pair_[n].first : std::string()); });
-            b.field(amount + suffix, {x + columns().list_amount_x - columns().list_x, 0, 500, 170}, "@n-12.2", [this, n] {
-                 return Value(n < list_pair_.size() ? list_pair_[n].second : Decimal());
-             }).aligned(Align::Right);
+            b.field(amount + suffix, {x + columns().list_amount_x - columns().list_x, 0, 500, 170}, "@n-12.2",
+                    [this, n] { return Value(n < list_pair_.size() ? list_pair_[n].second : Decimal()); })
+                .aligned(Align::Right);
         }
     }
 

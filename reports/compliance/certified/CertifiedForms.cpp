@@ -290,9 +290,9 @@ class FormRun final : public CertifiedRun {
                 .aligned(Align::Right);
         }
         const std::size_t net = form_.money.size() - 1;
-        d.field("?CHECKNUMBER", {g_.money_x[net], kRow, g_.money_w[net] - 50, 170}, "",
-                [this] { return Value(first_ ? figures_.check_number : std::string()); })
-            .aligned(Align::Right);
+        d.field("?CHECKNUMBER", {g_.money_x[net], kRow, g_.money_w[net] - 50, 170}, "", [this] {
+             return Value(first_ ? figures_.check_number : std::string());
+         }).aligned(Align::Right);
         d.line("?CRAFTLINE", {0, 3 * kRow + 20, g_.width, 0});
 
         auto& t = l.detail(form_.total, 2 * kRow + 80);
@@ -478,8 +478,9 @@ class FormRun final : public CertifiedRun {
                         [day, k, ovt] { return Value(day(k, ovt)); })
                     .aligned(Align::Right);
             }
-            b.field("?" + prefix + (ovt ? "CRAFTHOURSO" : "CRAFTHOURS"), {g_.hours_x, y, g_.hours_w - 30, 170},
-                    "@n-8.2b", [total, ovt] { return Value(total(ovt)); })
+            b.field("?" + prefix + (ovt ? "CRAFTHOURSO" : "CRAFTHOURS"),
+                    {g_.hours_x, y, g_.hours_w - 30, 170}, "@n-8.2b",
+                    [total, ovt] { return Value(total(ovt)); })
                 .aligned(Align::Right);
         }
     }
@@ -583,7 +584,8 @@ std::map<std::string, std::array<Decimal, 7>> union_amounts_by_craft(std::uint32
     Access_PRUnTran().Set(PRUNTR_KEYTRANSID, PRUNTR_KEYTRANSID);
     while (Access_PRUnTran().Next() == data::Level::Benign && PRUNTR.TRANSID == trans)
         if (PRUNTR.UnionID != 0 && PRUNTR.FringeID != 0)
-            rows.push_back({PRUNTR.UnionID, PRUNTR.FringeID, PRUNTR.CertifiedCraft.clip(), PRUNTR.AMOUNT.value()});
+            rows.push_back(
+                {PRUNTR.UnionID, PRUNTR.FringeID, PRUNTR.CertifiedCraft.clip(), PRUNTR.AMOUNT.value()});
     std::map<std::string, std::array<Decimal, 7>> out;
     for (const Row& r : rows) {
         Access_PRUnDet().Clear();

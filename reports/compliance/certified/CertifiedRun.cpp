@@ -274,8 +274,8 @@ void CertifiedRun::add_xml_entry(const CraftRates& row) {
         if (xml_every_block() && week_rows_ && !week_rows_->empty()) {
             // The blocks from this one on are the paycheck's entries; those before it were left out.
             const CraftRates* end = week_rows_->data() + week_rows_->size();
-            for (const CraftRates* r = &row; r >= week_rows_->data() && r < end && r->employee == row.employee &&
-                                             r->trans == row.trans;
+            for (const CraftRates* r = &row;
+                 r >= week_rows_->data() && r < end && r->employee == row.employee && r->trans == row.trans;
                  ++r)
                 entry_crafts.insert(clip(r->craft));
         }

@@ -182,7 +182,8 @@ std::vector<std::pair<std::string, Decimal>> paycheck_deduction_list(std::uint32
     Access_PRDetail().Clear();
     PRDET.TransID = static_cast<std::int32_t>(trans);
     Access_PRDetail().Set(PRDET_KEYTRANSID, PRDET_KEYTRANSID);
-    while (Access_PRDetail().Next() == data::Level::Benign && PRDET.TransID == static_cast<std::int32_t>(trans)) {
+    while (Access_PRDetail().Next() == data::Level::Benign &&
+           PRDET.TransID == static_cast<std::int32_t>(trans)) {
         if (!PRDET.StateUnempWith.value().is_zero())
             add(PRDET.UnempState.clip() + " State Unemployment", PRDET.StateUnempWith.value());
         const Decimal comp = PRDET.AddWCEmple.value() + PRDET.WCEmple.value();

@@ -15,7 +15,8 @@ namespace qal::reports::certified {
 namespace {
 void save_job() {
     if (PRREADONLY != 0) return;
-    if (Access_JCHeader().TryUpdate() != data::Level::Benign) data::ShowFailure(data::error() + " Saving JCHeader");
+    if (Access_JCHeader().TryUpdate() != data::Level::Benign)
+        data::ShowFailure(data::error() + " Saving JCHeader");
 }
 }  // namespace
 

@@ -79,8 +79,8 @@ void tell_jobs_not_raised(std::vector<std::string> jobs, const std::string& reas
     std::string names;
     for (const std::string& j : jobs) names += (names.empty() ? "" : ", ") + j;
     const bool one = jobs.size() == 1;
-    core::ShowFailure(std::string(one ? "The payroll number of job " : "The payroll numbers of jobs ") + names +
-                          " could not be raised: " + reason,
+    core::ShowFailure(std::string(one ? "The payroll number of job " : "The payroll numbers of jobs ") +
+                          names + " could not be raised: " + reason,
                       "UpdatePayrollNumber");
 }
 

@@ -356,8 +356,8 @@ class PrintOSHAForm301 final : public core::ReportRun {
         }
         print(band_);
         for (const Rest& r : rests) {
-            continued_heading_ = "Continued: case " + entry_.CaseNo.clip() + ", " + employee_.FullName.clip() +
-                                 ", item " + std::to_string(r.item);
+            continued_heading_ = "Continued: case " + entry_.CaseNo.clip() + ", " +
+                                 employee_.FullName.clip() + ", item " + std::to_string(r.item);
             continued_ = r.text;
             if (report::Control* c = report().control("?CONTINUEDTEXT")) c->font = r.font;
             print("?FORM301CONTINUED");
@@ -450,12 +450,10 @@ report::ReportLayout PrintOSHAForm301::layout() {
 
     // What an answer box could not hold, after the form.
     auto& more = l.detail("?FORM301CONTINUED", 1100, page_w);
-    more.field("?CONTINUEDHEADING", {500, 400, page_w - 1000, 200}, "", [this] {
-            return Value(continued_heading_);
-        }).with_font({"Arial", 10, report::kBlack, report::FONT_BOLD});
-    more.field("?CONTINUEDTEXT", {500, 650, page_w - 1000, 450}, "", [this] {
-            return Value(continued_);
-        })
+    more.field("?CONTINUEDHEADING", {500, 400, page_w - 1000, 200}, "",
+               [this] { return Value(continued_heading_); })
+        .with_font({"Arial", 10, report::kBlack, report::FONT_BOLD});
+    more.field("?CONTINUEDTEXT", {500, 650, page_w - 1000, 450}, "", [this] { return Value(continued_); })
         .wrapped()
         .with_font(data);
     return l;

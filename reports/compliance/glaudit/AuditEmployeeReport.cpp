@@ -121,12 +121,9 @@ report::ReportLayout AuditEmployeeReport::layout() {
         bool sub_label;
     };
     static constexpr Level kLevels[] = {
-        {"?TRANS", "@n-13.2B", "@n-13.2B", false},
-        {"?SUB", "@n-13.2B", "@n-13.2", true},
-        {"?GRAND", "@n-13.2", "@n-13.2", true},
-        {"?TRANSX", "@n-15.2B", "@n-15.2B", false},
-        {"?SUBX", "@n-15.2B", "@n-15.2", true},
-        {"?GRANDX", "@n-15.2", "@n-15.2", true},
+        {"?TRANS", "@n-13.2B", "@n-13.2B", false}, {"?SUB", "@n-13.2B", "@n-13.2", true},
+        {"?GRAND", "@n-13.2", "@n-13.2", true},    {"?TRANSX", "@n-15.2B", "@n-15.2B", false},
+        {"?SUBX", "@n-15.2B", "@n-15.2", true},    {"?GRANDX", "@n-15.2", "@n-15.2", true},
     };
     for (const Level& lv : kLevels)
         for (std::size_t m = 0; m < kMeasures; ++m) {

@@ -60,9 +60,10 @@ Ct1Year read_ct1_year(int year) {
 Ct1Year required_ct1_year(int year, std::string_view unknown, std::string_view form) {
     const Ct1Year y = read_ct1_year(year);
     if (!y.found)
-        message("The federal tax figures of " + std::to_string(year) + " are missing, so " + std::string(unknown) +
-                    " unknown.|Set up the year in the payroll options before printing Form " + std::string(form) +
-                    ".",
+        message("The federal tax figures of " + std::to_string(year) + " are missing, so " +
+                    std::string(unknown) +
+                    " unknown.|Set up the year in the payroll options before printing Form " +
+                    std::string(form) + ".",
                 "Federal Figures Missing", Icon::Exclamation);
     return y;
 }

@@ -285,7 +285,9 @@ constexpr Mils kTotalsY[6] = {5417, 5917, 6083, 6417, 6583, 6927};
 
 // The figure names of an edition line: the set-up's line or its Additional Medicare line.
 std::string line_control(const Ct1Line& l) {
-    return l.line > 0 ? "?MODCT1LINE" + std::to_string(l.line) : l.line == -1 ? "?MODCT1ADDMC" : "?MODCT1ADDMCSICK";
+    return l.line > 0     ? "?MODCT1LINE" + std::to_string(l.line)
+           : l.line == -1 ? "?MODCT1ADDMC"
+                          : "?MODCT1ADDMCSICK";
 }
 
 }  // namespace

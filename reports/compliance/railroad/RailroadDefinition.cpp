@@ -125,7 +125,8 @@ FileResult keep_ruia_year(int year, const RuiaYear& figures) {
     FileResult r = ini.write(kRuiaSection, "Monthly Compensation Base " + y,
                              figures.base ? figures.base->to_string(2) : std::string());
     if (r.ok())
-        r = ini.write(kRuiaSection, "Contribution Rate " + y, figures.rate ? figures.rate->to_string() : std::string());
+        r = ini.write(kRuiaSection, "Contribution Rate " + y,
+                      figures.rate ? figures.rate->to_string() : std::string());
     return r;
 }
 

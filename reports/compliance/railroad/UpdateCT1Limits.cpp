@@ -478,7 +478,8 @@ class UpdateCT1Limits final : public WindowManager {
 
     void print() {
         // Without the year's rates and limits the return would tax nothing.
-        if (!required_ct1_year(m_.MODYEAR, "its Tier I and Tier II rates and limits are", "CT-1").found) return;
+        if (!required_ct1_year(m_.MODYEAR, "its Tier I and Tier II rates and limits are", "CT-1").found)
+            return;
         if (!m_.MODCT1LINE16.is_zero() && m_.MODCT1LINE16APPLY.clip().empty() &&
             m_.MODCT1LINE16REFUND.clip().empty()) {
             if (message(

@@ -230,7 +230,8 @@ class UpdateRRLimits final : public core::ReportLimitsForm {
         r.title = "Select a File";
         r.patterns = "Text Files|*.txt|All Files|*.*";
         r.file = PRLIM.W2Filename.clip();
-        if (const auto chosen = framework::file_dialog(r)) (void)core::KeepChosenPath(PRLIM.W2Filename, *chosen);
+        if (const auto chosen = framework::file_dialog(r))
+            (void)core::KeepChosenPath(PRLIM.W2Filename, *chosen);
         window_.display();
     }
 

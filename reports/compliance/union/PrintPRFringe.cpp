@@ -5,10 +5,10 @@
 #include <set>
 #include <vector>
 
-#include "core/ReportServer.h"
 #include "core/FringeTypeText.h"
 #include "core/ProcedureRegistration.h"
 #include "core/ReportRun.h"
+#include "core/ReportServer.h"
 #include "platform/data/globals.h"
 #include "platform/data/records/LimList.h"
 #include "platform/data/records/PRFringe.h"
@@ -167,9 +167,7 @@ class PrintPRFringe final : public core::ReportRun {
     }
 
   private:
-    static std::string pdf_name(std::string_view name) {
-        return core::report_pdf_file(name);
-    }
+    static std::string pdf_name(std::string_view name) { return core::report_pdf_file(name); }
 
     void read_selection() {
         unions_ = union_selection(union_family(UnionFamilyId::FringeListing).fields);

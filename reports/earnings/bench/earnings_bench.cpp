@@ -257,7 +257,8 @@ void BM_EarningsServerToPdf(benchmark::State& state, bool distribution) {
     if (pages == 0 || !file_exists(pdf)) state.SkipWithError("the report made no PDF");
     state.counters["pages"] = pages;
     state.counters["pages/s"] = benchmark::Counter(double(total), benchmark::Counter::kIsRate);
-    core::put_raw_cairo_counters(state, total, characters * static_cast<long>(state.iterations()), seconds - counting);
+    core::put_raw_cairo_counters(state, total, characters * static_cast<long>(state.iterations()),
+                                 seconds - counting);
     state.counters["peak_rss_MB"] = peak_rss_mb();
 }
 BENCHMARK_CAPTURE(BM_EarningsServerToPdf, DetailEverySection, false)

@@ -29,8 +29,8 @@
 #include "platform/siblings/posting/sample_company.h"
 #include "platform/siblings/stand_ins.h"
 #include "reports/earnings/EarningsLayouts.h"
-#include "testing/temp_folder.h"
 #include "testing/bench/rounds.h"
+#include "testing/temp_folder.h"
 
 namespace {
 
@@ -175,7 +175,10 @@ void BM_RawReadOfTheJoin(benchmark::State& state) {
     raw_rows_per_second = static_cast<double>(rows) / seconds;
     state.counters["rows_per_second"] = raw_rows_per_second;
 }
-BENCHMARK(BM_RawReadOfTheJoin)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(qal::testing::rounds(3));
+BENCHMARK(BM_RawReadOfTheJoin)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(qal::testing::rounds(3));
 
 double whole_seconds = 0;
 
@@ -236,8 +239,14 @@ void BM_WholeDetailToPdf(benchmark::State& state) {
 void BM_OneQuarterToPageFiles(benchmark::State& state) {
     detail_case(state, "Quarter.rpt", {});
 }
-BENCHMARK(BM_WholeDetailToPageFiles)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(qal::testing::rounds(2));
+BENCHMARK(BM_WholeDetailToPageFiles)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(qal::testing::rounds(2));
 BENCHMARK(BM_WholeDetailToPdf)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
-BENCHMARK(BM_OneQuarterToPageFiles)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(qal::testing::rounds(2));
+BENCHMARK(BM_OneQuarterToPageFiles)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(qal::testing::rounds(2));
 
 }  // namespace

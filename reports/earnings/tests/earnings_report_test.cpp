@@ -1182,7 +1182,8 @@ TEST_F(EarningsSectionsTest, ALineChargedToNothingAddsNoDistributionRowOfZeros) 
                  });
     const auto rows = run({});
     const auto starts = [&rows](const std::string& start) {
-        return std::any_of(rows.begin(), rows.end(), [&](const std::string& r) { return r.starts_with(start); });
+        return std::any_of(rows.begin(), rows.end(),
+                           [&](const std::string& r) { return r.starts_with(start); });
     };
     EXPECT_TRUE(starts("G/L Accounts:\t"));
     EXPECT_FALSE(starts(":\t"));

@@ -42,8 +42,8 @@
 #include "platform/siblings/posting/sample_company.h"
 #include "platform/siblings/stand_ins.h"
 #include "testing/bench/paired_runs.h"
-#include "testing/grey_bitmap.h"
 #include "testing/bench/peak_memory.h"
+#include "testing/grey_bitmap.h"
 #include "testing/temp_folder.h"
 
 namespace {
@@ -100,8 +100,7 @@ void make_listing_company(ListingCompany* made, std::uint32_t employees, std::ui
     // Names not in id order, so that name order is a sort of its own.
     for (std::uint32_t e = 1; e <= employees; ++e) {
         const std::uint32_t k = (e * 7919) % employees;
-        must(posting::sample::write_employee(
-            {.id = e, .name = "Pat Worker" + std::to_string(100000 + k)}));
+        must(posting::sample::write_employee({.id = e, .name = "Pat Worker" + std::to_string(100000 + k)}));
         PRE.EmployeeID = e;
         must(Access_PREmp().TryFetch(PRE_KEYEMPLOYEEID));
         PRE.Address1 = std::to_string(e) + " Juniper Way";
@@ -357,25 +356,26 @@ void BM_DesignedListToPageFiles(benchmark::State& state) {
         pages = static_cast<int>(r.pages->size());
         return report::PreviewAnswer{};
     });
-    testing::run_paired(
-        state, {.product =
-                    [&] {
-                        pages = 0;
-                        settings.REPORTEDITACTION = 0;
-                        settings.REPORTSEARCHPATH = folder;
-                        settings.REPORTFILENAME = "PrintEmployeeListVL.rpt";
-                        return testing::seconds_of(
-                            [] { (void)ProcedureTable::instance().call("PrintEmployeeListVL"); });
-                    },
-                .check =
-                    [&] {
-                        if (pages == 0) return std::string("the designed list made no pages");
-                        if (anchor_pages != 0 && pages != anchor_pages)
-                            return std::to_string(pages) + " pages, the anchor's " + std::to_string(anchor_pages);
-                        return std::string();
-                    },
-                .anchor = [&] { return sample_layout_over_raw_rows(anchor_pages, fields); },
-                .ratio_name = "x_sample_layout_over_raw_rows"});
+    testing::run_paired(state, {.product =
+                                    [&] {
+                                        pages = 0;
+                                        settings.REPORTEDITACTION = 0;
+                                        settings.REPORTSEARCHPATH = folder;
+                                        settings.REPORTFILENAME = "PrintEmployeeListVL.rpt";
+                                        return testing::seconds_of([] {
+                                            (void)ProcedureTable::instance().call("PrintEmployeeListVL");
+                                        });
+                                    },
+                                .check =
+                                    [&] {
+                                        if (pages == 0) return std::string("the designed list made no pages");
+                                        if (anchor_pages != 0 && pages != anchor_pages)
+                                            return std::to_string(pages) + " pages, the anchor's " +
+                                                   std::to_string(anchor_pages);
+                                        return std::string();
+                                    },
+                                .anchor = [&] { return sample_layout_over_raw_rows(anchor_pages, fields); },
+                                .ratio_name = "x_sample_layout_over_raw_rows"});
     if (state.error_occurred()) return;
     if (pages != anchor_pages) state.SkipWithError("the designed list and its anchor made different pages");
     state.counters["pages"] = pages;
@@ -454,7 +454,8 @@ void BM_FullListingMemoryAsTheDataGrows(benchmark::State& state) {
             ReportFilter = std::to_string(sized.listing);
             (void)ProcedureTable::instance().call("PRINTEMPLOYEELISTSERVER");
         });
-        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        state.SetIterationTime(
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
         // A page holds far fewer than 100 employees with their sections.
         if (pages < static_cast<int>(employees / 100) || !file_exists(pdf)) {
             state.SkipWithError(("the product's output does not hold: " + std::to_string(pages) +

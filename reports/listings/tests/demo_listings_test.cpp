@@ -34,7 +34,8 @@ TEST_F(DemoListingsTest, PhotographsLogoAndEveryReportToPdf) {
                      &setup::DemoStateTaxes, &setup::DemoUnionsAndPackages, &posting::DemoPosting,
                      &employees::DemoEmployees, &timesheets::DemoTimesheets, &paychecks::DemoPaychecks}));
     std::string report;
-    // Under the layout check: the listings, labels and ID cards with nothing cut, struck or printed over another text.
+    // Under the layout check: the listings, labels and ID cards with nothing cut, struck or printed over
+    // another text.
     const auto run = run_layout_checked(&DemoEmployeeListings, report);
     ASSERT_TRUE(run.ok) << report;
     EXPECT_EQ(run.findings, "");

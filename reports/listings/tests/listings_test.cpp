@@ -29,9 +29,9 @@
 #include "platform/framework/window_driver.h"
 #include "platform/report/wmf_reader.h"
 #include "platform/runtime/datetime.h"
+#include "platform/runtime/files.h"
 #include "platform/runtime/launch.h"
 #include "platform/runtime/picture.h"
-#include "platform/runtime/files.h"
 #include "platform/runtime/procedures.h"
 #include "platform/runtime/text.h"
 #include "platform/siblings/attachment_store.h"
@@ -471,7 +471,8 @@ TEST_F(ListingsTest, TheFullListingShowsEveryItemOfTheDescribingSections) {
     (void)print(id);
     const std::string txt = (company.folder() / "described.txt").string();
     std::string out;
-    if (run_and_capture({"pdftotext", "-layout", pdf, txt}, out, true) != 0) GTEST_SKIP() << "pdftotext: " << out;
+    if (run_and_capture({"pdftotext", "-layout", pdf, txt}, out, true) != 0)
+        GTEST_SKIP() << "pdftotext: " << out;
     // Each printed line with its runs of blanks made one.
     std::vector<std::string> lines;
     {
@@ -508,9 +509,9 @@ TEST_F(ListingsTest, TheFullListingShowsEveryItemOfTheDescribingSections) {
         // the range, kept by its ids, named in the limit lines
         "Employees: Ann Able TO Ann Able"};
     for (const char* item : items)
-        EXPECT_TRUE(std::any_of(lines.begin(), lines.end(),
-                                [&](const std::string& l) { return l.find(item) != std::string::npos; }))
-            << item;
+        EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const std::string& l) {
+            return l.find(item) != std::string::npos;
+        })) << item;
     EXPECT_FALSE(std::any_of(lines.begin(), lines.end(),
                              [](const std::string& l) { return l.find("W 213") != std::string::npos; }));
 }

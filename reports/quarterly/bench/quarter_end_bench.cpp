@@ -252,9 +252,8 @@ double raw_month_seconds() {
                                    "WHERE CheckDate >= " + std::to_string(make_date(5, 1, 2024)) +
                                        " AND CheckDate <= " + std::to_string(make_date(5, 31, 2024))));
         std::vector<std::int64_t> ids;
-        (void)testing::read_decoded(checks, [&](const std::vector<testing::DecodedValue>& v) {
-            ids.push_back(v[0].integer);
-        });
+        (void)testing::read_decoded(
+            checks, [&](const std::vector<testing::DecodedValue>& v) { ids.push_back(v[0].integer); });
         sqlite3_finalize(checks);
         std::sort(ids.begin(), ids.end());
         sqlite3_stmt* lines = testing::prepare_or_abort(
@@ -266,7 +265,8 @@ double raw_month_seconds() {
             while (last + 1 < ids.size() && ids[last + 1] == ids[last] + 1) ++last;
             sqlite3_bind_int64(lines, 1, ids[i]);
             sqlite3_bind_int64(lines, 2, ids[last]);
-            (void)testing::read_decoded(lines, [&](const std::vector<testing::DecodedValue>& v) { sum += v[2].integer; });
+            (void)testing::read_decoded(
+                lines, [&](const std::vector<testing::DecodedValue>& v) { sum += v[2].integer; });
             sqlite3_reset(lines);
             i = last + 1;
         }
@@ -315,7 +315,8 @@ void put_back_stale_futa() {
     sqlite3* db = open_company();
     exec_or_abort(db, "BEGIN IMMEDIATE");
     for (auto [table, value] : {std::pair{"PRTrans", paycheck}, std::pair{"PRDetail", line}}) {
-        sqlite3_stmt* s = testing::prepare_or_abort(db, "UPDATE " + std::string(table) + " SET FUTAWages = ?1");
+        sqlite3_stmt* s =
+            testing::prepare_or_abort(db, "UPDATE " + std::string(table) + " SET FUTAWages = ?1");
         sqlite3_bind_value(s, 1, value);
         if (sqlite3_step(s) != SQLITE_DONE) std::abort();
         sqlite3_finalize(s);
@@ -331,8 +332,8 @@ void read_repaired(FutaRows& out) {
     sqlite3* db = open_company();
     for (auto [table, value, rows] :
          {std::tuple{"PRTrans", paycheck, &out.paychecks}, std::tuple{"PRDetail", line, &out.lines}}) {
-        sqlite3_stmt* s = testing::prepare_or_abort(
-            db, "SELECT rowid, FUTAWages FROM " + std::string(table) + " WHERE FUTAWages IS NOT ?1 ORDER BY rowid");
+        sqlite3_stmt* s = testing::prepare_or_abort(db, "SELECT rowid, FUTAWages FROM " + std::string(table) +
+                                                            " WHERE FUTAWages IS NOT ?1 ORDER BY rowid");
         sqlite3_bind_value(s, 1, value);
         while (sqlite3_step(s) == SQLITE_ROW)
             rows->emplace_back(sqlite3_column_int64(s, 0), sqlite3_value_dup(sqlite3_column_value(s, 1)));
@@ -352,17 +353,17 @@ double raw_federal_seconds() {
     sqlite3* db = open_company();
     const double seconds = testing::seconds_of([&] {
         exec_or_abort(db, "BEGIN IMMEDIATE");
-        const std::string window = "WHERE Paid = 1 AND Voided = 0 AND CheckDate >= " +
-                                   std::to_string(make_date(1, 1, 2024)) +
-                                   " AND CheckDate <= " + std::to_string(make_date(6, 30, 2024));
+        const std::string window =
+            "WHERE Paid = 1 AND Voided = 0 AND CheckDate >= " + std::to_string(make_date(1, 1, 2024)) +
+            " AND CheckDate <= " + std::to_string(make_date(6, 30, 2024));
         (void)testing::read_fields(db, "PRTrans", reports::quarterly::FedEndOfQuarterFieldsRead("PRTrans"),
                                    window);
         (void)testing::read_fields(db, "PRDetail", reports::quarterly::FedEndOfQuarterFieldsRead("PRDetail"),
                                    "ORDER BY TransID");
         (void)testing::read_fields(db, "PRTDed", reports::quarterly::FedEndOfQuarterFieldsRead("PRTDed"),
                                    "ORDER BY TRANSID");
-        for (auto [table, rows] : {std::pair{"PRTrans", &first_repair.paychecks},
-                                   std::pair{"PRDetail", &first_repair.lines}}) {
+        for (auto [table, rows] :
+             {std::pair{"PRTrans", &first_repair.paychecks}, std::pair{"PRDetail", &first_repair.lines}}) {
             sqlite3_stmt* s = testing::prepare_or_abort(
                 db, "UPDATE " + std::string(table) + " SET FUTAWages = ?1 WHERE rowid = ?2");
             for (const auto& [row, value] : *rows) {
@@ -392,7 +393,8 @@ std::string repair_check() {
     const auto same = [](const auto& a, const auto& b) {
         if (a.size() != b.size()) return false;
         for (std::size_t i = 0; i < a.size(); ++i)
-            if (a[i].first != b[i].first || sqlite3_value_type(a[i].second) != sqlite3_value_type(b[i].second) ||
+            if (a[i].first != b[i].first ||
+                sqlite3_value_type(a[i].second) != sqlite3_value_type(b[i].second) ||
                 sqlite3_value_int64(a[i].second) != sqlite3_value_int64(b[i].second) ||
                 std::string_view(reinterpret_cast<const char*>(sqlite3_value_text(a[i].second))) !=
                     reinterpret_cast<const char*>(sqlite3_value_text(b[i].second)))
@@ -480,7 +482,10 @@ void BM_FederalQuarterEnd(benchmark::State& state) {
     state.counters["lines_repaired"] = static_cast<double>(first_repair.lines.size());
     state.counters["maxrss_growth_kb"] = static_cast<double>(max_rss_kb() - rss);
 }
-BENCHMARK(BM_FederalQuarterEnd)->Unit(benchmark::kMillisecond)->Iterations(testing::rounds(5))->UseManualTime();
+BENCHMARK(BM_FederalQuarterEnd)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(testing::rounds(5))
+    ->UseManualTime();
 
 // The run (its May column) beside raw SQLite reading the month's paychecks and lines, in turn; the
 // run's pages checked each round.

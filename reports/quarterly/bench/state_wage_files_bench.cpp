@@ -28,8 +28,8 @@
 #include "platform/siblings/posting/sample_company.h"
 #include "reports/quarterly/IcesaWageFile.h"
 #include "reports/quarterly/StateWageCsv.h"
-#include "testing/temp_folder.h"
 #include "testing/bench/rounds.h"
+#include "testing/temp_folder.h"
 
 namespace {
 
@@ -207,6 +207,9 @@ void BM_StateRunWithItsCsvOf10000Employees(benchmark::State& state) {
     state.counters["pages"] = static_cast<double>(pages);
     state.counters["x_raw_sqlite"] = raw > 0 ? seconds / static_cast<double>(state.iterations()) / raw : 0;
 }
-BENCHMARK(BM_StateRunWithItsCsvOf10000Employees)->Unit(benchmark::kMillisecond)->Iterations(qal::testing::rounds(3))->UseRealTime();
+BENCHMARK(BM_StateRunWithItsCsvOf10000Employees)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(qal::testing::rounds(3))
+    ->UseRealTime();
 
 }  // namespace

@@ -17,10 +17,10 @@
 #include "platform/data/records/Systems.h"
 #include "platform/runtime/picture.h"
 #include "platform/runtime/procedures.h"
+#include "reports/quarterly/PayPeriodTwelfth.h"
 #include "reports/quarterly/forms/Form944Figures.h"
 #include "reports/quarterly/forms/KeptFigures.h"
 #include "reports/quarterly/forms/PayrollYearRows.h"
-#include "reports/quarterly/PayPeriodTwelfth.h"
 
 namespace qal::reports::quarterly::forms {
 namespace {
@@ -243,7 +243,8 @@ HistoryPass Compute941FromHistory(Form941Figures& f, std::uint16_t year, bool in
     // each paycheck, leave the liabilities short of line 12 by their rounding, which the quarter's
     // last liability day carries so that the liabilities total line 12. A larger gap is the user's.
     if (quarter_ok && paid_checks > 0)
-        if (const auto fractions = EmployeeShareFractions(withheld, f.L5a1 + f.L5b1, f.L5c1, f.L5d1, paid_checks))
+        if (const auto fractions =
+                EmployeeShareFractions(withheld, f.L5a1 + f.L5b1, f.L5c1, f.L5d1, paid_checks))
             f.L7 = *fractions;
     Recompute941Lines(f);
     f.MTotal = f.M1 + f.M2 + f.M3;

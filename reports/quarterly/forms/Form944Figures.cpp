@@ -67,7 +67,8 @@ void Compute944FromHistory(Form944Figures& f, std::uint16_t year) {
     // Line 6 holds the employee share's fractions of cents only; the employer shares' rounding on
     // the paychecks goes onto the year's last liability month so that 13m equals line 9.
     if (paid_checks > 0)
-        if (const auto fractions = EmployeeShareFractions(withheld, f.L4a1 + f.L4b1, f.L4c1, f.L4d1, paid_checks))
+        if (const auto fractions =
+                EmployeeShareFractions(withheld, f.L4a1 + f.L4b1, f.L4c1, f.L4d1, paid_checks))
             f.L6 = *fractions;
     Recompute944Lines(f);
     const Decimal gap = f.L9 - f.L13[12];

@@ -400,9 +400,10 @@ class Update940Limits final : public FederalFormSetup {
         Form940Figures& f = g.f940;
         // The IRS instructions require one of lines 1a and 1b.
         if (f.Part1State.clip().empty() && f.Part1b.clip() != "X") {
-            message("Line 1a or line 1b must be filled in.|Enter the state in line 1a, or check line 1b when "
-                    "you paid state unemployment tax in more than one state.",
-                    "Form 940", Icon::Exclamation);
+            message(
+                "Line 1a or line 1b must be filled in.|Enter the state in line 1a, or check line 1b when "
+                "you paid state unemployment tax in more than one state.",
+                "Form 940", Icon::Exclamation);
             return;
         }
         // The quarterly liabilities need not foot to line 12; the user sees so before it prints.

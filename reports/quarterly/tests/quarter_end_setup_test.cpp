@@ -251,7 +251,8 @@ TEST_F(QuarterEndSetupTest, EveryReportTypeReachesItsReportWithItsPdfNameAndTitl
     struct Unrouted {
         const char *type, *format, *reason;
     };
-    for (const Unrouted& u : {Unrouted{"S", "6", "no state report format"}, Unrouted{"", "1", "no report type"}}) {
+    for (const Unrouted& u :
+         {Unrouted{"S", "6", "no state report format"}, Unrouted{"", "1", "no report type"}}) {
         PDFFILENAME = "kept.pdf";
         EmailMe = 1;
         const auto before = session.opened().size();

@@ -299,9 +299,10 @@ TEST_F(StateWageFileStepTest, AnEmployerWithoutNameOrAddressIsRefusedWithItsRows
     session.expect_message("File Export found 6 Error(s).", "OK");
     session.next_window("BrowseW2Errors", [](framework::WindowDriver& w) {
         ASSERT_EQ(w.rows("?LIST1"), 6);
-        const char* expected[] = {"Employer Name [Position 24 through 63]",   "Employer Address [Position 74 through 113]",
-                                  "Employer Name [Position 147 through 186]", "Employer Address [Position 191 through 225]",
-                                  "Employer Name [Position 24 through 63]",   "Employer Address [Position 74 through 113]"};
+        const char* expected[] = {
+            "Employer Name [Position 24 through 63]",   "Employer Address [Position 74 through 113]",
+            "Employer Name [Position 147 through 186]", "Employer Address [Position 191 through 225]",
+            "Employer Name [Position 24 through 63]",   "Employer Address [Position 74 through 113]"};
         for (int r = 1; r <= 6; ++r) EXPECT_EQ(w.cell("?LIST1", r, 3), expected[r - 1]) << r;
         w.press("?BUTTON2");
     });

@@ -14,11 +14,11 @@
 #include "platform/data/globals.h"
 #include "platform/data/records/PRState.h"
 #include "platform/runtime/files.h"
-#include "platform/runtime/whole_file.h"
 #include "platform/runtime/ini_file.h"
 #include "platform/runtime/launch.h"
 #include "platform/runtime/message.h"
 #include "platform/runtime/text.h"
+#include "platform/runtime/whole_file.h"
 
 namespace qal::reports::quarterly::vendor {
 

@@ -254,9 +254,10 @@ double raw_w2_seconds() {
         if (sqlite3_open(path.c_str(), &db) != SQLITE_OK) std::abort();
         std::vector<std::string_view> employee{"EmployeeID", "Status", "Executive"};
         for (const auto f : reports::w2::W2RunFieldsRead("PREmp")) employee.push_back(f);
-        (void)testing::read_fields(db, "PREmp", employee,
-                                   "ORDER BY LastName COLLATE NOCASE, FirstName COLLATE NOCASE, Middle COLLATE "
-                                   "NOCASE, Suffix COLLATE NOCASE, rowid");
+        (void)testing::read_fields(
+            db, "PREmp", employee,
+            "ORDER BY LastName COLLATE NOCASE, FirstName COLLATE NOCASE, Middle COLLATE "
+            "NOCASE, Suffix COLLATE NOCASE, rowid");
         (void)testing::read_fields(db, "PRPrior", reports::w2::W2RunFieldsRead("PRPrior"),
                                    "WHERE EarningsYear = 2024");
         for (const char* file : {"PREmpS", "PREmpD", "PREmpL"})
@@ -356,7 +357,8 @@ double median_of_three(double (*read)()) {
     return reads[1];
 }
 
-void run_case(benchmark::State& state, const char* procedure, std::uint32_t id, double (*raw_read)() = nullptr) {
+void run_case(benchmark::State& state, const char* procedure, std::uint32_t id,
+              double (*raw_read)() = nullptr) {
     (void)company();
     const double read = raw_read ? median_of_three(raw_read) : 0;
     long pages = 0;
@@ -401,15 +403,16 @@ std::string efw2_check(const Company& company, long expected) {
 void BM_W2RecordsAndElectronicFile(benchmark::State& state) {
     (void)company();
     const long rss = max_rss_kb();
-    testing::run_paired(state, {.prepare = [] { std::filesystem::remove(company().folder.path() / "w2.txt"); },
-                                .product =
-                                    [] {
-                                        long pages = 0;
-                                        return run_once(company(), "PrintW2Server", company().efw2, pages);
-                                    },
-                                .check = [] { return efw2_check(company(), kW2Employees); },
-                                .anchor = raw_w2_seconds,
-                                .ratio_name = "x_raw_sqlite"});
+    testing::run_paired(state,
+                        {.prepare = [] { std::filesystem::remove(company().folder.path() / "w2.txt"); },
+                         .product =
+                             [] {
+                                 long pages = 0;
+                                 return run_once(company(), "PrintW2Server", company().efw2, pages);
+                             },
+                         .check = [] { return efw2_check(company(), kW2Employees); },
+                         .anchor = raw_w2_seconds,
+                         .ratio_name = "x_raw_sqlite"});
     state.counters["maxrss_growth_kb"] = static_cast<double>(max_rss_kb() - rss);
 }
 BENCHMARK(BM_W2RecordsAndElectronicFile)
@@ -462,7 +465,10 @@ void BM_W2SplitAndProtect(benchmark::State& state) {
     state.counters["rss_after_first_kb"] = static_cast<double>(after_first);
     state.counters["rss_growth_after_first_kb"] = static_cast<double>(rss_kb() - after_first);
 }
-BENCHMARK(BM_W2SplitAndProtect)->Unit(benchmark::kMillisecond)->Iterations(qal::testing::rounds(6))->UseRealTime();
+BENCHMARK(BM_W2SplitAndProtect)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(qal::testing::rounds(6))
+    ->UseRealTime();
 
 void BM_QpdfSplitAndProtect(benchmark::State& state) {
     const std::string pdf = four_up_pdf();
@@ -478,17 +484,26 @@ void BM_QpdfSplitAndProtect(benchmark::State& state) {
     state.counters["pages_per_s"] =
         benchmark::Counter(static_cast<double>(kSplitPages), benchmark::Counter::kIsIterationInvariantRate);
 }
-BENCHMARK(BM_QpdfSplitAndProtect)->Unit(benchmark::kMillisecond)->Iterations(qal::testing::rounds(2))->UseRealTime();
+BENCHMARK(BM_QpdfSplitAndProtect)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(qal::testing::rounds(2))
+    ->UseRealTime();
 
 void BM_UnemploymentQuarterPdf(benchmark::State& state) {
     run_case(state, "PrintUnemp", company().quarter);
 }
-BENCHMARK(BM_UnemploymentQuarterPdf)->Unit(benchmark::kMillisecond)->Iterations(qal::testing::rounds(3))->UseRealTime();
+BENCHMARK(BM_UnemploymentQuarterPdf)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(qal::testing::rounds(3))
+    ->UseRealTime();
 
 void BM_UnemploymentDateRangePdf(benchmark::State& state) {
     run_case(state, "PrintUnemp", company().range, raw_range_seconds);
 }
-BENCHMARK(BM_UnemploymentDateRangePdf)->Unit(benchmark::kMillisecond)->Iterations(qal::testing::rounds(3))->UseRealTime();
+BENCHMARK(BM_UnemploymentDateRangePdf)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(qal::testing::rounds(3))
+    ->UseRealTime();
 
 // Memory as the data grows: the W-2 records and electronic file of 2,500, 10,000 and 40,000
 // employees, each on a company of its own made before (untimed), the file checked; the peak of

@@ -8,8 +8,8 @@
 #include "core/CheckFileFolder.h"
 #include "core/EmployeeSecrets.h"
 #include "core/W2ErrorQ.h"
-#include "platform/runtime/session.h"
 #include "platform/data/records/PRPrior.h"
+#include "platform/runtime/session.h"
 #include "reports/w2/tests/w2_company.h"
 #include "testing/run_folders_left.h"
 
@@ -51,7 +51,9 @@ TEST_F(Efw2RecordsTest, ANameThatWouldSplitARecordAndARefusedAmountLeaveEveryRec
     PRE = PREmpRecord{};
     PRE.EmployeeID = 1;
     ASSERT_EQ(Access_PREmp().TryFetch(PRE_KEYEMPLOYEEID), data::Level::Benign);
-    PRE.FirstName = "Jos\xc3\xa9\tMar\xc3\xad" "a";  // the accented letter at the field's edge
+    PRE.FirstName =
+        "Jos\xc3\xa9\tMar\xc3\xad"
+        "a";  // the accented letter at the field's edge
     PRE.LastName = "Alva\r\nS999999999EVIL";
     ASSERT_EQ(Access_PREmp().Update(), data::Level::Benign);
     PRP.EmployeeID = 1;
@@ -99,7 +101,8 @@ TEST_F(Efw2RecordsTest, NoAtTheErrorQuestionLeavesNoCopyOfTheFile) {
     run(id);
     EXPECT_FALSE(file_exists(folder_ + "/w2.txt"));
     EXPECT_FALSE(file_exists((company.folder() / "W2.txt").string()));
-    for (const auto& left : qal::testing::run_folders_left()) EXPECT_NE(left.filename().string(), "W2.txt") << left;
+    for (const auto& left : qal::testing::run_folders_left())
+        EXPECT_NE(left.filename().string(), "W2.txt") << left;
 }
 
 // The employees' W-2s made to be mailed go whatever way the mailing ends: here the e-mail window

@@ -16,6 +16,7 @@
 #include "core/ReportRun.h"
 #include "core/W2ErrorQ.h"
 #include "paychecks/distribution/EmailRecipients.h"
+#include "platform/data/backend.h"
 #include "platform/data/records/PRDed.h"
 #include "platform/data/records/PREmpD.h"
 #include "platform/data/records/PRPrior.h"
@@ -23,11 +24,10 @@
 #include "platform/data/records/PRPriorS.h"
 #include "platform/data/records/PRTAXYR.h"
 #include "platform/data/records/PRTrans.h"
-#include "platform/data/backend.h"
 #include "platform/runtime/launch.h"
 #include "reports/w2/tests/w2_company.h"
-#include "testing/run_folders_left.h"
 #include "testing/module/company_sql.h"
+#include "testing/run_folders_left.h"
 
 namespace qal::reports::w2::testing {
 namespace {
@@ -211,7 +211,8 @@ TEST_F(W2RunTest, TheFileFindsItsErrorsAndAFailedCopyLeavesNoFile) {
     // Nothing is called saved, and no copy of the file is left anywhere.
     EXPECT_FALSE(file_exists((company.folder() / "W2.txt").string()));
     EXPECT_TRUE(opened.empty());
-    for (const auto& left : qal::testing::run_folders_left()) EXPECT_NE(left.filename().string(), "W2.txt") << left;
+    for (const auto& left : qal::testing::run_folders_left())
+        EXPECT_NE(left.filename().string(), "W2.txt") << left;
 }
 
 // Box a of a paper W-2 reads "Applied For" while the employee has no number, full and masked copies
@@ -469,8 +470,8 @@ for ssn in sorted(seen):
     print(ssn + ': ' + (forms[0] if all(f == forms[0] for f in forms) else ' | '.join(forms)) + told)
 )PY";
         std::string out;
-        EXPECT_EQ(run_and_capture({"python3", "-c", kAmounts, pdf, std::to_string(columns), std::to_string(rows),
-                                   std::to_string(copies)},
+        EXPECT_EQ(run_and_capture({"python3", "-c", kAmounts, pdf, std::to_string(columns),
+                                   std::to_string(rows), std::to_string(copies)},
                                   out, true),
                   0)
             << out;
@@ -580,8 +581,8 @@ TEST_F(W2RulesTest, TheBoxesFollowThePublishedRulesOnTheFormsAndInTheFile) {
         {"RW", ann_ssn.c_str(), 364, 374, "00000001500"},  // code W
         {"RW", ann_ssn.c_str(), 488, 488, "1"},
         {"RW", bob_ssn.c_str(), 488, 488, "0"},
-        {"RO", ann_ssn.c_str(), 12, 22, "00000010000"},  // allocated tips
-        {"RO", ann_ssn.c_str(), 34, 44, "00000000000"},  // code R
+        {"RO", ann_ssn.c_str(), 12, 22, "00000010000"},           // allocated tips
+        {"RO", ann_ssn.c_str(), 34, 44, "00000000000"},           // code R
         {"RO", ann_ssn.c_str(), 100, 110, std::string(11, ' ')},  // the hire-act field, filler since 2014
         {"RO", ann_ssn.c_str(), 111, 143, std::string(33, '0')},
         {"RS", ann_ssn.c_str(), 276, 286, "00001315000"},
@@ -595,11 +596,12 @@ TEST_F(W2RulesTest, TheBoxesFollowThePublishedRulesOnTheFormsAndInTheFile) {
     };
     std::string asked;
     for (const Field& f : table)
-        asked += std::string(f.kind) + "|" + f.ssn + "|" + std::to_string(f.from) + "|" + std::to_string(f.to) + "\n";
+        asked += std::string(f.kind) + "|" + f.ssn + "|" + std::to_string(f.from) + "|" +
+                 std::to_string(f.to) + "\n";
     const auto found = fields(folder_ + "/w2.txt", asked);
     for (const Field& f : table) {
-        const std::string key = std::string(f.kind) + "|" + f.ssn + "|" + std::to_string(f.from) + "|" +
-                                std::to_string(f.to);
+        const std::string key =
+            std::string(f.kind) + "|" + f.ssn + "|" + std::to_string(f.from) + "|" + std::to_string(f.to);
         const auto at = found.find(key);
         EXPECT_EQ(at == found.end() ? "<missing>" : at->second, f.expected) << key;
     }

@@ -14,10 +14,10 @@
 #include <utility>
 #include <vector>
 
-#include "core/ReportServer.h"
 #include "core/AccessRights.h"
 #include "core/ProcedureRegistration.h"
 #include "core/ReportRun.h"
+#include "core/ReportServer.h"
 #include "core/SsnText.h"
 #include "platform/data/globals.h"
 #include "platform/data/records/GLFISCAL.h"

@@ -5,10 +5,10 @@
 
 #include "platform/data/globals.h"
 #include "platform/runtime/files.h"
-#include "platform/runtime/whole_file.h"
 #include "platform/runtime/launch.h"
 #include "platform/runtime/message.h"
 #include "platform/runtime/text.h"
+#include "platform/runtime/whole_file.h"
 #include "timesheets/TimesheetGlobals.h"
 
 namespace qal::transfer {

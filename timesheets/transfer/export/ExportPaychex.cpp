@@ -90,7 +90,8 @@ class ExportPaychex final : public ServiceExportWindow {
             select("?COMPANY");
             return;
         }
-        const core::ExportTarget place = core::export_target(folder(), PaychexFileName({}, today(), company_));
+        const core::ExportTarget place =
+            core::export_target(folder(), PaychexFileName({}, today(), company_));
         if (!place.ok()) {
             TellExportFailed(place.error);
             return;

@@ -140,7 +140,8 @@ class EmployeeInfoRun {
         }
         if (const auto s = shared_.find(x.external); s != shared_.end()) {
             refused.push_back(at + "the external id " + x.external + " is shared by employees " +
-                              std::to_string(s->second.first) + " and " + std::to_string(s->second.second) + ".");
+                              std::to_string(s->second.first) + " and " + std::to_string(s->second.second) +
+                              ".");
             return true;
         }
         const auto it = external_.find(x.external);
@@ -179,7 +180,8 @@ class EmployeeInfoRun {
             PRS = PRStateRecord{};
             PRS.StateID = state;
             if (Access_PRState().TryFetch(PRS_KEYSTATEID) != Level::Benign) {
-                refused.push_back(at() + "Employee " + x.external + ": Tax state " + state + " is not set up.");
+                refused.push_back(at() + "Employee " + x.external + ": Tax state " + state +
+                                  " is not set up.");
                 return;
             }
         }
@@ -364,7 +366,8 @@ EmployeeInfoPlan PlanEmployeeInfo(const PRLimitsRecord& definition) {
         const std::string first = left_justify(l).substr(0, 1);
         if (first == "B" || clip(l).empty()) continue;
         if (!line.readable) {
-            run.refused.push_back("Line " + std::to_string(line.number) + ": " + std::string(kUnreadableLine) + ".");
+            run.refused.push_back("Line " + std::to_string(line.number) + ": " +
+                                  std::string(kUnreadableLine) + ".");
             continue;
         }
         (void)run.take(l, line.number);
@@ -376,14 +379,15 @@ EmployeeInfoPlan PlanEmployeeInfo(const PRLimitsRecord& definition) {
 void ShowEmployeeInfoPlan(const EmployeeInfoPlan& plan) {
     std::string text;
     for (const auto& a : plan.added)
-        text += "|Employee " + std::to_string(a.employee.EmployeeID) + " " + a.employee.FullName.clip() + " (" +
-                a.employee.ExternalID.clip() + ") will be added.";
+        text += "|Employee " + std::to_string(a.employee.EmployeeID) + " " + a.employee.FullName.clip() +
+                " (" + a.employee.ExternalID.clip() + ") will be added.";
     for (const auto& c : plan.changed) {
         text += "|Employee " + std::to_string(c.employee.EmployeeID) + " " + c.employee.FullName.clip() + ":";
         for (const auto& t : c.changes) text += "|   " + t;
     }
     if (!text.empty())
-        message("Import will make these changes to the employees:" + text, "Employee Information", Icon::Information);
+        message("Import will make these changes to the employees:" + text, "Employee Information",
+                Icon::Information);
     if (!plan.refused.empty()) {
         std::string refused = "These values of the employee file were not taken:";
         for (const auto& r : plan.refused) refused += "|" + r;
@@ -479,8 +483,9 @@ void ImportEmployeeInfo(const PRLimitsRecord& definition) {
     if (WriteEmployeeInfo(plan, work) != Level::Benign || work.Commit() != Level::Benign) {
         const std::string why = data::warning_error_text() + " " + data::errorfile();
         (void)work.Rollback();
-        message("The employee information could not be imported: " + why + "|No employee was added or changed.",
-                "Employee Info Not Imported", Icon::Exclamation);
+        message(
+            "The employee information could not be imported: " + why + "|No employee was added or changed.",
+            "Employee Info Not Imported", Icon::Exclamation);
         return;
     }
     if (!plan.refused.empty()) {

@@ -59,7 +59,8 @@ Day positional_date(std::string_view text, bool month_first) {
 int leading_number(std::string_view text) {
     const std::string t = trim(text);
     int n = -1;
-    for (std::size_t i = 0; i < t.size() && i < 4 && is_digit(t[i]); ++i) n = (n < 0 ? 0 : n * 10) + (t[i] - '0');
+    for (std::size_t i = 0; i < t.size() && i < 4 && is_digit(t[i]); ++i)
+        n = (n < 0 ? 0 : n * 10) + (t[i] - '0');
     return n;
 }
 
@@ -84,8 +85,10 @@ std::string utf8_text(std::string_view bytes) {
                 i += 2;
             }
         }
-        if (cp >= 0xD800 && cp <= 0xDFFF) out += '\xFF';
-        else append_utf8(out, static_cast<char32_t>(cp));
+        if (cp >= 0xD800 && cp <= 0xDFFF)
+            out += '\xFF';
+        else
+            append_utf8(out, static_cast<char32_t>(cp));
     }
     if (bytes.size() % 2 == 1) out += '\xFF';
     return out;
@@ -135,8 +138,10 @@ std::vector<ImportLine> NumberImportLines(std::string_view bytes, char separator
         const bool crlf = ch == '\r' && i + 1 < text.size() && text[i + 1] == '\n';
         if (quoted) {
             if (ch == '"') {
-                if (i + 1 < text.size() && text[i + 1] == '"') line += text[i++];
-                else quoted = false;
+                if (i + 1 < text.size() && text[i + 1] == '"')
+                    line += text[i++];
+                else
+                    quoted = false;
             }
             line += ch;
             if (crlf) line += text[++i];
@@ -225,14 +230,19 @@ std::optional<Decimal> ReadImportNumber(std::string_view text) {
     std::string t = trim(text);
     if (t.empty()) return Decimal();
     std::size_t at = 0;
-    if (t[0] == '+') t.erase(0, 1);
-    else if (t[0] == '-') at = 1;
+    if (t[0] == '+')
+        t.erase(0, 1);
+    else if (t[0] == '-')
+        at = 1;
     int digits = 0;
     bool point = false;
     for (std::size_t i = at; i < t.size(); ++i) {
-        if (t[i] >= '0' && t[i] <= '9') ++digits;
-        else if (t[i] == '.' && !point) point = true;
-        else return std::nullopt;
+        if (t[i] >= '0' && t[i] <= '9')
+            ++digits;
+        else if (t[i] == '.' && !point)
+            point = true;
+        else
+            return std::nullopt;
     }
     if (digits == 0 || digits > kMostDigits) return std::nullopt;
     const Decimal d = Decimal::from_text(t);

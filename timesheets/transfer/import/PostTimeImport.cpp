@@ -334,8 +334,9 @@ std::vector<ErrQueRow> SettleImportedHours(std::vector<ImportRow>& rows, const T
             if (!rows[i].EarningsGiven || !moved) continue;
             ErrQueRow e;
             e.EQRECORD = rows[i].RecNo;
-            e.EQDESCRIPTION = "The overtime rule moves hours of a line whose earnings the file gives, Employee " +
-                              std::to_string(rows[i].EmployeeID) + ".";
+            e.EQDESCRIPTION =
+                "The overtime rule moves hours of a line whose earnings the file gives, Employee " +
+                std::to_string(rows[i].EmployeeID) + ".";
             refused.push_back(e);
             rows[i].DeleteMe = true;
         }

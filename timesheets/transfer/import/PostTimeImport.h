@@ -1,7 +1,7 @@
 #pragma once
 // Posting previewed time rows into a batch: duplicates merged, the daily and weekly overtime
-// rules (SettleImportedHours), then one timesheet header per employee, one line per row filled as timesheet entry fills
-// it, and one job header per job, all in one unit of work: a failed write takes the whole import
+// rules (SettleImportedHours), then one timesheet header per employee, one line per row filled as timesheet
+// entry fills it, and one job header per job, all in one unit of work: a failed write takes the whole import
 // back, so a batch is never left half imported.
 #include <cstdint>
 #include <string>

@@ -33,7 +33,8 @@ void refuse_value(ImportRow& row, std::string_view text) {
 
 // A value read by the strict readers: refused when it is no number, or too large for its field.
 template <int P, int S>
-void put_read(ImportRow& row, DecimalField<P, S>& field, const std::optional<Decimal>& v, std::string_view text) {
+void put_read(ImportRow& row, DecimalField<P, S>& field, const std::optional<Decimal>& v,
+              std::string_view text) {
     if (!v) return refuse_value(row, text);
     put_amount(row, field, v->rounded(S), text);
 }
@@ -103,7 +104,8 @@ std::string merge_key(const ImportRow& r) {
           r.TType.clip(), r.CertID.clip(), r.WCID.clip(), r.WCState.clip(), r.LBID.clip(), r.LBState.clip(),
           r.State.clip(), r.UnempState.clip(), r.Local1.clip(), r.Local2.clip(), r.ExternalEmployeeID.clip()})
         k += '|' + s;
-    k += '|' + std::to_string(r.FringeTable) + '|' + std::to_string(r.DeductionNo) + (r.EarningsGiven ? "|given" : "");
+    k += '|' + std::to_string(r.FringeTable) + '|' + std::to_string(r.DeductionNo) +
+         (r.EarningsGiven ? "|given" : "");
     return k;
 }
 
@@ -177,7 +179,8 @@ void StoreImportValue(ImportRow& row, char code, std::string_view value, const T
         case 'E': {
             const auto read = ReadImportNumber(v);
             if (!read) {
-                if (row.ValueError.empty()) row.ValueError = "The employee id \"" + clip(v) + "\" is not a number";
+                if (row.ValueError.empty())
+                    row.ValueError = "The employee id \"" + clip(v) + "\" is not a number";
                 break;
             }
             const Decimal n = *read;

@@ -55,7 +55,7 @@ struct ImportRow {
     FixedString<5> Local1, Local2;
     std::uint8_t FringeTable = 0;
     Withheld FedTax, StateTax;
-    Amount OtherPay;  // the other-pay type's record id
+    Amount OtherPay;             // the other-pay type's record id
     bool OtherPayGiven = false;  // the file has the other-pay id, 0 too
     FixedString<20> ExternalEmployeeID;
     Amount ReportedTips, RetainedTips;

@@ -14,9 +14,9 @@
 #include "platform/data/records/PRTimHd.h"
 #include "platform/framework/scripted_session.h"
 #include "platform/framework/window_driver.h"
+#include "platform/runtime/files.h"
 #include "platform/runtime/procedures.h"
 #include "platform/runtime/session.h"
-#include "platform/runtime/files.h"
 #include "platform/siblings/posting/demo_posting.h"
 #include "setup/DemoCodeDictionaries.h"
 #include "setup/DemoFederalTaxes.h"
@@ -84,7 +84,8 @@ TEST_F(DemoTransferTest, ImportsExportsAndReadsTheExportBack) {
         s.next_window("ImportCheckBrowse", [&](framework::WindowDriver& i) {
             i.select_row("?BROWSE:1", std::max(1, i.find_row("?BROWSE:1", 1, "Demo outside checks")));
             s.next_window("BrowseErrQue", [&](framework::WindowDriver& e) {
-                for (int r = 1; r <= e.rows("?LIST"); ++r) listed.emplace_back(e.cell("?LIST", r, 1), e.cell("?LIST", r, 2));
+                for (int r = 1; r <= e.rows("?LIST"); ++r)
+                    listed.emplace_back(e.cell("?LIST", r, 1), e.cell("?LIST", r, 2));
                 e.press("?FINISH");
             });
             i.press("?PREVIEW");

@@ -174,15 +174,32 @@ TEST_F(EmployeeInfoTest, APreviewWritesNothingAndALineWithoutAnExternalIdChanges
     StoreLayout(PRLIM, "X00D00R00");
     StoreDefinitionFile(PRLIM, time_file);
     ASSERT_EQ(Access_PRLimits().TryInsert(), data::Level::Benign);
-    write({line_of({{22, "Hacker"}, {37, "Eve"}, {52, "1 Evil St"}, {112, "Nowhere"}, {181, "00099"},
-                    {186, "99"}, {237, "010120"}, {243, "000000"}, {252, "A"}}),
-           line_of({{7, "X1"}, {22, "Smith"}, {37, "Name"}, {130, "000012345"}, {139, "5551234567"},
-                    {175, "S"}, {181, "00018"}, {186, "00"}, {237, "000000"}, {243, "000000"}, {252, "A"}})});
+    write({line_of({{22, "Hacker"},
+                    {37, "Eve"},
+                    {52, "1 Evil St"},
+                    {112, "Nowhere"},
+                    {181, "00099"},
+                    {186, "99"},
+                    {237, "010120"},
+                    {243, "000000"},
+                    {252, "A"}}),
+           line_of({{7, "X1"},
+                    {22, "Smith"},
+                    {37, "Name"},
+                    {130, "000012345"},
+                    {139, "5551234567"},
+                    {175, "S"},
+                    {181, "00018"},
+                    {186, "00"},
+                    {237, "000000"},
+                    {243, "000000"},
+                    {252, "A"}})});
     auto employees = [] {
         std::vector<std::string> out;
         for (Access_PREmp().Set(); Access_PREmp().Next() == data::Level::Benign;)
-            out.push_back(std::to_string(PRE.EmployeeID) + " " + PRE.FirstName.clip() + " " + PRE.LastName.clip() +
-                          " " + PRE.Address1.clip() + " " + std::to_string(PRE.RegularRate));
+            out.push_back(std::to_string(PRE.EmployeeID) + " " + PRE.FirstName.clip() + " " +
+                          PRE.LastName.clip() + " " + PRE.Address1.clip() + " " +
+                          std::to_string(PRE.RegularRate));
         return out;
     };
     const auto before = employees();
@@ -262,7 +279,13 @@ TEST_F(EmployeeInfoTest, ANewEmployeeWithAnotherEmployeesSsnIsToldWithItsLine) {
 // refused with its line, and the employee is not added.
 TEST_F(EmployeeInfoTest, ANewEmployeeInAStateNotSetUpIsRefusedWithItsLine) {
     const auto person = [](const char* external, const char* last, const char* state) {
-        return line_of({{7, external}, {22, last}, {37, "Tom"}, {128, state}, {159, "000000"}, {237, "010120"}, {243, "000000"},
+        return line_of({{7, external},
+                        {22, last},
+                        {37, "Tom"},
+                        {128, state},
+                        {159, "000000"},
+                        {237, "010120"},
+                        {243, "000000"},
                         {252, "A"}});
     };
     write({person("NEW3", "Here", "NY"), person("NEW4", "Away", "ZZ")});

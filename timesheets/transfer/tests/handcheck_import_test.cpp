@@ -329,7 +329,7 @@ TEST_F(HandcheckImportTest, ChecksTheHandcheckFormRefusesAreRefusedWithTheirLine
         const char* name;
         std::string lines;
         std::vector<std::pair<std::uint32_t, std::string>> listed;  // line, the start of its reason
-        int imported = 1;                                            // the file's good check, at least
+        int imported = 1;                                           // the file's good check, at least
     } cases[] = {
         {"the number of a handcheck in another batch",
          check("9001", "828.50,95,62,14.50") + pay,
@@ -419,7 +419,8 @@ TEST_F(HandcheckImportTest, ChecksTheHandcheckFormRefusesAreRefusedWithTheirLine
 TEST_F(HandcheckImportTest, UndoLeavesNothingToImportAndAWriteRefusedMidwayLeavesTheBatchEmpty) {
     add_definition(1, "C", "*00E00C00K00$00P00", "*00@00A00G00", 0);
     write(header_file_,
-          "H,1,777,6/15/2024,100,6/14/2024\r\nD,T,60,6000\r\nD,T,40,6000\r\nH,99,778,6/15/2024,1,6/14/2024\r\n");
+          "H,1,777,6/15/2024,100,6/14/2024\r\nD,T,60,6000\r\nD,T,40,6000\r\nH,99,778,6/15/2024,1,6/14/"
+          "2024\r\n");
     HoldImportBatch(1);
     session.next_window("BrowseErrQue", [](WindowDriver& w) { w.press("?UNDO"); });
     session.next_window("ImportCheckBrowse", [](WindowDriver& w) {

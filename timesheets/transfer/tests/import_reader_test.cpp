@@ -70,7 +70,8 @@ TEST(ImportValues, NumbersHoursAndTimes) {
         EXPECT_EQ(h->to_string(), c.hours) << c.text;
     }
     // a value that is not all of it a number is refused, never read as its leading part or 0
-    for (const char* bad : {"abc", "1e9", "7:99", "1e400", "8x", "7:5", "--8", "1.2.3", "99999999999999999999"})
+    for (const char* bad :
+         {"abc", "1e9", "7:99", "1e400", "8x", "7:5", "--8", "1.2.3", "99999999999999999999"})
         EXPECT_FALSE(ReadImportHours(bad, 0)) << bad;
     EXPECT_EQ(ReadShiftedAmount("4250", 2)->to_string(), "42.5");
     EXPECT_EQ(ReadShiftedAmount("12.345", 0)->to_string(), "12.35");
@@ -195,11 +196,11 @@ TEST_F(ImportLinesTest, EmployeesAreFoundByIdThenExternalIdThenNames) {
     EXPECT_EQ(p.rows[0].EmployeeID, 7u);
     EXPECT_EQ(p.rows[3].EmployeeID, 8u);
     EXPECT_EQ(p.rows[3].ExternalEmployeeID.clip(), "EXT8");
-    EXPECT_EQ(errors(), (std::vector<std::string>{"Employee with Employee ID \"99\" not found",
-                                                  "Employee with External ID \"NOPE\" not found",
-                                                  "Employee full name \"Madonna\" is invalid",
-                                                  "Employee \"Ann Other\" not found",
-                                                  "No employee is named on the line."}));
+    EXPECT_EQ(errors(),
+              (std::vector<std::string>{
+                  "Employee with Employee ID \"99\" not found",
+                  "Employee with External ID \"NOPE\" not found", "Employee full name \"Madonna\" is invalid",
+                  "Employee \"Ann Other\" not found", "No employee is named on the line."}));
 }
 
 TEST_F(ImportLinesTest, RowsAreCompletedCheckedAndNumbered) {
@@ -257,9 +258,9 @@ TEST_F(ImportLinesTest, WhatALineIsChargedToIsCheckedAsTheLineFormsCheckIt) {
         PRE.DefaultCostCode = x.cost_code;
         ASSERT_EQ(Access_PREmp().TryUpdate(), data::Level::Benign);
     }
-    const auto p =
-        read("E00D00R00G00100200", {"8,12/15/2025,8,,,", "7,12/15/2025,8,,100,", "7,12/15/2025,8,5555,100,00100L",
-                                    "7,12/16/2025,8,,,", "7,12/17/2025,8,6000,,", "10,12/17/2025,8,,,"});
+    const auto p = read("E00D00R00G00100200",
+                        {"8,12/15/2025,8,,,", "7,12/15/2025,8,,100,", "7,12/15/2025,8,5555,100,00100L",
+                         "7,12/16/2025,8,,,", "7,12/17/2025,8,6000,,", "10,12/17/2025,8,,,"});
     ASSERT_EQ(p.rows.size(), 3u);
     EXPECT_EQ(p.rows[0].DType, 1);
     EXPECT_EQ(p.rows[1].DType, 2);
@@ -310,10 +311,10 @@ TEST_F(ImportLinesTest, TipsGetRowsOfTheirOwnAndTooWideValuesAreRefused) {
 }
 
 TEST_F(ImportLinesTest, DuplicateRowsMergeTheirHours) {
-    auto p = read("E00D00R00O00b00r00500100200",
-                  {"7,12/19/2025,2,1,20,,first,,", "7,12/19/2025,3,0,20,,second,,",
-                   "7,12/19/2025,4,0,20,,,100,100", "7,12/19/2025,1,0,20,25,given,,",
-                   "7,12/19/2025,2,0,20,50,given too,,"});
+    auto p = read(
+        "E00D00R00O00b00r00500100200",
+        {"7,12/19/2025,2,1,20,,first,,", "7,12/19/2025,3,0,20,,second,,", "7,12/19/2025,4,0,20,,,100,100",
+         "7,12/19/2025,1,0,20,25,given,,", "7,12/19/2025,2,0,20,50,given too,,"});
     ASSERT_EQ(p.rows.size(), 5u);
     MergeImportRows(p.rows);
     ASSERT_EQ(p.rows.size(), 3u);
@@ -359,18 +360,33 @@ TEST_F(ImportLinesTest, EveryLineIsImportedOrListedWithItsLineNumber) {
         {"a stray quote inside a value",
          "7,12/21/2026,8,O\"Brien crew\r\n8,12/21/2026,8,second\r\n7,12/21/2026,8,third\r\n"
          "7,12/22/2026,8,fourth\r\n",
-         4, {"O\"Brien crew", "third", "fourth", "second"}, {}},
-        {"a UTF-8 mark", "\xEF\xBB\xBF" "7,12/21/2026,8,first\r\n8,12/21/2026,8,second\r\n", 2,
-         {"first", "second"}, {}},
-        {"UTF-16 by its mark", utf16le("7,12/21/2026,8,first\r\n8,12/21/2026,8,second\r\n"), 2,
-         {"first", "second"}, {}},
+         4,
+         {"O\"Brien crew", "third", "fourth", "second"},
+         {}},
+        {"a UTF-8 mark",
+         "\xEF\xBB\xBF"
+         "7,12/21/2026,8,first\r\n8,12/21/2026,8,second\r\n",
+         2,
+         {"first", "second"},
+         {}},
+        {"UTF-16 by its mark",
+         utf16le("7,12/21/2026,8,first\r\n8,12/21/2026,8,second\r\n"),
+         2,
+         {"first", "second"},
+         {}},
         {"no UTF-8 text", "7,12/21/2026,8,caf\xE9\r\n8,12/21/2026,8,second\r\n", 2, {"second"}, {1}},
         {"an id too large", "99999999999,12/21/2026,8,big\r\n8,12/21/2026,8,second\r\n", 2, {"second"}, {1}},
         {"hours that are no number",
          "7,12/21/2026,abc,a\r\n7,12/21/2026,1e9,b\r\n7,12/21/2026,7:99,c\r\n7,12/21/2026,1e400,d\r\n"
          "8,12/21/2026,8,second\r\n",
-         5, {"second"}, {1, 2, 3, 4}},
-        {"a line naming no employee", ",12/21/2026,8,nobody\r\n8,12/21/2026,8,second\r\n", 2, {"second"}, {1}},
+         5,
+         {"second"},
+         {1, 2, 3, 4}},
+        {"a line naming no employee",
+         ",12/21/2026,8,nobody\r\n8,12/21/2026,8,second\r\n",
+         2,
+         {"second"},
+         {1}},
         {"negative hours, told and kept", "7,12/21/2026,-8,correction\r\n", 1, {"correction"}, {1}},
     };
     for (const auto& c : cases) {
@@ -386,8 +402,9 @@ TEST_F(ImportLinesTest, EveryLineIsImportedOrListedWithItsLineNumber) {
         EXPECT_EQ(listed, c.listed) << ::testing::PrintToString(errors());
         expect_every_line_accounted(p, c.lines);
     }
-    EXPECT_EQ(errors(), (std::vector<std::string>{"NOTE: Negative hours, Employee 7. Posting this timesheet may "
-                                                  "result in a negative total amount."}));
+    EXPECT_EQ(errors(),
+              (std::vector<std::string>{"NOTE: Negative hours, Employee 7. Posting this timesheet may "
+                                        "result in a negative total amount."}));
 }
 
 TEST_F(ImportLinesTest, RandomAndCutOffFilesNeverCrash) {

@@ -156,7 +156,7 @@ TEST_F(TimeImportTest, ImportsADayWithTheDailyRuleIntoOneTimesheet) {
     EXPECT_EQ(l[2].reg, "0");
     EXPECT_EQ(l[2].ovt, "3");
     EXPECT_EQ(l[2].earnings, "90");  // 3 x 30, nothing left of the regular pay the hours had
-    EXPECT_EQ(l[3].reg, "8");  // exactly eight stay regular
+    EXPECT_EQ(l[3].reg, "8");        // exactly eight stay regular
     EXPECT_EQ(Access_PRTimHdJ().Records(), 1);
     EXPECT_EQ(timesheets::RefreshBatchList, 1);
     // the job's 50 to date plus 120 passes its budget of 100
@@ -187,17 +187,35 @@ TEST_F(TimeImportTest, EarningsAreWorkedOutOnceTheMergeAndTheRulesHaveSettledThe
         std::vector<std::string> earnings;  // each line's regular plus overtime
         const char* gross;
     } cases[] = {
-        {"two halves of a day merged", "7,12/16/2024,4,20.00,6000,Morning\r\n7,12/16/2024,4,20.00,6000,Afternoon\r\n",
-         false, false, make_date(12, 21, 2024), {"160"}, "160"},  // 8 x 20
-        {"ten hours with the daily rule", "7,12/17/2024,10,30.00,6000,Long day\r\n", true, false,
-         make_date(12, 21, 2024), {"330"}, "330"},  // 8 x 30 + 2 x 45
+        {"two halves of a day merged",
+         "7,12/16/2024,4,20.00,6000,Morning\r\n7,12/16/2024,4,20.00,6000,Afternoon\r\n",
+         false,
+         false,
+         make_date(12, 21, 2024),
+         {"160"},
+         "160"},  // 8 x 20
+        {"ten hours with the daily rule",
+         "7,12/17/2024,10,30.00,6000,Long day\r\n",
+         true,
+         false,
+         make_date(12, 21, 2024),
+         {"330"},
+         "330"},  // 8 x 30 + 2 x 45
         {"eight then three with the daily rule",
-         "7,12/16/2024,8,,6000,first\r\n7,12/16/2024,3,20.00,6000,second\r\n", true, false,
-         make_date(12, 21, 2024), {"160", "90"}, "250"},  // 8 x 20; then 3 x 30 overtime only
+         "7,12/16/2024,8,,6000,first\r\n7,12/16/2024,3,20.00,6000,second\r\n",
+         true,
+         false,
+         make_date(12, 21, 2024),
+         {"160", "90"},
+         "250"},  // 8 x 20; then 3 x 30 overtime only
         {"five days of nine with the weekly rule",
          "7,12/09/2024,9,10,6000,\r\n7,12/10/2024,9,10,6000,\r\n7,12/11/2024,9,10,6000,\r\n"
          "7,12/12/2024,9,10,6000,\r\n7,12/13/2024,9,10,6000,\r\n",
-         false, true, make_date(12, 13, 2024), {"90", "90", "90", "90", "115"}, "475"},  // 40 x 10 + 5 x 15
+         false,
+         true,
+         make_date(12, 13, 2024),
+         {"90", "90", "90", "90", "115"},
+         "475"},  // 40 x 10 + 5 x 15
     };
     bool first = true;
     for (const auto& c : cases) {
@@ -210,8 +228,9 @@ TEST_F(TimeImportTest, EarningsAreWorkedOutOnceTheMergeAndTheRulesHaveSettledThe
             PRLIM.MATERIAL = c.weekly;
             ASSERT_EQ(Access_PRLimits().TryUpdate(), data::Level::Benign);
         }
-        ASSERT_EQ(qal::testing::company_sql(company.folder(), "DELETE FROM \"PRTimDet\"; DELETE FROM \"PRTimHd\"; "
-                                                              "DELETE FROM \"PRTrans\""),
+        ASSERT_EQ(qal::testing::company_sql(company.folder(),
+                                            "DELETE FROM \"PRTimDet\"; DELETE FROM \"PRTimHd\"; "
+                                            "DELETE FROM \"PRTrans\""),
                   "");
         write_file(c.text);
         import(c.period_end);
@@ -228,9 +247,10 @@ TEST_F(TimeImportTest, EarningsAreWorkedOutOnceTheMergeAndTheRulesHaveSettledThe
         posting::PostingControl();
         EXPECT_EQ(POSTTYPE, 99);
         POSTTYPE = 0;
-        EXPECT_EQ(qal::testing::company_value(company.folder(),
-                                              "SELECT COUNT(*) || ' ' || printf('%g', SUM(\"GrossPay\") / 100.0) FROM "
-                                              "\"PRTrans\" WHERE \"EmployeeID\" = 7"),
+        EXPECT_EQ(qal::testing::company_value(
+                      company.folder(),
+                      "SELECT COUNT(*) || ' ' || printf('%g', SUM(\"GrossPay\") / 100.0) FROM "
+                      "\"PRTrans\" WHERE \"EmployeeID\" = 7"),
                   std::string("1 ") + c.gross);
         HoldImportBatch(3);  // the posting let the batch go
     }
@@ -266,14 +286,14 @@ TEST_F(TimeImportTest, BothImportWindowsNeedABatchThePayrollWindowHoldsOpen) {
     session.expect_message("Open a batch in the payroll processing window first.", "OK");
     import(make_date(12, 19, 2025), [](WindowDriver&) {
         PRB = PRBatchRecord{};
-        PRB.BatchID = 3;
-        ASSERT_EQ(Access_PRBatch().TryFetch(PRB_KEYBATCHID), data::Level::Benign);
-        PRB.INUSE = "";
-        ASSERT_EQ(Access_PRBatch().TryUpdate(), data::Level::Benign);
-    });
-    EXPECT_EQ(Access_PRTimHd().Records(), 0);
-    EXPECT_EQ(Access_PRTimDet().Records(), 0);
-}
+    PRB.BatchID = 3;
+    ASSERT_EQ(Access_PRBatch().TryFetch(PRB_KEYBATCHID), data::Level::Benign);
+    PRB.INUSE = "";
+    ASSERT_EQ(Access_PRBatch().TryUpdate(), data::Level::Benign);
+});
+EXPECT_EQ(Access_PRTimHd().Records(), 0);
+EXPECT_EQ(Access_PRTimDet().Records(), 0);
+}  // namespace
 
 TEST_F(TimeImportTest, TheWeeklyRuleCountsTheLastSevenDaysAsOneWeek) {
     add_definition("E00D00R00", true, true);
@@ -341,7 +361,7 @@ EXPECT_EQ(Access_PRTimDet().Records(), 0);
 session.next_window("BrowseErrQue", [](WindowDriver& w) { w.press("?FINISH"); });
 import(make_date(12, 19, 2025));
 EXPECT_EQ(Access_PRTimDet().Records(), 1);
-}  // namespace
+}  // namespace qal::transfer
 
 TEST_F(TimeImportTest, AWriteRefusedMidwayLeavesTheBatchEmpty) {
     add_definition("E00D00R00");

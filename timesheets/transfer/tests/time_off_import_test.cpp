@@ -84,8 +84,9 @@ TEST_F(TimeOffImportTest, WritesOnlyTheKindsOfTheLayout) {
 class TimeOffLinesTest : public TimeOffImportTest {
   protected:
     TimeOffLinesTest() {
-        for (auto [id, vacation, sick, pension] : {std::tuple{204u, 16.0, 24.0, 8.0}, std::tuple{207u, 5.0, 10.6, 2.0},
-                                                   std::tuple{211u, 1.0, 3.0, 4.0}}) {
+        for (auto [id, vacation, sick, pension] :
+             {std::tuple{204u, 16.0, 24.0, 8.0}, std::tuple{207u, 5.0, 10.6, 2.0},
+              std::tuple{211u, 1.0, 3.0, 4.0}}) {
             PRE = PREmpRecord{};
             PRE.EmployeeID = id;
             PRE.FullName = "Employee " + std::to_string(id);
@@ -96,8 +97,8 @@ class TimeOffLinesTest : public TimeOffImportTest {
         }
         PRLIM.NameFrom = "E00V00S00P00";
         EXPECT_EQ(Access_PRLimits().TryUpdate(), data::Level::Benign);
-        std::ofstream(file_, std::ios::binary)
-            << "Employee,Vacation,Sick,Pension\r\n204,40\r\n9999,10,10,10\r\n207,-80,abc,5\r\n211,1e400,12,3\r\n";
+        std::ofstream(file_, std::ios::binary) << "Employee,Vacation,Sick,Pension\r\n204,40\r\n9999,10,10,"
+                                                  "10\r\n207,-80,abc,5\r\n211,1e400,12,3\r\n";
     }
     static std::vector<double> hours(std::uint32_t id) {
         PRE = PREmpRecord{};
@@ -120,18 +121,20 @@ class TimeOffLinesTest : public TimeOffImportTest {
 TEST_F(TimeOffLinesTest, AMissingValueChangesNothingAndEveryRefusedLineIsListedBeforeAnythingIsWritten) {
     std::vector<std::pair<std::string, std::string>> listed;
     session.next_window("BrowseErrQue", [&listed](WindowDriver& w) {
-        for (int r = 1; r <= w.rows("?LIST"); ++r) listed.emplace_back(w.cell("?LIST", r, 1), w.cell("?LIST", r, 2));
+        for (int r = 1; r <= w.rows("?LIST"); ++r)
+            listed.emplace_back(w.cell("?LIST", r, 1), w.cell("?LIST", r, 2));
         // nothing is written before the list is answered
         EXPECT_EQ(hours(204), (std::vector<double>{16, 24, 8}));
         w.press("?FINISH");
     });
     session.expect_message("The values have been successfully imported.", "OK");
     import();
-    EXPECT_EQ(listed, (std::vector<std::pair<std::string, std::string>>{
-                          {"3", "Employee 9999 is not on file."},
-                          {"4", "Vacation -80 cannot be negative; Sick Pay \"abc\" is not a number, Employee 207."},
-                          {"5", "Vacation \"1e400\" is not a number, Employee 211."},
-                      }));
+    EXPECT_EQ(listed,
+              (std::vector<std::pair<std::string, std::string>>{
+                  {"3", "Employee 9999 is not on file."},
+                  {"4", "Vacation -80 cannot be negative; Sick Pay \"abc\" is not a number, Employee 207."},
+                  {"5", "Vacation \"1e400\" is not a number, Employee 211."},
+              }));
     EXPECT_EQ(hours(204), (std::vector<double>{40, 24, 8}));  // the sick and pension hours stay
     EXPECT_EQ(hours(207), (std::vector<double>{5, 10.6, 2}));
     EXPECT_EQ(hours(211), (std::vector<double>{1, 3, 4}));

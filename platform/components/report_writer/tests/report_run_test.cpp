@@ -171,13 +171,19 @@ Layout three_band_page(std::vector<LayoutBand> bands) {
 
 TEST_F(ReportRunTest, APageFooterTotalsOnlyItsOwnRowsAndAGroupHeaderKeepsWithItsFirstRow) {
     host.take_layout(three_band_page({
-        {BandKind::Detail, "Detail", 250, {}, false, {field("Pay", "PAY:Pay", 2000, TotalKind::None, "@n-12.2")}},
+        {BandKind::Detail,
+         "Detail",
+         250,
+         {},
+         false,
+         {field("Pay", "PAY:Pay", 2000, TotalKind::None, "@n-12.2")}},
         {BandKind::PageFooter,
          "PageFooter",
          250,
          {},
          false,
-         {field("Sum", "PAY:Pay", 2000, TotalKind::Sum, "@n-12.2"), field("Count", "PAY:Pay", 3500, TotalKind::Count, "@n3")}},
+         {field("Sum", "PAY:Pay", 2000, TotalKind::Sum, "@n-12.2"),
+          field("Count", "PAY:Pay", 3500, TotalKind::Count, "@n3")}},
     }));
     host.rows = {{"CA", "A", money("-50.00")}, {"CA", "B", money("-40.14")}, {"CA", "C", money("-10.00")},
                  {"CA", "D", money("5.00")},   {"CA", "E", money("20.00")},  {"CA", "F", money("1.00")}};

@@ -110,7 +110,8 @@ constexpr SampleObject kCheckObjects[] = {
     {B::Detail, O::Field, "PRCP:NonNegotiable", 4500, 8400, 3000},
     // Banks read the line only in the magnetic-ink characters, whose bottom stands 3/16 in above the
     // check's bottom edge (the sheet's: 10812 from its top, under a top margin of 500).
-    {B::Detail, O::Field, "PRCP:MICRLine", 1000, 10195, 6000, T::None, report::micr::kFontName, report::micr::kStandardPoints},
+    {B::Detail, O::Field, "PRCP:MICRLine", 1000, 10195, 6000, T::None, report::micr::kFontName,
+     report::micr::kStandardPoints},
 };
 
 // ---- The earnings reports: a line per row, grouped where the report has a natural group ----------
@@ -305,8 +306,8 @@ void design(WindowDriver& w, const Sample& s) {
     w.type("?ORDER", s.order);
     for (BandKind kind : {B::PageHeader, B::Detail, B::PageFooter}) {
         w.select_row("?BANDS", w.find_row("?BANDS", 2, band_kind_name(kind)));
-        const Mils height = kind == B::Detail ? s.detail_height
-                            : !uses(s, kind)  ? 0
+        const Mils height = kind == B::Detail       ? s.detail_height
+                            : !uses(s, kind)        ? 0
                             : kind == B::PageHeader ? s.header_height
                                                     : 300;
         w.type("?BAND:HEIGHT", std::to_string(height));

@@ -59,7 +59,8 @@ const fs::path& pristine() {
     static const fs::path folder = [] {
         const fs::path f = root / "pristine";
         fs::create_directories(f);
-        if (sign_in(signed_in(f)) != 0 || !posting::sample::write_setup() || !posting::sample::write_union_scale(1))
+        if (sign_in(signed_in(f)) != 0 || !posting::sample::write_setup() ||
+            !posting::sample::write_union_scale(1))
             std::abort();
         data::Transaction t({}, 5);
         for (int e = 1; e <= kEmployees; ++e) {
@@ -138,7 +139,8 @@ double post_once(bool postgres) {
     qal::testing::TempFolder root;
     const fs::path folder = root / ("run" + std::to_string(++run));
     const std::string schema = "bench_post_" + std::to_string(::getpid()) + "_" + std::to_string(run);
-    if (!qal::testing::copy_company_for_run(pristine(), folder, postgres ? server_url() : "", schema)) return -1;
+    if (!qal::testing::copy_company_for_run(pristine(), folder, postgres ? server_url() : "", schema))
+        return -1;
     if (sign_in(signed_in(folder)) != 0) return -1;
     posting::sample::tag_batches({1});
     const auto start = std::chrono::steady_clock::now();

@@ -37,9 +37,9 @@ constexpr int kLines = 10;
 
 // Tables a timesheet posting writes to (inserts or updates), its employees' states and
 // localities among them.
-const char* const kOutputs[] = {"PRTrans", "PRDetail", "PRTDed", "PRTFRNG", "PRUnTran", "GLTrans", "GLBal",
-                                "PostLog", "PREmp",    "PREmpS", "PREmpL",  "PRState",  "PRLocal", "Systems",
-                                "PRBatch"};
+const char* const kOutputs[] = {"PRTrans", "PRDetail", "PRTDed",  "PRTFRNG", "PRUnTran",
+                                "GLTrans", "GLBal",    "PostLog", "PREmp",   "PREmpS",
+                                "PREmpL",  "PRState",  "PRLocal", "Systems", "PRBatch"};
 
 void make_company(const fs::path& folder, int employees = kEmployees) {
     SignIn who;
@@ -275,7 +275,8 @@ void BM_PostingMemoryAsTheDataGrows(benchmark::State& state) {
         posting::sample::tag_batches({1});
         const auto start = std::chrono::steady_clock::now();
         peak = testing::peak_of([] { posting::PostingControl(); });
-        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        state.SetIterationTime(
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
         const bool posted = POSTTYPE == 99;
         data::close_thread_connection();
         const std::int64_t checks = count_rows(folder.path() / data::kDatabaseFileName, "PRTrans");
@@ -335,7 +336,8 @@ void make_union_year(const fs::path& folder, int employees) {
                 line.fringe_table = static_cast<std::uint16_t>(e % 2 + 1);
                 lines.push_back(line);
             }
-            if (!posting::sample::write_timesheet(static_cast<std::uint16_t>(w + 1), static_cast<std::uint32_t>(e),
+            if (!posting::sample::write_timesheet(static_cast<std::uint16_t>(w + 1),
+                                                  static_cast<std::uint32_t>(e),
                                                   make_date(1, 5, 2024) + 7 * w, lines))
                 std::abort();
         }
@@ -347,7 +349,8 @@ void drop_server_schema(const std::string& url, const std::string& schema) {
     const char* keys[] = {"dbname", nullptr};
     const char* values[] = {url.c_str(), nullptr};
     PGconn* c = PQconnectdbParams(keys, values, 1);
-    PQclear(PQexec(c, ("SET client_min_messages = warning; DROP SCHEMA IF EXISTS \"" + schema + "\" CASCADE").c_str()));
+    PQclear(PQexec(
+        c, ("SET client_min_messages = warning; DROP SCHEMA IF EXISTS \"" + schema + "\" CASCADE").c_str()));
     PQfinish(c);
 }
 
@@ -381,7 +384,8 @@ void BM_PostingMemoryOfAUnionYear(benchmark::State& state) {
             return;
         }
     } else {
-        for (const auto& e : fs::directory_iterator(made)) fs::copy_file(e.path(), posted / e.path().filename());
+        for (const auto& e : fs::directory_iterator(made))
+            fs::copy_file(e.path(), posted / e.path().filename());
     }
     testing::Peak peak;
     for (auto _ : state) {
@@ -395,7 +399,8 @@ void BM_PostingMemoryOfAUnionYear(benchmark::State& state) {
         posting::sample::tag_batches(batches);
         const auto start = std::chrono::steady_clock::now();
         peak = testing::peak_of([] { posting::PostingControl(); });
-        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        state.SetIterationTime(
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
         const bool done = POSTTYPE == 99;
         const std::int64_t checks = done ? Access_PRTrans().Records() : -1;
         data::close_thread_connection();

@@ -50,8 +50,9 @@ TEST_F(CheckRun, AFigurePastItsFieldStopsTheRunAndNamesIt) {
     print_run(0);
     EXPECT_EQ(POSTTYPE, 0);
     ASSERT_FALSE(messages.seen().empty());
-    EXPECT_NE(messages.seen().back().text.find("Figure PRP:YTDFedGross of (1) Ann Able would be 10000000001999.00"),
-              std::string::npos)
+    EXPECT_NE(
+        messages.seen().back().text.find("Figure PRP:YTDFedGross of (1) Ann Able would be 10000000001999.00"),
+        std::string::npos)
         << messages.seen().back().text;
     // Nothing stays: not the payment, not the marks of the run, not a figure.
     EXPECT_EQ(paychecks().at(0).Paid, 0);
@@ -162,8 +163,10 @@ TEST_F(CheckRun, TheReconciliationFileListsTheRunsChecks) {
         {"C", "recon.csv", "6001,06/20/2024,1683.31,1,Ann Able\r\n"},
         {"F", "recon.txt", "6002\t06/20/2024\t1683.31\t1\tAnn Able\r\n"},
         {"S", "recon.xls",
-         "<Row><Cell><Data ss:Type=\"String\">6003</Data></Cell><Cell><Data ss:Type=\"String\">06/20/2024</Data>"
-         "</Cell><Cell><Data ss:Type=\"Number\">1683.31</Data></Cell><Cell><Data ss:Type=\"Number\">1</Data></Cell>"
+         "<Row><Cell><Data ss:Type=\"String\">6003</Data></Cell><Cell><Data "
+         "ss:Type=\"String\">06/20/2024</Data>"
+         "</Cell><Cell><Data ss:Type=\"Number\">1683.31</Data></Cell><Cell><Data "
+         "ss:Type=\"Number\">1</Data></Cell>"
          "<Cell><Data ss:Type=\"String\">Ann Able</Data></Cell></Row>"},
         {"C", "off.csv", "", false},
     };

@@ -9,8 +9,8 @@
 #include "platform/data/records/PREmpS.h"
 #include "platform/data/records/PRPrior.h"
 #include "platform/data/records/PRPriorS.h"
-#include "platform/data/records/PRState.h"
 #include "platform/data/records/PRStWC.h"
+#include "platform/data/records/PRState.h"
 #include "platform/data/records/PRTAXYR.h"
 #include "platform/data/records/PRTimDet.h"
 #include "platform/data/records/PRTrans.h"
@@ -203,7 +203,8 @@ TEST_F(PostedSpecials, AdditionalHourlyWorkersCompIsChargedAndWithheld) {
     auto& pd = Access_PRDetail();
     pd.Set(PRDET_KEYDETAILID);
     while (pd.Next() == Level::Benign) lines.emplace_back(PRDET.AddWCEmplr, PRDET.AddWCEmple);
-    EXPECT_EQ(lines, (std::vector<std::pair<Decimal, Decimal>>{{D("20.00"), D("4.00")}, {D("4.00"), D("0.80")}}));
+    EXPECT_EQ(lines,
+              (std::vector<std::pair<Decimal, Decimal>>{{D("20.00"), D("4.00")}, {D("4.00"), D("0.80")}}));
     // The employer's cost is charged with the pay; both sides are owed on the state's account.
     Decimal owed;
     auto& gl = Access_GLTrans();

@@ -44,9 +44,7 @@ class PayrollYear : public PostTimesheets {
         ASSERT_EQ(ed.Insert(), Level::Benign);
     }
     // Prints every unpaid paycheck as a check dated date and posts the run.
-    void pay_all(Day date) {
-        ASSERT_TRUE(sample::pay_unpaid({date, &next_check_}));
-    }
+    void pay_all(Day date) { ASSERT_TRUE(sample::pay_unpaid({date, &next_check_})); }
     static std::vector<PRTransRecord> of(std::uint32_t employee) {
         std::vector<PRTransRecord> out;
         auto& tr = Access_PRTrans();
@@ -184,7 +182,10 @@ TEST_F(PayrollYear, EveryFigureOfTheYearAsWorkedByHand) {
         const bool hand = t.CheckNo.clip() == "9001";
         const bool is_bonus = Decimal{t.GrossPay} == D("1500.00");
         EXPECT_EQ(Decimal{t.Federal}, D(hand ? "50.00" : is_bonus ? "292.50" : "163.69")) << t.CheckNo.clip();
-        EXPECT_EQ(Decimal{t.LocWages}, D(hand ? "0.00" : is_bonus ? "1500.00" : "2000.00")) << t.CheckNo.clip();
+        EXPECT_EQ(Decimal{t.LocWages}, D(hand       ? "0.00"
+                                         : is_bonus ? "1500.00"
+                                                    : "2000.00"))
+            << t.CheckNo.clip();
         local_wages += t.LocWages;
         local_tax += t.Local;
     }
@@ -199,7 +200,7 @@ TEST_F(PayrollYear, EveryFigureOfTheYearAsWorkedByHand) {
     EXPECT_EQ(Decimal{PRPL.YTDLocalGrossUser}, D("53500.00"));
     EXPECT_EQ(Decimal{PRPL.YTDLocalTaxUser}, D("535.00"));
     const PRPriorRecord cy_year = prior(kCy);
-    EXPECT_EQ(Decimal{cy_year.YTDFedGrossUser}, D("54000.00"));  // 52,000.00 + 1,500.00 + 500.00
+    EXPECT_EQ(Decimal{cy_year.YTDFedGrossUser}, D("54000.00"));       // 52,000.00 + 1,500.00 + 500.00
     EXPECT_EQ(Decimal{cy_year.YTDSocialSecurityUser}, D("3348.00"));  // 6.2% of 53,500.00 = 3,317.00, + 31.00
 
     // After the void and reissue every year-to-date figure is the sum of the checks still paid.

@@ -105,7 +105,8 @@ std::string server_sql(const std::string& schema, const std::string& sql) {
     const char* keys[] = {"dbname", nullptr};
     const char* values[] = {url.c_str(), nullptr};
     PGconn* c = PQconnectdbParams(keys, values, 1);
-    PGresult* r = PQexec(c, ("SET client_min_messages = warning; SET search_path TO \"" + schema + "\"; " + sql).c_str());
+    PGresult* r = PQexec(
+        c, ("SET client_min_messages = warning; SET search_path TO \"" + schema + "\"; " + sql).c_str());
     const bool ok = PQresultStatus(r) == PGRES_COMMAND_OK || PQresultStatus(r) == PGRES_TUPLES_OK;
     std::string error = ok ? "" : PQerrorMessage(c);
     PQclear(r);

@@ -33,12 +33,15 @@ std::vector<std::string> dump(const fs::path& folder) {
     }
     std::vector<std::string> tables;
     sqlite3_stmt* s = nullptr;
-    sqlite3_prepare_v2(db, "SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite%' ORDER BY name",
-                       -1, &s, nullptr);
-    while (sqlite3_step(s) == SQLITE_ROW) tables.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(s, 0)));
+    sqlite3_prepare_v2(
+        db, "SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite%' ORDER BY name",
+        -1, &s, nullptr);
+    while (sqlite3_step(s) == SQLITE_ROW)
+        tables.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(s, 0)));
     sqlite3_finalize(s);
     for (const std::string& t : tables) {
-        sqlite3_prepare_v2(db, ("SELECT rowid, * FROM \"" + t + "\" ORDER BY rowid").c_str(), -1, &s, nullptr);
+        sqlite3_prepare_v2(db, ("SELECT rowid, * FROM \"" + t + "\" ORDER BY rowid").c_str(), -1, &s,
+                           nullptr);
         while (sqlite3_step(s) == SQLITE_ROW) {
             std::string row = t;
             for (int c = 0; c < sqlite3_column_count(s); ++c) {
@@ -148,8 +151,8 @@ TEST(PostingInParts, WritesTheRowsOfThePostingInOnePart) {
         const auto whole = dump(root / "whole");
         const auto parts = dump(root / "parts");
         // Something was posted: every timesheet made a paycheck.
-        const auto paychecks = std::count_if(whole.begin(), whole.end(),
-                                             [](const std::string& r) { return r.rfind("PRTrans|", 0) == 0; });
+        const auto paychecks = std::count_if(
+            whole.begin(), whole.end(), [](const std::string& r) { return r.rfind("PRTrans|", 0) == 0; });
         EXPECT_EQ(paychecks, kEmployees * kWeeks + 6);
         ASSERT_EQ(whole.size(), parts.size());
         for (std::size_t i = 0; i < whole.size(); ++i) ASSERT_EQ(whole[i], parts[i]) << "row " << i;

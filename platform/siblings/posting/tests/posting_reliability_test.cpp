@@ -96,7 +96,8 @@ void make_company(const fs::path& folder) {
             line.state = l % 2 ? "CA" : "TX";
             lines.push_back(line);
         }
-        ASSERT_NE(sample::write_timesheet(1, static_cast<std::uint32_t>(e), make_date(6, 14, 2024), lines), 0u);
+        ASSERT_NE(sample::write_timesheet(1, static_cast<std::uint32_t>(e), make_date(6, 14, 2024), lines),
+                  0u);
     }
     data::close_thread_connection();
 }
@@ -125,9 +126,10 @@ State company_state(const fs::path& folder, std::string& why) {
     if (sys.Next() == Level::Benign) journal = SYS.LastPostingJournalNo;
     data::close_thread_connection();
     why = "paychecks " + std::to_string(paychecks) + ", timesheets " + std::to_string(headers) + ", lines " +
-          std::to_string(lines) + ", ledger rows " + std::to_string(ledger) + " totalling " + total.to_string() +
-          ", journal " + std::to_string(journal);
-    if (paychecks == 0 && headers == kEmployees && lines == 0 && ledger == 0 && journal == 0) return State::Before;
+          std::to_string(lines) + ", ledger rows " + std::to_string(ledger) + " totalling " +
+          total.to_string() + ", journal " + std::to_string(journal);
+    if (paychecks == 0 && headers == kEmployees && lines == 0 && ledger == 0 && journal == 0)
+        return State::Before;
     if (paychecks == kEmployees && headers == 0 && lines == kEmployees * kLinesEach && ledger > 0 &&
         total.is_zero() && journal == 1)
         return State::After;
@@ -149,7 +151,8 @@ TEST(PostingReliability, AKilledPostingLeavesTheCompanyBeforeOrAfterAndARerunPos
     const pid_t first = start_child(timing, kPart);
     ASSERT_GT(first, 0);
     ASSERT_EQ(wait_child(first), 0);
-    const auto whole = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start);
+    const auto whole =
+        std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start);
     std::string why;
     ASSERT_EQ(company_state(timing, why), State::After) << why;
 

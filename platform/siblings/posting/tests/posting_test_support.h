@@ -4,9 +4,9 @@
 
 #include <string>
 
+#include "platform/data/backend.h"
 #include "platform/data/database.h"
 #include "platform/data/globals.h"
-#include "platform/data/backend.h"
 #include "platform/data/records/GLTrans.h"
 #include "platform/data/records/PRTrans.h"
 #include "platform/runtime/procedures.h"

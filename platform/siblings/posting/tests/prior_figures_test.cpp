@@ -205,7 +205,9 @@ class PriorFigures : public PostingTest {
 //   net 2,000 - 151.69 - 117.80 - 29.00 - 28.31 - 7.60 - 100.00 - 25.00 = 1,540.60
 TEST_F(PriorFigures, StatesAndLocalitiesByTheirGrossExemptDeductionsAndTax) {
     widen_401k();
-    ASSERT_NE(sample::write_timesheet(1, 2, kPeriodEnd, {salary("1200.00", "CA"), salary("800.00", "CA", "LA")}), 0u);
+    ASSERT_NE(
+        sample::write_timesheet(1, 2, kPeriodEnd, {salary("1200.00", "CA"), salary("800.00", "CA", "LA")}),
+        0u);
     post();
     ASSERT_EQ(POSTTYPE, 99);
     auto& tr = Access_PRTrans();

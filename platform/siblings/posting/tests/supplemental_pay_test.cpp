@@ -47,23 +47,33 @@ const Day kNext = make_date(6, 28, 2024);
 const Day kMid = make_date(6, 10, 2024);  // inside the pay period ending 06/14
 
 const SupplementalCase kCases[] = {
-    {"regular posted before", {{kEnd, {salary("2000.00")}, 0}, {kEnd, {bonus("1500.00")}, 1}}, {"163.69", "292.50"}},
-    {"bonus first in one posting", {{kEnd, {bonus("1500.00")}}, {kEnd, {salary("2000.00")}}}, {"292.50", "163.69"}},
-    {"bonus in the period, another end", {{kEnd, {salary("2000.00")}}, {kMid, {bonus("1500.00")}}},
+    {"regular posted before",
+     {{kEnd, {salary("2000.00")}, 0}, {kEnd, {bonus("1500.00")}, 1}},
+     {"163.69", "292.50"}},
+    {"bonus first in one posting",
+     {{kEnd, {bonus("1500.00")}}, {kEnd, {salary("2000.00")}}},
+     {"292.50", "163.69"}},
+    {"bonus in the period, another end",
+     {{kEnd, {salary("2000.00")}}, {kMid, {bonus("1500.00")}}},
      {"163.69", "292.50"}},
     {"second bonus of the period",
      {{kEnd, {salary("2000.00")}, 0}, {kEnd, {bonus("1500.00")}, 1}, {kEnd, {bonus("500.00")}, 2}},
      {"163.69", "292.50", "110.00"}},
-    {"no regular pay in its period: the period before", {{kEnd, {salary("2000.00")}, 0}, {kNext, {bonus("1500.00")}, 1}},
+    {"no regular pay in its period: the period before",
+     {{kEnd, {salary("2000.00")}, 0}, {kNext, {bonus("1500.00")}, 1}},
      {"163.69", "292.50"}},
     {"no regular pay in either period", {{kEnd, {bonus("1500.00")}}}, {"103.69"}},
-    {"extra withholding once", {{kEnd, {salary("2000.00")}}, {kEnd, {bonus("1500.00")}}}, {"183.69", "292.50"}, "20.00"},
+    {"extra withholding once",
+     {{kEnd, {salary("2000.00")}}, {kEnd, {bonus("1500.00")}}},
+     {"183.69", "292.50"},
+     "20.00"},
     {"one paycheck with both", {{kEnd, {salary("2000.00"), bonus("1500.00")}}}, {"456.19"}},
     // Above a million of the year's supplemental wages, 37%: 999,000.00 alone: 25,965,400.00 -
     // 615,350.00 = 25,350,050.00 x 37% + 183,647.25 = 9,563,165.75 / 26 = 367,814.07. Then
     // 2,000.00: 1,000.00 x 37% = 370.00, and 1,000.00 alone: 17,400.00 -> 10% x 11,400.00 =
     // 1,140.00 / 26 = 43.85; 413.85.
-    {"past a million in the year", {{kEnd, {bonus("999000.00")}, 0}, {kNext, {bonus("2000.00")}, 1}},
+    {"past a million in the year",
+     {{kEnd, {bonus("999000.00")}, 0}, {kNext, {bonus("2000.00")}, 1}},
      {"367814.07", "413.85"}},
 };
 
@@ -95,7 +105,8 @@ TEST_F(SupplementalPay, ABonusOnItsOwnPaycheckIsWithheldWithItsPeriodsRegularPay
         for (const auto& t : paychecks())
             if (t.EmployeeID == employee) mine.push_back(t);
         ASSERT_EQ(mine.size(), c.federal.size());
-        for (std::size_t i = 0; i < mine.size(); ++i) EXPECT_EQ(Decimal{mine[i].Federal}, D(c.federal[i])) << "paycheck " << i + 1;
+        for (std::size_t i = 0; i < mine.size(); ++i)
+            EXPECT_EQ(Decimal{mine[i].Federal}, D(c.federal[i])) << "paycheck " << i + 1;
     }
     EXPECT_EQ(ledger_total(), Decimal{});
 }

@@ -8,9 +8,9 @@
 #include "platform/data/records/PRPRIORTO.h"
 #include "platform/data/records/PRPrior.h"
 #include "platform/data/records/PRTOTRAN.h"
-#include "platform/data/records/PRTimeOff.h"
 #include "platform/data/records/PRTimDet.h"
 #include "platform/data/records/PRTimHd.h"
+#include "platform/data/records/PRTimeOff.h"
 #include "platform/data/records/PRTrans.h"
 #include "platform/data/records/Systems.h"
 #include "platform/siblings/posting/gross_to_net.h"
@@ -59,13 +59,13 @@ TEST(TimeOffAccruals, ByInterval) {
         const char* accrued;
     };
     const Case cases[] = {
-        {"Hour", "0.0385", "1", false, "2.77"},       // 72 x 0.0385 = 2.772
-        {"Hour", "0.0385", "1", true, "3.08"},        // 80 x 0.0385 = 3.08
-        {"Hour", "1", "40", false, "1.80"},           // 72 / 40
-        {"Reg. Hour", "0.05", "0", false, "3.20"},    // 64 x 0.05
+        {"Hour", "0.0385", "1", false, "2.77"},        // 72 x 0.0385 = 2.772
+        {"Hour", "0.0385", "1", true, "3.08"},         // 80 x 0.0385 = 3.08
+        {"Hour", "1", "40", false, "1.80"},            // 72 / 40
+        {"Reg. Hour", "0.05", "0", false, "3.20"},     // 64 x 0.05
         {"Pay Period", "3.0769", "1", false, "3.08"},  // per check
-        {"Month", "8", "1", false, "0.00"},           // not due yet
-        {"Year", "80", "1", false, "80.00"},          // due
+        {"Month", "8", "1", false, "0.00"},            // not due yet
+        {"Year", "80", "1", false, "80.00"},           // due
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.interval) + " " + c.rate);
@@ -237,7 +237,8 @@ class TimeOff : public PostingTest {
         PRPTO.EMPLOYEEID = 1;
         PRPTO.EARNINGSYEAR = 2024;
         PRPTO.TIMEOFFID = category_;
-        return prior.TryFetch(PRPTO_KEYEMPLOYEEYEARTIMEOFFID) == Level::Benign ? Decimal{PRPTO.YTDHOURS} : Decimal{};
+        return prior.TryFetch(PRPTO_KEYEMPLOYEEYEARTIMEOFFID) == Level::Benign ? Decimal{PRPTO.YTDHOURS}
+                                                                               : Decimal{};
     }
     // The PRTOTRAN rows: hours taken and accrued, by paycheck.
     static std::vector<PRTOTRANRecord> plan_rows() {

@@ -54,7 +54,8 @@ Decimal deducted(const PRTransRecord& t, std::uint16_t number, bool employer) {
     PRTRD.TRANSID = static_cast<std::uint32_t>(t.TransID);
     f.Set(PRTRD_KEYTRANSID, PRTRD_KEYTRANSID);
     while (f.Next() == Level::Benign && PRTRD.TRANSID == static_cast<std::uint32_t>(t.TransID))
-        if (PRTRD.DEDNUMBER == number) sum += employer ? Decimal{PRTRD.EMPLOYERAMOUNT} : Decimal{PRTRD.AMOUNT};
+        if (PRTRD.DEDNUMBER == number)
+            sum += employer ? Decimal{PRTRD.EMPLOYERAMOUNT} : Decimal{PRTRD.AMOUNT};
     return sum;
 }
 
@@ -127,31 +128,49 @@ class YearToDateLimits : public PostTimesheets {
 TEST_F(YearToDateLimits, LimitsHoldAcrossPostingsPaidOrNot) {
     const LimitCase cases[] = {
         // SUTA 2.7% up to 7,000.00: 3,000 x 2.7% = 81.00; 81.00; 1,000 left x 2.7% = 27.00.
-        {"SUTA", {}, {{suta_line("3000.00")}, {suta_line("3000.00")}, {suta_line("3000.00")}},
-         [](const PRTransRecord& t) { return t.StateUnempAccr; }, {"81.00", "81.00", "27.00"}},
+        {"SUTA",
+         {},
+         {{suta_line("3000.00")}, {suta_line("3000.00")}, {suta_line("3000.00")}},
+         [](const PRTransRecord& t) { return t.StateUnempAccr; },
+         {"81.00", "81.00", "27.00"}},
         // Disability 1% up to 5,000.00: 4,000 x 1% = 40.00; 1,000 left x 1% = 10.00.
-        {"disability", {}, {{salary("4000.00")}, {salary("4000.00")}},
-         [](const PRTransRecord& t) { return t.SDIWithheld; }, {"40.00", "10.00"}},
+        {"disability",
+         {},
+         {{salary("4000.00")}, {salary("4000.00")}},
+         [](const PRTransRecord& t) { return t.SDIWithheld; },
+         {"40.00", "10.00"}},
         // 100.00 a check, 150.00 a year: 100.00; 50.00 left; nothing left.
-        {"deduction year", [](std::uint32_t e) { add_deduction(e, 3, "150", "0"); },
+        {"deduction year",
+         [](std::uint32_t e) { add_deduction(e, 3, "150", "0"); },
          {{salary("2000.00")}, {salary("2000.00")}, {salary("2000.00")}},
-         [](const PRTransRecord& t) { return deducted(t, 3, false); }, {"100.00", "50.00", "0.00"}},
+         [](const PRTransRecord& t) { return deducted(t, 3, false); },
+         {"100.00", "50.00", "0.00"}},
         // 100.00 a check, 150.00 a month, every check in June: 100.00; 50.00; 0.00.
-        {"deduction month", [](std::uint32_t e) { add_deduction(e, 3, "0", "150"); },
+        {"deduction month",
+         [](std::uint32_t e) { add_deduction(e, 3, "0", "150"); },
          {{salary("2000.00")}, {salary("2000.00")}, {salary("2000.00")}},
-         [](const PRTransRecord& t) { return deducted(t, 3, false); }, {"100.00", "50.00", "0.00"}},
+         [](const PRTransRecord& t) { return deducted(t, 3, false); },
+         {"100.00", "50.00", "0.00"}},
         // Match 50% of 100.00 = 50.00, at most 120.00 a year: 50.00; 50.00; 20.00 left.
-        {"match year", [](std::uint32_t e) { add_deduction(e, 4, "0", "0"); },
+        {"match year",
+         [](std::uint32_t e) { add_deduction(e, 4, "0", "0"); },
          {{salary("2000.00")}, {salary("2000.00")}, {salary("2000.00")}},
-         [](const PRTransRecord& t) { return deducted(t, 4, true); }, {"50.00", "50.00", "20.00"}},
+         [](const PRTransRecord& t) { return deducted(t, 4, true); },
+         {"50.00", "50.00", "20.00"}},
         // 8,000.00 of pay exempt from FUTA leaves the 7,000.00 limit whole: 0.00; then 2,000.00 x
         // (6.0% - 5.4% credit) = 12.00.
-        {"FUTA after exempt pay", {}, {{other_pay("8000.00")}, {salary("2000.00")}},
-         [](const PRTransRecord& t) { return t.FedUnemp; }, {"0.00", "12.00"}},
+        {"FUTA after exempt pay",
+         {},
+         {{other_pay("8000.00")}, {salary("2000.00")}},
+         [](const PRTransRecord& t) { return t.FedUnemp; },
+         {"0.00", "12.00"}},
         // Social Security trued up to 6.2% of the year's wages: 1,000.05 x 6.2% = 62.0031 -> 62.00;
         // 2,000.10 -> 124.0062 -> 124.01 - 62.00 = 62.01; 3,000.15 -> 186.0093 -> 186.01 - 124.01 = 62.00.
-        {"Social Security adjusted", {}, {{salary("1000.05")}, {salary("1000.05")}, {salary("1000.05")}},
-         [](const PRTransRecord& t) { return t.SSWithheld; }, {"62.00", "62.01", "62.00"}},
+        {"Social Security adjusted",
+         {},
+         {{salary("1000.05")}, {salary("1000.05")}, {salary("1000.05")}},
+         [](const PRTransRecord& t) { return t.SSWithheld; },
+         {"62.00", "62.01", "62.00"}},
     };
     const Day ends[] = {make_date(6, 7, 2024), make_date(6, 14, 2024), make_date(6, 21, 2024)};
     std::uint32_t employee = 10;
@@ -187,7 +206,8 @@ TEST_F(YearToDateLimits, SocialSecurityStopsAtTheYearsMaximum) {
     std::uint32_t employee = 40;
     for (const int adjust : {0, 1})
         for (const Posted how : {Posted::Paid, Posted::Unpaid, Posted::Together}) {
-            SCOPED_TRACE("adjust " + std::to_string(adjust) + ", posted " + std::to_string(static_cast<int>(how)));
+            SCOPED_TRACE("adjust " + std::to_string(adjust) + ", posted " +
+                         std::to_string(static_cast<int>(how)));
             auto& sys = Access_Systems();
             sys.Set();
             ASSERT_EQ(sys.Next(), Level::Benign);

@@ -35,8 +35,8 @@
 #include "platform/siblings/stand_ins.h"
 #include "reports/compliance/certified/CaliforniaXml.h"
 #include "reports/compliance/certified/CertifiedDefinition.h"
-#include "testing/temp_folder.h"
 #include "testing/bench/rounds.h"
+#include "testing/temp_folder.h"
 
 namespace {
 
@@ -216,7 +216,8 @@ void BM_CertifiedYear(benchmark::State& state, std::uint8_t file_kind) {
     if (pages == 0 || !file_exists(pdf)) state.SkipWithError("the report made no PDF");
     state.counters["pages"] = pages;
     state.counters["pages/s"] = benchmark::Counter(double(total), benchmark::Counter::kIsRate);
-    core::put_raw_cairo_counters(state, total, characters * static_cast<long>(state.iterations()), seconds - counting);
+    core::put_raw_cairo_counters(state, total, characters * static_cast<long>(state.iterations()),
+                                 seconds - counting);
     state.counters["paychecks"] = kJobs * kWorkers * kWeeks;
 }
 BENCHMARK_CAPTURE(BM_CertifiedYear, PrintOnly, 0)
@@ -272,6 +273,9 @@ void BM_CaliforniaFilesAlone(benchmark::State& state) {
     }
     state.counters["files"] = static_cast<double>(files) / static_cast<double>(state.iterations());
 }
-BENCHMARK(BM_CaliforniaFilesAlone)->Unit(benchmark::kMillisecond)->Iterations(qal::testing::rounds(3))->UseRealTime();
+BENCHMARK(BM_CaliforniaFilesAlone)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(qal::testing::rounds(3))
+    ->UseRealTime();
 
 }  // namespace

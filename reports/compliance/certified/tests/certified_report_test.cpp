@@ -748,9 +748,10 @@ TEST_F(CertifiedReportTest, TheCaliforniaFileCarriesTheWeeksContributionsInDolla
     posting::sample::tag_batches({2});
     posting::PostingControl();
     const auto union_sum = [this](const char* craft) {
-        return sql("SELECT printf('%.2f', SUM(u.\"AMOUNT\") / 100.0) FROM \"PRUnTran\" u JOIN \"PRTrans\" t ON "
-                   "t.\"TransID\" = u.\"TRANSID\" WHERE t.\"EmployeeID\" = 3 AND u.\"CertifiedCraft\" = '" +
-                   std::string(craft) + "'");
+        return sql(
+            "SELECT printf('%.2f', SUM(u.\"AMOUNT\") / 100.0) FROM \"PRUnTran\" u JOIN \"PRTrans\" t ON "
+            "t.\"TransID\" = u.\"TRANSID\" WHERE t.\"EmployeeID\" = 3 AND u.\"CertifiedCraft\" = '" +
+            std::string(craft) + "'");
     };
     ASSERT_EQ(union_sum("CARP"), "28.00");
     ASSERT_EQ(union_sum("LAB"), "14.00");

@@ -89,7 +89,8 @@ TEST_F(CertifiedTest, JobsWhoseNumberCannotBeRaisedAreNamedWithTheReason) {
     EXPECT_EQ(payroll_number("1002"), 4);
     const auto said = session.message_transcript();
     ASSERT_EQ(said.size(), 1u);
-    EXPECT_TRUE(said[0].starts_with("Error: The payroll numbers of jobs 1001, 1002 could not be raised:")) << said[0];
+    EXPECT_TRUE(said[0].starts_with("Error: The payroll numbers of jobs 1001, 1002 could not be raised:"))
+        << said[0];
     EXPECT_NE(said[0].find("disk full"), std::string::npos) << said[0];
     EXPECT_TRUE(said[0].ends_with("||Procedure: UpdatePayrollNumber")) << said[0];
 }

@@ -52,7 +52,8 @@ TEST(CertifiedExportFile, AFileIsWholeAndItsOwnersAloneAndAnEmptyRunUsesNoNumber
         ASSERT_TRUE(empty.open(dir, "74-1234567", ".csv"));
         empty.add_heading("Name,SSN");
         // While the run goes on its number is taken.
-        EXPECT_EQ(next_export_file(dir, "74-1234567", ".csv"), (folder.path() / "741234567_002.csv").string());
+        EXPECT_EQ(next_export_file(dir, "74-1234567", ".csv"),
+                  (folder.path() / "741234567_002.csv").string());
         EXPECT_FALSE(empty.close());
     }
     EXPECT_TRUE(fs::is_empty(folder.path()));
@@ -65,7 +66,8 @@ TEST(CertifiedExportFile, AFileIsWholeAndItsOwnersAloneAndAnEmptyRunUsesNoNumber
     ::umask(mask);
     std::ifstream in(one.name(), std::ios::binary);
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "Name,SSN\r\nALVAREZ,900-00-0201\r\n");
-    EXPECT_EQ(fs::status(one.name()).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(fs::status(one.name()).permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write);
     for (const auto& e : fs::directory_iterator(folder.path())) EXPECT_EQ(e.path().string(), one.name());
 }
 

@@ -422,9 +422,9 @@ TEST_F(LBAuditTest, TheJobAuditKeepsOneBlockPerCodeAcrossStatesAndNamesAMissingC
         if (r.starts_with("L100 - ") || r.starts_with("L200 - ")) ++headings[job + " / " + r];
     }
     EXPECT_EQ(headings, (std::map<std::string, int>{{"J100 - Main Street Bridge / L100 - Carpenters", 1},
-                                                     {"J100 - Main Street Bridge / L200 - No Name", 1},
-                                                     {" - Non-Job Timesheets / L100 - Carpenters", 1},
-                                                     {" - Non-Job Timesheets / L200 - No Name", 1}}));
+                                                    {"J100 - Main Street Bridge / L200 - No Name", 1},
+                                                    {" - Non-Job Timesheets / L100 - Carpenters", 1},
+                                                    {" - Non-Job Timesheets / L200 - No Name", 1}}));
 }
 
 TEST_F(LBAuditTest, ReadOnlyUserPrintsButWritesNothing) {

@@ -197,10 +197,11 @@ TEST_F(RailroadFormsTest, Dc1CountsEachMonthsCompensationUpToTheBase) {
     ASSERT_GE(dc1->pages.size(), 2u);
     // Period 5 (May) is marked: only April's and June's checks count, each employee's month at
     // most 2,000.00; some employee is paid more than that in both months.
-    EXPECT_NE(sql("SELECT COUNT(*) FROM (SELECT EmployeeID FROM (SELECT EmployeeID, FPPaid, SUM(GrossPay) AS m "
-                  "FROM PRTrans WHERE Paid<>0 AND FPPaid IN (4,6) GROUP BY EmployeeID, FPPaid) WHERE m > 200000 "
-                  "GROUP BY EmployeeID HAVING COUNT(*) = 2)"),
-              "0");
+    EXPECT_NE(
+        sql("SELECT COUNT(*) FROM (SELECT EmployeeID FROM (SELECT EmployeeID, FPPaid, SUM(GrossPay) AS m "
+            "FROM PRTrans WHERE Paid<>0 AND FPPaid IN (4,6) GROUP BY EmployeeID, FPPaid) WHERE m > 200000 "
+            "GROUP BY EmployeeID HAVING COUNT(*) = 2)"),
+        "0");
     const std::string subject =
         sql("SELECT SUM(MIN(m, 200000)) FROM (SELECT SUM(GrossPay) AS m FROM PRTrans WHERE Paid<>0 AND "
             "FPPaid IN (4,6) GROUP BY EmployeeID, FPPaid)");
@@ -285,7 +286,8 @@ TEST_F(RailroadFormsTest, Ct1PdfPutsTheFiguresInTheirBoxes) {
         }
         EXPECT_TRUE(in_box) << f.text << " at " << f.y;
     }
-    for (const char* fixed : {"Cat.", "16006S", "OMB", "1545-0001", "Designee", "Employer’s", "withholding--"})
+    for (const char* fixed :
+         {"Cat.", "16006S", "OMB", "1545-0001", "Designee", "Employer’s", "withholding--"})
         EXPECT_FALSE(boxes_of(fixed).empty()) << fixed;
 }
 

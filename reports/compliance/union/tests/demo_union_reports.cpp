@@ -6,8 +6,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "core/ReportServer.h"
 #include "core/ReportRun.h"
+#include "core/ReportServer.h"
 #include "employees/DemoEmployees.h"
 #include "paychecks/DemoPaychecks.h"
 #include "platform/runtime/files.h"

@@ -177,7 +177,8 @@ TEST_F(WCAuditTest, StateAuditHeadsLinesWithoutAStateAsSuch) {
     std::vector<std::string> headings;
     for (const std::string& r : exported) {
         const auto cs = cells(r);
-        if (cs.size() == 7 && std::all_of(cs.begin(), cs.begin() + 6, [](const std::string& c) { return c.empty(); }))
+        if (cs.size() == 7 &&
+            std::all_of(cs.begin(), cs.begin() + 6, [](const std::string& c) { return c.empty(); }))
             headings.push_back(cs[6]);
     }
     EXPECT_EQ(headings, (std::vector<std::string>{"CA", "No State", "TX"}));

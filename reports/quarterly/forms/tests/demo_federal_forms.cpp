@@ -35,7 +35,8 @@ TEST_F(DemoFederalFormsTest, PrintsTheQuartersForm941AndTheYearsForms940And944) 
                      &setup::DemoStateTaxes, &setup::DemoUnionsAndPackages, &posting::DemoPosting,
                      &employees::DemoEmployees, &timesheets::DemoTimesheets, &paychecks::DemoPaychecks}));
     std::string report;
-    // Under the layout check: every page of the federal returns with nothing cut, struck or printed over another text.
+    // Under the layout check: every page of the federal returns with nothing cut, struck or printed over
+    // another text.
     const auto run = run_layout_checked(&DemoFederalForms, report);
     ASSERT_TRUE(run.ok) << report;
     EXPECT_EQ(run.findings, "");
@@ -63,10 +64,9 @@ TEST_F(DemoFederalFormsTest, PrintsTheQuartersForm941AndTheYearsForms940And944) 
         if (run_and_capture({"pdftotext", "-layout", file, "-"}, text) != 0) continue;  // no poppler here
         const std::string wanted = std::string(pdf) == kDemo941Pdf
                                        ? trim(format(Value(Forms().f941.L2), "@n-15.2"))
-                                       : std::string(pdf) == kDemo940Pdf ? "Form 940-V" : "944";
-        EXPECT_NE(text.find(wanted),
-                  std::string::npos)
-            << text;
+                                   : std::string(pdf) == kDemo940Pdf ? "Form 940-V"
+                                                                     : "944";
+        EXPECT_NE(text.find(wanted), std::string::npos) << text;
     }
 }
 

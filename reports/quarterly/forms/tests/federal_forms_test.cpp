@@ -27,10 +27,10 @@
 #include "platform/runtime/text.h"
 #include "platform/siblings/posting/posting_control.h"
 #include "platform/siblings/posting/sample_company.h"
+#include "reports/quarterly/PayPeriodTwelfth.h"
 #include "reports/quarterly/forms/Build941Return.h"
 #include "reports/quarterly/forms/Form941Figures.h"
 #include "reports/quarterly/forms/Form944Figures.h"
-#include "reports/quarterly/PayPeriodTwelfth.h"
 #include "testing/module/company_sql.h"
 #include "testing/module/fresh_company.h"
 
@@ -141,7 +141,8 @@ class FederalFormsTest : public qal::testing::ModuleTest {
         }
     }
     void pay(Day date) {
-        ASSERT_TRUE(posting::sample::pay_unpaid({.date = date, .next_check = &next_check_, .deposit_cash = "1010"}));
+        ASSERT_TRUE(
+            posting::sample::pay_unpaid({.date = date, .next_check = &next_check_, .deposit_cash = "1010"}));
     }
     void read_systems() {
         Access_Systems().Set();
@@ -254,8 +255,7 @@ const TwelfthCase kTwelfthCases[] = {
     {12, 6, 30, true},    // monthly 06/01-06/30
     {12, 12, 31, true},   // 12/02-12/31
     {0, 6, 18, true},     // no frequency: the 12th to the 18th
-    {0, 12, 19, false},
-    {0, 12, 11, false},
+    {0, 12, 19, false},  {0, 12, 11, false},
 };
 
 TEST_F(FederalFormsTest, LineOneCountsThePayPeriodIncludingTheTwelfth) {
@@ -267,8 +267,9 @@ TEST_F(FederalFormsTest, LineOneCountsThePayPeriodIncludingTheTwelfth) {
         add_employee(id, c.pay_periods);
         add_prior(id, "100.00", "100.00");
         add_paycheck(id, make_date(c.month, c.day, 2024), make_date(c.month, c.day, 2024), "1.00");
-        EXPECT_EQ(quarterly::PeriodIncludesTwelfth(make_date(c.month, c.day, 2024), c.pay_periods, c.month, 2024),
-                  c.counted)
+        EXPECT_EQ(
+            quarterly::PeriodIncludesTwelfth(make_date(c.month, c.day, 2024), c.pay_periods, c.month, 2024),
+            c.counted)
             << c.pay_periods << " " << c.month << "/" << c.day;
         if (c.counted) ++(c.month == 6 ? june : december);
     }

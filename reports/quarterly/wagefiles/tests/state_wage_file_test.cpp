@@ -435,8 +435,9 @@ TEST_F(StateWageFileTest, ErrorRowsAreListedAndTheAnswerDecides) {
     EXPECT_NE(read_binary(file).bytes.substr(395, 27), std::string(27, 'x'));
     EXPECT_EQ(read_binary(file).bytes.size(), 514u * 5);
     // The error report names the file and the definition it was made for, and what was tested.
-    for (const std::string& line : {"Generated From: " + file, std::string("Report Title: Florida wages"),
-                                    std::string("5 Record(s) tested"), std::string("1 Record(s) with Error(s)")})
+    for (const std::string& line :
+         {"Generated From: " + file, std::string("Report Title: Florida wages"),
+          std::string("5 Record(s) tested"), std::string("1 Record(s) with Error(s)")})
         EXPECT_NE(std::find(printed.begin(), printed.end(), line), printed.end()) << line;
     GLO.PRINTPREVIEW = 0;
 }
