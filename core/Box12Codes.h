@@ -25,8 +25,7 @@ struct Box12Code {
     Plan401k plan_401k = Plan401k::No;
 };
 
-// In the order of the deduction form's list. EE is filed in G's field, as the file has always
-// carried it; the published layout gives it RO 111-121 and RU 145-159.
+// In the order of the deduction form's list, positions as SSA's EFW2 layout gives them.
 inline constexpr Box12Code kBox12Codes[] = {
     // code, label, record, amount and total positions, W-3 deferred, box 13, 401(k)
     {"A", "", Efw2Record::RO, 0, 0, false, false},
@@ -54,7 +53,7 @@ inline constexpr Box12Code kBox12Codes[] = {
     {"AA", "Roth 401(k)", Efw2Record::RW, 441, 370, true, true, Plan401k::Roth},
     {"BB", "Roth 403(b)", Efw2Record::RW, 452, 385, true, true},
     {"DD", "Health Coverage", Efw2Record::RW, 463, 295, false, false},
-    {"EE", "Roth 457(b)", Efw2Record::RW, 320, 190, true, false},
+    {"EE", "Roth 457(b)", Efw2Record::RO, 111, 145, true, false},
     {"FF", "Health Reimbursement", Efw2Record::RW, 474, 400, false, false},
 };
 inline constexpr std::size_t kBox12CodeCount = std::size(kBox12Codes);

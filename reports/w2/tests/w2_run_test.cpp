@@ -641,6 +641,36 @@ for r in list(csv.reader(open(sys.argv[1], newline='')))[1:]:
               "['D', '100.00', 'W', '15.00', '', '', '', '']   19150.00\n");
 }
 
+// Designated Roth contributions to a governmental 457(b) plan (code EE) have their own fields in
+// SSA's EFW2 layout: RO 111-121 and their total in RU 145-159; none of it belongs to code G's
+// elective deferrals (RW 320-330, RT 190-204) or to the nonqualified 457 field (RW 353-363).
+TEST_F(W2RulesTest, ARoth457ContributionIsFiledInItsOwnFields) {
+    ann_year();
+    PRD.DEDNUMBER = 1;
+    ASSERT_EQ(Access_PRDed().TryFetch(PRD_KEYDEDNUMBER), data::Level::Benign);
+    PRD.BOX12CODE = "EE";
+    ASSERT_EQ(Access_PRDed().TryUpdate(), data::Level::Benign);
+    const auto id = add_definition([] { PRLIM.INCLUDEGL = 1; });
+    session.expect_message("W-2 forms for distribution to the IRS", "OK");
+    session.expect_message("W-2 forms for distribution to employees", "OK");
+    session.expect_message("Electronic file was saved as", "OK");
+    session.expect_message("Electronic file creation is now complete", "OK");
+    run(id);
+    const std::map<std::string, std::string> expected = {
+        {"RW|123450001|320|330", "00000000000"}, {"RW|123450001|353|363", "00000000000"},
+        {"RO|123450001|111|121", "00000010000"}, {"RO|123450001|122|143", std::string(22, '0')},
+        {"RT||190|204", std::string(15, '0')},   {"RU||145|159", "000000000010000"},
+        {"RU||160|189", std::string(30, '0')},
+    };
+    std::string asked;
+    for (const auto& [key, value] : expected) asked += key + "\n";
+    const auto found = fields(folder_ + "/w2.txt", asked);
+    for (const auto& [key, value] : expected) {
+        const auto at = found.find(key);
+        EXPECT_EQ(at == found.end() ? "<missing>" : at->second, value) << key;
+    }
+}
+
 // A year the built-in table does not know takes the company's own limit of the year.
 TEST_F(W2RulesTest, AYearTheTableLacksTakesTheCompanysWageLimit) {
     ProcedureTable::instance().remove("GETSSLIMIT");
