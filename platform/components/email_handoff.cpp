@@ -3,47 +3,9 @@
 #include <cstdlib>
 #include <sstream>
 
-namespace qal::components {
+#include "platform/runtime/xml_text.h"
 
-std::string XmlEscape(const std::string& text) {
-    std::string out;
-    out.reserve(text.size());
-    for (char c : text) {
-        switch (c) {
-            case '&':
-                out += "&amp;";
-                break;
-            case '<':
-                out += "&lt;";
-                break;
-            case '>':
-                out += "&gt;";
-                break;
-            case '"':
-                out += "&quot;";
-                break;
-            case '\'':
-                out += "&apos;";
-                break;
-            case '\r':
-                out += "&#13;";
-                break;
-            case '\n':
-                out += "&#10;";
-                break;
-            case '\t':
-                out += "&#9;";
-                break;
-            default:
-                // other control characters cannot be carried by XML 1.0 at all
-                if (static_cast<unsigned char>(c) < 0x20)
-                    out += ' ';
-                else
-                    out += c;
-        }
-    }
-    return out;
-}
+namespace qal::components {
 
 std::string XmlUnescape(const std::string& text) {
     std::string out;
@@ -83,7 +45,7 @@ std::string XmlUnescape(const std::string& text) {
 namespace {
 
 std::string element(const std::string& indent, const char* tag, const std::string& value) {
-    return indent + "<" + tag + ">" + XmlEscape(value) + "</" + tag + ">\r\n";
+    return indent + "<" + tag + ">" + xml_escaped(value, XmlBreaks::AsReferences) + "</" + tag + ">\r\n";
 }
 
 // "<Tag>value</Tag>" of one line: the value unescaped, false when the line is not that element.

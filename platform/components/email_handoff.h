@@ -19,7 +19,6 @@ struct Handoff {
     std::vector<HandoffRecipient> recipients;
 };
 
-std::string XmlEscape(const std::string& text);
 std::string XmlUnescape(const std::string& text);
 
 // "<Main>", "  <Company>...", "  <Subject>...", a "  <Recipient>" block each, "</Main>"; CR LF ends.

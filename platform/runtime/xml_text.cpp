@@ -17,4 +17,41 @@ std::optional<std::string> xml_text(std::string_view s) {
     return out;
 }
 
+std::string xml_escaped(std::string_view text, XmlBreaks breaks) {
+    std::string out;
+    out.reserve(text.size());
+    const bool refs = breaks == XmlBreaks::AsReferences;
+    for (const char c : text) {
+        switch (c) {
+            case '&':
+                out += "&amp;";
+                break;
+            case '<':
+                out += "&lt;";
+                break;
+            case '>':
+                out += "&gt;";
+                break;
+            case '"':
+                out += "&quot;";
+                break;
+            case '\'':
+                out += "&apos;";
+                break;
+            case '\r':
+                out += refs ? "&#13;" : "\r";
+                break;
+            case '\n':
+                out += refs ? "&#10;" : "\n";
+                break;
+            case '\t':
+                out += refs ? "&#9;" : "\t";
+                break;
+            default:
+                out += static_cast<unsigned char>(c) < 0x20 ? ' ' : c;
+        }
+    }
+    return out;
+}
+
 }  // namespace qal

@@ -67,26 +67,7 @@ std::string separated(const Payment& p, char separator) {
 }
 
 std::string xml(const std::string& given) {
-    std::string out;
-    for (char c : xml_text(given).value_or(std::string())) {
-        switch (c) {
-            case '&':
-                out += "&amp;";
-                break;
-            case '<':
-                out += "&lt;";
-                break;
-            case '>':
-                out += "&gt;";
-                break;
-            case '"':
-                out += "&quot;";
-                break;
-            default:
-                out += c;
-        }
-    }
-    return out;
+    return xml_escaped(xml_text(given).value_or(std::string()));
 }
 
 // A one-sheet workbook in the XML spreadsheet form spreadsheet programs open as ".xls".

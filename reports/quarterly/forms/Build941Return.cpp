@@ -26,31 +26,8 @@ std::string amount_text(const Decimal& d) {
 }  // namespace
 
 std::string XmlEscaped(std::string_view text) {
-    std::string out;
     // Only what XML allows; broken text is left out whole.
-    const std::string allowed = xml_text(text).value_or(std::string());
-    for (const char c : allowed) {
-        switch (c) {
-            case '&':
-                out += "&amp;";
-                break;
-            case '<':
-                out += "&lt;";
-                break;
-            case '>':
-                out += "&gt;";
-                break;
-            case '"':
-                out += "&quot;";
-                break;
-            case '\'':
-                out += "&apos;";
-                break;
-            default:
-                out += c;
-        }
-    }
-    return out;
+    return xml_escaped(xml_text(text).value_or(std::string()));
 }
 
 std::string Form941ReturnText(QuarterEndText& quarter_end) {
