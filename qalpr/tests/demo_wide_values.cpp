@@ -20,6 +20,7 @@
 #include "paychecks/DemoPaychecks.h"
 #include "paychecks/run/PRINTCHECKSERVER.h"
 #include "paychecks/summary/DemoPayrollSummary.h"
+#include "platform/components/report_writer/sample_layouts.h"
 #include "platform/data/globals.h"
 #include "platform/data/records/JCEXCEPT.h"
 #include "platform/data/records/PRBatch.h"
@@ -31,6 +32,7 @@
 #include "platform/framework/scripted_session.h"
 #include "platform/report/page_renderer.h"
 #include "platform/runtime/datetime.h"
+#include "platform/runtime/files.h"
 #include "platform/runtime/launch.h"
 #include "platform/runtime/procedures.h"
 #include "platform/runtime/scripted_messages.h"
@@ -589,11 +591,14 @@ TEST_F(DemoWideValues, EveryReportAndVariantPrintsWideValuesWithoutAFinding) {
     {
         ScriptedSession s;
         SessionScope scope(s);
+        // The designed layout prints the report writer's sample check layout.
+        const std::string layout = (company.folder() / "PrintPRCheckVL.rpt").string();
+        ASSERT_TRUE(copy_file(rw::sample_layout("PrintPRCheckVL.rpt"), layout).ok());
         for (const paychecks::StockFormat& format : paychecks::StockFormats()) {
-            if (format.code == paychecks::kDesignedLayoutCode) continue;  // needs a design of its own
+            const bool designed = format.code == paychecks::kDesignedLayoutCode;
             core::ReportRun::clear_layout_findings();
             const std::string pdf = (company.folder() / "sample check.pdf").string();
-            EXPECT_TRUE(paychecks::PrintSampleCheckPdf(format, "", pdf)) << format.name;
+            EXPECT_TRUE(paychecks::PrintSampleCheckPdf(format, designed ? layout : "", pdf)) << format.name;
             for (const report::LayoutFinding& f : core::ReportRun::layout_findings())
                 findings += "check stock " + format.name + ": " + f.line() + "\n";
         }
