@@ -1,11 +1,16 @@
-// The designed check layout's names, as one table: a row names one field or a numbered run of
-// them ("#" stands for the number), in the order the designer lists them and the procedure binds
-// them.
+// The designed check layout's names, in the order the designer lists them and the procedure binds
+// them: the check-print row's and the run's as rows of their own (a row names one field or a
+// numbered run of them, "#" standing for the number), the employee's as every designed layout over
+// the master offers them.
 #include "paychecks/formats/CheckLayoutDictionary.h"
 
+#include <algorithm>
+#include <stdexcept>
 #include <unordered_map>
 #include <vector>
 
+#include "core/EarningsLayoutReport.h"
+#include "core/EmployeeLayoutFields.h"
 #include "core/LayoutDictionaryText.h"
 #include "paychecks/PaycheckModule.h"
 #include "paychecks/rows/CheckPrintRows.h"
@@ -32,8 +37,8 @@ struct NameRow {
 constexpr const char* kMoney = "@n-21.2";
 
 // clang-format off
-constexpr NameRow kNameRows[] = {
-    // The check-print row, in stored order.
+// The check-print row, in stored order.
+constexpr NameRow kCheckRows[] = {
     {"PRCP:UserID", "User ID", 0, 0, T::String, 0, 3, "@s3", G::CheckRow},
     {"PRCP:CheckNumber", "Check No", 0, 0, T::String, 0, 15, "@s15", G::CheckRow},
     {"PRCP:LongCheckNumber", "Long Check Number", 0, 0, T::String, 0, 15, "@s15", G::CheckRow},
@@ -100,64 +105,10 @@ constexpr NameRow kNameRows[] = {
     {"PRCP:FringeMessage", "Fringe Message", 0, 0, T::String, 0, 40, "@s40", G::CheckRow},
     {"PRCP:VacationSickMessage", "Vacation Sick Message", 0, 0, T::String, 0, 200, "@s200", G::CheckRow},
     {"PRCP:PaycheckMessage", "Paycheck Message", 0, 0, T::String, 0, 1000, "@s255", G::CheckRow},
-    // The row's employee.
-    {"PRE:EmployeeID", "Employee ID", 0, 0, T::ULong, 0, 4, "@n13", G::Employee},
-    {"PRE:FirstName", "First Name", 0, 0, T::String, 0, 20, "@s20", G::Employee},
-    {"PRE:LastName", "Last Name", 0, 0, T::String, 0, 20, "@s20", G::Employee},
-    {"PRE:Middle", "Initial", 0, 0, T::String, 0, 20, "@s20", G::Employee},
-    {"PRE:FullName", "Full Name", 0, 0, T::String, 0, 50, "@s50", G::Employee},
-    {"PRE:Status", "Active", 0, 0, T::Byte, 0, 1, "@n3", G::Employee},
-    {"PRE:SSN", "Social Securiy #", 0, 0, T::Long, 0, 4, "@p###-##-####p", G::Employee},
-    {"PRE:FedMaritalStatus", "Fed Marital Status", 0, 0, T::String, 0, 20, "@s20", G::Employee},
-    {"PRE:FedExempt", "Fed Exempt", 0, 0, T::Decimal, 0, 2, "@n2", G::Employee},
-    {"PRE:StateExempt", "State Exempt", 0, 0, T::Decimal, 0, 2, "@n2", G::Employee},
-    {"PRE:Phone", "Phone", 0, 0, T::String, 0, 20, "@s20", G::Employee},
-    {"PRE:Phone2", "Phone 2", 0, 0, T::String, 0, 20, "@s20", G::Employee},
-    {"PRE:Email", "Email", 0, 0, T::String, 0, 60, "@s60", G::Employee},
-    {"PRE:DefaultUnion", "Default Union", 0, 0, T::UShort, 0, 2, "@n6", G::Employee},
-    {"PRE:Address1", "Address 1", 0, 0, T::String, 0, 50, "@s50", G::Employee},
-    {"PRE:Address2", "Address 2", 0, 0, T::String, 0, 50, "@s50", G::Employee},
-    {"PRE:City", "City", 0, 0, T::String, 0, 30, "@s30", G::Employee},
-    {"PRE:State", "State", 0, 0, T::String, 0, 2, "@s2", G::Employee},
-    {"PRE:Zip", "Zip", 0, 0, T::String, 0, 10, "@s10", G::Employee},
-    {"PRE:DefaultLocality1", "Default Locality 1", 0, 0, T::String, 0, 5, "@s5", G::Employee},
-    {"PRE:DefaultLocality2", "Default Locality 2", 0, 0, T::String, 0, 5, "@s5", G::Employee},
-    {"PRE:FICA", "FICA", 0, 0, T::Byte, 0, 1, "@n3", G::Employee},
-    {"PRE:WComp", "WC Craft", 0, 0, T::String, 0, 8, "@s8", G::Employee},
-    {"PRE:Liability", "Liability", 0, 0, T::String, 0, 8, "@s8", G::Employee},
-    {"PRE:Certified", "Certified ID", 0, 0, T::String, 0, 8, "@s8", G::Employee},
-    {"PRE:LBState", "LBS tate", 0, 0, T::String, 0, 2, "@s2", G::Employee},
-    {"PRE:WCompState", "WC omp State", 0, 0, T::String, 0, 2, "@s2", G::Employee},
-    {"PRE:UnempState", "Unemp State", 0, 0, T::String, 0, 2, "@s2", G::Employee},
-    {"PRE:DriverLicense", "Driver License", 0, 0, T::String, 0, 20, "@s20", G::Employee},
-    {"PRE:BirthDate", "Birth Date", 0, 0, T::Date, 0, 4, "@d17", G::Employee},
-    {"PRE:HireDate", "Hire Date", 0, 0, T::Date, 0, 4, "@d17", G::Employee},
-    {"PRE:TerminationDate", "Termination Date", 0, 0, T::Date, 0, 4, "@d17", G::Employee},
-    {"PRE:TerminationReason", "Termination Reason", 0, 0, T::String, 0, 200, "@s200", G::Employee},
-    {"PRE:ReHireDate", "Re Hire Date", 0, 0, T::Date, 0, 4, "@d17", G::Employee},
-    {"PRE:Classification", "Classification", 0, 0, T::String, 0, 15, "@s15", G::Employee},
-    {"PRE:PayPeriods", "Pay Periods", 0, 0, T::Decimal, 0, 2, "@n3", G::Employee},
-    {"PRE:PayType", "Pay Type", 0, 0, T::String, 0, 10, "@s10", G::Employee},
-    {"PRE:Sex", "Sex", 0, 0, T::String, 0, 6, "@s6", G::Employee},
-    {"PRE:EthnicCode", "Ethnic Code", 0, 0, T::String, 0, 16, "@s16", G::Employee},
-    {"PRE:Executive", "Executive", 0, 0, T::Byte, 0, 1, "@n3", G::Employee},
-    {"PRE:UD#", "User Defined Field #", 1, 10, T::String, 0, 40, "@s40", G::Employee},
-    {"PRE:VacEarned", "Vac Earned", 0, 0, T::Real, 0, 8, "@n10.2", G::Employee},
-    {"PRE:WTDVacHours", "WTDV ac Hours", 0, 0, T::Decimal, 2, 4, "@n-10.2", G::Employee},
-    {"PRE:WTDVacDollars", "WTDV ac Dollars", 0, 0, T::Decimal, 2, 8, kMoney, G::Employee},
-    {"PRE:YTDVacHours", "YTDV ac Hours", 0, 0, T::Decimal, 2, 5, "@n-13.2", G::Employee},
-    {"PRE:YTDVacDollars", "YTDV ac Dollars", 0, 0, T::Decimal, 2, 8, kMoney, G::Employee},
-    {"PRE:SickEarned", "Sick Earned", 0, 0, T::Real, 0, 8, "@n10.2", G::Employee},
-    {"PRE:WTDSickHours", "WTDS ick Hours", 0, 0, T::Decimal, 2, 4, "@n-10.2", G::Employee},
-    {"PRE:WTDSickDollars", "WTDS ick Dollars", 0, 0, T::Decimal, 2, 8, kMoney, G::Employee},
-    {"PRE:YTDSickHours", "YTDS ick Hours", 0, 0, T::Decimal, 2, 5, "@n-13.2", G::Employee},
-    {"PRE:YTDSickDollars", "YTDS ick Dollars", 0, 0, T::Decimal, 2, 8, kMoney, G::Employee},
-    {"PRE:PenEarned", "Pen Earned", 0, 0, T::Real, 0, 8, "@n10.2", G::Employee},
-    {"PRE:WTDPenHours", "WTDP en Hours", 0, 0, T::Decimal, 2, 4, "@n-10.2", G::Employee},
-    {"PRE:WTDPenDollars", "WTDP en Dollars", 0, 0, T::Decimal, 2, 8, kMoney, G::Employee},
-    {"PRE:YTDPenHours", "YTDP en Hours", 0, 0, T::Decimal, 2, 5, "@n-13.2", G::Employee},
-    {"PRE:YTDPenDollars", "YTDP en Dollars", 0, 0, T::Decimal, 2, 8, kMoney, G::Employee},
-    // The run's own values.
+};
+
+// The run's own values.
+constexpr NameRow kRunDataRows[] = {
     {"CompanyName", "Company Name", 0, 0, T::String, 0, 50, "@s50", G::RunData},
     {"CompanyAddress1", "Company Address 1", 0, 0, T::String, 0, 50, "@s50", G::RunData},
     {"CompanyAddress2", "Company Address 2", 0, 0, T::String, 0, 50, "@s50", G::RunData},
@@ -170,16 +121,25 @@ constexpr NameRow kNameRows[] = {
 };
 // clang-format on
 
+// The employee fields a check layout offers, in its order; caption and picture come from the
+// designed layouts' table, storage from the record.
+constexpr std::string_view kEmployeeNames = R"(
+EmployeeID FirstName LastName Middle FullName Status SSN FedMaritalStatus FedExempt StateExempt Phone Phone2
+Email DefaultUnion Address1 Address2 City State Zip DefaultLocality1 DefaultLocality2 FICA WComp Liability
+Certified LBState WCompState UnempState DriverLicense BirthDate HireDate TerminationDate TerminationReason
+ReHireDate Classification PayPeriods PayType Sex EthnicCode Executive UD1 UD2 UD3 UD4 UD5 UD6 UD7 UD8 UD9
+UD10 VacEarned WTDVacHours WTDVacDollars YTDVacHours YTDVacDollars SickEarned WTDSickHours WTDSickDollars
+YTDSickHours YTDSickDollars PenEarned WTDPenHours WTDPenDollars YTDPenHours YTDPenDollars
+)";
+
 std::string numbered(std::string_view pattern, int n) {
     std::string text(pattern);
     if (const auto at = text.find('#'); at != std::string::npos) text.replace(at, 1, std::to_string(n));
     return text;
 }
 
-std::vector<CheckLayoutName> expand() {
-    std::vector<CheckLayoutName> names;
-    names.reserve(kCheckLayoutNameCount);
-    for (const NameRow& row : kNameRows) {
+void add_rows(std::vector<CheckLayoutName>& names, std::span<const NameRow> rows) {
+    for (const NameRow& row : rows) {
         const int first = row.first ? row.first : 0;
         const int last = row.first ? row.last : 0;
         for (int n = first; n <= last; ++n)
@@ -187,6 +147,68 @@ std::vector<CheckLayoutName> expand() {
                              row.first ? numbered(row.caption, n) : row.caption, row.type, row.places,
                              row.bytes, row.picture, row.group});
     }
+}
+
+struct Storage {
+    T type;
+    int places, bytes;
+};
+
+// How the report writer stores a field of a record: decimals packed two digits a byte beside
+// the sign.
+Storage stored_as(const data::FieldDef& f) {
+    using data::FieldType;
+    switch (f.type) {
+        case FieldType::Text:
+            return {T::String, 0, f.size};
+        case FieldType::Byte:
+            return {T::Byte, 0, 1};
+        case FieldType::UShort:
+            return {T::UShort, 0, 2};
+        case FieldType::Long:
+            return {T::Long, 0, 4};
+        case FieldType::ULong:
+            return {T::ULong, 0, 4};
+        case FieldType::Real:
+            return {T::Real, 0, 8};
+        case FieldType::Date:
+            return {T::Date, 0, 4};
+        case FieldType::Decimal:
+            return {T::Decimal, f.places, f.size / 2 + 1};
+        default:
+            throw std::logic_error("a check layout cannot bind " + std::string(f.name));
+    }
+}
+
+void add_employee(std::vector<CheckLayoutName>& names) {
+    core::EarningsLayoutRow master;
+    master.files.push_back({&Access_PREmp, "'PREmp'", 3, 2, {}, core::kEmployeeLayoutFields, false});
+    const std::vector<core::EarningsLayoutField> offered = core::EarningsLayoutFields(master);
+    const std::span<const data::FieldDef> record = Access_PREmp().file().fields;
+    const std::string_view list = kEmployeeNames;
+    for (std::size_t at = list.find_first_not_of(" \n"); at != std::string_view::npos;
+         at = list.find_first_not_of(" \n", at)) {
+        const std::string_view field = list.substr(at, list.find_first_of(" \n", at) - at);
+        at += field.size();
+        const auto in_table =
+            std::find_if(offered.begin(), offered.end(), [&](const auto& f) { return f.field() == field; });
+        if (in_table == offered.end())
+            throw std::logic_error("the designed layouts offer no PRE:" + std::string(field));
+        // Every name of the table is a field of the record (EarningsLayoutFields sees to it).
+        const auto def =
+            std::find_if(record.begin(), record.end(), [&](const auto& f) { return f.name == field; });
+        const Storage storage = stored_as(*def);
+        names.push_back({in_table->name, in_table->caption, storage.type, storage.places, storage.bytes,
+                         in_table->picture, G::Employee});
+    }
+}
+
+std::vector<CheckLayoutName> expand() {
+    std::vector<CheckLayoutName> names;
+    names.reserve(kCheckLayoutNameCount);
+    add_rows(names, kCheckRows);
+    add_employee(names);
+    add_rows(names, kRunDataRows);
     return names;
 }
 
