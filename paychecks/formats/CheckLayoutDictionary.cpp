@@ -1,7 +1,6 @@
 // The designed check layout's names, in the order the designer lists them and the procedure binds
-// them: the check-print row's and the run's as rows of their own (a row names one field or a
-// numbered run of them, "#" standing for the number), the employee's as every designed layout over
-// the master offers them.
+// them: the check-print row's, the employee's as every designed layout over the master offers
+// them, and the run's own values. A field of a record is stored as the record declares it.
 #include "paychecks/formats/CheckLayoutDictionary.h"
 
 #include <algorithm>
@@ -24,100 +23,107 @@ namespace {
 using T = LayoutFieldType;
 using G = LayoutFieldGroup;
 
-struct NameRow {
+// A field of the check-print row, or a numbered run of them ("#" stands for the number).
+struct RowName {
     const char* name;
     const char* caption;
     int first, last;  // 0, 0 for a single name
+    const char* picture;
+};
+
+// A value of the run's own, which no record declares.
+struct RunDataName {
+    const char* name;
+    const char* caption;
     T type;
     int places, bytes;
     const char* picture;
-    G group;
 };
 
 constexpr const char* kMoney = "@n-21.2";
 
 // clang-format off
 // The check-print row, in stored order.
-constexpr NameRow kCheckRows[] = {
-    {"PRCP:UserID", "User ID", 0, 0, T::String, 0, 3, "@s3", G::CheckRow},
-    {"PRCP:CheckNumber", "Check No", 0, 0, T::String, 0, 15, "@s15", G::CheckRow},
-    {"PRCP:LongCheckNumber", "Long Check Number", 0, 0, T::String, 0, 15, "@s15", G::CheckRow},
-    {"PRCP:CheckDate", "Paid Date", 0, 0, T::Date, 0, 4, "@d17", G::CheckRow},
-    {"PRCP:BankLine#", "Bank Line #", 1, 4, T::String, 0, 50, "@s50", G::CheckRow},
-    {"PRCP:ABARouting", "ABAR outing", 0, 0, T::String, 0, 20, "@s20", G::CheckRow},
-    {"PRCP:BankAccount", "Bank Account", 0, 0, T::String, 0, 20, "@s20", G::CheckRow},
-    {"PRCP:MICRLine", "MICRL ine", 0, 0, T::String, 0, 100, "@s100", G::CheckRow},
-    {"PRCP:Type", "Type", 0, 0, T::String, 0, 1, "@s1", G::CheckRow},
-    {"PRCP:PeriodEndDate", "Period End Date", 0, 0, T::Date, 0, 4, "@d17", G::CheckRow},
-    {"PRCP:NetAmountInWords", "Net Amount In Words", 0, 0, T::String, 0, 200, "@s200", G::CheckRow},
-    {"PRCP:EmployeeID", "Employee ID", 0, 0, T::ULong, 0, 4, "@n13", G::CheckRow},
-    {"PRCP:RegularHoursWTD", "Regular Hours WTD", 0, 0, T::Decimal, 2, 8, kMoney, G::CheckRow},
-    {"PRCP:RegularHoursYTD", "Regular Hours YTD", 0, 0, T::Decimal, 2, 8, kMoney, G::CheckRow},
-    {"PRCP:OvertimeHoursWTD", "Overtime Hours WTD", 0, 0, T::Decimal, 2, 8, kMoney, G::CheckRow},
-    {"PRCP:OvertimeHoursYTD", "Overtime Hours YTD", 0, 0, T::Decimal, 2, 8, kMoney, G::CheckRow},
-    {"PRCP:PremiumHoursWTD", "Premium Hours WTD", 0, 0, T::Decimal, 2, 8, kMoney, G::CheckRow},
-    {"PRCP:PremiumHoursYTD", "Premium Hours YTD", 0, 0, T::Decimal, 2, 8, kMoney, G::CheckRow},
-    {"PRCP:TaxableWTD", "Taxable WTD", 0, 0, T::Decimal, 2, 8, kMoney, G::CheckRow},
-    {"PRCP:TaxableYTD", "Taxable YTD", 0, 0, T::Decimal, 2, 8, kMoney, G::CheckRow},
-    {"PRCP:NonTaxableWTD", "Non Taxable WTD", 0, 0, T::Decimal, 2, 8, kMoney, G::CheckRow},
-    {"PRCP:NonTaxableYTD", "Non Taxable YTD", 0, 0, T::Decimal, 2, 8, kMoney, G::CheckRow},
+constexpr RowName kCheckRows[] = {
+    {"PRCP:UserID", "User ID", 0, 0, "@s3"},
+    {"PRCP:CheckNumber", "Check No", 0, 0, "@s15"},
+    {"PRCP:LongCheckNumber", "Long Check Number", 0, 0, "@s15"},
+    {"PRCP:CheckDate", "Paid Date", 0, 0, "@d17"},
+    {"PRCP:BankLine#", "Bank Line #", 1, 4, "@s50"},
+    {"PRCP:ABARouting", "ABAR outing", 0, 0, "@s20"},
+    {"PRCP:BankAccount", "Bank Account", 0, 0, "@s20"},
+    {"PRCP:MICRLine", "MICRL ine", 0, 0, "@s100"},
+    {"PRCP:Type", "Type", 0, 0, "@s1"},
+    {"PRCP:PeriodEndDate", "Period End Date", 0, 0, "@d17"},
+    {"PRCP:NetAmountInWords", "Net Amount In Words", 0, 0, "@s200"},
+    {"PRCP:EmployeeID", "Employee ID", 0, 0, "@n13"},
+    {"PRCP:RegularHoursWTD", "Regular Hours WTD", 0, 0, kMoney},
+    {"PRCP:RegularHoursYTD", "Regular Hours YTD", 0, 0, kMoney},
+    {"PRCP:OvertimeHoursWTD", "Overtime Hours WTD", 0, 0, kMoney},
+    {"PRCP:OvertimeHoursYTD", "Overtime Hours YTD", 0, 0, kMoney},
+    {"PRCP:PremiumHoursWTD", "Premium Hours WTD", 0, 0, kMoney},
+    {"PRCP:PremiumHoursYTD", "Premium Hours YTD", 0, 0, kMoney},
+    {"PRCP:TaxableWTD", "Taxable WTD", 0, 0, kMoney},
+    {"PRCP:TaxableYTD", "Taxable YTD", 0, 0, kMoney},
+    {"PRCP:NonTaxableWTD", "Non Taxable WTD", 0, 0, kMoney},
+    {"PRCP:NonTaxableYTD", "Non Taxable YTD", 0, 0, kMoney},
     // The earned-income-credit payments have captions of their own.
-    {"PRCP:EICWTD", "EIC Payment WTD", 0, 0, T::Decimal, 2, 8, kMoney, G::CheckRow},
-    {"PRCP:EICYTD", "EIC Payment YTD", 0, 0, T::Decimal, 2, 8, kMoney, G::CheckRow},
-    {"PRCP:TotalPayWTD", "Total Pay WTD", 0, 0, T::Decimal, 2, 8, kMoney, G::CheckRow},
-    {"PRCP:TotalPayYTD", "Total Pay YTD", 0, 0, T::Decimal, 2, 8, kMoney, G::CheckRow},
-    {"PRCP:TotalDeductionsWTD", "Total Deductions WTD", 0, 0, T::Decimal, 2, 8, kMoney, G::CheckRow},
-    {"PRCP:TotalDeductionsYTD", "Total Deductions YTD", 0, 0, T::Decimal, 2, 8, kMoney, G::CheckRow},
-    {"PRCP:NetPayWTD", "Net Pay WTD", 0, 0, T::Decimal, 2, 8, kMoney, G::CheckRow},
-    {"PRCP:NetPayYTD", "Net Pay YTD", 0, 0, T::Decimal, 2, 8, kMoney, G::CheckRow},
-    {"PRCP:FedTaxWTD", "Fed Tax WTD", 0, 0, T::Decimal, 2, 8, kMoney, G::CheckRow},
-    {"PRCP:FedTaxYTD", "Fed Tax YTD", 0, 0, T::Decimal, 2, 8, kMoney, G::CheckRow},
-    {"PRCP:FicaWTD", "Fica WTD", 0, 0, T::Decimal, 2, 8, kMoney, G::CheckRow},
-    {"PRCP:FicaYTD", "Fica YTD", 0, 0, T::Decimal, 2, 8, kMoney, G::CheckRow},
-    {"PRCP:StateTaxWTD", "State Tax WTD", 0, 0, T::Decimal, 2, 8, kMoney, G::CheckRow},
-    {"PRCP:StateTaxYTD", "State Tax YTD", 0, 0, T::Decimal, 2, 8, kMoney, G::CheckRow},
-    {"PRCP:LocalTaxWTD", "Local Tax WTD", 0, 0, T::Decimal, 2, 8, kMoney, G::CheckRow},
-    {"PRCP:LocalTaxYTD", "Local Tax YTD", 0, 0, T::Decimal, 2, 8, kMoney, G::CheckRow},
-    {"PRCP:Deduction#WTD", "Deduction # WTD", 1, 12, T::Decimal, 2, 8, kMoney, G::CheckRow},
-    {"PRCP:Deduction#YTD", "Deduction # YTD", 1, 12, T::Decimal, 2, 8, kMoney, G::CheckRow},
-    {"PRCP:OtherDeductionsWTD", "Other Deductions WTD", 0, 0, T::Decimal, 2, 8, kMoney, G::CheckRow},
-    {"PRCP:OtherDeductionsYTD", "Other Deductions YTD", 0, 0, T::Decimal, 2, 8, kMoney, G::CheckRow},
-    {"PRCP:DeductionName#", "Deduction Name #", 1, 12, T::String, 0, 6, "@s6", G::CheckRow},
-    {"PRCP:DeductionNameOther", "Deduction Name Other", 0, 0, T::String, 0, 6, "@s6", G::CheckRow},
-    {"PRCP:EmpNameNumberSSN", "Emp Name Number SSN", 0, 0, T::String, 0, 70, "@s70", G::CheckRow},
-    {"PRCP:Hours#", "Hours #", 1, 12, T::Decimal, 2, 3, "@n-7.2", G::CheckRow},
-    {"PRCP:RateType#", "Rate Type #", 1, 12, T::String, 0, 1, "@s1", G::CheckRow},
-    {"PRCP:Rate#", "Rate #", 1, 12, T::Decimal, 3, 4, "@n-10.3", G::CheckRow},
-    {"PRCP:Pay#", "Pay #", 1, 12, T::Decimal, 2, 8, kMoney, G::CheckRow},
-    {"PRCP:RateDefinition#", "Rate Definition #", 1, 12, T::String, 0, 54, "@s54", G::CheckRow},
-    {"PRCP:FullName", "Full Name", 0, 0, T::String, 0, 50, "@s50", G::CheckRow},
-    {"PRCP:Address#", "Address #", 1, 4, T::String, 0, 50, "@s50", G::CheckRow},
-    {"PRCP:NonNegotiable", "Non Negotiable", 0, 0, T::String, 0, 30, "@s30", G::CheckRow},
-    {"PRCP:VacationWTD", "Vacation WTD", 0, 0, T::Decimal, 2, 8, kMoney, G::CheckRow},
-    {"PRCP:VacationHrsWTD", "Vacation Hrs WTD", 0, 0, T::Decimal, 2, 3, "@n-7.2", G::CheckRow},
-    {"PRCP:SickWTD", "Sick WTD", 0, 0, T::Decimal, 2, 8, kMoney, G::CheckRow},
-    {"PRCP:SickHrsWTD", "Sick Hrs WTD", 0, 0, T::Decimal, 2, 3, "@n-7.2", G::CheckRow},
-    {"PRCP:PensionWTD", "Pension WTD", 0, 0, T::Decimal, 2, 8, kMoney, G::CheckRow},
-    {"PRCP:PensionHrsWTD", "Pension Hrs WTD", 0, 0, T::Decimal, 2, 3, "@n-7.2", G::CheckRow},
-    {"PRCP:Fringe#Name", "Fringe # Name", 1, 12, T::String, 0, 20, "@s20", G::CheckRow},
-    {"PRCP:Fringe#WTD", "Fringe # WTD", 1, 12, T::Decimal, 2, 8, kMoney, G::CheckRow},
-    {"PRCP:Fringe#YTD", "Fringe # YTD", 1, 12, T::Decimal, 2, 8, kMoney, G::CheckRow},
-    {"PRCP:FringeMessage", "Fringe Message", 0, 0, T::String, 0, 40, "@s40", G::CheckRow},
-    {"PRCP:VacationSickMessage", "Vacation Sick Message", 0, 0, T::String, 0, 200, "@s200", G::CheckRow},
-    {"PRCP:PaycheckMessage", "Paycheck Message", 0, 0, T::String, 0, 1000, "@s255", G::CheckRow},
+    {"PRCP:EICWTD", "EIC Payment WTD", 0, 0, kMoney},
+    {"PRCP:EICYTD", "EIC Payment YTD", 0, 0, kMoney},
+    {"PRCP:TotalPayWTD", "Total Pay WTD", 0, 0, kMoney},
+    {"PRCP:TotalPayYTD", "Total Pay YTD", 0, 0, kMoney},
+    {"PRCP:TotalDeductionsWTD", "Total Deductions WTD", 0, 0, kMoney},
+    {"PRCP:TotalDeductionsYTD", "Total Deductions YTD", 0, 0, kMoney},
+    {"PRCP:NetPayWTD", "Net Pay WTD", 0, 0, kMoney},
+    {"PRCP:NetPayYTD", "Net Pay YTD", 0, 0, kMoney},
+    {"PRCP:FedTaxWTD", "Fed Tax WTD", 0, 0, kMoney},
+    {"PRCP:FedTaxYTD", "Fed Tax YTD", 0, 0, kMoney},
+    {"PRCP:FicaWTD", "Fica WTD", 0, 0, kMoney},
+    {"PRCP:FicaYTD", "Fica YTD", 0, 0, kMoney},
+    {"PRCP:StateTaxWTD", "State Tax WTD", 0, 0, kMoney},
+    {"PRCP:StateTaxYTD", "State Tax YTD", 0, 0, kMoney},
+    {"PRCP:LocalTaxWTD", "Local Tax WTD", 0, 0, kMoney},
+    {"PRCP:LocalTaxYTD", "Local Tax YTD", 0, 0, kMoney},
+    {"PRCP:Deduction#WTD", "Deduction # WTD", 1, 12, kMoney},
+    {"PRCP:Deduction#YTD", "Deduction # YTD", 1, 12, kMoney},
+    {"PRCP:OtherDeductionsWTD", "Other Deductions WTD", 0, 0, kMoney},
+    {"PRCP:OtherDeductionsYTD", "Other Deductions YTD", 0, 0, kMoney},
+    {"PRCP:DeductionName#", "Deduction Name #", 1, 12, "@s6"},
+    {"PRCP:DeductionNameOther", "Deduction Name Other", 0, 0, "@s6"},
+    {"PRCP:EmpNameNumberSSN", "Emp Name Number SSN", 0, 0, "@s70"},
+    {"PRCP:Hours#", "Hours #", 1, 12, "@n-7.2"},
+    {"PRCP:RateType#", "Rate Type #", 1, 12, "@s1"},
+    {"PRCP:Rate#", "Rate #", 1, 12, "@n-10.3"},
+    {"PRCP:Pay#", "Pay #", 1, 12, kMoney},
+    {"PRCP:RateDefinition#", "Rate Definition #", 1, 12, "@s54"},
+    {"PRCP:FullName", "Full Name", 0, 0, "@s50"},
+    {"PRCP:Address#", "Address #", 1, 4, "@s50"},
+    {"PRCP:NonNegotiable", "Non Negotiable", 0, 0, "@s30"},
+    {"PRCP:VacationWTD", "Vacation WTD", 0, 0, kMoney},
+    {"PRCP:VacationHrsWTD", "Vacation Hrs WTD", 0, 0, "@n-7.2"},
+    {"PRCP:SickWTD", "Sick WTD", 0, 0, kMoney},
+    {"PRCP:SickHrsWTD", "Sick Hrs WTD", 0, 0, "@n-7.2"},
+    {"PRCP:PensionWTD", "Pension WTD", 0, 0, kMoney},
+    {"PRCP:PensionHrsWTD", "Pension Hrs WTD", 0, 0, "@n-7.2"},
+    {"PRCP:Fringe#Name", "Fringe # Name", 1, 12, "@s20"},
+    {"PRCP:Fringe#WTD", "Fringe # WTD", 1, 12, kMoney},
+    {"PRCP:Fringe#YTD", "Fringe # YTD", 1, 12, kMoney},
+    {"PRCP:FringeMessage", "Fringe Message", 0, 0, "@s40"},
+    {"PRCP:VacationSickMessage", "Vacation Sick Message", 0, 0, "@s200"},
+    {"PRCP:PaycheckMessage", "Paycheck Message", 0, 0, "@s255"},
 };
 
 // The run's own values.
-constexpr NameRow kRunDataRows[] = {
-    {"CompanyName", "Company Name", 0, 0, T::String, 0, 50, "@s50", G::RunData},
-    {"CompanyAddress1", "Company Address 1", 0, 0, T::String, 0, 50, "@s50", G::RunData},
-    {"CompanyAddress2", "Company Address 2", 0, 0, T::String, 0, 50, "@s50", G::RunData},
-    {"CompanyCity", "Company City", 0, 0, T::String, 0, 40, "@s40", G::RunData},
-    {"CompanyState", "Company State", 0, 0, T::String, 0, 2, "@s2", G::RunData},
-    {"CompanyZip", "Company Zip", 0, 0, T::String, 0, 10, "@s10", G::RunData},
-    {"CompanyPhone", "Company Phone", 0, 0, T::String, 0, 14, "@s14", G::RunData},
-    {"PreviousRecord", "Previous Record", 0, 0, T::UShort, 0, 2, "@N3", G::RunData},
-    {"UserMessage", "User-supplied Check Stub Message", 0, 0, T::String, 0, 500, "@s250", G::RunData},
+constexpr RunDataName kRunData[] = {
+    {"CompanyName", "Company Name", T::String, 0, 50, "@s50"},
+    {"CompanyAddress1", "Company Address 1", T::String, 0, 50, "@s50"},
+    {"CompanyAddress2", "Company Address 2", T::String, 0, 50, "@s50"},
+    {"CompanyCity", "Company City", T::String, 0, 40, "@s40"},
+    {"CompanyState", "Company State", T::String, 0, 2, "@s2"},
+    {"CompanyZip", "Company Zip", T::String, 0, 10, "@s10"},
+    {"CompanyPhone", "Company Phone", T::String, 0, 14, "@s14"},
+    {"PreviousRecord", "Previous Record", T::UShort, 0, 2, "@N3"},
+    {"UserMessage", "User-supplied Check Stub Message", T::String, 0, 500, "@s250"},
 };
 // clang-format on
 
@@ -136,17 +142,6 @@ std::string numbered(std::string_view pattern, int n) {
     std::string text(pattern);
     if (const auto at = text.find('#'); at != std::string::npos) text.replace(at, 1, std::to_string(n));
     return text;
-}
-
-void add_rows(std::vector<CheckLayoutName>& names, std::span<const NameRow> rows) {
-    for (const NameRow& row : rows) {
-        const int first = row.first ? row.first : 0;
-        const int last = row.first ? row.last : 0;
-        for (int n = first; n <= last; ++n)
-            names.push_back({row.first ? numbered(row.name, n) : row.name,
-                             row.first ? numbered(row.caption, n) : row.caption, row.type, row.places,
-                             row.bytes, row.picture, row.group});
-    }
 }
 
 struct Storage {
@@ -180,11 +175,35 @@ Storage stored_as(const data::FieldDef& f) {
     }
 }
 
+// A field of the record under its bound name, stored as the record declares it.
+CheckLayoutName bound(const data::FileDef& record, std::string name, std::string caption, std::string picture,
+                      G group) {
+    const std::string_view field = std::string_view(name).substr(name.find(':') + 1);
+    const auto def = std::find_if(record.fields.begin(), record.fields.end(),
+                                  [&](const auto& f) { return f.name == field; });
+    if (def == record.fields.end()) throw std::logic_error(std::string(record.name) + " holds no " + name);
+    const auto [type, places, bytes] = stored_as(*def);
+    return {std::move(name), std::move(caption), type, places, bytes, std::move(picture), group};
+}
+
+void add_check_rows(std::vector<CheckLayoutName>& names) {
+    const data::FileDef& record = Access_PRCPrint().file();
+    for (const RowName& row : kCheckRows) {
+        if (!row.first) {
+            names.push_back(bound(record, row.name, row.caption, row.picture, G::CheckRow));
+            continue;
+        }
+        for (int n = row.first; n <= row.last; ++n)
+            names.push_back(
+                bound(record, numbered(row.name, n), numbered(row.caption, n), row.picture, G::CheckRow));
+    }
+}
+
 void add_employee(std::vector<CheckLayoutName>& names) {
     core::EarningsLayoutRow master;
     master.files.push_back({&Access_PREmp, "'PREmp'", 3, 2, {}, core::kEmployeeLayoutFields, false});
     const std::vector<core::EarningsLayoutField> offered = core::EarningsLayoutFields(master);
-    const std::span<const data::FieldDef> record = Access_PREmp().file().fields;
+    const data::FileDef& record = Access_PREmp().file();
     const std::string_view list = kEmployeeNames;
     for (std::size_t at = list.find_first_not_of(" \n"); at != std::string_view::npos;
          at = list.find_first_not_of(" \n", at)) {
@@ -194,21 +213,17 @@ void add_employee(std::vector<CheckLayoutName>& names) {
             std::find_if(offered.begin(), offered.end(), [&](const auto& f) { return f.field() == field; });
         if (in_table == offered.end())
             throw std::logic_error("the designed layouts offer no PRE:" + std::string(field));
-        // Every name of the table is a field of the record (EarningsLayoutFields sees to it).
-        const auto def =
-            std::find_if(record.begin(), record.end(), [&](const auto& f) { return f.name == field; });
-        const Storage storage = stored_as(*def);
-        names.push_back({in_table->name, in_table->caption, storage.type, storage.places, storage.bytes,
-                         in_table->picture, G::Employee});
+        names.push_back(bound(record, in_table->name, in_table->caption, in_table->picture, G::Employee));
     }
 }
 
 std::vector<CheckLayoutName> expand() {
     std::vector<CheckLayoutName> names;
     names.reserve(kCheckLayoutNameCount);
-    add_rows(names, kCheckRows);
+    add_check_rows(names);
     add_employee(names);
-    add_rows(names, kRunDataRows);
+    for (const RunDataName& n : kRunData)
+        names.push_back({n.name, n.caption, n.type, n.places, n.bytes, n.picture, G::RunData});
     return names;
 }
 
