@@ -2,7 +2,8 @@
 // The employee master's fields as every designed layout over PREmp offers them, in the designer's
 // order, in the field-list form of EarningsLayoutFile. A report whose dictionary offers more of the
 // master joins its extras in where they stand: after the user-defined fields, and the names marked
-// "!" where its file takes the extra names.
+// "!" where its file takes the extra names. One that offers fewer (the check layout) names those it
+// takes and finds them here.
 #include <algorithm>
 #include <array>
 #include <cstddef>

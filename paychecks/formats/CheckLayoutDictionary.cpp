@@ -1,11 +1,15 @@
-// The designed check layout's names, as one table: a row names one field or a numbered run of
-// them ("#" stands for the number), in the order the designer lists them and the procedure binds
-// them.
+// The designed check layout's names, in the order the designer lists them and the procedure binds
+// them: the check-print row's, the employee's as every designed layout over the master offers
+// them, and the run's own values. A field of a record is stored as the record declares it.
 #include "paychecks/formats/CheckLayoutDictionary.h"
 
+#include <algorithm>
+#include <stdexcept>
 #include <unordered_map>
 #include <vector>
 
+#include "core/EarningsLayoutReport.h"
+#include "core/EmployeeLayoutFields.h"
 #include "core/LayoutDictionaryText.h"
 #include "paychecks/PaycheckModule.h"
 #include "paychecks/rows/CheckPrintRows.h"
@@ -19,156 +23,120 @@ namespace {
 using T = LayoutFieldType;
 using G = LayoutFieldGroup;
 
-struct NameRow {
+// A field of the check-print row, or a numbered run of them ("#" stands for the number).
+struct RowName {
     const char* name;
     const char* caption;
     int first, last;  // 0, 0 for a single name
+    const char* picture;
+};
+
+// A value of the run's own, which no record declares.
+struct RunDataName {
+    const char* name;
+    const char* caption;
     T type;
     int places, bytes;
     const char* picture;
-    G group;
 };
 
 constexpr const char* kMoney = "@n-21.2";
 
 // clang-format off
-constexpr NameRow kNameRows[] = {
-    // The check-print row, in stored order.
-    {"PRCP:UserID", "User ID", 0, 0, T::String, 0, 3, "@s3", G::CheckRow},
-    {"PRCP:CheckNumber", "Check No", 0, 0, T::String, 0, 15, "@s15", G::CheckRow},
-    {"PRCP:LongCheckNumber", "Long Check Number", 0, 0, T::String, 0, 15, "@s15", G::CheckRow},
-    {"PRCP:CheckDate", "Paid Date", 0, 0, T::Date, 0, 4, "@d17", G::CheckRow},
-    {"PRCP:BankLine#", "Bank Line #", 1, 4, T::String, 0, 50, "@s50", G::CheckRow},
-    {"PRCP:ABARouting", "ABAR outing", 0, 0, T::String, 0, 20, "@s20", G::CheckRow},
-    {"PRCP:BankAccount", "Bank Account", 0, 0, T::String, 0, 20, "@s20", G::CheckRow},
-    {"PRCP:MICRLine", "MICRL ine", 0, 0, T::String, 0, 100, "@s100", G::CheckRow},
-    {"PRCP:Type", "Type", 0, 0, T::String, 0, 1, "@s1", G::CheckRow},
-    {"PRCP:PeriodEndDate", "Period End Date", 0, 0, T::Date, 0, 4, "@d17", G::CheckRow},
-    {"PRCP:NetAmountInWords", "Net Amount In Words", 0, 0, T::String, 0, 200, "@s200", G::CheckRow},
-    {"PRCP:EmployeeID", "Employee ID", 0, 0, T::ULong, 0, 4, "@n13", G::CheckRow},
-    {"PRCP:RegularHoursWTD", "Regular Hours WTD", 0, 0, T::Decimal, 2, 8, kMoney, G::CheckRow},
-    {"PRCP:RegularHoursYTD", "Regular Hours YTD", 0, 0, T::Decimal, 2, 8, kMoney, G::CheckRow},
-    {"PRCP:OvertimeHoursWTD", "Overtime Hours WTD", 0, 0, T::Decimal, 2, 8, kMoney, G::CheckRow},
-    {"PRCP:OvertimeHoursYTD", "Overtime Hours YTD", 0, 0, T::Decimal, 2, 8, kMoney, G::CheckRow},
-    {"PRCP:PremiumHoursWTD", "Premium Hours WTD", 0, 0, T::Decimal, 2, 8, kMoney, G::CheckRow},
-    {"PRCP:PremiumHoursYTD", "Premium Hours YTD", 0, 0, T::Decimal, 2, 8, kMoney, G::CheckRow},
-    {"PRCP:TaxableWTD", "Taxable WTD", 0, 0, T::Decimal, 2, 8, kMoney, G::CheckRow},
-    {"PRCP:TaxableYTD", "Taxable YTD", 0, 0, T::Decimal, 2, 8, kMoney, G::CheckRow},
-    {"PRCP:NonTaxableWTD", "Non Taxable WTD", 0, 0, T::Decimal, 2, 8, kMoney, G::CheckRow},
-    {"PRCP:NonTaxableYTD", "Non Taxable YTD", 0, 0, T::Decimal, 2, 8, kMoney, G::CheckRow},
+// The check-print row, in stored order.
+constexpr RowName kCheckRows[] = {
+    {"PRCP:UserID", "User ID", 0, 0, "@s3"},
+    {"PRCP:CheckNumber", "Check No", 0, 0, "@s15"},
+    {"PRCP:LongCheckNumber", "Long Check Number", 0, 0, "@s15"},
+    {"PRCP:CheckDate", "Paid Date", 0, 0, "@d17"},
+    {"PRCP:BankLine#", "Bank Line #", 1, 4, "@s50"},
+    {"PRCP:ABARouting", "ABAR outing", 0, 0, "@s20"},
+    {"PRCP:BankAccount", "Bank Account", 0, 0, "@s20"},
+    {"PRCP:MICRLine", "MICRL ine", 0, 0, "@s100"},
+    {"PRCP:Type", "Type", 0, 0, "@s1"},
+    {"PRCP:PeriodEndDate", "Period End Date", 0, 0, "@d17"},
+    {"PRCP:NetAmountInWords", "Net Amount In Words", 0, 0, "@s200"},
+    {"PRCP:EmployeeID", "Employee ID", 0, 0, "@n13"},
+    {"PRCP:RegularHoursWTD", "Regular Hours WTD", 0, 0, kMoney},
+    {"PRCP:RegularHoursYTD", "Regular Hours YTD", 0, 0, kMoney},
+    {"PRCP:OvertimeHoursWTD", "Overtime Hours WTD", 0, 0, kMoney},
+    {"PRCP:OvertimeHoursYTD", "Overtime Hours YTD", 0, 0, kMoney},
+    {"PRCP:PremiumHoursWTD", "Premium Hours WTD", 0, 0, kMoney},
+    {"PRCP:PremiumHoursYTD", "Premium Hours YTD", 0, 0, kMoney},
+    {"PRCP:TaxableWTD", "Taxable WTD", 0, 0, kMoney},
+    {"PRCP:TaxableYTD", "Taxable YTD", 0, 0, kMoney},
+    {"PRCP:NonTaxableWTD", "Non Taxable WTD", 0, 0, kMoney},
+    {"PRCP:NonTaxableYTD", "Non Taxable YTD", 0, 0, kMoney},
     // The earned-income-credit payments have captions of their own.
-    {"PRCP:EICWTD", "EIC Payment WTD", 0, 0, T::Decimal, 2, 8, kMoney, G::CheckRow},
-    {"PRCP:EICYTD", "EIC Payment YTD", 0, 0, T::Decimal, 2, 8, kMoney, G::CheckRow},
-    {"PRCP:TotalPayWTD", "Total Pay WTD", 0, 0, T::Decimal, 2, 8, kMoney, G::CheckRow},
-    {"PRCP:TotalPayYTD", "Total Pay YTD", 0, 0, T::Decimal, 2, 8, kMoney, G::CheckRow},
-    {"PRCP:TotalDeductionsWTD", "Total Deductions WTD", 0, 0, T::Decimal, 2, 8, kMoney, G::CheckRow},
-    {"PRCP:TotalDeductionsYTD", "Total Deductions YTD", 0, 0, T::Decimal, 2, 8, kMoney, G::CheckRow},
-    {"PRCP:NetPayWTD", "Net Pay WTD", 0, 0, T::Decimal, 2, 8, kMoney, G::CheckRow},
-    {"PRCP:NetPayYTD", "Net Pay YTD", 0, 0, T::Decimal, 2, 8, kMoney, G::CheckRow},
-    {"PRCP:FedTaxWTD", "Fed Tax WTD", 0, 0, T::Decimal, 2, 8, kMoney, G::CheckRow},
-    {"PRCP:FedTaxYTD", "Fed Tax YTD", 0, 0, T::Decimal, 2, 8, kMoney, G::CheckRow},
-    {"PRCP:FicaWTD", "Fica WTD", 0, 0, T::Decimal, 2, 8, kMoney, G::CheckRow},
-    {"PRCP:FicaYTD", "Fica YTD", 0, 0, T::Decimal, 2, 8, kMoney, G::CheckRow},
-    {"PRCP:StateTaxWTD", "State Tax WTD", 0, 0, T::Decimal, 2, 8, kMoney, G::CheckRow},
-    {"PRCP:StateTaxYTD", "State Tax YTD", 0, 0, T::Decimal, 2, 8, kMoney, G::CheckRow},
-    {"PRCP:LocalTaxWTD", "Local Tax WTD", 0, 0, T::Decimal, 2, 8, kMoney, G::CheckRow},
-    {"PRCP:LocalTaxYTD", "Local Tax YTD", 0, 0, T::Decimal, 2, 8, kMoney, G::CheckRow},
-    {"PRCP:Deduction#WTD", "Deduction # WTD", 1, 12, T::Decimal, 2, 8, kMoney, G::CheckRow},
-    {"PRCP:Deduction#YTD", "Deduction # YTD", 1, 12, T::Decimal, 2, 8, kMoney, G::CheckRow},
-    {"PRCP:OtherDeductionsWTD", "Other Deductions WTD", 0, 0, T::Decimal, 2, 8, kMoney, G::CheckRow},
-    {"PRCP:OtherDeductionsYTD", "Other Deductions YTD", 0, 0, T::Decimal, 2, 8, kMoney, G::CheckRow},
-    {"PRCP:DeductionName#", "Deduction Name #", 1, 12, T::String, 0, 6, "@s6", G::CheckRow},
-    {"PRCP:DeductionNameOther", "Deduction Name Other", 0, 0, T::String, 0, 6, "@s6", G::CheckRow},
-    {"PRCP:EmpNameNumberSSN", "Emp Name Number SSN", 0, 0, T::String, 0, 70, "@s70", G::CheckRow},
-    {"PRCP:Hours#", "Hours #", 1, 12, T::Decimal, 2, 3, "@n-7.2", G::CheckRow},
-    {"PRCP:RateType#", "Rate Type #", 1, 12, T::String, 0, 1, "@s1", G::CheckRow},
-    {"PRCP:Rate#", "Rate #", 1, 12, T::Decimal, 3, 4, "@n-10.3", G::CheckRow},
-    {"PRCP:Pay#", "Pay #", 1, 12, T::Decimal, 2, 8, kMoney, G::CheckRow},
-    {"PRCP:RateDefinition#", "Rate Definition #", 1, 12, T::String, 0, 54, "@s54", G::CheckRow},
-    {"PRCP:FullName", "Full Name", 0, 0, T::String, 0, 50, "@s50", G::CheckRow},
-    {"PRCP:Address#", "Address #", 1, 4, T::String, 0, 50, "@s50", G::CheckRow},
-    {"PRCP:NonNegotiable", "Non Negotiable", 0, 0, T::String, 0, 30, "@s30", G::CheckRow},
-    {"PRCP:VacationWTD", "Vacation WTD", 0, 0, T::Decimal, 2, 8, kMoney, G::CheckRow},
-    {"PRCP:VacationHrsWTD", "Vacation Hrs WTD", 0, 0, T::Decimal, 2, 3, "@n-7.2", G::CheckRow},
-    {"PRCP:SickWTD", "Sick WTD", 0, 0, T::Decimal, 2, 8, kMoney, G::CheckRow},
-    {"PRCP:SickHrsWTD", "Sick Hrs WTD", 0, 0, T::Decimal, 2, 3, "@n-7.2", G::CheckRow},
-    {"PRCP:PensionWTD", "Pension WTD", 0, 0, T::Decimal, 2, 8, kMoney, G::CheckRow},
-    {"PRCP:PensionHrsWTD", "Pension Hrs WTD", 0, 0, T::Decimal, 2, 3, "@n-7.2", G::CheckRow},
-    {"PRCP:Fringe#Name", "Fringe # Name", 1, 12, T::String, 0, 20, "@s20", G::CheckRow},
-    {"PRCP:Fringe#WTD", "Fringe # WTD", 1, 12, T::Decimal, 2, 8, kMoney, G::CheckRow},
-    {"PRCP:Fringe#YTD", "Fringe # YTD", 1, 12, T::Decimal, 2, 8, kMoney, G::CheckRow},
-    {"PRCP:FringeMessage", "Fringe Message", 0, 0, T::String, 0, 40, "@s40", G::CheckRow},
-    {"PRCP:VacationSickMessage", "Vacation Sick Message", 0, 0, T::String, 0, 200, "@s200", G::CheckRow},
-    {"PRCP:PaycheckMessage", "Paycheck Message", 0, 0, T::String, 0, 1000, "@s255", G::CheckRow},
-    // The row's employee.
-    {"PRE:EmployeeID", "Employee ID", 0, 0, T::ULong, 0, 4, "@n13", G::Employee},
-    {"PRE:FirstName", "First Name", 0, 0, T::String, 0, 20, "@s20", G::Employee},
-    {"PRE:LastName", "Last Name", 0, 0, T::String, 0, 20, "@s20", G::Employee},
-    {"PRE:Middle", "Initial", 0, 0, T::String, 0, 20, "@s20", G::Employee},
-    {"PRE:FullName", "Full Name", 0, 0, T::String, 0, 50, "@s50", G::Employee},
-    {"PRE:Status", "Active", 0, 0, T::Byte, 0, 1, "@n3", G::Employee},
-    {"PRE:SSN", "Social Securiy #", 0, 0, T::Long, 0, 4, "@p###-##-####p", G::Employee},
-    {"PRE:FedMaritalStatus", "Fed Marital Status", 0, 0, T::String, 0, 20, "@s20", G::Employee},
-    {"PRE:FedExempt", "Fed Exempt", 0, 0, T::Decimal, 0, 2, "@n2", G::Employee},
-    {"PRE:StateExempt", "State Exempt", 0, 0, T::Decimal, 0, 2, "@n2", G::Employee},
-    {"PRE:Phone", "Phone", 0, 0, T::String, 0, 20, "@s20", G::Employee},
-    {"PRE:Phone2", "Phone 2", 0, 0, T::String, 0, 20, "@s20", G::Employee},
-    {"PRE:Email", "Email", 0, 0, T::String, 0, 60, "@s60", G::Employee},
-    {"PRE:DefaultUnion", "Default Union", 0, 0, T::UShort, 0, 2, "@n6", G::Employee},
-    {"PRE:Address1", "Address 1", 0, 0, T::String, 0, 50, "@s50", G::Employee},
-    {"PRE:Address2", "Address 2", 0, 0, T::String, 0, 50, "@s50", G::Employee},
-    {"PRE:City", "City", 0, 0, T::String, 0, 30, "@s30", G::Employee},
-    {"PRE:State", "State", 0, 0, T::String, 0, 2, "@s2", G::Employee},
-    {"PRE:Zip", "Zip", 0, 0, T::String, 0, 10, "@s10", G::Employee},
-    {"PRE:DefaultLocality1", "Default Locality 1", 0, 0, T::String, 0, 5, "@s5", G::Employee},
-    {"PRE:DefaultLocality2", "Default Locality 2", 0, 0, T::String, 0, 5, "@s5", G::Employee},
-    {"PRE:FICA", "FICA", 0, 0, T::Byte, 0, 1, "@n3", G::Employee},
-    {"PRE:WComp", "WC Craft", 0, 0, T::String, 0, 8, "@s8", G::Employee},
-    {"PRE:Liability", "Liability", 0, 0, T::String, 0, 8, "@s8", G::Employee},
-    {"PRE:Certified", "Certified ID", 0, 0, T::String, 0, 8, "@s8", G::Employee},
-    {"PRE:LBState", "LBS tate", 0, 0, T::String, 0, 2, "@s2", G::Employee},
-    {"PRE:WCompState", "WC omp State", 0, 0, T::String, 0, 2, "@s2", G::Employee},
-    {"PRE:UnempState", "Unemp State", 0, 0, T::String, 0, 2, "@s2", G::Employee},
-    {"PRE:DriverLicense", "Driver License", 0, 0, T::String, 0, 20, "@s20", G::Employee},
-    {"PRE:BirthDate", "Birth Date", 0, 0, T::Date, 0, 4, "@d17", G::Employee},
-    {"PRE:HireDate", "Hire Date", 0, 0, T::Date, 0, 4, "@d17", G::Employee},
-    {"PRE:TerminationDate", "Termination Date", 0, 0, T::Date, 0, 4, "@d17", G::Employee},
-    {"PRE:TerminationReason", "Termination Reason", 0, 0, T::String, 0, 200, "@s200", G::Employee},
-    {"PRE:ReHireDate", "Re Hire Date", 0, 0, T::Date, 0, 4, "@d17", G::Employee},
-    {"PRE:Classification", "Classification", 0, 0, T::String, 0, 15, "@s15", G::Employee},
-    {"PRE:PayPeriods", "Pay Periods", 0, 0, T::Decimal, 0, 2, "@n3", G::Employee},
-    {"PRE:PayType", "Pay Type", 0, 0, T::String, 0, 10, "@s10", G::Employee},
-    {"PRE:Sex", "Sex", 0, 0, T::String, 0, 6, "@s6", G::Employee},
-    {"PRE:EthnicCode", "Ethnic Code", 0, 0, T::String, 0, 16, "@s16", G::Employee},
-    {"PRE:Executive", "Executive", 0, 0, T::Byte, 0, 1, "@n3", G::Employee},
-    {"PRE:UD#", "User Defined Field #", 1, 10, T::String, 0, 40, "@s40", G::Employee},
-    {"PRE:VacEarned", "Vac Earned", 0, 0, T::Real, 0, 8, "@n10.2", G::Employee},
-    {"PRE:WTDVacHours", "WTDV ac Hours", 0, 0, T::Decimal, 2, 4, "@n-10.2", G::Employee},
-    {"PRE:WTDVacDollars", "WTDV ac Dollars", 0, 0, T::Decimal, 2, 8, kMoney, G::Employee},
-    {"PRE:YTDVacHours", "YTDV ac Hours", 0, 0, T::Decimal, 2, 5, "@n-13.2", G::Employee},
-    {"PRE:YTDVacDollars", "YTDV ac Dollars", 0, 0, T::Decimal, 2, 8, kMoney, G::Employee},
-    {"PRE:SickEarned", "Sick Earned", 0, 0, T::Real, 0, 8, "@n10.2", G::Employee},
-    {"PRE:WTDSickHours", "WTDS ick Hours", 0, 0, T::Decimal, 2, 4, "@n-10.2", G::Employee},
-    {"PRE:WTDSickDollars", "WTDS ick Dollars", 0, 0, T::Decimal, 2, 8, kMoney, G::Employee},
-    {"PRE:YTDSickHours", "YTDS ick Hours", 0, 0, T::Decimal, 2, 5, "@n-13.2", G::Employee},
-    {"PRE:YTDSickDollars", "YTDS ick Dollars", 0, 0, T::Decimal, 2, 8, kMoney, G::Employee},
-    {"PRE:PenEarned", "Pen Earned", 0, 0, T::Real, 0, 8, "@n10.2", G::Employee},
-    {"PRE:WTDPenHours", "WTDP en Hours", 0, 0, T::Decimal, 2, 4, "@n-10.2", G::Employee},
-    {"PRE:WTDPenDollars", "WTDP en Dollars", 0, 0, T::Decimal, 2, 8, kMoney, G::Employee},
-    {"PRE:YTDPenHours", "YTDP en Hours", 0, 0, T::Decimal, 2, 5, "@n-13.2", G::Employee},
-    {"PRE:YTDPenDollars", "YTDP en Dollars", 0, 0, T::Decimal, 2, 8, kMoney, G::Employee},
-    // The run's own values.
-    {"CompanyName", "Company Name", 0, 0, T::String, 0, 50, "@s50", G::RunData},
-    {"CompanyAddress1", "Company Address 1", 0, 0, T::String, 0, 50, "@s50", G::RunData},
-    {"CompanyAddress2", "Company Address 2", 0, 0, T::String, 0, 50, "@s50", G::RunData},
-    {"CompanyCity", "Company City", 0, 0, T::String, 0, 40, "@s40", G::RunData},
-    {"CompanyState", "Company State", 0, 0, T::String, 0, 2, "@s2", G::RunData},
-    {"CompanyZip", "Company Zip", 0, 0, T::String, 0, 10, "@s10", G::RunData},
-    {"CompanyPhone", "Company Phone", 0, 0, T::String, 0, 14, "@s14", G::RunData},
-    {"PreviousRecord", "Previous Record", 0, 0, T::UShort, 0, 2, "@N3", G::RunData},
-    {"UserMessage", "User-supplied Check Stub Message", 0, 0, T::String, 0, 500, "@s250", G::RunData},
+    {"PRCP:EICWTD", "EIC Payment WTD", 0, 0, kMoney},
+    {"PRCP:EICYTD", "EIC Payment YTD", 0, 0, kMoney},
+    {"PRCP:TotalPayWTD", "Total Pay WTD", 0, 0, kMoney},
+    {"PRCP:TotalPayYTD", "Total Pay YTD", 0, 0, kMoney},
+    {"PRCP:TotalDeductionsWTD", "Total Deductions WTD", 0, 0, kMoney},
+    {"PRCP:TotalDeductionsYTD", "Total Deductions YTD", 0, 0, kMoney},
+    {"PRCP:NetPayWTD", "Net Pay WTD", 0, 0, kMoney},
+    {"PRCP:NetPayYTD", "Net Pay YTD", 0, 0, kMoney},
+    {"PRCP:FedTaxWTD", "Fed Tax WTD", 0, 0, kMoney},
+    {"PRCP:FedTaxYTD", "Fed Tax YTD", 0, 0, kMoney},
+    {"PRCP:FicaWTD", "Fica WTD", 0, 0, kMoney},
+    {"PRCP:FicaYTD", "Fica YTD", 0, 0, kMoney},
+    {"PRCP:StateTaxWTD", "State Tax WTD", 0, 0, kMoney},
+    {"PRCP:StateTaxYTD", "State Tax YTD", 0, 0, kMoney},
+    {"PRCP:LocalTaxWTD", "Local Tax WTD", 0, 0, kMoney},
+    {"PRCP:LocalTaxYTD", "Local Tax YTD", 0, 0, kMoney},
+    {"PRCP:Deduction#WTD", "Deduction # WTD", 1, 12, kMoney},
+    {"PRCP:Deduction#YTD", "Deduction # YTD", 1, 12, kMoney},
+    {"PRCP:OtherDeductionsWTD", "Other Deductions WTD", 0, 0, kMoney},
+    {"PRCP:OtherDeductionsYTD", "Other Deductions YTD", 0, 0, kMoney},
+    {"PRCP:DeductionName#", "Deduction Name #", 1, 12, "@s6"},
+    {"PRCP:DeductionNameOther", "Deduction Name Other", 0, 0, "@s6"},
+    {"PRCP:EmpNameNumberSSN", "Emp Name Number SSN", 0, 0, "@s70"},
+    {"PRCP:Hours#", "Hours #", 1, 12, "@n-7.2"},
+    {"PRCP:RateType#", "Rate Type #", 1, 12, "@s1"},
+    {"PRCP:Rate#", "Rate #", 1, 12, "@n-10.3"},
+    {"PRCP:Pay#", "Pay #", 1, 12, kMoney},
+    {"PRCP:RateDefinition#", "Rate Definition #", 1, 12, "@s54"},
+    {"PRCP:FullName", "Full Name", 0, 0, "@s50"},
+    {"PRCP:Address#", "Address #", 1, 4, "@s50"},
+    {"PRCP:NonNegotiable", "Non Negotiable", 0, 0, "@s30"},
+    {"PRCP:VacationWTD", "Vacation WTD", 0, 0, kMoney},
+    {"PRCP:VacationHrsWTD", "Vacation Hrs WTD", 0, 0, "@n-7.2"},
+    {"PRCP:SickWTD", "Sick WTD", 0, 0, kMoney},
+    {"PRCP:SickHrsWTD", "Sick Hrs WTD", 0, 0, "@n-7.2"},
+    {"PRCP:PensionWTD", "Pension WTD", 0, 0, kMoney},
+    {"PRCP:PensionHrsWTD", "Pension Hrs WTD", 0, 0, "@n-7.2"},
+    {"PRCP:Fringe#Name", "Fringe # Name", 1, 12, "@s20"},
+    {"PRCP:Fringe#WTD", "Fringe # WTD", 1, 12, kMoney},
+    {"PRCP:Fringe#YTD", "Fringe # YTD", 1, 12, kMoney},
+    {"PRCP:FringeMessage", "Fringe Message", 0, 0, "@s40"},
+    {"PRCP:VacationSickMessage", "Vacation Sick Message", 0, 0, "@s200"},
+    {"PRCP:PaycheckMessage", "Paycheck Message", 0, 0, "@s255"},
+};
+
+// The run's own values.
+constexpr RunDataName kRunData[] = {
+    {"CompanyName", "Company Name", T::String, 0, 50, "@s50"},
+    {"CompanyAddress1", "Company Address 1", T::String, 0, 50, "@s50"},
+    {"CompanyAddress2", "Company Address 2", T::String, 0, 50, "@s50"},
+    {"CompanyCity", "Company City", T::String, 0, 40, "@s40"},
+    {"CompanyState", "Company State", T::String, 0, 2, "@s2"},
+    {"CompanyZip", "Company Zip", T::String, 0, 10, "@s10"},
+    {"CompanyPhone", "Company Phone", T::String, 0, 14, "@s14"},
+    {"PreviousRecord", "Previous Record", T::UShort, 0, 2, "@N3"},
+    {"UserMessage", "User-supplied Check Stub Message", T::String, 0, 500, "@s250"},
 };
 // clang-format on
+
+// The employee fields a check layout offers, in its order; caption and picture come from the
+// designed layouts' table, storage from the record.
+constexpr std::string_view kEmployeeNames = R"(
+EmployeeID FirstName LastName Middle FullName Status SSN FedMaritalStatus FedExempt StateExempt Phone Phone2
+Email DefaultUnion Address1 Address2 City State Zip DefaultLocality1 DefaultLocality2 FICA WComp Liability
+Certified LBState WCompState UnempState DriverLicense BirthDate HireDate TerminationDate TerminationReason
+ReHireDate Classification PayPeriods PayType Sex EthnicCode Executive UD1 UD2 UD3 UD4 UD5 UD6 UD7 UD8 UD9
+UD10 VacEarned WTDVacHours WTDVacDollars YTDVacHours YTDVacDollars SickEarned WTDSickHours WTDSickDollars
+YTDSickHours YTDSickDollars PenEarned WTDPenHours WTDPenDollars YTDPenHours YTDPenDollars
+)";
 
 std::string numbered(std::string_view pattern, int n) {
     std::string text(pattern);
@@ -176,17 +144,86 @@ std::string numbered(std::string_view pattern, int n) {
     return text;
 }
 
+struct Storage {
+    T type;
+    int places, bytes;
+};
+
+// How the report writer stores a field of a record: decimals packed two digits a byte beside
+// the sign.
+Storage stored_as(const data::FieldDef& f) {
+    using data::FieldType;
+    switch (f.type) {
+        case FieldType::Text:
+            return {T::String, 0, f.size};
+        case FieldType::Byte:
+            return {T::Byte, 0, 1};
+        case FieldType::UShort:
+            return {T::UShort, 0, 2};
+        case FieldType::Long:
+            return {T::Long, 0, 4};
+        case FieldType::ULong:
+            return {T::ULong, 0, 4};
+        case FieldType::Real:
+            return {T::Real, 0, 8};
+        case FieldType::Date:
+            return {T::Date, 0, 4};
+        case FieldType::Decimal:
+            return {T::Decimal, f.places, f.size / 2 + 1};
+        default:
+            throw std::logic_error("a check layout cannot bind " + std::string(f.name));
+    }
+}
+
+// A field of the record under its bound name, stored as the record declares it.
+CheckLayoutName bound(const data::FileDef& record, std::string name, std::string caption, std::string picture,
+                      G group) {
+    const std::string_view field = std::string_view(name).substr(name.find(':') + 1);
+    const auto def = std::find_if(record.fields.begin(), record.fields.end(),
+                                  [&](const auto& f) { return f.name == field; });
+    if (def == record.fields.end()) throw std::logic_error(std::string(record.name) + " holds no " + name);
+    const auto [type, places, bytes] = stored_as(*def);
+    return {std::move(name), std::move(caption), type, places, bytes, std::move(picture), group};
+}
+
+void add_check_rows(std::vector<CheckLayoutName>& names) {
+    const data::FileDef& record = Access_PRCPrint().file();
+    for (const RowName& row : kCheckRows) {
+        if (!row.first) {
+            names.push_back(bound(record, row.name, row.caption, row.picture, G::CheckRow));
+            continue;
+        }
+        for (int n = row.first; n <= row.last; ++n)
+            names.push_back(
+                bound(record, numbered(row.name, n), numbered(row.caption, n), row.picture, G::CheckRow));
+    }
+}
+
+void add_employee(std::vector<CheckLayoutName>& names) {
+    core::EarningsLayoutRow master;
+    master.files.push_back({&Access_PREmp, "'PREmp'", 3, 2, {}, core::kEmployeeLayoutFields, false});
+    const std::vector<core::EarningsLayoutField> offered = core::EarningsLayoutFields(master);
+    const data::FileDef& record = Access_PREmp().file();
+    const std::string_view list = kEmployeeNames;
+    for (std::size_t at = list.find_first_not_of(" \n"); at != std::string_view::npos;
+         at = list.find_first_not_of(" \n", at)) {
+        const std::string_view field = list.substr(at, list.find_first_of(" \n", at) - at);
+        at += field.size();
+        const auto in_table =
+            std::find_if(offered.begin(), offered.end(), [&](const auto& f) { return f.field() == field; });
+        if (in_table == offered.end())
+            throw std::logic_error("the designed layouts offer no PRE:" + std::string(field));
+        names.push_back(bound(record, in_table->name, in_table->caption, in_table->picture, G::Employee));
+    }
+}
+
 std::vector<CheckLayoutName> expand() {
     std::vector<CheckLayoutName> names;
     names.reserve(kCheckLayoutNameCount);
-    for (const NameRow& row : kNameRows) {
-        const int first = row.first ? row.first : 0;
-        const int last = row.first ? row.last : 0;
-        for (int n = first; n <= last; ++n)
-            names.push_back({row.first ? numbered(row.name, n) : row.name,
-                             row.first ? numbered(row.caption, n) : row.caption, row.type, row.places,
-                             row.bytes, row.picture, row.group});
-    }
+    add_check_rows(names);
+    add_employee(names);
+    for (const RunDataName& n : kRunData)
+        names.push_back({n.name, n.caption, n.type, n.places, n.bytes, n.picture, G::RunData});
     return names;
 }
 
