@@ -66,9 +66,9 @@ std::string zero_filled(std::uint64_t v, std::size_t width) {
 
 // The records' tables. An amount or count is named by the words its refusal uses; an employee's
 // amounts are "... of" the employee.
-using quarterly::WageField;
-using quarterly::WageRecordLayout;
-using F = quarterly::WageFill;
+using wagefiles::WageField;
+using wagefiles::WageRecordLayout;
+using F = wagefiles::WageFill;
 constexpr int kLength = static_cast<int>(kIcesaRecordLength);
 
 constexpr WageField kIcesaA[] = {
@@ -224,10 +224,10 @@ std::string zip_part(std::string_view zip, std::size_t from, std::size_t to) {
 }
 
 // The employer's values of the A, B and E records.
-quarterly::WageValues icesa_employer_values(const IcesaInput& in) {
+wagefiles::WageValues icesa_employer_values(const IcesaInput& in) {
     const std::string zip = icesa_left_justified(in.employer.zip);
     const Day d = in.made;
-    quarterly::WageValues v;
+    wagefiles::WageValues v;
     v.text = {{"year", zero_filled(static_cast<std::uint64_t>(in.year), 4)},
               {"fein", icesa_digits(in.employer.fein).substr(0, 9)},
               {"name", in.employer.name},
@@ -284,11 +284,11 @@ class IcesaLayout {
                 if (w.worked[static_cast<std::size_t>(m)]) ++totals_.months[static_cast<std::size_t>(m)];
             ++totals_.count;
         }
-        const quarterly::WageValues employer = icesa_employer_values(in_);
+        const wagefiles::WageValues employer = icesa_employer_values(in_);
         for (const WageRecordLayout& layout : records_.employer) add(layout, employer);
         for (const IcesaWorker& w : in_.workers)
             add(records_.employee, worker_values(w, employer), worker_name(w));
-        const quarterly::WageValues totals = totals_values(employer);
+        const wagefiles::WageValues totals = totals_values(employer);
         add(records_.totals, totals);
         add(records_.final, totals);
         if (!refused_.empty()) {
@@ -304,33 +304,33 @@ class IcesaLayout {
     static std::string worker_name(const IcesaWorker& w) { return clip(w.first) + " " + clip(w.last); }
 
     // Adds the record, or keeps the first refusal of the file in words.
-    void add(const WageRecordLayout& layout, const quarterly::WageValues& values,
+    void add(const WageRecordLayout& layout, const wagefiles::WageValues& values,
              const std::string& who = {}) {
-        const quarterly::WageRecordText r = quarterly::LayOutWageRecord(layout, values);
+        const wagefiles::WageRecordText r = wagefiles::LayOutWageRecord(layout, values);
         if (!r.refused) {
             text_ += r.line + "\r\n";
             return;
         }
         if (!refused_.empty()) return;
-        const quarterly::WageRefusal& f = *r.refused;
+        const wagefiles::WageRefusal& f = *r.refused;
         const std::string what = std::string(f.field->source) + (who.empty() ? "" : " of " + who);
         switch (f.why_kind) {
-            case quarterly::WageRefused::Amount:
+            case wagefiles::WageRefused::Amount:
                 refused_ = "The " + what + " " + f.value +
                            (f.amount.sign() < 0 ? " is negative." : " is too large for the file.");
                 break;
-            case quarterly::WageRefused::TooWide:
+            case wagefiles::WageRefused::TooWide:
                 refused_ = "The " + what + " is too large for the file.";
                 break;
-            case quarterly::WageRefused::Character:
-            case quarterly::WageRefused::Given:
+            case wagefiles::WageRefused::Character:
+            case wagefiles::WageRefused::Given:
                 refused_ = f.why;
                 break;
         }
     }
 
-    quarterly::WageValues worker_values(const IcesaWorker& w, const quarterly::WageValues& employer) const {
-        quarterly::WageValues v;
+    wagefiles::WageValues worker_values(const IcesaWorker& w, const wagefiles::WageValues& employer) const {
+        wagefiles::WageValues v;
         const std::string account = clip(in_.account);
         v.text = {{"ssn", std::to_string(std::max(w.ssn, 0))},
                   {"last", w.last},
@@ -352,8 +352,8 @@ class IcesaLayout {
         return v;
     }
 
-    quarterly::WageValues totals_values(const quarterly::WageValues& employer) const {
-        quarterly::WageValues v;
+    wagefiles::WageValues totals_values(const wagefiles::WageValues& employer) const {
+        wagefiles::WageValues v;
         v.text = {{"number of employees", std::to_string(totals_.count)},
                   {"quarter month", employer.text.at("quarter month")},
                   {"year", employer.text.at("year")}};
@@ -546,7 +546,7 @@ bool icesa_employer_complete(const IcesaInput& in) {
                                                {"address from its first letter", "Employer Address"},
                                                {"city", "City"},
                                                {"zip5", "Zip Code"}};
-    const quarterly::WageValues values = icesa_employer_values(in);
+    const wagefiles::WageValues values = icesa_employer_values(in);
     const std::string& fein = values.text.at("fein");
     std::uint32_t number = 0;
     for (const WageRecordLayout& layout : icesa_records(in).employer) {
