@@ -1,15 +1,34 @@
 #include "core/DrawnForm.h"
 
+#include <cmath>
+
 namespace qal::core {
 
 using report::Rect;
 
+namespace {
+
+Mils scaled(Mils v, double scale) {
+    return static_cast<Mils>(std::lround(v * scale));
+}
+
+}  // namespace
+
 void draw_form(report::Band& band, std::span<const FormItem> items, Mils dx, Mils dy,
                const FormPictureFile& picture_file) {
+    draw_form(band, items, FormPlace{dx, dy, 1.0, 1.0, {}}, picture_file);
+}
+
+void draw_form(report::Band& band, std::span<const FormItem> items, const FormPlace& place,
+               const FormPictureFile& picture_file) {
+    const double sx = place.sx, sy = place.sy;
+    const std::string suffix(place.suffix);
     int n = 0;
     for (const FormItem& it : items) {
-        const Rect at{it.at.x + dx, it.at.y + dy, it.at.w, it.at.h};
-        const std::string name = it.name ? std::string(it.name) : "?FORM" + std::to_string(n + 1);
+        const Rect at{place.dx + scaled(it.at.x, sx), place.dy + scaled(it.at.y, sy), scaled(it.at.w, sx),
+                      scaled(it.at.h, sy)};
+        const std::string name = (it.name ? std::string(it.name) : "?FORM" + std::to_string(n + 1)) + suffix;
+        const std::string control = it.text + suffix;  // a figure's, a check box's or a picture's
         ++n;
         const unsigned style = it.kind == FormKind::Bold ? it.style | report::FONT_BOLD : it.style;
         const report::Font font{it.face ? it.face : "Arial", it.size, report::kBlack, style};
@@ -32,10 +51,10 @@ void draw_form(report::Band& band, std::span<const FormItem> items, Mils dx, Mil
                 band.box(name, at, it.border, it.fill == report::kNoColor ? kFormShade : it.fill);
                 break;
             case FormKind::Field:
-                band.field(it.text, at, it.picture).with_font(figure).aligned(it.align);
+                band.field(control, at, it.picture).with_font(figure).aligned(it.align);
                 break;
             case FormKind::WrapField:
-                band.field(it.text, at, it.picture).with_font(figure).aligned(it.align).wrapped();
+                band.field(control, at, it.picture).with_font(figure).aligned(it.align).wrapped();
                 break;
             case FormKind::Arrow: {
                 // A shaft and two barbs, pointing right, in the box's middle.
@@ -49,13 +68,28 @@ void draw_form(report::Band& band, std::span<const FormItem> items, Mils dx, Mil
                 band.ellipse(name, at, it.border);
                 break;
             case FormKind::Check: {
-                report::Control& c = band.check(it.text, at, it.picture);
+                report::Control& c = band.check(control, at, it.picture);
                 if (it.face) c.with_font(font);
                 break;
             }
             case FormKind::Picture: {
                 const std::string file = picture_file ? picture_file(it.text) : std::string();
-                if (!file.empty()) band.image(it.text, at, file).fitted();
+                if (!file.empty()) band.image(control, at, file).fitted();
+                break;
+            }
+            case FormKind::Frame: {
+                // The number's room scales with the frame.
+                band.box(name, at, it.border, it.fill);
+                const Mils number_width = *it.picture ? scaled(250, sx) : 0;
+                if (*it.picture)
+                    band.string(name + ":NUMBER", {at.x + 20, at.y + 15, number_width, 110}, it.picture)
+                        .with_font({font.name, it.size + 1, report::kBlack, report::FONT_BOLD});
+                band.string(
+                        name + ":CAPTION",
+                        {at.x + 20 + number_width, at.y + 15, at.w - 40 - number_width, it.caption_height},
+                        it.text)
+                    .with_font(font)
+                    .wrapped();
                 break;
             }
         }

@@ -27,6 +27,9 @@ enum class FormKind : std::uint8_t {
     WrapField,  // a figure wrapped in its box
     Check,      // a check box: text names the control, picture is its caption
     Picture,    // a picture fitted in its box: text names the control, the form gives the file
+    Frame,      // a framed box, its number (picture) in bold a point larger and its caption (text)
+                // wrapped beside it at its top; the margins keep their size at any scale, the
+                // number's quarter inch scales with the frame
 };
 
 struct FormItem {
@@ -44,6 +47,7 @@ struct FormItem {
     report::Color border = report::kBlack;
     report::Color fill = report::kNoColor;  // a shaded box's: kFormShade
     Mils width = 10;                        // a rule's
+    Mils caption_height = 110;              // a frame's caption
 };
 
 inline constexpr report::Color kFormShade = report::rgb(238, 238, 238);
@@ -79,6 +83,18 @@ constexpr FormItem form_box(const char* name, report::Rect at, report::Color bor
 constexpr FormItem form_rule(const char* name, report::Rect at, Mils width = 10) {
     return {.kind = FormKind::Rule, .at = at, .name = name, .width = width};
 }
+constexpr FormItem form_frame(const char* name, report::Rect at, const char* number, const char* caption,
+                              FormFont f, Mils caption_height = 110) {
+    return {.kind = FormKind::Frame,
+            .at = at,
+            .text = caption,
+            .picture = number,
+            .size = f.size,
+            .face = f.face,
+            .style = f.style,
+            .name = name,
+            .caption_height = caption_height};
+}
 constexpr FormItem form_picture(const char* name, report::Rect at) {
     return {.kind = FormKind::Picture, .at = at, .text = name};
 }
@@ -86,8 +102,18 @@ constexpr FormItem form_picture(const char* name, report::Rect at) {
 // The file a picture item shows, by its control's name; empty leaves the picture out.
 using FormPictureFile = std::function<std::string(std::string_view control)>;
 
+// Where a table is drawn: scaled from its corner and moved by (dx, dy), each place rounded to the
+// mil; the suffix, on every control name, tells two copies on one band apart.
+struct FormPlace {
+    Mils dx = 0, dy = 0;
+    double sx = 1.0, sy = 1.0;
+    std::string_view suffix;
+};
+
 // Draws the items into the band, moved by (dx, dy).
 void draw_form(report::Band& band, std::span<const FormItem> items, Mils dx = 0, Mils dy = 0,
+               const FormPictureFile& picture_file = {});
+void draw_form(report::Band& band, std::span<const FormItem> items, const FormPlace& place,
                const FormPictureFile& picture_file = {});
 
 }  // namespace qal::core

@@ -1,8 +1,8 @@
 #pragma once
 // What the W-2 and W-3 form reports share: the report run over the one definition handed over,
-// printing the run's records (no selection of their own, no export rows), the W-2's boxes as one
-// table of frames, captions and fields that every stock places at its own offset and scale, and
-// the print-height spacers.
+// printing the run's records (no selection of their own, no export rows), the W-2's figures as one
+// table that every stock draws at its own offset and scale, the drawn forms around them, and the
+// print-height spacers.
 #include <functional>
 #include <map>
 #include <string>
