@@ -76,9 +76,10 @@ constexpr DemoStep kSteps[] = {
     {"Timesheets", &timesheets::DemoTimesheets},  // the staff's payroll through the windows
     {"Paychecks", &paychecks::DemoPaychecks},     // that payroll paid, and its check register
     {"E-mail", &paychecks::DemoEmailVouchers},    // its direct-deposit vouchers mailed to the staff
-    {"Payroll summary", &paychecks::summary::DemoPayrollSummary},  // what it posted, and its federal deposit
-    {"Earnings reports", &reports::DemoEarningsReports},           // its earnings, deductions and 401k file
-    {"Designed layouts", &reports::DemoEarningsLayouts},  // its earnings on the sample layouts, to PDF
+    {"Payroll summary", &paychecks::summary::DemoPayrollSummary},   // what it posted, and its federal deposit
+    {"Earnings reports", &reports::earnings::DemoEarningsReports},  // its earnings, deductions and 401k file
+    // its earnings on the sample layouts, to PDF
+    {"Designed layouts", &reports::earnings::DemoEarningsLayouts},
     {"Employee listings", &reports::listings::DemoEmployeeListings},  // listing, labels, ID cards, time card
     // a second commission pending, the commission and profitability reports, a line marked paid
     {"Commissions", &reports::listings::commission::DemoCommissions},
@@ -95,15 +96,19 @@ constexpr DemoStep kSteps[] = {
     {"Forms vendor", &reports::quarterly::vendor::DemoVendorExport},
     {"W-2s", &reports::w2::DemoW2},  // the year's W-2s, W-3, mailed W-2s and W-2 files
     {"Health coverage", &reports::aca::DemoHealthCoverage},  // Forms 1095-C and 1094-C and their upload files
-    {"Railroad forms", &reports::railroad::DemoRailroadForms},  // CT-1 with 945-A, BA-3 with G-440, to PDF
-    {"WC audit", &reports::wcaudit::DemoWCAudit},  // a week with class codes, and the quarter's audits
-    {"GL audit", &reports::lbaudit::DemoLBAudit},  // that quarter's liability audits by state and job
+    // CT-1 with 945-A, BA-3 with G-440, to PDF
+    {"Railroad forms", &reports::compliance::railroad::DemoRailroadForms},
+    // a week with class codes, and the quarter's audits
+    {"WC audit", &reports::compliance::wcaudit::DemoWCAudit},
+    // that quarter's liability audits by state and job
+    {"GL audit", &reports::compliance::glaudit::DemoLBAudit},
     // the staff classified for the EEO reports, the utilization reports of the class-coded lines,
     // the EEO-1 and its file, and the OSHA forms
-    {"EEO and OSHA", &reports::eeo::DemoEEOReports},
-    {"Union reports", &reports::unions::DemoUnionReports},      // December's and the week's, the fringe and
-                                                                // transaction listings
-    {"Certified payroll", &reports::certified::DemoCertified},  // a week on job 1001: forms and files
+    {"EEO and OSHA", &reports::compliance::eeo::DemoEEOReports},
+    // December's and the week's, the fringe and transaction listings
+    {"Union reports", &reports::compliance::unions::DemoUnionReports},
+    // a week on job 1001: forms and files
+    {"Certified payroll", &reports::compliance::certified::DemoCertified},
 };
 
 std::vector<std::string> split_lines(const std::string& text) {

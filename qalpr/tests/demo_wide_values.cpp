@@ -308,8 +308,8 @@ TEST_F(DemoWideValues, EveryReportAndVariantPrintsWideValuesWithoutAFinding) {
         Step step;
     } kPrinting[] = {
         {"payroll summary", &paychecks::summary::DemoPayrollSummary},
-        {"earnings reports", &reports::DemoEarningsReports},
-        {"designed layouts", &reports::DemoEarningsLayouts},
+        {"earnings reports", &reports::earnings::DemoEarningsReports},
+        {"designed layouts", &reports::earnings::DemoEarningsLayouts},
         {"employee listings", &reports::listings::DemoEmployeeListings},
         {"commissions", &reports::listings::commission::DemoCommissions},
         {"quarter-end reports", &reports::quarterly::DemoQuarterEnd},
@@ -318,12 +318,12 @@ TEST_F(DemoWideValues, EveryReportAndVariantPrintsWideValuesWithoutAFinding) {
         {"federal forms", &reports::quarterly::forms::DemoFederalForms},
         {"W-2s", &reports::w2::DemoW2},
         {"health coverage", &reports::aca::DemoHealthCoverage},
-        {"railroad forms", &reports::railroad::DemoRailroadForms},
-        {"WC audit", &reports::wcaudit::DemoWCAudit},
-        {"GL audit", &reports::lbaudit::DemoLBAudit},
-        {"EEO and OSHA", &reports::eeo::DemoEEOReports},
-        {"union reports", &reports::unions::DemoUnionReports},
-        {"certified payroll", &reports::certified::DemoCertified},
+        {"railroad forms", &reports::compliance::railroad::DemoRailroadForms},
+        {"WC audit", &reports::compliance::wcaudit::DemoWCAudit},
+        {"GL audit", &reports::compliance::glaudit::DemoLBAudit},
+        {"EEO and OSHA", &reports::compliance::eeo::DemoEEOReports},
+        {"union reports", &reports::compliance::unions::DemoUnionReports},
+        {"certified payroll", &reports::compliance::certified::DemoCertified},
     };
     for (const auto& printing : kPrinting) {
         const auto run = run_layout_checked(printing.step, report);

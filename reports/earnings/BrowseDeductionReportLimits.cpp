@@ -4,7 +4,7 @@
 #include "core/ReportLimitsList.h"
 #include "reports/earnings/DeductionDefinition.h"
 
-namespace qal::reports {
+namespace qal::reports::earnings {
 
 class BrowseDeductionReportLimits final : public core::ReportLimitsList {
   public:
@@ -18,4 +18,4 @@ class BrowseDeductionReportLimits final : public core::ReportLimitsList {
 
 QALPR_WINDOW(BrowseDeductionReportLimits, List);
 
-}  // namespace qal::reports
+}  // namespace qal::reports::earnings

@@ -9,7 +9,7 @@
 #include "reports/earnings/EarningsModule.h"
 #include "reports/earnings/FixPRDetail.h"
 
-namespace qal::reports {
+namespace qal::reports::earnings {
 
 namespace {
 constexpr int kRepairChord = framework::key::Shift + framework::key::Alt + 'W';
@@ -50,4 +50,4 @@ class BrowseEarningsDetailLimits final : public core::ReportLimitsList {
 
 QALPR_WINDOW(BrowseEarningsDetailLimits, List);
 
-}  // namespace qal::reports
+}  // namespace qal::reports::earnings

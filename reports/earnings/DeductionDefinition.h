@@ -8,7 +8,7 @@
 #include "core/ReportLimitsList.h"
 #include "platform/data/records/PRLimits.h"
 
-namespace qal::reports {
+namespace qal::reports::earnings {
 
 inline constexpr std::string_view kDeductionReport = "Deduction Report";
 inline constexpr std::string_view kDeductionList = "Deduction";  // LimList rows of its deductions
@@ -33,4 +33,4 @@ inline std::string deduction_print_procedure() {
     return PRLIM.INCLUDEOTHER == k401kExport ? "View401kExportFile" : std::string(kDeductionFamily.print);
 }
 
-}  // namespace qal::reports
+}  // namespace qal::reports::earnings

@@ -11,7 +11,7 @@
 #include "platform/runtime/session.h"
 #include "reports/earnings/EarningsLayouts.h"
 
-namespace qal::reports {
+namespace qal::reports::earnings {
 
 namespace {
 
@@ -60,4 +60,4 @@ bool DemoEarningsLayouts(std::string& report) {
     return true;
 }
 
-}  // namespace qal::reports
+}  // namespace qal::reports::earnings

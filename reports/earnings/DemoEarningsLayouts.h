@@ -4,9 +4,9 @@
 // writer's sample, given to the company), from the preview to its PDF in the report folder.
 #include <string>
 
-namespace qal::reports {
+namespace qal::reports::earnings {
 
 // Appends a line per report to report; false on failure, with a line that says what refused.
 bool DemoEarningsLayouts(std::string& report);
 
-}  // namespace qal::reports
+}  // namespace qal::reports::earnings

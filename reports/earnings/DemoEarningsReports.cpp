@@ -19,7 +19,7 @@
 #include "platform/runtime/session.h"
 #include "platform/runtime/text.h"
 
-namespace qal::reports {
+namespace qal::reports::earnings {
 
 namespace {
 
@@ -187,4 +187,4 @@ bool DemoEarningsReports(std::string& report) {
     return true;
 }
 
-}  // namespace qal::reports
+}  // namespace qal::reports::earnings

@@ -5,7 +5,7 @@
 // lists to PDFs, and the 401k file written in both styles from two 401k definitions.
 #include <string>
 
-namespace qal::reports {
+namespace qal::reports::earnings {
 
 inline constexpr const char* kDemoEarningsFormats[] = {"Detail", "Summary", "W-2 Summary", "Grand Totals",
                                                        "Transaction Distribution"};
@@ -21,4 +21,4 @@ std::string demo_earnings_pdf(const std::string& format);
 // Appends a line per step done to report; false on failure, with a line that says what refused.
 bool DemoEarningsReports(std::string& report);
 
-}  // namespace qal::reports
+}  // namespace qal::reports::earnings

@@ -3,7 +3,7 @@
 #include "platform/data/records/PRLimits.h"
 #include "platform/runtime/text.h"
 
-namespace qal::reports {
+namespace qal::reports::earnings {
 
 char earnings_format() {
     const std::string f = PRLIM.LABELFORMAT.clip();
@@ -40,4 +40,4 @@ core::EmployeeSelection earnings_employee_selection() {
     return s;
 }
 
-}  // namespace qal::reports
+}  // namespace qal::reports::earnings

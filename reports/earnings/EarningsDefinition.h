@@ -7,7 +7,7 @@
 #include "core/EmployeeWalk.h"
 #include "core/ReportLimitsList.h"
 
-namespace qal::reports {
+namespace qal::reports::earnings {
 
 inline constexpr std::string_view kEarningsReport = "Earnings Detail";
 inline constexpr std::string_view kEarningsPdfName = "Earnings Detail Report";
@@ -29,4 +29,4 @@ std::string earnings_title(char format);
 // The employee selection of the definition in the PRLIM buffer.
 core::EmployeeSelection earnings_employee_selection();
 
-}  // namespace qal::reports
+}  // namespace qal::reports::earnings

@@ -34,7 +34,7 @@
 #include "reports/earnings/EarningsModule.h"
 #include "reports/earnings/EarningsRun.h"
 
-namespace qal::reports::earnings_detail {
+namespace qal::reports::earnings {
 
 namespace {
 
@@ -721,4 +721,4 @@ void EarningsDetailReport::add_section_bands(report::ReportLayout& l) {
             .aligned(Align::Right);
 }
 
-}  // namespace qal::reports::earnings_detail
+}  // namespace qal::reports::earnings

@@ -36,7 +36,7 @@
 #include "reports/earnings/EarningsModule.h"
 #include "reports/earnings/EarningsRun.h"
 
-namespace qal::reports::earnings_detail {
+namespace qal::reports::earnings {
 
 std::initializer_list<data::RelationManager*> EarningsDetailReport::files() {
     static const std::initializer_list<data::RelationManager*> all = {
@@ -631,4 +631,4 @@ void EarningsDetailReport::export_time_off() {
                                           number_cell(PRTR.SickPay), number_cell(PRTR.PensionPay)});
 }
 
-}  // namespace qal::reports::earnings_detail
+}  // namespace qal::reports::earnings

@@ -20,7 +20,7 @@
 #include "reports/earnings/EarningsDefinition.h"
 #include "reports/earnings/EarningsModule.h"
 
-namespace qal::reports::earnings_detail {
+namespace qal::reports::earnings {
 
 using data::Level;
 using report::Align;
@@ -348,4 +348,4 @@ inline std::string dashed(std::size_t n, std::string_view title) {
     return std::string(n, '-') + " " + std::string(title) + " " + std::string(n, '-');
 }
 
-}  // namespace qal::reports::earnings_detail
+}  // namespace qal::reports::earnings

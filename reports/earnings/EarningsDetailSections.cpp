@@ -35,7 +35,7 @@
 #include "reports/earnings/EarningsModule.h"
 #include "reports/earnings/EarningsRun.h"
 
-namespace qal::reports::earnings_detail {
+namespace qal::reports::earnings {
 
 namespace {
 
@@ -723,4 +723,4 @@ void EarningsDetailReport::print_pay_types() {
     pay_type_shown_ = nullptr;
 }
 
-}  // namespace qal::reports::earnings_detail
+}  // namespace qal::reports::earnings

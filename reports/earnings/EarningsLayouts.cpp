@@ -18,7 +18,7 @@
 #include "platform/data/records/PRTrans.h"
 #include "platform/runtime/procedures.h"
 
-namespace qal::reports {
+namespace qal::reports::earnings {
 
 namespace {
 
@@ -342,13 +342,13 @@ Value EarningsLayoutEntry(std::span<const Value>) {
 
 }  // namespace
 
-}  // namespace qal::reports
+}  // namespace qal::reports::earnings
 
 QALPR_PROCEDURE(PrintLocalEarningsVL, Report, "",
-                &qal::reports::EarningsLayoutEntry<&qal::reports::PrintLocalEarningsVL>);
+                &qal::reports::earnings::EarningsLayoutEntry<&qal::reports::earnings::PrintLocalEarningsVL>);
 QALPR_PROCEDURE(PrintStateEarningsVL, Report, "",
-                &qal::reports::EarningsLayoutEntry<&qal::reports::PrintStateEarningsVL>);
+                &qal::reports::earnings::EarningsLayoutEntry<&qal::reports::earnings::PrintStateEarningsVL>);
 QALPR_PROCEDURE(PrintFedEarningsVL, Report, "",
-                &qal::reports::EarningsLayoutEntry<&qal::reports::PrintFedEarningsVL>);
+                &qal::reports::earnings::EarningsLayoutEntry<&qal::reports::earnings::PrintFedEarningsVL>);
 QALPR_PROCEDURE(PrintEarningsDetailVL, Report, "",
-                &qal::reports::EarningsLayoutEntry<&qal::reports::PrintEarningsDetailVL>);
+                &qal::reports::earnings::EarningsLayoutEntry<&qal::reports::earnings::PrintEarningsDetailVL>);

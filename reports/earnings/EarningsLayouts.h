@@ -5,7 +5,7 @@
 
 #include "core/EarningsLayoutReport.h"
 
-namespace qal::reports {
+namespace qal::reports::earnings {
 
 const core::EarningsLayoutRow& LocalEarningsLayout();
 const core::EarningsLayoutRow& StateEarningsLayout();
@@ -17,4 +17,4 @@ void PrintStateEarningsVL();
 void PrintFedEarningsVL();
 void PrintEarningsDetailVL();
 
-}  // namespace qal::reports
+}  // namespace qal::reports::earnings

@@ -1,7 +1,7 @@
 // The earnings reports in the desktop's main menu, by the titles they show.
 #include "platform/framework/main_menu.h"
 
-namespace qal::reports {
+namespace qal::reports::earnings {
 namespace {
 
 constexpr framework::MenuEntry kEarningsMenuEntries[] = {
@@ -16,4 +16,4 @@ constexpr framework::MenuEntry kEarningsMenuEntries[] = {
 const framework::RegisterMenuEntries kEarningsMenuRegistration{kEarningsMenuEntries};
 
 }  // namespace
-}  // namespace qal::reports
+}  // namespace qal::reports::earnings

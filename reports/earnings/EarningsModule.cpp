@@ -1,10 +1,10 @@
 #include "reports/earnings/EarningsModule.h"
 
-namespace qal::reports {
+namespace qal::reports::earnings {
 
 EarningsModuleState& EarningsModule() {
     thread_local EarningsModuleState state;
     return state;
 }
 
-}  // namespace qal::reports
+}  // namespace qal::reports::earnings

@@ -9,7 +9,7 @@
 #include "platform/runtime/datetime.h"
 #include "platform/runtime/decimal.h"
 
-namespace qal::reports {
+namespace qal::reports::earnings {
 
 // One paycheck of the last view-mode earnings run.
 struct EarningsListRow {
@@ -35,4 +35,4 @@ struct EarningsModuleState {
 // thread never replaces the rows a listing shows.
 EarningsModuleState& EarningsModule();
 
-}  // namespace qal::reports
+}  // namespace qal::reports::earnings

@@ -7,7 +7,7 @@
 #include "platform/runtime/text.h"
 #include "reports/earnings/EarningsModule.h"
 
-namespace qal::reports {
+namespace qal::reports::earnings {
 
 namespace {
 
@@ -77,4 +77,4 @@ void queue_limit_lines(const std::vector<std::string>& lines,
     }
 }
 
-}  // namespace qal::reports
+}  // namespace qal::reports::earnings

@@ -9,7 +9,7 @@
 
 #include "platform/data/records/PRLimits.h"
 
-namespace qal::reports {
+namespace qal::reports::earnings {
 
 // The path, title, paid/unpaid and range lines; paid_periods words the paid-period range, which
 // each report shows its own way.
@@ -26,4 +26,4 @@ std::vector<std::int32_t> employee_paychecks(const std::function<bool()>& select
 void queue_limit_lines(const std::vector<std::string>& lines,
                        const std::function<void(std::string_view)>& add);
 
-}  // namespace qal::reports
+}  // namespace qal::reports::earnings

@@ -18,7 +18,7 @@
 #include "platform/runtime/text.h"
 #include "reports/earnings/EarningsModule.h"
 
-namespace qal::reports {
+namespace qal::reports::earnings {
 
 namespace {
 
@@ -161,4 +161,4 @@ int RepairZeroPayLines() {
     return repaired;
 }
 
-}  // namespace qal::reports
+}  // namespace qal::reports::earnings

@@ -5,9 +5,9 @@
 // ledger stay as posted), in one transaction per line that refuses a paycheck or line another
 // station changed meanwhile. Read-only users are refused; executives' paychecks are skipped for
 // users without the executive right; each repair is logged.
-namespace qal::reports {
+namespace qal::reports::earnings {
 
 // Runs the walk (the definitions list's Shift+Alt+W); answers how many lines were repaired.
 int RepairZeroPayLines();
 
-}  // namespace qal::reports
+}  // namespace qal::reports::earnings

@@ -22,7 +22,7 @@
 #include "platform/runtime/text.h"
 #include "reports/earnings/EarningsModule.h"
 
-namespace qal::reports {
+namespace qal::reports::earnings {
 
 namespace {
 
@@ -262,4 +262,4 @@ class ListPREarnings final : public framework::WindowManager {
 
 QALPR_WINDOW(ListPREarnings, Window);
 
-}  // namespace qal::reports
+}  // namespace qal::reports::earnings

@@ -28,7 +28,7 @@
 #include "platform/runtime/text.h"
 #include "reports/earnings/DeductionDefinition.h"
 
-namespace qal::reports {
+namespace qal::reports::earnings {
 
 namespace {
 
@@ -458,4 +458,4 @@ Value PrintDeductionReportEntry(std::span<const Value>) {
 
 QALPR_PROCEDURE(PrintDeductionReport, Report, "", &PrintDeductionReportEntry);
 
-}  // namespace qal::reports
+}  // namespace qal::reports::earnings

@@ -9,10 +9,10 @@
 #include "reports/earnings/EarningsDetailReport.h"
 #include "reports/earnings/EarningsModule.h"
 
-namespace qal::reports {
+namespace qal::reports::earnings {
 
 Value PrintPREarningsEntry(std::span<const Value>) {
-    earnings_detail::EarningsDetailReport r(earnings_detail::Variant::Older);
+    EarningsDetailReport r(Variant::Older);
     const int response = r.run();
     auto& m = EarningsModule();
     if (m.ShowEarningsList != 0) {
@@ -43,4 +43,4 @@ Value PrintPREarningsServerEntry(std::span<const Value>) {
 
 QALPR_PROCEDURE(PRINTPREARNINGSSERVER, Server, "", &PrintPREarningsServerEntry);
 
-}  // namespace qal::reports
+}  // namespace qal::reports::earnings

@@ -4,10 +4,10 @@
 #include "platform/framework/globals.h"
 #include "reports/earnings/EarningsDetailReport.h"
 
-namespace qal::reports {
+namespace qal::reports::earnings {
 
 Value PrintPREarningsNewEntry(std::span<const Value>) {
-    earnings_detail::EarningsDetailReport r(earnings_detail::Variant::Newer);
+    EarningsDetailReport r(Variant::Newer);
     const int response = r.run();
     framework::global_response() = framework::RequestCompleted;
     return Value(response);
@@ -15,4 +15,4 @@ Value PrintPREarningsNewEntry(std::span<const Value>) {
 
 QALPR_PROCEDURE(PrintPREarningsNew, Report, "", &PrintPREarningsNewEntry);
 
-}  // namespace qal::reports
+}  // namespace qal::reports::earnings

@@ -32,7 +32,7 @@
 #include "reports/earnings/EarningsModule.h"
 #include "reports/earnings/EarningsRun.h"
 
-namespace qal::reports {
+namespace qal::reports::earnings {
 
 namespace {
 
@@ -579,4 +579,4 @@ Value PrintTransDistributionEntry(std::span<const Value>) {
 
 QALPR_PROCEDURE(PrintTransDistribution, Report, "", &PrintTransDistributionEntry);
 
-}  // namespace qal::reports
+}  // namespace qal::reports::earnings

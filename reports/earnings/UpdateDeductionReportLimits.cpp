@@ -25,7 +25,7 @@
 #include "platform/runtime/text.h"
 #include "reports/earnings/DeductionDefinition.h"
 
-namespace qal::reports {
+namespace qal::reports::earnings {
 
 namespace {
 
@@ -513,4 +513,4 @@ class UpdateDeductionReportLimits final : public core::ReportLimitsForm {
 
 QALPR_WINDOW(UpdateDeductionReportLimits, Form);
 
-}  // namespace qal::reports
+}  // namespace qal::reports::earnings

@@ -26,7 +26,7 @@
 #include "reports/earnings/EarningsDefinition.h"
 #include "reports/earnings/EarningsModule.h"
 
-namespace qal::reports {
+namespace qal::reports::earnings {
 
 namespace {
 
@@ -526,4 +526,4 @@ class UpdateEarningsDetailLimits final : public core::ReportLimitsForm {
 
 QALPR_WINDOW(UpdateEarningsDetailLimits, Form);
 
-}  // namespace qal::reports
+}  // namespace qal::reports::earnings

@@ -39,7 +39,7 @@
 #include "platform/runtime/text.h"
 #include "platform/runtime/whole_file.h"
 
-namespace qal::reports {
+namespace qal::reports::earnings {
 
 namespace {
 
@@ -754,4 +754,4 @@ class View401kExportFile final : public framework::WindowManager {
 
 QALPR_WINDOW(View401kExportFile, Window);
 
-}  // namespace qal::reports
+}  // namespace qal::reports::earnings

@@ -8,7 +8,7 @@
 #include "platform/runtime/datetime.h"
 #include "platform/runtime/decimal.h"
 
-namespace qal::reports {
+namespace qal::reports::earnings {
 
 struct Style1Row {
     std::string plan, ssn, last, first, gender;
@@ -44,4 +44,4 @@ bool Build401kRows(Export401kRows& rows, std::int64_t one_pass_from = k401kOnePa
 std::vector<std::string> Style1Lines(const std::vector<Style1Row>& rows, bool header);
 std::vector<std::string> Style2Lines(const std::vector<Style2Row>& rows, bool header);
 
-}  // namespace qal::reports
+}  // namespace qal::reports::earnings

@@ -21,7 +21,7 @@
 #include "reports/aca/HealthCoverageModule.h"
 #include "testing/module/fresh_company.h"
 
-namespace qal::reports::aca::test {
+namespace qal::reports::aca::testing {
 
 inline void RunToEnd(framework::WindowDriver& d) {
     while (d.is_open()) d.tick();
@@ -141,4 +141,4 @@ class AcaCompanyTest : public qal::testing::ModuleTest {
     std::optional<LauncherScope> launch_;
 };
 
-}  // namespace qal::reports::aca::test
+}  // namespace qal::reports::aca::testing

@@ -15,7 +15,7 @@
 #include "reports/aca/tests/aca_company.h"
 #include "reports/aca/tests/air_schemas.h"
 
-namespace qal::reports::aca::test {
+namespace qal::reports::aca::testing {
 namespace {
 
 namespace fs = std::filesystem;
@@ -234,9 +234,9 @@ TEST_F(AirFilesTest, AnUploadMissingWhatTheSchemaRequiresIsNotWrittenAndListsIt)
 }
 
 }  // namespace
-}  // namespace qal::reports::aca::test
+}  // namespace qal::reports::aca::testing
 
-namespace qal::reports::aca::test {
+namespace qal::reports::aca::testing {
 namespace {
 
 // A correction read back from an earlier 1095-C upload whose forms list covered individuals.
@@ -284,9 +284,9 @@ TEST_F(AirFilesTest, ACorrectionPairsEachFormsRecordWithItsEmployee) {
 }
 
 }  // namespace
-}  // namespace qal::reports::aca::test
+}  // namespace qal::reports::aca::testing
 
-namespace qal::reports::aca::test {
+namespace qal::reports::aca::testing {
 namespace {
 
 // A small employer's Form 1094-B upload: the responsible individual as a person or a business,
@@ -377,4 +377,4 @@ TEST_F(AirFilesTest, TheFormsBUploadNamesItsResponsibleIndividualsAndProvider) {
 }
 
 }  // namespace
-}  // namespace qal::reports::aca::test
+}  // namespace qal::reports::aca::testing

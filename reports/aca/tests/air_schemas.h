@@ -7,7 +7,7 @@
 
 #include "platform/runtime/files.h"
 
-namespace qal::reports::aca::test {
+namespace qal::reports::aca::testing {
 
 inline constexpr const char* kCommonXsd = R"(<?xml version="1.0"?>
 <xs:schema xmlns:xs="http://www.w3.org/2001/XMLSchema" xmlns="urn:us:gov:treasury:irs:common"
@@ -413,4 +413,4 @@ inline std::pair<std::string, std::string> WriteAirSchemas(const std::filesystem
             (folder / "manifest.xsd").string()};
 }
 
-}  // namespace qal::reports::aca::test
+}  // namespace qal::reports::aca::testing

@@ -8,7 +8,7 @@
 #include "platform/runtime/procedures.h"
 #include "reports/aca/tests/aca_company.h"
 
-namespace qal::reports::aca::test {
+namespace qal::reports::aca::testing {
 namespace {
 
 class PrintCoverageCTest : public AcaCompanyTest {
@@ -149,9 +149,9 @@ TEST_F(PrintCoverageCTest, NothingTaggedPrintsTheTransmittalAlone) {
 }
 
 }  // namespace
-}  // namespace qal::reports::aca::test
+}  // namespace qal::reports::aca::testing
 
-namespace qal::reports::aca::test {
+namespace qal::reports::aca::testing {
 namespace {
 
 class PrintCoverageBTest : public PrintCoverageCTest {};
@@ -196,4 +196,4 @@ TEST_F(PrintCoverageBTest, TheProviderAndTheSponsorPrintAsTheOriginSays) {
 }
 
 }  // namespace
-}  // namespace qal::reports::aca::test
+}  // namespace qal::reports::aca::testing

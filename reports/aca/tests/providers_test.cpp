@@ -5,7 +5,7 @@
 #include "platform/runtime/procedures.h"
 #include "reports/aca/tests/aca_company.h"
 
-namespace qal::reports::aca::test {
+namespace qal::reports::aca::testing {
 namespace {
 
 using framework::WindowDriver;
@@ -82,4 +82,4 @@ TEST_F(ProvidersTest, GroupMembersAreAddedFromTheReportingWindow) {
 }
 
 }  // namespace
-}  // namespace qal::reports::aca::test
+}  // namespace qal::reports::aca::testing

@@ -16,7 +16,7 @@
 #include "reports/aca/tests/aca_company.h"
 #include "testing/module/company_sql.h"
 
-namespace qal::reports::aca::test {
+namespace qal::reports::aca::testing {
 namespace {
 
 using framework::WindowDriver;
@@ -372,9 +372,9 @@ TEST_F(ReportingWindowTest, ThePrintAndTheUploadRunFromTheWindow) {
 }
 
 }  // namespace
-}  // namespace qal::reports::aca::test
+}  // namespace qal::reports::aca::testing
 
-namespace qal::reports::aca::test {
+namespace qal::reports::aca::testing {
 namespace {
 
 TEST_F(ReportingWindowTest, ASmallEmployersProviderIsPickedAndGivenToEveryone) {
@@ -407,9 +407,9 @@ TEST_F(ReportingWindowTest, ASmallEmployersProviderIsPickedAndGivenToEveryone) {
 }
 
 }  // namespace
-}  // namespace qal::reports::aca::test
+}  // namespace qal::reports::aca::testing
 
-namespace qal::reports::aca::test {
+namespace qal::reports::aca::testing {
 namespace {
 
 // Line 2 and line 3 of Form 1095-B: shown from the employee, stored with the codes; the number only
@@ -449,4 +449,4 @@ TEST_F(ReportingWindowTest, TheResponsibleIndividualsNumberAndBirthDateAreStored
 }
 
 }  // namespace
-}  // namespace qal::reports::aca::test
+}  // namespace qal::reports::aca::testing

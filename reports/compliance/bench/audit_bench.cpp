@@ -39,7 +39,7 @@
 namespace {
 
 using namespace qal;
-namespace audit = qal::reports::audit;
+namespace audit = qal::reports::compliance::glaudit;
 namespace fs = std::filesystem;
 
 constexpr int kAuditEmployees = 500;
@@ -189,7 +189,8 @@ std::uint32_t audit_definition(const char* family, std::uint8_t type) {
 }
 
 const audit::AuditFamily& audit_family(bool liability) {
-    return liability ? reports::lbaudit::lb_audit_family() : reports::wcaudit::wc_audit_family();
+    return liability ? reports::compliance::glaudit::lb_audit_family()
+                     : reports::compliance::wcaudit::wc_audit_family();
 }
 
 // The lines the audit reads and keeps, folded into its class and state totals.

@@ -203,17 +203,17 @@ std::uint32_t union_definition(const char* type, bool month) {
 
 // The month-end run's own walk over the union transactions, each paycheck's figures taken once
 // per wage table as both reports take them; nothing printed.
-class UnionGatherRun final : public reports::unions::MonthEndUnionRun {
+class UnionGatherRun final : public reports::compliance::unions::MonthEndUnionRun {
   public:
     UnionGatherRun() : MonthEndUnionRun("UnionBenchGather", "Union Bench") {}
     std::int64_t kept = 0;
     void gather_once() {
         read_definition();
         std::set<std::pair<std::uint32_t, std::uint16_t>> counted;
-        std::map<std::uint16_t, reports::unions::PayFigures> by_table;
+        std::map<std::uint16_t, reports::compliance::unions::PayFigures> by_table;
         std::map<std::pair<std::uint16_t, std::uint16_t>, Decimal> by_fringe;
         kept = 0;
-        gather([&](const reports::unions::KeptTransaction& k) {
+        gather([&](const reports::compliance::unions::KeptTransaction& k) {
             ++kept;
             by_fringe[{k.tx.UnionID, k.tx.FringeID}] += k.tx.AMOUNT;
             if (counted.insert({k.tx.TRANSID, k.tx.UnionID}).second)

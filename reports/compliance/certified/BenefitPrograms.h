@@ -3,11 +3,11 @@
 // APL:VendorFrom is the definition's id.
 #include <string_view>
 
-namespace qal::reports::certified {
+namespace qal::reports::compliance::certified {
 
 inline constexpr std::string_view kBenefitProgramReport = "CertifiedReportBenefitProgram";
 inline constexpr std::string_view kBenefitProgramTypes[] = {
     "Fringe Health/Welfare", "Fringe Vacation/Holiday", "Fringe Apprenticeship Fund",
     "Fringe Pension",        "Fringe Other 1",          "Fringe Other 2"};
 
-}  // namespace qal::reports::certified
+}  // namespace qal::reports::compliance::certified

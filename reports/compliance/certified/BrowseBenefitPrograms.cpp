@@ -15,7 +15,7 @@
 #include "platform/framework/window_manager.h"
 #include "reports/compliance/certified/BenefitPrograms.h"
 
-namespace qal::reports::certified {
+namespace qal::reports::compliance::certified {
 
 class BrowseBenefitPrograms final : public framework::WindowManager {
   public:
@@ -76,4 +76,4 @@ class BrowseBenefitPrograms final : public framework::WindowManager {
 
 QALPR_WINDOW(BrowseBenefitPrograms, List);
 
-}  // namespace qal::reports::certified
+}  // namespace qal::reports::compliance::certified

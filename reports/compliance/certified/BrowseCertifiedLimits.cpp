@@ -11,7 +11,7 @@
 #include "platform/runtime/text.h"
 #include "reports/compliance/certified/CertifiedDefinition.h"
 
-namespace qal::reports::certified {
+namespace qal::reports::compliance::certified {
 
 class BrowseCertifiedLimits final : public core::ReportLimitsList {
   public:
@@ -62,4 +62,4 @@ class BrowseCertifiedLimits final : public core::ReportLimitsList {
 
 QALPR_WINDOW(BrowseCertifiedLimits, List);
 
-}  // namespace qal::reports::certified
+}  // namespace qal::reports::compliance::certified

@@ -9,7 +9,7 @@
 #include "platform/runtime/text.h"
 #include "reports/compliance/certified/CsvExport.h"
 
-namespace qal::reports::certified {
+namespace qal::reports::compliance::certified {
 
 namespace {
 
@@ -150,4 +150,4 @@ std::string CaliforniaPayroll::save(const std::string& path) const {
     return doc_.save(path);
 }
 
-}  // namespace qal::reports::certified
+}  // namespace qal::reports::compliance::certified

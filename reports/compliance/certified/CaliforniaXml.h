@@ -15,7 +15,7 @@
 #include "reports/compliance/certified/CraftBlock.h"
 #include "reports/compliance/certified/PaycheckFigures.h"
 
-namespace qal::reports::certified {
+namespace qal::reports::compliance::certified {
 
 // A worker's craft block as the document lists it.
 struct CaliforniaEntry {
@@ -51,4 +51,4 @@ class CaliforniaPayroll {
     bool no_work_;
 };
 
-}  // namespace qal::reports::certified
+}  // namespace qal::reports::compliance::certified

@@ -25,7 +25,7 @@
 #include "reports/compliance/certified/CertifiedDefinition.h"
 #include "reports/compliance/certified/CertifiedRun.h"
 
-namespace qal::reports::certified {
+namespace qal::reports::compliance::certified {
 
 namespace {
 
@@ -762,4 +762,4 @@ std::unique_ptr<CertifiedRun> make_certification_run(const StatementPage* statem
     return std::make_unique<CertificationRun>(statement);
 }
 
-}  // namespace qal::reports::certified
+}  // namespace qal::reports::compliance::certified

@@ -10,7 +10,7 @@
 #include "platform/runtime/procedures.h"
 #include "platform/siblings/field_editors.h"
 
-namespace qal::reports::certified {
+namespace qal::reports::compliance::certified {
 
 void alert_date_keys(framework::WindowManager& w, std::string_view entry) {
     auto& keys = w.control(entry).alerted_keys;
@@ -41,4 +41,4 @@ bool pick_date(Day& date) {
     return true;
 }
 
-}  // namespace qal::reports::certified
+}  // namespace qal::reports::compliance::certified

@@ -6,7 +6,7 @@
 #include "platform/framework/window_manager.h"
 #include "platform/runtime/datetime.h"
 
-namespace qal::reports::certified {
+namespace qal::reports::compliance::certified {
 
 // Alerts F2 and the date keys on the entry.
 void alert_date_keys(framework::WindowManager& w, std::string_view entry);
@@ -16,4 +16,4 @@ bool take_date_key(framework::WindowManager& w, int keycode, Day& date, std::str
 // The calendar "Select a Date" from the date (today when blank); the picked date replaces it.
 bool pick_date(Day& date);
 
-}  // namespace qal::reports::certified
+}  // namespace qal::reports::compliance::certified

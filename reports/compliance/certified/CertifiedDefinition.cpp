@@ -9,7 +9,7 @@
 #include "platform/runtime/picture.h"
 #include "platform/runtime/text.h"
 
-namespace qal::reports::certified {
+namespace qal::reports::compliance::certified {
 
 std::string_view code_text(std::span<const CodeText> table, std::uint8_t code) {
     for (const CodeText& c : table)
@@ -108,4 +108,4 @@ void prime_certified_defaults() {
     PRLIM.LABOR = 3;
 }
 
-}  // namespace qal::reports::certified
+}  // namespace qal::reports::compliance::certified

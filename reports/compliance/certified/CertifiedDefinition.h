@@ -12,7 +12,7 @@
 
 #include "core/ReportLimitsList.h"
 
-namespace qal::reports::certified {
+namespace qal::reports::compliance::certified {
 
 inline constexpr std::string_view kCertifiedReport = "Certified";
 
@@ -91,4 +91,4 @@ void store_deduction_columns(std::uint16_t first, std::uint16_t second);
 // Starting values of a new or reset definition (report type, dates, rate decimals).
 void prime_certified_defaults();
 
-}  // namespace qal::reports::certified
+}  // namespace qal::reports::compliance::certified

@@ -20,7 +20,7 @@
 
 // The government forms of the certified report: WH-347, its legacy layout and the California
 // A-1-131. They differ only by their table row: header group, money columns, geometry and paper.
-namespace qal::reports::certified {
+namespace qal::reports::compliance::certified {
 
 namespace {
 
@@ -598,4 +598,4 @@ std::map<std::string, std::array<Decimal, 7>> union_amounts_by_craft(std::uint32
     return out;
 }
 
-}  // namespace qal::reports::certified
+}  // namespace qal::reports::compliance::certified

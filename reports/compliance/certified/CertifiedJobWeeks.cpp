@@ -8,7 +8,7 @@
 #include "reports/compliance/certified/CertifiedDefinition.h"
 #include "reports/compliance/certified/PayrollNumbers.h"
 
-namespace qal::reports::certified {
+namespace qal::reports::compliance::certified {
 
 namespace {
 constexpr const char* kWeekdayNames[7] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
@@ -80,4 +80,4 @@ void walk_job_weeks(const LineSelection& selection, const std::function<void(con
     }
 }
 
-}  // namespace qal::reports::certified
+}  // namespace qal::reports::compliance::certified

@@ -11,7 +11,7 @@
 #include "platform/runtime/datetime.h"
 #include "reports/compliance/certified/CertifiedSelection.h"
 
-namespace qal::reports::certified {
+namespace qal::reports::compliance::certified {
 
 struct JobWeek {
     std::string job;
@@ -35,4 +35,4 @@ Day last_period_end();
 // the JCH buffer; the job's payroll numbering is readied first (prepare_job_numbering).
 void walk_job_weeks(const LineSelection& selection, const std::function<void(const JobWeek&)>& each);
 
-}  // namespace qal::reports::certified
+}  // namespace qal::reports::compliance::certified

@@ -1,7 +1,7 @@
 // The certified payroll reports in the desktop's main menu, by the titles they show.
 #include "platform/framework/main_menu.h"
 
-namespace qal::reports::certified {
+namespace qal::reports::compliance::certified {
 namespace {
 
 constexpr framework::MenuEntry kCertifiedMenuEntries[] = {
@@ -10,4 +10,4 @@ constexpr framework::MenuEntry kCertifiedMenuEntries[] = {
 const framework::RegisterMenuEntries kCertifiedMenuRegistration{kCertifiedMenuEntries};
 
 }  // namespace
-}  // namespace qal::reports::certified
+}  // namespace qal::reports::compliance::certified

@@ -4,7 +4,7 @@
 
 #include "platform/runtime/text.h"
 
-namespace qal::reports::certified {
+namespace qal::reports::compliance::certified {
 
 bool JobIds::has(const std::string& job) const {
     const std::string id = clip(job);
@@ -20,4 +20,4 @@ CertifiedModuleState& CertifiedModule() {
     return state;
 }
 
-}  // namespace qal::reports::certified
+}  // namespace qal::reports::compliance::certified

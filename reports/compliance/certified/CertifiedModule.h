@@ -10,7 +10,7 @@
 #include "platform/runtime/datetime.h"
 #include "platform/runtime/decimal.h"
 
-namespace qal::reports::certified {
+namespace qal::reports::compliance::certified {
 
 // Job ids (clipped), each once.
 class JobIds {
@@ -58,4 +58,4 @@ struct CertifiedModuleState {
 
 CertifiedModuleState& CertifiedModule();
 
-}  // namespace qal::reports::certified
+}  // namespace qal::reports::compliance::certified

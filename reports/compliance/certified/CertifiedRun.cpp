@@ -26,7 +26,7 @@
 #include "reports/compliance/certified/CertifiedSelection.h"
 #include "reports/compliance/certified/CsvExport.h"
 
-namespace qal::reports::certified {
+namespace qal::reports::compliance::certified {
 
 namespace {
 
@@ -573,4 +573,4 @@ void CertifiedRun::print_statement() {
     for (auto& [control, hidden] : hidden_controls) control->hide = hidden;
 }
 
-}  // namespace qal::reports::certified
+}  // namespace qal::reports::compliance::certified

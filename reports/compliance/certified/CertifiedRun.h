@@ -29,7 +29,7 @@
 #include "reports/compliance/certified/TransXml.h"
 #include "reports/compliance/certified/WashingtonXml.h"
 
-namespace qal::reports::certified {
+namespace qal::reports::compliance::certified {
 
 class CertifiedRun : public core::ReportRun {
   public:
@@ -136,4 +136,4 @@ std::unique_ptr<CertifiedRun> make_form_run(std::string_view type, const Stateme
 // The system's own certification report ("C").
 std::unique_ptr<CertifiedRun> make_certification_run(const StatementPage* statement);
 
-}  // namespace qal::reports::certified
+}  // namespace qal::reports::compliance::certified

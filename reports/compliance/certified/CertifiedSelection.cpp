@@ -12,7 +12,7 @@
 #include "platform/runtime/procedures.h"
 #include "platform/runtime/text.h"
 
-namespace qal::reports::certified {
+namespace qal::reports::compliance::certified {
 
 namespace {
 constexpr std::string_view kDefinitions = "PRLimits";
@@ -113,4 +113,4 @@ bool LineSelection::listed(const char* list, const std::string& value) const {
     return found;
 }
 
-}  // namespace qal::reports::certified
+}  // namespace qal::reports::compliance::certified

@@ -7,7 +7,7 @@
 #include <set>
 #include <string>
 
-namespace qal::reports::certified {
+namespace qal::reports::compliance::certified {
 
 class LineSelection {
   public:
@@ -32,4 +32,4 @@ class LineSelection {
     std::set<std::uint32_t> employees_;
 };
 
-}  // namespace qal::reports::certified
+}  // namespace qal::reports::compliance::certified

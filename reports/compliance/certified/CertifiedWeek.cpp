@@ -17,7 +17,7 @@
 #include "platform/runtime/text.h"
 #include "reports/compliance/certified/CertifiedDefinition.h"
 
-namespace qal::reports::certified {
+namespace qal::reports::compliance::certified {
 
 namespace {
 
@@ -340,4 +340,4 @@ std::pair<std::string, std::string> WeekCollection::column_captions() const {
     return {caption(first), caption(second)};
 }
 
-}  // namespace qal::reports::certified
+}  // namespace qal::reports::compliance::certified

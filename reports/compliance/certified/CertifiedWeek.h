@@ -17,7 +17,7 @@
 #include "reports/compliance/certified/CertifiedModule.h"
 #include "reports/compliance/certified/CertifiedSelection.h"
 
-namespace qal::reports::certified {
+namespace qal::reports::compliance::certified {
 
 struct DayLine {  // JDQ
     std::string craft, labor_class, name;
@@ -127,4 +127,4 @@ class WeekCollection {
     std::map<std::uint16_t, std::uint64_t> per_line_;
 };
 
-}  // namespace qal::reports::certified
+}  // namespace qal::reports::compliance::certified

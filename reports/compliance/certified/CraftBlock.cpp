@@ -1,6 +1,6 @@
 #include "reports/compliance/certified/CraftBlock.h"
 
-namespace qal::reports::certified {
+namespace qal::reports::compliance::certified {
 
 namespace {
 
@@ -87,4 +87,4 @@ CraftBlock craft_block(const CraftRates& row, const std::vector<DayLine>& lines,
     return b;
 }
 
-}  // namespace qal::reports::certified
+}  // namespace qal::reports::compliance::certified

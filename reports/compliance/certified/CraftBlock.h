@@ -11,7 +11,7 @@
 #include "platform/runtime/decimal.h"
 #include "reports/compliance/certified/CertifiedWeek.h"
 
-namespace qal::reports::certified {
+namespace qal::reports::compliance::certified {
 
 struct CraftBlock {
     std::array<Decimal, 7> reg{}, ovt{}, prem{};  // hours of the week's days, the first day first
@@ -36,4 +36,4 @@ CraftBlock craft_block(const CraftRates& row, const std::vector<DayLine>& lines,
                        const std::vector<FringeAmount>& fringes, const std::array<Day, 7>& dates,
                        const CraftBlockOptions& options);
 
-}  // namespace qal::reports::certified
+}  // namespace qal::reports::compliance::certified

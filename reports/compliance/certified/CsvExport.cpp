@@ -11,7 +11,7 @@
 #include "platform/runtime/picture.h"
 #include "platform/runtime/text.h"
 
-namespace qal::reports::certified {
+namespace qal::reports::compliance::certified {
 
 std::string_view csv_header() {
     return "FirstName,Middle,LastName,SSN,CraftCode,CraftDescription,Day1RegHours,Day1OvtHours,Day1PremHours,"
@@ -52,9 +52,9 @@ std::string csv_row(const CsvWorker& w, const CraftBlock& b, const PaycheckFigur
     return row;
 }
 
-}  // namespace qal::reports::certified
+}  // namespace qal::reports::compliance::certified
 
-namespace qal::reports::certified {
+namespace qal::reports::compliance::certified {
 
 namespace {
 
@@ -272,4 +272,4 @@ std::string txt_no_work_row(std::string_view federal_id, std::string_view wage_d
            "|" + date_text(week_end) + std::string(58, '|');
 }
 
-}  // namespace qal::reports::certified
+}  // namespace qal::reports::compliance::certified

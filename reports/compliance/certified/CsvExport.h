@@ -14,7 +14,7 @@
 #include "reports/compliance/certified/CraftBlock.h"
 #include "reports/compliance/certified/PaycheckFigures.h"
 
-namespace qal::reports::certified {
+namespace qal::reports::compliance::certified {
 
 struct CsvWorker {
     std::string first, middle, last;
@@ -63,4 +63,4 @@ std::string federal_id_digits(std::string_view federal_id);
 // A CSV value quoted only when it holds a comma, a quote or a line end (RFC 4180).
 std::string csv_field(std::string_view value);
 
-}  // namespace qal::reports::certified
+}  // namespace qal::reports::compliance::certified

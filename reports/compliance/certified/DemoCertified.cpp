@@ -23,7 +23,7 @@
 #include "platform/siblings/posting/sample_company.h"
 #include "platform/siblings/stand_ins.h"
 
-namespace qal::reports::certified {
+namespace qal::reports::compliance::certified {
 
 namespace {
 
@@ -249,4 +249,4 @@ bool DemoCertified(std::string& report) {
     return ok;
 }
 
-}  // namespace qal::reports::certified
+}  // namespace qal::reports::compliance::certified

@@ -5,8 +5,8 @@
 // California form with its XML file, and on the monthly progress report.
 #include <string>
 
-namespace qal::reports::certified {
+namespace qal::reports::compliance::certified {
 
 bool DemoCertified(std::string& report);
 
-}  // namespace qal::reports::certified
+}  // namespace qal::reports::compliance::certified

@@ -12,7 +12,7 @@
 #include "reports/compliance/certified/CertifiedDateEntry.h"
 #include "reports/compliance/certified/CertifiedModule.h"
 
-namespace qal::reports::certified {
+namespace qal::reports::compliance::certified {
 
 namespace {
 using framework::ControlKind;
@@ -87,4 +87,4 @@ class EnterFirstPeriodEndDateManually final : public framework::WindowManager {
 
 QALPR_WINDOW(EnterFirstPeriodEndDateManually, Window);
 
-}  // namespace qal::reports::certified
+}  // namespace qal::reports::compliance::certified

@@ -10,7 +10,7 @@
 #include "platform/runtime/message.h"
 #include "platform/runtime/whole_file.h"
 
-namespace qal::reports::certified {
+namespace qal::reports::compliance::certified {
 
 namespace {
 
@@ -118,4 +118,4 @@ bool CertifiedTextFile::close() {
 CertifiedTextFile::CertifiedTextFile() = default;
 CertifiedTextFile::~CertifiedTextFile() = default;
 
-}  // namespace qal::reports::certified
+}  // namespace qal::reports::compliance::certified

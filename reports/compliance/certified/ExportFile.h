@@ -12,7 +12,7 @@ namespace qal {
 class WholeFile;
 }
 
-namespace qal::reports::certified {
+namespace qal::reports::compliance::certified {
 
 // The next file of the day; extension ".csv" or ".txt".
 std::string next_export_file(const std::string& folder, std::string_view federal_id,
@@ -46,4 +46,4 @@ class CertifiedTextFile {
     bool open_ = false;
 };
 
-}  // namespace qal::reports::certified
+}  // namespace qal::reports::compliance::certified

@@ -7,7 +7,7 @@
 #include "reports/compliance/certified/CertifiedDateEntry.h"
 #include "reports/compliance/certified/CertifiedModule.h"
 
-namespace qal::reports::certified {
+namespace qal::reports::compliance::certified {
 
 namespace {
 using framework::ControlKind;
@@ -55,4 +55,4 @@ class GetPaymentDate final : public framework::WindowManager {
 
 QALPR_WINDOW(GetPaymentDate, Window);
 
-}  // namespace qal::reports::certified
+}  // namespace qal::reports::compliance::certified

@@ -1,6 +1,6 @@
 #include "reports/compliance/certified/JobTotals.h"
 
-namespace qal::reports::certified {
+namespace qal::reports::compliance::certified {
 
 void JobTotals::add_later_block(const CraftBlock& b) {
     for (std::size_t k = 0; k < 7; ++k) {
@@ -32,4 +32,4 @@ void JobTotals::add_first_block(const CraftBlock& b, const PaycheckFigures& f, c
     other_deductions += f.other_deductions;
 }
 
-}  // namespace qal::reports::certified
+}  // namespace qal::reports::compliance::certified

@@ -7,7 +7,7 @@
 #include "reports/compliance/certified/CraftBlock.h"
 #include "reports/compliance/certified/PaycheckFigures.h"
 
-namespace qal::reports::certified {
+namespace qal::reports::compliance::certified {
 
 struct JobTotals {
     std::array<Decimal, 7> reg{}, ovt{}, prem{};
@@ -23,4 +23,4 @@ struct JobTotals {
     void add_later_block(const CraftBlock& b);
 };
 
-}  // namespace qal::reports::certified
+}  // namespace qal::reports::compliance::certified

@@ -16,7 +16,7 @@
 #include "platform/runtime/picture.h"
 #include "platform/runtime/text.h"
 
-namespace qal::reports::certified {
+namespace qal::reports::compliance::certified {
 
 namespace {
 
@@ -193,4 +193,4 @@ std::vector<std::pair<std::string, Decimal>> paycheck_deduction_list(std::uint32
     return list;
 }
 
-}  // namespace qal::reports::certified
+}  // namespace qal::reports::compliance::certified

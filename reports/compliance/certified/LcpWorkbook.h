@@ -13,7 +13,7 @@
 #include "platform/runtime/datetime.h"
 #include "platform/runtime/decimal.h"
 
-namespace qal::reports::certified {
+namespace qal::reports::compliance::certified {
 
 // What a paycheck's row shows: the job's upload ids, the week, the worker, the paycheck's first
 // printed craft block and its deduction list.
@@ -55,4 +55,4 @@ class LcpTrackerWorkbook {
 // employer accruals left out) and what the employer's taxes took from the worker.
 std::vector<std::pair<std::string, Decimal>> paycheck_deduction_list(std::uint32_t trans);
 
-}  // namespace qal::reports::certified
+}  // namespace qal::reports::compliance::certified

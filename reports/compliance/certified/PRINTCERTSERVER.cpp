@@ -6,7 +6,7 @@
 #include "platform/runtime/procedures.h"
 #include "reports/compliance/certified/CertifiedDefinition.h"
 
-namespace qal::reports::certified {
+namespace qal::reports::compliance::certified {
 
 namespace {
 
@@ -32,4 +32,4 @@ Value PrintCertServer(std::span<const Value>) {
 
 QALPR_PROCEDURE(PRINTCERTSERVER, Server, "", &PrintCertServer);
 
-}  // namespace qal::reports::certified
+}  // namespace qal::reports::compliance::certified

@@ -8,7 +8,7 @@
 #include "platform/data/records/PRTrans.h"
 #include "platform/runtime/text.h"
 
-namespace qal::reports::certified {
+namespace qal::reports::compliance::certified {
 
 std::optional<PaycheckFigures> paycheck_figures(std::uint32_t trans, std::uint16_t column3,
                                                 std::uint16_t column4) {
@@ -56,4 +56,4 @@ std::optional<PaycheckFigures> paycheck_figures(std::uint32_t trans, std::uint16
     return f;
 }
 
-}  // namespace qal::reports::certified
+}  // namespace qal::reports::compliance::certified

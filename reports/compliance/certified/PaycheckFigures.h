@@ -8,7 +8,7 @@
 
 #include "platform/runtime/decimal.h"
 
-namespace qal::reports::certified {
+namespace qal::reports::compliance::certified {
 
 struct PaycheckFigures {
     Decimal gross, federal, state, fica, local_sdi, deductions, non_tax;
@@ -27,4 +27,4 @@ struct PaycheckFigures {
 std::optional<PaycheckFigures> paycheck_figures(std::uint32_t trans, std::uint16_t column3 = 0,
                                                 std::uint16_t column4 = 0);
 
-}  // namespace qal::reports::certified
+}  // namespace qal::reports::compliance::certified

@@ -10,7 +10,7 @@
 #include "platform/runtime/procedures.h"
 #include "reports/compliance/certified/CertifiedModule.h"
 
-namespace qal::reports::certified {
+namespace qal::reports::compliance::certified {
 
 namespace {
 void save_job() {
@@ -52,4 +52,4 @@ std::optional<std::uint32_t> week_payroll_number(Day week_end, bool several_week
     return static_cast<std::uint32_t>(JCH.PayrollNumber < 0 ? 0 : JCH.PayrollNumber);
 }
 
-}  // namespace qal::reports::certified
+}  // namespace qal::reports::compliance::certified

@@ -7,7 +7,7 @@
 
 #include "platform/runtime/datetime.h"
 
-namespace qal::reports::certified {
+namespace qal::reports::compliance::certified {
 
 // The choices of "Increase Payroll Number?", by their stored values.
 enum class IncreaseChoice : std::uint8_t { WorkedJobs = 0, AllJobs = 1, None = 2, PrintedJobs = 3 };
@@ -34,4 +34,4 @@ void prepare_job_numbering();
 std::optional<std::uint32_t> week_payroll_number(Day week_end, bool several_weeks, std::uint16_t starting,
                                                  std::uint32_t weeks_before);
 
-}  // namespace qal::reports::certified
+}  // namespace qal::reports::compliance::certified

@@ -9,7 +9,7 @@
 #include "reports/compliance/certified/CertifiedModule.h"
 #include "reports/compliance/certified/CertifiedRun.h"
 
-namespace qal::reports::certified {
+namespace qal::reports::compliance::certified {
 
 namespace {
 
@@ -32,4 +32,4 @@ Value PrintCertifiedReportEntry(std::span<const Value>) {
 
 QALPR_PROCEDURE(PrintCertifiedReport, Report, "", &PrintCertifiedReportEntry);
 
-}  // namespace qal::reports::certified
+}  // namespace qal::reports::compliance::certified

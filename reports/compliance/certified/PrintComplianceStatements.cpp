@@ -19,7 +19,7 @@
 #include "reports/compliance/certified/PayrollNumbers.h"
 #include "reports/compliance/certified/Statements.h"
 
-namespace qal::reports::certified {
+namespace qal::reports::compliance::certified {
 
 namespace {
 
@@ -158,4 +158,4 @@ QALPR_PROCEDURE(PrintCompliance879, Report, "", &PrintCompliance879Entry);
 QALPR_PROCEDURE(PrintComplianceLegacy, Report, "", &PrintComplianceLegacyEntry);
 QALPR_PROCEDURE(PrintCompliance347, Report, "", &PrintCompliance347Entry);
 
-}  // namespace qal::reports::certified
+}  // namespace qal::reports::compliance::certified

@@ -26,7 +26,7 @@
 #include "reports/compliance/certified/CertifiedDefinition.h"
 #include "reports/compliance/certified/CertifiedSelection.h"
 
-namespace qal::reports::certified {
+namespace qal::reports::compliance::certified {
 
 namespace {
 
@@ -335,4 +335,4 @@ Value PrintMonthlyProgressReportEntry(std::span<const Value>) {
 
 QALPR_PROCEDURE(PrintMonthlyProgressReport, Report, "", &PrintMonthlyProgressReportEntry);
 
-}  // namespace qal::reports::certified
+}  // namespace qal::reports::compliance::certified

@@ -12,7 +12,7 @@
 #include "platform/runtime/text.h"
 #include "reports/compliance/certified/Statements.h"
 
-namespace qal::reports::certified {
+namespace qal::reports::compliance::certified {
 
 namespace {
 
@@ -882,4 +882,4 @@ void StatementSheet::lay_out_plain(Flow& f) {
     });
 }
 
-}  // namespace qal::reports::certified
+}  // namespace qal::reports::compliance::certified

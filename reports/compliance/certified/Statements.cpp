@@ -15,7 +15,7 @@
 #include "platform/runtime/procedures.h"
 #include "platform/runtime/text.h"
 
-namespace qal::reports::certified {
+namespace qal::reports::compliance::certified {
 
 namespace {
 
@@ -369,4 +369,4 @@ void StatementSheet::apply_page(report::Report& r) {
     }
 }
 
-}  // namespace qal::reports::certified
+}  // namespace qal::reports::compliance::certified

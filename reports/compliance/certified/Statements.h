@@ -18,7 +18,7 @@
 #include "platform/runtime/decimal.h"
 #include "reports/compliance/certified/CertifiedModule.h"
 
-namespace qal::reports::certified {
+namespace qal::reports::compliance::certified {
 
 // The paycheck's deductions on the job's current statement (the last entry of the job): an
 // assessment adds to its assessments, any other deduction to its deduction list; direct
@@ -127,4 +127,4 @@ class StatementSheet {
     void signature_area(Flow& f, report::Mils dx, report::Mils h);  // from dx on, h high
 };
 
-}  // namespace qal::reports::certified
+}  // namespace qal::reports::compliance::certified

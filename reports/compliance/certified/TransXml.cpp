@@ -17,7 +17,7 @@
 #include "platform/runtime/text.h"
 #include "reports/compliance/certified/BenefitPrograms.h"
 
-namespace qal::reports::certified {
+namespace qal::reports::compliance::certified {
 
 namespace {
 
@@ -206,4 +206,4 @@ std::string TransXmlPayroll::file_name(const std::string& folder, const SystemsR
     return join_path(where, name);
 }
 
-}  // namespace qal::reports::certified
+}  // namespace qal::reports::compliance::certified

@@ -14,7 +14,7 @@
 #include "reports/compliance/certified/CraftBlock.h"
 #include "reports/compliance/certified/PaycheckFigures.h"
 
-namespace qal::reports::certified {
+namespace qal::reports::compliance::certified {
 
 class TransXmlPayroll {
   public:
@@ -35,4 +35,4 @@ class TransXmlPayroll {
     bool has_employees_ = false;
 };
 
-}  // namespace qal::reports::certified
+}  // namespace qal::reports::compliance::certified

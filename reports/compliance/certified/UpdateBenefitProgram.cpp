@@ -8,7 +8,7 @@
 #include "platform/framework/update_form.h"
 #include "reports/compliance/certified/BenefitPrograms.h"
 
-namespace qal::reports::certified {
+namespace qal::reports::compliance::certified {
 
 namespace {
 using framework::ControlKind;
@@ -78,4 +78,4 @@ class UpdateBenefitProgram final : public framework::UpdateForm {
 
 QALPR_WINDOW(UpdateBenefitProgram, Form);
 
-}  // namespace qal::reports::certified
+}  // namespace qal::reports::compliance::certified

@@ -14,7 +14,7 @@
 #include "platform/runtime/text.h"
 #include "reports/compliance/certified/CertifiedDefinition.h"
 
-namespace qal::reports::certified {
+namespace qal::reports::compliance::certified {
 
 namespace {
 using framework::ControlKind;
@@ -109,4 +109,4 @@ class UpdateCertLimitsSelectDeductions final : public framework::WindowManager {
 
 QALPR_WINDOW(UpdateCertLimitsSelectDeductions, Window);
 
-}  // namespace qal::reports::certified
+}  // namespace qal::reports::compliance::certified

@@ -26,7 +26,7 @@
 #include "reports/compliance/certified/CertifiedDateEntry.h"
 #include "reports/compliance/certified/CertifiedDefinition.h"
 
-namespace qal::reports::certified {
+namespace qal::reports::compliance::certified {
 
 namespace {
 
@@ -553,4 +553,4 @@ class UpdateCertifiedLimits final : public core::ReportLimitsForm {
 
 QALPR_WINDOW(UpdateCertifiedLimits, Form);
 
-}  // namespace qal::reports::certified
+}  // namespace qal::reports::compliance::certified

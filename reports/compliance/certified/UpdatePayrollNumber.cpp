@@ -21,7 +21,7 @@
 #include "reports/compliance/certified/CertifiedModule.h"
 #include "reports/compliance/certified/PayrollNumbers.h"
 
-namespace qal::reports::certified {
+namespace qal::reports::compliance::certified {
 
 namespace {
 
@@ -155,4 +155,4 @@ class UpdatePayrollNumber final : public framework::WindowManager {
 
 QALPR_WINDOW(UpdatePayrollNumber, Window);
 
-}  // namespace qal::reports::certified
+}  // namespace qal::reports::compliance::certified

@@ -15,7 +15,7 @@
 #include "platform/runtime/picture.h"
 #include "platform/runtime/text.h"
 
-namespace qal::reports::certified {
+namespace qal::reports::compliance::certified {
 
 namespace {
 
@@ -190,4 +190,4 @@ std::string WashingtonPayroll::save(const std::string& path, Day week_end, bool 
     return doc.save(path);
 }
 
-}  // namespace qal::reports::certified
+}  // namespace qal::reports::compliance::certified

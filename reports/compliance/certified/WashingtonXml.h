@@ -14,7 +14,7 @@
 #include "reports/compliance/certified/CertifiedWeek.h"
 #include "reports/compliance/certified/CraftBlock.h"
 
-namespace qal::reports::certified {
+namespace qal::reports::compliance::certified {
 
 struct WashingtonRow {  // WAQ
     std::uint32_t employee = 0, trans = 0;
@@ -38,4 +38,4 @@ class WashingtonPayroll {
     std::vector<WashingtonRow> rows_;
 };
 
-}  // namespace qal::reports::certified
+}  // namespace qal::reports::compliance::certified

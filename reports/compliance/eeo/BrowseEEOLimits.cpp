@@ -3,7 +3,7 @@
 #include "core/ReportLimitsList.h"
 #include "reports/compliance/eeo/EEODefinition.h"
 
-namespace qal::reports::eeo {
+namespace qal::reports::compliance::eeo {
 
 class BrowseEEOLimits final : public core::ReportLimitsList {
   public:
@@ -14,4 +14,4 @@ class BrowseEEOLimits final : public core::ReportLimitsList {
 
 QALPR_WINDOW(BrowseEEOLimits, List);
 
-}  // namespace qal::reports::eeo
+}  // namespace qal::reports::compliance::eeo

@@ -3,7 +3,7 @@
 #include "core/ReportLimitsList.h"
 #include "reports/compliance/eeo/EEODefinition.h"
 
-namespace qal::reports::eeo {
+namespace qal::reports::compliance::eeo {
 
 class BrowseOSHALimits final : public core::ReportLimitsList {
   public:
@@ -14,4 +14,4 @@ class BrowseOSHALimits final : public core::ReportLimitsList {
 
 QALPR_WINDOW(BrowseOSHALimits, List);
 
-}  // namespace qal::reports::eeo
+}  // namespace qal::reports::compliance::eeo

@@ -9,7 +9,7 @@
 #include "platform/runtime/text.h"
 #include "reports/compliance/eeo/EEODefinition.h"
 
-namespace qal::reports::eeo {
+namespace qal::reports::compliance::eeo {
 
 namespace {
 
@@ -216,4 +216,4 @@ void draw_cc257_form(report::Band& f, const CC257Heading& heading) {
     heading_box(f, "?DATESIGNED", 8470, 1600, kTotalsBottom, "13. Date Signed");
 }
 
-}  // namespace qal::reports::eeo
+}  // namespace qal::reports::compliance::eeo

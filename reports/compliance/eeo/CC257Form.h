@@ -8,7 +8,7 @@
 
 #include "platform/report/band.h"
 
-namespace qal::reports::eeo {
+namespace qal::reports::compliance::eeo {
 
 inline constexpr report::Mils kCC257Left = 1070;  // the report's edge moved right by 570
 inline constexpr report::Mils kCC257Width = 9000;
@@ -34,4 +34,4 @@ struct CC257Heading {
 // Draws the ruled page into the form band.
 void draw_cc257_form(report::Band& form, const CC257Heading& heading);
 
-}  // namespace qal::reports::eeo
+}  // namespace qal::reports::compliance::eeo

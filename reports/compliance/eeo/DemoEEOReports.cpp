@@ -20,7 +20,7 @@
 #include "platform/runtime/session.h"
 #include "platform/runtime/text.h"
 
-namespace qal::reports::eeo {
+namespace qal::reports::compliance::eeo {
 
 namespace {
 
@@ -300,4 +300,4 @@ bool DemoEEOReports(std::string& report) {
     return true;
 }
 
-}  // namespace qal::reports::eeo
+}  // namespace qal::reports::compliance::eeo

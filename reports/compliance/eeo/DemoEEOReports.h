@@ -4,8 +4,8 @@
 // period, two OSHA cases recorded on the history form and Forms 300, 300A and 301 to PDF.
 #include <string>
 
-namespace qal::reports::eeo {
+namespace qal::reports::compliance::eeo {
 
 bool DemoEEOReports(std::string& report);
 
-}  // namespace qal::reports::eeo
+}  // namespace qal::reports::compliance::eeo

@@ -8,7 +8,7 @@
 #include "platform/framework/window_manager.h"
 #include "reports/compliance/eeo/EEODefinition.h"
 
-namespace qal::reports::eeo {
+namespace qal::reports::compliance::eeo {
 
 namespace {
 using framework::ControlKind;
@@ -55,4 +55,4 @@ class DisplayUnassignedQ final : public framework::WindowManager {
 
 QALPR_WINDOW(DisplayUnassignedQ, Window);
 
-}  // namespace qal::reports::eeo
+}  // namespace qal::reports::compliance::eeo

@@ -9,7 +9,7 @@
 #include "platform/runtime/text.h"
 #include "platform/runtime/whole_file.h"
 
-namespace qal::reports::eeo {
+namespace qal::reports::compliance::eeo {
 
 namespace {
 
@@ -146,4 +146,4 @@ bool write_eeo1_file(const std::string& path, const EEO1Values& v) {
     return true;
 }
 
-}  // namespace qal::reports::eeo
+}  // namespace qal::reports::compliance::eeo

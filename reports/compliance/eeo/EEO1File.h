@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace qal::reports::eeo {
+namespace qal::reports::compliance::eeo {
 
 // The count table of an EEO-1 run: rows 1 to 12 (form lines 1.1, 2 to 9, 10 total, 11 previous
 // year, 12 is line 1.2), columns A to N and O (the row's total).
@@ -41,4 +41,4 @@ std::string eeo1_file_name(const std::string& folder, int year);
 // written: they are listed in the wage files' error list and shown. True when written.
 bool write_eeo1_file(const std::string& path, const EEO1Values& v);
 
-}  // namespace qal::reports::eeo
+}  // namespace qal::reports::compliance::eeo

@@ -4,7 +4,7 @@
 #include "platform/data/records/PRLimits.h"
 #include "platform/runtime/text.h"
 
-namespace qal::reports::eeo {
+namespace qal::reports::compliance::eeo {
 
 namespace {
 
@@ -74,4 +74,4 @@ EEOModuleState& EEOModule() {
     return state;
 }
 
-}  // namespace qal::reports::eeo
+}  // namespace qal::reports::compliance::eeo

@@ -12,7 +12,7 @@
 
 #include "core/ReportLimitsList.h"
 
-namespace qal::reports::eeo {
+namespace qal::reports::compliance::eeo {
 
 inline constexpr std::string_view kEEOReport = "EEO";
 inline constexpr std::string_view kOSHAReport = "OSHA";
@@ -107,4 +107,4 @@ struct EEOModuleState {
 };
 EEOModuleState& EEOModule();
 
-}  // namespace qal::reports::eeo
+}  // namespace qal::reports::compliance::eeo

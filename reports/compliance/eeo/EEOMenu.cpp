@@ -1,7 +1,7 @@
 // The EEO and OSHA reports in the desktop's main menu, by the titles they show.
 #include "platform/framework/main_menu.h"
 
-namespace qal::reports::eeo {
+namespace qal::reports::compliance::eeo {
 namespace {
 
 constexpr framework::MenuEntry kEEOMenuEntries[] = {
@@ -11,4 +11,4 @@ constexpr framework::MenuEntry kEEOMenuEntries[] = {
 const framework::RegisterMenuEntries kEEOMenuRegistration{kEEOMenuEntries};
 
 }  // namespace
-}  // namespace qal::reports::eeo
+}  // namespace qal::reports::compliance::eeo

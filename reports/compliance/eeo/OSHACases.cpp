@@ -13,7 +13,7 @@
 #include "platform/runtime/message.h"
 #include "platform/runtime/text.h"
 
-namespace qal::reports::eeo {
+namespace qal::reports::compliance::eeo {
 
 std::vector<OSHACase> scan_cases(CaseScan scan, std::uint32_t record) {
     core::EmployeeSelection s;
@@ -107,11 +107,11 @@ bool refuse_confidential_form(const char* form) {
     return true;
 }
 
-}  // namespace qal::reports::eeo
+}  // namespace qal::reports::compliance::eeo
 
 #include "core/ReportServer.h"
 
-namespace qal::reports::eeo {
+namespace qal::reports::compliance::eeo {
 PRLimitsRecord handed_over_definition_row() {
     const PRLimitsRecord kept = PRLIM;
     PRLIM.LimitID = static_cast<std::uint32_t>(core::handed_over_definition(core::IdHandover::ReportFilter));
@@ -120,4 +120,4 @@ PRLimitsRecord handed_over_definition_row() {
     PRLIM = kept;
     return found;
 }
-}  // namespace qal::reports::eeo
+}  // namespace qal::reports::compliance::eeo

@@ -11,7 +11,7 @@
 #include "platform/data/records/PRLimits.h"
 #include "reports/compliance/eeo/EEODefinition.h"
 
-namespace qal::reports::eeo {
+namespace qal::reports::compliance::eeo {
 
 struct OSHACase {
     PREmpHstRecord entry;
@@ -28,10 +28,10 @@ OSHACounters count_cases(const std::vector<OSHACase>& cases);
 // Refuses a user without the confidential right, with the message, for the forms with names.
 bool refuse_confidential_form(const char* form);
 
-}  // namespace qal::reports::eeo
+}  // namespace qal::reports::compliance::eeo
 
-namespace qal::reports::eeo {
+namespace qal::reports::compliance::eeo {
 // The definition handed over, read without moving the PRLIM buffer (a layout's paper follows it);
 // an empty record when there is none.
 PRLimitsRecord handed_over_definition_row();
-}  // namespace qal::reports::eeo
+}  // namespace qal::reports::compliance::eeo

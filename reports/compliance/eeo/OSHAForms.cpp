@@ -6,7 +6,7 @@
 #include "core/ReportServer.h"
 #include "platform/runtime/files.h"
 
-namespace qal::reports::eeo {
+namespace qal::reports::compliance::eeo {
 
 namespace {
 
@@ -76,4 +76,4 @@ std::string report_pdf_name(std::string_view name) {
     return core::report_pdf_file(name);
 }
 
-}  // namespace qal::reports::eeo
+}  // namespace qal::reports::compliance::eeo

@@ -9,7 +9,7 @@
 #include "platform/runtime/procedures.h"
 #include "reports/compliance/eeo/EEODefinition.h"
 
-namespace qal::reports::eeo {
+namespace qal::reports::compliance::eeo {
 
 namespace {
 
@@ -56,4 +56,4 @@ Value PrintOSHAServerEntry(std::span<const Value>) {
 
 QALPR_PROCEDURE(PrintOSHAServer, Server, "", &PrintOSHAServerEntry);
 
-}  // namespace qal::reports::eeo
+}  // namespace qal::reports::compliance::eeo

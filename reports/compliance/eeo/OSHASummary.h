@@ -7,7 +7,7 @@
 #include "platform/runtime/datetime.h"
 #include "platform/runtime/decimal.h"
 
-namespace qal::reports::eeo {
+namespace qal::reports::compliance::eeo {
 
 // The pay-period entries (distinct employee and period end) of each frequency: 52, 26, 24, 12.
 struct PayPeriodCounts {
@@ -18,4 +18,4 @@ struct PayPeriodCounts {
 // period end; a latest period end that gives no period counts one.
 std::uint32_t average_employees(const PayPeriodCounts& c, int year);
 
-}  // namespace qal::reports::eeo
+}  // namespace qal::reports::compliance::eeo

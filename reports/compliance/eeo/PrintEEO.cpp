@@ -17,7 +17,7 @@
 #include "reports/compliance/eeo/UtilizationFigures.h"
 #include "reports/compliance/eeo/UtilizationRun.h"
 
-namespace qal::reports::eeo {
+namespace qal::reports::compliance::eeo {
 
 namespace {
 
@@ -255,4 +255,4 @@ Value PrintEEOEntry(std::span<const Value>) {
 
 QALPR_PROCEDURE(PrintEEO, Report, "", &PrintEEOEntry);
 
-}  // namespace qal::reports::eeo
+}  // namespace qal::reports::compliance::eeo

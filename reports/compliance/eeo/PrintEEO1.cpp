@@ -24,7 +24,7 @@
 #include "reports/compliance/eeo/EEODefinition.h"
 #include "reports/compliance/eeo/UtilizationRun.h"
 
-namespace qal::reports::eeo {
+namespace qal::reports::compliance::eeo {
 
 namespace {
 
@@ -613,4 +613,4 @@ Value PrintEEO1Entry(std::span<const Value>) {
 
 QALPR_PROCEDURE(PrintEEO1, Report, "", &PrintEEO1Entry);
 
-}  // namespace qal::reports::eeo
+}  // namespace qal::reports::compliance::eeo

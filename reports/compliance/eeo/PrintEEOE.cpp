@@ -19,7 +19,7 @@
 #include "reports/compliance/eeo/EEODefinition.h"
 #include "reports/compliance/eeo/UtilizationRun.h"
 
-namespace qal::reports::eeo {
+namespace qal::reports::compliance::eeo {
 
 namespace {
 
@@ -218,4 +218,4 @@ Value PrintEEOEEntry(std::span<const Value>) {
 
 QALPR_PROCEDURE(PrintEEOE, Report, "", &PrintEEOEEntry);
 
-}  // namespace qal::reports::eeo
+}  // namespace qal::reports::compliance::eeo

@@ -13,7 +13,7 @@
 #include "reports/compliance/eeo/UtilizationFigures.h"
 #include "reports/compliance/eeo/UtilizationRun.h"
 
-namespace qal::reports::eeo {
+namespace qal::reports::compliance::eeo {
 
 namespace {
 
@@ -194,4 +194,4 @@ Value PrintEEOSEntry(std::span<const Value>) {
 
 QALPR_PROCEDURE(PrintEEOS, Report, "", &PrintEEOSEntry);
 
-}  // namespace qal::reports::eeo
+}  // namespace qal::reports::compliance::eeo

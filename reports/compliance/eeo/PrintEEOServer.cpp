@@ -13,7 +13,7 @@
 #include "platform/runtime/text.h"
 #include "reports/compliance/eeo/EEODefinition.h"
 
-namespace qal::reports::eeo {
+namespace qal::reports::compliance::eeo {
 
 namespace {
 
@@ -115,4 +115,4 @@ Value PrintEEOServerEntry(std::span<const Value>) {
 
 QALPR_PROCEDURE(PrintEEOServer, Server, "", &PrintEEOServerEntry);
 
-}  // namespace qal::reports::eeo
+}  // namespace qal::reports::compliance::eeo

@@ -12,7 +12,7 @@
 #include "reports/compliance/eeo/EEODefinition.h"
 #include "reports/compliance/eeo/UtilizationRun.h"
 
-namespace qal::reports::eeo {
+namespace qal::reports::compliance::eeo {
 
 namespace {
 
@@ -182,4 +182,4 @@ Value PrintEEOWorkforceEntry(std::span<const Value>) {
 
 QALPR_PROCEDURE(PrintEEOWorkforce, Report, "", &PrintEEOWorkforceEntry);
 
-}  // namespace qal::reports::eeo
+}  // namespace qal::reports::compliance::eeo

@@ -15,7 +15,7 @@
 #include "reports/compliance/eeo/OSHACases.h"
 #include "reports/compliance/eeo/OSHAForms.h"
 
-namespace qal::reports::eeo {
+namespace qal::reports::compliance::eeo {
 
 namespace {
 
@@ -258,4 +258,4 @@ Value PrintForm300Letter(std::span<const Value>) {
 QALPR_PROCEDURE(PrintOSHAForm300, Report, "", &PrintForm300Legal);
 QALPR_PROCEDURE(PrintOSHAForm300Letter, Report, "", &PrintForm300Letter);
 
-}  // namespace qal::reports::eeo
+}  // namespace qal::reports::compliance::eeo

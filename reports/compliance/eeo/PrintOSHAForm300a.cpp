@@ -23,7 +23,7 @@
 #include "reports/compliance/eeo/OSHAForms.h"
 #include "reports/compliance/eeo/OSHASummary.h"
 
-namespace qal::reports::eeo {
+namespace qal::reports::compliance::eeo {
 
 std::uint32_t average_employees(const PayPeriodCounts& c, int year) {
     struct Frequency {
@@ -428,4 +428,4 @@ Value PrintOSHAForm300aEntry(std::span<const Value>) {
 
 QALPR_PROCEDURE(PrintOSHAForm300a, Report, "", &PrintOSHAForm300aEntry);
 
-}  // namespace qal::reports::eeo
+}  // namespace qal::reports::compliance::eeo

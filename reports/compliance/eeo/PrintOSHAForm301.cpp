@@ -19,7 +19,7 @@
 #include "reports/compliance/eeo/OSHACases.h"
 #include "reports/compliance/eeo/OSHAForms.h"
 
-namespace qal::reports::eeo {
+namespace qal::reports::compliance::eeo {
 
 namespace {
 
@@ -470,4 +470,4 @@ Value PrintOSHAForm301Entry(std::span<const Value>) {
 
 QALPR_PROCEDURE(PrintOSHAForm301, Report, "", &PrintOSHAForm301Entry);
 
-}  // namespace qal::reports::eeo
+}  // namespace qal::reports::compliance::eeo

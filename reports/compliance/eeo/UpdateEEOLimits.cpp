@@ -25,7 +25,7 @@
 #include "platform/runtime/text.h"
 #include "reports/compliance/eeo/EEODefinition.h"
 
-namespace qal::reports::eeo {
+namespace qal::reports::compliance::eeo {
 
 namespace {
 
@@ -563,4 +563,4 @@ class UpdateEEOLimits final : public core::ReportLimitsForm {
 
 QALPR_WINDOW(UpdateEEOLimits, Form);
 
-}  // namespace qal::reports::eeo
+}  // namespace qal::reports::compliance::eeo

@@ -17,7 +17,7 @@
 #include "platform/runtime/text.h"
 #include "reports/compliance/eeo/EEODefinition.h"
 
-namespace qal::reports::eeo {
+namespace qal::reports::compliance::eeo {
 
 namespace {
 
@@ -200,4 +200,4 @@ class UpdateOshaLimits final : public core::ReportLimitsForm {
 
 QALPR_WINDOW(UpdateOshaLimits, Form);
 
-}  // namespace qal::reports::eeo
+}  // namespace qal::reports::compliance::eeo

@@ -2,7 +2,7 @@
 
 #include "reports/compliance/eeo/UtilizationRun.h"
 
-namespace qal::reports::eeo {
+namespace qal::reports::compliance::eeo {
 
 namespace {
 int side(const EmployeeClass& e) {
@@ -61,12 +61,12 @@ std::vector<std::string> export_figures(const UtilizationFigures& f) {
     return cells;
 }
 
-}  // namespace qal::reports::eeo
+}  // namespace qal::reports::compliance::eeo
 
 #include "platform/report/band.h"
 #include "reports/compliance/eeo/EEODefinition.h"
 
-namespace qal::reports::eeo {
+namespace qal::reports::compliance::eeo {
 
 namespace {
 constexpr int kFirstCell = 1550;
@@ -124,4 +124,4 @@ void add_figure_cells(report::Band& band, const std::array<const char*, 18>& nam
     }
 }
 
-}  // namespace qal::reports::eeo
+}  // namespace qal::reports::compliance::eeo

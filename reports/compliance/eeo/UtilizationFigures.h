@@ -11,7 +11,7 @@
 #include "platform/runtime/decimal.h"
 #include "reports/compliance/eeo/UtilizationLines.h"
 
-namespace qal::reports::eeo {
+namespace qal::reports::compliance::eeo {
 
 struct UtilizationFigures {
     std::array<Decimal, 2> all;                    // M, F
@@ -33,13 +33,13 @@ struct UtilizationFigures {
 // The export row of figures: hours "n-19.2", percentages "n-8.2~%~", counts "n-19.2".
 std::vector<std::string> export_figures(const UtilizationFigures& f);
 
-}  // namespace qal::reports::eeo
+}  // namespace qal::reports::compliance::eeo
 
 namespace qal::report {
 struct Band;
 }
 
-namespace qal::reports::eeo {
+namespace qal::reports::compliance::eeo {
 
 // The columns of the monthly reports, drawn portrait: headings in the header from y, and the
 // eighteen figure cells of a band named by names (detail, total or grand-total controls).
@@ -56,4 +56,4 @@ inline constexpr std::array<const char*, 18> kTotalCells = {
     "?TOTALVETERANM",  "?VETERANF:2",       "?AVGMINORITYPER",  "?AVGFEMALEPER",       "?GRANDTOTALEMPM",
     "?GRANDTOTALEMPF", "?GRANDTOTALMINORM", "?GRANDTOTALMINORF"};
 
-}  // namespace qal::reports::eeo
+}  // namespace qal::reports::compliance::eeo

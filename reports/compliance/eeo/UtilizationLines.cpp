@@ -13,7 +13,7 @@
 #include "platform/runtime/text.h"
 #include "reports/compliance/eeo/EEODefinition.h"
 
-namespace qal::reports::eeo {
+namespace qal::reports::compliance::eeo {
 
 namespace {
 
@@ -181,4 +181,4 @@ const EmployeeClass& EmployeeClasses::of(std::uint32_t employee) {
     return known_.emplace(employee, std::move(c)).first->second;
 }
 
-}  // namespace qal::reports::eeo
+}  // namespace qal::reports::compliance::eeo

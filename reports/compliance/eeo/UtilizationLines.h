@@ -11,7 +11,7 @@
 
 #include "platform/runtime/decimal.h"
 
-namespace qal::reports::eeo {
+namespace qal::reports::compliance::eeo {
 
 // How one utilization report reads the lines and its employees.
 struct UtilizationRules {
@@ -68,4 +68,4 @@ class EmployeeClasses {
     std::map<std::uint32_t, EmployeeClass> known_;
 };
 
-}  // namespace qal::reports::eeo
+}  // namespace qal::reports::compliance::eeo

@@ -10,7 +10,7 @@
 #include "platform/runtime/text.h"
 #include "reports/compliance/eeo/EEODefinition.h"
 
-namespace qal::reports::eeo {
+namespace qal::reports::compliance::eeo {
 
 UtilizationRun::UtilizationRun(std::string procedure) : ReportRun(procedure), rules_(rules_of(procedure)) {}
 
@@ -77,4 +77,4 @@ std::int64_t CompanyStepped::definition_id() {
     return core::handed_over_definition(core::IdHandover::ReportFilter);
 }
 
-}  // namespace qal::reports::eeo
+}  // namespace qal::reports::compliance::eeo

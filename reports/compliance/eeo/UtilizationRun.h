@@ -10,7 +10,7 @@
 #include "platform/report/report_layout.h"
 #include "reports/compliance/eeo/UtilizationLines.h"
 
-namespace qal::reports::eeo {
+namespace qal::reports::compliance::eeo {
 
 class UtilizationRun : public core::ReportRun {
   public:
@@ -55,4 +55,4 @@ class CompanyStepped {
     static std::int64_t definition_id();
 };
 
-}  // namespace qal::reports::eeo
+}  // namespace qal::reports::compliance::eeo

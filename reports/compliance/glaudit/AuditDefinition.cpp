@@ -19,7 +19,7 @@
 #include "platform/runtime/picture.h"
 #include "platform/siblings/user_defined_tests.h"
 
-namespace qal::reports::audit {
+namespace qal::reports::compliance::glaudit {
 
 namespace {
 
@@ -550,4 +550,4 @@ bool run_audit_server(const AuditFamily& f) {
     return ran;
 }
 
-}  // namespace qal::reports::audit
+}  // namespace qal::reports::compliance::glaudit

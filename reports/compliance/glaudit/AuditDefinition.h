@@ -24,7 +24,7 @@
 #include "platform/runtime/decimal.h"
 #include "platform/runtime/text.h"
 
-namespace qal::reports::audit {
+namespace qal::reports::compliance::glaudit {
 
 // PRLIM:WCREPORTTYPE.
 enum AuditReportType : std::uint8_t {
@@ -243,4 +243,4 @@ AuditHandOver build_audit_limits(const AuditFamily& f);
 // run. False when nothing ran.
 bool run_audit_server(const AuditFamily& f);
 
-}  // namespace qal::reports::audit
+}  // namespace qal::reports::compliance::glaudit

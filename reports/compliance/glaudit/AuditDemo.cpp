@@ -8,7 +8,7 @@
 #include "platform/runtime/procedures.h"
 #include "platform/runtime/session.h"
 
-namespace qal::reports::audit {
+namespace qal::reports::compliance::glaudit {
 
 std::string add_and_print_demo_audit(const DemoAuditPrint& p, int& pages) {
     using framework::WindowDriver;
@@ -52,4 +52,4 @@ std::string add_and_print_demo_audit(const DemoAuditPrint& p, int& pages) {
     return s.problems().empty() ? std::string() : s.problems().front();
 }
 
-}  // namespace qal::reports::audit
+}  // namespace qal::reports::compliance::glaudit

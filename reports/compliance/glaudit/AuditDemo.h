@@ -3,7 +3,7 @@
 // and form, and printed from the list to a PDF.
 #include <string>
 
-namespace qal::reports::audit {
+namespace qal::reports::compliance::glaudit {
 
 struct DemoAuditPrint {
     const char* list;                    // "BrowseWCAuditLimits"
@@ -19,4 +19,4 @@ struct DemoAuditPrint {
 // Empty when the definition was added and printed; pages: the pages previewed.
 std::string add_and_print_demo_audit(const DemoAuditPrint& p, int& pages);
 
-}  // namespace qal::reports::audit
+}  // namespace qal::reports::compliance::glaudit

@@ -15,7 +15,7 @@
 #include "platform/runtime/picture.h"
 #include "reports/compliance/glaudit/AuditRun.h"
 
-namespace qal::reports::audit {
+namespace qal::reports::compliance::glaudit {
 
 namespace {
 
@@ -407,4 +407,4 @@ int run_employee_audit(const AuditFamily& f, const AuditRules& r) {
     return report.run();
 }
 
-}  // namespace qal::reports::audit
+}  // namespace qal::reports::compliance::glaudit

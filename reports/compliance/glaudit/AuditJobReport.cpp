@@ -11,7 +11,7 @@
 #include "platform/runtime/picture.h"
 #include "reports/compliance/glaudit/AuditRun.h"
 
-namespace qal::reports::audit {
+namespace qal::reports::compliance::glaudit {
 
 namespace {
 
@@ -267,4 +267,4 @@ int run_job_audit(const AuditFamily& f, const AuditRules& r) {
     return report.run();
 }
 
-}  // namespace qal::reports::audit
+}  // namespace qal::reports::compliance::glaudit

@@ -16,7 +16,7 @@
 #include "platform/runtime/procedures.h"
 #include "platform/runtime/text.h"
 
-namespace qal::reports::audit {
+namespace qal::reports::compliance::glaudit {
 
 namespace {
 
@@ -307,4 +307,4 @@ void AuditLimitsForm::add_lookups() {
                         }});
 }
 
-}  // namespace qal::reports::audit
+}  // namespace qal::reports::compliance::glaudit

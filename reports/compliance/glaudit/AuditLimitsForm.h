@@ -11,7 +11,7 @@
 #include "platform/framework/window.h"
 #include "platform/runtime/value.h"
 
-namespace qal::reports::audit {
+namespace qal::reports::compliance::glaudit {
 
 // A range gated by its check box.
 struct GatedRange {
@@ -83,4 +83,4 @@ class AuditLimitsForm : public core::ReportLimitsForm {
     const AuditFormSpec& spec_;
 };
 
-}  // namespace qal::reports::audit
+}  // namespace qal::reports::compliance::glaudit

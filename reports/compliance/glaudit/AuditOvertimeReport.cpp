@@ -10,7 +10,7 @@
 #include "platform/runtime/picture.h"
 #include "reports/compliance/glaudit/AuditRun.h"
 
-namespace qal::reports::audit {
+namespace qal::reports::compliance::glaudit {
 
 namespace {
 
@@ -254,4 +254,4 @@ int run_overtime_audit(const AuditFamily& f, const AuditRules& r) {
     return report.run();
 }
 
-}  // namespace qal::reports::audit
+}  // namespace qal::reports::compliance::glaudit

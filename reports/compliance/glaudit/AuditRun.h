@@ -11,7 +11,7 @@
 #include "platform/data/records/PRDetail.h"
 #include "reports/compliance/glaudit/AuditDefinition.h"
 
-namespace qal::reports::audit {
+namespace qal::reports::compliance::glaudit {
 
 class AuditRun : public core::ReportRun {
   public:
@@ -77,4 +77,4 @@ std::optional<std::string> job_cost_description(std::string_view job, std::strin
 // Shared figure formatting of the exports: "n-19.2", left-aligned and clipped.
 std::string export_figure(const Decimal& v);
 
-}  // namespace qal::reports::audit
+}  // namespace qal::reports::compliance::glaudit

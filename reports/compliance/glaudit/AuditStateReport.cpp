@@ -14,7 +14,7 @@
 #include "platform/runtime/threads.h"
 #include "reports/compliance/glaudit/AuditRun.h"
 
-namespace qal::reports::audit {
+namespace qal::reports::compliance::glaudit {
 
 namespace {
 
@@ -460,4 +460,4 @@ int run_state_audit(const AuditFamily& f, const AuditRules& r) {
     return report.run();
 }
 
-}  // namespace qal::reports::audit
+}  // namespace qal::reports::compliance::glaudit

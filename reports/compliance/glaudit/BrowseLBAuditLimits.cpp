@@ -3,7 +3,7 @@
 #include "core/ReportLimitsList.h"
 #include "reports/compliance/glaudit/LBAuditFamily.h"
 
-namespace qal::reports::lbaudit {
+namespace qal::reports::compliance::glaudit {
 
 class BrowseLBAuditLimits final : public core::ReportLimitsList {
   public:
@@ -14,4 +14,4 @@ class BrowseLBAuditLimits final : public core::ReportLimitsList {
 
 QALPR_WINDOW(BrowseLBAuditLimits, List);
 
-}  // namespace qal::reports::lbaudit
+}  // namespace qal::reports::compliance::glaudit

@@ -6,7 +6,7 @@
 #include "platform/runtime/files.h"
 #include "reports/compliance/glaudit/AuditDemo.h"
 
-namespace qal::reports::lbaudit {
+namespace qal::reports::compliance::glaudit {
 
 namespace {
 
@@ -39,9 +39,9 @@ bool DemoLBAudit(std::string& report) {
         const std::string pdf = join_path(folder, p.pdf);
         int pages = 0;
         const std::string problem =
-            audit::add_and_print_demo_audit({"BrowseLBAuditLimits", "UpdateLBAuditLimits", p.title, p.type,
-                                             nullptr, kQuarterFrom, kQuarterTo, pdf},
-                                            pages);
+            add_and_print_demo_audit({"BrowseLBAuditLimits", "UpdateLBAuditLimits", p.title, p.type, nullptr,
+                                      kQuarterFrom, kQuarterTo, pdf},
+                                     pages);
         if (!problem.empty() || pages == 0 || !file_exists(pdf)) {
             GLO.PRINTPREVIEW = preview;
             return lb_demo_failed(
@@ -53,4 +53,4 @@ bool DemoLBAudit(std::string& report) {
     return true;
 }
 
-}  // namespace qal::reports::lbaudit
+}  // namespace qal::reports::compliance::glaudit

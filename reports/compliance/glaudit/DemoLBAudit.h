@@ -4,7 +4,7 @@
 // PDFs from definitions added through the list's form.
 #include <string>
 
-namespace qal::reports::lbaudit {
+namespace qal::reports::compliance::glaudit {
 
 inline constexpr const char* kDemoGLStatePdf = "Demo GL Audit by State.pdf";
 inline constexpr const char* kDemoGLJobPdf = "Demo GL Audit by Job.pdf";
@@ -12,4 +12,4 @@ inline constexpr const char* kDemoGLJobPdf = "Demo GL Audit by Job.pdf";
 // Appends a line per step done to report; false on failure, with a line that says what refused.
 bool DemoLBAudit(std::string& report);
 
-}  // namespace qal::reports::lbaudit
+}  // namespace qal::reports::compliance::glaudit

@@ -9,13 +9,9 @@
 #include "platform/data/records/PRState.h"
 #include "reports/compliance/glaudit/AuditRun.h"
 
-namespace qal::reports::lbaudit {
+namespace qal::reports::compliance::glaudit {
 
 namespace {
-
-using audit::CostTypeTest;
-using audit::EarningsRule;
-using audit::LineDate;
 
 std::optional<std::string> lb_description(std::string_view code) {
     const PRLiabRecord saved = PRL;
@@ -27,12 +23,12 @@ std::optional<std::string> lb_description(std::string_view code) {
     return d;
 }
 
-audit::StateClassRate lb_rate(std::string_view state, std::string_view code) {
+StateClassRate lb_rate(std::string_view state, std::string_view code) {
     const PRStLiabRecord saved = PRSL;
     Access_PRStLiab().Clear();
     PRSL.STATEID = clip(state);
     PRSL.LBID = clip(code);
-    audit::StateClassRate r;
+    StateClassRate r;
     if (Access_PRStLiab().TryFetch(PRSL_KEYSTATELBID) == data::Level::Benign)
         r = {true, PRSL.EMPLOYERRATE, PRSL.EMPLOYEERATE, PRSL.StateLBCode.clip()};
     PRSL = saved;
@@ -55,32 +51,32 @@ std::uint8_t lb_base(std::string_view state) {
 // counts a type 3 line with earnings by its earnings; the weekly audit leaves out the converted
 // batch's salary lines; the state audit takes its taxable fringes from the paychecks; the by-job
 // audit heads each code once, its states together, and a code not on file "No Name".
-constexpr audit::AuditRules kLBReports[] = {
-    {audit::kAuditByJob, false, "PrintLBAuditJob", "General Liability Audit Report",
-     CostTypeTest::StripLeading, LineDate::Line, EarningsRule::ByPay, true, false, 130,
+constexpr AuditRules kLBReports[] = {
+    {kAuditByJob, false, "PrintLBAuditJob", "General Liability Audit Report", CostTypeTest::StripLeading,
+     LineDate::Line, EarningsRule::ByPay, true, false, 130,
      /*bounds_as_stored=*/false,
      /*fringes_from_paycheck=*/false, /*missing_state_marked=*/false, /*detail_and_total_columns=*/true,
      /*ledger_codes_shown=*/true, /*state_code_shown=*/false, /*job_classes_by_state=*/false,
      /*unnamed_job_class=*/"No Name"},
-    {audit::kAuditByEmployee, false, "PrintLBAuditEmployee", "General Liability Audit Report",
+    {kAuditByEmployee, false, "PrintLBAuditEmployee", "General Liability Audit Report",
      CostTypeTest::StripLeading, LineDate::PeriodEnd, EarningsRule::ByCategory, true, false, 130,
      /*bounds_as_stored=*/false, /*fringes_from_paycheck=*/false, /*missing_state_marked=*/false,
      /*detail_and_total_columns=*/true, /*ledger_codes_shown=*/false, /*state_code_shown=*/false},
-    {audit::kAuditByEmployee, true, "PrintLBAuditEmployee30", "General Liability Audit Report",
+    {kAuditByEmployee, true, "PrintLBAuditEmployee30", "General Liability Audit Report",
      CostTypeTest::InSelection, LineDate::PeriodEnd, EarningsRule::ByCategory, true, true, 125},
-    {audit::kAuditByState, false, "PrintLBAuditState", "General Liability Audit Report",
-     CostTypeTest::StripLeading, LineDate::Line, EarningsRule::ByCategory, true, false, 0,
+    {kAuditByState, false, "PrintLBAuditState", "General Liability Audit Report", CostTypeTest::StripLeading,
+     LineDate::Line, EarningsRule::ByCategory, true, false, 0,
      /*bounds_as_stored=*/false, /*fringes_from_paycheck=*/true, /*missing_state_marked=*/true,
      /*detail_and_total_columns=*/false, /*ledger_codes_shown=*/false, /*state_code_shown=*/false,
      /*job_classes_by_state=*/true, /*unnamed_job_class=*/"Not Found in Dictionary",
      /*state_totals_label=*/"Totals:"},
-    {audit::kOvertimeByEmployee, false, "PrintLBAuditOverEmployee", "General Liability Audit Report",
+    {kOvertimeByEmployee, false, "PrintLBAuditOverEmployee", "General Liability Audit Report",
      CostTypeTest::StripLeading, LineDate::Line, EarningsRule::Overtime, true, false, 130},
-    {audit::kOvertimeByJob, false, "PrintLBAuditOverJob", "General Liability Audit Report",
+    {kOvertimeByJob, false, "PrintLBAuditOverJob", "General Liability Audit Report",
      CostTypeTest::StripLeading, LineDate::Line, EarningsRule::Overtime, true, false, 130},
 };
 
-const audit::AuditFamily kLBFamily{
+const AuditFamily kLBFamily{
     kLBAuditDefinitions,
     "Payroll > Reports > General Liability Audit",
     "General Liability Craft Codes: ",
@@ -106,7 +102,7 @@ const audit::AuditFamily kLBFamily{
     {"PRDET:LBGross", "PRDET:LBEmplr", "PRDET:LBEmple"},
 };
 
-template <int (*Run)(const audit::AuditFamily&, const audit::AuditRules&), int Index>
+template <int (*Run)(const AuditFamily&, const AuditRules&), int Index>
 Value RunLBReport(std::span<const Value>) {
     const int response = Run(kLBFamily, kLBReports[Index]);
     return Value(response);
@@ -114,15 +110,15 @@ Value RunLBReport(std::span<const Value>) {
 
 }  // namespace
 
-const audit::AuditFamily& lb_audit_family() {
+const AuditFamily& lb_audit_family() {
     return kLBFamily;
 }
 
-QALPR_PROCEDURE(PrintLBAuditJob, Report, "", (&RunLBReport<&audit::run_job_audit, 0>));
-QALPR_PROCEDURE(PrintLBAuditEmployee, Report, "", (&RunLBReport<&audit::run_employee_audit, 1>));
-QALPR_PROCEDURE(PrintLBAuditEmployee30, Report, "", (&RunLBReport<&audit::run_employee_audit, 2>));
-QALPR_PROCEDURE(PrintLBAuditState, Report, "", (&RunLBReport<&audit::run_state_audit, 3>));
-QALPR_PROCEDURE(PrintLBAuditOverEmployee, Report, "", (&RunLBReport<&audit::run_overtime_audit, 4>));
-QALPR_PROCEDURE(PrintLBAuditOverJob, Report, "", (&RunLBReport<&audit::run_overtime_audit, 5>));
+QALPR_PROCEDURE(PrintLBAuditJob, Report, "", (&RunLBReport<&run_job_audit, 0>));
+QALPR_PROCEDURE(PrintLBAuditEmployee, Report, "", (&RunLBReport<&run_employee_audit, 1>));
+QALPR_PROCEDURE(PrintLBAuditEmployee30, Report, "", (&RunLBReport<&run_employee_audit, 2>));
+QALPR_PROCEDURE(PrintLBAuditState, Report, "", (&RunLBReport<&run_state_audit, 3>));
+QALPR_PROCEDURE(PrintLBAuditOverEmployee, Report, "", (&RunLBReport<&run_overtime_audit, 4>));
+QALPR_PROCEDURE(PrintLBAuditOverJob, Report, "", (&RunLBReport<&run_overtime_audit, 5>));
 
-}  // namespace qal::reports::lbaudit
+}  // namespace qal::reports::compliance::glaudit

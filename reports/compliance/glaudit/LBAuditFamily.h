@@ -3,7 +3,7 @@
 // the reports, on the audit engine the workers-compensation audits share.
 #include "reports/compliance/glaudit/AuditDefinition.h"
 
-namespace qal::reports::lbaudit {
+namespace qal::reports::compliance::glaudit {
 
 inline constexpr core::ReportFamily kLBAuditDefinitions{
     "LB Audit",
@@ -18,6 +18,6 @@ inline constexpr core::ReportFamily kLBAuditDefinitions{
 };
 
 // The family as the audit engine takes it.
-const audit::AuditFamily& lb_audit_family();
+const AuditFamily& lb_audit_family();
 
-}  // namespace qal::reports::lbaudit
+}  // namespace qal::reports::compliance::glaudit

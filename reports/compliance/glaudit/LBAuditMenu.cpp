@@ -1,7 +1,7 @@
 // The general-liability audits in the desktop's main menu.
 #include "platform/framework/main_menu.h"
 
-namespace qal::reports::lbaudit {
+namespace qal::reports::compliance::glaudit {
 namespace {
 
 constexpr framework::MenuEntry kLBAuditMenuEntries[] = {
@@ -10,4 +10,4 @@ constexpr framework::MenuEntry kLBAuditMenuEntries[] = {
 const framework::RegisterMenuEntries kLBAuditMenuRegistration{kLBAuditMenuEntries};
 
 }  // namespace
-}  // namespace qal::reports::lbaudit
+}  // namespace qal::reports::compliance::glaudit

@@ -4,12 +4,12 @@
 #include "core/ProcedureRegistration.h"
 #include "reports/compliance/glaudit/LBAuditFamily.h"
 
-namespace qal::reports::lbaudit {
+namespace qal::reports::compliance::glaudit {
 
 namespace {
 
 Value PrintLBServer(std::span<const Value>) {
-    (void)audit::run_audit_server(lb_audit_family());
+    (void)run_audit_server(lb_audit_family());
     return Value();
 }
 
@@ -17,4 +17,4 @@ Value PrintLBServer(std::span<const Value>) {
 
 QALPR_PROCEDURE(PRINTLBSERVER, Server, "", &PrintLBServer);
 
-}  // namespace qal::reports::lbaudit
+}  // namespace qal::reports::compliance::glaudit

@@ -7,7 +7,7 @@
 #include "reports/compliance/glaudit/AuditLimitsForm.h"
 #include "reports/compliance/glaudit/LBAuditFamily.h"
 
-namespace qal::reports::lbaudit {
+namespace qal::reports::compliance::glaudit {
 
 namespace {
 
@@ -130,7 +130,7 @@ constexpr framework::FormField kLbaFields[] = {
 };
 
 // Jobs and cost codes are ranges here, gated by their check boxes as the other ranges are.
-constexpr audit::GatedRange kLbaGatedRanges[] = {
+constexpr GatedRange kLbaGatedRanges[] = {
     {"?PRLIM:SELECTEDSTATE", {"?PRLIM:STATEID:PROMPT", "?PRLIM:STATEID", "?CALLLOOKUP:STATE"}},
     {"?PRLIM:SELECTEDFP",
      {"?PRLIM:FPFROM:PROMPT", "?PRLIM:FPFROM", "?CALLLOOKUP:FPFROM", "?PRLIM:FPTO:PROMPT", "?PRLIM:FPTO",
@@ -149,14 +149,14 @@ constexpr audit::GatedRange kLbaGatedRanges[] = {
       "?PRLIM:COSTCODETO:PROMPT", "?PRLIM:COSTCODETO", "?CALLLOOKUP:COSTCODETO"}},
 };
 
-constexpr audit::SelectionSwitch kLbaSwitches[] = {
+constexpr SelectionSwitch kLbaSwitches[] = {
     {"?PRLIM:SELECTEDEMPLOYEES",
      {"?PRLIM:EMPLOYEEFROM:PROMPT", "?PRLIM:EMPLOYEEFROM", "?CALLLOOKUP:EMPLOYEEFROM",
       "?PRLIM:EMPLOYEETO:PROMPT", "?PRLIM:EMPLOYEETO", "?CALLLOOKUP:EMPLOYEETO"},
      "?EDITLIST"},
 };
 
-constexpr audit::RadioValues kLbaRadios[] = {
+constexpr RadioValues kLbaRadios[] = {
     {"?PRLIM:SELECTEDEMPLOYEES", {0, 1, 2}, 3},
     {"?PRLIM:WCREPORTTYPE", {1, 2, 3, 4, 5}, 5},
     {"?PRLIM:QUARTER", {1, 2, 3}, 3},
@@ -168,7 +168,7 @@ bool lb_code_exists(std::string_view code) {
     return Access_PRLiab().TryFetch(PRL_KEYLBID) == data::Level::Benign;
 }
 
-const audit::AuditFormSpec kLBForm{
+const AuditFormSpec kLBForm{
     .procedure = "UpdateLBAuditLimits",
     .family = kLBAuditDefinitions,
     .caption = "LB Audit Report",
@@ -192,11 +192,11 @@ const audit::AuditFormSpec kLBForm{
 
 }  // namespace
 
-class UpdateLBAuditLimits final : public audit::AuditLimitsForm {
+class UpdateLBAuditLimits final : public AuditLimitsForm {
   public:
     UpdateLBAuditLimits() : AuditLimitsForm(kLBForm) {}
 };
 
 QALPR_WINDOW(UpdateLBAuditLimits, Form);
 
-}  // namespace qal::reports::lbaudit
+}  // namespace qal::reports::compliance::glaudit

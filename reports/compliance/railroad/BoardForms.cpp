@@ -7,7 +7,7 @@
 #include "platform/runtime/text.h"
 #include "reports/compliance/railroad/RailroadDefinition.h"
 
-namespace qal::reports::railroad {
+namespace qal::reports::compliance::railroad {
 
 int BoardFormReport::run() {
     if (prints_full_ssn() && !may_print_full_ssn()) {
@@ -53,4 +53,4 @@ void add_board_columns(report::Band& band, std::span<const BoardColumn> columns,
     band.line("?ROWS:TOP", {left, rrb_y + 150, right - left, 0});
 }
 
-}  // namespace qal::reports::railroad
+}  // namespace qal::reports::compliance::railroad

@@ -9,7 +9,7 @@
 
 #include "reports/compliance/railroad/RailroadFormReport.h"
 
-namespace qal::reports::railroad {
+namespace qal::reports::compliance::railroad {
 
 class BoardFormReport : public RailroadFormReport {
   public:
@@ -46,4 +46,4 @@ inline constexpr Mils kBoardRowsTop = 2300;
 inline constexpr Mils kBoardRowHeight = 300;
 inline constexpr int kBoardRowsPerPage = 15;
 
-}  // namespace qal::reports::railroad
+}  // namespace qal::reports::compliance::railroad

@@ -3,7 +3,7 @@
 #include "core/ReportLimitsList.h"
 #include "reports/compliance/railroad/RailroadDefinition.h"
 
-namespace qal::reports::railroad {
+namespace qal::reports::compliance::railroad {
 
 class BrowseRRLimits final : public core::ReportLimitsList {
   public:
@@ -12,4 +12,4 @@ class BrowseRRLimits final : public core::ReportLimitsList {
 
 QALPR_WINDOW(BrowseRRLimits, List);
 
-}  // namespace qal::reports::railroad
+}  // namespace qal::reports::compliance::railroad

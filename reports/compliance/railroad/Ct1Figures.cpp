@@ -16,7 +16,7 @@
 #include "platform/runtime/message.h"
 #include "platform/runtime/text.h"
 
-namespace qal::reports::railroad {
+namespace qal::reports::compliance::railroad {
 
 namespace {
 
@@ -224,4 +224,4 @@ void ct1_totals_from_months(RailroadState& m) {
     m.MODCT1TOTALLIABILITY = line14;
 }
 
-}  // namespace qal::reports::railroad
+}  // namespace qal::reports::compliance::railroad

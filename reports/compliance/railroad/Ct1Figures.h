@@ -10,7 +10,7 @@
 #include "platform/runtime/decimal.h"
 #include "reports/compliance/railroad/RailroadModule.h"
 
-namespace qal::reports::railroad {
+namespace qal::reports::compliance::railroad {
 
 // The year's rates (percent) and compensation limits (0: none) from its federal figures.
 struct Ct1Year {
@@ -42,4 +42,4 @@ void ct1_totals_from_days(RailroadState& m);
 // month's total from its row.
 void ct1_totals_from_months(RailroadState& m);
 
-}  // namespace qal::reports::railroad
+}  // namespace qal::reports::compliance::railroad

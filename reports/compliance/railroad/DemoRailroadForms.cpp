@@ -17,7 +17,7 @@
 #include "platform/runtime/text.h"
 #include "reports/compliance/railroad/RailroadModule.h"
 
-namespace qal::reports::railroad {
+namespace qal::reports::compliance::railroad {
 namespace {
 
 using framework::ScriptedSession;
@@ -143,4 +143,4 @@ bool DemoRailroadForms(std::string& report) {
     return true;
 }
 
-}  // namespace qal::reports::railroad
+}  // namespace qal::reports::compliance::railroad

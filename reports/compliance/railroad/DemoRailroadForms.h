@@ -5,7 +5,7 @@
 // its figures give. Its payroll administrator is given the confidential right the BA-3 asks for.
 #include <string>
 
-namespace qal::reports::railroad {
+namespace qal::reports::compliance::railroad {
 
 inline constexpr const char* kDemoRailroadPdfs[] = {"Demo Form CT-1.pdf", "Demo Form 945-A page 1.pdf",
                                                     "Demo Form 945-A page 2.pdf", "Demo Form BA-3.pdf",
@@ -14,4 +14,4 @@ inline constexpr const char* kDemoRailroadPdfs[] = {"Demo Form CT-1.pdf", "Demo 
 // Appends a line per step done to report; false on failure, with a line that says what refused.
 bool DemoRailroadForms(std::string& report);
 
-}  // namespace qal::reports::railroad
+}  // namespace qal::reports::compliance::railroad

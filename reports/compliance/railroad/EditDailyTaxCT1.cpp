@@ -7,7 +7,7 @@
 #include "platform/framework/window_manager.h"
 #include "reports/compliance/railroad/RailroadModule.h"
 
-namespace qal::reports::railroad {
+namespace qal::reports::compliance::railroad {
 
 using namespace framework;
 using K = ControlKind;
@@ -66,4 +66,4 @@ class EditDailyTaxCT1 final : public WindowManager {
 
 QALPR_WINDOW(EditDailyTaxCT1, Window);
 
-}  // namespace qal::reports::railroad
+}  // namespace qal::reports::compliance::railroad

@@ -4,7 +4,7 @@
 
 #include "reports/compliance/railroad/RailroadModule.h"
 
-namespace qal::reports::railroad {
+namespace qal::reports::compliance::railroad {
 
 namespace {
 
@@ -173,4 +173,4 @@ void Form945A::scan() {
     print("?DETAIL");
 }
 
-}  // namespace qal::reports::railroad
+}  // namespace qal::reports::compliance::railroad

@@ -4,7 +4,7 @@
 // June, page 2 July to December and line M.
 #include "reports/compliance/railroad/RailroadFormReport.h"
 
-namespace qal::reports::railroad {
+namespace qal::reports::compliance::railroad {
 
 class Form945A : public RailroadFormReport {
   public:
@@ -23,4 +23,4 @@ class Form945A : public RailroadFormReport {
     Decimal days_[6][31];
 };
 
-}  // namespace qal::reports::railroad
+}  // namespace qal::reports::compliance::railroad

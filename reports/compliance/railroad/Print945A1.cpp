@@ -2,7 +2,7 @@
 #include "core/ProcedureRegistration.h"
 #include "reports/compliance/railroad/Form945A.h"
 
-namespace qal::reports::railroad {
+namespace qal::reports::compliance::railroad {
 
 class Print945A1 final : public Form945A {
   public:
@@ -11,4 +11,4 @@ class Print945A1 final : public Form945A {
 
 QALPR_WINDOW(Print945A1, Report);
 
-}  // namespace qal::reports::railroad
+}  // namespace qal::reports::compliance::railroad

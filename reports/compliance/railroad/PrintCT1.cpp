@@ -7,7 +7,7 @@
 #include "reports/compliance/railroad/RailroadFormReport.h"
 #include "reports/compliance/railroad/RailroadModule.h"
 
-namespace qal::reports::railroad {
+namespace qal::reports::compliance::railroad {
 
 namespace {
 
@@ -415,4 +415,4 @@ class PrintCT1 final : public RailroadFormReport {
 
 QALPR_WINDOW(PrintCT1, Report);
 
-}  // namespace qal::reports::railroad
+}  // namespace qal::reports::compliance::railroad

@@ -6,7 +6,7 @@
 #include "reports/compliance/railroad/RailroadFormReport.h"
 #include "reports/compliance/railroad/RailroadModule.h"
 
-namespace qal::reports::railroad {
+namespace qal::reports::compliance::railroad {
 
 namespace {
 
@@ -191,4 +191,4 @@ class PrintCT1_2 final : public RailroadFormReport {
 
 QALPR_WINDOW(PrintCT1_2, Report);
 
-}  // namespace qal::reports::railroad
+}  // namespace qal::reports::compliance::railroad

@@ -20,7 +20,7 @@
 #include "reports/compliance/railroad/RailroadDefinition.h"
 #include "reports/compliance/railroad/RailroadModule.h"
 
-namespace qal::reports::railroad {
+namespace qal::reports::compliance::railroad {
 
 namespace {
 
@@ -200,4 +200,4 @@ class PrintFormBA11 final : public BoardFormReport {
 
 QALPR_WINDOW(PrintFormBA11, Report);
 
-}  // namespace qal::reports::railroad
+}  // namespace qal::reports::compliance::railroad

@@ -24,7 +24,7 @@
 #include "reports/compliance/railroad/Ct1Figures.h"
 #include "reports/compliance/railroad/RailroadDefinition.h"
 
-namespace qal::reports::railroad {
+namespace qal::reports::compliance::railroad {
 
 namespace {
 
@@ -384,4 +384,4 @@ class PrintFormBA3 final : public BoardFormReport {
 
 QALPR_WINDOW(PrintFormBA3, Report);
 
-}  // namespace qal::reports::railroad
+}  // namespace qal::reports::compliance::railroad

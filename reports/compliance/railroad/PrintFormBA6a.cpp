@@ -13,7 +13,7 @@
 #include "reports/compliance/railroad/BoardForms.h"
 #include "reports/compliance/railroad/RailroadDefinition.h"
 
-namespace qal::reports::railroad {
+namespace qal::reports::compliance::railroad {
 
 namespace {
 
@@ -132,4 +132,4 @@ class PrintFormBA6a final : public BoardFormReport {
 
 QALPR_WINDOW(PrintFormBA6a, Report);
 
-}  // namespace qal::reports::railroad
+}  // namespace qal::reports::compliance::railroad

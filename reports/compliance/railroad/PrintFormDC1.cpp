@@ -23,7 +23,7 @@
 #include "reports/compliance/railroad/Ct1Figures.h"
 #include "reports/compliance/railroad/RailroadDefinition.h"
 
-namespace qal::reports::railroad {
+namespace qal::reports::compliance::railroad {
 
 namespace {
 
@@ -464,4 +464,4 @@ class PrintFormDC1 final : public BoardFormReport {
 
 QALPR_WINDOW(PrintFormDC1, Report);
 
-}  // namespace qal::reports::railroad
+}  // namespace qal::reports::compliance::railroad

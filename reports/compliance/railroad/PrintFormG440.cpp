@@ -12,7 +12,7 @@
 #include "reports/compliance/railroad/RailroadDefinition.h"
 #include "reports/compliance/railroad/RailroadModule.h"
 
-namespace qal::reports::railroad {
+namespace qal::reports::compliance::railroad {
 
 namespace {
 
@@ -252,4 +252,4 @@ class PrintFormG440 final : public BoardFormReport {
 
 QALPR_WINDOW(PrintFormG440, Report);
 
-}  // namespace qal::reports::railroad
+}  // namespace qal::reports::compliance::railroad

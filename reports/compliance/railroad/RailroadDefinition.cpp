@@ -15,7 +15,7 @@
 #include "platform/runtime/text.h"
 #include "reports/compliance/railroad/RailroadModule.h"
 
-namespace qal::reports::railroad {
+namespace qal::reports::compliance::railroad {
 
 namespace {
 
@@ -130,4 +130,4 @@ FileResult keep_ruia_year(int year, const RuiaYear& figures) {
     return r;
 }
 
-}  // namespace qal::reports::railroad
+}  // namespace qal::reports::compliance::railroad

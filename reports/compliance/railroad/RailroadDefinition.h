@@ -11,7 +11,7 @@
 #include "platform/runtime/decimal.h"
 #include "platform/runtime/files.h"
 
-namespace qal::reports::railroad {
+namespace qal::reports::compliance::railroad {
 
 inline constexpr std::string_view kRailroadReport = "Railroad";
 
@@ -79,4 +79,4 @@ struct RuiaYear {
 RuiaYear read_ruia_year(int year);
 FileResult keep_ruia_year(int year, const RuiaYear& figures);
 
-}  // namespace qal::reports::railroad
+}  // namespace qal::reports::compliance::railroad

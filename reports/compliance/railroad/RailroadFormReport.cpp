@@ -6,7 +6,7 @@
 #include "platform/data/records/Systems.h"
 #include "platform/runtime/text.h"
 
-namespace qal::reports::railroad {
+namespace qal::reports::compliance::railroad {
 
 report::ReportLayout RailroadFormReport::layout() {
     report::ReportLayout l;
@@ -36,4 +36,4 @@ void RailroadFormReport::show(std::string_view control, std::function<Value()> v
     (void)report().bind(control, std::move(value));
 }
 
-}  // namespace qal::reports::railroad
+}  // namespace qal::reports::compliance::railroad

@@ -12,7 +12,7 @@
 #include "core/ReportRun.h"
 #include "platform/report/report.h"
 
-namespace qal::reports::railroad {
+namespace qal::reports::compliance::railroad {
 
 using report::Mils;
 
@@ -42,4 +42,4 @@ class RailroadFormReport : public core::ReportRun {
     void show(std::string_view control, std::function<Value()> value);
 };
 
-}  // namespace qal::reports::railroad
+}  // namespace qal::reports::compliance::railroad

@@ -1,7 +1,7 @@
 // The railroad reports in the desktop's main menu, by the title the list shows.
 #include "platform/framework/main_menu.h"
 
-namespace qal::reports::railroad {
+namespace qal::reports::compliance::railroad {
 namespace {
 
 constexpr framework::MenuEntry kRailroadMenuEntries[] = {
@@ -10,4 +10,4 @@ constexpr framework::MenuEntry kRailroadMenuEntries[] = {
 const framework::RegisterMenuEntries kRailroadMenuRegistration{kRailroadMenuEntries};
 
 }  // namespace
-}  // namespace qal::reports::railroad
+}  // namespace qal::reports::compliance::railroad

@@ -5,7 +5,7 @@
 
 #include "platform/data/globals.h"
 
-namespace qal::reports::railroad {
+namespace qal::reports::compliance::railroad {
 
 namespace {
 
@@ -70,4 +70,4 @@ const char* month_name(int month) {
     return month >= 1 && month <= 12 ? kMonthNames[month - 1] : "";
 }
 
-}  // namespace qal::reports::railroad
+}  // namespace qal::reports::compliance::railroad

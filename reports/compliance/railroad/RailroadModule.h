@@ -12,7 +12,7 @@
 #include "platform/runtime/decimal.h"
 #include "platform/runtime/text.h"
 
-namespace qal::reports::railroad {
+namespace qal::reports::compliance::railroad {
 
 using Amount = DecimalField<15, 2>;
 
@@ -99,4 +99,4 @@ int days_in_list(int month);
 // "January" .. "December".
 const char* month_name(int month);
 
-}  // namespace qal::reports::railroad
+}  // namespace qal::reports::compliance::railroad

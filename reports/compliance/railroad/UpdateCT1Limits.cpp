@@ -28,7 +28,7 @@
 #include "reports/compliance/railroad/Ct1Figures.h"
 #include "reports/compliance/railroad/RailroadModule.h"
 
-namespace qal::reports::railroad {
+namespace qal::reports::compliance::railroad {
 
 using namespace framework;
 using K = ControlKind;
@@ -510,4 +510,4 @@ class UpdateCT1Limits final : public WindowManager {
 
 QALPR_WINDOW(UpdateCT1Limits, Window);
 
-}  // namespace qal::reports::railroad
+}  // namespace qal::reports::compliance::railroad

@@ -19,7 +19,7 @@
 #include "platform/runtime/text.h"
 #include "reports/compliance/railroad/RailroadDefinition.h"
 
-namespace qal::reports::railroad {
+namespace qal::reports::compliance::railroad {
 
 namespace {
 
@@ -240,4 +240,4 @@ class UpdateRRLimits final : public core::ReportLimitsForm {
 
 QALPR_WINDOW(UpdateRRLimits, Form);
 
-}  // namespace qal::reports::railroad
+}  // namespace qal::reports::compliance::railroad

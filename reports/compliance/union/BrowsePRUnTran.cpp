@@ -33,7 +33,7 @@
 #include "platform/siblings/field_editors.h"
 #include "reports/compliance/union/UnionTransactions.h"
 
-namespace qal::reports::unions {
+namespace qal::reports::compliance::unions {
 namespace {
 
 using namespace framework;
@@ -490,4 +490,4 @@ void BrowsePRUnTran::set_period_caption() {
 
 QALPR_WINDOW(BrowsePRUnTran, List);
 
-}  // namespace qal::reports::unions
+}  // namespace qal::reports::compliance::unions

@@ -13,7 +13,7 @@
 #include "platform/runtime/procedures.h"
 #include "platform/runtime/session.h"
 
-namespace qal::reports::unions {
+namespace qal::reports::compliance::unions {
 
 namespace {
 
@@ -125,4 +125,4 @@ bool DemoUnionReports(std::string& report) {
     return true;
 }
 
-}  // namespace qal::reports::unions
+}  // namespace qal::reports::compliance::unions

@@ -5,7 +5,7 @@
 // added through its list's form and printed from the list to a PDF.
 #include <string>
 
-namespace qal::reports::unions {
+namespace qal::reports::compliance::unions {
 
 inline constexpr const char* kDemoUnionSummaryPdf = "Demo Union Summary Report.pdf";
 inline constexpr const char* kDemoUnionDetailPdf = "Demo Union Report.pdf";
@@ -16,4 +16,4 @@ inline constexpr const char* kDemoUnionTransactionsPdf = "Demo Union Transaction
 // Appends a line per report printed; false on failure, with a line that says what refused.
 bool DemoUnionReports(std::string& report);
 
-}  // namespace qal::reports::unions
+}  // namespace qal::reports::compliance::unions

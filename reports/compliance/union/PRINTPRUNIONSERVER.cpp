@@ -8,7 +8,7 @@
 #include "platform/data/records/PRLimits.h"
 #include "platform/runtime/text.h"
 
-namespace qal::reports::unions {
+namespace qal::reports::compliance::unions {
 
 namespace {
 
@@ -42,4 +42,4 @@ Value PrintPRUnionServer(std::span<const Value>) {
 
 QALPR_PROCEDURE(PRINTPRUNIONSERVER, Server, "", &PrintPRUnionServer);
 
-}  // namespace qal::reports::unions
+}  // namespace qal::reports::compliance::unions

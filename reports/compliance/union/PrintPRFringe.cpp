@@ -19,7 +19,7 @@
 #include "platform/runtime/text.h"
 #include "reports/compliance/union/UnionFamilies.h"
 
-namespace qal::reports::unions {
+namespace qal::reports::compliance::unions {
 
 namespace {
 
@@ -244,4 +244,4 @@ Value PrintPRFringeEntry(std::span<const Value>) {
 
 QALPR_PROCEDURE(PrintPRFringe, Report, "", &PrintPRFringeEntry);
 
-}  // namespace qal::reports::unions
+}  // namespace qal::reports::compliance::unions

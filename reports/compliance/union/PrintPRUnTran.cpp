@@ -21,7 +21,7 @@
 #include "platform/runtime/text.h"
 #include "reports/compliance/union/UnionFamilies.h"
 
-namespace qal::reports::unions {
+namespace qal::reports::compliance::unions {
 
 namespace {
 
@@ -387,4 +387,4 @@ Value PrintPRUnTranEntry(std::span<const Value>) {
 
 QALPR_PROCEDURE(PrintPRUnTran, Report, "", &PrintPRUnTranEntry);
 
-}  // namespace qal::reports::unions
+}  // namespace qal::reports::compliance::unions

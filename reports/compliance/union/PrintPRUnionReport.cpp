@@ -17,7 +17,7 @@
 #include "platform/runtime/text.h"
 #include "reports/compliance/union/UnionMonthEnd.h"
 
-namespace qal::reports::unions {
+namespace qal::reports::compliance::unions {
 
 namespace {
 
@@ -516,4 +516,4 @@ Value PrintPRUnionReportEntry(std::span<const Value>) {
 
 QALPR_PROCEDURE(PrintPRUnionReport, Report, "", &PrintPRUnionReportEntry);
 
-}  // namespace qal::reports::unions
+}  // namespace qal::reports::compliance::unions

@@ -15,7 +15,7 @@
 #include "platform/runtime/text.h"
 #include "reports/compliance/union/UnionMonthEnd.h"
 
-namespace qal::reports::unions {
+namespace qal::reports::compliance::unions {
 
 namespace {
 
@@ -467,4 +467,4 @@ Value PrintPRUnionSummaryEntry(std::span<const Value>) {
 
 QALPR_PROCEDURE(PrintPRUnionSummary, Report, "", &PrintPRUnionSummaryEntry);
 
-}  // namespace qal::reports::unions
+}  // namespace qal::reports::compliance::unions

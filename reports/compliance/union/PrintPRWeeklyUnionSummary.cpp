@@ -29,7 +29,7 @@
 #include "platform/runtime/text.h"
 #include "reports/compliance/union/UnionFamilies.h"
 
-namespace qal::reports::unions {
+namespace qal::reports::compliance::unions {
 
 namespace {
 
@@ -487,4 +487,4 @@ Value PrintPRWeeklyUnionSummaryEntry(std::span<const Value>) {
 
 QALPR_PROCEDURE(PrintPRWeeklyUnionSummary, Report, "", &PrintPRWeeklyUnionSummaryEntry);
 
-}  // namespace qal::reports::unions
+}  // namespace qal::reports::compliance::unions

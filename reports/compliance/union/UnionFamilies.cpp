@@ -5,7 +5,7 @@
 #include "platform/data/records/LimList.h"
 #include "platform/data/records/PRLimits.h"
 
-namespace qal::reports::unions {
+namespace qal::reports::compliance::unions {
 
 namespace {
 
@@ -172,4 +172,4 @@ IdSelection employee_selection() {
     return s;
 }
 
-}  // namespace qal::reports::unions
+}  // namespace qal::reports::compliance::unions

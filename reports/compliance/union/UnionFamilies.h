@@ -11,7 +11,7 @@
 
 #include "core/ReportLimitsList.h"
 
-namespace qal::reports::unions {
+namespace qal::reports::compliance::unions {
 
 enum class UnionFamilyId : std::uint8_t { UnionReport, WeeklyUnionReport, TransactionList, FringeListing };
 
@@ -71,4 +71,4 @@ IdSelection table_selection(const UnionFieldMap& map);
 // Its employees by id: all, the range or the "EmployeeID" list.
 IdSelection employee_selection();
 
-}  // namespace qal::reports::unions
+}  // namespace qal::reports::compliance::unions

@@ -9,7 +9,7 @@
 #include "platform/framework/event.h"
 #include "platform/runtime/text.h"
 
-namespace qal::reports::unions {
+namespace qal::reports::compliance::unions {
 
 namespace {
 
@@ -317,4 +317,4 @@ int UnionLimitsForm::take_selected() {
     return ReportLimitsForm::take_selected();
 }
 
-}  // namespace qal::reports::unions
+}  // namespace qal::reports::compliance::unions

@@ -11,7 +11,7 @@
 #include "core/ReportLimitsForm.h"
 #include "reports/compliance/union/UnionFamilies.h"
 
-namespace qal::reports::unions {
+namespace qal::reports::compliance::unions {
 
 class UnionLimitsForm : public core::ReportLimitsForm {
   public:
@@ -68,4 +68,4 @@ class UnionLimitsForm : public core::ReportLimitsForm {
     bool employee_range_ = false;
 };
 
-}  // namespace qal::reports::unions
+}  // namespace qal::reports::compliance::unions

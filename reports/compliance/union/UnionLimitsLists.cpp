@@ -3,7 +3,7 @@
 #include "core/ReportLimitsList.h"
 #include "reports/compliance/union/UnionFamilies.h"
 
-namespace qal::reports::unions {
+namespace qal::reports::compliance::unions {
 
 namespace {
 
@@ -29,4 +29,4 @@ QALPR_PROCEDURE(BrowsePRUnTransListLimits, List, "", &RunUnionLimitsList<UnionFa
 QALPR_PROCEDURE(BrowseFringeBenefitListingLimits, List, "",
                 &RunUnionLimitsList<UnionFamilyId::FringeListing>);
 
-}  // namespace qal::reports::unions
+}  // namespace qal::reports::compliance::unions

@@ -1,7 +1,7 @@
 // The union reports in the desktop's main menu.
 #include "platform/framework/main_menu.h"
 
-namespace qal::reports::unions {
+namespace qal::reports::compliance::unions {
 namespace {
 
 constexpr framework::MenuEntry kUnionMenuEntries[] = {
@@ -14,4 +14,4 @@ constexpr framework::MenuEntry kUnionMenuEntries[] = {
 const framework::RegisterMenuEntries kUnionMenuRegistration{kUnionMenuEntries};
 
 }  // namespace
-}  // namespace qal::reports::unions
+}  // namespace qal::reports::compliance::unions

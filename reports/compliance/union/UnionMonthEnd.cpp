@@ -21,7 +21,7 @@
 #include "platform/runtime/picture.h"
 #include "platform/runtime/text.h"
 
-namespace qal::reports::unions {
+namespace qal::reports::compliance::unions {
 
 namespace {
 
@@ -554,4 +554,4 @@ std::string MonthEndUnionRun::table_heading_text(std::uint16_t table, const Wage
     return "Table: " + std::to_string(table) + (t.found ? " " + t.description : std::string(" Not Found"));
 }
 
-}  // namespace qal::reports::unions
+}  // namespace qal::reports::compliance::unions

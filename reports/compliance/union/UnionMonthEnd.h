@@ -17,7 +17,7 @@
 #include "platform/runtime/decimal.h"
 #include "reports/compliance/union/UnionFamilies.h"
 
-namespace qal::reports::unions {
+namespace qal::reports::compliance::unions {
 
 // Hours and earnings of paycheck lines.
 struct PayFigures {
@@ -182,4 +182,4 @@ class MonthEndUnionRun : public core::ReportRun {
     PaycheckWalk<PRUnTranRecord> transaction_walk_;
 };
 
-}  // namespace qal::reports::unions
+}  // namespace qal::reports::compliance::unions

@@ -8,7 +8,7 @@
 #include "platform/runtime/text.h"
 #include "reports/compliance/union/UnionLimitsForm.h"
 
-namespace qal::reports::unions {
+namespace qal::reports::compliance::unions {
 
 namespace {
 
@@ -108,4 +108,4 @@ class UpdateFringeBenefitListingLimits final : public UnionLimitsForm {
 
 QALPR_WINDOW(UpdateFringeBenefitListingLimits, Form);
 
-}  // namespace qal::reports::unions
+}  // namespace qal::reports::compliance::unions

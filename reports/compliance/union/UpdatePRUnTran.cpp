@@ -18,7 +18,7 @@
 #include "platform/siblings/field_editors.h"
 #include "reports/compliance/union/UnionTransactions.h"
 
-namespace qal::reports::unions {
+namespace qal::reports::compliance::unions {
 namespace {
 
 using namespace framework;
@@ -214,4 +214,4 @@ class UpdatePRUnTran final : public UpdateForm {
 
 QALPR_WINDOW(UpdatePRUnTran, Form);
 
-}  // namespace qal::reports::unions
+}  // namespace qal::reports::compliance::unions

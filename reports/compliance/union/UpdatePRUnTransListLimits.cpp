@@ -5,7 +5,7 @@
 #include "platform/data/records/PRLimits.h"
 #include "reports/compliance/union/UnionLimitsForm.h"
 
-namespace qal::reports::unions {
+namespace qal::reports::compliance::unions {
 
 namespace {
 
@@ -54,4 +54,4 @@ class UpdatePRUnTransListLimits final : public UnionLimitsForm {
 
 QALPR_WINDOW(UpdatePRUnTransListLimits, Form);
 
-}  // namespace qal::reports::unions
+}  // namespace qal::reports::compliance::unions

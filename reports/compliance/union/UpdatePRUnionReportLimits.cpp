@@ -13,7 +13,7 @@
 #include "platform/runtime/text.h"
 #include "reports/compliance/union/UnionLimitsForm.h"
 
-namespace qal::reports::unions {
+namespace qal::reports::compliance::unions {
 
 namespace {
 
@@ -211,4 +211,4 @@ class UpdatePRUnionReportLimits final : public UnionLimitsForm {
 
 QALPR_WINDOW(UpdatePRUnionReportLimits, Form);
 
-}  // namespace qal::reports::unions
+}  // namespace qal::reports::compliance::unions

@@ -8,7 +8,7 @@
 #include "platform/runtime/procedures.h"
 #include "reports/compliance/union/UnionLimitsForm.h"
 
-namespace qal::reports::unions {
+namespace qal::reports::compliance::unions {
 
 namespace {
 
@@ -92,4 +92,4 @@ class UpdatePRWeeklyUnionReportLimits final : public UnionLimitsForm {
 
 QALPR_WINDOW(UpdatePRWeeklyUnionReportLimits, Form);
 
-}  // namespace qal::reports::unions
+}  // namespace qal::reports::compliance::unions

@@ -3,7 +3,7 @@
 #include "core/ReportLimitsList.h"
 #include "reports/compliance/wcaudit/WCAuditFamily.h"
 
-namespace qal::reports::wcaudit {
+namespace qal::reports::compliance::wcaudit {
 
 class BrowseWCAuditLimits final : public core::ReportLimitsList {
   public:
@@ -14,4 +14,4 @@ class BrowseWCAuditLimits final : public core::ReportLimitsList {
 
 QALPR_WINDOW(BrowseWCAuditLimits, List);
 
-}  // namespace qal::reports::wcaudit
+}  // namespace qal::reports::compliance::wcaudit

@@ -17,7 +17,7 @@
 #include "platform/runtime/text.h"
 #include "reports/compliance/glaudit/AuditDemo.h"
 
-namespace qal::reports::wcaudit {
+namespace qal::reports::compliance::wcaudit {
 
 namespace {
 
@@ -188,7 +188,7 @@ bool DemoWCAudit(std::string& report) {
           Print{"Demo WC Audit by Employee", "WC Audit by Employee", false, kDemoWCEmployeePdf}}) {
         const std::string pdf = join_path(folder, p.pdf);
         int pages = 0;
-        const std::string problem = audit::add_and_print_demo_audit(
+        const std::string problem = glaudit::add_and_print_demo_audit(
             {"BrowseWCAuditLimits", "UpdateWCAuditLimits", p.title, p.type,
              p.detail ? "?PRLIM:PRINTINACTIVE" : nullptr, kQuarterFrom, kQuarterTo, pdf},
             pages);
@@ -203,4 +203,4 @@ bool DemoWCAudit(std::string& report) {
     return true;
 }
 
-}  // namespace qal::reports::wcaudit
+}  // namespace qal::reports::compliance::wcaudit

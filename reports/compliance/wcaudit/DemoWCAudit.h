@@ -5,7 +5,7 @@
 // from definitions added through the list's form.
 #include <string>
 
-namespace qal::reports::wcaudit {
+namespace qal::reports::compliance::wcaudit {
 
 inline constexpr const char* kDemoWCStatePdf = "Demo WC Audit by State.pdf";
 inline constexpr const char* kDemoWCEmployeePdf = "Demo WC Audit by Employee.pdf";
@@ -13,4 +13,4 @@ inline constexpr const char* kDemoWCEmployeePdf = "Demo WC Audit by Employee.pdf
 // Appends a line per step done to report; false on failure, with a line that says what refused.
 bool DemoWCAudit(std::string& report);
 
-}  // namespace qal::reports::wcaudit
+}  // namespace qal::reports::compliance::wcaudit

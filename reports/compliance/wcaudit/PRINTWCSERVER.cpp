@@ -4,12 +4,12 @@
 #include "core/ProcedureRegistration.h"
 #include "reports/compliance/wcaudit/WCAuditFamily.h"
 
-namespace qal::reports::wcaudit {
+namespace qal::reports::compliance::wcaudit {
 
 namespace {
 
 Value PrintWCServer(std::span<const Value>) {
-    (void)audit::run_audit_server(wc_audit_family());
+    (void)glaudit::run_audit_server(wc_audit_family());
     return Value();
 }
 
@@ -17,4 +17,4 @@ Value PrintWCServer(std::span<const Value>) {
 
 QALPR_PROCEDURE(PRINTWCSERVER, Server, "", &PrintWCServer);
 
-}  // namespace qal::reports::wcaudit
+}  // namespace qal::reports::compliance::wcaudit

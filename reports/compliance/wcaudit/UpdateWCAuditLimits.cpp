@@ -7,7 +7,7 @@
 #include "reports/compliance/glaudit/AuditLimitsForm.h"
 #include "reports/compliance/wcaudit/WCAuditFamily.h"
 
-namespace qal::reports::wcaudit {
+namespace qal::reports::compliance::wcaudit {
 
 namespace {
 
@@ -146,7 +146,7 @@ constexpr framework::FormField kWcaFields[] = {
     {"?PRLIM:BURDEN", "PRLIM:BURDEN"},
 };
 
-constexpr audit::GatedRange kWcaGatedRanges[] = {
+constexpr glaudit::GatedRange kWcaGatedRanges[] = {
     {"?PRLIM:SELECTEDSTATE", {"?PRLIM:STATEID:PROMPT", "?PRLIM:STATEID", "?CALLLOOKUP:STATE"}},
     {"?PRLIM:SELECTEDFP",
      {"?PRLIM:FPFROM:PROMPT", "?PRLIM:FPFROM", "?CALLLOOKUP:FPFROM", "?PRLIM:FPTO:PROMPT", "?PRLIM:FPTO",
@@ -159,7 +159,7 @@ constexpr audit::GatedRange kWcaGatedRanges[] = {
       "?PRLIM:WCIDTO", "?CALLLOOKUP:WCIDTO"}},
 };
 
-constexpr audit::SelectionSwitch kWcaSwitches[] = {
+constexpr glaudit::SelectionSwitch kWcaSwitches[] = {
     {"?PRLIM:SELECTEDEMPLOYEES",
      {"?PRLIM:EMPLOYEEFROM:PROMPT", "?PRLIM:EMPLOYEEFROM", "?CALLLOOKUP:EMPLOYEEFROM",
       "?PRLIM:EMPLOYEETO:PROMPT", "?PRLIM:EMPLOYEETO", "?CALLLOOKUP:EMPLOYEETO"},
@@ -174,7 +174,7 @@ constexpr audit::SelectionSwitch kWcaSwitches[] = {
      "?EDITCOSTCODELIST"},
 };
 
-constexpr audit::RadioValues kWcaRadios[] = {
+constexpr glaudit::RadioValues kWcaRadios[] = {
     {"?PRLIM:SELECTEDEMPLOYEES", {0, 2, 1}, 3}, {"?PRLIM:WCREPORTTYPE", {1, 2, 3, 4, 5}, 5},
     {"?PRLIM:QUARTER", {1, 2, 3}, 3},           {"?PRLIM:SELECTEDJOBS", {0, 1, 2}, 3},
     {"?PRLIM:SELECTEDCOSTCODES", {0, 1, 2}, 3},
@@ -186,7 +186,7 @@ bool wc_code_exists(std::string_view code) {
     return Access_PRWC().TryFetch(PRWC_KEYWCID) == data::Level::Benign;
 }
 
-const audit::AuditFormSpec kWCForm{
+const glaudit::AuditFormSpec kWCForm{
     .procedure = "UpdateWCAuditLimits",
     .family = kWCAuditDefinitions,
     .caption = "WC Audit Report",
@@ -210,11 +210,11 @@ const audit::AuditFormSpec kWCForm{
 
 }  // namespace
 
-class UpdateWCAuditLimits final : public audit::AuditLimitsForm {
+class UpdateWCAuditLimits final : public glaudit::AuditLimitsForm {
   public:
     UpdateWCAuditLimits() : AuditLimitsForm(kWCForm) {}
 };
 
 QALPR_WINDOW(UpdateWCAuditLimits, Form);
 
-}  // namespace qal::reports::wcaudit
+}  // namespace qal::reports::compliance::wcaudit

@@ -9,13 +9,13 @@
 #include "platform/data/records/PRWC.h"
 #include "reports/compliance/glaudit/AuditRun.h"
 
-namespace qal::reports::wcaudit {
+namespace qal::reports::compliance::wcaudit {
 
 namespace {
 
-using audit::CostTypeTest;
-using audit::EarningsRule;
-using audit::LineDate;
+using glaudit::CostTypeTest;
+using glaudit::EarningsRule;
+using glaudit::LineDate;
 
 std::optional<std::string> wc_description(std::string_view code) {
     const PRWCRecord saved = PRWC;
@@ -27,12 +27,12 @@ std::optional<std::string> wc_description(std::string_view code) {
     return d;
 }
 
-audit::StateClassRate wc_rate(std::string_view state, std::string_view code) {
+glaudit::StateClassRate wc_rate(std::string_view state, std::string_view code) {
     const PRStWCRecord saved = PRSW;
     Access_PRStWC().Clear();
     PRSW.STATEID = clip(state);
     PRSW.WCID = clip(code);
-    audit::StateClassRate r;
+    glaudit::StateClassRate r;
     if (Access_PRStWC().TryFetch(PRSW_KEYSTATEWCID) == data::Level::Benign)
         r = {true, PRSW.EMPLOYERRATE, PRSW.EMPLOYEERATE, PRSW.StateWCCode.clip()};
     PRSW = saved;
@@ -50,22 +50,22 @@ std::uint8_t wc_base(std::string_view state) {
 }
 
 // Where the five reports differ.
-constexpr audit::AuditRules kWCReports[] = {
-    {audit::kAuditByJob, false, "PrintWCAuditJob", "Workers Comp Audit Report", CostTypeTest::InSelection,
+constexpr glaudit::AuditRules kWCReports[] = {
+    {glaudit::kAuditByJob, false, "PrintWCAuditJob", "Workers Comp Audit Report", CostTypeTest::InSelection,
      LineDate::Line, EarningsRule::JobAudit, true, true, 130},
-    {audit::kAuditByEmployee, false, "PrintWCAuditEmployee", "Workers Comp Audit Report",
+    {glaudit::kAuditByEmployee, false, "PrintWCAuditEmployee", "Workers Comp Audit Report",
      CostTypeTest::InSelection, LineDate::PeriodEnd, EarningsRule::ByCategory, false, true, 125},
-    {audit::kAuditByEmployee, true, "PrintWCAuditEmployee30", "Workers Comp Audit Report",
+    {glaudit::kAuditByEmployee, true, "PrintWCAuditEmployee30", "Workers Comp Audit Report",
      CostTypeTest::InSelection, LineDate::PeriodEnd, EarningsRule::ByCategory, true, true, 125},
-    {audit::kAuditByState, false, "PrintWCAuditState", "Workers Comp Audit Report",
+    {glaudit::kAuditByState, false, "PrintWCAuditState", "Workers Comp Audit Report",
      CostTypeTest::SwitchedOffOnly, LineDate::Line, EarningsRule::ByCategory, true, true, 0, true},
-    {audit::kOvertimeByEmployee, false, "PrintWCAuditOverEmployee", "Overtime Report",
+    {glaudit::kOvertimeByEmployee, false, "PrintWCAuditOverEmployee", "Overtime Report",
      CostTypeTest::InSelection, LineDate::Line, EarningsRule::Overtime, true, true, 130},
-    {audit::kOvertimeByJob, false, "PrintWCAuditOverJob", "Overtime Report", CostTypeTest::InSelection,
+    {glaudit::kOvertimeByJob, false, "PrintWCAuditOverJob", "Overtime Report", CostTypeTest::InSelection,
      LineDate::Line, EarningsRule::Overtime, true, true, 130},
 };
 
-const audit::AuditFamily kWCFamily{
+const glaudit::AuditFamily kWCFamily{
     kWCAuditDefinitions,
     "Payroll > Reports > Workers Compensation Audit",
     "Workers Comp Craft Codes: ",
@@ -91,7 +91,7 @@ const audit::AuditFamily kWCFamily{
     {"PRDET:WCGross", "PRDET:WCEmplr", "PRDET:WCEmple"},
 };
 
-template <int (*Run)(const audit::AuditFamily&, const audit::AuditRules&), int Index>
+template <int (*Run)(const glaudit::AuditFamily&, const glaudit::AuditRules&), int Index>
 Value RunWCReport(std::span<const Value>) {
     const int response = Run(kWCFamily, kWCReports[Index]);
     return Value(response);
@@ -99,15 +99,15 @@ Value RunWCReport(std::span<const Value>) {
 
 }  // namespace
 
-const audit::AuditFamily& wc_audit_family() {
+const glaudit::AuditFamily& wc_audit_family() {
     return kWCFamily;
 }
 
-QALPR_PROCEDURE(PrintWCAuditJob, Report, "", (&RunWCReport<&audit::run_job_audit, 0>));
-QALPR_PROCEDURE(PrintWCAuditEmployee, Report, "", (&RunWCReport<&audit::run_employee_audit, 1>));
-QALPR_PROCEDURE(PrintWCAuditEmployee30, Report, "", (&RunWCReport<&audit::run_employee_audit, 2>));
-QALPR_PROCEDURE(PrintWCAuditState, Report, "", (&RunWCReport<&audit::run_state_audit, 3>));
-QALPR_PROCEDURE(PrintWCAuditOverEmployee, Report, "", (&RunWCReport<&audit::run_overtime_audit, 4>));
-QALPR_PROCEDURE(PrintWCAuditOverJob, Report, "", (&RunWCReport<&audit::run_overtime_audit, 5>));
+QALPR_PROCEDURE(PrintWCAuditJob, Report, "", (&RunWCReport<&glaudit::run_job_audit, 0>));
+QALPR_PROCEDURE(PrintWCAuditEmployee, Report, "", (&RunWCReport<&glaudit::run_employee_audit, 1>));
+QALPR_PROCEDURE(PrintWCAuditEmployee30, Report, "", (&RunWCReport<&glaudit::run_employee_audit, 2>));
+QALPR_PROCEDURE(PrintWCAuditState, Report, "", (&RunWCReport<&glaudit::run_state_audit, 3>));
+QALPR_PROCEDURE(PrintWCAuditOverEmployee, Report, "", (&RunWCReport<&glaudit::run_overtime_audit, 4>));
+QALPR_PROCEDURE(PrintWCAuditOverJob, Report, "", (&RunWCReport<&glaudit::run_overtime_audit, 5>));
 
-}  // namespace qal::reports::wcaudit
+}  // namespace qal::reports::compliance::wcaudit

@@ -3,7 +3,7 @@
 // and the five reports, on the audit engine the liability audits share.
 #include "reports/compliance/glaudit/AuditDefinition.h"
 
-namespace qal::reports::wcaudit {
+namespace qal::reports::compliance::wcaudit {
 
 inline constexpr core::ReportFamily kWCAuditDefinitions{
     "WC Audit",
@@ -18,6 +18,6 @@ inline constexpr core::ReportFamily kWCAuditDefinitions{
 };
 
 // The family as the audit engine takes it.
-const audit::AuditFamily& wc_audit_family();
+const glaudit::AuditFamily& wc_audit_family();
 
-}  // namespace qal::reports::wcaudit
+}  // namespace qal::reports::compliance::wcaudit

@@ -1,7 +1,7 @@
 // The workers-compensation audits in the desktop's main menu.
 #include "platform/framework/main_menu.h"
 
-namespace qal::reports::wcaudit {
+namespace qal::reports::compliance::wcaudit {
 namespace {
 
 constexpr framework::MenuEntry kWCAuditMenuEntries[] = {
@@ -10,4 +10,4 @@ constexpr framework::MenuEntry kWCAuditMenuEntries[] = {
 const framework::RegisterMenuEntries kWCAuditMenuRegistration{kWCAuditMenuEntries};
 
 }  // namespace
-}  // namespace qal::reports::wcaudit
+}  // namespace qal::reports::compliance::wcaudit

@@ -388,8 +388,8 @@ void BM_401kRows(benchmark::State& state) {
     std::size_t rows = 0;
     for (auto _ : state) {
         ReportFilter = std::to_string(company().k401);
-        reports::Export401kRows built;
-        if (!reports::Build401kRows(built)) state.SkipWithError("no rows");
+        reports::earnings::Export401kRows built;
+        if (!reports::earnings::Build401kRows(built)) state.SkipWithError("no rows");
         rows = built.style1.size();
     }
     state.counters["employees"] = static_cast<double>(rows);

@@ -194,7 +194,7 @@ void run_detail(const char* layout, const report::PreviewAnswer& answer, std::si
     auto& settings = rw::report_writer_settings();
     settings.REPORTSEARCHPATH = company().folder.path().string();
     settings.REPORTFILENAME = layout;
-    reports::PrintEarningsDetailVL();
+    reports::earnings::PrintEarningsDetailVL();
     if (!session.problems().empty()) std::abort();
 }
 

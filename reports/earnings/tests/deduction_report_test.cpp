@@ -19,7 +19,7 @@
 #include "platform/siblings/stand_ins.h"
 #include "testing/module/fresh_company.h"
 
-namespace qal::reports {
+namespace qal::reports::earnings {
 namespace {
 
 using data::Level;
@@ -279,4 +279,4 @@ TEST_F(DeductionReportTest, PrintOfA401kDefinitionOpensThe401kWindow) {
 }
 
 }  // namespace
-}  // namespace qal::reports
+}  // namespace qal::reports::earnings

@@ -28,7 +28,7 @@
 #include "testing/module/demo_company.h"
 #include "timesheets/DemoTimesheets.h"
 
-namespace qal::reports::testing {
+namespace qal::reports::earnings::testing {
 namespace {
 
 using data::Level;
@@ -105,4 +105,4 @@ TEST_F(DemoEarningsLayoutsTest, EachReportRunsOnItsSampleLayoutAndTotalsTheDatab
 }
 
 }  // namespace
-}  // namespace qal::reports::testing
+}  // namespace qal::reports::earnings::testing

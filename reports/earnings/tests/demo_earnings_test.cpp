@@ -20,7 +20,7 @@
 #include "testing/module/demo_company.h"
 #include "timesheets/DemoTimesheets.h"
 
-namespace qal::reports::testing {
+namespace qal::reports::earnings::testing {
 namespace {
 
 using DemoEarningsTest = qal::testing::DemoCompanyTest;
@@ -69,4 +69,4 @@ TEST_F(DemoEarningsTest, PrintsEveryFormatTheDeductionReportAndBoth401kStyles) {
 }
 
 }  // namespace
-}  // namespace qal::reports::testing
+}  // namespace qal::reports::earnings::testing

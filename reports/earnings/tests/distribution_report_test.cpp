@@ -29,7 +29,7 @@
 #include "reports/earnings/EarningsModule.h"
 #include "testing/module/fresh_company.h"
 
-namespace qal::reports {
+namespace qal::reports::earnings {
 namespace {
 
 using data::Level;
@@ -349,4 +349,4 @@ TEST_F(DistributionReportTest, SaveAndPrintPrintsTheFormsValues) {
 }
 
 }  // namespace
-}  // namespace qal::reports
+}  // namespace qal::reports::earnings

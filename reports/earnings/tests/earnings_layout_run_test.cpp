@@ -36,7 +36,7 @@
 #include "reports/earnings/EarningsLayouts.h"
 #include "testing/module/fresh_company.h"
 
-namespace qal::reports {
+namespace qal::reports::earnings {
 namespace {
 
 using data::Level;
@@ -612,4 +612,4 @@ TEST_F(EarningsLayoutRunTest, TwoRunsOnTwoThreadsKeepTheirOwnPdfChoiceAndFile) {
 }
 
 }  // namespace
-}  // namespace qal::reports
+}  // namespace qal::reports::earnings

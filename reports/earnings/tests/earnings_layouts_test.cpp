@@ -6,7 +6,7 @@
 #include "core/LayoutDictionaryText.h"
 #include "reports/earnings/EarningsLayouts.h"
 
-namespace qal::reports {
+namespace qal::reports::earnings {
 namespace {
 
 struct DictionaryCase {
@@ -78,4 +78,4 @@ TEST(EarningsLayoutDictionaryTest, CaptionsFollowTheNameRuleUnlessTheReportNames
 }
 
 }  // namespace
-}  // namespace qal::reports
+}  // namespace qal::reports::earnings

@@ -42,7 +42,7 @@
 #include "reports/earnings/EarningsModule.h"
 #include "testing/module/fresh_company.h"
 
-namespace qal::reports {
+namespace qal::reports::earnings {
 namespace {
 
 using data::Level;
@@ -372,9 +372,9 @@ TEST_F(EarningsReportTest, ATaxStateFilterRebuildsThePaycheckFromItsLinesOfThatS
 }
 
 }  // namespace
-}  // namespace qal::reports
+}  // namespace qal::reports::earnings
 
-namespace qal::reports {
+namespace qal::reports::earnings {
 namespace {
 
 class EarningsDefinitionsTest : public EarningsReportTest {
@@ -551,9 +551,9 @@ TEST_F(EarningsDefinitionsTest, TheRepairChordOfTheListFindsNoZeroLinesHere) {
 }
 
 }  // namespace
-}  // namespace qal::reports
+}  // namespace qal::reports::earnings
 
-namespace qal::reports {
+namespace qal::reports::earnings {
 namespace {
 
 TEST_F(EarningsReportTest, EachFormatPrintsItsTotalsAndTheW2SummaryFootsToThePostedWages) {
@@ -637,9 +637,9 @@ TEST_F(EarningsReportTest, EachFormatPrintsItsTotalsAndTheW2SummaryFootsToThePos
 }
 
 }  // namespace
-}  // namespace qal::reports
+}  // namespace qal::reports::earnings
 
-namespace qal::reports {
+namespace qal::reports::earnings {
 namespace {
 
 // A paid-only W-2 summary's employee totals are the W-2 boxes 1, 2, 4 and 6 the employee's W-2
@@ -717,9 +717,9 @@ TEST_F(EarningsReportTest, EmployeeCountsSplitEachPayPeriodAtThirtyHours) {
 }
 
 }  // namespace
-}  // namespace qal::reports
+}  // namespace qal::reports::earnings
 
-namespace qal::reports {
+namespace qal::reports::earnings {
 namespace {
 
 // The sections under each paycheck and their totals, over the posted week with deductions,
@@ -1314,4 +1314,4 @@ TEST_F(EarningsSectionsTest, TheNewerReportKeepsItsOwnOrderLabelsAndRows) {
 }
 
 }  // namespace
-}  // namespace qal::reports
+}  // namespace qal::reports::earnings

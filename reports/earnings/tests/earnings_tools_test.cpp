@@ -18,7 +18,7 @@
 #include "reports/earnings/FixPRDetail.h"
 #include "testing/module/fresh_company.h"
 
-namespace qal::reports {
+namespace qal::reports::earnings {
 namespace {
 
 using data::Level;
@@ -210,4 +210,4 @@ TEST_F(EarningsListingTest, ADoubleClickOpensThePaycheckReadOnly) {
 }
 
 }  // namespace
-}  // namespace qal::reports
+}  // namespace qal::reports::earnings

@@ -26,7 +26,7 @@
 #include "reports/earnings/View401kExportFile.h"
 #include "testing/module/fresh_company.h"
 
-namespace qal::reports {
+namespace qal::reports::earnings {
 namespace {
 
 using data::Level;
@@ -417,4 +417,4 @@ TEST_F(Export401kTest, EdgeCases) {
 }
 
 }  // namespace
-}  // namespace qal::reports
+}  // namespace qal::reports::earnings

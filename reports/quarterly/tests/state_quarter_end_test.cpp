@@ -26,7 +26,7 @@
 #include "reports/quarterly/QuarterEndReports.h"
 #include "reports/quarterly/tests/state_quarter_fixture.h"
 
-namespace qal::reports_test {
+namespace qal::reports::quarterly::testing {
 namespace {
 
 namespace fs = std::filesystem;
@@ -660,4 +660,4 @@ TEST_F(StateQuarterEndExemptTest, EarningsRegisterSplitsTaxableFromNonTaxable) {
 }
 
 }  // namespace
-}  // namespace qal::reports_test
+}  // namespace qal::reports::quarterly::testing

@@ -29,7 +29,7 @@
 #include "platform/siblings/stand_ins.h"
 #include "testing/module/fresh_company.h"
 
-namespace qal::reports_test {
+namespace qal::reports::quarterly::testing {
 
 using namespace ::qal::reports;
 using namespace ::qal::reports::quarterly;
@@ -161,4 +161,4 @@ class StateQuarterTest : public qal::testing::ModuleTest {
     std::uint32_t next_check_ = 1001;
 };
 
-}  // namespace qal::reports_test
+}  // namespace qal::reports::quarterly::testing

@@ -17,7 +17,7 @@
 #include "reports/quarterly/StateWageCsv.h"
 #include "reports/quarterly/tests/state_quarter_fixture.h"
 
-namespace qal::reports_test {
+namespace qal::reports::quarterly::testing {
 namespace {
 
 namespace fs = std::filesystem;
@@ -393,4 +393,4 @@ TEST_F(StateWageFileStepTest, CsvReadBackByPython) {
 }
 
 }  // namespace
-}  // namespace qal::reports_test
+}  // namespace qal::reports::quarterly::testing

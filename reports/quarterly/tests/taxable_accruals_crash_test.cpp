@@ -19,7 +19,7 @@
 
 extern char** environ;
 
-namespace qal::reports_test {
+namespace qal::reports::quarterly::testing {
 namespace {
 
 constexpr const char* kAccrualFolderVariable = "QALPR_ACCRUAL_CHILD_FOLDER";
@@ -120,4 +120,4 @@ TEST_F(TaxableAccrualsCrashTest, AKilledRebuildLeavesEveryRowAsBeforeOrEveryRowA
 }
 
 }  // namespace
-}  // namespace qal::reports_test
+}  // namespace qal::reports::quarterly::testing

@@ -8,7 +8,7 @@
 #include "reports/quarterly/TaxableAccruals.h"
 #include "reports/quarterly/tests/state_quarter_fixture.h"
 
-namespace qal::reports_test {
+namespace qal::reports::quarterly::testing {
 namespace {
 
 class TaxableAccrualsTest : public StateQuarterTest {
@@ -115,4 +115,4 @@ TEST_F(TaxableAccrualsTest, LeftAloneOrInMemory) {
 }
 
 }  // namespace
-}  // namespace qal::reports_test
+}  // namespace qal::reports::quarterly::testing

@@ -47,18 +47,18 @@ TEST(UnempWeeks, AWorkDateEndsItsWeekWholeWeeksFromThePeriodEnd) {
                           Case{mar14, mar14 + 8, make_date(3, 28, 2024)}, Case{mar14, mar14, mar14},
                           Case{mar14, mar14 - 6, mar14}, Case{mar14, mar14 - 7, mar14 - 7},
                           Case{sun, sun - 6, sun}, Case{sun, sun, sun}})
-        EXPECT_EQ(WeekEnding(c.work_date, c.period_end), c.week_ending)
+        EXPECT_EQ(unemployment::WeekEnding(c.work_date, c.period_end), c.week_ending)
             << format_date(c.work_date, "@d02") << " in " << format_date(c.period_end, "@d02");
 }
 
 TEST(UnempDates, QuartersAndTheOfferedEndingDate) {
-    EXPECT_EQ(QuarterDates(3, 2023).from, make_date(7, 1, 2023));
-    EXPECT_EQ(QuarterDates(3, 2023).to, make_date(9, 30, 2023));
-    EXPECT_EQ(QuarterDates(5, 2023).from, 0);
-    EXPECT_EQ(QuarterEndFrom(make_date(2, 10, 2024)), make_date(4, 30, 2024));
-    EXPECT_EQ(QuarterEndFrom(make_date(1, 5, 2024)), make_date(3, 31, 2024));
-    EXPECT_EQ(QuarterEndFrom(make_date(12, 1, 2023)), make_date(2, 29, 2024));
-    EXPECT_EQ(QuarterEndFrom(make_date(12, 1, 2024)), make_date(2, 28, 2025));
+    EXPECT_EQ(unemployment::QuarterDates(3, 2023).from, make_date(7, 1, 2023));
+    EXPECT_EQ(unemployment::QuarterDates(3, 2023).to, make_date(9, 30, 2023));
+    EXPECT_EQ(unemployment::QuarterDates(5, 2023).from, 0);
+    EXPECT_EQ(unemployment::QuarterEndFrom(make_date(2, 10, 2024)), make_date(4, 30, 2024));
+    EXPECT_EQ(unemployment::QuarterEndFrom(make_date(1, 5, 2024)), make_date(3, 31, 2024));
+    EXPECT_EQ(unemployment::QuarterEndFrom(make_date(12, 1, 2023)), make_date(2, 29, 2024));
+    EXPECT_EQ(unemployment::QuarterEndFrom(make_date(12, 1, 2024)), make_date(2, 28, 2025));
 }
 
 class UnempReportTest : public qal::testing::ModuleTest {
@@ -198,11 +198,11 @@ class UnempReportTest : public qal::testing::ModuleTest {
     static std::uint32_t add_definition(const std::function<void()>& change = {}) {
         Access_PRLimits().UseFile();
         EXPECT_EQ(Access_PRLimits().PrimeRecord(), Level::Benign);
-        PRLIM.Report = kUnempReport;
+        PRLIM.Report = unemployment::kUnempReport;
         PRLIM.ReportTitle = "First Quarter";
         PRLIM.USERID = UserID.view();
         PRLIM.W2YEAR = 2024;
-        PRLIM.PRINTINACTIVE = kUnempQuarterMode;
+        PRLIM.PRINTINACTIVE = unemployment::kUnempQuarterMode;
         PRLIM.QUARTER = 1;
         PRLIM.DATEFROM = make_date(1, 1, 2024);
         PRLIM.DATETO = make_date(3, 31, 2024);
@@ -309,7 +309,7 @@ TEST_F(UnempReportTest, BothModesAgreeWithTheHandWorkedFiguresAndFootToTheCompan
          {"Executive Payroll Records Excluded"}},
         {"February as a date range, executives left out",
          [&] {
-             PRLIM.PRINTINACTIVE = kUnempDateRangeMode;
+             PRLIM.PRINTINACTIVE = unemployment::kUnempDateRangeMode;
              PRLIM.DATEFROM = feb1;
              PRLIM.DATETO = feb29;
          },
@@ -327,7 +327,7 @@ TEST_F(UnempReportTest, BothModesAgreeWithTheHandWorkedFiguresAndFootToTheCompan
          {"123-45-0002", "Ann Able"}},
         {"California alone as a date range",
          [&] {
-             PRLIM.PRINTINACTIVE = kUnempDateRangeMode;
+             PRLIM.PRINTINACTIVE = unemployment::kUnempDateRangeMode;
              PRLIM.DATEFROM = feb1;
              PRLIM.DATETO = feb29;
              PRLIM.JobFrom = "CA";
@@ -378,14 +378,14 @@ TEST_F(UnempReportTest, BothModesAgreeWithTheHandWorkedFiguresAndFootToTheCompan
             ASSERT_EQ(Access_PRLimits().TryFetch(PRLIM_KEYLIMITID), Level::Benign);
             std::string out;
             const std::string script = std::string(QALPR_W2_TESTS_DIR) + "/unemp_crossfoot.py";
-            EXPECT_EQ(
-                run_and_capture({"python3", script, join_path(DATAPATH, data::kDatabaseFileName),
-                                 txt.string(), PRLIM.PRINTINACTIVE == kUnempQuarterMode ? "quarter" : "range",
-                                 std::to_string(PRLIM.W2YEAR), std::to_string(PRLIM.QUARTER),
-                                 std::to_string(PRLIM.DATEFROM), std::to_string(PRLIM.DATETO),
-                                 PRLIM.JobFrom.clip(), c.executives ? "1" : "0"},
-                                out, true),
-                0)
+            EXPECT_EQ(run_and_capture(
+                          {"python3", script, join_path(DATAPATH, data::kDatabaseFileName), txt.string(),
+                           PRLIM.PRINTINACTIVE == unemployment::kUnempQuarterMode ? "quarter" : "range",
+                           std::to_string(PRLIM.W2YEAR), std::to_string(PRLIM.QUARTER),
+                           std::to_string(PRLIM.DATEFROM), std::to_string(PRLIM.DATETO), PRLIM.JobFrom.clip(),
+                           c.executives ? "1" : "0"},
+                          out, true),
+                      0)
                 << out;
         }
     }
@@ -446,7 +446,7 @@ TEST_F(UnempDefinitionTest, ANewDefinitionTakesItsQuarterOfItsOwnYearAndNeedsABe
     const PRLimitsRecord r = first_definition();
     EXPECT_EQ(r.Report.clip(), "Unemployment");
     EXPECT_EQ(r.ReportTitle.clip(), "Third quarter");
-    EXPECT_EQ(r.PRINTINACTIVE, kUnempDateRangeMode);
+    EXPECT_EQ(r.PRINTINACTIVE, unemployment::kUnempDateRangeMode);
     EXPECT_EQ(r.DATEFROM, make_date(2, 10, 2024));
     EXPECT_EQ(r.DATETO, make_date(4, 30, 2024));
     EXPECT_EQ(r.JobFrom.clip(), "All States");
@@ -483,7 +483,7 @@ TEST_F(UnempDefinitionTest, SaveAndPrintWritesTheDefinitionAndRunsItWhileTheForm
 TEST_F(UnempDefinitionTest, ListPrintWithoutABeginningDateAnotherUsersLockAndAReadOnlyUser) {
     Access_PRLimits().UseFile();
     ASSERT_EQ(Access_PRLimits().PrimeRecord(), Level::Benign);
-    PRLIM.Report = kUnempReport;
+    PRLIM.Report = unemployment::kUnempReport;
     PRLIM.ReportTitle = "Locked";
     PRLIM.USERID = "ZED";
     PRLIM.LOCKED = 1;

@@ -5,7 +5,7 @@
 #include "platform/runtime/message.h"
 #include "reports/w2/unemployment/UnempDefinition.h"
 
-namespace qal::reports::w2 {
+namespace qal::reports::w2::unemployment {
 
 class BrowseUnempLimits final : public core::ReportLimitsList {
   public:
@@ -25,4 +25,4 @@ class BrowseUnempLimits final : public core::ReportLimitsList {
 
 QALPR_WINDOW(BrowseUnempLimits, List);
 
-}  // namespace qal::reports::w2
+}  // namespace qal::reports::w2::unemployment

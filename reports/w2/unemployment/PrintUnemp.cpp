@@ -34,7 +34,7 @@
 #include "platform/runtime/text.h"
 #include "reports/w2/unemployment/UnempDefinition.h"
 
-namespace qal::reports::w2 {
+namespace qal::reports::w2::unemployment {
 
 namespace {
 
@@ -596,4 +596,4 @@ class PrintUnemp final : public core::ReportRun {
 
 QALPR_WINDOW(PrintUnemp, Report);
 
-}  // namespace qal::reports::w2
+}  // namespace qal::reports::w2::unemployment

@@ -1,6 +1,6 @@
 #include "reports/w2/unemployment/UnempDefinition.h"
 
-namespace qal::reports::w2 {
+namespace qal::reports::w2::unemployment {
 
 const core::ReportFamily kUnempFamily{
     .report = kUnempReport,
@@ -37,4 +37,4 @@ Day WeekEnding(Day work_date, Day period_end) {
     return period_end - 7 * ((period_end - work_date) / 7);
 }
 
-}  // namespace qal::reports::w2
+}  // namespace qal::reports::w2::unemployment

@@ -8,7 +8,7 @@
 #include "core/ReportLimitsList.h"
 #include "platform/runtime/datetime.h"
 
-namespace qal::reports::w2 {
+namespace qal::reports::w2::unemployment {
 
 inline constexpr const char* kUnempReport = "Unemployment";
 extern const core::ReportFamily kUnempFamily;
@@ -40,4 +40,4 @@ Day QuarterEndFrom(Day beginning);
 // a whole number of weeks from the paycheck's period-end date.
 Day WeekEnding(Day work_date, Day period_end);
 
-}  // namespace qal::reports::w2
+}  // namespace qal::reports::w2::unemployment

@@ -13,7 +13,7 @@
 #include "platform/runtime/text.h"
 #include "reports/w2/unemployment/UnempDefinition.h"
 
-namespace qal::reports::w2 {
+namespace qal::reports::w2::unemployment {
 
 namespace {
 
@@ -170,4 +170,4 @@ class UpdateUnempLimits final : public core::ReportLimitsForm {
 
 QALPR_WINDOW(UpdateUnempLimits, Form);
 
-}  // namespace qal::reports::w2
+}  // namespace qal::reports::w2::unemployment

@@ -155,9 +155,9 @@ CertifiedCompany& certified_company() {
 
         Access_PRLimits().UseFile();
         bench_must(Access_PRLimits().PrimeRecord());
-        reports::certified::prime_certified_defaults();
+        reports::compliance::certified::prime_certified_defaults();
         PRLIM.ReportTitle = "A year of WH-347";
-        PRLIM.REPORTTYPE = reports::certified::kTypeWh347;
+        PRLIM.REPORTTYPE = reports::compliance::certified::kTypeWh347;
         PRLIM.USERID = "ADM";
         PRLIM.DATEFROM = kFirstWeek;
         PRLIM.DATETO = kFirstWeek + 7 * (kWeeks - 1);
@@ -236,12 +236,12 @@ void BM_CaliforniaFilesAlone(benchmark::State& state) {
     qal::testing::TempFolder folder;
     SystemsRecord company;
     company.FedTaxID = "48-1234567";
-    reports::certified::CraftBlock block;
+    reports::compliance::certified::CraftBlock block;
     for (std::size_t d = 0; d < 5; ++d) block.reg[d] = Decimal{8};
     block.hours = Decimal{40};
     block.gross = Decimal{1600};
     block.rate_reg = Decimal{40};
-    reports::certified::CaliforniaEntry entry;
+    reports::compliance::certified::CaliforniaEntry entry;
     entry.full_name = "Pat Worker";
     entry.street = "1 Main St";
     entry.city = "Fresno";
@@ -256,15 +256,15 @@ void BM_CaliforniaFilesAlone(benchmark::State& state) {
             JCH.ProjectID = "P-" + std::to_string(j);
             for (int k = 0; k < kWeeks; ++k) {
                 const Day end = kFirstWeek + 7 * k;
-                reports::certified::CaliforniaPayroll doc(company, static_cast<std::uint32_t>(k + 1), end,
-                                                          false);
+                reports::compliance::certified::CaliforniaPayroll doc(
+                    company, static_cast<std::uint32_t>(k + 1), end, false);
                 for (int w = 1; w <= kWorkers; ++w) {
                     entry.identification = std::to_string(100000000 + w);
                     entry.check_number = std::to_string(10000 + w);
                     doc.add(entry);
                 }
-                if (!doc.save(reports::certified::CaliforniaPayroll::file_name(folder.path().string(),
-                                                                               company, end))
+                if (!doc.save(reports::compliance::certified::CaliforniaPayroll::file_name(
+                                  folder.path().string(), company, end))
                          .empty())
                     state.SkipWithError("a file could not be written");
                 ++files;

@@ -6,7 +6,7 @@
 #include "reports/compliance/certified/CertifiedDefinition.h"
 #include "reports/compliance/certified/tests/certified_fixture.h"
 
-namespace qal::reports::certified::testing {
+namespace qal::reports::compliance::certified::testing {
 namespace {
 
 TEST(CertifiedDefinitionRules, PeriodDatesLabelsAndDeductionColumns) {
@@ -255,9 +255,9 @@ TEST_F(CertifiedTest, TheTitleOffersItsCaseOnACtrlClickAndJobsAreFoundByName) {
 }
 
 }  // namespace
-}  // namespace qal::reports::certified::testing
+}  // namespace qal::reports::compliance::certified::testing
 
-namespace qal::reports::certified::testing {
+namespace qal::reports::compliance::certified::testing {
 namespace {
 
 TEST_F(CertifiedTest, TheListPrintsUnderTheDateRuleAndAddressesTheAuthority) {
@@ -335,4 +335,4 @@ TEST_F(CertifiedTest, SaveAndPrintKeepsTheFormOpenAndTheDefinitionSaved) {
 }
 
 }  // namespace
-}  // namespace qal::reports::certified::testing
+}  // namespace qal::reports::compliance::certified::testing

@@ -16,7 +16,7 @@
 #include "platform/siblings/stand_ins.h"
 #include "testing/module/fresh_company.h"
 
-namespace qal::reports::certified::testing {
+namespace qal::reports::compliance::certified::testing {
 
 using framework::WindowDriver;
 
@@ -107,4 +107,4 @@ class CertifiedTest : public qal::testing::ModuleTest {
     }
 };
 
-}  // namespace qal::reports::certified::testing
+}  // namespace qal::reports::compliance::certified::testing

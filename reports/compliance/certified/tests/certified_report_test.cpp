@@ -33,7 +33,7 @@
 #include "testing/module/company_sql.h"
 #include "testing/temp_folder.h"
 
-namespace qal::reports::certified::testing {
+namespace qal::reports::compliance::certified::testing {
 namespace {
 
 using posting::sample::SampleLine;
@@ -1537,4 +1537,4 @@ TEST_F(CertifiedReportTest, TheUsersReportFontTakesEveryStatementButDdForm879) {
 }
 
 }  // namespace
-}  // namespace qal::reports::certified::testing
+}  // namespace qal::reports::compliance::certified::testing

@@ -9,7 +9,7 @@
 #include "reports/compliance/certified/tests/certified_fixture.h"
 #include "testing/module/company_sql.h"
 
-namespace qal::reports::certified::testing {
+namespace qal::reports::compliance::certified::testing {
 namespace {
 
 TEST_F(CertifiedTest, EachIncreaseChoiceRaisesItsJobs) {
@@ -255,9 +255,9 @@ TEST_F(CertifiedTest, AJobIsNumberedBeforeItPrintsAndEachWeekGetsItsNumber) {
 }
 
 }  // namespace
-}  // namespace qal::reports::certified::testing
+}  // namespace qal::reports::compliance::certified::testing
 
-namespace qal::reports::certified::testing {
+namespace qal::reports::compliance::certified::testing {
 namespace {
 
 TEST_F(CertifiedTest, ARunWalksTheSelectedCertifiedJobsWeekByWeek) {
@@ -302,4 +302,4 @@ TEST_F(CertifiedTest, ARunWalksTheSelectedCertifiedJobsWeekByWeek) {
 }
 
 }  // namespace
-}  // namespace qal::reports::certified::testing
+}  // namespace qal::reports::compliance::certified::testing

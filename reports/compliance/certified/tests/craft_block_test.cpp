@@ -5,7 +5,7 @@
 #include "reports/compliance/certified/CraftBlock.h"
 #include "reports/compliance/certified/JobTotals.h"
 
-namespace qal::reports::certified {
+namespace qal::reports::compliance::certified {
 namespace {
 
 const Day kEnd = make_date(6, 13, 2026);
@@ -106,4 +106,4 @@ TEST(CertifiedJobTotals, APaychecksFiguresCountOnceHoursAndPayEveryBlock) {
 }
 
 }  // namespace
-}  // namespace qal::reports::certified
+}  // namespace qal::reports::compliance::certified

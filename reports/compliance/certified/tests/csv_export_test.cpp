@@ -9,7 +9,7 @@
 #include "reports/compliance/certified/CsvExport.h"
 #include "testing/temp_folder.h"
 
-namespace qal::reports::certified {
+namespace qal::reports::compliance::certified {
 namespace {
 
 std::vector<std::string> split_tabs(const std::string& line) {
@@ -69,4 +69,4 @@ TEST(CertifiedCsv, AReaderGetsEveryColumnAsWritten) {
 }
 
 }  // namespace
-}  // namespace qal::reports::certified
+}  // namespace qal::reports::compliance::certified

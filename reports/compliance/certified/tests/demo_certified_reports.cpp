@@ -21,7 +21,7 @@
 #include "testing/module/demo_company.h"
 #include "timesheets/DemoTimesheets.h"
 
-namespace qal::reports::certified::testing {
+namespace qal::reports::compliance::certified::testing {
 namespace {
 
 using DemoCertifiedTest = qal::testing::DemoCompanyTest;
@@ -44,4 +44,4 @@ TEST_F(DemoCertifiedTest, PrintsTheWeekOnEveryFormWithoutLayoutFindings) {
 }
 
 }  // namespace
-}  // namespace qal::reports::certified::testing
+}  // namespace qal::reports::compliance::certified::testing

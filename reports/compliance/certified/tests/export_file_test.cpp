@@ -11,7 +11,7 @@
 #include "reports/compliance/certified/ExportFile.h"
 #include "testing/temp_folder.h"
 
-namespace qal::reports::certified {
+namespace qal::reports::compliance::certified {
 namespace {
 
 namespace fs = std::filesystem;
@@ -72,4 +72,4 @@ TEST(CertifiedExportFile, AFileIsWholeAndItsOwnersAloneAndAnEmptyRunUsesNoNumber
 }
 
 }  // namespace
-}  // namespace qal::reports::certified
+}  // namespace qal::reports::compliance::certified

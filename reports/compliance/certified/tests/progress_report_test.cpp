@@ -12,7 +12,7 @@
 #include "platform/siblings/posting/sample_company.h"
 #include "reports/compliance/certified/tests/certified_fixture.h"
 
-namespace qal::reports::certified::testing {
+namespace qal::reports::compliance::certified::testing {
 namespace {
 
 using posting::sample::SampleLine;
@@ -192,4 +192,4 @@ TEST_F(ProgressReportTest, BothPeriodEndsAreNeeded) {
 }
 
 }  // namespace
-}  // namespace qal::reports::certified::testing
+}  // namespace qal::reports::compliance::certified::testing

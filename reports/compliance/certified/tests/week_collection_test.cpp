@@ -13,7 +13,7 @@
 #include "reports/compliance/certified/tests/certified_fixture.h"
 #include "testing/module/company_sql.h"
 
-namespace qal::reports::certified::testing {
+namespace qal::reports::compliance::certified::testing {
 namespace {
 
 using posting::sample::SampleLine;
@@ -199,4 +199,4 @@ TEST_F(WeekCollectionTest, TheStatementKeepsAssessmentsDeductionsAndWeeksWithout
 }
 
 }  // namespace
-}  // namespace qal::reports::certified::testing
+}  // namespace qal::reports::compliance::certified::testing

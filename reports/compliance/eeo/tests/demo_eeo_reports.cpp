@@ -26,7 +26,7 @@
 #include "testing/module/demo_company.h"
 #include "timesheets/DemoTimesheets.h"
 
-namespace qal::reports::eeo::testing {
+namespace qal::reports::compliance::eeo::testing {
 namespace {
 
 using DemoEEOReportsTest = qal::testing::DemoCompanyTest;
@@ -74,4 +74,4 @@ TEST_F(DemoEEOReportsTest, ClassifiesTheStaffAndPrintsTheEEO1AndTheOSHAForms) {
 }
 
 }  // namespace
-}  // namespace qal::reports::eeo::testing
+}  // namespace qal::reports::compliance::eeo::testing

@@ -10,7 +10,7 @@
 #include "reports/compliance/eeo/EEODefinition.h"
 #include "reports/compliance/eeo/tests/eeo_fixture.h"
 
-namespace qal::reports::eeo::testing {
+namespace qal::reports::compliance::eeo::testing {
 namespace {
 
 const Day kWeek = make_date(6, 14, 2024);
@@ -189,4 +189,4 @@ TEST_F(EEO1ReportTest, ALetterTheFileCannotHoldIsListedAndNoFileWritten) {
 }
 
 }  // namespace
-}  // namespace qal::reports::eeo::testing
+}  // namespace qal::reports::compliance::eeo::testing

@@ -21,7 +21,7 @@
 #include "testing/module/company_sql.h"
 #include "testing/module/fresh_company.h"
 
-namespace qal::reports::eeo::testing {
+namespace qal::reports::compliance::eeo::testing {
 
 using framework::WindowDriver;
 using posting::sample::SampleLine;
@@ -187,4 +187,4 @@ class EEOTest : public qal::testing::ModuleTest {
     std::vector<std::vector<report::PageText>> placed_;  // the same texts with their places
 };
 
-}  // namespace qal::reports::eeo::testing
+}  // namespace qal::reports::compliance::eeo::testing

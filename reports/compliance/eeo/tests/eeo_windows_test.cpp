@@ -7,7 +7,7 @@
 #include "platform/data/records/UserFile.h"
 #include "reports/compliance/eeo/tests/eeo_fixture.h"
 
-namespace qal::reports::eeo::testing {
+namespace qal::reports::compliance::eeo::testing {
 namespace {
 
 class EEOWindowsTest : public EEOTest {
@@ -151,4 +151,4 @@ TEST_F(EEOWindowsTest, DuplicatesFavouritesLocksAndReadOnlyUsers) {
 }
 
 }  // namespace
-}  // namespace qal::reports::eeo::testing
+}  // namespace qal::reports::compliance::eeo::testing

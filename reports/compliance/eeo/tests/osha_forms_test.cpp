@@ -14,7 +14,7 @@
 #include "reports/compliance/eeo/OSHASummary.h"
 #include "reports/compliance/eeo/tests/eeo_fixture.h"
 
-namespace qal::reports::eeo::testing {
+namespace qal::reports::compliance::eeo::testing {
 namespace {
 
 TEST(OSHAAverageEmployees, PeriodsFollowTheLatestPeriodEnd) {
@@ -321,9 +321,9 @@ TEST_F(OSHAFormsTest, IncidentReportsBlankByDefinitionAndFromTheHistoryForm) {
 }
 
 }  // namespace
-}  // namespace qal::reports::eeo::testing
+}  // namespace qal::reports::compliance::eeo::testing
 
-namespace qal::reports::eeo::testing {
+namespace qal::reports::compliance::eeo::testing {
 namespace {
 
 TEST_F(OSHAFormsTest, TheSummaryCountsItsOwnDefinitionsCasesAloneOrAfterAnotherLog) {
@@ -359,4 +359,4 @@ TEST_F(OSHAFormsTest, TheSummaryCountsItsOwnDefinitionsCasesAloneOrAfterAnotherL
 }
 
 }  // namespace
-}  // namespace qal::reports::eeo::testing
+}  // namespace qal::reports::compliance::eeo::testing

@@ -8,7 +8,7 @@
 #include "reports/compliance/eeo/EEODefinition.h"
 #include "reports/compliance/eeo/tests/eeo_fixture.h"
 
-namespace qal::reports::eeo::testing {
+namespace qal::reports::compliance::eeo::testing {
 namespace {
 
 const Day kWeek = make_date(6, 14, 2024);
@@ -326,4 +326,4 @@ TEST_F(UtilizationReportTest, WorkforceCountsHoursAndWagesPerTradeAndGroup) {
 }
 
 }  // namespace
-}  // namespace qal::reports::eeo::testing
+}  // namespace qal::reports::compliance::eeo::testing

@@ -21,7 +21,7 @@
 #include "testing/module/demo_company.h"
 #include "timesheets/DemoTimesheets.h"
 
-namespace qal::reports::lbaudit::testing {
+namespace qal::reports::compliance::glaudit::testing {
 namespace {
 
 using DemoLBAuditTest = qal::testing::DemoCompanyTest;
@@ -48,4 +48,4 @@ TEST_F(DemoLBAuditTest, PrintsTheQuartersLiabilityAuditsOfTheWeekWithClasses) {
 }
 
 }  // namespace
-}  // namespace qal::reports::lbaudit::testing
+}  // namespace qal::reports::compliance::glaudit::testing

@@ -36,14 +36,14 @@
 #include "reports/compliance/wcaudit/tests/posted_audit_fixture.h"
 #include "testing/module/fresh_company.h"
 
-namespace qal::reports::lbaudit {
+namespace qal::reports::compliance::glaudit {
 namespace {
 
 using data::Level;
 using framework::WindowDriver;
 namespace fs = std::filesystem;
 
-using audit_test::PostedLine;
+using wcaudit::testing::PostedLine;
 
 constexpr PostedLine kLbFixture[] = {
     {1, 0, 1, 40, 25, 1000, "J100", "100       L", "L100", "CA", "", 2.0},
@@ -57,7 +57,7 @@ constexpr PostedLine kLbFixture[] = {
     {1, 2, 6, 0, 0, 1500, "", "", "L100", "CA", "", 2.0},  // its paycheck is of the batch left out
 };
 
-class LBAuditTest : public audit_test::PostedAuditTest {
+class LBAuditTest : public wcaudit::testing::PostedAuditTest {
   protected:
     LBAuditTest() : PostedAuditTest(kLbFixture, dictionaries, classify) {}
     static void dictionaries() {
@@ -218,8 +218,8 @@ TEST_F(LBAuditTest, LiabilityRulesOfTheReportsAsTheyDifferFromTheWorkersCompensa
           Row{2, true, "PrintLBAuditEmployee30", 125, true}, Row{3, false, "PrintLBAuditState", 0, false},
           Row{4, false, "PrintLBAuditOverEmployee", 130, false},
           Row{5, false, "PrintLBAuditOverJob", 130, false}}) {
-        const audit::AuditRules* gl = audit::rules_for(lb_audit_family(), r.type, r.monthly);
-        const audit::AuditRules* wc = audit::rules_for(wcaudit::wc_audit_family(), r.type, r.monthly);
+        const AuditRules* gl = rules_for(lb_audit_family(), r.type, r.monthly);
+        const AuditRules* wc = rules_for(wcaudit::wc_audit_family(), r.type, r.monthly);
         ASSERT_NE(gl, nullptr);
         ASSERT_NE(wc, nullptr);
         EXPECT_EQ(gl->procedure, r.procedure);
@@ -230,8 +230,8 @@ TEST_F(LBAuditTest, LiabilityRulesOfTheReportsAsTheyDifferFromTheWorkersCompensa
         EXPECT_TRUE(gl->salary_batch_rule) << r.procedure;
         EXPECT_FALSE(gl->bounds_as_stored) << r.procedure;
     }
-    EXPECT_EQ(audit::rules_for(lb_audit_family(), 0, false), nullptr);
-    EXPECT_EQ(audit::rules_for(lb_audit_family(), 6, false), nullptr);
+    EXPECT_EQ(rules_for(lb_audit_family(), 0, false), nullptr);
+    EXPECT_EQ(rules_for(lb_audit_family(), 6, false), nullptr);
 }
 
 TEST_F(LBAuditTest, EveryReportTypeRunsThroughTheDispatchUnderOnePdfName) {
@@ -273,7 +273,7 @@ TEST_F(LBAuditTest, EveryReportTypeRunsThroughTheDispatchUnderOnePdfName) {
 TEST_F(LBAuditTest, LimitLinesOfADefinition) {
     const auto lines_of = [](const std::function<void()>& change) {
         add_definition(1, change);
-        return audit::build_audit_limits(lb_audit_family()).limit_lines;
+        return build_audit_limits(lb_audit_family()).limit_lines;
     };
     const auto contains = [](const std::vector<std::string>& lines, const std::string& l) {
         return std::find(lines.begin(), lines.end(), l) != lines.end();
@@ -334,7 +334,7 @@ TEST_F(LBAuditTest, LimitLinesOfADefinition) {
     for (std::uint32_t u = 1; u <= 15; ++u) add_row("PREmpUD", u, "X");
     PRLIM.LimitID = id;
     ASSERT_EQ(Access_PRLimits().TryFetch(PRLIM_KEYLIMITID), Level::Benign);
-    const auto h = audit::build_audit_limits(lb_audit_family());
+    const auto h = build_audit_limits(lb_audit_family());
     EXPECT_EQ(h.limit_lines.size(), 14u);
     EXPECT_TRUE(h.user_tests);
     const auto list = std::find_if(h.limit_lines.begin(), h.limit_lines.end(),
@@ -359,7 +359,7 @@ TEST(LBAuditFringes, APaychecksTaxableFringesAreSharedToTheCent) {
     for (const Case& c : cases) {
         std::vector<Decimal> w;
         for (const char* x : c.weights) w.push_back(Decimal::from_text(x));
-        const auto shares = audit::share_in_proportion(Decimal::from_text(c.total), w);
+        const auto shares = share_in_proportion(Decimal::from_text(c.total), w);
         Decimal sum;
         for (std::size_t i = 0; i < shares.size(); ++i) {
             EXPECT_EQ(shares[i], Decimal::from_text(c.shares[i])) << c.total << " " << i;
@@ -577,4 +577,4 @@ TEST_F(LBAuditTest, LoadDefaultsKeepsTheListsAndSaveAndPrintWritesFirst) {
 }
 
 }  // namespace
-}  // namespace qal::reports::lbaudit
+}  // namespace qal::reports::compliance::glaudit

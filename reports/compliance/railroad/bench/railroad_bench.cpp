@@ -40,7 +40,7 @@
 namespace {
 
 using namespace qal;
-namespace rr = qal::reports::railroad;
+namespace rr = qal::reports::compliance::railroad;
 
 constexpr int kEmployees = 5000;
 constexpr int kChecks = 26;

@@ -19,7 +19,7 @@
 #include "testing/module/demo_company.h"
 #include "timesheets/DemoTimesheets.h"
 
-namespace qal::reports::railroad::testing {
+namespace qal::reports::compliance::railroad::testing {
 namespace {
 
 using DemoRailroadTest = qal::testing::DemoCompanyTest;
@@ -49,4 +49,4 @@ TEST_F(DemoRailroadTest, PrintsTheReturnAndTheBoardFormToPdfs) {
 }
 
 }  // namespace
-}  // namespace qal::reports::railroad::testing
+}  // namespace qal::reports::compliance::railroad::testing

@@ -6,7 +6,7 @@
 #include "reports/compliance/railroad/RailroadModule.h"
 #include "reports/compliance/railroad/tests/railroad_fixture.h"
 
-namespace qal::reports::railroad::testing {
+namespace qal::reports::compliance::railroad::testing {
 namespace {
 
 class Ct1Test : public RailroadTest {
@@ -186,9 +186,9 @@ TEST_F(Ct1Test, PrintAsksAboutAnOverpaymentAndPrintsThePagesOfTheDepositorType) 
 }
 
 }  // namespace
-}  // namespace qal::reports::railroad::testing
+}  // namespace qal::reports::compliance::railroad::testing
 
-namespace qal::reports::railroad::testing {
+namespace qal::reports::compliance::railroad::testing {
 namespace {
 
 class Ct1YearTest : public RailroadTest {
@@ -225,4 +225,4 @@ TEST_F(Ct1YearTest, WithoutTheYearsFederalFiguresTheReturnIsRefused) {
 }
 
 }  // namespace
-}  // namespace qal::reports::railroad::testing
+}  // namespace qal::reports::compliance::railroad::testing

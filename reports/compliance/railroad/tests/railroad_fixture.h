@@ -39,7 +39,7 @@ inline void PrintTo(const Decimal& d, std::ostream* os) {
 }
 }  // namespace qal
 
-namespace qal::reports::railroad::testing {
+namespace qal::reports::compliance::railroad::testing {
 
 using framework::WindowDriver;
 
@@ -306,4 +306,4 @@ class RailroadTest : public qal::testing::ModuleTest {
     }
 };
 
-}  // namespace qal::reports::railroad::testing
+}  // namespace qal::reports::compliance::railroad::testing

@@ -13,7 +13,7 @@
 #include "reports/compliance/railroad/RailroadModule.h"
 #include "reports/compliance/railroad/tests/railroad_fixture.h"
 
-namespace qal::reports::railroad::testing {
+namespace qal::reports::compliance::railroad::testing {
 namespace {
 
 namespace fs = std::filesystem;
@@ -292,4 +292,4 @@ TEST_F(RailroadFormsTest, Ct1PdfPutsTheFiguresInTheirBoxes) {
 }
 
 }  // namespace
-}  // namespace qal::reports::railroad::testing
+}  // namespace qal::reports::compliance::railroad::testing

@@ -22,7 +22,7 @@
 #include "testing/module/demo_company.h"
 #include "timesheets/DemoTimesheets.h"
 
-namespace qal::reports::unions::testing {
+namespace qal::reports::compliance::unions::testing {
 namespace {
 
 using DemoUnionReportsTest = qal::testing::DemoCompanyTest;
@@ -60,4 +60,4 @@ TEST_F(DemoUnionReportsTest, PrintsTheMonthsUnionReportsTheWeeksReportAndTheList
 }
 
 }  // namespace
-}  // namespace qal::reports::unions::testing
+}  // namespace qal::reports::compliance::unions::testing

@@ -12,7 +12,7 @@
 #include "reports/compliance/union/UnionFamilies.h"
 #include "testing/module/fresh_company.h"
 
-namespace qal::reports::unions {
+namespace qal::reports::compliance::unions {
 namespace {
 
 using data::Level;
@@ -137,4 +137,4 @@ TEST_F(UnionFamiliesTest, EachFamilyReadsItsUnionsAndTablesFromItsOwnFields) {
 }
 
 }  // namespace
-}  // namespace qal::reports::unions
+}  // namespace qal::reports::compliance::unions

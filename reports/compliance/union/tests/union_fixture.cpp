@@ -22,7 +22,7 @@
 #include "platform/siblings/posting/posting_control.h"
 #include "platform/siblings/posting/sample_company.h"
 
-namespace qal::reports::union_reports::testing {
+namespace qal::reports::compliance::unions::testing {
 
 using data::Level;
 
@@ -343,4 +343,4 @@ int UnionTest::union_rows() {
     return n;
 }
 
-}  // namespace qal::reports::union_reports::testing
+}  // namespace qal::reports::compliance::unions::testing

@@ -30,7 +30,7 @@
 #include "platform/siblings/stand_ins.h"
 #include "testing/module/fresh_company.h"
 
-namespace qal::reports::union_reports::testing {
+namespace qal::reports::compliance::unions::testing {
 
 inline constexpr std::uint16_t kUnionCarpenters = 101;
 inline constexpr std::uint16_t kUnionLaborers = 205;
@@ -80,4 +80,4 @@ class UnionTest : public qal::testing::ModuleTest {
     static void post();
 };
 
-}  // namespace qal::reports::union_reports::testing
+}  // namespace qal::reports::compliance::unions::testing

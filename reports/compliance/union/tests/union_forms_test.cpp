@@ -11,7 +11,7 @@
 #include "platform/framework/window_driver.h"
 #include "reports/compliance/union/tests/union_fixture.h"
 
-namespace qal::reports::union_reports::testing {
+namespace qal::reports::compliance::unions::testing {
 namespace {
 
 using data::Level;
@@ -206,4 +206,4 @@ TEST_F(UnionFormsTest, WeeklyFromSetsItsToAndNamesTheUnions) {
 }
 
 }  // namespace
-}  // namespace qal::reports::union_reports::testing
+}  // namespace qal::reports::compliance::unions::testing

@@ -10,7 +10,7 @@
 #include "platform/framework/window_driver.h"
 #include "reports/compliance/union/tests/union_fixture.h"
 
-namespace qal::reports::union_reports::testing {
+namespace qal::reports::compliance::unions::testing {
 namespace {
 
 using data::Level;
@@ -158,4 +158,4 @@ TEST_F(UnionListingFormsTest, SaveAndPrintRunsTheListingAndAnotherUsersLockWrite
 }
 
 }  // namespace
-}  // namespace qal::reports::union_reports::testing
+}  // namespace qal::reports::compliance::unions::testing

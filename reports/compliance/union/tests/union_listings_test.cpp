@@ -19,7 +19,7 @@
 #include "platform/runtime/text.h"
 #include "reports/compliance/union/tests/union_fixture.h"
 
-namespace qal::reports::union_reports::testing {
+namespace qal::reports::compliance::unions::testing {
 namespace {
 
 using data::Level;
@@ -298,4 +298,4 @@ TEST_F(UnionListingsTest, TransactionListingSelectsByPeriodEndWhateverThePosting
 }
 
 }  // namespace
-}  // namespace qal::reports::union_reports::testing
+}  // namespace qal::reports::compliance::unions::testing

@@ -33,7 +33,7 @@
 #include "platform/siblings/posting/sample_company.h"
 #include "reports/compliance/union/tests/union_fixture.h"
 
-namespace qal::reports::union_reports::testing {
+namespace qal::reports::compliance::unions::testing {
 namespace {
 
 using data::Level;
@@ -506,9 +506,9 @@ TEST_F(UnionMonthEndTest, TheServerRoutesTheDefinitionAsItsCallerLeftIt) {
 }
 
 }  // namespace
-}  // namespace qal::reports::union_reports::testing
+}  // namespace qal::reports::compliance::unions::testing
 
-namespace qal::reports::union_reports::testing {
+namespace qal::reports::compliance::unions::testing {
 namespace {
 
 class UnionWeeklyTest : public UnionMonthEndTest {
@@ -675,4 +675,4 @@ TEST_F(UnionWeeklyTest, NamesSortWithoutBlanksAndWithTheSuffixLast) {
 }
 
 }  // namespace
-}  // namespace qal::reports::union_reports::testing
+}  // namespace qal::reports::compliance::unions::testing

@@ -13,7 +13,7 @@
 #include "platform/runtime/files.h"
 #include "reports/compliance/union/tests/union_fixture.h"
 
-namespace qal::reports::union_reports::testing {
+namespace qal::reports::compliance::unions::testing {
 namespace {
 
 using data::Level;
@@ -272,4 +272,4 @@ TEST_F(UnionTransactionsTest, SendToWritesThePaychecksWholeFringeListUnderItsTit
 }
 
 }  // namespace
-}  // namespace qal::reports::union_reports::testing
+}  // namespace qal::reports::compliance::unions::testing

@@ -25,7 +25,7 @@
 #include "timesheets/DemoTimesheets.h"
 #include "timesheets/TimesheetGlobals.h"
 
-namespace qal::reports::wcaudit::testing {
+namespace qal::reports::compliance::wcaudit::testing {
 namespace {
 
 using DemoWCAuditTest = qal::testing::DemoCompanyTest;
@@ -59,4 +59,4 @@ TEST_F(DemoWCAuditTest, PostsAWeekWithClassCodesAndPrintsTheQuartersAudits) {
 }
 
 }  // namespace
-}  // namespace qal::reports::wcaudit::testing
+}  // namespace qal::reports::compliance::wcaudit::testing

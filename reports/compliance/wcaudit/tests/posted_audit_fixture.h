@@ -26,7 +26,7 @@
 #include "platform/siblings/stand_ins.h"
 #include "testing/module/fresh_company.h"
 
-namespace qal::reports::audit_test {
+namespace qal::reports::compliance::wcaudit::testing {
 
 // One posted line of the fixture, found again by its amount.
 struct PostedLine {
@@ -183,4 +183,4 @@ class PostedAuditTest : public qal::testing::ModuleTest {
     void (*classify_)(const PostedLine&);
 };
 
-}  // namespace qal::reports::audit_test
+}  // namespace qal::reports::compliance::wcaudit::testing

@@ -33,14 +33,14 @@
 #include "reports/compliance/wcaudit/tests/posted_audit_fixture.h"
 #include "testing/module/fresh_company.h"
 
-namespace qal::reports::wcaudit {
+namespace qal::reports::compliance::wcaudit {
 namespace {
 
 using data::Level;
 using framework::WindowDriver;
 namespace fs = std::filesystem;
 
-using audit_test::PostedLine;
+using testing::PostedLine;
 
 constexpr PostedLine kFixture[] = {
     {1, 0, 1, 40, 25, 1000, "J100", "100       L", "5403", "CA", "", 2.5},
@@ -53,7 +53,7 @@ constexpr PostedLine kFixture[] = {
     {1, 2, 6, 0, 0, 1500, "", "", "5403", "CA", "", 2.5},  // its paycheck is of the batch left out
 };
 
-class WCAuditTest : public audit_test::PostedAuditTest {
+class WCAuditTest : public testing::PostedAuditTest {
   protected:
     WCAuditTest() : PostedAuditTest(kFixture, dictionaries, classify) {}
     ~WCAuditTest() override { CLOSEDATAMESSAGE = 0; }
@@ -435,7 +435,7 @@ TEST(WCAuditRules, EachReportTypeHasItsRowAndLandscapeTakesTheReportsFactor) {
         {5, false, "PrintWCAuditOverJob", "Overtime Report", 130},
     };
     for (const Case& c : cases) {
-        const audit::AuditRules* r = audit::rules_for(wc_audit_family(), c.type, c.monthly);
+        const glaudit::AuditRules* r = glaudit::rules_for(wc_audit_family(), c.type, c.monthly);
         ASSERT_NE(r, nullptr) << c.procedure;
         EXPECT_EQ(r->procedure, c.procedure);
         EXPECT_EQ(r->pdf_name, c.pdf);
@@ -445,8 +445,8 @@ TEST(WCAuditRules, EachReportTypeHasItsRowAndLandscapeTakesTheReportsFactor) {
         EXPECT_EQ(r->salary_batch_rule, !(c.type == 2 && !c.monthly)) << c.procedure;
         EXPECT_TRUE(r->blank_class_counts);
     }
-    EXPECT_EQ(audit::rules_for(wc_audit_family(), 0, false), nullptr);
-    EXPECT_EQ(audit::rules_for(wc_audit_family(), 6, false), nullptr);
+    EXPECT_EQ(glaudit::rules_for(wc_audit_family(), 0, false), nullptr);
+    EXPECT_EQ(glaudit::rules_for(wc_audit_family(), 6, false), nullptr);
     for (int percent : {125, 130}) {
         report::ReportLayout l;
         core::ReportRun::add_standard_bands(l);
@@ -561,4 +561,4 @@ TEST_F(WCAuditTest, LoadDefaultsGivesANewDefinitionsIncludeOrientationAndBarColo
 }
 
 }  // namespace
-}  // namespace qal::reports::wcaudit
+}  // namespace qal::reports::compliance::wcaudit
