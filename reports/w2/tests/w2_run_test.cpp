@@ -484,6 +484,15 @@ for ssn in sorted(seen):
         "123-45-0002: 4000.00 4000.00 4000.00 4000.00\n"
         "123-45-0003: 2000.00 2000.00\n";
 
+    // Runs a definition that writes the electronic file, answering its four messages.
+    void run_efile(std::uint32_t id) {
+        session.expect_message("W-2 forms for distribution to the IRS", "OK");
+        session.expect_message("W-2 forms for distribution to employees", "OK");
+        session.expect_message("Electronic file was saved as", "OK");
+        session.expect_message("Electronic file creation is now complete", "OK");
+        run(id);
+    }
+
     std::map<std::string, std::string> fields(const std::string& file, const std::string& asked) {
         std::string out;
         EXPECT_EQ(run_and_capture({"python3", "-c", kEfw2Fields, file, asked}, out, true), 0) << out;
@@ -651,11 +660,7 @@ TEST_F(W2RulesTest, ARoth457ContributionIsFiledInItsOwnFields) {
     PRD.BOX12CODE = "EE";
     ASSERT_EQ(Access_PRDed().TryUpdate(), data::Level::Benign);
     const auto id = add_definition([] { PRLIM.INCLUDEGL = 1; });
-    session.expect_message("W-2 forms for distribution to the IRS", "OK");
-    session.expect_message("W-2 forms for distribution to employees", "OK");
-    session.expect_message("Electronic file was saved as", "OK");
-    session.expect_message("Electronic file creation is now complete", "OK");
-    run(id);
+    run_efile(id);
     const std::map<std::string, std::string> expected = {
         {"RW|123450001|320|330", "00000000000"}, {"RW|123450001|353|363", "00000000000"},
         {"RO|123450001|111|121", "00000010000"}, {"RO|123450001|122|143", std::string(22, '0')},
@@ -686,11 +691,7 @@ TEST_F(W2RulesTest, AYearTheTableLacksTakesTheCompanysWageLimit) {
     PRTY.SSLIMIT = D("10000");
     ASSERT_EQ(kept ? Access_PRTAXYR().TryUpdate() : Access_PRTAXYR().TryInsert(), data::Level::Benign);
     const auto id = add_definition([] { PRLIM.INCLUDEGL = 1; });
-    session.expect_message("W-2 forms for distribution to the IRS", "OK");
-    session.expect_message("W-2 forms for distribution to employees", "OK");
-    session.expect_message("Electronic file was saved as", "OK");
-    session.expect_message("Electronic file creation is now complete", "OK");
-    run(id);
+    run_efile(id);
     EXPECT_EQ(W2Run().first_of(1)->box[3].to_string(2), "10000.00");  // 12,000.00 capped
     EXPECT_EQ(W2Run().first_of(2)->box[3].to_string(2), "4000.00");
     const auto found = fields(folder_ + "/w2.txt", "RW|123450001|210|220\n");
