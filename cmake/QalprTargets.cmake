@@ -96,6 +96,8 @@ function(qalpr_add_benchmark name)
   cmake_parse_arguments(B "" "ONCE" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${B_SOURCES})
   target_link_libraries(${name} PRIVATE ${B_LIBS} benchmark::benchmark benchmark::benchmark_main)
+  # The rounds and paired runs of testing/bench, header only, as a test sees testing/.
+  set_target_properties(${name} PROPERTIES QALPR_SEES testing)
   if(NOT B_ONCE)
     set(B_ONCE ".")
   endif()
