@@ -3,7 +3,10 @@
 #include <cstdio>
 #include <filesystem>
 #include <map>
+#include <string>
+#include <vector>
 
+#include "core/ReportRun.h"
 #include "platform/runtime/files.h"
 #include "platform/runtime/launch.h"
 #include "platform/runtime/procedures.h"
@@ -185,6 +188,37 @@ TEST_F(EEO1ReportTest, ALetterTheFileCannotHoldIsListedAndNoFileWritten) {
     EXPECT_EQ(listed, (std::vector<std::string>{"City [Position 110 through 129] [\u5927\u962a]"}));
     EXPECT_EQ(read_binary(file).bytes, "an earlier file\r\n");
     EXPECT_TRUE(opened_.empty());
+    (void)remove_file(file);
+}
+
+// A cell of four figures: 1,000 Hispanic women in category 6, a line each in June, added to the
+// seven of the fixture. Worked by hand: the cell 1,000; row 6 adds Bob and Cal (Fay has no column),
+// 1,002; the total row's Hispanic women 1,000, and its total 1,000 + Ann, Bob, Cal, Dee and Eve,
+// 1,005. Printed whole under the layout check.
+TEST_F(EEO1ReportTest, AThousandInOneCellPrintsWhole) {
+    std::vector<std::string> names;
+    for (std::uint32_t n = 0; n < 1000; ++n) names.push_back("Hana H" + std::to_string(n));
+    std::vector<std::pair<std::uint32_t, std::vector<SampleLine>>> sheets;
+    for (std::uint32_t n = 0; n < 1000; ++n) {
+        add_staff({1000 + n, names[n].c_str(), "Female", "Hispanic", "6"});
+        sheets.push_back({1000 + n, {hours("8", "CARP")}});
+    }
+    post(2, kWeek, sheets);
+    eeo1("EEO-1 June");
+    const std::string file = current_folder() + "/File1" + std::to_string(year_of(today())) + "0000001.txt";
+    session.on_window("DisplayUnassignedQ", [](WindowDriver& d) { d.press("?OK"); });
+    ASSERT_EQ(::setenv("QALPR_LAYOUT_CHECK", (company.folder() / "findings.txt").c_str(), 1), 0);
+    core::ReportRun::clear_layout_findings();
+    (void)print_row(1, "PrintEEO1");
+    ::unsetenv("QALPR_LAYOUT_CHECK");
+    for (const report::LayoutFinding& f : core::ReportRun::layout_findings()) ADD_FAILURE() << f.line();
+    ASSERT_EQ(pages_.size(), 2u);
+    for (const std::string& t : pages_[1]) EXPECT_EQ(t.find('#'), std::string::npos) << t;
+    EXPECT_EQ(std::count(pages_[1].begin(), pages_[1].end(), "1,000"), 2);  // the cell and its column total
+    EXPECT_TRUE(page_has(1, "1,002"));
+    EXPECT_TRUE(page_has(1, "1,005"));
+    auto f = parsed(file);
+    EXPECT_EQ(f["block6"], "1,1000,1,0,0,0,0,0,0,0,0,0,0,0;1002");
     (void)remove_file(file);
 }
 

@@ -1,6 +1,7 @@
 // The monthly utilization reports over lines the posting controller posted, printed from the list
 // as a clerk prints them: each figure cross-footed with the test's own sums over PRDetail and PREmp,
 // the exceptions, the old import batch's "00" lines and the dispatcher's limit lines.
+#include "core/ReportRun.h"
 #include "platform/data/records/JCHeader.h"
 #include "platform/data/records/PRTrans.h"
 #include "platform/data/records/UserFile.h"
@@ -323,6 +324,44 @@ TEST_F(UtilizationReportTest, WorkforceCountsHoursAndWagesPerTradeAndGroup) {
     ASSERT_EQ(totals.size(), 32u);
     EXPECT_EQ(totals[1], "Totals");
     EXPECT_EQ(totals[11], "2");
+}
+
+// A year of a large group: 50 white men on a trade of their own, one timesheet each of 2,080 hours
+// at 25.00. Worked by hand: the row 50, 104,000 hours, 50 x 52,000.00 = 2,600,000.00; the totals
+// add Gil's 5 hours (125.00) and Cal's 6 (150.00): 52, 104,011 hours, 2,600,275.00. Printed whole
+// under the layout check.
+TEST_F(UtilizationReportTest, WorkforcePrintsAYearOfALargeGroupWhole) {
+    add_craft("IRON", "Ironworker");
+    std::vector<std::string> names;
+    for (std::uint32_t n = 0; n < 50; ++n) names.push_back("Walt W" + std::to_string(n));
+    std::vector<std::pair<std::uint32_t, std::vector<SampleLine>>> sheets;
+    for (std::uint32_t n = 0; n < 50; ++n) {
+        add_staff({100 + n, names[n].c_str(), "Male", "Caucasian"});
+        sheets.push_back({100 + n, {hours("2080", "IRON")}});
+    }
+    post(2, kWeek, sheets);
+    add_definition("Workforce",
+                   [](WindowDriver& d) { d.choose("?PRLIM:REPORTTYPE", "Workforce Utilization"); });
+    ASSERT_EQ(::setenv("QALPR_LAYOUT_CHECK", (company.folder() / "findings.txt").c_str(), 1), 0);
+    core::ReportRun::clear_layout_findings();
+    const auto rows = print_row(1, "PrintEEOWorkforce");
+    ::unsetenv("QALPR_LAYOUT_CHECK");
+    for (const report::LayoutFinding& f : core::ReportRun::layout_findings()) ADD_FAILURE() << f.line();
+    ASSERT_FALSE(pages_.empty());
+    for (const auto& page : pages_)
+        for (const std::string& t : page) EXPECT_EQ(t.find('#'), std::string::npos) << t;
+    for (const char* whole : {"104,000", "2,600,000.00", "104,011", "2,600,275.00"})
+        EXPECT_TRUE(page_has(0, whole)) << whole;
+    const auto iron = row_of(rows, "IRON");
+    ASSERT_EQ(iron.size(), 32u);
+    EXPECT_EQ(iron[2], "50");
+    EXPECT_EQ(iron[3], "104,000.00");
+    EXPECT_EQ(iron[4], "2,600,000.00");
+    const auto totals = row_with(rows, 1, "Totals");
+    ASSERT_EQ(totals.size(), 32u);
+    EXPECT_EQ(totals[2], "52");
+    EXPECT_EQ(totals[3], "104,011.00");
+    EXPECT_EQ(totals[4], "2,600,275.00");
 }
 
 }  // namespace
