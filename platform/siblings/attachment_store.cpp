@@ -1,6 +1,11 @@
 #include "platform/siblings/attachment_store.h"
 
+#include <signal.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <system_error>
 
@@ -45,6 +50,25 @@ bool row_exists(std::uint32_t record) {
     if (at != 0) (void)file.Reget(at);
     IMG = keep;
     return found;
+}
+
+// This process's own folder for working copies, inside the user's private one: two sessions of one
+// user (two stations, two companies) hold the same record ids, so a shared folder would let one
+// overwrite or remove the copy another is showing. Folders of sessions no longer running (killed)
+// go first, with what they held.
+std::string extract_folder() {
+    const std::string base = private_folder("qalpr-attachments");
+    if (base.empty()) return {};
+    std::error_code ec;
+    for (const auto& e : fs::directory_iterator(base, ec)) {
+        const std::string name = e.path().filename().string();
+        if (name.empty() || name.find_first_not_of("0123456789") != std::string::npos) continue;
+        const long pid = std::strtol(name.c_str(), nullptr, 10);
+        if (pid > 0 && pid != ::getpid() && ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH)
+            fs::remove_all(e.path(), ec);
+    }
+    const std::string mine = join_path(base, std::to_string(::getpid()));
+    return make_owner_only_folder(mine).ok() ? mine : std::string();
 }
 
 void cannot(const std::string& what, const FileResult& r) {
@@ -125,7 +149,7 @@ std::string ExtractAttachment(std::uint32_t record, std::string_view file_name) 
                                                                             : removed_path(record);
     }
     if (from.empty()) return {};
-    const std::string folder = private_folder("qalpr-attachments");
+    const std::string folder = extract_folder();
     if (folder.empty()) return {};
     const auto parts = split_path(clip(std::string(file_name)));
     const std::string name = id_name(record) + "-" +

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -255,6 +256,57 @@ TEST_F(AttachmentsTest, AWorkingCopyIsNeverWrittenIntoAFolderSomeoneElsePlanted)
         EXPECT_EQ(st.st_mode & 0777, 0700u);
         fs::remove_all(copy.parent_path());
     }
+}
+
+}  // namespace
+}  // namespace qal::siblings
+
+namespace qal::siblings {
+namespace {
+
+// Two sessions of one user (two stations, two companies) hold the same record ids: the copy one
+// extracts is never another's to overwrite or remove.
+TEST_F(AttachmentsTest, AnotherSessionsCopyOfTheSameRecordLeavesThisOneWhole) {
+    const auto id = attach(source("licence.pdf", "ours"));
+    EXPECT_EQ(extracted(id), "ours");
+    const std::string mine = PDFFILENAME;
+    ::fflush(nullptr);
+    const pid_t other = ::fork();
+    ASSERT_GE(other, 0);
+    if (other == 0) {
+        ASSERT_TRUE(write_binary(StoredAttachment(id), "theirs").ok());
+        const std::string theirs = ExtractAttachment(id, "licence.pdf");
+        const bool apart = !theirs.empty() && theirs != mine && read_binary(theirs).bytes == "theirs";
+        (void)remove_file(theirs);
+        ::_exit(apart ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(other, &status, 0), other);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_EQ(read_binary(mine).bytes, "ours");
+    (void)remove_file(mine);
+}
+
+// What a killed session extracted goes with the next extraction.
+TEST_F(AttachmentsTest, ACopyAKilledSessionLeftGoesWithTheNextExtraction) {
+    const auto left = attach(source("payslip.pdf", "payslip"));
+    const auto id = attach(source("licence.pdf", "licence"));
+    const std::string told = (folder / "left.txt").string();
+    ::fflush(nullptr);
+    const pid_t killed = ::fork();
+    ASSERT_GE(killed, 0);
+    if (killed == 0) {
+        const std::string copy = ExtractAttachment(left, "payslip.pdf");
+        ::_exit(!copy.empty() && write_binary(told, copy).ok() ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(killed, &status, 0), killed);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    const std::string copy = read_binary(told).bytes;
+    ASSERT_TRUE(file_exists(copy));
+    EXPECT_EQ(extracted(id), "licence");
+    EXPECT_FALSE(file_exists(copy)) << copy;
+    (void)remove_file(PDFFILENAME);
 }
 
 }  // namespace
