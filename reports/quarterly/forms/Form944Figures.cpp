@@ -31,6 +31,14 @@ void Compute944FromHistory(Form944Figures& f, std::uint16_t year) {
     f.L3 = "";
     const Decimal base = f.SSWageBase;
 
+    // Line 4d: each employee's Medicare wages of the year past the Additional Medicare threshold,
+    // as the quarters' returns take them; the paychecks withheld on it and line 13 owes it.
+    Decimal add_threshold;
+    PRTY = PRTAXYRRecord{};
+    PRTY.YEAR = year;
+    if (Access_PRTAXYR().TryFetch(PRTY_KEYYEAR) == Level::Benign && !PRTY.MCADDITIONALRATE.is_zero())
+        add_threshold = Decimal(static_cast<std::int64_t>(PRTY.MCADDITIONALTHRESHOLD));
+
     const PayrollYearRows rows = ReadPayrollYearRows(year, PRE_KEYEMPLOYEEID);
     const PRPriorRecord empty;
     Decimal withheld;
@@ -53,6 +61,11 @@ void Compute944FromHistory(Form944Figures& f, std::uint16_t year) {
                 if (rule->second.exempt_fed) f.L1 = f.L1 - row.YEARUSER;
             }
         f.L4a1 = f.L4a1 + (base <= ss ? base : ss);
+        if (!add_threshold.is_zero()) {
+            const Decimal medicare =
+                prior.Q1MCWAGEUser + prior.Q2MCWAGEUser + prior.Q3MCWAGEUser + prior.Q4MCWAGEUser;
+            if (medicare > add_threshold) f.L4d1 = f.L4d1 + (medicare - add_threshold);
+        }
         if (const auto checks = rows.checks.find(id); checks != rows.checks.end())
             for (const PaycheckFigures& c : checks->second) {
                 // A voided paycheck owes nothing: its void carries the reversal.

@@ -231,6 +231,12 @@ TEST_F(FederalFormsTest, WageBasesAdditionalMedicareAndTheTwelfthByQuarter) {
         EXPECT_EQ(f.L1, c.employees);
         EXPECT_EQ(money(f.L3), "0.00");  // the prior figures hold no federal tax
     }
+    // The year's return: the year's Medicare wages past the threshold, the quarters' lines summed.
+    Form944Figures& y = Forms().f944;
+    y = Form944Figures{};
+    Compute944FromHistory(y, 2024);
+    EXPECT_EQ(money(y.L4d1), "400,000.00");
+    EXPECT_EQ(money(y.L4d2), "3,600.00");
 }
 
 // IRS Instructions for Form 941, line 1: the employees paid for the pay period including the 12th
