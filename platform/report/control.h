@@ -38,6 +38,9 @@ struct Control {
     bool cut = false;
     // Cut at its box on purpose (a fixed-width field of a form): the layout check lets it be.
     bool may_cut = false;
+    // A figure of varying width kept in its box: printed in the narrow face, then smaller down to
+    // this many points, only when it would not fit as laid out (0: never).
+    int smallest_points = 0;
     std::string image;  // picture file of an image control: PNG, JPEG, GIF or BMP
     PictureFit fit = PictureFit::Stretch;
     // Text of a page-number control: "{n}" is the page number and "{m}" the number of pages,
@@ -72,6 +75,10 @@ struct Control {
     }
     Control& wrapped() {
         wrap = true;
+        return *this;
+    }
+    Control& kept_in_box(int smallest) {
+        smallest_points = smallest;
         return *this;
     }
     Control& cut_to_box() {

@@ -1,4 +1,5 @@
 #include "platform/report/report.h"
+#include "platform/report/text_ink.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -442,8 +443,11 @@ void Report::draw_control(const Band& band, Control& c, Mils x, Mils y, const st
             }
             bool counts_pages = c.page_number && text.find(kPagesToken) != std::string::npos;
             if (!counts_pages) {
+                const Font laid_out = c.font;
+                if (c.smallest_points > 0) c.font = fitting_font(laid_out, text, r.w, c.smallest_points);
                 w.text(tx, r.y, r, text, c.align, c.font);
                 if (check_) check_->text(band.name, c, text, tx, r.y, r, c.align);
+                c.font = laid_out;
                 break;
             }
             std::string shown = text;

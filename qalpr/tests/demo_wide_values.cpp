@@ -27,6 +27,7 @@
 #include "platform/data/records/PREmp.h"
 #include "platform/data/records/PREmpHst.h"
 #include "platform/data/records/PRLocal.h"
+#include "platform/data/records/PRTrans.h"
 #include "platform/data/records/Systems.h"
 #include "platform/framework/globals.h"
 #include "platform/framework/scripted_session.h"
@@ -300,6 +301,40 @@ TEST_F(DemoWideValues, EveryReportAndVariantPrintsWideValuesWithoutAFinding) {
         ASSERT_TRUE(post(210, make_date(12, 11, 2026), {line("8")}, batch));
         ASSERT_TRUE(post(210, make_date(12, 12, 2026), {line("7.25")}, batch));
         ASSERT_TRUE(post_batch(batch));
+    }
+
+    // Both batches paid by the check run, so the W-2s, the W-3 and the returns carry the year.
+    {
+        ScriptedSession s;
+        bool printed = false;
+        s.next_window("PaycheckOptions", [&printed](WindowDriver& w) {
+            w.type("?CHECKDATE", "12/24/2026").type("?FIRSTCHECK", "5001");
+            w.press("?PRINT");
+            printed = !w.is_open();
+            if (!printed) w.close();
+        });
+        s.on_window("SwapPaperWindow", [](WindowDriver& w) { w.press("?CONTINUE"); });
+        s.on_window("DDepPaperWindow",
+                    [](WindowDriver& w) { w.type("?VOUCHERNUMBER", "9001").press("?CONTINUE"); });
+        s.on_preview("PrintPR", report::PreviewAnswer{});
+        s.expect_message("Did all checks print properly?", std::string("&Yes"));
+        {
+            SessionScope scope(s);
+            posting::register_posting_control();
+            PREVIEWCHECKS = 1;  // no printer here; the run still makes its PDF
+            ASSERT_FALSE(
+                std::holds_alternative<CallError>(ProcedureTable::instance().call("PaycheckOptions")));
+        }
+        PREVIEWCHECKS = 0;
+        ASSERT_TRUE(printed);
+        ASSERT_TRUE(s.problems().empty()) << s.problems().front();
+        Decimal wages;
+        for (Access_PRTrans().Set(); Access_PRTrans().Next() == data::Level::Benign;)
+            if (PRTR.Voided == 0 && PRTR.Paid == 1 && PRTR.CheckDate == make_date(12, 24, 2026))
+                wages += PRTR.GrossPay;
+        // 10 x 290,000.00 and 1,250.000 x 15.25 hours: the two executives wait for the
+        // executive payroll.
+        EXPECT_EQ(wages.to_string(2), "2919062.50");
     }
 
     // The printing steps in the demo's order, each under the check.

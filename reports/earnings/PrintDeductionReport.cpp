@@ -222,7 +222,8 @@ report::ReportLayout PrintDeductionReport::layout() {
     for (const Column& c : kColumns)
         if (std::string_view(c.picture).starts_with("@n"))
             t.field(std::string("?LOC:TOTAL") + c.id, {c.x, 40, c.w, kDeductionLine}, c.picture, value(c.id))
-                .aligned(Align::Right);
+                .aligned(Align::Right)
+                .kept_in_box(6);  // a year of a plan reaches the millions
     return l;
 }
 

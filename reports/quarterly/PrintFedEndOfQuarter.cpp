@@ -330,7 +330,7 @@ report::ReportLayout PrintFedEndOfQuarter::layout() {
         {"?QTDHOURS", 2958, 400, "@n-10.2", &fed_.qtd_hours},
         {"?OVERTIMETIPSYTD", 3375, 560, kAmount, &fed_.tips_ytd},
         {"?OVERTIMETIPSQTD", 3938, 560, kAmount, &fed_.tips_qtd},
-        {"?QTDNONTAX", 4677, 400, "@n-11.2", &fed_.qtd_nontax},
+        {"?QTDNONTAX", 4520, 557, "@n-11.2", &fed_.qtd_nontax},  // to the tips column: 99,999,999.99 fits
         {"?QTDFEDTAX", 5094, 560, kAmount, &fed_.qtd_fedtax},
         {"?EMPFUTAABLE", 5740, 593, "@n-10.2", &fed_.ytd_futa},
         {"?QTDFUTA", 6354, 400, "@n-10.2", &fed_.qtd_futa},

@@ -383,11 +383,16 @@ void W2FormReport::set_current(const W2Record& r, bool masked) {
 }
 
 // Names and addresses of any length print whole: a text its box cannot hold in the copy's face
-// takes a narrower one (box 20 wraps instead).
+// takes a narrower one (box 20 wraps instead); so does a figure, such as a state's wages on the
+// employer's totals, as the engine draws it.
 void W2FormReport::fit_texts(report::Report& r) {
     for (const FormItem& it : kFigures) {
         const Figure& f = figures().find(it.text)->second;
-        if (f.amount) continue;
+        if (f.amount) {
+            for (const char* suffix : {"", ":2", ":B"})
+                if (report::Control* c = r.control(it.text + std::string(suffix))) c->kept_in_box(4);
+            continue;
+        }
         const std::string text = f.value(current_).as_text();
         for (const char* suffix : {"", ":2", ":B"})
             if (report::Control* c = r.control(it.text + std::string(suffix)); c && !c->wrap) {

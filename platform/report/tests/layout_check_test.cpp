@@ -117,6 +117,20 @@ const CheckCase kCases[] = {
          b.field("?N", {0, 0, 400, 200}, "@n10.2", [] { return Value(5); }).aligned(Align::Right);
      },
      {}},
+    {"a figure kept in its box by a narrower face",
+     [](Band& b) {
+         b.field("?N", {0, 0, 620, 200}, "@n14.2b", [] { return Value(Decimal::from_text("2065045.27")); })
+             .aligned(Align::Right)
+             .kept_in_box(6);
+     },
+     {}},
+    {"the same figure laid out alone",
+     [](Band& b) {
+         b.field("?N", {0, 0, 620, 200}, "@n14.2b", [] {
+              return Value(Decimal::from_text("2065045.27"));
+          }).aligned(Align::Right);
+     },
+     {LayoutFault::TextCut}},
     {"a text marked to be cut at its box",
      [](Band& b) {
          b.string("?T", {0, 0, 320, 200}, "MMMM").with_font(kCourier).cut_to_box();
