@@ -117,8 +117,20 @@ bool EmployeeWalk::start() {
             emp.Set(s_.by_id ? PRE_KEYEMPLOYEEID : PRE_KEYEMPLOYEENAME);
             break;
     }
+    if (s_.same_names_by_id && !s_.by_id &&
+        (s_.mode != EmployeeSelection::Mode::Range || s_.range_by_stored_names)) {
+        by_name_and_id_.emplace(emp);
+        if (by_name_and_id_->Order("+UPPER(PRE:LastName),+UPPER(PRE:FirstName),+UPPER(PRE:Middle),"
+                                   "+UPPER(PRE:Suffix),+PRE:EmployeeID") != Level::Benign ||
+            by_name_and_id_->Open() != Level::Benign)
+            by_name_and_id_.reset();
+    }
     started_ = true;
     return true;
+}
+
+bool EmployeeWalk::ordered_by_id_within_names() const {
+    return by_name_and_id_.has_value();
 }
 
 bool EmployeeWalk::passes_range_and_list() const {
@@ -168,7 +180,7 @@ bool EmployeeWalk::passes_filters() {
 bool EmployeeWalk::next() {
     if (!started_) return false;
     auto& emp = Access_PREmp();
-    while (emp.Next() == Level::Benign) {
+    while ((by_name_and_id_ ? by_name_and_id_->Next() : emp.Next()) == Level::Benign) {
         if (s_.mode == EmployeeSelection::Mode::Range && !s_.range_by_stored_names) {
             if (s_.by_id && PRE.EmployeeID > s_.to_id) break;
             if (!s_.by_id &&

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "platform/data/file_manager.h"
+#include "platform/data/view_manager.h"
 
 namespace qal::core {
 
@@ -41,6 +42,9 @@ struct EmployeeSelection {
     // tests, the walk reads only these and what it tests itself (a family over many employees);
     // empty: whole rows.
     std::vector<std::string_view> fields;
+    // In name order, employees of the same name by id rather than as stored (a full listing);
+    // a range between two employees keeps the key's order.
+    bool same_names_by_id = false;
 };
 
 class EmployeeWalk {
@@ -63,6 +67,8 @@ class EmployeeWalk {
     // Executive employees left out because the user lacks the executive right.
     int executives_skipped() const { return executives_skipped_; }
     bool has_user_defined_tests() const { return user_tests_; }
+    // Whether the walk gives employees of the same name by id (same_names_by_id, after start()).
+    bool ordered_by_id_within_names() const;
 
   private:
     struct NameEnd {
@@ -74,6 +80,7 @@ class EmployeeWalk {
 
     EmployeeSelection s_;
     std::optional<data::FieldsRead> fields_read_;
+    std::optional<data::View> by_name_and_id_;
     NameEnd low_, high_;
     std::string high_key_;
     std::set<std::uint32_t> listed_;

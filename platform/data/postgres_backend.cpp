@@ -708,15 +708,35 @@ Outcome PostgresBackend::failure(const Result& r, const FileDef* file) const {
 
 Result PostgresBackend::execute(const std::string& sql, Params& params) {
     reconnect_if_lost();
-    auto it = prepared_.find(sql);
-    if (it == prepared_.end()) {
-        const std::string name = "q" + std::to_string(prepared_.size() + 1);
+    if (const auto it = prepared_.find(sql); it != prepared_.end())
+        return Result(
+            PQexecPrepared(conn_, it->second.c_str(), params.size(), params.values(), nullptr, nullptr, 0));
+    // New to the connection: prepared and run in one exchange with the server rather than two,
+    // so a first window on a new connection does not wait twice for each of its statements.
+    const std::string name = "q" + std::to_string(prepared_.size() + 1);
+    if (PQenterPipelineMode(conn_) != 1) {
         Result p(PQprepare(conn_, name.c_str(), sql.c_str(), 0, nullptr));
         if (!p.ok()) return p;
-        it = prepared_.emplace(sql, name).first;
+        prepared_.emplace(sql, name);
+        return Result(
+            PQexecPrepared(conn_, name.c_str(), params.size(), params.values(), nullptr, nullptr, 0));
     }
-    return Result(
-        PQexecPrepared(conn_, it->second.c_str(), params.size(), params.values(), nullptr, nullptr, 0));
+    Result prepared, ran;
+    if (PQsendPrepare(conn_, name.c_str(), sql.c_str(), 0, nullptr) == 1 &&
+        PQsendQueryPrepared(conn_, name.c_str(), params.size(), params.values(), nullptr, nullptr, 0) == 1 &&
+        PQpipelineSync(conn_) == 1)
+        for (Result* into : {&prepared, &ran})
+            while (PGresult* got = PQgetResult(conn_)) {
+                if (!into->r)
+                    into->r = got;
+                else
+                    PQclear(got);
+            }
+    for (int guard = 0; guard < 64 && PQexitPipelineMode(conn_) != 1; ++guard)
+        if (PGresult* rest = PQgetResult(conn_)) PQclear(rest);
+    if (!prepared.ok()) return prepared;
+    prepared_.emplace(sql, name);
+    return ran;
 }
 
 std::string PostgresBackend::key_order(const FileDef& file, const KeyDef& k) const {
@@ -802,6 +822,11 @@ Outcome PostgresBackend::ensure_schema_table() {
     schema_loaded_ = true;
     return {};
 }
+
+// Whether the backup copies' log, its table of copies and its trigger function are there.
+constexpr const char* kCopyTablesPresentSql =
+    "SELECT to_regclass('\"_qal_copies\"') IS NOT NULL AND to_regclass('\"_qal_copy_log\"') IS NOT NULL AND "
+    "to_regprocedure('\"_qal_copy_note\"()') IS NOT NULL";
 
 // Recorded as declared: the real table is checked all the same, since another program may have
 // changed it. One query for its columns and indexes; a column gone is refused by name (its values
@@ -909,6 +934,9 @@ Outcome PostgresBackend::ensure_file(const FileDef& file, std::string_view table
             if (!r.ok()) return failure(r);
             for (int i = 0; i < r.rows(); ++i) signatures_[PQgetvalue(r.r, i, 0)] = PQgetvalue(r.r, i, 1);
             schema_loaded_ = true;
+            // Asked with the schema, so that the session's first backup copies go together.
+            Result copies = run(kCopyTablesPresentSql);
+            copy_tables_ready_ = copies.ok() && std::strcmp(PQgetvalue(copies.r, 0, 0), "t") == 0;
         }
     }
     if (auto it = signatures_.find(table_name); it != signatures_.end() && it->second == signature)
@@ -2030,10 +2058,7 @@ Params PostgresBackend::copy_state_params(const FileDef& file, std::string_view 
 
 Outcome PostgresBackend::ensure_copy_tables() {
     if (copy_tables_ready_) return {};
-    Result present =
-        run("SELECT to_regclass('\"_qal_copies\"') IS NOT NULL AND to_regclass('\"_qal_copy_log\"') IS NOT "
-            "NULL AND "
-            "to_regprocedure('\"_qal_copy_note\"()') IS NOT NULL");
+    Result present = run(kCopyTablesPresentSql);
     if (!present.ok()) return failure(present);
     if (std::strcmp(PQgetvalue(present.r, 0, 0), "t") != 0) {
         if (Outcome o = ensure_schema_table(); !o.ok()) return o;

@@ -136,10 +136,13 @@ bool EmployeeListRun::passes_family_tests() const {
 void EmployeeListRun::scan() {
     confidential_ = core::UserHasRight(&UserFileRecord::ViewConfidential);
     taken_ = 0;
-    core::EmployeeWalk walk(selection());
+    core::EmployeeSelection chosen = selection();
+    chosen.same_names_by_id = collects_in_name_order();
+    core::EmployeeWalk walk(chosen);
     if (!walk.start()) return;
     before_employees();
-    const bool collect = collects_in_name_order() && !by_id();
+    // The walk gives the names in order but for a range between two employees: those are sorted.
+    const bool collect = collects_in_name_order() && !by_id() && !walk.ordered_by_id_within_names();
     std::vector<NameEntry> collected;
     while (walk.next()) {
         if (!passes_family_tests()) continue;

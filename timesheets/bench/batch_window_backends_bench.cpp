@@ -235,19 +235,21 @@ BENCHMARK(BM_WindowOpens3007AfterAChange_PostgreSQL)
 
 // A clerk signs in and opens the window: its first and second openings on a new connection, on
 // the server and on the embedded file in turn, round after round (the entries checked each time).
-// Counters: each backend's medians and ranges, and the server's over the file's for the first
-// and the second opening.
+// Counters: each backend's medians and ranges (the sign-in's too), and the server's over the
+// file's for the first and the second opening.
 void BM_WindowFirstOpeningsAfterSignIn(benchmark::State& state) {
     if (window_skipped(state, true)) return;
     for (const bool postgres : {false, true}) {
         (void)window_company(postgres);
         (void)window_open_once();  // the backup copies made whole, as the earlier cases leave them
     }
-    std::vector<double> first[2], second[2], ratio_first, ratio_second;
+    std::vector<double> first[2], second[2], sign_ins[2], ratio_first, ratio_second;
     for (auto _ : state) {
         for (const bool postgres : {true, false}) {
             data::close_thread_connection();
+            const auto signing = Clock::now();
             (void)window_company(postgres);
+            sign_ins[postgres].push_back(std::chrono::duration<double>(Clock::now() - signing).count());
             const double a = window_open_once(), b = window_open_once();
             if (a < 0 || b < 0) {
                 state.SkipWithError("the window did not open with its entries");
@@ -270,6 +272,8 @@ void BM_WindowFirstOpeningsAfterSignIn(benchmark::State& state) {
     put("sqlite_first_ms", first[0], 1000);
     put("pg_second_ms", second[1], 1000);
     put("sqlite_second_ms", second[0], 1000);
+    put("pg_sign_in_ms", sign_ins[1], 1000);
+    put("sqlite_sign_in_ms", sign_ins[0], 1000);
     put("first_x_sqlite", ratio_first, 1);
     put("second_x_sqlite", ratio_second, 1);
 }

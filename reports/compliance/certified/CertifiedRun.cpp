@@ -9,6 +9,7 @@
 
 #include "core/AccessRights.h"
 #include "platform/data/globals.h"
+#include "platform/data/read_snapshot.h"
 #include "platform/data/records/JCHeader.h"
 #include "platform/data/records/PRCert.h"
 #include "platform/data/records/PREmp.h"
@@ -33,14 +34,25 @@ namespace {
 using report::Align;
 using report::Mils;
 
-void read_craft_of(const std::string& craft, std::string& description) {
-    Access_PRCert().Clear();
-    PRC.CertifiedID = craft;
-    description = Access_PRCert().TryFetch(PRC_KEYCERTIFIEDID) == data::Level::Benign ? PRC.Description.clip()
-                                                                                      : "Not Found";
-}
-
 }  // namespace
+
+// Every block names its craft: each is read once a run.
+void CertifiedRun::read_craft_of(const std::string& craft, std::string& description) {
+    auto it = crafts_.find(craft);
+    if (it == crafts_.end()) {
+        Access_PRCert().Clear();
+        PRC.CertifiedID = craft;
+        std::optional<PRCertRecord> row;
+        if (Access_PRCert().TryFetch(PRC_KEYCERTIFIEDID) == data::Level::Benign) row = PRC;
+        it = crafts_.emplace(craft, std::move(row)).first;
+    } else if (it->second) {
+        PRC = *it->second;
+    } else {
+        Access_PRCert().Clear();
+        PRC.CertifiedID = craft;
+    }
+    description = it->second ? it->second->Description.clip() : "Not Found";
+}
 
 CertifiedRun::CertifiedRun(const StatementPage* statement, report::Rect statement_area)
     : ReportRun("PrintCertifiedReport"),
@@ -99,6 +111,10 @@ void CertifiedRun::scan() {
                 c->picture = c->picture.ends_with('b') ? picture + "b" : picture;
     }
     may_see_ids_ = core::UserHasRight(&UserFileRecord::ViewConfidential);
+    crafts_.clear();
+    // Many rows read: one snapshot rather than a lock and a read per statement (a payroll number
+    // written ends it, as any write does).
+    const data::ReadSnapshot snapshot;
     read_company();
     open_text_file();
     const LineSelection selection = LineSelection::of_definition();
@@ -481,9 +497,7 @@ void CertifiedRun::print_week(WeekCollection& collection, bool worked) {
     week_rows_ = &rows;
     Decimal fed, fica, state, local;
     for (const WeekWorker& worker : workers) {
-        Access_PREmp().Clear();
-        PRE.EmployeeID = worker.employee;
-        if (Access_PREmp().TryFetch(PRE_KEYEMPLOYEEID) != data::Level::Benign) Access_PREmp().Clear();
+        if (!collection.read_employee(worker.employee)) Access_PREmp().Clear();
         begin_worker();
         ++totals_.workers;
         const CraftRates* previous = nullptr;

@@ -9,6 +9,7 @@
 #include <initializer_list>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -16,6 +17,7 @@
 
 #include "core/ReportRun.h"
 #include "platform/data/records/JCHeader.h"
+#include "platform/data/records/PRCert.h"
 #include "platform/data/records/Systems.h"
 #include "reports/compliance/certified/CaliforniaXml.h"
 #include "reports/compliance/certified/CertifiedJobWeeks.h"
@@ -97,6 +99,7 @@ class CertifiedRun : public core::ReportRun {
   private:
     void read_company();
     void read_job_texts();
+    void read_craft_of(const std::string& craft, std::string& description);
     void open_text_file();
     void close_text_file();
     void write_text_row(const CraftRates& row);
@@ -129,6 +132,7 @@ class CertifiedRun : public core::ReportRun {
     const WeekCollection* collection_ = nullptr;
     std::vector<std::pair<std::string, std::string>> jobs_without_project_;  // BJQ: id, name
     bool job_blocks_begun_ = false;
+    std::map<std::string, std::optional<PRCertRecord>> crafts_;  // nullopt: no such craft
 };
 
 // The government forms ("W25", "W", "D"), or nullptr for another type.

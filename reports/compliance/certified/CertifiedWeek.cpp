@@ -142,9 +142,7 @@ void WeekCollection::take_line(const std::string& job, Day first, Day week_end, 
     if (!selection_.craft_passes(PRDET.CertID.clip()) ||
         !selection_.cost_code_passes(PRDET.CostCode.clip()) || !selection_.employee_passes(PRDET.EmployeeID))
         return;
-    Access_PREmp().Clear();
-    PRE.EmployeeID = PRDET.EmployeeID;
-    if (Access_PREmp().TryFetch(PRE_KEYEMPLOYEEID) != data::Level::Benign) return;
+    if (!read_employee(PRDET.EmployeeID)) return;
     if (PRTR.CheckNo.clip().find(':') != std::string::npos) return;
     add_line(job, first, week_end);
 }
@@ -296,6 +294,24 @@ void WeekCollection::add_line(const std::string& job, Day first, Day last) {
     fa->reg += line.RegHours.value();
     fa->ovt += line.OvtHours.value();
     fa->prem += line.PremiumHours.value();
+}
+
+bool WeekCollection::read_employee(std::uint32_t id) {
+    auto it = employees_.find(id);
+    if (it == employees_.end()) {
+        Access_PREmp().Clear();
+        PRE.EmployeeID = id;
+        std::optional<PREmpRecord> row;
+        if (Access_PREmp().TryFetch(PRE_KEYEMPLOYEEID) == data::Level::Benign) row = PRE;
+        it = employees_.emplace(id, std::move(row)).first;
+    }
+    if (it->second) {
+        PRE = *it->second;
+        return true;
+    }
+    Access_PREmp().Clear();
+    PRE.EmployeeID = id;
+    return false;
 }
 
 void WeekCollection::count_deductions_of(std::uint32_t trans) {

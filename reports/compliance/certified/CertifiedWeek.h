@@ -10,8 +10,10 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
+#include "platform/data/records/PREmp.h"
 #include "platform/runtime/datetime.h"
 #include "platform/runtime/decimal.h"
 #include "reports/compliance/certified/CertifiedModule.h"
@@ -105,6 +107,9 @@ class WeekCollection {
     std::pair<std::uint16_t, std::uint16_t> column_deductions() const;
     // Their captions: each deduction's abbreviation in capitals, blank for none.
     std::pair<std::string, std::string> column_captions() const;
+    // The employee into the PRE buffer, read from the file once a run; false, the buffer cleared
+    // but for the id, when there is none.
+    bool read_employee(std::uint32_t id);
 
   private:
     void take_line(const std::string& job, Day first, Day week_end, std::uint32_t& paycheck,
@@ -125,6 +130,8 @@ class WeekCollection {
     // What every accepted line adds to the counts: each deduction once for every craft row whose
     // paycheck has it, kept as rows arrive rather than rescanning the paychecks per line.
     std::map<std::uint16_t, std::uint64_t> per_line_;
+    // Every line and block names its worker: each is read once (nullopt: none has the id).
+    std::unordered_map<std::uint32_t, std::optional<PREmpRecord>> employees_;
 };
 
 }  // namespace qal::reports::compliance::certified
