@@ -721,19 +721,21 @@ Level FileManager::write_checked(bool deleting) {
         work.emplace(UnitOfWork::Quiet{}, std::initializer_list<FileManager*>{this}, kWriteWaitSeconds);
         if (!*work) return fail(kFileLocked, fileerrorcode(), fileerror());
     }
-    if (!scratch_) scratch_ = RecordImage(file_);
     Outcome o;
+    // The row as stored: the record as read while nothing can have changed it (saved_ is taken
+    // anew only after the write), else read again into scratch_.
+    const void* stored = nullptr;
     if (unchanged_since_read() && saved_ && saved_current_) {
-        file_.ops.copy(scratch_.get(), saved_.get());
+        stored = saved_.get();
     } else {
+        if (!scratch_) scratch_ = RecordImage(file_);
         o = b->read(file_, row_, scratch_.get());
         if (o.ok() && saved_ && saved_current_ && compare_records(file_, scratch_.get(), saved_.get()) != 0)
             o.code = kRecordChanged;
         if (o.code == kRecordNotFound) o.code = kRecordChanged;  // deleted by another station
+        stored = scratch_.get();
     }
-    // scratch_ now holds the row as stored.
-    if (o.ok())
-        o = deleting ? b->erase(file_, row_) : b->update_changed(file_, row_, buffer_, scratch_.get());
+    if (o.ok()) o = deleting ? b->erase(file_, row_) : b->update_changed(file_, row_, buffer_, stored);
     if (!o.ok()) {
         if (work) (void)work->Rollback();
         std::string file = name_;
@@ -745,7 +747,7 @@ Level FileManager::write_checked(bool deleting) {
         note_write(file_, WriteKind::Delete, row_);
         row_ = 0;
     } else {
-        note_write(file_, WriteKind::Update, row_, buffer_, scratch_.get());
+        note_write(file_, WriteKind::Update, row_, buffer_, stored);
         remember(row_, StampNow());
         for (KeptRows* k : kept_rows())
             if (&k->file_.file_ == &file_) k->keep(buffer_, row_, stamp_, KeptRows::Written);
