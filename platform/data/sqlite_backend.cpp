@@ -1608,11 +1608,13 @@ std::unique_ptr<Backend> open_sqlite_backend(const std::string& path, Outcome& o
     sqlite3_extended_result_codes(db, 1);
     sqlite3_busy_timeout(db, kDefaultWaitMs);
     auto backend = std::make_unique<SqliteBackend>(db);
-    // SQLite's own page cache size and plain reads stay: on walks of a year's lines a 64 MiB cache
-    // or memory-mapped reads measured no faster (the pages come cheaply from the kernel's cache),
-    // and an I/O error on a mapped file would end the process instead of failing the read.
-    for (const char* pragma :
-         {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=FULL", "PRAGMA foreign_keys=OFF"}) {
+    // Plain reads stay: on walks of a year's lines memory-mapped reads (or a 64 MiB cache)
+    // measured no faster, the pages coming cheaply from the kernel's cache, and an I/O error on a
+    // mapped file would end the process instead of failing the read. The page cache holds 8 MiB:
+    // a posting writes many tables and their indexes at once, and with SQLite's 2 MiB its changed
+    // pages were written out ahead of the commit and, changed again, written twice.
+    for (const char* pragma : {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=FULL",
+                               "PRAGMA foreign_keys=OFF", "PRAGMA cache_size=-8192"}) {
         Outcome o = backend->exec(pragma);
         if (!o.ok()) {
             outcome = o;
