@@ -611,9 +611,10 @@ class PostgresBackend final : public Backend {
         std::map<std::int64_t, void*> originals;
         bool keys_changed = false;  // one changes a unique or numbered key (or its stored row is unknown)
         // So many wait at most: a long transaction's rows are written a statement's worth at a
-        // time instead of all kept until the commit.
-        static constexpr std::size_t kMostRows = 256;
-        bool full() const { return rows.size() + inserts.size() >= kMostRows; }
+        // time instead of all kept until the commit. Updated rows are wide (an employee's sums):
+        // fewer of them.
+        static constexpr std::size_t kMostInserts = kArrayRows, kMostUpdates = 256;
+        bool full() const { return inserts.size() >= kMostInserts || rows.size() >= kMostUpdates; }
         explicit WaitingRows(const FileDef* f) : file(f) {}
         WaitingRows(const WaitingRows&) = delete;
         WaitingRows& operator=(const WaitingRows&) = delete;
