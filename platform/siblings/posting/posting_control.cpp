@@ -514,27 +514,25 @@ std::vector<std::vector<std::size_t>> cut_in_parts(const std::vector<PRTimHdReco
 }
 
 // A posting's timesheet headers, by their place in it. A posting in parts keeps of each only its
-// employee and where it was read, and reads a part's headers again when it needs them: a union
+// timesheet, employee and row, and reads a part's headers again when it needs them: a union
 // year's run to tens of thousands.
 class PostingHeaders {
   public:
     explicit PostingHeaders(std::vector<PRTimHdRecord> all) : all_(std::move(all)) {}
-    std::size_t size() const { return employees_.empty() ? all_.size() : employees_.size(); }
+    std::size_t size() const { return brief_.empty() ? all_.size() : brief_.size(); }
     std::uint32_t employee(std::size_t i) const {
-        return employees_.empty() ? all_[i].EmployeeID : employees_[i];
+        return brief_.empty() ? all_[i].EmployeeID : brief_[i].employee;
     }
     const std::vector<PRTimHdRecord>& all() const { return all_; }
     // Keeps the brief form only of the paychecks' headers (pay, ascending), the rows being where
     // read found them; the few others (voids) stay whole, as read.
     void keep_brief(const std::map<std::uint32_t, std::pair<std::int64_t, data::ReadStamp>>& read,
                     const std::vector<std::size_t>& pay) {
-        employees_.reserve(all_.size());
-        rows_.reserve(all_.size());
+        brief_.reserve(all_.size());
         std::size_t next = 0;
         for (std::size_t i = 0; i < all_.size(); ++i) {
             const PRTimHdRecord& h = all_[i];
-            employees_.push_back(h.EmployeeID);
-            rows_.push_back(read.at(h.TimesheetID).first);
+            brief_.push_back({h.TimesheetID, h.EmployeeID, read.at(h.TimesheetID).first});
             if (next < pay.size() && pay[next] == i)
                 ++next;
             else
@@ -542,38 +540,48 @@ class PostingHeaders {
         }
         all_ = {};
     }
-    // The headers at those places, as the posting read them (nothing has written them since).
+    // The headers at those places, as the posting read them (nothing has written them since): in
+    // one pass over the timesheet key from the first to the last, as their lines are read.
     std::vector<PRTimHdRecord> of(const std::vector<std::size_t>& at) const {
-        std::vector<PRTimHdRecord> out;
-        out.reserve(at.size());
-        if (employees_.empty()) {
-            for (const std::size_t i : at) out.push_back(all_[i]);
+        std::vector<PRTimHdRecord> out(at.size());
+        if (brief_.empty()) {
+            for (std::size_t k = 0; k < at.size(); ++k) out[k] = all_[at[k]];
             return out;
         }
-        auto& hd = Access_PRTimHd();
-        for (const std::size_t i : at) {
-            if (const auto it = others_.find(i); it != others_.end()) {
-                out.push_back(it->second);
-                continue;
-            }
-            if (hd.Reget(rows_[i]) != Level::Benign) {
-                unread_ = true;  // the read failed: the posting stops
-                out.emplace_back();
-                continue;
-            }
-            out.push_back(PRTH);
+        std::map<std::uint32_t, std::size_t> wanted;  // timesheet, its place in out
+        for (std::size_t k = 0; k < at.size(); ++k) {
+            if (const auto it = others_.find(at[k]); it != others_.end())
+                out[k] = it->second;
+            else
+                wanted.emplace(brief_[at[k]].timesheet, k);
         }
+        if (wanted.empty()) return out;
+        auto& hd = Access_PRTimHd();
+        hd.Clear();
+        PRTH.TimesheetID = wanted.begin()->first;
+        hd.Set(PRTH_KEYTIMESHEETID, PRTH_KEYTIMESHEETID);
+        std::size_t found = 0;
+        while (found < wanted.size() && hd.Next() == Level::Benign &&
+               PRTH.TimesheetID <= wanted.rbegin()->first)
+            if (const auto it = wanted.find(PRTH.TimesheetID);
+                it != wanted.end() && hd.Position() == brief_[at[it->second]].row) {
+                out[it->second] = PRTH;
+                ++found;
+            }
+        if (found < wanted.size()) unread_ = true;  // the posting stops
         return out;
     }
-
     bool unread() const { return unread_; }
 
   private:
+    struct Brief {
+        std::uint32_t timesheet, employee;
+        std::int64_t row;
+    };
     std::vector<PRTimHdRecord> all_;
+    std::vector<Brief> brief_;
     std::map<std::size_t, PRTimHdRecord> others_;
     mutable bool unread_ = false;
-    std::vector<std::uint32_t> employees_;
-    std::vector<std::int64_t> rows_;
 };
 
 void post_timesheets() {
