@@ -43,7 +43,11 @@ struct WriteLog {
     std::vector<WriteNote> notes;  // notes[n % kKept] holds write n (numbered from 1)
     std::vector<void*> images;
     // Within one transaction: the number of the last write of each row, and of the last write
-    // that may have touched any row.
+    // that may have touched any row. New rows are not kept: their numbers are never used again,
+    // so no read before the insert can have been of them. Past kRowsKept rows the log starts
+    // again from a write that counts as touching every row, so it stays small whatever the
+    // transaction writes.
+    static constexpr std::size_t kRowsKept = 65536;
     std::uint64_t transaction = 0;
     std::unordered_map<std::int64_t, std::uint64_t> rows;
     std::uint64_t any_row = 0;
@@ -381,10 +385,16 @@ void note_write(const FileDef& file, WriteKind kind, std::int64_t row, const voi
             log.rows.clear();
             log.any_row = 0;
         }
-        if (row == 0 || kind == WriteKind::Unknown)
+        if (row == 0 || kind == WriteKind::Unknown) {
             log.any_row = log.count;
-        else
-            log.rows[row] = log.count;
+        } else if (kind != WriteKind::Insert) {
+            if (log.rows.size() >= WriteLog::kRowsKept && !log.rows.count(row)) {
+                log.rows.clear();
+                log.any_row = log.count;
+            } else {
+                log.rows[row] = log.count;
+            }
+        }
     }
     WriteNote& n = log.notes[slot];
     n.number = log.count;

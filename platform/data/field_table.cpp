@@ -159,16 +159,38 @@ bool set_field(const FileDef& file, void* record, std::string_view name, const V
 }
 
 int round_to_storable(const FileDef& file, void* record, int* element) {
+    // Asked before every write: each element's place in a record of the file is worked out once
+    // (as for field_index, a file described anew at the same address gets its own).
+    struct Place {
+        std::size_t offset;
+        std::uint16_t field, element;
+    };
+    struct Plan {
+        const FieldDef* fields = nullptr;
+        std::size_t count = 0;
+        std::vector<Place> places;
+    };
+    thread_local std::unordered_map<const FileDef*, Plan> plans;
+    Plan& plan = plans[&file];
+    if (plan.fields != file.fields.data() || plan.count != file.fields.size()) {
+        plan.fields = file.fields.data();
+        plan.count = file.fields.size();
+        plan.places.clear();
+        for (std::size_t i = 0; i < file.fields.size(); ++i)
+            for (int e = 0; e < file.fields[i].dim; ++e)
+                plan.places.push_back(
+                    {static_cast<std::size_t>(static_cast<char*>(file.fields[i].element(record, e)) -
+                                              static_cast<char*>(record)),
+                     static_cast<std::uint16_t>(i), static_cast<std::uint16_t>(e)});
+    }
     int first = -1;
-    for (std::size_t i = 0; i < file.fields.size(); ++i) {
-        const FieldDef& f = file.fields[i];
-        for (int e = 0; e < f.dim; ++e) {
-            void* at = f.element(record, e);
-            const bool held = f.codec->round ? f.codec->round(at, f) : f.codec->storable(at, f);
-            if (!held && first < 0) {
-                first = static_cast<int>(i);
-                if (element) *element = e;
-            }
+    for (const Place& p : plan.places) {
+        const FieldDef& f = file.fields[p.field];
+        void* at = static_cast<char*>(record) + p.offset;
+        const bool held = f.codec->round ? f.codec->round(at, f) : f.codec->storable(at, f);
+        if (!held && first < 0) {
+            first = p.field;
+            if (element) *element = p.element;
         }
     }
     return first;

@@ -405,19 +405,39 @@ Level InsertBatch::Add() {
             continue;  // a number the caller chose
         }
         // The table does not hold the waiting rows yet: the number goes past theirs.
-        for (const RecordImage& r : rows_) {
-            bool same = true;
-            for (std::size_t p = 0; p + 1 < k.parts.size() && same; ++p) {
-                const FieldDef& lead = def.fields[k.parts[p].field];
-                same = lead.codec->compare(lead.element(r.get()), lead.element(f.buffer_)) == 0;
+        if (k.parts.size() == 1) {
+            if (highest_.size() < def.keys.size()) highest_.resize(def.keys.size());
+            if (highest_[i] != 0) number = std::max(number, highest_[i] + 1);
+        } else {
+            for (const RecordImage& r : rows_) {
+                bool same = true;
+                for (std::size_t p = 0; p + 1 < k.parts.size() && same; ++p) {
+                    const FieldDef& lead = def.fields[k.parts[p].field];
+                    same = lead.codec->compare(lead.element(r.get()), lead.element(f.buffer_)) == 0;
+                }
+                if (same) number = std::max(number, number_of(r.get()) + 1);
             }
-            if (same) number = std::max(number, number_of(r.get()) + 1);
         }
         last.codec->set(last.element(f.buffer_), last, Value(Decimal(number)));
     }
     f.primed_number_ = false;
-    RecordImage image(def);
+    RecordImage image;
+    if (spare_.empty()) {
+        image = RecordImage(def);
+    } else {
+        image = std::move(spare_.back());
+        spare_.pop_back();
+    }
     def.ops.copy(image.get(), f.buffer_);
+    // What the next row's number goes past, as the loop above would find it.
+    for (std::size_t i = 0; i < def.keys.size(); ++i) {
+        const KeyDef& k = def.keys[i];
+        if (!k.autonumber() || k.parts.size() != 1) continue;
+        if (highest_.size() < def.keys.size()) highest_.resize(def.keys.size());
+        const FieldDef& last = def.fields[k.parts.back().field];
+        highest_[i] =
+            std::max(highest_[i], last.codec->get(last.element(image.get()), last).as_decimal().to_int64());
+    }
     rows_.push_back(std::move(image));
     clear_error();
     return rows_.size() >= kRows ? Flush() : Level::Benign;
@@ -428,6 +448,15 @@ Level InsertBatch::Flush() {
     FileManager& f = file_;
     std::vector<RecordImage> rows = std::move(rows_);
     rows_.clear();
+    highest_.clear();
+    // The images go back to the spares however the write ends.
+    struct Spare {
+        std::vector<RecordImage>& rows;
+        std::vector<RecordImage>& spare;
+        ~Spare() {
+            for (RecordImage& r : rows) spare.push_back(std::move(r));
+        }
+    } give_back{rows, spare_};
     if (f.held_by_units_ > 0) return f.refuse_held_write();
     Backend* b = thread_backend();
     if (!b) return Level::Fatal;
@@ -692,19 +721,21 @@ Level FileManager::write_checked(bool deleting) {
         work.emplace(UnitOfWork::Quiet{}, std::initializer_list<FileManager*>{this}, kWriteWaitSeconds);
         if (!*work) return fail(kFileLocked, fileerrorcode(), fileerror());
     }
-    if (!scratch_) scratch_ = RecordImage(file_);
     Outcome o;
+    // The row as stored: the record as read while nothing can have changed it (saved_ is taken
+    // anew only after the write), else read again into scratch_.
+    const void* stored = nullptr;
     if (unchanged_since_read() && saved_ && saved_current_) {
-        file_.ops.copy(scratch_.get(), saved_.get());
+        stored = saved_.get();
     } else {
+        if (!scratch_) scratch_ = RecordImage(file_);
         o = b->read(file_, row_, scratch_.get());
         if (o.ok() && saved_ && saved_current_ && compare_records(file_, scratch_.get(), saved_.get()) != 0)
             o.code = kRecordChanged;
         if (o.code == kRecordNotFound) o.code = kRecordChanged;  // deleted by another station
+        stored = scratch_.get();
     }
-    // scratch_ now holds the row as stored.
-    if (o.ok())
-        o = deleting ? b->erase(file_, row_) : b->update_changed(file_, row_, buffer_, scratch_.get());
+    if (o.ok()) o = deleting ? b->erase(file_, row_) : b->update_changed(file_, row_, buffer_, stored);
     if (!o.ok()) {
         if (work) (void)work->Rollback();
         std::string file = name_;
@@ -716,7 +747,7 @@ Level FileManager::write_checked(bool deleting) {
         note_write(file_, WriteKind::Delete, row_);
         row_ = 0;
     } else {
-        note_write(file_, WriteKind::Update, row_, buffer_, scratch_.get());
+        note_write(file_, WriteKind::Update, row_, buffer_, stored);
         remember(row_, StampNow());
         for (KeptRows* k : kept_rows())
             if (&k->file_.file_ == &file_) k->keep(buffer_, row_, stamp_, KeptRows::Written);

@@ -260,6 +260,9 @@ class InsertBatch {
   private:
     FileManager& file_;
     std::vector<RecordImage> rows_;
+    std::vector<RecordImage> spare_;  // images of rows written, taken again by the next ones
+    // By key: the highest number of a one-part numbered key among the waiting rows (0: none).
+    std::vector<std::int64_t> highest_;
 };
 
 // Rows of one file deleted together (a posting's timesheets): Add takes the current row, as

@@ -610,6 +610,11 @@ class PostgresBackend final : public Backend {
         // columns the updates change are written.
         std::map<std::int64_t, void*> originals;
         bool keys_changed = false;  // one changes a unique or numbered key (or its stored row is unknown)
+        // So many wait at most: a long transaction's rows are written a statement's worth at a
+        // time instead of all kept until the commit. Updated rows are wide (an employee's sums):
+        // fewer of them.
+        static constexpr std::size_t kMostInserts = kArrayRows, kMostUpdates = 256;
+        bool full() const { return inserts.size() >= kMostInserts || rows.size() >= kMostUpdates; }
         explicit WaitingRows(const FileDef* f) : file(f) {}
         WaitingRows(const WaitingRows&) = delete;
         WaitingRows& operator=(const WaitingRows&) = delete;
@@ -1072,10 +1077,11 @@ Outcome PostgresBackend::insert(const FileDef& file, const void* record, std::in
         if (take_row_number(file, number).ok()) {
             void* copy = file.ops.create();
             file.ops.copy(copy, record);
-            waiting_.try_emplace(&file, &file).first->second.inserts.emplace(number, copy);
+            WaitingRows& waiting = waiting_.try_emplace(&file, &file).first->second;
+            waiting.inserts.emplace(number, copy);
             row = number;
             note_inserted(file, record);
-            return {};
+            return waiting.full() ? write_waiting(&file) : Outcome{};
         }
     }
     // Rows numbered by the table itself come after the numbers kept: those are given up.
@@ -1237,7 +1243,7 @@ Outcome PostgresBackend::update_row(const FileDef& file, std::int64_t row, const
             waiting.originals[row] = original;
         }
         file.ops.copy(kept, record);
-        return {};
+        return waiting.full() ? write_waiting(&file) : Outcome{};
     }
     Params p;
     for (const Column& c : columns_of(file)) p.add_field(file, record, c.field, c.element);

@@ -204,12 +204,15 @@ class SqliteBackend final : public Backend {
 
     Outcome ensure_file(const FileDef& file, std::string_view table_override) override;
     Outcome insert(const FileDef& file, const void* record, std::int64_t& row) override;
+    Outcome insert_rows(const FileDef& file, std::span<const void* const> records,
+                        std::vector<std::int64_t>& rows) override;
     Outcome update(const FileDef& file, std::int64_t row, const void* record) override;
     Outcome update_changed(const FileDef& file, std::int64_t row, const void* record,
                            const void* stored) override;
     Outcome update_fields(const FileDef& file, std::int64_t row, const void* record,
                           std::span<const std::uint16_t> fields) override;
     Outcome erase(const FileDef& file, std::int64_t row) override;
+    Outcome erase_rows(const FileDef& file, std::span<const std::int64_t> rows) override;
     Outcome read(const FileDef& file, std::int64_t row, void* record) override;
     Outcome find(const FileDef& file, int key, const void* key_values, void* record,
                  std::int64_t& row) override;
@@ -250,7 +253,15 @@ class SqliteBackend final : public Backend {
 
   private:
     bool holding_text_ = false;  // this connection left the lock holder's sentence
-    enum Op { kInsert, kUpdate, kErase, kRead, kFind, kCount, kNumber };
+    // kInsertMany and kEraseMany take as their key the rows one statement writes.
+    enum Op { kInsert, kUpdate, kErase, kRead, kFind, kCount, kNumber, kInsertMany, kEraseMany };
+    // Rows written together go in statements of these many rows, the largest that fit first:
+    // a handful of statements per file, each prepared once.
+    static constexpr int kManyRows[] = {64, 16, 4};
+    // Writes the next rows (bind binds one, from a parameter, answering the next) in one statement
+    // of op, the largest no more than left; answers how many, 0 when none fits or it failed.
+    std::size_t many_rows(const FileDef& file, Op op, std::size_t left, Outcome& out,
+                          const std::function<int(sqlite3_stmt*, int)>& bind);
     struct OpKey {
         const FileDef* file;
         int op;
@@ -476,6 +487,21 @@ std::string SqliteBackend::op_sql(const FileDef& file, Op op, int key) const {
         }
         case kErase:
             return "DELETE FROM " + table + " WHERE rowid = ?";
+        case kInsertMany: {
+            std::string names, marks;
+            for (const Column& c : cols) {
+                names += (names.empty() ? "" : ", ") + quote(c.name);
+                marks += marks.empty() ? "?" : ", ?";
+            }
+            std::string sql = "INSERT INTO " + table + "(" + names + ") VALUES";
+            for (int r = 0; r < key; ++r) sql += (r ? ", (" : "(") + marks + ")";
+            return sql;
+        }
+        case kEraseMany: {
+            std::string sql = "DELETE FROM " + table + " WHERE rowid IN (";
+            for (int r = 0; r < key; ++r) sql += r ? ", ?" : "?";
+            return sql + ")";
+        }
         case kRead:
             return "SELECT " + select_list(file, table) + " FROM " + table + " WHERE rowid = ?";
         case kFind:
@@ -763,6 +789,82 @@ Outcome SqliteBackend::insert(const FileDef& file, const void* record, std::int6
     return {};
 }
 
+std::size_t SqliteBackend::many_rows(const FileDef& file, Op op, std::size_t left, Outcome& out,
+                                     const std::function<int(sqlite3_stmt*, int)>& bind) {
+    const std::size_t columns = op == kInsertMany ? std::max<std::size_t>(columns_of(file).size(), 1) : 1;
+    const auto limit = static_cast<std::size_t>(sqlite3_limit(db_, SQLITE_LIMIT_VARIABLE_NUMBER, -1));
+    for (const int n : kManyRows) {
+        if (static_cast<std::size_t>(n) > left || static_cast<std::size_t>(n) * columns > limit) continue;
+        sqlite3_stmt* s = prepared(file, op, n, out);
+        if (!s) return 0;
+        Statement st(s);
+        int next = 1;
+        for (int r = 0; r < n; ++r) next = bind(s, next);
+        const int rc = sqlite3_step(s);
+        if (rc != SQLITE_DONE) {
+            out = failure(rc, &file);
+            return 0;
+        }
+        if (sqlite3_changes(db_) != n) {
+            out = Outcome{kRecordNotFound, {}, {}, {}};
+            return 0;
+        }
+        return static_cast<std::size_t>(n);
+    }
+    return 0;
+}
+
+// Many rows to a statement: each statement's own cost is paid once for them.
+Outcome SqliteBackend::insert_rows(const FileDef& file, std::span<const void* const> records,
+                                   std::vector<std::int64_t>& rows) {
+    rows.clear();
+    end_snapshot();
+    const bool nested = in_transaction();
+    if (Outcome o = nested ? savepoint() : begin(kInsertRowsWaitMs); !o.ok()) return o;
+    const auto& cols = columns_of(file);
+    Outcome o;
+    std::size_t at = 0;
+    while (o.ok() && at < records.size()) {
+        std::size_t bound = at;
+        const std::size_t n =
+            many_rows(file, kInsertMany, records.size() - at, o, [&](sqlite3_stmt* s, int next) {
+                for (const Column& c : cols) {
+                    const Cell cell = field_cell(file, records[bound], c.field, c.element);
+                    // A wide decimal's text lives in a short ring, too short for many rows.
+                    if (cell.kind == Cell::Kind::Text && file.fields[c.field].type == FieldType::Decimal)
+                        sqlite3_bind_text(s, next++, cell.text.data(), static_cast<int>(cell.text.size()),
+                                          SQLITE_TRANSIENT);
+                    else
+                        bind_cell(s, next++, cell);
+                }
+                ++bound;
+                return next;
+            });
+        if (!o.ok()) break;
+        if (n == 0) {  // fewer left than a statement of many takes
+            std::int64_t row = 0;
+            if (o = insert(file, records[at], row); !o.ok()) break;
+            rows.push_back(row);
+            ++at;
+            continue;
+        }
+        // Row numbers are taken in turn and never again (AUTOINCREMENT): the statement's rows
+        // have the n numbers up to its last.
+        const std::int64_t last = sqlite3_last_insert_rowid(db_);
+        for (std::size_t r = 0; r < n; ++r) {
+            rows.push_back(last - static_cast<std::int64_t>(n - 1 - r));
+            note_inserted(file, records[at + r]);
+        }
+        at += n;
+    }
+    if (o.ok()) o = nested ? release_savepoint() : commit();
+    if (o.ok()) return o;
+    forget_numbers(file);
+    (void)(nested ? rollback_to_savepoint() : rollback());
+    rows.clear();
+    return o;
+}
+
 Outcome SqliteBackend::update(const FileDef& file, std::int64_t row, const void* record) {
     end_snapshot();
     forget_numbers(file);
@@ -858,6 +960,34 @@ Outcome SqliteBackend::erase(const FileDef& file, std::int64_t row) {
     if (rc != SQLITE_DONE) return failure(rc, &file);
     if (sqlite3_changes(db_) == 0) return Outcome{kRecordNotFound, {}, {}, {}};
     return {};
+}
+
+Outcome SqliteBackend::erase_rows(const FileDef& file, std::span<const std::int64_t> rows) {
+    end_snapshot();
+    forget_numbers(file);
+    const bool nested = in_transaction();
+    if (Outcome o = nested ? savepoint() : begin(kInsertRowsWaitMs); !o.ok()) return o;
+    Outcome o;
+    std::size_t at = 0;
+    while (o.ok() && at < rows.size()) {
+        std::size_t bound = at;
+        const std::size_t n =
+            many_rows(file, kEraseMany, rows.size() - at, o, [&](sqlite3_stmt* s, int next) {
+                sqlite3_bind_int64(s, next, rows[bound++]);
+                return next + 1;
+            });
+        if (!o.ok()) break;
+        if (n == 0) {
+            o = erase(file, rows[at]);
+            ++at;
+            continue;
+        }
+        at += n;
+    }
+    if (o.ok()) o = nested ? release_savepoint() : commit();
+    if (o.ok()) return o;
+    (void)(nested ? rollback_to_savepoint() : rollback());
+    return o;
 }
 
 Outcome SqliteBackend::read(const FileDef& file, std::int64_t row, void* record) {
@@ -1478,11 +1608,13 @@ std::unique_ptr<Backend> open_sqlite_backend(const std::string& path, Outcome& o
     sqlite3_extended_result_codes(db, 1);
     sqlite3_busy_timeout(db, kDefaultWaitMs);
     auto backend = std::make_unique<SqliteBackend>(db);
-    // SQLite's own page cache size and plain reads stay: on walks of a year's lines a 64 MiB cache
-    // or memory-mapped reads measured no faster (the pages come cheaply from the kernel's cache),
-    // and an I/O error on a mapped file would end the process instead of failing the read.
-    for (const char* pragma :
-         {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=FULL", "PRAGMA foreign_keys=OFF"}) {
+    // Plain reads stay: on walks of a year's lines memory-mapped reads (or a 64 MiB cache)
+    // measured no faster, the pages coming cheaply from the kernel's cache, and an I/O error on a
+    // mapped file would end the process instead of failing the read. The page cache holds 8 MiB:
+    // a posting writes many tables and their indexes at once, and with SQLite's 2 MiB its changed
+    // pages were written out ahead of the commit and, changed again, written twice.
+    for (const char* pragma : {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=FULL",
+                               "PRAGMA foreign_keys=OFF", "PRAGMA cache_size=-8192"}) {
         Outcome o = backend->exec(pragma);
         if (!o.ok()) {
             outcome = o;

@@ -428,6 +428,14 @@ Decimal Decimal::from_double(double v, int places) {
 
 double Decimal::to_double() const {
     if (overflowed()) return std::numeric_limits<double>::quiet_NaN();
+    // A mantissa and a power of ten that are both exact doubles: one division rounds as the
+    // text's reading would (correctly), without writing the text.
+    static constexpr double kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                         1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                         1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    constexpr i128 kExact = i128{1} << 53;
+    if (m_ <= kExact && m_ >= -kExact && scale_ < static_cast<int>(std::size(kPowers)))
+        return static_cast<double>(static_cast<std::int64_t>(m_)) / kPowers[scale_];
     const std::string s = to_string();
     return std::strtod(s.c_str(), nullptr);
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 #include <string>
+#include <tuple>
 
 #include "platform/data/records/JCCOST.h"
 #include "platform/data/records/PRDDep.h"
@@ -43,15 +44,41 @@ struct Figure {
     Decimal value;
 };
 
+// The field of a running sum (lead + stem) in the file, null when it has none: looked up once,
+// as every paycheck adds to the same few. Leads and stems are the literals below.
+const data::FieldDef* sum_field(const data::FileDef& file, const char* lead, const char* stem) {
+    using Name = std::tuple<const data::FileDef*, const char*, const char*>;
+    thread_local std::map<Name, const data::FieldDef*> found;
+    const auto [it, fresh] = found.try_emplace(Name{&file, lead, stem}, nullptr);
+    if (fresh)
+        if (const int i = data::find_field(file, std::string(lead) + stem); i >= 0)
+            it->second = &file.fields[static_cast<std::size_t>(i)];
+    return it->second;
+}
+
+// Adds d to the field, as add() does by name.
+void add_to(data::FileManager& f, const data::FieldDef* field, const Decimal& d) {
+    if (!field || d.is_zero()) return;
+    void* at = field->element(f.buffer());
+    (void)field->codec->set(at, *field, Value{field->codec->get(at, *field).as_decimal() + d});
+}
+
 // Adds each figure to its slots' fields ("WTD" + stem, "MTD" + stem, "Q<q>" + stem, "YTD" + stem).
 void apply(data::FileManager& f, const std::vector<Figure>& figures, unsigned slots, int quarter, int sign) {
+    static constexpr const char* kQuarters[] = {"Q1", "Q2", "Q3", "Q4"};
     const Decimal s{sign};
+    const data::FileDef& file = f.file();
     for (const Figure& x : figures) {
         const Decimal d = x.value * s;
-        if (slots & x.slots & W) add(f, std::string("WTD") + x.stem, d);
-        if (slots & x.slots & M) add(f, std::string("MTD") + x.stem, d);
-        if (slots & x.slots & Q) add(f, "Q" + std::to_string(quarter) + x.stem, d);
-        if (slots & x.slots & Y) add(f, std::string("YTD") + x.stem, d);
+        if (slots & x.slots & W) add_to(f, sum_field(file, "WTD", x.stem), d);
+        if (slots & x.slots & M) add_to(f, sum_field(file, "MTD", x.stem), d);
+        if (slots & x.slots & Q) {
+            if (quarter >= 1 && quarter <= 4)
+                add_to(f, sum_field(file, kQuarters[quarter - 1], x.stem), d);
+            else
+                add(f, "Q" + std::to_string(quarter) + x.stem, d);
+        }
+        if (slots & x.slots & Y) add_to(f, sum_field(file, "YTD", x.stem), d);
     }
 }
 

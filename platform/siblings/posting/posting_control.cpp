@@ -513,6 +513,77 @@ std::vector<std::vector<std::size_t>> cut_in_parts(const std::vector<PRTimHdReco
     return parts;
 }
 
+// A posting's timesheet headers, by their place in it. A posting in parts keeps of each only its
+// timesheet, employee and row, and reads a part's headers again when it needs them: a union
+// year's run to tens of thousands.
+class PostingHeaders {
+  public:
+    explicit PostingHeaders(std::vector<PRTimHdRecord> all) : all_(std::move(all)) {}
+    std::size_t size() const { return brief_.empty() ? all_.size() : brief_.size(); }
+    std::uint32_t employee(std::size_t i) const {
+        return brief_.empty() ? all_[i].EmployeeID : brief_[i].employee;
+    }
+    const std::vector<PRTimHdRecord>& all() const { return all_; }
+    // Keeps the brief form only of the paychecks' headers (pay, ascending), the rows being where
+    // read found them; the few others (voids) stay whole, as read.
+    void keep_brief(const std::map<std::uint32_t, std::pair<std::int64_t, data::ReadStamp>>& read,
+                    const std::vector<std::size_t>& pay) {
+        brief_.reserve(all_.size());
+        std::size_t next = 0;
+        for (std::size_t i = 0; i < all_.size(); ++i) {
+            const PRTimHdRecord& h = all_[i];
+            brief_.push_back({h.TimesheetID, h.EmployeeID, read.at(h.TimesheetID).first});
+            if (next < pay.size() && pay[next] == i)
+                ++next;
+            else
+                others_.emplace(i, h);
+        }
+        all_ = {};
+    }
+    // The headers at those places, as the posting read them (nothing has written them since): in
+    // one pass over the timesheet key from the first to the last, as their lines are read.
+    std::vector<PRTimHdRecord> of(const std::vector<std::size_t>& at) const {
+        std::vector<PRTimHdRecord> out(at.size());
+        if (brief_.empty()) {
+            for (std::size_t k = 0; k < at.size(); ++k) out[k] = all_[at[k]];
+            return out;
+        }
+        std::map<std::uint32_t, std::size_t> wanted;  // timesheet, its place in out
+        for (std::size_t k = 0; k < at.size(); ++k) {
+            if (const auto it = others_.find(at[k]); it != others_.end())
+                out[k] = it->second;
+            else
+                wanted.emplace(brief_[at[k]].timesheet, k);
+        }
+        if (wanted.empty()) return out;
+        auto& hd = Access_PRTimHd();
+        hd.Clear();
+        PRTH.TimesheetID = wanted.begin()->first;
+        hd.Set(PRTH_KEYTIMESHEETID, PRTH_KEYTIMESHEETID);
+        std::size_t found = 0;
+        while (found < wanted.size() && hd.Next() == Level::Benign &&
+               PRTH.TimesheetID <= wanted.rbegin()->first)
+            if (const auto it = wanted.find(PRTH.TimesheetID);
+                it != wanted.end() && hd.Position() == brief_[at[it->second]].row) {
+                out[it->second] = PRTH;
+                ++found;
+            }
+        if (found < wanted.size()) unread_ = true;  // the posting stops
+        return out;
+    }
+    bool unread() const { return unread_; }
+
+  private:
+    struct Brief {
+        std::uint32_t timesheet, employee;
+        std::int64_t row;
+    };
+    std::vector<PRTimHdRecord> all_;
+    std::vector<Brief> brief_;
+    std::map<std::size_t, PRTimHdRecord> others_;
+    mutable bool unread_ = false;
+};
+
 void post_timesheets() {
     POSTTYPE = 0;
     if (clip(BADTYPE) == "!") {
@@ -642,6 +713,8 @@ void post_timesheets() {
     }
     const bool whole = pay_headers.size() <= whole_timesheets;
     const auto parts = cut_in_parts(headers, pay_headers, whole ? pay_headers.size() : part_timesheets);
+    PostingHeaders held(std::move(headers));
+    if (!whole) held.keep_brief(read_rows.headers, pay_headers);
 
     // A part's paychecks from their timesheets, and the header of each. Read again (a posting in
     // parts), their problems are known already; read for writing, there can be none.
@@ -652,13 +725,17 @@ void post_timesheets() {
     };
     const auto read_part = [&](const std::vector<std::size_t>& part, Reading reading) {
         Part out;
-        std::vector<PRTimHdRecord> part_headers;
-        part_headers.reserve(part.size());
-        for (const std::size_t i : part) part_headers.push_back(headers[i]);
+        const std::vector<PRTimHdRecord> part_headers = held.of(part);
+        if (held.unread()) {
+            if (reading == Reading::ForWriting) throw WriteFailed{};
+            pay_problems.push_back("The tagged batches' timesheets could not be read.");
+            return out;
+        }
         setup.read_lines(part_headers);
         out.paychecks.reserve(part.size());
-        for (const std::size_t i : part) {
-            const PRTimHdRecord& h = headers[i];
+        for (std::size_t k = 0; k < part.size(); ++k) {
+            const std::size_t i = part[k];
+            const PRTimHdRecord& h = part_headers[k];
             PaycheckData p = setup.paycheck(h, mark);
             if (p.ok) {
                 p.commissions = commission_marks(h.TimesheetID, p.lines);
@@ -736,12 +813,11 @@ void post_timesheets() {
         std::set<std::uint32_t> spanning;
         for (std::size_t c = 0; c < parts.size(); ++c)
             for (const std::size_t i : parts[c])
-                if (const auto [it, fresh] = part_of.emplace(headers[i].EmployeeID, c);
-                    !fresh && it->second != c)
-                    spanning.insert(headers[i].EmployeeID);
+                if (const auto [it, fresh] = part_of.emplace(held.employee(i), c); !fresh && it->second != c)
+                    spanning.insert(held.employee(i));
         setup.keep_employees_as_read(std::move(spanning));
         regular_start = setup.year_state();
-        nets.resize(headers.size());
+        nets.resize(held.size());
         const auto first_pass = [&](PaycheckData& p, std::size_t at) {
             const Paycheck r = compute(p, computed);
             count_in_period(p, r, computed);
@@ -761,7 +837,7 @@ void post_timesheets() {
         }
         // Only the employees with supplemental pay need where their regular pay ended.
         std::set<std::uint32_t> with_supplemental;
-        for (const std::size_t i : later) with_supplemental.insert(headers[i].EmployeeID);
+        for (const std::size_t i : later) with_supplemental.insert(held.employee(i));
         for (const auto& [key, year] : setup.year_state())
             if (with_supplemental.count(key.first)) supplemental_start.emplace(key, year);
         regular_paychecks = computed;
@@ -867,8 +943,8 @@ void post_timesheets() {
                 setup.ledger_entries(read.paychecks[k], pay[k], ctx, entries[k]);
             write_part(read.paychecks, pay, entries);
             send_rows();
-            part_headers.clear();
-            for (const std::size_t i : part) part_headers.push_back(headers[i]);
+            part_headers = held.of(part);
+            if (held.unread()) throw WriteFailed{};
             read_rows.lines.clear();
             for (const auto& p : read.paychecks) read_rows.lines[p.timesheet_id] = &p;
             empty_batch(part_headers, repeating, read_rows, paid);
@@ -896,14 +972,17 @@ void post_timesheets() {
             std::vector<PRTimHdRecord> left;
             if (whole) {
                 for (const auto& p : all.paychecks) read_rows.lines[p.timesheet_id] = &p;
-                left = headers;
+                left = held.all();
             } else {
                 std::size_t next = 0;
-                for (std::size_t i = 0; i < headers.size(); ++i)
+                std::vector<std::size_t> unpaid;
+                for (std::size_t i = 0; i < held.size(); ++i)
                     if (next < pay_headers.size() && pay_headers[next] == i)
                         ++next;
                     else
-                        left.push_back(headers[i]);
+                        unpaid.push_back(i);
+                left = held.of(unpaid);
+                if (held.unread()) throw WriteFailed{};
             }
             empty_batch(left, repeating, read_rows, paid);
             recreate_timesheets(recreated);
