@@ -157,8 +157,8 @@ std::unordered_map<std::uint32_t, RunPrior> priors_of_year(std::uint16_t year) {
 
 class W2RunWork {
   public:
-    W2RunWork(bool may_see_ssn, bool writes, bool railroad, bool for_file)
-        : may_see_ssn_(may_see_ssn), writes_(writes), railroad_(railroad), for_file_(for_file) {}
+    W2RunWork(bool may_see_ssn, bool writes, bool railroad)
+        : may_see_ssn_(may_see_ssn), writes_(writes), railroad_(railroad) {}
 
     // A run over most employees takes their prior records from one walk.
     void read_priors_of_year(std::uint16_t year) { priors_ = priors_of_year(year); }
@@ -198,7 +198,6 @@ class W2RunWork {
                 core::RecomputeQualifiedOvertime2025();
             if (!Decimal(PRP.YTDOVERTIMEAMOUNTUser).is_zero())
                 add_item(a, "Overtime", PRP.YTDOVERTIMEAMOUNTUser);
-            if (for_file_) W2Run().file_people[PRE.EmployeeID] = W2FilePerson::FromBuffers();
         } else {
             PRP = PRPriorRecord{};
             PRP.EmployeeID = PRE.EmployeeID;
@@ -248,7 +247,9 @@ class W2RunWork {
                 further_.push_back(rows[i]);
         }
         PRP = prior_row;
-        if (PRLIM.StateID.empty() || state_made) AddEmployeeW2(std::move(r), a);
+        // The electronic file takes an employee with a prior record of the year.
+        if ((PRLIM.StateID.empty() || state_made) && AddEmployeeW2(std::move(r), a) && found && W2Run().efile)
+            W2Run().efile->stored(a.boxes);
     }
 
     // The left-over state rows, in the order of their names, each as a W-2 of its own.
@@ -314,7 +315,7 @@ class W2RunWork {
         }
     }
 
-    bool may_see_ssn_, writes_, railroad_, for_file_;
+    bool may_see_ssn_, writes_, railroad_;
     std::optional<std::unordered_map<std::uint32_t, RunPrior>> priors_;
     std::vector<StateLocalityRow> further_;
 };
@@ -466,7 +467,7 @@ int RunW2Definition() {
     struct RowsOfRun {
         ~RowsOfRun() {
             W2Run().year_rows.reset();
-            W2Run().file_people.clear();
+            W2Run().efile.reset();
             W2Run().mail_folder.reset();  // the employee copies made to be mailed
         }
     } rows_of_run;
@@ -474,7 +475,11 @@ int RunW2Definition() {
     const bool over_most = walk.expected() * 4 >= employees;
     run.W2Queue.reserve(static_cast<std::size_t>(std::max<std::int64_t>(walk.expected(), 0)) + 1);
     run.year_rows.emplace(definition.W2YEAR, over_most);
-    W2RunWork work(may_see_ssn, writes, railroad, definition.INCLUDEGL == 1);
+    // The electronic file, which only a user who may see social security numbers writes.
+    if (definition.INCLUDEGL == 1 && may_see_ssn)
+        run.efile = StartElectronicFile(definition,
+                                        static_cast<std::size_t>(std::max<std::int64_t>(walk.expected(), 0)));
+    W2RunWork work(may_see_ssn, writes, railroad);
     if (over_most) work.read_priors_of_year(definition.W2YEAR);
     framework::ProcessWindow window("PrintW2Server", "Creating W-2 Records...");
     long done = 0;

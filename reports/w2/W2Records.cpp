@@ -153,31 +153,6 @@ class Box14Queue {
 
 }  // namespace
 
-W2FilePerson W2FilePerson::FromBuffers() {
-    W2FilePerson p;
-#define QALPR_W2_FILE_TAKE(f) p.employee.f = PRE.f;
-    QALPR_W2_FILE_EMPLOYEE_FIELDS(QALPR_W2_FILE_TAKE)
-#undef QALPR_W2_FILE_TAKE
-#define QALPR_W2_FILE_TAKE(f) p.prior.f = PRP.f;
-    QALPR_W2_FILE_PRIOR_FIELDS(QALPR_W2_FILE_TAKE)
-#undef QALPR_W2_FILE_TAKE
-    return p;
-}
-
-void W2FilePerson::ToBuffers() const {
-    // Blanked by copying blank rows (the buffers keep their text's room): one an employee.
-    static const PREmpRecord kBlankEmployee;
-    static const PRPriorRecord kBlankPrior;
-    PRE = kBlankEmployee;
-    PRP = kBlankPrior;
-#define QALPR_W2_FILE_PUT(f) PRE.f = employee.f;
-    QALPR_W2_FILE_EMPLOYEE_FIELDS(QALPR_W2_FILE_PUT)
-#undef QALPR_W2_FILE_PUT
-#define QALPR_W2_FILE_PUT(f) PRP.f = prior.f;
-    QALPR_W2_FILE_PRIOR_FIELDS(QALPR_W2_FILE_PUT)
-#undef QALPR_W2_FILE_PUT
-}
-
 void W2RunData::reset() {
     *this = W2RunData{};
 }
@@ -318,8 +293,9 @@ bool AddEmployeeW2(W2Record r, W2Assembly& a) {
     r.box[2] = PRP.YTDFedTaxUser;
 
     // Boxes 1, 3 and 5 and the box-12 entries as the employee's W-2 preview works them out.
-    const core::W2Boxes boxes = core::ComputeW2Boxes(W2PreviewOptions(a.options), run.SSLIMIT,
-                                                     Decimal(run_company().MedicareWageLimit), a.year_rows);
+    a.boxes = core::ComputeW2Boxes(W2PreviewOptions(a.options), run.SSLIMIT,
+                                   Decimal(run_company().MedicareWageLimit), a.year_rows);
+    const core::W2Boxes& boxes = a.boxes;
     r.box[1] = boxes.fed_wages;
     r.W2BOX13B = PRE.W213b == 1 || boxes.retirement_plan ? "x" : "";
     if (!a.railroad) {
