@@ -140,6 +140,7 @@ bool FixedRecord::cents(int from, int width, const Decimal& dollars) {
 
 std::string FixedRecord::cents_digits(int width, const Decimal& dollars) {
     if (dollars.overflowed() || dollars.sign() < 0) return {};
+    if (dollars.is_zero()) return "0";  // most fields of most records
     std::string digits = (dollars * Decimal(100)).rounded(0).to_string(0);
     if (digits.size() > static_cast<std::size_t>(width)) return {};
     return digits;

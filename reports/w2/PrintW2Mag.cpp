@@ -84,22 +84,27 @@ struct Amounts {
     }
 };
 
-// An amount of a record: its first position (eleven in RW and RO, fifteen in RT and RU).
+// An amount of a record: its first position (eleven in RW and RO, fifteen in RT and RU), the
+// member of the amounts or the row of box 12 that holds it, and its name.
 struct Money {
     int from;
-    const Decimal* amount;
+    Decimal Amounts::*member;
     std::string name;
+    std::size_t box12 = core::kBox12CodeCount;  // a row of the code table rather than a member
+    const Decimal& of(const Amounts& a) const {
+        return box12 < core::kBox12CodeCount ? a.box12[box12] : a.*member;
+    }
 };
 
 // The fields of the code table's rows in a record, with the record's other amounts, in position
-// order; the totals' positions when totals is set.
-std::vector<Money> with_box12(std::vector<Money> money, const Amounts& a, core::Efw2Record record,
-                              bool totals) {
+// order; the totals' positions when totals is set. The same for every employee: each record kind
+// makes its list once.
+std::vector<Money> with_box12(std::vector<Money> money, core::Efw2Record record, bool totals) {
     for (std::size_t i = 0; i < core::kBox12CodeCount; ++i) {
         const core::Box12Code& c = core::kBox12Codes[i];
         if (c.record == record && core::Box12FileField(c.code) == i)
             money.push_back(
-                {totals ? c.total_from : c.employee_from, &a.box12[i], "Code " + std::string(c.code)});
+                {totals ? c.total_from : c.employee_from, nullptr, "Code " + std::string(c.code), i});
     }
     std::stable_sort(money.begin(), money.end(),
                      [](const Money& x, const Money& y) { return x.from < y.from; });
@@ -466,41 +471,44 @@ class Efw2Writer final : public Efw2Feed {
             .text(132, 133, upper(clip(PRE.State.str())))
             .text(134, 138, zip.zip)
             .text(139, 142, zip.extension);
-        const std::vector<Money> money = with_box12({{188, &a.box1, "Wages, Tips and Other Compensation"},
-                                                     {199, &a.box2, "Federal Income Tax Withheld"},
-                                                     {210, &a.box3, "Social Security Wages"},
-                                                     {221, &a.box4, "Social Security Tax Withheld"},
-                                                     {232, &a.box5, "Medicare Wages & Tips"},
-                                                     {243, &a.box6, "Medicare Tax Withheld"},
-                                                     {254, &a.tips, "Social Security Tips"},
-                                                     {276, &a.dependent_care, "Dependent Care Benefits"},
-                                                     {353, &a.nq457, "Nonqualified Plan Section 457"},
-                                                     {375, &a.nq_other, "Nonqualified Plan Not Section 457"}},
-                                                    a, core::Efw2Record::RW, false);
+        static const std::vector<Money> kMoney =
+            with_box12({{188, &Amounts::box1, "Wages, Tips and Other Compensation"},
+                        {199, &Amounts::box2, "Federal Income Tax Withheld"},
+                        {210, &Amounts::box3, "Social Security Wages"},
+                        {221, &Amounts::box4, "Social Security Tax Withheld"},
+                        {232, &Amounts::box5, "Medicare Wages & Tips"},
+                        {243, &Amounts::box6, "Medicare Tax Withheld"},
+                        {254, &Amounts::tips, "Social Security Tips"},
+                        {276, &Amounts::dependent_care, "Dependent Care Benefits"},
+                        {353, &Amounts::nq457, "Nonqualified Plan Section 457"},
+                        {375, &Amounts::nq_other, "Nonqualified Plan Not Section 457"}},
+                       core::Efw2Record::RW, false);
         std::vector<std::string> negative;
         std::vector<const Decimal*> refused;
         // The fields of codes Q, C, V and Y, which the file does not carry.
         for (const int z : {386, 408, 419, 430}) r.zeros(z, z + 10);
-        for (const Money& m : money)
-            if (!r.cents(m.from, m.from + 10, *m.amount) && (refused.push_back(m.amount), true))
+        for (const Money& m : kMoney) {
+            const Decimal& amount = m.of(a);
+            if (!r.cents(m.from, m.from + 10, amount) && (refused.push_back(&amount), true))
                 negative.push_back(m.name + " [Position " + std::to_string(m.from) + " through " +
-                                   std::to_string(m.from + 10) + "]|" + m.amount->to_string(2));
+                                   std::to_string(m.from + 10) + "]|" + amount.to_string(2));
+        }
         r.text(486, 486, PRE.W213a == 1 ? "1" : "0")
             .text(488, 488, PRE.W213b == 1 || a.retirement_plan ? "1" : "0")
             .text(489, 489, PRE.W213c == 1 ? "1" : "0");
         add(r.line());
-        const std::vector<Money> ro_money =
-            with_box12({{12, &a.allocated_tips, ""}}, a, core::Efw2Record::RO, false);
-        if (std::any_of(ro_money.begin(), ro_money.end(),
-                        [](const Money& m) { return !m.amount->is_zero(); })) {
+        static const std::vector<Money> kOtherMoney =
+            with_box12({{12, &Amounts::allocated_tips, ""}}, core::Efw2Record::RO, false);
+        if (std::any_of(kOtherMoney.begin(), kOtherMoney.end(),
+                        [&](const Money& m) { return !m.of(a).is_zero(); })) {
             // 100-110, once the hire-act wages, is filler.
             Efw2Record o("RO");
             o.zeros(23, 99);
             o.zeros(111, 143);
             o.zeros(275, 351);
             o.zeros(363, 384);
-            for (const Money& m : ro_money)
-                if (!o.cents(m.from, m.from + 10, *m.amount)) refused.push_back(m.amount);
+            for (const Money& m : kOtherMoney)
+                if (!o.cents(m.from, m.from + 10, m.of(a))) refused.push_back(&m.of(a));
             add(o.line());
             ++ro_count_;
         }
@@ -694,18 +702,18 @@ class Efw2Writer final : public Efw2Feed {
         r.number(3, 9, static_cast<std::uint64_t>(rw_count_));
         const Amounts& t = totals_;
         r.zeros(280, 294).zeros(310, 369);
-        for (const Money& m : with_box12({{10, &t.box1, ""},
-                                          {25, &t.box2, ""},
-                                          {40, &t.box3, ""},
-                                          {55, &t.box4, ""},
-                                          {70, &t.box5, ""},
-                                          {85, &t.box6, ""},
-                                          {100, &t.tips, ""},
-                                          {130, &t.dependent_care, ""},
-                                          {235, &t.nq457, ""},
-                                          {265, &t.nq_other, ""}},
-                                         t, core::Efw2Record::RW, true))
-            r.cents(m.from, m.from + 14, *m.amount);
+        for (const Money& m : with_box12({{10, &Amounts::box1, ""},
+                                          {25, &Amounts::box2, ""},
+                                          {40, &Amounts::box3, ""},
+                                          {55, &Amounts::box4, ""},
+                                          {70, &Amounts::box5, ""},
+                                          {85, &Amounts::box6, ""},
+                                          {100, &Amounts::tips, ""},
+                                          {130, &Amounts::dependent_care, ""},
+                                          {235, &Amounts::nq457, ""},
+                                          {265, &Amounts::nq_other, ""}},
+                                         core::Efw2Record::RW, true))
+            r.cents(m.from, m.from + 14, m.of(t));
         add(r.line());
     }
 
@@ -715,9 +723,8 @@ class Efw2Writer final : public Efw2Feed {
         r.zeros(25, 129);
         r.zeros(145, 189);
         r.zeros(355, 489);
-        for (const Money& m :
-             with_box12({{10, &totals_.allocated_tips, ""}}, totals_, core::Efw2Record::RO, true))
-            r.cents(m.from, m.from + 14, *m.amount);
+        for (const Money& m : with_box12({{10, &Amounts::allocated_tips, ""}}, core::Efw2Record::RO, true))
+            r.cents(m.from, m.from + 14, m.of(totals_));
         add(r.line());
     }
 
