@@ -3,6 +3,7 @@
 #include "platform/runtime/utf8.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 
 namespace qal {
@@ -141,7 +142,15 @@ bool FixedRecord::cents(int from, int width, const Decimal& dollars) {
 std::string FixedRecord::cents_digits(int width, const Decimal& dollars) {
     if (dollars.overflowed() || dollars.sign() < 0) return {};
     if (dollars.is_zero()) return "0";  // most fields of most records
-    std::string digits = (dollars * Decimal(100)).rounded(0).to_string(0);
+    std::string digits;
+    if (dollars.scale() >= 0 && dollars.scale() <= 2 && dollars.mantissa() < 100000000000000000) {
+        // Whole cents already (an amount field): the mantissa is the cents.
+        std::uint64_t cents = static_cast<std::uint64_t>(dollars.mantissa());
+        for (int s = dollars.scale(); s < 2; ++s) cents *= 10;
+        digits = std::to_string(cents);
+    } else {
+        digits = (dollars * Decimal(100)).rounded(0).to_string(0);
+    }
     if (digits.size() > static_cast<std::size_t>(width)) return {};
     return digits;
 }

@@ -165,7 +165,6 @@ class W2RunWork {
 
     // The employee in the PRE buffer.
     void assemble() {
-        const W2Record empty;
         core::W2YearRows& year_rows = *W2Run().year_rows;
         const core::W2EmployeeRows& own = year_rows.of(PRE.EmployeeID);
         W2Assembly a;
@@ -203,7 +202,6 @@ class W2RunWork {
             PRP.EmployeeID = PRE.EmployeeID;
             PRP.EarningsYear = year;
         }
-        const PRPriorRecord prior_row = PRP;
 
         std::vector<StateLocalityRow> rows;
         bool state_made = false;
@@ -239,14 +237,13 @@ class W2RunWork {
             return x.sort_name != y.sort_name ? x.sort_name < y.sort_name : x.sort_id < y.sort_id;
         });
 
-        W2Record r = empty;
+        W2Record r;
         for (std::size_t i = 0; i < rows.size(); ++i) {
             if (i < 2)
                 r.states[i] = rows[i].row;
             else
                 further_.push_back(rows[i]);
         }
-        PRP = prior_row;
         // The electronic file takes an employee with a prior record of the year.
         if ((PRLIM.StateID.empty() || state_made) && AddEmployeeW2(std::move(r), a) && found && W2Run().efile)
             W2Run().efile->stored(a.boxes);

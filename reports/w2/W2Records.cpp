@@ -227,6 +227,20 @@ const SystemsRecord& run_company() {
     return *run.company;
 }
 
+const W2Employer& run_employer() {
+    W2RunData& run = W2Run();
+    if (!run.employer) {
+        const SystemsRecord& s = run_company();
+        W2Employer& e = run.employer.emplace();
+        e.name = upper_clip(std::string(COMPANYNAME).substr(0, 40));
+        e.fed_tax_id = s.FedTaxID.str();
+        const auto lines =
+            AddressBlock(s.ADDRESS1.str(), s.ADDRESS2.str(), s.CITY.str(), s.STATE.str(), s.ZIP.str());
+        for (std::size_t i = 0; i < lines.size(); ++i) e.lines[i] = lines[i];
+    }
+    return *run.employer;
+}
+
 int run_state_position(const std::string& state) {
     W2RunData& run = W2Run();
     if (!run.state_order) {
@@ -263,13 +277,12 @@ void FillIdentity(W2Record& r, bool may_see_ssn) {
     r.W2FULLNAME = clip(r.W2FIRSTMIDDLE.clip() + " " + r.W2LASTNAME.clip() + " " + r.W2SUFFIX.clip());
 
     SYS = run_company();
-    r.W2COMPANYNAME = upper_clip(std::string(COMPANYNAME).substr(0, 40));
-    r.W2FEDTAXID = SYS.FedTaxID.str();
-    const auto employer =
-        AddressBlock(SYS.ADDRESS1.str(), SYS.ADDRESS2.str(), SYS.CITY.str(), SYS.STATE.str(), SYS.ZIP.str());
-    r.W2COMPANYONE = employer[0];
-    r.W2COMPANYTWO = employer[1];
-    r.W2COMPANYTHREE = employer[2];
+    const W2Employer& employer = run_employer();
+    r.W2COMPANYNAME = employer.name;
+    r.W2FEDTAXID = employer.fed_tax_id;
+    r.W2COMPANYONE = employer.lines[0];
+    r.W2COMPANYTWO = employer.lines[1];
+    r.W2COMPANYTHREE = employer.lines[2];
     const auto home =
         AddressBlock(PRE.Address1.str(), PRE.Address2.str(), PRE.City.str(), PRE.State.str(), PRE.Zip.str());
     r.W2LINEONE = home[0];

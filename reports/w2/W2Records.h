@@ -78,6 +78,13 @@ struct W2BoxOptions {
     std::uint8_t include_125 = 0;
 };
 
+// The employer as the run's W-2s show it.
+struct W2Employer {
+    FixedString<12> fed_tax_id;
+    FixedString<50> name;
+    std::array<FixedString<50>, 3> lines;  // the address block
+};
+
 // The options as the W-2 computation of the boxes takes them.
 core::W2Options W2PreviewOptions(const W2BoxOptions& o);
 
@@ -103,6 +110,7 @@ struct W2RunData {
     // Read once for the run's forms: the first Systems row (the employer) and the PRState ids in
     // record order (the control numbers' state positions).
     std::optional<SystemsRecord> company;
+    std::optional<W2Employer> employer;
     std::optional<std::vector<std::string>> state_order;
     // While the run runs: the employees' other rows of the year, and the electronic file it
     // feeds as it goes (both gone when the run ends).
