@@ -172,7 +172,7 @@ W2Boxes ComputeW2Boxes(const W2Options& o, const Decimal& ss_wage_base,
         return !e.amount.is_zero() && code && code->retirement_plan;
     });
 
-    const Decimal no_limit = Decimal::from_text("999999.99");
+    static const Decimal no_limit = Decimal::from_text("999999.99");
     if (!ss_wage_base.is_zero() && ss_wage_base != no_limit && b.ss_wages > ss_wage_base)
         b.ss_wages = ss_wage_base;
     if (!medicare_wage_limit) {

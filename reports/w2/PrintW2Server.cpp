@@ -237,15 +237,15 @@ class W2RunWork {
             return x.sort_name != y.sort_name ? x.sort_name < y.sort_name : x.sort_id < y.sort_id;
         });
 
-        W2Record r;
+        std::array<W2StateRow, 2> states;
         for (std::size_t i = 0; i < rows.size(); ++i) {
             if (i < 2)
-                r.states[i] = rows[i].row;
+                states[i] = rows[i].row;
             else
                 further_.push_back(rows[i]);
         }
         // The electronic file takes an employee with a prior record of the year.
-        if ((PRLIM.StateID.empty() || state_made) && AddEmployeeW2(std::move(r), a) && found && W2Run().efile)
+        if ((PRLIM.StateID.empty() || state_made) && AddEmployeeW2(states, a) && found && W2Run().efile)
             W2Run().efile->stored(a.boxes);
     }
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <atomic>
-#include <cstdio>
 #include <utility>
 
 #include "core/Box12Codes.h"
@@ -177,10 +176,12 @@ W2RunGuard::~W2RunGuard() {
 }
 
 std::string ControlNumber(std::uint32_t employee, int state_position, std::uint32_t sequence) {
-    char id[16], seq[16];
-    std::snprintf(id, sizeof id, "%06u", employee);
-    std::snprintf(seq, sizeof seq, "%03u", sequence);
-    return std::string("E") + id + "-S" + std::to_string(state_position) + "-" + seq;
+    const auto padded = [](std::uint32_t n, std::size_t width) {
+        std::string digits = std::to_string(n);
+        if (digits.size() < width) digits.insert(0, width - digits.size(), '0');
+        return digits;
+    };
+    return "E" + padded(employee, 6) + "-S" + std::to_string(state_position) + "-" + padded(sequence, 3);
 }
 
 int StatePosition(const std::string& state) {
@@ -276,7 +277,8 @@ void FillIdentity(W2Record& r, bool may_see_ssn) {
     r.W2SUFFIX = upper_clip(PRE.Suffix.str()).substr(0, 5);
     r.W2FULLNAME = clip(r.W2FIRSTMIDDLE.clip() + " " + r.W2LASTNAME.clip() + " " + r.W2SUFFIX.clip());
 
-    SYS = run_company();
+    // The employer in SYS from the run's first form on (nothing else of the run reads Systems).
+    if (!run.employer) SYS = run_company();
     const W2Employer& employer = run_employer();
     r.W2COMPANYNAME = employer.name;
     r.W2FEDTAXID = employer.fed_tax_id;
@@ -291,8 +293,11 @@ void FillIdentity(W2Record& r, bool may_see_ssn) {
     r.W2EMPLOYEEID = PRE.EmployeeID;
 }
 
-bool AddEmployeeW2(W2Record r, W2Assembly& a) {
+bool AddEmployeeW2(const std::array<W2StateRow, 2>& states, W2Assembly& a) {
     W2RunData& run = W2Run();
+    // Made in its place in the queue, and taken out again when it holds nothing.
+    W2Record& r = run.W2Queue.emplace_back();
+    r.states = states;
     FillIdentity(r, a.may_see_ssn);
 
     r.W2BOX13A = PRE.W213a == 1 ? "x" : "";
@@ -393,11 +398,12 @@ bool AddEmployeeW2(W2Record r, W2Assembly& a) {
     for (std::size_t i = 0; i < 4; ++i)
         any = any || !r.box14_amount[i].is_zero() || !r.box12_amount[i].is_zero();
     if (!any) {
+        run.W2Queue.pop_back();
         --run.COUNT;
         return false;
     }
 
-    const W2Record& stored = run.W2Queue.emplace_back(std::move(r));
+    const W2Record& stored = r;
     run.W2CREATED = true;
     add_to_state_totals(stored);
     for (std::size_t b = 1; b <= 11; ++b) run.total[b] += stored.box[b];

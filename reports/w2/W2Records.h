@@ -175,10 +175,10 @@ struct W2Assembly {
 };
 
 // Completes and stores the employee W-2 of the PRE buffer from the employee's prior figures of
-// the year in the PRP buffer (an empty record when there is none) and the two state rows already
-// in `r`. Answers false when all its amounts are zero (nothing stored, COUNT lowered again).
-// Writes nothing to the data files.
-bool AddEmployeeW2(W2Record r, W2Assembly& a);
+// the year in the PRP buffer (an empty record when there is none) and its two state rows.
+// Answers false when all its amounts are zero (nothing stored, COUNT lowered again). Writes
+// nothing to the data files.
+bool AddEmployeeW2(const std::array<W2StateRow, 2>& states, W2Assembly& a);
 // A further-state W-2: a copy of the employee's W-2 (or an empty one) with the left-over state row
 // first; a new control number; stored without the zero test, counted in COUNT and the state
 // totals, not in the run totals.
