@@ -481,11 +481,20 @@ int RunW2Definition() {
     framework::ProcessWindow window("PrintW2Server", "Creating W-2 Records...");
     long done = 0;
     const long total = static_cast<long>(std::max<std::int64_t>(walk.expected(), 1));
+    // A few employees a tick, as the report runs take their rows: the window's own work between
+    // ticks is not done again for each of them.
+    constexpr int kEmployeesPerTick = 25;
     window.work = [&](framework::ProcessWindow& w) {
-        PRLIM = definition;
-        if (!walk.next()) return false;
-        work.assemble();
-        w.set_progress(std::min(++done, total), total);
+        for (int i = 0; i < kEmployeesPerTick; ++i) {
+            PRLIM = definition;
+            if (!walk.next()) {
+                if (i > 0) w.set_progress(std::min(done, total), total);
+                return false;
+            }
+            work.assemble();
+            ++done;
+        }
+        w.set_progress(std::min(done, total), total);
         return true;
     };
     // The run cannot be cancelled once started: its records must be whole for the forms.
