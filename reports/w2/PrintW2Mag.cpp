@@ -218,7 +218,7 @@ class Efw2Writer final : public Efw2Feed {
 
   private:
     FileResult write_file(const std::string& working) const {
-        WholeFile f(working);
+        WholeFile f(working, FileAccess::OwnerOnly, FileSync::WorkCopy);
         if (FileResult r = f.open(); !r.ok()) return r;
         for (const Part* p : {&head_, &body_})
             if (FileResult r = f.write(p->bytes); !r.ok()) return r;
