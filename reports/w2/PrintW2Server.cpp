@@ -125,10 +125,11 @@ struct RunPrior {
 #undef QALPR_W2_RUN_PRIOR_TAKE
         return r;
     }
-    // Into PRP, every other field blank (a row to read, not to write).
-    void ToBuffer() const {
+    // Into PRP, every other field blank (a row to read, not to write); others_blank: they are
+    // already.
+    void ToBuffer(bool others_blank) const {
         static const PRPriorRecord kBlank;
-        PRP = kBlank;
+        if (!others_blank) PRP = kBlank;
 #define QALPR_W2_RUN_PRIOR_PUT(f) PRP.f = f;
         QALPR_W2_RUN_PRIOR_FIELDS(QALPR_W2_RUN_PRIOR_PUT)
 #undef QALPR_W2_RUN_PRIOR_PUT
@@ -157,8 +158,9 @@ std::unordered_map<std::uint32_t, RunPrior> priors_of_year(std::uint16_t year) {
 
 class W2RunWork {
   public:
-    W2RunWork(bool may_see_ssn, bool writes, bool railroad)
-        : may_see_ssn_(may_see_ssn), writes_(writes), railroad_(railroad) {}
+    // user_tests: the walk runs the definition's user-defined tests between employees.
+    W2RunWork(bool may_see_ssn, bool writes, bool railroad, bool user_tests)
+        : may_see_ssn_(may_see_ssn), writes_(writes), railroad_(railroad), user_tests_(user_tests) {}
 
     // A run over most employees takes their prior records from one walk.
     void read_priors_of_year(std::uint16_t year) { priors_ = priors_of_year(year); }
@@ -185,16 +187,21 @@ class W2RunWork {
         if (priors_) {
             const auto at = priors_->find(PRE.EmployeeID);
             found = at != priors_->end();
-            if (found) at->second.ToBuffer();
+            if (found) at->second.ToBuffer(prior_others_blank_);
         } else {
             const data::FieldsRead narrow(prior, kPriorFields, data::FieldsRead::AndFetches);
             found = fetch_prior();
         }
+        // PRP holds the run's fields of a prior record alone (or a blank one) for the next
+        // employee, unless the row is read whole below or the user-defined tests may read it.
+        prior_others_blank_ = priors_ && !user_tests_;
         if (found) {
             // The recompute writes (the row read whole for it); a read-only user's run prints the
             // stored figures.
-            if (writes_ && core::QualifiedOvertimeRecomputeDue() && fetch_prior())
-                core::RecomputeQualifiedOvertime2025();
+            if (writes_ && core::QualifiedOvertimeRecomputeDue()) {
+                prior_others_blank_ = false;
+                if (fetch_prior()) core::RecomputeQualifiedOvertime2025();
+            }
             if (!Decimal(PRP.YTDOVERTIMEAMOUNTUser).is_zero())
                 add_item(a, "Overtime", PRP.YTDOVERTIMEAMOUNTUser);
         } else {
@@ -312,7 +319,8 @@ class W2RunWork {
         }
     }
 
-    bool may_see_ssn_, writes_, railroad_;
+    bool may_see_ssn_, writes_, railroad_, user_tests_;
+    bool prior_others_blank_ = false;
     std::optional<std::unordered_map<std::uint32_t, RunPrior>> priors_;
     std::vector<StateLocalityRow> further_;
 };
@@ -476,7 +484,7 @@ int RunW2Definition() {
     if (definition.INCLUDEGL == 1 && may_see_ssn)
         run.efile = StartElectronicFile(definition,
                                         static_cast<std::size_t>(std::max<std::int64_t>(walk.expected(), 0)));
-    W2RunWork work(may_see_ssn, writes, railroad);
+    W2RunWork work(may_see_ssn, writes, railroad, walk.has_user_defined_tests());
     if (over_most) work.read_priors_of_year(definition.W2YEAR);
     framework::ProcessWindow window("PrintW2Server", "Creating W-2 Records...");
     long done = 0;
@@ -486,7 +494,9 @@ int RunW2Definition() {
     constexpr int kEmployeesPerTick = 25;
     window.work = [&](framework::ProcessWindow& w) {
         for (int i = 0; i < kEmployeesPerTick; ++i) {
-            PRLIM = definition;
+            // The definition in PRLIM again after anything between ticks, and after each
+            // employee's user-defined tests.
+            if (i == 0 || walk.has_user_defined_tests()) PRLIM = definition;
             if (!walk.next()) {
                 if (i > 0) w.set_progress(std::min(done, total), total);
                 return false;
