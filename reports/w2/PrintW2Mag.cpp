@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <optional>
-#include <set>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -377,9 +377,11 @@ class Efw2Writer final : public Efw2Feed {
 
     // The employees of the run's printed W-2s, in the order printed.
     static std::vector<std::uint32_t> employees_of_run() {
+        const std::vector<W2Record>& queue = W2Run().W2Queue;
         std::vector<std::uint32_t> out;
-        std::set<std::uint32_t> seen;
-        for (const W2Record& r : W2Run().W2Queue)
+        std::unordered_set<std::uint32_t> seen;
+        seen.reserve(queue.size());
+        for (const W2Record& r : queue)
             if (r.W2EMPLOYEEID != 0 && seen.insert(r.W2EMPLOYEEID).second) out.push_back(r.W2EMPLOYEEID);
         return out;
     }
