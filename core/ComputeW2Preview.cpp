@@ -21,27 +21,31 @@ namespace {
 
 using data::Level;
 
+// A slot of the PRPrior buffer: its code or description (clipped) and its amount, read and put
+// as a field assignment does (an amount the field cannot hold leaves it as it was).
 struct Slot {
-    const char* first;
-    const char* second;
+    std::string (*text)();
+    Decimal (*amount)();
+    void (*put)(const std::string& text, const Decimal& amount);
 };
-constexpr std::array<Slot, 4> kBox12Slots{{{"W212aCode", "W212aAmount"},
-                                           {"W212bCode", "W212bAmount"},
-                                           {"W212cCode", "W212cAmount"},
-                                           {"W212dCode", "W212dAmount"}}};
-constexpr std::array<Slot, 4> kBox14Slots{{{"W214Desc", "W214Amount"},
-                                           {"W214Desc2", "W214Amount2"},
-                                           {"W214Desc3", "W214Amount3"},
-                                           {"W214Desc4", "W214Amount4"}}};
-
-std::string text_of(const char* field) {
-    const auto v = Access_PRPrior().Get(field);
-    return v ? clip(v->as_text()) : std::string();
+template <auto Text, auto Amount>
+constexpr Slot slot_of() {
+    return {[] { return clip((PRP.*Text).str()); }, [] { return Decimal(PRP.*Amount); },
+            [](const std::string& text, const Decimal& amount) {
+                PRP.*Text = text;
+                (void)(PRP.*Amount).assign(amount);
+            }};
 }
-Decimal amount_of(const char* field) {
-    const auto v = Access_PRPrior().Get(field);
-    return v ? v->as_decimal() : Decimal{};
-}
+constexpr std::array<Slot, 4> kBox12Slots{
+    {slot_of<&PRPriorRecord::W212aCode, &PRPriorRecord::W212aAmount>(),
+     slot_of<&PRPriorRecord::W212bCode, &PRPriorRecord::W212bAmount>(),
+     slot_of<&PRPriorRecord::W212cCode, &PRPriorRecord::W212cAmount>(),
+     slot_of<&PRPriorRecord::W212dCode, &PRPriorRecord::W212dAmount>()}};
+constexpr std::array<Slot, 4> kBox14Slots{
+    {slot_of<&PRPriorRecord::W214Desc, &PRPriorRecord::W214Amount>(),
+     slot_of<&PRPriorRecord::W214Desc2, &PRPriorRecord::W214Amount2>(),
+     slot_of<&PRPriorRecord::W214Desc3, &PRPriorRecord::W214Amount3>(),
+     slot_of<&PRPriorRecord::W214Desc4, &PRPriorRecord::W214Amount4>()}};
 
 // A standard deduction of the employee with its dictionary row and its figures of the year.
 struct Deduction {
@@ -78,32 +82,28 @@ std::string box12_code(const std::string& code) {
 
 std::vector<Box14Slot> Box14Slots() {
     std::vector<Box14Slot> out;
-    for (const auto& s : kBox14Slots) out.push_back({text_of(s.first), amount_of(s.second)});
+    for (const auto& s : kBox14Slots) out.push_back({s.text(), s.amount()});
     return out;
 }
 
 void SetBox14Slots(const std::vector<Box14Slot>& slots) {
-    auto& f = Access_PRPrior();
     for (std::size_t i = 0; i < kBox14Slots.size(); ++i) {
         const Box14Slot s = i < slots.size() ? slots[i] : Box14Slot{};
-        f.Put(kBox14Slots[i].first, Value(s.description));
-        f.Put(kBox14Slots[i].second, Value(s.amount));
+        kBox14Slots[i].put(s.description, s.amount);
     }
 }
 
 int KeepBox12Entries(const std::vector<W2Box12>& entries) {
-    auto& f = Access_PRPrior();
     int lost = 0;
     for (const auto& e : entries) {
         if (clip(e.code).empty()) continue;
         const auto free = std::find_if(kBox12Slots.begin(), kBox12Slots.end(),
-                                       [](const Slot& s) { return text_of(s.first).empty(); });
+                                       [](const Slot& s) { return s.text().empty(); });
         if (free == kBox12Slots.end()) {
             ++lost;
             continue;
         }
-        f.Put(free->first, Value(clip(e.code)));
-        f.Put(free->second, Value(e.amount));
+        free->put(clip(e.code), e.amount);
     }
     return lost;
 }
@@ -157,12 +157,10 @@ W2Boxes ComputeW2Boxes(const W2Options& o, const Decimal& ss_wage_base,
 
     // Kept entries follow the computed ones; their slots stay empty while the preview shows them.
     std::vector<W2Box12> kept;
-    auto& prior = Access_PRPrior();
     for (const auto& s : kBox12Slots) {
-        const std::string code = text_of(s.first);
-        if (!code.empty()) kept.push_back({code, amount_of(s.second), true});
-        prior.Put(s.first, Value(std::string()));
-        prior.Put(s.second, Value(Decimal{}));
+        const std::string code = s.text();
+        if (!code.empty()) kept.push_back({code, s.amount(), true});
+        s.put(std::string(), Decimal{});
     }
     const auto by_code = [](const W2Box12& a, const W2Box12& c) { return a.code < c.code; };
     std::stable_sort(computed.begin(), computed.end(), by_code);
@@ -174,7 +172,7 @@ W2Boxes ComputeW2Boxes(const W2Options& o, const Decimal& ss_wage_base,
         return !e.amount.is_zero() && code && code->retirement_plan;
     });
 
-    const Decimal no_limit = Decimal::from_text("999999.99");
+    static const Decimal no_limit = Decimal::from_text("999999.99");
     if (!ss_wage_base.is_zero() && ss_wage_base != no_limit && b.ss_wages > ss_wage_base)
         b.ss_wages = ss_wage_base;
     if (!medicare_wage_limit) {

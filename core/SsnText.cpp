@@ -1,6 +1,6 @@
 #include "core/SsnText.h"
 
-#include <cstdio>
+#include <cstdint>
 
 namespace qal::core {
 namespace {
@@ -9,9 +9,11 @@ constexpr std::int64_t kLargest = 999'999'999;
 constexpr const char* kAppliedFor = "Applied For";
 
 std::string nine(std::int64_t ssn) {
-    char b[16];
-    std::snprintf(b, sizeof b, "%09lld", static_cast<long long>(IsSsn(ssn) ? ssn : 0));
-    return b;
+    std::string digits(9, '0');
+    auto n = static_cast<std::uint64_t>(IsSsn(ssn) ? ssn : 0);
+    for (std::size_t i = digits.size(); i-- > 0 && n != 0; n /= 10)
+        digits[i] = static_cast<char>('0' + n % 10);
+    return digits;
 }
 
 }  // namespace
@@ -27,8 +29,10 @@ std::string SsnDigits(std::int64_t ssn, NoSsn none) {
 
 std::string SsnFormatted(std::int64_t ssn, NoSsn none) {
     if (!IsSsn(ssn) && none != NoSsn::Zeros) return none == NoSsn::AppliedFor ? kAppliedFor : "";
-    const std::string d = nine(ssn);
-    return d.substr(0, 3) + "-" + d.substr(3, 2) + "-" + d.substr(5);
+    std::string d = nine(ssn);
+    d.insert(5, 1, '-');
+    d.insert(3, 1, '-');
+    return d;
 }
 
 std::string SsnMasked(std::int64_t ssn, std::string_view mask, NoSsn none) {

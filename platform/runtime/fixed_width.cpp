@@ -3,6 +3,7 @@
 #include "platform/runtime/utf8.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 
 namespace qal {
@@ -23,18 +24,25 @@ bool all_digits(std::string_view v) {
     return std::all_of(v.begin(), v.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
+// Printable ASCII (nearly every value) stands for itself.
+bool printable_ascii(std::string_view v) {
+    return std::all_of(v.begin(), v.end(), [](char c) { return c >= 0x20 && c < 0x7F; });
+}
+
+char upper_ascii(char c) {
+    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
+
 }  // namespace
 
 std::string fixed_text(std::string_view value, std::size_t width, bool upper, std::string* refused) {
     std::string out;
     out.reserve(width);
-    // Printable ASCII (nearly every value) stands for itself.
     const std::string_view head = value.substr(0, width);
-    if (std::all_of(head.begin(), head.end(), [](char c) { return c >= 0x20 && c < 0x7F; })) {
+    if (printable_ascii(head)) {
         out.assign(head);
         if (upper)
-            for (char& c : out)
-                if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+            for (char& c : out) c = upper_ascii(c);
         out.resize(width, ' ');
         return out;
     }
@@ -91,6 +99,13 @@ bool FixedRecord::put(int from, int width, FieldKind kind, std::string_view valu
             return true;
         case FieldKind::Text:
         case FieldKind::Upper: {
+            if (const std::string_view head = value.substr(0, w); printable_ascii(head)) {
+                // As fixed_text() makes it, in place.
+                auto at = line_.begin() + (from - 1);
+                for (const char c : head) *at++ = kind == FieldKind::Upper ? upper_ascii(c) : c;
+                std::fill_n(at, w - head.size(), ' ');
+                return true;
+            }
             std::string why;
             place(from, width, fixed_text(value, w, kind == FieldKind::Upper, &why));
             if (why.empty()) return true;
@@ -103,12 +118,16 @@ bool FixedRecord::put(int from, int width, FieldKind kind, std::string_view valu
             if (!all_digits(value)) return refuse(from, width, value, "Must hold digits only.", fill);
             if (value.size() > w)
                 return refuse(from, width, value, "Must NOT be wider than the field.", fill);
-            std::string v(value);
-            if (kind == FieldKind::Number)
-                v.insert(0, w - v.size(), '0');
-            else
-                v.resize(w, ' ');
-            place(from, width, v);
+            // Right-justified with zeros (a number) or left-justified with blanks, in place.
+            const auto at = line_.begin() + (from - 1);
+            const std::size_t pad = w - value.size();
+            if (kind == FieldKind::Number) {
+                std::fill_n(at, pad, '0');
+                std::copy(value.begin(), value.end(), at + static_cast<std::ptrdiff_t>(pad));
+            } else {
+                std::copy(value.begin(), value.end(), at);
+                std::fill_n(at + static_cast<std::ptrdiff_t>(value.size()), pad, ' ');
+            }
             return true;
         }
         case FieldKind::Cents:
@@ -140,7 +159,16 @@ bool FixedRecord::cents(int from, int width, const Decimal& dollars) {
 
 std::string FixedRecord::cents_digits(int width, const Decimal& dollars) {
     if (dollars.overflowed() || dollars.sign() < 0) return {};
-    std::string digits = (dollars * Decimal(100)).rounded(0).to_string(0);
+    if (dollars.is_zero()) return "0";  // most fields of most records
+    std::string digits;
+    if (dollars.scale() >= 0 && dollars.scale() <= 2 && dollars.mantissa() < 100000000000000000) {
+        // Whole cents already (an amount field): the mantissa is the cents.
+        std::uint64_t cents = static_cast<std::uint64_t>(dollars.mantissa());
+        for (int s = dollars.scale(); s < 2; ++s) cents *= 10;
+        digits = std::to_string(cents);
+    } else {
+        digits = (dollars * Decimal(100)).rounded(0).to_string(0);
+    }
     if (digits.size() > static_cast<std::size_t>(width)) return {};
     return digits;
 }

@@ -134,8 +134,8 @@ mode_t new_file_mode() {
 
 }  // namespace
 
-WholeFile::WholeFile(std::string_view target, FileAccess access)
-    : target_(native_path(target)), access_(access) {}
+WholeFile::WholeFile(std::string_view target, FileAccess access, FileSync sync)
+    : target_(native_path(target)), access_(access), sync_(sync) {}
 
 WholeFile::~WholeFile() {
     discard();
@@ -185,14 +185,15 @@ FileResult WholeFile::put(bool replace) {
                                 : new_file_mode();
         if (::fchmod(fd_, mode) != 0) r = file_error_from_errno(errno, work_);
     }
-    if (r.ok() && ::fsync(fd_) != 0) r = file_error_from_errno(errno, work_);
+    const bool to_disk = sync_ == FileSync::ToDisk;
+    if (r.ok() && to_disk && ::fsync(fd_) != 0) r = file_error_from_errno(errno, work_);
     if (r.ok()) r = replace ? replace_file(work_, target_) : rename_new(work_, target_);
     if (!r.ok()) {
         discard();
         return r;
     }
     // The rename itself on disk too.
-    const int dir = ::open(split(target_).folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int dir = to_disk ? ::open(split(target_).folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC) : -1;
     if (dir >= 0) {
         (void)::fsync(dir);
         ::close(dir);

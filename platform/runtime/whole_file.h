@@ -23,9 +23,14 @@ enum class FileAccess {
     AsBefore,
 };
 
+// Whether the file is on disk before it is put in place: every file the user keeps, but not a
+// work copy in a RunFolder, which goes with its run and which nothing reads after a crash.
+enum class FileSync { ToDisk, WorkCopy };
+
 class WholeFile {
   public:
-    explicit WholeFile(std::string_view target, FileAccess access = FileAccess::OwnerOnly);
+    explicit WholeFile(std::string_view target, FileAccess access = FileAccess::OwnerOnly,
+                       FileSync sync = FileSync::ToDisk);
     ~WholeFile();
     WholeFile(const WholeFile&) = delete;
     WholeFile& operator=(const WholeFile&) = delete;
@@ -52,6 +57,7 @@ class WholeFile {
 
     std::string target_;
     FileAccess access_;
+    FileSync sync_;
     std::string work_;
     int fd_ = -1;
     FileResult failed_;  // the first failed write, answered again by commit()

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <optional>
-#include <set>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -84,22 +84,27 @@ struct Amounts {
     }
 };
 
-// An amount of a record: its first position (eleven in RW and RO, fifteen in RT and RU).
+// An amount of a record: its first position (eleven in RW and RO, fifteen in RT and RU), the
+// member of the amounts or the row of box 12 that holds it, and its name.
 struct Money {
     int from;
-    const Decimal* amount;
+    Decimal Amounts::*member;
     std::string name;
+    std::size_t box12 = core::kBox12CodeCount;  // a row of the code table rather than a member
+    const Decimal& of(const Amounts& a) const {
+        return box12 < core::kBox12CodeCount ? a.box12[box12] : a.*member;
+    }
 };
 
 // The fields of the code table's rows in a record, with the record's other amounts, in position
-// order; the totals' positions when totals is set.
-std::vector<Money> with_box12(std::vector<Money> money, const Amounts& a, core::Efw2Record record,
-                              bool totals) {
+// order; the totals' positions when totals is set. The same for every employee: each record kind
+// makes its list once.
+std::vector<Money> with_box12(std::vector<Money> money, core::Efw2Record record, bool totals) {
     for (std::size_t i = 0; i < core::kBox12CodeCount; ++i) {
         const core::Box12Code& c = core::kBox12Codes[i];
         if (c.record == record && core::Box12FileField(c.code) == i)
             money.push_back(
-                {totals ? c.total_from : c.employee_from, &a.box12[i], "Code " + std::string(c.code)});
+                {totals ? c.total_from : c.employee_from, nullptr, "Code " + std::string(c.code), i});
     }
     std::stable_sort(money.begin(), money.end(),
                      [](const Money& x, const Money& y) { return x.from < y.from; });
@@ -157,22 +162,41 @@ std::string two_digits(int n) {
     return (n < 10 ? "0" : "") + std::to_string(n);
 }
 
-class Efw2Writer {
+class Efw2Writer final : public Efw2Feed {
   public:
-    explicit Efw2Writer(const PRLimitsRecord& d) : def_(d) {}
+    // For about `employees` employees.
+    Efw2Writer(const PRLimitsRecord& d, std::size_t employees) : def_(d) {
+        // An employee record and, with the state records, one a state (most employees have one).
+        body_.bytes.reserve((employees * (d.INCLUDEOTHER == 1 ? 2 : 1) + 8) * (Efw2Record::kWidth + 2));
+    }
 
-    // False when the run stopped before a file could be offered.
-    bool write(const std::string& working) {
+    // Whether the employees' records made so far are those the definition asks for.
+    bool made_for(const PRLimitsRecord& d) const {
+        return d.W2YEAR == def_.W2YEAR && d.INCLUDEOTHER == def_.INCLUDEOTHER && d.StateID == def_.StateID &&
+               d.QUARTER == def_.QUARTER && d.NONTAXDEDUCTIONS == def_.NONTAXDEDUCTIONS &&
+               d.OTHERINCOME == def_.OTHERINCOME && d.INCLUDEADDRESS == def_.INCLUDEADDRESS &&
+               d.INCLUDEPERSONALDATA == def_.INCLUDEPERSONALDATA;
+    }
+
+    void stored(const core::W2Boxes& boxes) override {
+        if (!stamped_) stamp(W2Run().company ? *W2Run().company : SystemsRecord{});
+        fed_.push_back(PRE.EmployeeID);
+        employee_records(amounts(boxes), rows().of(PRE.EmployeeID));
+    }
+
+    // The file of the definition d; false when the run stopped before a file could be offered.
+    bool write(const PRLimitsRecord& d, const std::string& working) {
+        def_ = d;
         core::W2ErrorQ::Free();
         read_employer();
-        bytes_.clear();
-        lines_ = 0;
+        head_ = Part{};
+        out_ = &head_;
         ra();
         re();
-        const std::vector<std::uint32_t> employees = employees_of_run();
-        // An employee record and, with the state records, one a state (most employees have one).
-        bytes_.reserve((employees.size() * (def_.INCLUDEOTHER == 1 ? 2 : 1) + 8) * (Efw2Record::kWidth + 2));
-        for (const std::uint32_t id : employees) employee(id);
+        out_ = &body_;
+        remaining_employees();
+        for (Part* p : {&head_, &body_})
+            for (core::W2ErrorQRow& e : p->errors) core::W2ErrorQ::Add(std::move(e));
         if (rw_count_ == 0) {
             message("No records were found within W2 Printing Limits.", "No File Created", Icon::Exclamation);
             return false;
@@ -183,7 +207,8 @@ class Efw2Writer {
         rf();
         core::W2ErrorQ::SetRecordsTested(static_cast<std::uint32_t>(rw_count_ + 4));
         core::W2ErrorQ::SetSource({def_.W2Filename.clip(), def_.ReportTitle.clip()});
-        const FileResult written = write_whole_file(working, bytes_);
+        const FileResult written = write_file(working);
+        body_ = Part{};
         if (!written.ok()) {
             message(written.message + " Creating File", "W-2 Electronic File", Icon::Exclamation);
             return false;
@@ -192,10 +217,64 @@ class Efw2Writer {
     }
 
   private:
+    FileResult write_file(const std::string& working) const {
+        WholeFile f(working, FileAccess::OwnerOnly, FileSync::WorkCopy);
+        if (FileResult r = f.open(); !r.ok()) return r;
+        for (const Part* p : {&head_, &body_})
+            if (FileResult r = f.write(p->bytes); !r.ok()) return r;
+        return f.commit();
+    }
+
+    // The records of the run's employees the run did not hand over as it stored their W-2s, in
+    // the order printed. Those it handed over come first, in that order, and any other among them
+    // has no records (no prior record of the year); else every employee's records are made again
+    // here, in order.
+    void remaining_employees() {
+        const std::vector<std::uint32_t> employees = employees_of_run();
+        std::size_t next = 0;
+        bool in_order = true;
+        for (const std::uint32_t id : employees) {
+            if (next < fed_.size() && fed_[next] == id) {
+                ++next;
+                continue;
+            }
+            const std::size_t lines = body_.lines, errors = body_.errors.size();
+            employee(id);
+            if (next < fed_.size() && (body_.lines != lines || body_.errors.size() != errors)) {
+                in_order = false;
+                break;
+            }
+        }
+        if (in_order && next == fed_.size()) return;
+        restart_body();
+        for (const std::uint32_t id : employees) employee(id);
+    }
+
+    void restart_body() {
+        body_.bytes.clear();
+        body_.lines = kHeadLines;
+        body_.errors.clear();
+        rw_count_ = ro_count_ = 0;
+        state_totals_.clear();
+        oklahoma_ = false;
+        totals_ = Amounts{};
+        fed_.clear();
+    }
+
+    // What the employees' records take of the employer and the run: its number, the run's date
+    // and time.
+    void stamp(const SystemsRecord& employer) {
+        e_.ein = upper(DigitsOf(employer.FedTaxID.str()).substr(0, 9));
+        run_day_ = today();
+        run_time_ = clock_now();
+        stamped_ = true;
+    }
+
     void read_employer() {
         auto& systems = Access_Systems();
         systems.Set();
         if (systems.Next() != Level::Benign) SYS = SystemsRecord{};
+        if (!stamped_) stamp(SYS);
         e_.ein = upper(DigitsOf(SYS.FedTaxID.str()).substr(0, 9));
         e_.name = FileText(std::string(COMPANYNAME));
         const std::string location = upper(clip(SYS.ADDRESS2.str()));
@@ -221,8 +300,6 @@ class Efw2Writer {
         e_.phone_re = phone.substr(0, 15);
         e_.fax = DigitsOf(SYS.FAX.str()).substr(0, 10);
         nacis_ = SYS.NAICS.str();
-        run_day_ = today();
-        run_time_ = clock_now();
     }
 
     void error(const std::string& id, const char* code, const std::string& reference,
@@ -232,9 +309,9 @@ class Efw2Writer {
         r.REFERENCE = reference;
         r.USERENTRY = "[" + entry + "]";
         r.ERRORDESCRIPTION = description;
-        r.ERRRECORDNUMBER = static_cast<std::uint32_t>(lines_);
+        r.ERRRECORDNUMBER = static_cast<std::uint32_t>(out_->lines);
         r.RECORDINDICATORCODE = code;
-        core::W2ErrorQ::Add(r);
+        out_->errors.push_back(std::move(r));
     }
 
     void address_checks(const char* code, const Efw2Record& r, int city_at, int state_at, int zip_at,
@@ -300,9 +377,11 @@ class Efw2Writer {
 
     // The employees of the run's printed W-2s, in the order printed.
     static std::vector<std::uint32_t> employees_of_run() {
+        const std::vector<W2Record>& queue = W2Run().W2Queue;
         std::vector<std::uint32_t> out;
-        std::set<std::uint32_t> seen;
-        for (const W2Record& r : W2Run().W2Queue)
+        std::unordered_set<std::uint32_t> seen;
+        seen.reserve(queue.size());
+        for (const W2Record& r : queue)
             if (r.W2EMPLOYEEID != 0 && seen.insert(r.W2EMPLOYEEID).second) out.push_back(r.W2EMPLOYEEID);
         return out;
     }
@@ -322,14 +401,13 @@ class Efw2Writer {
         return o;
     }
 
-    // Boxes 1, 3, 5 and 12 as the printed W-2 has them.
-    Amounts amounts(const W2BoxOptions& o) {
+    // The amounts of the employee in PRE and PRP, boxes 1, 3, 5 and 12 as the printed W-2 has
+    // them.
+    static Amounts amounts(const core::W2Boxes& boxes) {
         Amounts a;
         a.box2 = PRP.YTDFedTaxUser;
         a.box4 = PRP.YTDSocialSecurityUser;
         a.box6 = PRP.YTDMedicareUser;
-        const core::W2Boxes boxes = core::ComputeW2Boxes(W2PreviewOptions(o), W2Run().SSLIMIT,
-                                                         Decimal(SYS.MedicareWageLimit), &rows());
         a.box1 = boxes.fed_wages;
         a.box3 = boxes.ss_wages;
         a.box5 = boxes.mc_wages;
@@ -360,21 +438,23 @@ class Efw2Writer {
         return *own_rows_;
     }
 
+    // An employee's records from his rows as stored.
     void employee(std::uint32_t id) {
-        const auto& kept = W2Run().file_people;
-        if (const auto at = kept.find(id); at != kept.end() && at->second.prior.EarningsYear == def_.W2YEAR) {
-            at->second.ToBuffers();
-        } else {
-            PRE = PREmpRecord{};
-            PRE.EmployeeID = id;
-            if (Access_PREmp().TryFetch(PRE_KEYEMPLOYEEID) != Level::Benign) return;
-            PRP = PRPriorRecord{};
-            PRP.EmployeeID = id;
-            PRP.EarningsYear = def_.W2YEAR;
-            if (Access_PRPrior().TryFetch(PRP_KEYEMPLOYEEYEAR) != Level::Benign) return;
-        }
+        PRE = PREmpRecord{};
+        PRE.EmployeeID = id;
+        if (Access_PREmp().TryFetch(PRE_KEYEMPLOYEEID) != Level::Benign) return;
+        PRP = PRPriorRecord{};
+        PRP.EmployeeID = id;
+        PRP.EarningsYear = def_.W2YEAR;
+        if (Access_PRPrior().TryFetch(PRP_KEYEMPLOYEEYEAR) != Level::Benign) return;
         const core::W2EmployeeRows& own = rows().of(id);
-        const Amounts a = amounts(options(own));
+        employee_records(amounts(core::ComputeW2Boxes(W2PreviewOptions(options(own)), W2Run().SSLIMIT,
+                                                      Decimal(SYS.MedicareWageLimit), &rows())),
+                         own);
+    }
+
+    // The records of the employee in PRE and PRP with those amounts.
+    void employee_records(const Amounts& a, const core::W2EmployeeRows& own) {
         if (!a.any()) return;
 
         const std::string ssn = core::SsnDigits(PRE.SSN, core::NoSsn::Zeros);
@@ -393,41 +473,44 @@ class Efw2Writer {
             .text(132, 133, upper(clip(PRE.State.str())))
             .text(134, 138, zip.zip)
             .text(139, 142, zip.extension);
-        const std::vector<Money> money = with_box12({{188, &a.box1, "Wages, Tips and Other Compensation"},
-                                                     {199, &a.box2, "Federal Income Tax Withheld"},
-                                                     {210, &a.box3, "Social Security Wages"},
-                                                     {221, &a.box4, "Social Security Tax Withheld"},
-                                                     {232, &a.box5, "Medicare Wages & Tips"},
-                                                     {243, &a.box6, "Medicare Tax Withheld"},
-                                                     {254, &a.tips, "Social Security Tips"},
-                                                     {276, &a.dependent_care, "Dependent Care Benefits"},
-                                                     {353, &a.nq457, "Nonqualified Plan Section 457"},
-                                                     {375, &a.nq_other, "Nonqualified Plan Not Section 457"}},
-                                                    a, core::Efw2Record::RW, false);
+        static const std::vector<Money> kMoney =
+            with_box12({{188, &Amounts::box1, "Wages, Tips and Other Compensation"},
+                        {199, &Amounts::box2, "Federal Income Tax Withheld"},
+                        {210, &Amounts::box3, "Social Security Wages"},
+                        {221, &Amounts::box4, "Social Security Tax Withheld"},
+                        {232, &Amounts::box5, "Medicare Wages & Tips"},
+                        {243, &Amounts::box6, "Medicare Tax Withheld"},
+                        {254, &Amounts::tips, "Social Security Tips"},
+                        {276, &Amounts::dependent_care, "Dependent Care Benefits"},
+                        {353, &Amounts::nq457, "Nonqualified Plan Section 457"},
+                        {375, &Amounts::nq_other, "Nonqualified Plan Not Section 457"}},
+                       core::Efw2Record::RW, false);
         std::vector<std::string> negative;
         std::vector<const Decimal*> refused;
         // The fields of codes Q, C, V and Y, which the file does not carry.
         for (const int z : {386, 408, 419, 430}) r.zeros(z, z + 10);
-        for (const Money& m : money)
-            if (!r.cents(m.from, m.from + 10, *m.amount) && (refused.push_back(m.amount), true))
+        for (const Money& m : kMoney) {
+            const Decimal& amount = m.of(a);
+            if (!r.cents(m.from, m.from + 10, amount) && (refused.push_back(&amount), true))
                 negative.push_back(m.name + " [Position " + std::to_string(m.from) + " through " +
-                                   std::to_string(m.from + 10) + "]|" + m.amount->to_string(2));
+                                   std::to_string(m.from + 10) + "]|" + amount.to_string(2));
+        }
         r.text(486, 486, PRE.W213a == 1 ? "1" : "0")
             .text(488, 488, PRE.W213b == 1 || a.retirement_plan ? "1" : "0")
             .text(489, 489, PRE.W213c == 1 ? "1" : "0");
         add(r.line());
-        const std::vector<Money> ro_money =
-            with_box12({{12, &a.allocated_tips, ""}}, a, core::Efw2Record::RO, false);
-        if (std::any_of(ro_money.begin(), ro_money.end(),
-                        [](const Money& m) { return !m.amount->is_zero(); })) {
+        static const std::vector<Money> kOtherMoney =
+            with_box12({{12, &Amounts::allocated_tips, ""}}, core::Efw2Record::RO, false);
+        if (std::any_of(kOtherMoney.begin(), kOtherMoney.end(),
+                        [&](const Money& m) { return !m.of(a).is_zero(); })) {
             // 100-110, once the hire-act wages, is filler.
             Efw2Record o("RO");
             o.zeros(23, 99);
             o.zeros(111, 143);
             o.zeros(275, 351);
             o.zeros(363, 384);
-            for (const Money& m : ro_money)
-                if (!o.cents(m.from, m.from + 10, *m.amount)) refused.push_back(m.amount);
+            for (const Money& m : kOtherMoney)
+                if (!o.cents(m.from, m.from + 10, m.of(a))) refused.push_back(&m.of(a));
             add(o.line());
             ++ro_count_;
         }
@@ -621,18 +704,18 @@ class Efw2Writer {
         r.number(3, 9, static_cast<std::uint64_t>(rw_count_));
         const Amounts& t = totals_;
         r.zeros(280, 294).zeros(310, 369);
-        for (const Money& m : with_box12({{10, &t.box1, ""},
-                                          {25, &t.box2, ""},
-                                          {40, &t.box3, ""},
-                                          {55, &t.box4, ""},
-                                          {70, &t.box5, ""},
-                                          {85, &t.box6, ""},
-                                          {100, &t.tips, ""},
-                                          {130, &t.dependent_care, ""},
-                                          {235, &t.nq457, ""},
-                                          {265, &t.nq_other, ""}},
-                                         t, core::Efw2Record::RW, true))
-            r.cents(m.from, m.from + 14, *m.amount);
+        for (const Money& m : with_box12({{10, &Amounts::box1, ""},
+                                          {25, &Amounts::box2, ""},
+                                          {40, &Amounts::box3, ""},
+                                          {55, &Amounts::box4, ""},
+                                          {70, &Amounts::box5, ""},
+                                          {85, &Amounts::box6, ""},
+                                          {100, &Amounts::tips, ""},
+                                          {130, &Amounts::dependent_care, ""},
+                                          {235, &Amounts::nq457, ""},
+                                          {265, &Amounts::nq_other, ""}},
+                                         core::Efw2Record::RW, true))
+            r.cents(m.from, m.from + 14, m.of(t));
         add(r.line());
     }
 
@@ -642,9 +725,8 @@ class Efw2Writer {
         r.zeros(25, 129);
         r.zeros(145, 189);
         r.zeros(355, 489);
-        for (const Money& m :
-             with_box12({{10, &totals_.allocated_tips, ""}}, totals_, core::Efw2Record::RO, true))
-            r.cents(m.from, m.from + 14, *m.amount);
+        for (const Money& m : with_box12({{10, &Amounts::allocated_tips, ""}}, core::Efw2Record::RO, true))
+            r.cents(m.from, m.from + 14, m.of(totals_));
         add(r.line());
     }
 
@@ -657,14 +739,24 @@ class Efw2Writer {
     PRLimitsRecord def_;
     std::optional<core::W2YearRows> own_rows_;
     Employer e_;
-    // The file's records as they are made, each line ended (one copy of the file, not two).
+    // The file's records as they are made, each line ended (one copy of the file, not two): RA
+    // and RE, then the rest, with the errors found in them.
+    struct Part {
+        std::string bytes;
+        std::size_t lines = 0;  // the file's lines up to the part's end
+        std::vector<core::W2ErrorQRow> errors;
+    };
+    static constexpr std::size_t kHeadLines = 2;
     void add(const std::string& line) {
-        bytes_ += line;
-        bytes_ += "\r\n";
-        ++lines_;
+        out_->bytes += line;
+        out_->bytes += "\r\n";
+        ++out_->lines;
     }
-    std::string bytes_;
-    std::size_t lines_ = 0;
+    Part head_, body_{{}, kHeadLines, {}};
+    Part* out_ = &body_;
+    // The employees whose records were made as the run stored their W-2s, in that order.
+    std::vector<std::uint32_t> fed_;
+    bool stamped_ = false;
     long rw_count_ = 0, ro_count_ = 0;
     std::vector<StateFileTotal> state_totals_;
     bool oklahoma_ = false;
@@ -700,8 +792,13 @@ void WriteElectronicFile(const PRLimitsRecord& definition) {
         return;
     }
     const std::string working = work.file("W2.txt");
-    Efw2Writer writer(d);
-    if (!writer.write(working)) return;
+    // The run's own writer holds the records of its employees made as it stored their W-2s.
+    const std::unique_ptr<Efw2Feed> fed = std::move(W2Run().efile);
+    auto* const run_writer = dynamic_cast<Efw2Writer*>(fed.get());
+    std::optional<Efw2Writer> own;
+    Efw2Writer& writer =
+        run_writer && run_writer->made_for(d) ? *run_writer : own.emplace(d, W2Run().W2Queue.size());
+    if (!writer.write(d, working)) return;
 
     if (core::W2ErrorQ::Records() > 0) {
         message("Electronic Reporting found " + std::to_string(core::W2ErrorQ::Records()) + " Error(s).",
@@ -746,6 +843,10 @@ void WriteElectronicFile(const PRLimitsRecord& definition) {
         "report using the |AccuWage program.",
         "Electronic File Creation", Icon::Information);
     show_folder(native_path(clip(path.folder)));
+}
+
+std::unique_ptr<Efw2Feed> StartElectronicFile(const PRLimitsRecord& definition, std::size_t employees) {
+    return std::make_unique<Efw2Writer>(definition, employees);
 }
 
 int RunPrintW2Mag() {

@@ -125,10 +125,11 @@ struct RunPrior {
 #undef QALPR_W2_RUN_PRIOR_TAKE
         return r;
     }
-    // Into PRP, every other field blank (a row to read, not to write).
-    void ToBuffer() const {
+    // Into PRP, every other field blank (a row to read, not to write); others_blank: they are
+    // already.
+    void ToBuffer(bool others_blank) const {
         static const PRPriorRecord kBlank;
-        PRP = kBlank;
+        if (!others_blank) PRP = kBlank;
 #define QALPR_W2_RUN_PRIOR_PUT(f) PRP.f = f;
         QALPR_W2_RUN_PRIOR_FIELDS(QALPR_W2_RUN_PRIOR_PUT)
 #undef QALPR_W2_RUN_PRIOR_PUT
@@ -157,15 +158,15 @@ std::unordered_map<std::uint32_t, RunPrior> priors_of_year(std::uint16_t year) {
 
 class W2RunWork {
   public:
-    W2RunWork(bool may_see_ssn, bool writes, bool railroad, bool for_file)
-        : may_see_ssn_(may_see_ssn), writes_(writes), railroad_(railroad), for_file_(for_file) {}
+    // user_tests: the walk runs the definition's user-defined tests between employees.
+    W2RunWork(bool may_see_ssn, bool writes, bool railroad, bool user_tests)
+        : may_see_ssn_(may_see_ssn), writes_(writes), railroad_(railroad), user_tests_(user_tests) {}
 
     // A run over most employees takes their prior records from one walk.
     void read_priors_of_year(std::uint16_t year) { priors_ = priors_of_year(year); }
 
     // The employee in the PRE buffer.
     void assemble() {
-        const W2Record empty;
         core::W2YearRows& year_rows = *W2Run().year_rows;
         const core::W2EmployeeRows& own = year_rows.of(PRE.EmployeeID);
         W2Assembly a;
@@ -186,25 +187,28 @@ class W2RunWork {
         if (priors_) {
             const auto at = priors_->find(PRE.EmployeeID);
             found = at != priors_->end();
-            if (found) at->second.ToBuffer();
+            if (found) at->second.ToBuffer(prior_others_blank_);
         } else {
             const data::FieldsRead narrow(prior, kPriorFields, data::FieldsRead::AndFetches);
             found = fetch_prior();
         }
+        // PRP holds the run's fields of a prior record alone (or a blank one) for the next
+        // employee, unless the row is read whole below or the user-defined tests may read it.
+        prior_others_blank_ = priors_ && !user_tests_;
         if (found) {
             // The recompute writes (the row read whole for it); a read-only user's run prints the
             // stored figures.
-            if (writes_ && core::QualifiedOvertimeRecomputeDue() && fetch_prior())
-                core::RecomputeQualifiedOvertime2025();
+            if (writes_ && core::QualifiedOvertimeRecomputeDue()) {
+                prior_others_blank_ = false;
+                if (fetch_prior()) core::RecomputeQualifiedOvertime2025();
+            }
             if (!Decimal(PRP.YTDOVERTIMEAMOUNTUser).is_zero())
                 add_item(a, "Overtime", PRP.YTDOVERTIMEAMOUNTUser);
-            if (for_file_) W2Run().file_people[PRE.EmployeeID] = W2FilePerson::FromBuffers();
         } else {
             PRP = PRPriorRecord{};
             PRP.EmployeeID = PRE.EmployeeID;
             PRP.EarningsYear = year;
         }
-        const PRPriorRecord prior_row = PRP;
 
         std::vector<StateLocalityRow> rows;
         bool state_made = false;
@@ -240,15 +244,16 @@ class W2RunWork {
             return x.sort_name != y.sort_name ? x.sort_name < y.sort_name : x.sort_id < y.sort_id;
         });
 
-        W2Record r = empty;
+        std::array<W2StateRow, 2> states;
         for (std::size_t i = 0; i < rows.size(); ++i) {
             if (i < 2)
-                r.states[i] = rows[i].row;
+                states[i] = rows[i].row;
             else
                 further_.push_back(rows[i]);
         }
-        PRP = prior_row;
-        if (PRLIM.StateID.empty() || state_made) AddEmployeeW2(std::move(r), a);
+        // The electronic file takes an employee with a prior record of the year.
+        if ((PRLIM.StateID.empty() || state_made) && AddEmployeeW2(states, a) && found && W2Run().efile)
+            W2Run().efile->stored(a.boxes);
     }
 
     // The left-over state rows, in the order of their names, each as a W-2 of its own.
@@ -314,7 +319,8 @@ class W2RunWork {
         }
     }
 
-    bool may_see_ssn_, writes_, railroad_, for_file_;
+    bool may_see_ssn_, writes_, railroad_, user_tests_;
+    bool prior_others_blank_ = false;
     std::optional<std::unordered_map<std::uint32_t, RunPrior>> priors_;
     std::vector<StateLocalityRow> further_;
 };
@@ -466,7 +472,7 @@ int RunW2Definition() {
     struct RowsOfRun {
         ~RowsOfRun() {
             W2Run().year_rows.reset();
-            W2Run().file_people.clear();
+            W2Run().efile.reset();
             W2Run().mail_folder.reset();  // the employee copies made to be mailed
         }
     } rows_of_run;
@@ -474,16 +480,31 @@ int RunW2Definition() {
     const bool over_most = walk.expected() * 4 >= employees;
     run.W2Queue.reserve(static_cast<std::size_t>(std::max<std::int64_t>(walk.expected(), 0)) + 1);
     run.year_rows.emplace(definition.W2YEAR, over_most);
-    W2RunWork work(may_see_ssn, writes, railroad, definition.INCLUDEGL == 1);
+    // The electronic file, which only a user who may see social security numbers writes.
+    if (definition.INCLUDEGL == 1 && may_see_ssn)
+        run.efile = StartElectronicFile(definition,
+                                        static_cast<std::size_t>(std::max<std::int64_t>(walk.expected(), 0)));
+    W2RunWork work(may_see_ssn, writes, railroad, walk.has_user_defined_tests());
     if (over_most) work.read_priors_of_year(definition.W2YEAR);
     framework::ProcessWindow window("PrintW2Server", "Creating W-2 Records...");
     long done = 0;
     const long total = static_cast<long>(std::max<std::int64_t>(walk.expected(), 1));
+    // A few employees a tick, as the report runs take their rows: the window's own work between
+    // ticks is not done again for each of them.
+    constexpr int kEmployeesPerTick = 25;
     window.work = [&](framework::ProcessWindow& w) {
-        PRLIM = definition;
-        if (!walk.next()) return false;
-        work.assemble();
-        w.set_progress(std::min(++done, total), total);
+        for (int i = 0; i < kEmployeesPerTick; ++i) {
+            // The definition in PRLIM again after anything between ticks, and after each
+            // employee's user-defined tests.
+            if (i == 0 || walk.has_user_defined_tests()) PRLIM = definition;
+            if (!walk.next()) {
+                if (i > 0) w.set_progress(std::min(done, total), total);
+                return false;
+            }
+            work.assemble();
+            ++done;
+        }
+        w.set_progress(std::min(done, total), total);
         return true;
     };
     // The run cannot be cancelled once started: its records must be whole for the forms.

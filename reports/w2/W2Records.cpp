@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <atomic>
-#include <cstdio>
 #include <utility>
 
 #include "core/Box12Codes.h"
@@ -153,31 +152,6 @@ class Box14Queue {
 
 }  // namespace
 
-W2FilePerson W2FilePerson::FromBuffers() {
-    W2FilePerson p;
-#define QALPR_W2_FILE_TAKE(f) p.employee.f = PRE.f;
-    QALPR_W2_FILE_EMPLOYEE_FIELDS(QALPR_W2_FILE_TAKE)
-#undef QALPR_W2_FILE_TAKE
-#define QALPR_W2_FILE_TAKE(f) p.prior.f = PRP.f;
-    QALPR_W2_FILE_PRIOR_FIELDS(QALPR_W2_FILE_TAKE)
-#undef QALPR_W2_FILE_TAKE
-    return p;
-}
-
-void W2FilePerson::ToBuffers() const {
-    // Blanked by copying blank rows (the buffers keep their text's room): one an employee.
-    static const PREmpRecord kBlankEmployee;
-    static const PRPriorRecord kBlankPrior;
-    PRE = kBlankEmployee;
-    PRP = kBlankPrior;
-#define QALPR_W2_FILE_PUT(f) PRE.f = employee.f;
-    QALPR_W2_FILE_EMPLOYEE_FIELDS(QALPR_W2_FILE_PUT)
-#undef QALPR_W2_FILE_PUT
-#define QALPR_W2_FILE_PUT(f) PRP.f = prior.f;
-    QALPR_W2_FILE_PRIOR_FIELDS(QALPR_W2_FILE_PUT)
-#undef QALPR_W2_FILE_PUT
-}
-
 void W2RunData::reset() {
     *this = W2RunData{};
 }
@@ -202,10 +176,12 @@ W2RunGuard::~W2RunGuard() {
 }
 
 std::string ControlNumber(std::uint32_t employee, int state_position, std::uint32_t sequence) {
-    char id[16], seq[16];
-    std::snprintf(id, sizeof id, "%06u", employee);
-    std::snprintf(seq, sizeof seq, "%03u", sequence);
-    return std::string("E") + id + "-S" + std::to_string(state_position) + "-" + seq;
+    const auto padded = [](std::uint32_t n, std::size_t width) {
+        std::string digits = std::to_string(n);
+        if (digits.size() < width) digits.insert(0, width - digits.size(), '0');
+        return digits;
+    };
+    return "E" + padded(employee, 6) + "-S" + std::to_string(state_position) + "-" + padded(sequence, 3);
 }
 
 int StatePosition(const std::string& state) {
@@ -252,6 +228,20 @@ const SystemsRecord& run_company() {
     return *run.company;
 }
 
+const W2Employer& run_employer() {
+    W2RunData& run = W2Run();
+    if (!run.employer) {
+        const SystemsRecord& s = run_company();
+        W2Employer& e = run.employer.emplace();
+        e.name = upper_clip(std::string(COMPANYNAME).substr(0, 40));
+        e.fed_tax_id = s.FedTaxID.str();
+        const auto lines =
+            AddressBlock(s.ADDRESS1.str(), s.ADDRESS2.str(), s.CITY.str(), s.STATE.str(), s.ZIP.str());
+        for (std::size_t i = 0; i < lines.size(); ++i) e.lines[i] = lines[i];
+    }
+    return *run.employer;
+}
+
 int run_state_position(const std::string& state) {
     W2RunData& run = W2Run();
     if (!run.state_order) {
@@ -287,14 +277,14 @@ void FillIdentity(W2Record& r, bool may_see_ssn) {
     r.W2SUFFIX = upper_clip(PRE.Suffix.str()).substr(0, 5);
     r.W2FULLNAME = clip(r.W2FIRSTMIDDLE.clip() + " " + r.W2LASTNAME.clip() + " " + r.W2SUFFIX.clip());
 
-    SYS = run_company();
-    r.W2COMPANYNAME = upper_clip(std::string(COMPANYNAME).substr(0, 40));
-    r.W2FEDTAXID = SYS.FedTaxID.str();
-    const auto employer =
-        AddressBlock(SYS.ADDRESS1.str(), SYS.ADDRESS2.str(), SYS.CITY.str(), SYS.STATE.str(), SYS.ZIP.str());
-    r.W2COMPANYONE = employer[0];
-    r.W2COMPANYTWO = employer[1];
-    r.W2COMPANYTHREE = employer[2];
+    // The employer in SYS from the run's first form on (nothing else of the run reads Systems).
+    if (!run.employer) SYS = run_company();
+    const W2Employer& employer = run_employer();
+    r.W2COMPANYNAME = employer.name;
+    r.W2FEDTAXID = employer.fed_tax_id;
+    r.W2COMPANYONE = employer.lines[0];
+    r.W2COMPANYTWO = employer.lines[1];
+    r.W2COMPANYTHREE = employer.lines[2];
     const auto home =
         AddressBlock(PRE.Address1.str(), PRE.Address2.str(), PRE.City.str(), PRE.State.str(), PRE.Zip.str());
     r.W2LINEONE = home[0];
@@ -303,8 +293,11 @@ void FillIdentity(W2Record& r, bool may_see_ssn) {
     r.W2EMPLOYEEID = PRE.EmployeeID;
 }
 
-bool AddEmployeeW2(W2Record r, W2Assembly& a) {
+bool AddEmployeeW2(const std::array<W2StateRow, 2>& states, W2Assembly& a) {
     W2RunData& run = W2Run();
+    // Made in its place in the queue, and taken out again when it holds nothing.
+    W2Record& r = run.W2Queue.emplace_back();
+    r.states = states;
     FillIdentity(r, a.may_see_ssn);
 
     r.W2BOX13A = PRE.W213a == 1 ? "x" : "";
@@ -318,8 +311,9 @@ bool AddEmployeeW2(W2Record r, W2Assembly& a) {
     r.box[2] = PRP.YTDFedTaxUser;
 
     // Boxes 1, 3 and 5 and the box-12 entries as the employee's W-2 preview works them out.
-    const core::W2Boxes boxes = core::ComputeW2Boxes(W2PreviewOptions(a.options), run.SSLIMIT,
-                                                     Decimal(run_company().MedicareWageLimit), a.year_rows);
+    a.boxes = core::ComputeW2Boxes(W2PreviewOptions(a.options), run.SSLIMIT,
+                                   Decimal(run_company().MedicareWageLimit), a.year_rows);
+    const core::W2Boxes& boxes = a.boxes;
     r.box[1] = boxes.fed_wages;
     r.W2BOX13B = PRE.W213b == 1 || boxes.retirement_plan ? "x" : "";
     if (!a.railroad) {
@@ -404,11 +398,12 @@ bool AddEmployeeW2(W2Record r, W2Assembly& a) {
     for (std::size_t i = 0; i < 4; ++i)
         any = any || !r.box14_amount[i].is_zero() || !r.box12_amount[i].is_zero();
     if (!any) {
+        run.W2Queue.pop_back();
         --run.COUNT;
         return false;
     }
 
-    const W2Record& stored = run.W2Queue.emplace_back(std::move(r));
+    const W2Record& stored = r;
     run.W2CREATED = true;
     add_to_state_totals(stored);
     for (std::size_t b = 1; b <= 11; ++b) run.total[b] += stored.box[b];

@@ -8,7 +8,6 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "core/ComputeW2Preview.h"
@@ -19,6 +18,7 @@
 #include "platform/runtime/decimal.h"
 #include "platform/runtime/text.h"
 #include "platform/runtime/whole_file.h"
+#include "reports/w2/W2Mag.h"
 
 namespace qal::reports::w2 {
 
@@ -78,39 +78,15 @@ struct W2BoxOptions {
     std::uint8_t include_125 = 0;
 };
 
+// The employer as the run's W-2s show it.
+struct W2Employer {
+    FixedString<12> fed_tax_id;
+    FixedString<50> name;
+    std::array<FixedString<50>, 3> lines;  // the address block
+};
+
 // The options as the W-2 computation of the boxes takes them.
 core::W2Options W2PreviewOptions(const W2BoxOptions& o);
-
-// What the electronic file takes of an employee and his federal figures of the year.
-// clang-format off
-#define QALPR_W2_FILE_EMPLOYEE_FIELDS(X)                                                        \
-    X(EmployeeID) X(FirstName) X(Middle) X(LastName) X(Suffix) X(Address1) X(Address2) X(City)  \
-    X(State) X(Zip) X(SSN) X(W213a) X(W213b) X(W213c) X(StateExempt)
-#define QALPR_W2_FILE_PRIOR_FIELDS(X)                                                           \
-    X(EmployeeID) X(EarningsYear) X(YTDFedGrossUser) X(YTDFedTaxUser) X(YTDSocialSecurityUser)  \
-    X(YTDMedicareUser) X(YTDOtherPayUser) X(YTDSSWAGEUser) X(YTDSSTipsUser) X(YTDMCWAGEUser)    \
-    X(YTDNonSSUser) X(YTDNonMCUser) X(W28) X(W29) X(W210) X(W211) X(W212aCode) X(W212aAmount)  \
-    X(W212bCode) X(W212bAmount) X(W212cCode) X(W212cAmount) X(W212dCode) X(W212dAmount)
-// clang-format on
-
-// Those fields of the PRE and PRP buffers, kept by a run as it reads them so the file need not
-// read the employee and his figures again.
-struct W2FilePerson {
-#define QALPR_W2_FILE_MEMBER(f) decltype(PREmpRecord::f) f{};
-    struct Employee {
-        QALPR_W2_FILE_EMPLOYEE_FIELDS(QALPR_W2_FILE_MEMBER)
-    } employee;
-#undef QALPR_W2_FILE_MEMBER
-#define QALPR_W2_FILE_MEMBER(f) decltype(PRPriorRecord::f) f{};
-    struct Prior {
-        QALPR_W2_FILE_PRIOR_FIELDS(QALPR_W2_FILE_MEMBER)
-    } prior;
-#undef QALPR_W2_FILE_MEMBER
-
-    static W2FilePerson FromBuffers();
-    // Into PRE and PRP, every other field of both blank.
-    void ToBuffers() const;
-};
 
 // Everything one run leaves for its callees.
 struct W2RunData {
@@ -134,11 +110,12 @@ struct W2RunData {
     // Read once for the run's forms: the first Systems row (the employer) and the PRState ids in
     // record order (the control numbers' state positions).
     std::optional<SystemsRecord> company;
+    std::optional<W2Employer> employer;
     std::optional<std::vector<std::string>> state_order;
-    // While the run runs: the employees' other rows of the year, and what the electronic file
-    // takes of each employee read (both cleared when the run ends).
+    // While the run runs: the employees' other rows of the year, and the electronic file it
+    // feeds as it goes (both gone when the run ends).
     std::optional<core::W2YearRows> year_rows;
-    std::unordered_map<std::uint32_t, W2FilePerson> file_people;
+    std::unique_ptr<Efw2Feed> efile;
 
     // A new run: everything empty and zero (the W-3 figures too, so a run without W-2s never
     // prints an earlier run's figures).
@@ -194,13 +171,14 @@ struct W2Assembly {
     bool railroad = false;
     bool may_see_ssn = false;
     core::W2YearRows* year_rows = nullptr;  // the run's rows of the year; null: read them
+    core::W2Boxes boxes;                    // as AddEmployeeW2 worked them out
 };
 
 // Completes and stores the employee W-2 of the PRE buffer from the employee's prior figures of
-// the year in the PRP buffer (an empty record when there is none) and the two state rows already
-// in `r`. Answers false when all its amounts are zero (nothing stored, COUNT lowered again).
-// Writes nothing to the data files.
-bool AddEmployeeW2(W2Record r, W2Assembly& a);
+// the year in the PRP buffer (an empty record when there is none) and its two state rows.
+// Answers false when all its amounts are zero (nothing stored, COUNT lowered again). Writes
+// nothing to the data files.
+bool AddEmployeeW2(const std::array<W2StateRow, 2>& states, W2Assembly& a);
 // A further-state W-2: a copy of the employee's W-2 (or an empty one) with the left-over state row
 // first; a new control number; stored without the zero test, counted in COUNT and the state
 // totals, not in the run totals.
