@@ -14,6 +14,7 @@
 
 #include "platform/data/database.h"
 #include "platform/data/globals.h"
+#include "platform/data/records/GLMaster.h"
 #include "platform/data/records/PRBatch.h"
 #include "platform/data/records/PREmp.h"
 #include "platform/data/records/Systems.h"
@@ -39,6 +40,7 @@ namespace {
 constexpr int kEmployees = 500;
 constexpr int kLinesEach = 100;
 constexpr int kLines = kEmployees * kLinesEach;
+constexpr const char* kWageAccount = "5000";
 constexpr int kExportLines = 10'000;
 
 struct BenchCompany {
@@ -79,6 +81,10 @@ BenchCompany& bench_company() {
         Access_Systems().Clear();
         SYS.REGULARHOURLIMIT = Decimal(40);
         if (Access_Systems().TryInsert() != data::Level::Benign) std::abort();
+        GLM = GLMasterRecord{};
+        GLM.Account = kWageAccount;
+        GLM.Description = "Field wages";
+        if (Access_GLMaster().TryInsert() != data::Level::Benign) std::abort();
         {
             auto& emp = Access_PREmp();
             data::Transaction t({&emp}, 5);
@@ -92,6 +98,7 @@ BenchCompany& bench_company() {
                 PRE.RegularRate = 25;
                 PRE.PayPeriods = Decimal(52);
                 PRE.Status = 1;
+                PRE.DefaultAccount = kWageAccount;  // the lines the clock gives no account take it
                 if (emp.TryInsert() != data::Level::Benign) std::abort();
             }
             if (t.Commit() != data::Level::Benign) std::abort();
