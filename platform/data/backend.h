@@ -242,6 +242,11 @@ class Backend {
     // (kConnectionLost) outside a transaction is made again at once, with the session set up as
     // at the start; inside one it is not: the transaction is lost with it.
     virtual bool connected() const { return true; }
+
+    // The connection a company was opened on (the session's own): a server's connection
+    // prepares the statements the last such session began with, and keeps the ones this one
+    // begins with for the next.
+    virtual void begin_session() {}
 };
 
 // The embedded engine: one SQLite database file (WAL, synchronous=FULL, busy timeout).

@@ -162,6 +162,8 @@ Outcome open_company(const std::string& folder) {
             return o;
         }
     }
+    // The tables as this program's statements expect them before any is prepared ahead.
+    b->begin_session();
     clear_error();
     return {};
 }

@@ -20,11 +20,13 @@
 #include <string>
 #include <tuple>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/data/backend.h"
 #include "platform/data/database.h"
 #include "platform/data/errors.h"
+#include "platform/data/first_statements.h"
 #include "platform/data/lock_holder.h"
 #include "platform/runtime/files.h"
 #include "platform/runtime/text.h"
@@ -431,8 +433,10 @@ class PostgresBackend final : public Backend {
     ~PostgresBackend() override {
         if (in_transaction_) (void)run("ROLLBACK");
         settle();
+        keep_first_statements();
         PQfinish(conn_);
     }
+    void begin_session() override;
 
     Outcome ensure_file(const FileDef& file, std::string_view table_override) override;
     Outcome insert(const FileDef& file, const void* record, std::int64_t& row) override;
@@ -479,6 +483,7 @@ class PostgresBackend final : public Backend {
         PQreset(conn_);
         if (PQstatus(conn_) != CONNECTION_OK) return;
         prepared_.clear();
+        used_.clear();
         partial_statements_ = 0;
         copy_tables_ready_ = false;
         forget_numbers();
@@ -658,6 +663,28 @@ class PostgresBackend final : public Backend {
     std::optional<Outcome> spoilt_;                  // a waiting update failed: the transaction cannot commit
     std::map<std::string, std::string> signatures_;  // table: signature, as recorded
     std::unordered_map<std::string, std::string> prepared_;  // text: statement name
+    std::uint64_t statements_named_ = 0;
+    std::string next_statement_name() { return "q" + std::to_string(++statements_named_); }
+    // The session's connection keeps, for the next session, the statements it began with, in
+    // the order it first used them.
+    std::string first_statements_file_;
+    std::vector<std::string> first_statements_, kept_first_statements_;
+    std::unordered_set<std::string> used_;
+    void note_use(const std::string& sql) {
+        if (first_statements_file_.empty() || first_statements_.size() >= kFirstStatementsKept ||
+            !keepable_statement(sql) || !used_.insert(sql).second)
+            return;
+        first_statements_.push_back(sql);
+        if (first_statements_.size() == kFirstStatementsKept) keep_first_statements();
+    }
+    void keep_first_statements() {
+        if (first_statements_file_.empty() || first_statements_.empty() ||
+            first_statements_ == kept_first_statements_)
+            return;
+        if (write_first_statements(first_statements_file_, first_statements_))
+            kept_first_statements_ = first_statements_;
+    }
+    void prepare_ahead(const std::vector<std::string>& texts);
     std::unordered_map<OpKey, std::string, OpKeyHash> op_sql_;
     // Keyed reads of some fields, by file, key and fields: the text and the columns it reads.
     struct FieldsFind {
@@ -713,12 +740,13 @@ Outcome PostgresBackend::failure(const Result& r, const FileDef* file) const {
 
 Result PostgresBackend::execute(const std::string& sql, Params& params) {
     reconnect_if_lost();
+    note_use(sql);
     if (const auto it = prepared_.find(sql); it != prepared_.end())
         return Result(
             PQexecPrepared(conn_, it->second.c_str(), params.size(), params.values(), nullptr, nullptr, 0));
     // New to the connection: prepared and run in one exchange with the server rather than two,
     // so a first window on a new connection does not wait twice for each of its statements.
-    const std::string name = "q" + std::to_string(prepared_.size() + 1);
+    const std::string name = next_statement_name();
     if (PQenterPipelineMode(conn_) != 1) {
         Result p(PQprepare(conn_, name.c_str(), sql.c_str(), 0, nullptr));
         if (!p.ok()) return p;
@@ -1506,9 +1534,10 @@ std::vector<Result> PostgresBackend::exchange(const std::vector<Step>& steps) {
     std::vector<const std::string*> names(steps.size(), nullptr);
     for (std::size_t i = 0; i < steps.size(); ++i) {
         if (!steps[i].params) continue;
+        note_use(steps[i].sql);
         auto it = prepared_.find(steps[i].sql);
         if (it == prepared_.end()) {
-            const std::string name = "q" + std::to_string(prepared_.size() + 1);
+            const std::string name = next_statement_name();
             Result p(PQprepare(conn_, name.c_str(), steps[i].sql.c_str(), 0, nullptr));
             if (!p.ok()) {
                 results[i] = std::move(p);
@@ -2439,6 +2468,75 @@ Outcome PostgresBackend::rollback_to_savepoint() {
 }
 
 void ignore_notice(void*, const char*) {}
+
+// Each text is prepared and its plan made, in one exchange with the server, so that the first use
+// finds the server's descriptions of its tables and indexes loaded. Nothing is run: EXPLAIN only
+// plans, and the plan is the generic one, so no parameter is taken for a value. A text the server
+// refuses (a table gone since) is left to be prepared when used, if ever.
+void PostgresBackend::prepare_ahead(const std::vector<std::string>& texts) {
+    std::vector<std::pair<const std::string*, std::string>> sent;
+    if (texts.empty() || in_transaction_ || PQenterPipelineMode(conn_) != 1) return;
+    const auto send = [&](const std::string& sql) {
+        return PQsendQueryParams(conn_, sql.c_str(), 0, nullptr, nullptr, nullptr, nullptr, 0) == 1 &&
+               PQpipelineSync(conn_) == 1;
+    };
+    bool going = send("SET plan_cache_mode = force_generic_plan");
+    for (const std::string& sql : texts) {
+        if (!going) break;
+        if (prepared_.count(sql)) continue;
+        const std::string name = next_statement_name();
+        int parameters = 0;
+        for (std::size_t i = 0; i + 1 < sql.size(); ++i)
+            if (sql[i] == '$' && sql[i + 1] >= '1' && sql[i + 1] <= '9')
+                parameters = std::max(parameters, std::atoi(sql.c_str() + i + 1));
+        std::string explain = "EXPLAIN EXECUTE " + name;
+        for (int n = 1; n <= parameters; ++n) explain += n == 1 ? "(NULL" : ", NULL";
+        if (parameters) explain += ")";
+        going = PQsendPrepare(conn_, name.c_str(), sql.c_str(), 0, nullptr) == 1 &&
+                PQpipelineSync(conn_) == 1 && send(explain);
+        if (going) sent.emplace_back(&sql, name);
+    }
+    going = send("RESET plan_cache_mode") && going;
+    // One statement's results up to its sync: whether it went.
+    const auto answered = [&]() {
+        bool ok = true;
+        for (int idle = 0; idle < 3;) {
+            PGresult* r = PQgetResult(conn_);
+            if (!r) {
+                if (PQstatus(conn_) == CONNECTION_BAD) return false;
+                ++idle;
+                continue;
+            }
+            idle = 0;
+            const ExecStatusType status = PQresultStatus(r);
+            PQclear(r);
+            if (status == PGRES_PIPELINE_SYNC) return ok;
+            if (status == PGRES_FATAL_ERROR || status == PGRES_PIPELINE_ABORTED) ok = false;
+        }
+        return false;
+    };
+    if (going && answered()) {
+        for (const auto& [sql, name] : sent) {
+            const bool made = answered();
+            (void)answered();
+            if (made) prepared_.emplace(*sql, name);
+        }
+        (void)answered();
+    }
+    for (int guard = 0; guard < 4096 && PQexitPipelineMode(conn_) != 1; ++guard)
+        if (PGresult* rest = PQgetResult(conn_)) PQclear(rest);
+}
+
+void PostgresBackend::begin_session() {
+    const auto part = [](const char* s) { return std::string(s ? s : "") + '\n'; };
+    first_statements_file_ =
+        first_statements_path(fnv1a("qalpr statements\n" + part(PQhost(conn_)) + part(PQport(conn_)) +
+                                    part(PQdb(conn_)) + part(PQuser(conn_)) + schema_));
+    first_statements_.clear();
+    used_.clear();
+    kept_first_statements_ = read_first_statements(first_statements_file_);
+    prepare_ahead(kept_first_statements_);
+}
 
 Outcome PostgresBackend::set_up_session(const std::string& schema, bool make_schema) {
     schema_ = schema;
