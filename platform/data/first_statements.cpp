@@ -21,7 +21,8 @@ std::string first_statements_path(std::uint64_t connection_key) {
 }
 
 bool keepable_statement(const std::string& text) {
-    return (text.starts_with("SELECT ") || text.starts_with("WITH ")) && text.size() <= kFirstStatementBytes &&
+    return (text.starts_with("SELECT ") || text.starts_with("WITH ")) &&
+           text.size() <= kFirstStatementBytes &&
            text.find_first_of(std::string_view("\n\r\0", 3)) == std::string::npos;
 }
 

@@ -2021,7 +2021,10 @@ Outcome PostgresBackend::copy_known_files(std::span<const FileCopy> copies, bool
     std::vector<Step> steps{{"BEGIN ISOLATION LEVEL READ COMMITTED"},
                             {"SET LOCAL lock_timeout = " + std::to_string(kDefaultWaitMs * 2)},
                             {"SELECT pg_advisory_xact_lock($1::bigint)", &lock},
-                            {"SET LOCAL lock_timeout = " + std::to_string(kDefaultWaitMs)}};
+                            {"SET LOCAL lock_timeout = " + std::to_string(kDefaultWaitMs)},
+                            // The checks take names, never a value a plan could use: planned once.
+                            {"SET LOCAL plan_cache_mode = force_generic_plan"}};
+    constexpr std::size_t kFirstCheck = 5;
     for (const FileCopy& c : copies) {
         params.emplace_back().add(quote(std::string(c.to)));
         steps.push_back({kRealTableSql, &params.back()});
@@ -2038,10 +2041,10 @@ Outcome PostgresBackend::copy_known_files(std::span<const FileCopy> copies, bool
         done = true;
         return Outcome{kTransactionFailed, kBusyCode, kBusyMessage, {}};
     }
-    bool whole = r[1].ok() && r[2].ok() && r[3].ok();
+    bool whole = r[1].ok() && r[2].ok() && r[3].ok() && r[4].ok();
     for (std::size_t i = 0; whole && i < copies.size(); ++i) {
-        const Result& table = r[4 + 2 * i];
-        const Result& state = r[5 + 2 * i];
+        const Result& table = r[kFirstCheck + 2 * i];
+        const Result& state = r[kFirstCheck + 1 + 2 * i];
         whole = real_table_whole(table, *copies[i].file, plans[i]) && state.ok() && state.rows() == 1;
     }
     if (!whole) {
@@ -2051,7 +2054,7 @@ Outcome PostgresBackend::copy_known_files(std::span<const FileCopy> copies, bool
     in_transaction_ = true;
     ++transactions_;
     for (std::size_t i = 0; i < copies.size(); ++i) {
-        const Result& state = r[5 + 2 * i];
+        const Result& state = r[kFirstCheck + 1 + 2 * i];
         Outcome o = std::strcmp(PQgetvalue(state.r, 0, 0), "t") == 0
                         ? copy_noted_rows(*copies[i].file, copies[i].to, PQgetvalue(state.r, 0, 1))
                         : copy_whole_file(*copies[i].file, copies[i].to);

@@ -136,9 +136,10 @@ struct WindowCompany {
 };
 
 WindowCompany& window_company(bool postgres) {
-    // The statements each sign-in keeps for the next (one list a schema) stay with the bench.
+    // The statements each sign-in keeps for the next (one list a schema) stay with the bench,
+    // unless a state folder is named (one that cannot be made: no list, as before lists were kept).
     static const qal::testing::TempFolder state;
-    static const bool kept_with_the_bench = ::setenv("XDG_STATE_HOME", state.path().c_str(), 1) == 0;
+    static const bool kept_with_the_bench = ::setenv("XDG_STATE_HOME", state.path().c_str(), 0) == 0;
     (void)kept_with_the_bench;
     static std::unique_ptr<WindowCompany> made[2];
     auto& c = made[postgres ? 1 : 0];

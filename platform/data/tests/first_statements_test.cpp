@@ -41,7 +41,8 @@ TEST(FirstStatementsFile, KeepsOneLineQueriesOwnerOnlyAndTakesOnlyAFileOfItsOwn)
     EXPECT_EQ(data::read_first_statements(path), (std::vector<std::string>{select, with}));
 
     std::vector<std::string> many;
-    for (std::size_t i = 0; i < data::kFirstStatementsKept + 5; ++i) many.push_back("SELECT " + std::to_string(i));
+    for (std::size_t i = 0; i < data::kFirstStatementsKept + 5; ++i)
+        many.push_back("SELECT " + std::to_string(i));
     ASSERT_TRUE(data::write_first_statements(path, many));
     EXPECT_EQ(data::read_first_statements(path).size(), data::kFirstStatementsKept);
 
