@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <span>
 #include <string>
 
 #include "core/PageFilesToPdf.h"
@@ -264,38 +265,48 @@ std::string PDFReportGenerator::GetPageFile(int n) const {
     return output_names[static_cast<std::size_t>(n - 1)];
 }
 
-bool PDFReportGenerator::Generate(const std::vector<std::string>& page_queue, bool show_status,
-                                  int batch_size, int pages_per_file) {
+namespace {
+
+// Generate over a list of page files where it stands, however long, without a copy of it.
+bool generate_pages(PDFReportGenerator& g, std::span<const std::string> page_queue, bool show_status,
+                    int batch_size, int pages_per_file) {
     if (page_queue.empty()) return false;
     if (batch_size < 0) batch_size = 0;
     int digits = 1;
-    if (split_at_marks) {
+    if (g.split_at_marks) {
         pages_per_file = 0;
-        open_after = false;
-    } else if (output_names.empty()) {
-        if (clip(file_name).empty()) return false;
+        g.open_after = false;
+    } else if (g.output_names.empty()) {
+        if (clip(g.file_name).empty()) return false;
         if (pages_per_file > 0) {
             const long files = (static_cast<long>(page_queue.size()) + pages_per_file - 1) / pages_per_file;
             digits = digit_count(files);
-            open_after = false;
+            g.open_after = false;
         }
     }
     if (pages_per_file < 0) pages_per_file = 0;
-    if (!page_marks) Construct();
+    if (!g.page_marks) g.Construct();
 
     t_cancelled = false;
-    PageFilesToPdf run(*this, page_queue, batch_size, pages_per_file, digits);
+    PageFilesToPdf run(g, page_queue, batch_size, pages_per_file, digits);
     PDFStatusWindow window(run, show_status);
     const bool ok = window.Run();
 
-    if (open_after && !clip(file_name).empty()) {
+    if (g.open_after && !clip(g.file_name).empty()) {
         // The viewer's outcome is not examined.
-        if (viewer_program.empty())
-            (void)open_document(file_name);
+        if (g.viewer_program.empty())
+            (void)open_document(g.file_name);
         else
-            (void)start_program({viewer_program, file_name});
+            (void)start_program({g.viewer_program, g.file_name});
     }
     return ok;
+}
+
+}  // namespace
+
+bool PDFReportGenerator::Generate(const std::vector<std::string>& page_queue, bool show_status,
+                                  int batch_size, int pages_per_file) {
+    return generate_pages(*this, page_queue, show_status, batch_size, pages_per_file);
 }
 
 namespace {
@@ -314,7 +325,7 @@ class GeneratorPdfMaker final : public ReportPdfMaker {
         g.SetCreator();
         g.SetKeywords();
         g.SetOpenAfter(job.open_after ? 1 : 0);
-        const bool ok = g.Generate(std::vector<std::string>(job.pages.begin(), job.pages.end()));
+        const bool ok = generate_pages(g, job.pages, true, 0, 0);
         g.Reset();
         // The run's callers are told when no PDF came of it, unless they cancelled it themselves.
         if (!ok && !t_cancelled)

@@ -1,5 +1,6 @@
 #include "core/PageFilesToPdf.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "core/PDFReportGenerator.h"
@@ -19,7 +20,7 @@ std::string numbered(int n, int digits) {
 
 }  // namespace
 
-PageFilesToPdf::PageFilesToPdf(PDFReportGenerator& generator, const std::vector<std::string>& page_queue,
+PageFilesToPdf::PageFilesToPdf(PDFReportGenerator& generator, std::span<const std::string> page_queue,
                                int batch_size, int pages_per_file, int digits)
     : g_(generator),
       queue_(page_queue),
@@ -45,6 +46,8 @@ bool PageFilesToPdf::CollectPages() {
     pages_.clear();
     if (g_.page_marks) g_.page_marks->ClearMarks();
     const std::size_t limit = pages_per_file_ > 0 ? static_cast<std::size_t>(pages_per_file_) : queue_.size();
+    // Sized once: a long report's pages are many.
+    pages_.reserve(std::min(limit, queue_.size() - std::min(position_, queue_.size())));
     std::string file_mark;
     int k = 0;
     while (pages_.size() < limit) {

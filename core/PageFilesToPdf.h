@@ -4,6 +4,7 @@
 // file, the batches of an output file joined, completed with the generator's settings and
 // written under the output name.
 #include <cstddef>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -24,7 +25,7 @@ class PageFilesToPdf final {
     };
 
     // pages_per_file 0: every page in one file. digits: width of the file number in names.
-    PageFilesToPdf(PDFReportGenerator& generator, const std::vector<std::string>& page_queue, int batch_size,
+    PageFilesToPdf(PDFReportGenerator& generator, std::span<const std::string> page_queue, int batch_size,
                    int pages_per_file, int digits);
 
     // Fills the page list of the next output file and fixes its name; false when no page is left.
@@ -50,7 +51,7 @@ class PageFilesToPdf final {
     bool Direct() const;
 
     PDFReportGenerator& g_;
-    const std::vector<std::string>& queue_;
+    std::span<const std::string> queue_;
     std::size_t position_ = 0;
     int batch_size_;
     int pages_per_file_;

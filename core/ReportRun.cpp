@@ -71,8 +71,9 @@ std::string text(DisplayString which) {
     return display_string(which);
 }
 
-void add_export(std::vector<std::string>& rows, std::string_view row) {
-    rows.emplace_back(row.substr(0, ReportRun::kExportRowWidth));
+void add_export(SpilledQueue<ExportRow>& rows, std::string_view row) {
+    rows.buffer().Line.assign(row.substr(0, ReportRun::kExportRowWidth));
+    rows.add();
 }
 
 }  // namespace
@@ -248,7 +249,7 @@ int ReportRun::run() {
     // Each run starts from no output choices and no export rows: what an earlier run's
     // previewer chose, or exported, is not carried into this one.
     values_.clear_choices();
-    export_rows_.clear();
+    export_rows_.free();
 
     struct Cleanup {
         ReportRun& run;
@@ -330,7 +331,7 @@ void ReportRun::produce() {
     values_.export_rows = 0;
 
     title_ = cut(report_title(), 50);
-    export_rows_.clear();
+    export_rows_.free();
     if (!without_definition() && !after_definitions() && writes_export() && export_heading_rows()) {
         add_export(export_rows_, clip(COMPANYNAME));
         add_export(export_rows_, clip(export_title()));

@@ -13,6 +13,7 @@
 
 #include "core/ReportRunValues.h"
 #include "core/ReportServer.h"
+#include "platform/data/globals.h"
 #include "platform/report/report.h"
 #include "platform/runtime/datetime.h"
 
@@ -187,7 +188,8 @@ class ReportRun {
     std::unique_ptr<report::Report> report_;
     std::vector<std::string> pages_;
     std::vector<std::string> limits_;
-    std::vector<std::string> export_rows_;
+    // A long listing's rows are many: they stay on disk.
+    SpilledQueue<ExportRow> export_rows_;
     ReportRunValues taken_;   // as the globals stood when the run started
     ReportRunValues values_;  // what the run reads and changes
     std::string title_;

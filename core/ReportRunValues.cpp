@@ -1,6 +1,7 @@
 #include "core/ReportRunValues.h"
 
 #include <mutex>
+#include <utility>
 
 namespace qal::core {
 
@@ -37,14 +38,12 @@ ReportRunValues ReportRunValues::take() {
     return v;
 }
 
-void ReportRunValues::hand_back(const ReportRunValues& taken,
-                                const std::vector<std::string>* export_rows) const {
+void ReportRunValues::hand_back(const ReportRunValues& taken, SpilledQueue<ExportRow>* export_rows) const {
     const std::lock_guard lock(values_mutex());
     if (pdf_file != taken.pdf_file) PDFFILENAME = pdf_file;
     if (!same_mail(mail, taken.mail)) MM = mail;
     if (!export_rows) return;
-    RXQUEUE.free();
-    for (const std::string& row : *export_rows) RXQUEUE.add(ExportRow{row});
+    RXQUEUE.adopt(std::move(*export_rows));
 }
 
 }  // namespace qal::core

@@ -36,9 +36,9 @@ struct ReportRunValues {
 
     // The globals as they stand now.
     static ReportRunValues take();
-    // Writes back the PDF name and the mail fields where they differ from `taken`, and the run's
-    // export rows to RXQUEUE when given; nothing else.
-    void hand_back(const ReportRunValues& taken, const std::vector<std::string>* export_rows = nullptr) const;
+    // Writes back the PDF name and the mail fields where they differ from `taken`, and moves the
+    // run's export rows to RXQUEUE when given; nothing else.
+    void hand_back(const ReportRunValues& taken, SpilledQueue<ExportRow>* export_rows = nullptr) const;
     // No PDF, view, e-mail or export wished for.
     void clear_choices() { email = make_pdf = view_pdf = export_rows = 0; }
 };

@@ -12,6 +12,7 @@
 #include "platform/runtime/datetime.h"
 #include "platform/runtime/decimal.h"
 #include "platform/runtime/queue.h"
+#include "platform/runtime/spilled_queue.h"
 #include "platform/runtime/text.h"
 #include "platform/runtime/value.h"
 
@@ -28,6 +29,11 @@ struct TagQueueRow {
 };
 struct ExportRow {
     std::string Line;  // one tab-separated export row (or a job id answered by the job picker)
+};
+template <>
+struct SpillCodec<ExportRow> {
+    static void encode(const ExportRow& r, SpillWriter& out) { out.text(r.Line); }
+    static ExportRow decode(SpillReader& in) { return {std::string(in.text())}; }
 };
 struct JobSearchRow {
     FixedString<10> JobID;
@@ -49,7 +55,8 @@ inline std::string PDFPATH;
 inline std::string PDFFILENAME;
 inline std::uint8_t EmailMe = 0;
 inline std::uint8_t EXPORTME = 0;
-inline Queue<ExportRow> RXQUEUE;
+// A report hands its export rows over here: a long listing's are many, so they stay on disk.
+inline SpilledQueue<ExportRow> RXQUEUE;
 inline Queue<TagQueueRow> TAGQUE;
 inline Queue<TagQueueRow> TAGQUE2;
 inline Queue<JobSearchRow> JOBSEARCHQ;

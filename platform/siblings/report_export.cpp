@@ -33,12 +33,20 @@ mode_t export_mode(const std::string& file, bool owner_only) {
     return 0666 & ~mask;
 }
 
+std::string_view line(const std::string& row) {
+    return row;
+}
+std::string_view line(const ExportRow& row) {
+    return row.Line;
+}
+
 // The rows written whole by the one writer; the file is widened to its mode once it is complete.
-FileResult write_whole(const std::string& file, std::span<const std::string> rows, bool owner_only) {
+template <class Rows>
+FileResult write_whole(const std::string& file, const Rows& rows, bool owner_only) {
     WholeFile out(file);
     if (FileResult r = out.open(); !r.ok()) return r;
-    for (const std::string& row : rows) {
-        if (FileResult r = out.write(row); !r.ok()) return r;
+    for (const auto& row : rows) {
+        if (FileResult r = out.write(line(row)); !r.ok()) return r;
         if (FileResult r = out.write("\r\n"); !r.ok()) return r;
     }
     if (!owner_only && ::fchmod(out.descriptor(), export_mode(file, false)) != 0)
@@ -46,9 +54,8 @@ FileResult write_whole(const std::string& file, std::span<const std::string> row
     return out.commit();
 }
 
-}  // namespace
-
-ReportExportResult report_export(std::span<const std::string> rows, const ReportExportOptions& options) {
+template <class Rows>
+ReportExportResult export_rows(const Rows& rows, const ReportExportOptions& options) {
     ReportExportResult result;
     auto file = report::ask_save_file({kExportTitle, kExportMasks, kDefaultName});
     if (!file || file->empty()) return result;
@@ -60,6 +67,16 @@ ReportExportResult report_export(std::span<const std::string> rows, const Report
     }
     result.written = true;
     return result;
+}
+
+}  // namespace
+
+ReportExportResult report_export(std::span<const std::string> rows, const ReportExportOptions& options) {
+    return export_rows(rows, options);
+}
+
+ReportExportResult report_export(const SpilledQueue<ExportRow>& rows, const ReportExportOptions& options) {
+    return export_rows(rows, options);
 }
 
 }  // namespace qal

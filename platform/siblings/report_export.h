@@ -6,6 +6,8 @@
 #include <span>
 #include <string>
 
+#include "platform/data/globals.h"
+
 namespace qal {
 
 struct ReportExportOptions {
@@ -22,5 +24,8 @@ struct ReportExportResult {
 };
 
 ReportExportResult report_export(std::span<const std::string> rows, const ReportExportOptions& options = {});
+// The same for rows a run kept on disk (as RXQUEUE keeps them).
+ReportExportResult report_export(const SpilledQueue<ExportRow>& rows,
+                                 const ReportExportOptions& options = {});
 
 }  // namespace qal
