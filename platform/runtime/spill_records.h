@@ -1,0 +1,181 @@
+#pragma once
+// A long run's records kept on disk rather than in memory: appended one after another to a file
+// of this user's private work folder that has no name from its creation (it goes with its
+// descriptor, whatever way the process ends, so records with social security numbers are never
+// left behind), with a small window in memory for the latest ones and for reading ahead. Read back
+// by index or in order; one record may be rewritten. When no such file can be made or written,
+// the records stay in memory: the run goes on, only larger. One thread at a time.
+//
+// SpillFile holds records of bytes; SpilledRecords<T> holds values of T through a codec, by
+// default the run-length packed bytes of a trivially copyable T. Other records (strings, vectors
+// of them) give a SpillCodec<T> of their own written with SpillWriter and read with SpillReader.
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <iterator>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include "platform/runtime/decimal.h"
+
+namespace qal {
+
+class SpillFile {
+  public:
+    static constexpr std::size_t kDefaultWindow = 256 * 1024;
+
+    // window: the bytes kept in memory for writing (and as much again for reading ahead).
+    explicit SpillFile(std::size_t window = kDefaultWindow);
+    ~SpillFile();
+    SpillFile(SpillFile&& other) noexcept;
+    SpillFile& operator=(SpillFile&& other) noexcept;
+    SpillFile(const SpillFile&) = delete;
+    SpillFile& operator=(const SpillFile&) = delete;
+
+    std::size_t size() const { return places_.size(); }
+    bool empty() const { return places_.empty(); }
+    void push_back(std::string_view record);
+    // The bytes of record i, valid until the next call on this file.
+    std::string_view at(std::size_t i) const;
+    void rewrite(std::size_t i, std::string_view record);
+    // No records; the file is given back.
+    void clear();
+
+    // The file's descriptor, -1 while everything fits the window or when none could be made.
+    int descriptor() const { return fd_; }
+
+  private:
+    struct Place {
+        std::uint64_t offset;
+        std::uint32_t size;
+    };
+    void flush();
+    void close_file();
+
+    std::size_t window_;
+    std::vector<Place> places_;
+    int fd_ = -1;
+    bool in_memory_ = false;     // no file could be made or written: the tail holds all that follows
+    std::uint64_t on_disk_ = 0;  // bytes in the file; the tail's follow them
+    std::string tail_;
+    mutable std::string ahead_;  // bytes of the file from ahead_at_
+    mutable std::uint64_t ahead_at_ = 0;
+    mutable std::size_t last_read_ = static_cast<std::size_t>(-1);
+};
+
+// Appends a record's fields to its bytes.
+class SpillWriter {
+  public:
+    explicit SpillWriter(std::string& out) : out_(out) {}
+    void unsigned_number(std::uint64_t v);
+    void signed_number(std::int64_t v);
+    void text(std::string_view s);
+    void decimal(const Decimal& d);
+    // n bytes, runs of one byte packed.
+    void packed(const void* bytes, std::size_t n);
+    template <class T>
+    void packed(const T& v) {
+        static_assert(std::is_trivially_copyable_v<T>);
+        packed(&v, sizeof v);
+    }
+
+  private:
+    std::string& out_;
+};
+
+// Reads them back in the order written. Bytes that do not hold what is asked (a fault, never a
+// record this file wrote) raise std::runtime_error.
+class SpillReader {
+  public:
+    explicit SpillReader(std::string_view in) : in_(in) {}
+    std::uint64_t unsigned_number();
+    std::int64_t signed_number();
+    std::string_view text();
+    Decimal decimal();
+    void packed(void* bytes, std::size_t n);
+    template <class T>
+    T packed() {
+        static_assert(std::is_trivially_copyable_v<T>);
+        T v;
+        packed(&v, sizeof v);
+        return v;
+    }
+    bool at_end() const { return in_.empty(); }
+
+  private:
+    std::string_view in_;
+};
+
+// How a T is written to a spill file and read back. This default takes a trivially copyable T's
+// own bytes; specialise it for any other record.
+template <class T>
+struct SpillCodec {
+    static_assert(std::is_trivially_copyable_v<T>, "give the record a SpillCodec of its own");
+    static void encode(const T& v, SpillWriter& out) { out.packed(v); }
+    static T decode(SpillReader& in) { return in.packed<T>(); }
+};
+
+template <class T, class Codec = SpillCodec<T>>
+class SpilledRecords {
+  public:
+    explicit SpilledRecords(std::size_t window = SpillFile::kDefaultWindow) : file_(window) {}
+
+    std::size_t size() const { return file_.size(); }
+    bool empty() const { return file_.empty(); }
+    void clear() { file_.clear(); }
+
+    void push_back(const T& v) { file_.push_back(encode(v)); }
+    T operator[](std::size_t i) const { return decode(file_.at(i)); }
+    T back() const { return (*this)[size() - 1]; }
+    void set(std::size_t i, const T& v) { file_.rewrite(i, encode(v)); }
+
+    class const_iterator {
+      public:
+        using iterator_category = std::input_iterator_tag;
+        using value_type = T;
+        using difference_type = std::ptrdiff_t;
+        using pointer = void;
+        using reference = T;
+        const_iterator() = default;
+        const_iterator(const SpilledRecords* owner, std::size_t i) : owner_(owner), i_(i) {}
+        T operator*() const { return (*owner_)[i_]; }
+        const_iterator& operator++() {
+            ++i_;
+            return *this;
+        }
+        const_iterator operator++(int) {
+            const_iterator was = *this;
+            ++i_;
+            return was;
+        }
+        std::size_t index() const { return i_; }
+        friend bool operator==(const const_iterator& a, const const_iterator& b) { return a.i_ == b.i_; }
+
+      private:
+        const SpilledRecords* owner_ = nullptr;
+        std::size_t i_ = 0;
+    };
+    const_iterator begin() const { return {this, 0}; }
+    const_iterator end() const { return {this, size()}; }
+
+    const SpillFile& file() const { return file_; }
+
+  private:
+    std::string_view encode(const T& v) {
+        scratch_.clear();
+        SpillWriter out(scratch_);
+        Codec::encode(v, out);
+        return scratch_;
+    }
+    static T decode(std::string_view bytes) {
+        SpillReader in(bytes);
+        return Codec::decode(in);
+    }
+
+    SpillFile file_;
+    std::string scratch_;
+};
+
+}  // namespace qal
