@@ -171,7 +171,24 @@ void SpillFile::rewrite(std::size_t i, std::string_view record) {
 
 namespace {
 
+void put_varint(std::string& out, std::uint64_t v) {
+    if (v < 0x80) {
+        out += static_cast<char>(v);
+        return;
+    }
+    char buf[10];
+    std::size_t n = 0;
+    while (v >= 0x80) {
+        buf[n++] = static_cast<char>(static_cast<unsigned char>(v) | 0x80);
+        v >>= 7;
+    }
+    buf[n++] = static_cast<char>(v);
+    out.append(buf, n);
+}
+
+// The same bytes for a number past 64 bits.
 void put_varint(std::string& out, unsigned __int128 v) {
+    if (v <= UINT64_MAX) return put_varint(out, static_cast<std::uint64_t>(v));
     char buf[19];
     std::size_t n = 0;
     while (v >= 0x80) {
@@ -192,6 +209,10 @@ unsigned __int128 get_varint(std::string_view& in) {
         if (!(b & 0x80)) return v;
     }
     short_record();
+}
+
+std::uint64_t zigzag(std::int64_t v) {
+    return (static_cast<std::uint64_t>(v) << 1) ^ static_cast<std::uint64_t>(v >> 63);
 }
 
 unsigned __int128 zigzag(__int128 v) {
@@ -229,13 +250,17 @@ void SpillWriter::signed_number(std::int64_t v) {
 }
 
 void SpillWriter::text(std::string_view s) {
-    put_varint(out_, s.size());
+    put_varint(out_, static_cast<std::uint64_t>(s.size()));
     out_.append(s);
 }
 
 void SpillWriter::decimal(const Decimal& d) {
     out_ += static_cast<char>(d.scale());
-    put_varint(out_, zigzag(d.mantissa()));
+    const __int128 m = d.mantissa();
+    if (m >= INT64_MIN && m <= INT64_MAX)
+        put_varint(out_, zigzag(static_cast<std::int64_t>(m)));
+    else
+        put_varint(out_, zigzag(m));
 }
 
 void SpillWriter::packed(const void* bytes, std::size_t n) {
