@@ -377,12 +377,14 @@ class Efw2Writer final : public Efw2Feed {
 
     // The employees of the run's printed W-2s, in the order printed.
     static std::vector<std::uint32_t> employees_of_run() {
-        const std::vector<W2Record>& queue = W2Run().W2Queue;
+        const W2RecordQueue& queue = W2Run().W2Queue;
         std::vector<std::uint32_t> out;
         std::unordered_set<std::uint32_t> seen;
         seen.reserve(queue.size());
-        for (const W2Record& r : queue)
-            if (r.W2EMPLOYEEID != 0 && seen.insert(r.W2EMPLOYEEID).second) out.push_back(r.W2EMPLOYEEID);
+        for (std::size_t i = 0; i < queue.size(); ++i)
+            if (const std::uint32_t employee = queue.employee_at(i);
+                employee != 0 && seen.insert(employee).second)
+                out.push_back(employee);
         return out;
     }
 

@@ -478,7 +478,6 @@ int RunW2Definition() {
     } rows_of_run;
     const std::int64_t employees = Access_PREmp().Records();
     const bool over_most = walk.expected() * 4 >= employees;
-    run.W2Queue.reserve(static_cast<std::size_t>(std::max<std::int64_t>(walk.expected(), 0)) + 1);
     run.year_rows.emplace(definition.W2YEAR, over_most);
     // The electronic file, which only a user who may see social security numbers writes.
     if (definition.INCLUDEGL == 1 && may_see_ssn)
