@@ -481,8 +481,7 @@ int RunW2Definition() {
     run.year_rows.emplace(definition.W2YEAR, over_most);
     // The electronic file, which only a user who may see social security numbers writes.
     if (definition.INCLUDEGL == 1 && may_see_ssn)
-        run.efile = StartElectronicFile(definition,
-                                        static_cast<std::size_t>(std::max<std::int64_t>(walk.expected(), 0)));
+        run.efile = StartElectronicFile(definition);
     W2RunWork work(may_see_ssn, writes, railroad, walk.has_user_defined_tests());
     if (over_most) work.read_priors_of_year(definition.W2YEAR);
     framework::ProcessWindow window("PrintW2Server", "Creating W-2 Records...");
