@@ -34,6 +34,7 @@
 #include "platform/framework/globals.h"
 #include "platform/framework/process_window.h"
 #include "platform/runtime/message.h"
+#include "platform/runtime/packed_rows.h"
 #include "platform/runtime/procedures.h"
 #include "platform/runtime/spill_records.h"
 #include "platform/runtime/text.h"
@@ -149,8 +150,7 @@ class PriorsOfYear {
     requires std::is_integral_v<T>
     static void get(SpillReader& in, T& v) { v = static_cast<T>(in.unsigned_number()); }
 
-    std::string bytes_;
-    std::vector<std::pair<std::uint32_t, std::uint32_t>> at_;  // employee and row's offset, by employee
+    PackedRows rows_;
 };
 
 // What the run and its file take of each employee.
@@ -166,28 +166,22 @@ PriorsOfYear::PriorsOfYear(std::uint16_t year) {
     const data::FieldsRead narrow(prior, kPriorFields);
     prior.Clear();
     prior.Set();
-    SpillWriter out(bytes_);
     while (prior.Next() == Level::Benign) {
         if (PRP.EarningsYear != year) continue;
-        at_.emplace_back(PRP.EmployeeID, static_cast<std::uint32_t>(bytes_.size()));
+        SpillWriter out = rows_.add(PRP.EmployeeID);
 #define QALPR_W2_RUN_PRIOR_PUT(f) put(out, PRP.f);
         QALPR_W2_RUN_PRIOR_FIELDS(QALPR_W2_RUN_PRIOR_PUT)
 #undef QALPR_W2_RUN_PRIOR_PUT
     }
-    std::stable_sort(at_.begin(), at_.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
-    at_.erase(
-        std::unique(at_.begin(), at_.end(), [](const auto& x, const auto& y) { return x.first == y.first; }),
-        at_.end());
-    at_.shrink_to_fit();
+    rows_.seal();
 }
 
 bool PriorsOfYear::to_buffer(std::uint32_t employee, bool others_blank) const {
-    const auto at = std::lower_bound(at_.begin(), at_.end(), employee,
-                                     [](const auto& x, std::uint32_t id) { return x.first < id; });
-    if (at == at_.end() || at->first != employee) return false;
+    const auto [from, to] = rows_.rows_of(employee);
+    if (from == to) return false;
     static const PRPriorRecord kBlank;
     if (!others_blank) PRP = kBlank;
-    SpillReader in(std::string_view(bytes_).substr(at->second));
+    SpillReader in = rows_.row(from);
 #define QALPR_W2_RUN_PRIOR_GET(f) get(in, PRP.f);
     QALPR_W2_RUN_PRIOR_FIELDS(QALPR_W2_RUN_PRIOR_GET)
 #undef QALPR_W2_RUN_PRIOR_GET
