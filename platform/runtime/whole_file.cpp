@@ -222,32 +222,6 @@ FileResult write_whole_file(std::string_view target, std::string_view bytes, Fil
     return f.commit();
 }
 
-FileResult copy_whole_file(std::string_view source, std::string_view target, FileAccess access) {
-    const std::string from = native_path(source);
-    const int fd = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return file_error_from_errno(errno, from);
-    struct Closer {
-        int fd;
-        ~Closer() { ::close(fd); }
-    } closer{fd};
-    struct stat st {};
-    if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) return file_error_from_errno(EISDIR, from);
-    WholeFile f(target, access);
-    if (FileResult r = f.open(); !r.ok()) return r;
-    std::string piece(256 * 1024, '\0');
-    for (;;) {
-        const ssize_t n = ::read(fd, piece.data(), piece.size());
-        if (n == 0) break;
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return file_error_from_errno(errno, from);
-        }
-        if (FileResult r = f.write(std::string_view(piece).substr(0, static_cast<std::size_t>(n))); !r.ok())
-            return r;
-    }
-    return f.commit();
-}
-
 int remove_stale_work_files(std::string_view target) {
     const Split s = split(native_path(target));
     return remove_unheld(s.folder, s.name + std::string(kWorkMark), false);

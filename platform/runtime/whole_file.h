@@ -66,9 +66,6 @@ class WholeFile {
 // The whole of bytes as target, by a WholeFile.
 FileResult write_whole_file(std::string_view target, std::string_view bytes,
                             FileAccess access = FileAccess::OwnerOnly);
-// The file at source as target, by a WholeFile, read a piece at a time (never whole in memory).
-FileResult copy_whole_file(std::string_view source, std::string_view target,
-                           FileAccess access = FileAccess::OwnerOnly);
 
 // Removes the work files of target that no run holds any more (a killed run's); answers how many.
 int remove_stale_work_files(std::string_view target);

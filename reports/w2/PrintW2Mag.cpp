@@ -181,8 +181,9 @@ class Efw2Writer final : public Efw2Feed {
         employee_records(amounts(boxes), rows().of(PRE.EmployeeID));
     }
 
-    // The file of the definition d; false when the run stopped before a file could be offered.
-    bool write(const PRLimitsRecord& d, const std::string& working) {
+    // The records of the definition d's file, checked; false when the run stopped before a file
+    // could be offered.
+    bool make(const PRLimitsRecord& d) {
         def_ = d;
         core::W2ErrorQ::Free();
         read_employer();
@@ -204,18 +205,12 @@ class Efw2Writer final : public Efw2Feed {
         rf();
         core::W2ErrorQ::SetRecordsTested(static_cast<std::uint32_t>(rw_count_ + 4));
         core::W2ErrorQ::SetSource({def_.W2Filename.clip(), def_.ReportTitle.clip()});
-        const FileResult written = write_file(working);
-        body_ = Part{};
-        if (!written.ok()) {
-            message(written.message + " Creating File", "W-2 Electronic File", Icon::Exclamation);
-            return false;
-        }
         return true;
     }
 
-  private:
-    FileResult write_file(const std::string& working) const {
-        WholeFile f(working, FileAccess::OwnerOnly, FileSync::WorkCopy);
+    // The file made, as target.
+    FileResult write(const std::string& target) const {
+        WholeFile f(target);
         if (FileResult r = f.open(); !r.ok()) return r;
         for (const Part* p : {&head_, &body_}) {
             for (std::size_t i = 0; i < p->pieces.size(); ++i)
@@ -225,6 +220,7 @@ class Efw2Writer final : public Efw2Feed {
         return f.commit();
     }
 
+  private:
     // The records of the run's employees the run did not hand over as it stored their W-2s, in
     // the order printed. Those it handed over come first, in that order, and any other among them
     // has no records (no prior record of the year); else every employee's records are made again
@@ -794,20 +790,13 @@ void WriteElectronicFile(const PRLimitsRecord& definition) {
         if (PRREADONLY == 0) (void)Access_PRLimits().TryUpdate();
     }
     const ExportPath path = SplitExportPath(d.W2Filename.str());
-    // The file checked before it is copied out is this run's alone, and goes with the run.
-    const RunFolder work("w2-efile");
-    if (!work.ok()) {
-        message("No private folder can be made for the electronic file.", "W-2 Electronic File",
-                Icon::Exclamation);
-        return;
-    }
-    const std::string working = work.file("W2.txt");
     // The run's own writer holds the records of its employees made as it stored their W-2s.
     const std::unique_ptr<Efw2Feed> fed = std::move(W2Run().efile);
     auto* const run_writer = dynamic_cast<Efw2Writer*>(fed.get());
     std::optional<Efw2Writer> own;
     Efw2Writer& writer = run_writer && run_writer->made_for(d) ? *run_writer : own.emplace(d);
-    if (!writer.write(d, working)) return;
+    // The records checked before the file is written are the run's alone (its spill file).
+    if (!writer.make(d)) return;
 
     if (core::W2ErrorQ::Records() > 0) {
         message("Electronic Reporting found " + std::to_string(core::W2ErrorQ::Records()) + " Error(s).",
@@ -824,7 +813,7 @@ void WriteElectronicFile(const PRLimitsRecord& definition) {
     }
     const std::string target = join_path(native_path(clip(path.folder)), clip(path.file));
     if (!may_replace(target, "the electronic file", "W-2 Electronic File")) return;
-    const FileResult placed = copy_whole_file(working, target);
+    const FileResult placed = writer.write(target);
     if (!placed.ok()) {
         message(placed.message + " creating upload file " + path.whole() + ".", "W-2 Electronic File",
                 Icon::Exclamation);
@@ -837,7 +826,7 @@ void WriteElectronicFile(const PRLimitsRecord& definition) {
         const std::string copy_name =
             "W2_001_" + std::to_string(d.W2YEAR) + "_" + clip(writer.ein()) + ".txt";
         const std::string copy = join_path(native_path(clip(path.folder)), copy_name);
-        (void)copy_whole_file(working, copy);
+        (void)writer.write(copy);
         message(
             "Because Oklahoma wages were reported, a copy of the electronic|file was made and given the "
             "following filename:|" +

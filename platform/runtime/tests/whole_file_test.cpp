@@ -206,22 +206,6 @@ TEST_F(WholeFileTest, ReplacingAskedOfThePersonAndNeverALink) {
     EXPECT_TRUE(script.unused().empty());
 }
 
-TEST_F(WholeFileTest, ACopyIsWholeOrNotThereAtAll) {
-    std::string big;
-    for (int i = 0; big.size() < 1'000'000; ++i) big += "RW record " + std::to_string(i) + "\r\n";
-    ASSERT_TRUE(write_binary(at("work.txt"), big).ok());
-    ASSERT_TRUE(copy_whole_file(at("work.txt"), at("W2.txt")).ok());
-    EXPECT_EQ(read(at("W2.txt")), big);
-    EXPECT_EQ(mode_of(at("W2.txt")), 0600u);
-    // Nothing to copy from: the target stays as it was.
-    EXPECT_FALSE(copy_whole_file(at("gone.txt"), at("W2.txt")).ok());
-    EXPECT_EQ(read(at("W2.txt")), big);
-    fs::create_directory(at("folder"));
-    EXPECT_FALSE(copy_whole_file(at("folder"), at("W2.txt")).ok());
-    EXPECT_EQ(read(at("W2.txt")), big);
-    EXPECT_TRUE(work_files().empty());
-}
-
 TEST_F(WholeFileTest, ARunFolderIsPrivateAndGoneWithItsGuard) {
     std::string kept;
     try {
