@@ -230,21 +230,19 @@ W2Record W2RecordCodec::decode(SpillReader& in) {
 void W2RecordQueue::push_back(const W2Record& r) {
     firsts_.clear();
     records_.push_back(r);
+    employees_.push_back(r.W2EMPLOYEEID);
 }
 
 void W2RecordQueue::set(std::size_t i, const W2Record& r) {
     firsts_.clear();
     records_.set(i, r);
+    employees_[i] = r.W2EMPLOYEEID;
 }
 
 void W2RecordQueue::clear() {
     firsts_.clear();
     records_.clear();
-}
-
-std::uint32_t W2RecordQueue::employee_at(std::size_t i) const {
-    SpillReader in(records_.file().at(i));
-    return static_cast<std::uint32_t>(in.unsigned_number());
+    employees_.clear();
 }
 
 const W2Record* W2RecordQueue::first_of(std::uint32_t employee) const {

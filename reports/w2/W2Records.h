@@ -53,7 +53,7 @@ struct W2Record {
     FixedString<250> W2PDFFILENAME;
 };
 
-// A W-2 record as the queue keeps it: the employee first, so a look for one reads no further.
+// A W-2 record as the queue keeps it.
 struct W2RecordCodec {
     static void encode(const W2Record& r, SpillWriter& out);
     static W2Record decode(SpillReader& in);
@@ -76,13 +76,14 @@ class W2RecordQueue {
     const_iterator begin() const { return records_.begin(); }
     const_iterator end() const { return records_.end(); }
 
-    // W2EMPLOYEEID of record i, the rest of it not read.
-    std::uint32_t employee_at(std::size_t i) const;
+    // W2EMPLOYEEID of record i, the record not read.
+    std::uint32_t employee_at(std::size_t i) const { return employees_[i]; }
     // The first record of the employee, null when none; it holds until the queue next changes.
     const W2Record* first_of(std::uint32_t employee) const;
 
   private:
     Records records_;
+    std::vector<std::uint32_t> employees_;              // W2EMPLOYEEID of each record
     mutable std::map<std::uint32_t, W2Record> firsts_;  // those first_of handed out
 };
 
