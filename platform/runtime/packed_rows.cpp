@@ -6,8 +6,6 @@ namespace qal {
 
 void PackedRows::seal() {
     std::stable_sort(at_.begin(), at_.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
-    at_.shrink_to_fit();
-    bytes_.shrink_to_fit();
     next_ = 0;
 }
 
