@@ -11,6 +11,7 @@
 #include "platform/data/records/PRPriorD.h"
 #include "platform/data/records/PRPriorL.h"
 #include "platform/data/records/PRPriorS.h"
+#include "platform/runtime/spill_records.h"
 #include "platform/runtime/text.h"
 
 namespace qal::core {
@@ -97,6 +98,83 @@ void walk_rows(data::FileManager& f, data::Key key, std::span<const std::string_
     while (f.Next() == Level::Benign && (whole || within())) take();
 }
 
+// Each kind of row packed and read back.
+void put(SpillWriter& out, const W2EmployeeState& r) {
+    out.text(r.state);
+    out.unsigned_number(r.sort);
+    out.unsigned_number(r.record);
+    out.signed_number(r.row);
+}
+void get(SpillReader& in, W2EmployeeState& r) {
+    r.state = in.text();
+    r.sort = static_cast<std::uint32_t>(in.unsigned_number());
+    r.record = static_cast<std::uint32_t>(in.unsigned_number());
+    r.row = in.signed_number();
+}
+void put(SpillWriter& out, std::uint16_t number) {
+    out.unsigned_number(number);
+}
+void get(SpillReader& in, std::uint16_t& number) {
+    number = static_cast<std::uint16_t>(in.unsigned_number());
+}
+void put(SpillWriter& out, const std::string& id) {
+    out.text(id);
+}
+void get(SpillReader& in, std::string& id) {
+    id = in.text();
+}
+void put(SpillWriter& out, const W2StateFigures& r) {
+    out.text(r.state);
+    for (const Decimal* d : {&r.gross, &r.nontaxable_ded, &r.taxable_accrual, &r.tax, &r.disability})
+        out.decimal(*d);
+    for (int q = 0; q < 4; ++q) {
+        out.decimal(r.quarter_gross[q]);
+        out.decimal(r.quarter_unemployment[q]);
+    }
+}
+void get(SpillReader& in, W2StateFigures& r) {
+    r.state = in.text();
+    for (Decimal* d : {&r.gross, &r.nontaxable_ded, &r.taxable_accrual, &r.tax, &r.disability})
+        *d = in.decimal();
+    for (int q = 0; q < 4; ++q) {
+        r.quarter_gross[q] = in.decimal();
+        r.quarter_unemployment[q] = in.decimal();
+    }
+}
+void put(SpillWriter& out, const W2DeductionFigures& r) {
+    out.unsigned_number(r.number);
+    out.decimal(r.year);
+    out.decimal(r.match);
+}
+void get(SpillReader& in, W2DeductionFigures& r) {
+    r.number = static_cast<std::uint16_t>(in.unsigned_number());
+    r.year = in.decimal();
+    r.match = in.decimal();
+}
+void put(SpillWriter& out, const W2LocalityFigures& r) {
+    out.text(r.locality);
+    out.decimal(r.gross);
+    out.decimal(r.nontaxable_ded);
+    out.decimal(r.tax);
+}
+void get(SpillReader& in, W2LocalityFigures& r) {
+    r.locality = in.text();
+    r.gross = in.decimal();
+    r.nontaxable_ded = in.decimal();
+    r.tax = in.decimal();
+}
+
+// The employee's rows of one file, in the order walked.
+template <class Row>
+void rows_of(const PackedRows& packed, std::uint32_t employee, std::vector<Row>& out) {
+    const auto [from, to] = packed.rows_of(employee);
+    out.resize(to - from);
+    for (std::size_t i = from; i < to; ++i) {
+        SpillReader in = packed.row(i);
+        get(in, out[i - from]);
+    }
+}
+
 }  // namespace
 
 const W2EmployeeState* W2EmployeeRows::state(std::string_view id) const {
@@ -134,9 +212,25 @@ std::span<const std::string_view> W2YearRows::fields_read(std::string_view file)
 const W2EmployeeRows& W2YearRows::of(std::uint32_t employee) {
     if (whole_files_) {
         if (!whole_read_) read_whole_files();
-        static const W2EmployeeRows kNone;
-        const auto at = employees_.find(employee);
-        return at != employees_.end() ? at->second : kNone;
+        if (asked_id_ != employee) {
+            asked_id_ = employee;
+            W2EmployeeRows& r = asked_;
+            rows_of(packed_[kStates], employee, r.states);
+            std::stable_sort(
+                r.states.begin(), r.states.end(),
+                [](const W2EmployeeState& a, const W2EmployeeState& b) { return a.sort < b.sort; });
+            rows_of(packed_[kStandardDeductions], employee, r.standard_deductions);
+            rows_of(packed_[kLocalities], employee, r.localities);
+            rows_of(packed_[kStateFigures], employee, r.state_figures);
+            rows_of(packed_[kDeductionFigures], employee, r.deduction_figures);
+            rows_of(packed_[kLocalityFigures], employee, r.locality_figures);
+            const auto settings = settings_.find(employee);
+            if (settings != settings_.end())
+                r.settings = settings->second;
+            else
+                r.settings.reset();
+        }
+        return asked_;
     }
     auto [at, added] = employees_.try_emplace(employee);
     if (added) read_employee(employee, at->second);
@@ -196,39 +290,39 @@ void W2YearRows::read_employee(std::uint32_t employee, W2EmployeeRows& rows) {
 void W2YearRows::read_whole_files() {
     whole_read_ = true;
     const auto none = [] { return true; };
+    // A row of the employee into its file's pack.
+    const auto pack = [&](PackedFile file, std::uint32_t employee, const auto& row) {
+        SpillWriter out = packed_[file].add(employee);
+        put(out, row);
+    };
     auto& es = Access_PREmpS();
     es.Clear();
     walk_rows(es, PRES_KEYEMPSORTID, kStateFields, true, none,
-              [&] { employees_[PRES.EmployeeID].states.push_back(state_row(es)); });
-    for (auto& [id, rows] : employees_)
-        std::stable_sort(rows.states.begin(), rows.states.end(),
-                         [](const W2EmployeeState& a, const W2EmployeeState& b) { return a.sort < b.sort; });
+              [&] { pack(kStates, PRES.EmployeeID, state_row(es)); });
     auto& ed = Access_PREmpD();
     ed.Clear();
     walk_rows(ed, PRED_KEYEMPLOYEEID, kStandardDeductionFields, true, none,
-              [&] { employees_[PRED.EmployeeID].standard_deductions.push_back(PRED.DedNumber); });
+              [&] { pack(kStandardDeductions, PRED.EmployeeID, PRED.DedNumber); });
     auto& el = Access_PREmpL();
     el.Clear();
     walk_rows(el, PREL_KEYEMPLOYEEID, kLocalityFields, true, none,
-              [&] { employees_[PREL.EmployeeID].localities.push_back(clip(PREL.LocalityID.str())); });
+              [&] { pack(kLocalities, PREL.EmployeeID, clip(PREL.LocalityID.str())); });
     auto& ps = Access_PRPriorS();
     ps.Clear();
     walk_rows(ps, PRPS_KEYEMPLOYEEYEAR, kStateFigureFields, true, none, [&] {
-        if (PRPS.EarningsYear == year_)
-            employees_[PRPS.EmployeeID].state_figures.push_back(state_figures_row());
+        if (PRPS.EarningsYear == year_) pack(kStateFigures, PRPS.EmployeeID, state_figures_row());
     });
     auto& pd = Access_PRPriorD();
     pd.Clear();
     walk_rows(pd, PRPD_KEYEMPLOYEEYEAR, kDeductionFigureFields, true, none, [&] {
-        if (PRPD.EARNINGSYEAR == year_)
-            employees_[PRPD.EmployeeID].deduction_figures.push_back(deduction_figures_row());
+        if (PRPD.EARNINGSYEAR == year_) pack(kDeductionFigures, PRPD.EmployeeID, deduction_figures_row());
     });
     auto& pl = Access_PRPriorL();
     pl.Clear();
     walk_rows(pl, PRPL_KEYEMPLOYEEYEAR, kLocalityFigureFields, true, none, [&] {
-        if (PRPL.EarningsYear == year_)
-            employees_[PRPL.EmployeeID].locality_figures.push_back(locality_figures_row());
+        if (PRPL.EarningsYear == year_) pack(kLocalityFigures, PRPL.EmployeeID, locality_figures_row());
     });
+    for (PackedRows& p : packed_) p.seal();
     // The settings rows are found by their title, the employee's id written out.
     auto& pol = Access_POLIMITS();
     pol.Clear();
@@ -240,8 +334,7 @@ void W2YearRows::read_whole_files() {
             continue;
         const unsigned long long id = std::stoull(title);
         if (id > UINT32_MAX || std::to_string(id) != title) continue;
-        auto& rows = employees_[static_cast<std::uint32_t>(id)];
-        if (!rows.settings) rows.settings = POL;
+        settings_.try_emplace(static_cast<std::uint32_t>(id), POL);
     }
 }
 

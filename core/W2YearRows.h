@@ -6,6 +6,7 @@
 // many employees, each file once for every employee of the year (a few walks instead of a score
 // of look-ups an employee). Either way an employee's rows are the same, in the same order, and a
 // look-up answers the row a keyed fetch would find (the first in record order).
+#include <array>
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -20,6 +21,7 @@
 #include "platform/data/records/PRLocal.h"
 #include "platform/data/records/PRState.h"
 #include "platform/runtime/decimal.h"
+#include "platform/runtime/packed_rows.h"
 
 namespace qal::core {
 
@@ -75,6 +77,7 @@ class W2YearRows {
     static std::span<const std::string_view> fields_read(std::string_view file);
 
     std::uint16_t year() const { return year_; }
+    // Read whole, the rows hold until the next question for another employee.
     const W2EmployeeRows& of(std::uint32_t employee);
 
     // The set-up rows by id (null when none).
@@ -92,7 +95,21 @@ class W2YearRows {
     std::uint16_t year_;
     bool whole_files_;
     bool whole_read_ = false;
-    std::unordered_map<std::uint32_t, W2EmployeeRows> employees_;
+    std::unordered_map<std::uint32_t, W2EmployeeRows> employees_;  // read employee by employee
+    // Read whole: every row of each file packed small (a year holds thousands of employees), by
+    // employee, and the rows of the employee last asked for.
+    enum PackedFile {
+        kStates,
+        kStandardDeductions,
+        kLocalities,
+        kStateFigures,
+        kDeductionFigures,
+        kLocalityFigures
+    };
+    std::array<PackedRows, 6> packed_;
+    std::unordered_map<std::uint32_t, POLIMITSRecord> settings_;
+    W2EmployeeRows asked_;
+    std::optional<std::uint32_t> asked_id_;
     std::optional<std::map<std::uint16_t, PRDedRecord>> deductions_;
     std::optional<std::vector<PRStateRecord>> states_;
     std::optional<std::vector<PRLocalRecord>> localities_;  // record order

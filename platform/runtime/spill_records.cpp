@@ -116,6 +116,15 @@ void SpillFile::clear() {
 
 void SpillFile::push_back(std::string_view record) {
     places_.push_back({on_disk_ + tail_.size(), static_cast<std::uint32_t>(record.size())});
+    // A record as large as the window goes to the file as it is.
+    if (tail_.empty() && record.size() >= window_ && !in_memory_) {
+        if (fd_ < 0) fd_ = nameless_file();
+        if (fd_ >= 0 && write_at(fd_, record, on_disk_)) {
+            on_disk_ += record.size();
+            return;
+        }
+        in_memory_ = true;
+    }
     tail_.append(record);
     if (tail_.size() >= window_ && !in_memory_) flush();
 }
@@ -171,18 +180,53 @@ void SpillFile::rewrite(std::size_t i, std::string_view record) {
 
 namespace {
 
-void put_varint(std::string& out, unsigned __int128 v) {
-    char buf[19];
+// Numbers as 7 bits a byte, lowest first, the top bit set on all but the last; written into buf
+// (19 bytes hold 128 bits), answering the bytes used.
+std::size_t varint_into(char* buf, std::uint64_t v) {
     std::size_t n = 0;
     while (v >= 0x80) {
         buf[n++] = static_cast<char>(static_cast<unsigned char>(v) | 0x80);
         v >>= 7;
     }
     buf[n++] = static_cast<char>(v);
-    out.append(buf, n);
+    return n;
 }
 
-unsigned __int128 get_varint(std::string_view& in) {
+std::size_t varint_into(char* buf, unsigned __int128 v) {
+    if (v <= UINT64_MAX) return varint_into(buf, static_cast<std::uint64_t>(v));
+    std::size_t n = 0;
+    while (v >= 0x80) {
+        buf[n++] = static_cast<char>(static_cast<unsigned char>(v) | 0x80);
+        v >>= 7;
+    }
+    buf[n++] = static_cast<char>(v);
+    return n;
+}
+
+void put_varint(std::string& out, std::uint64_t v) {
+    char buf[10];
+    out.append(buf, varint_into(buf, v));
+}
+
+// Up to 64 bits; get_wide_varint for more.
+std::uint64_t get_varint(std::string_view& in) {
+    if (!in.empty() && static_cast<unsigned char>(in.front()) < 0x80) {
+        const auto v = static_cast<unsigned char>(in.front());
+        in.remove_prefix(1);
+        return v;
+    }
+    std::uint64_t v = 0;
+    for (int shift = 0; shift < 64; shift += 7) {
+        if (in.empty()) short_record();
+        const auto b = static_cast<unsigned char>(in.front());
+        in.remove_prefix(1);
+        v |= static_cast<std::uint64_t>(b & 0x7f) << shift;
+        if (!(b & 0x80)) return v;
+    }
+    short_record();
+}
+
+unsigned __int128 get_wide_varint(std::string_view& in) {
     unsigned __int128 v = 0;
     for (int shift = 0; shift < 128; shift += 7) {
         if (in.empty()) short_record();
@@ -194,13 +238,24 @@ unsigned __int128 get_varint(std::string_view& in) {
     short_record();
 }
 
+std::uint64_t zigzag(std::int64_t v) {
+    return (static_cast<std::uint64_t>(v) << 1) ^ static_cast<std::uint64_t>(v >> 63);
+}
+
 unsigned __int128 zigzag(__int128 v) {
     return (static_cast<unsigned __int128>(v) << 1) ^ static_cast<unsigned __int128>(v >> 127);
+}
+
+std::int64_t unzigzag(std::uint64_t v) {
+    return static_cast<std::int64_t>(v >> 1) ^ -static_cast<std::int64_t>(v & 1);
 }
 
 __int128 unzigzag(unsigned __int128 v) {
     return static_cast<__int128>(v >> 1) ^ -static_cast<__int128>(v & 1);
 }
+
+// A byte past the scale's own: the mantissa takes more than 64 bits (the same bytes otherwise).
+constexpr int kWideMark = 0x40;
 
 // Packed bytes: a byte below 0x80 is followed by that many plus one bytes as they are; one from
 // 0x80 by one byte repeated that many less 0x7d times (3 to 130).
@@ -220,7 +275,7 @@ void put_literal(std::string& out, const unsigned char* p, std::size_t n) {
 
 }  // namespace
 
-void SpillWriter::unsigned_number(std::uint64_t v) {
+void SpillWriter::long_number(std::uint64_t v) {
     put_varint(out_, v);
 }
 
@@ -228,14 +283,15 @@ void SpillWriter::signed_number(std::int64_t v) {
     put_varint(out_, zigzag(v));
 }
 
-void SpillWriter::text(std::string_view s) {
-    put_varint(out_, s.size());
-    out_.append(s);
-}
-
-void SpillWriter::decimal(const Decimal& d) {
-    out_ += static_cast<char>(d.scale());
-    put_varint(out_, zigzag(d.mantissa()));
+void SpillWriter::long_decimal(const Decimal& d) {
+    char buf[20];
+    const __int128 m = d.mantissa();
+    const bool wide = m < INT64_MIN || m > INT64_MAX;
+    // The places (-1 when overflowed) in the low bits of the first byte.
+    buf[0] = static_cast<char>((d.scale() & 0x3f) | (wide ? kWideMark : 0));
+    const std::size_t n =
+        wide ? varint_into(buf + 1, zigzag(m)) : varint_into(buf + 1, zigzag(static_cast<std::int64_t>(m)));
+    out_.append(buf, n + 1);
 }
 
 void SpillWriter::packed(const void* bytes, std::size_t n) {
@@ -256,28 +312,33 @@ void SpillWriter::packed(const void* bytes, std::size_t n) {
     put_literal(out_, p + literal, n - literal);
 }
 
-std::uint64_t SpillReader::unsigned_number() {
-    return static_cast<std::uint64_t>(get_varint(in_));
+std::uint64_t SpillReader::long_number() {
+    return get_varint(in_);
 }
 
 std::int64_t SpillReader::signed_number() {
-    return static_cast<std::int64_t>(unzigzag(get_varint(in_)));
+    return unzigzag(get_varint(in_));
 }
 
-std::string_view SpillReader::text() {
-    const auto n = get_varint(in_);
+std::string_view SpillReader::long_text() {
+    const std::uint64_t n = get_varint(in_);
     if (n > in_.size()) short_record();
     const std::string_view s = in_.substr(0, static_cast<std::size_t>(n));
     in_.remove_prefix(s.size());
     return s;
 }
 
-Decimal SpillReader::decimal() {
+Decimal SpillReader::long_decimal() {
     if (in_.empty()) short_record();
-    const int scale = static_cast<signed char>(in_.front());
+    const auto first = static_cast<unsigned char>(in_.front());
     in_.remove_prefix(1);
-    const __int128 m = unzigzag(get_varint(in_));
-    return scale < 0 ? Decimal::overflow() : Decimal::from_parts(m, scale);
+    const int scale = first & 0x3f;
+    if (scale == 0x3f) {
+        (void)get_varint(in_);
+        return Decimal::overflow();
+    }
+    if (first & kWideMark) return Decimal::from_parts(unzigzag(get_wide_varint(in_)), scale);
+    return Decimal::from_scaled(unzigzag(get_varint(in_)), scale);
 }
 
 void SpillReader::packed(void* bytes, std::size_t n) {

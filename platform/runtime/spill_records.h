@@ -65,14 +65,33 @@ class SpillFile {
     mutable std::size_t last_read_ = static_cast<std::size_t>(-1);
 };
 
-// Appends a record's fields to its bytes.
+// Appends a record's fields to its bytes: numbers and lengths 7 bits a byte, decimals as their
+// places and mantissa. The short forms, most fields of a pay record, are written here at once.
 class SpillWriter {
   public:
     explicit SpillWriter(std::string& out) : out_(out) {}
-    void unsigned_number(std::uint64_t v);
+    void unsigned_number(std::uint64_t v) {
+        if (v < 0x80)
+            out_ += static_cast<char>(v);
+        else
+            long_number(v);
+    }
     void signed_number(std::int64_t v);
-    void text(std::string_view s);
-    void decimal(const Decimal& d);
+    void text(std::string_view s) {
+        unsigned_number(s.size());
+        out_.append(s);
+    }
+    void decimal(const Decimal& d) {
+        const __int128 m = d.mantissa();
+        if (m >= -64 && m < 64 && !d.overflowed()) {
+            const char b[2] = {
+                static_cast<char>(d.scale()),
+                static_cast<char>(m < 0 ? -2 * static_cast<int>(m) - 1 : 2 * static_cast<int>(m))};
+            out_.append(b, 2);
+        } else {
+            long_decimal(d);
+        }
+    }
     // n bytes, runs of one byte packed.
     void packed(const void* bytes, std::size_t n);
     template <class T>
@@ -82,6 +101,8 @@ class SpillWriter {
     }
 
   private:
+    void long_number(std::uint64_t v);
+    void long_decimal(const Decimal& d);
     std::string& out_;
 };
 
@@ -90,10 +111,36 @@ class SpillWriter {
 class SpillReader {
   public:
     explicit SpillReader(std::string_view in) : in_(in) {}
-    std::uint64_t unsigned_number();
+    std::uint64_t unsigned_number() {
+        if (!in_.empty() && static_cast<unsigned char>(in_.front()) < 0x80) {
+            const auto v = static_cast<unsigned char>(in_.front());
+            in_.remove_prefix(1);
+            return v;
+        }
+        return long_number();
+    }
     std::int64_t signed_number();
-    std::string_view text();
-    Decimal decimal();
+    std::string_view text() {
+        if (!in_.empty()) {
+            const auto n = static_cast<unsigned char>(in_.front());
+            if (n < 0x80 && n < in_.size()) {
+                const std::string_view s = in_.substr(1, n);
+                in_.remove_prefix(n + std::size_t{1});
+                return s;
+            }
+        }
+        return long_text();
+    }
+    Decimal decimal() {
+        if (in_.size() >= 2) {
+            const auto places = static_cast<unsigned char>(in_[0]), m = static_cast<unsigned char>(in_[1]);
+            if (places <= Decimal::kMaxScale && m < 0x80) {
+                in_.remove_prefix(2);
+                return Decimal::from_scaled((m >> 1) ^ -(m & 1), places);
+            }
+        }
+        return long_decimal();
+    }
     void packed(void* bytes, std::size_t n);
     template <class T>
     T packed() {
@@ -105,6 +152,9 @@ class SpillReader {
     bool at_end() const { return in_.empty(); }
 
   private:
+    std::uint64_t long_number();
+    std::string_view long_text();
+    Decimal long_decimal();
     std::string_view in_;
 };
 

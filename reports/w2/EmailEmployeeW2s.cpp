@@ -29,10 +29,11 @@ std::string random_owner_password() {
 }
 
 // The employee's pages (1-based) of the employee copies, in order.
-std::map<std::uint32_t, std::vector<int>> pages_by_employee(const std::vector<W2Record>& rows) {
+std::map<std::uint32_t, std::vector<int>> pages_by_employee(const W2RecordQueue& rows) {
     std::map<std::uint32_t, std::vector<int>> out;
     for (std::size_t i = 0; i < rows.size(); ++i)
-        if (rows[i].W2EMPLOYEEID != 0) out[rows[i].W2EMPLOYEEID].push_back(static_cast<int>(i) + 1);
+        if (const std::uint32_t employee = rows.employee_at(i); employee != 0)
+            out[employee].push_back(static_cast<int>(i) + 1);
     return out;
 }
 
@@ -98,7 +99,12 @@ void EmailEmployeeW2s() {
         }
         written.push_back(file);
         TAGQUE2.add(TagQueueRow{employee});
-        for (const int page : pages) run.W2Queue[static_cast<std::size_t>(page - 1)].W2PDFFILENAME = file;
+        for (const int page : pages) {
+            const auto at = static_cast<std::size_t>(page - 1);
+            W2Record r = run.W2Queue[at];
+            r.W2PDFFILENAME = file;
+            run.W2Queue.set(at, r);
+        }
     }
     if (!failed.empty()) {
         std::string ids;

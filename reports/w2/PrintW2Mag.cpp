@@ -33,6 +33,7 @@
 #include "platform/runtime/launch.h"
 #include "platform/runtime/message.h"
 #include "platform/runtime/procedures.h"
+#include "platform/runtime/spill_records.h"
 #include "platform/runtime/text.h"
 #include "platform/runtime/whole_file.h"
 #include "reports/w2/Efw2File.h"
@@ -164,11 +165,7 @@ std::string two_digits(int n) {
 
 class Efw2Writer final : public Efw2Feed {
   public:
-    // For about `employees` employees.
-    Efw2Writer(const PRLimitsRecord& d, std::size_t employees) : def_(d) {
-        // An employee record and, with the state records, one a state (most employees have one).
-        body_.bytes.reserve((employees * (d.INCLUDEOTHER == 1 ? 2 : 1) + 8) * (Efw2Record::kWidth + 2));
-    }
+    explicit Efw2Writer(const PRLimitsRecord& d) : def_(d) { body_.lines = kHeadLines; }
 
     // Whether the employees' records made so far are those the definition asks for.
     bool made_for(const PRLimitsRecord& d) const {
@@ -184,8 +181,9 @@ class Efw2Writer final : public Efw2Feed {
         employee_records(amounts(boxes), rows().of(PRE.EmployeeID));
     }
 
-    // The file of the definition d; false when the run stopped before a file could be offered.
-    bool write(const PRLimitsRecord& d, const std::string& working) {
+    // The records of the definition d's file, checked; false when the run stopped before a file
+    // could be offered.
+    bool make(const PRLimitsRecord& d) {
         def_ = d;
         core::W2ErrorQ::Free();
         read_employer();
@@ -207,24 +205,22 @@ class Efw2Writer final : public Efw2Feed {
         rf();
         core::W2ErrorQ::SetRecordsTested(static_cast<std::uint32_t>(rw_count_ + 4));
         core::W2ErrorQ::SetSource({def_.W2Filename.clip(), def_.ReportTitle.clip()});
-        const FileResult written = write_file(working);
-        body_ = Part{};
-        if (!written.ok()) {
-            message(written.message + " Creating File", "W-2 Electronic File", Icon::Exclamation);
-            return false;
-        }
         return true;
     }
 
-  private:
-    FileResult write_file(const std::string& working) const {
-        WholeFile f(working, FileAccess::OwnerOnly, FileSync::WorkCopy);
+    // The file made, as target.
+    FileResult write(const std::string& target) const {
+        WholeFile f(target);
         if (FileResult r = f.open(); !r.ok()) return r;
-        for (const Part* p : {&head_, &body_})
+        for (const Part* p : {&head_, &body_}) {
+            for (std::size_t i = 0; i < p->pieces.size(); ++i)
+                if (FileResult r = f.write(p->pieces.at(i)); !r.ok()) return r;
             if (FileResult r = f.write(p->bytes); !r.ok()) return r;
+        }
         return f.commit();
     }
 
+  private:
     // The records of the run's employees the run did not hand over as it stored their W-2s, in
     // the order printed. Those it handed over come first, in that order, and any other among them
     // has no records (no prior record of the year); else every employee's records are made again
@@ -252,6 +248,7 @@ class Efw2Writer final : public Efw2Feed {
 
     void restart_body() {
         body_.bytes.clear();
+        body_.pieces.clear();
         body_.lines = kHeadLines;
         body_.errors.clear();
         rw_count_ = ro_count_ = 0;
@@ -377,12 +374,14 @@ class Efw2Writer final : public Efw2Feed {
 
     // The employees of the run's printed W-2s, in the order printed.
     static std::vector<std::uint32_t> employees_of_run() {
-        const std::vector<W2Record>& queue = W2Run().W2Queue;
+        const W2RecordQueue& queue = W2Run().W2Queue;
         std::vector<std::uint32_t> out;
         std::unordered_set<std::uint32_t> seen;
         seen.reserve(queue.size());
-        for (const W2Record& r : queue)
-            if (r.W2EMPLOYEEID != 0 && seen.insert(r.W2EMPLOYEEID).second) out.push_back(r.W2EMPLOYEEID);
+        for (std::size_t i = 0; i < queue.size(); ++i)
+            if (const std::uint32_t employee = queue.employee_at(i);
+                employee != 0 && seen.insert(employee).second)
+                out.push_back(employee);
         return out;
     }
 
@@ -739,9 +738,12 @@ class Efw2Writer final : public Efw2Feed {
     PRLimitsRecord def_;
     std::optional<core::W2YearRows> own_rows_;
     Employer e_;
-    // The file's records as they are made, each line ended (one copy of the file, not two): RA
-    // and RE, then the rest, with the errors found in them.
+    // The file's records as they are made, each line ended: RA and RE, then the rest, with the
+    // errors found in them. A year's employees' records go to a spill file a piece at a time (they
+    // carry social security numbers), the newest lines in memory.
+    static constexpr std::size_t kPiece = 128 * 1024;
     struct Part {
+        SpillFile pieces{kPiece};
         std::string bytes;
         std::size_t lines = 0;  // the file's lines up to the part's end
         std::vector<core::W2ErrorQRow> errors;
@@ -751,8 +753,12 @@ class Efw2Writer final : public Efw2Feed {
         out_->bytes += line;
         out_->bytes += "\r\n";
         ++out_->lines;
+        if (out_->bytes.size() >= kPiece) {
+            out_->pieces.push_back(out_->bytes);
+            out_->bytes.clear();
+        }
     }
-    Part head_, body_{{}, kHeadLines, {}};
+    Part head_, body_;
     Part* out_ = &body_;
     // The employees whose records were made as the run stored their W-2s, in that order.
     std::vector<std::uint32_t> fed_;
@@ -784,21 +790,13 @@ void WriteElectronicFile(const PRLimitsRecord& definition) {
         if (PRREADONLY == 0) (void)Access_PRLimits().TryUpdate();
     }
     const ExportPath path = SplitExportPath(d.W2Filename.str());
-    // The file checked before it is copied out is this run's alone, and goes with the run.
-    const RunFolder work("w2-efile");
-    if (!work.ok()) {
-        message("No private folder can be made for the electronic file.", "W-2 Electronic File",
-                Icon::Exclamation);
-        return;
-    }
-    const std::string working = work.file("W2.txt");
     // The run's own writer holds the records of its employees made as it stored their W-2s.
     const std::unique_ptr<Efw2Feed> fed = std::move(W2Run().efile);
     auto* const run_writer = dynamic_cast<Efw2Writer*>(fed.get());
     std::optional<Efw2Writer> own;
-    Efw2Writer& writer =
-        run_writer && run_writer->made_for(d) ? *run_writer : own.emplace(d, W2Run().W2Queue.size());
-    if (!writer.write(d, working)) return;
+    Efw2Writer& writer = run_writer && run_writer->made_for(d) ? *run_writer : own.emplace(d);
+    // The records checked before the file is written are the run's alone (its spill file).
+    if (!writer.make(d)) return;
 
     if (core::W2ErrorQ::Records() > 0) {
         message("Electronic Reporting found " + std::to_string(core::W2ErrorQ::Records()) + " Error(s).",
@@ -815,8 +813,7 @@ void WriteElectronicFile(const PRLimitsRecord& definition) {
     }
     const std::string target = join_path(native_path(clip(path.folder)), clip(path.file));
     if (!may_replace(target, "the electronic file", "W-2 Electronic File")) return;
-    const BinaryContents written = read_binary(working);
-    const FileResult placed = written.result.ok() ? write_whole_file(target, written.bytes) : written.result;
+    const FileResult placed = writer.write(target);
     if (!placed.ok()) {
         message(placed.message + " creating upload file " + path.whole() + ".", "W-2 Electronic File",
                 Icon::Exclamation);
@@ -829,7 +826,7 @@ void WriteElectronicFile(const PRLimitsRecord& definition) {
         const std::string copy_name =
             "W2_001_" + std::to_string(d.W2YEAR) + "_" + clip(writer.ein()) + ".txt";
         const std::string copy = join_path(native_path(clip(path.folder)), copy_name);
-        (void)write_whole_file(copy, written.bytes);
+        (void)writer.write(copy);
         message(
             "Because Oklahoma wages were reported, a copy of the electronic|file was made and given the "
             "following filename:|" +
@@ -845,8 +842,8 @@ void WriteElectronicFile(const PRLimitsRecord& definition) {
     show_folder(native_path(clip(path.folder)));
 }
 
-std::unique_ptr<Efw2Feed> StartElectronicFile(const PRLimitsRecord& definition, std::size_t employees) {
-    return std::make_unique<Efw2Writer>(definition, employees);
+std::unique_ptr<Efw2Feed> StartElectronicFile(const PRLimitsRecord& definition) {
+    return std::make_unique<Efw2Writer>(definition);
 }
 
 int RunPrintW2Mag() {

@@ -3,7 +3,7 @@
 // the export file, as the definition asks.
 #include <algorithm>
 #include <optional>
-#include <unordered_map>
+#include <type_traits>
 #include <utility>
 
 #include "core/AccessRights.h"
@@ -34,7 +34,9 @@
 #include "platform/framework/globals.h"
 #include "platform/framework/process_window.h"
 #include "platform/runtime/message.h"
+#include "platform/runtime/packed_rows.h"
 #include "platform/runtime/procedures.h"
+#include "platform/runtime/spill_records.h"
 #include "platform/runtime/text.h"
 #include "reports/w2/W2Definition.h"
 #include "reports/w2/W2Records.h"
@@ -113,27 +115,42 @@ Decimal alternate_state_wages(core::W2YearRows& year_rows, const core::W2Employe
 constexpr std::string_view kPriorFields[] = {QALPR_W2_RUN_PRIOR_FIELDS(QALPR_W2_RUN_PRIOR_NAME)};
 #undef QALPR_W2_RUN_PRIOR_NAME
 
-// Those fields of an employee's prior record of the year, kept from one walk of the file.
-struct RunPrior {
-#define QALPR_W2_RUN_PRIOR_MEMBER(f) decltype(PRPriorRecord::f) f{};
-    QALPR_W2_RUN_PRIOR_FIELDS(QALPR_W2_RUN_PRIOR_MEMBER)
-#undef QALPR_W2_RUN_PRIOR_MEMBER
-    static RunPrior FromBuffer() {
-        RunPrior r;
-#define QALPR_W2_RUN_PRIOR_TAKE(f) r.f = PRP.f;
-        QALPR_W2_RUN_PRIOR_FIELDS(QALPR_W2_RUN_PRIOR_TAKE)
-#undef QALPR_W2_RUN_PRIOR_TAKE
-        return r;
+// Those fields of every employee's prior record of the year from one walk of the file, each row
+// packed small (a year's run holds thousands) and found by its employee.
+class PriorsOfYear {
+  public:
+    explicit PriorsOfYear(std::uint16_t year);
+    // The employee's fields into PRP, every other field blank (a row to read, not to write);
+    // others_blank: they are already. False when the employee has no prior record of the year.
+    bool to_buffer(std::uint32_t employee, bool others_blank) const;
+
+  private:
+    template <std::size_t N>
+    static void put(SpillWriter& out, const FixedString<N>& v) {
+        out.text(v.view());
     }
-    // Into PRP, every other field blank (a row to read, not to write); others_blank: they are
-    // already.
-    void ToBuffer(bool others_blank) const {
-        static const PRPriorRecord kBlank;
-        if (!others_blank) PRP = kBlank;
-#define QALPR_W2_RUN_PRIOR_PUT(f) PRP.f = f;
-        QALPR_W2_RUN_PRIOR_FIELDS(QALPR_W2_RUN_PRIOR_PUT)
-#undef QALPR_W2_RUN_PRIOR_PUT
+    template <int P, int S>
+    static void put(SpillWriter& out, const DecimalField<P, S>& v) {
+        out.decimal(v);
     }
+    template <class T>
+    requires std::is_integral_v<T>
+    static void put(SpillWriter& out, T v) { out.unsigned_number(v); }
+    template <std::size_t N>
+    static void get(SpillReader& in, FixedString<N>& v) {
+        v = in.text();
+    }
+    // As stored: the field held it already.
+    template <int P, int S>
+    static void get(SpillReader& in, DecimalField<P, S>& v) {
+        static_cast<Decimal&>(v) = in.decimal();
+    }
+
+    template <class T>
+    requires std::is_integral_v<T>
+    static void get(SpillReader& in, T& v) { v = static_cast<T>(in.unsigned_number()); }
+
+    PackedRows rows_;
 };
 
 // What the run and its file take of each employee.
@@ -143,17 +160,32 @@ constexpr std::string_view kEmployeeFields[] = {
     "City",          "State",    "Zip",         "W213a",
     "W213b",         "W213c",    "StateExempt", "QualifiedOvertimeDate"};
 
-// Every employee's prior record of the year in one walk (the first row of an employee and year,
-// as a fetch finds it, since the walk goes in record order).
-std::unordered_map<std::uint32_t, RunPrior> priors_of_year(std::uint16_t year) {
-    std::unordered_map<std::uint32_t, RunPrior> out;
+// The first row of an employee and year, as a fetch finds it, since the walk goes in record order.
+PriorsOfYear::PriorsOfYear(std::uint16_t year) {
     auto& prior = Access_PRPrior();
     const data::FieldsRead narrow(prior, kPriorFields);
     prior.Clear();
     prior.Set();
-    while (prior.Next() == Level::Benign)
-        if (PRP.EarningsYear == year) out.try_emplace(PRP.EmployeeID, RunPrior::FromBuffer());
-    return out;
+    while (prior.Next() == Level::Benign) {
+        if (PRP.EarningsYear != year) continue;
+        SpillWriter out = rows_.add(PRP.EmployeeID);
+#define QALPR_W2_RUN_PRIOR_PUT(f) put(out, PRP.f);
+        QALPR_W2_RUN_PRIOR_FIELDS(QALPR_W2_RUN_PRIOR_PUT)
+#undef QALPR_W2_RUN_PRIOR_PUT
+    }
+    rows_.seal();
+}
+
+bool PriorsOfYear::to_buffer(std::uint32_t employee, bool others_blank) const {
+    const auto [from, to] = rows_.rows_of(employee);
+    if (from == to) return false;
+    static const PRPriorRecord kBlank;
+    if (!others_blank) PRP = kBlank;
+    SpillReader in = rows_.row(from);
+#define QALPR_W2_RUN_PRIOR_GET(f) get(in, PRP.f);
+    QALPR_W2_RUN_PRIOR_FIELDS(QALPR_W2_RUN_PRIOR_GET)
+#undef QALPR_W2_RUN_PRIOR_GET
+    return true;
 }
 
 class W2RunWork {
@@ -163,7 +195,7 @@ class W2RunWork {
         : may_see_ssn_(may_see_ssn), writes_(writes), railroad_(railroad), user_tests_(user_tests) {}
 
     // A run over most employees takes their prior records from one walk.
-    void read_priors_of_year(std::uint16_t year) { priors_ = priors_of_year(year); }
+    void read_priors_of_year(std::uint16_t year) { priors_.emplace(year); }
 
     // The employee in the PRE buffer.
     void assemble() {
@@ -185,9 +217,7 @@ class W2RunWork {
         };
         bool found = false;
         if (priors_) {
-            const auto at = priors_->find(PRE.EmployeeID);
-            found = at != priors_->end();
-            if (found) at->second.ToBuffer(prior_others_blank_);
+            found = priors_->to_buffer(PRE.EmployeeID, prior_others_blank_);
         } else {
             const data::FieldsRead narrow(prior, kPriorFields, data::FieldsRead::AndFetches);
             found = fetch_prior();
@@ -321,7 +351,7 @@ class W2RunWork {
 
     bool may_see_ssn_, writes_, railroad_, user_tests_;
     bool prior_others_blank_ = false;
-    std::optional<std::unordered_map<std::uint32_t, RunPrior>> priors_;
+    std::optional<PriorsOfYear> priors_;
     std::vector<StateLocalityRow> further_;
 };
 
@@ -478,12 +508,9 @@ int RunW2Definition() {
     } rows_of_run;
     const std::int64_t employees = Access_PREmp().Records();
     const bool over_most = walk.expected() * 4 >= employees;
-    run.W2Queue.reserve(static_cast<std::size_t>(std::max<std::int64_t>(walk.expected(), 0)) + 1);
     run.year_rows.emplace(definition.W2YEAR, over_most);
     // The electronic file, which only a user who may see social security numbers writes.
-    if (definition.INCLUDEGL == 1 && may_see_ssn)
-        run.efile = StartElectronicFile(definition,
-                                        static_cast<std::size_t>(std::max<std::int64_t>(walk.expected(), 0)));
+    if (definition.INCLUDEGL == 1 && may_see_ssn) run.efile = StartElectronicFile(definition);
     W2RunWork work(may_see_ssn, writes, railroad, walk.has_user_defined_tests());
     if (over_most) work.read_priors_of_year(definition.W2YEAR);
     framework::ProcessWindow window("PrintW2Server", "Creating W-2 Records...");

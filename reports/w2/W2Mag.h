@@ -18,8 +18,8 @@ class Efw2Feed {
     // from these boxes.
     virtual void stored(const core::W2Boxes& boxes) = 0;
 };
-// The feed of the definition's file, for about `employees` employees.
-std::unique_ptr<Efw2Feed> StartElectronicFile(const PRLimitsRecord& definition, std::size_t employees);
+// The feed of the definition's file.
+std::unique_ptr<Efw2Feed> StartElectronicFile(const PRLimitsRecord& definition);
 
 // The electronic filing file of the definition, copied to its export path.
 void WriteElectronicFile(const PRLimitsRecord& definition);

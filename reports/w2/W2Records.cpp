@@ -152,14 +152,112 @@ class Box14Queue {
 
 }  // namespace
 
+namespace {
+
+// Every field of a W-2 record but the employee, in the order kept.
+template <class Record, class Each>
+void each_field(Record& r, Each&& f) {
+    f(r.W2CONTROL);
+    f(r.W2FEDTAXID);
+    f(r.W2COMPANYNAME);
+    f(r.W2COMPANYONE);
+    f(r.W2COMPANYTWO);
+    f(r.W2COMPANYTHREE);
+    f(r.W2SSN);
+    f(r.W2SSNMASKED);
+    f(r.W2FIRSTMIDDLE);
+    f(r.W2LASTNAME);
+    f(r.W2LASTNOSUFFIX);
+    f(r.W2SUFFIX);
+    f(r.W2FULLNAME);
+    f(r.W2LINEONE);
+    f(r.W2LINETWO);
+    f(r.W2LINETHREE);
+    for (auto& b : r.box) f(b);
+    for (auto& c : r.box12_code) f(c);
+    for (auto& a : r.box12_amount) f(a);
+    f(r.W2BOX13A);
+    f(r.W2BOX13B);
+    f(r.W2BOX13C);
+    for (auto& d : r.box14_desc) f(d);
+    for (auto& a : r.box14_amount) f(a);
+    for (auto& s : r.states) {
+        f(s.state);
+        f(s.id);
+        f(s.wages);
+        f(s.tax);
+        f(s.local_wages);
+        f(s.local_tax);
+        f(s.locality);
+    }
+    f(r.W2PDFFILENAME);
+}
+// A field added to the record is added to each_field too.
+static_assert(sizeof(W2Record) == 2000);
+
+struct PutField {
+    SpillWriter& out;
+    template <std::size_t N>
+    void operator()(const FixedString<N>& v) const {
+        out.text(v.view());
+    }
+    void operator()(const Decimal& v) const { out.decimal(v); }
+};
+
+struct GetField {
+    SpillReader& in;
+    template <std::size_t N>
+    void operator()(FixedString<N>& v) const {
+        v = in.text();
+    }
+    void operator()(Decimal& v) const { v = in.decimal(); }
+};
+
+}  // namespace
+
+void W2RecordCodec::encode(const W2Record& r, SpillWriter& out) {
+    out.unsigned_number(r.W2EMPLOYEEID);
+    each_field(r, PutField{out});
+}
+
+W2Record W2RecordCodec::decode(SpillReader& in) {
+    W2Record r;
+    r.W2EMPLOYEEID = static_cast<std::uint32_t>(in.unsigned_number());
+    each_field(r, GetField{in});
+    return r;
+}
+
+void W2RecordQueue::push_back(const W2Record& r) {
+    firsts_.clear();
+    records_.push_back(r);
+    employees_.push_back(r.W2EMPLOYEEID);
+}
+
+void W2RecordQueue::set(std::size_t i, const W2Record& r) {
+    firsts_.clear();
+    records_.set(i, r);
+    employees_[i] = r.W2EMPLOYEEID;
+}
+
+void W2RecordQueue::clear() {
+    firsts_.clear();
+    records_.clear();
+    employees_.clear();
+}
+
+const W2Record* W2RecordQueue::first_of(std::uint32_t employee) const {
+    if (const auto at = firsts_.find(employee); at != firsts_.end()) return &at->second;
+    for (std::size_t i = 0; i < size(); ++i)
+        if (employee_at(i) == employee) return &firsts_.emplace(employee, (*this)[i]).first->second;
+    return nullptr;
+}
+
 void W2RunData::reset() {
     *this = W2RunData{};
 }
 
 const W2Record* W2RunData::first_of(std::uint32_t employee) const {
-    for (const W2Record& r : W2Queue)
-        if (r.W2EMPLOYEEID == employee) return &r;
-    return nullptr;
+    return W2Queue.first_of(employee);
 }
 
 W2RunData& W2Run() {
@@ -295,8 +393,8 @@ void FillIdentity(W2Record& r, bool may_see_ssn) {
 
 bool AddEmployeeW2(const std::array<W2StateRow, 2>& states, W2Assembly& a) {
     W2RunData& run = W2Run();
-    // Made in its place in the queue, and taken out again when it holds nothing.
-    W2Record& r = run.W2Queue.emplace_back();
+    // Stored once whole, unless it holds nothing.
+    W2Record r;
     r.states = states;
     FillIdentity(r, a.may_see_ssn);
 
@@ -398,11 +496,11 @@ bool AddEmployeeW2(const std::array<W2StateRow, 2>& states, W2Assembly& a) {
     for (std::size_t i = 0; i < 4; ++i)
         any = any || !r.box14_amount[i].is_zero() || !r.box12_amount[i].is_zero();
     if (!any) {
-        run.W2Queue.pop_back();
         --run.COUNT;
         return false;
     }
 
+    run.W2Queue.push_back(r);
     const W2Record& stored = r;
     run.W2CREATED = true;
     add_to_state_totals(stored);

@@ -5,6 +5,7 @@
 // read them while the run calls them.
 #include <array>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -16,6 +17,7 @@
 #include "platform/data/records/PRPrior.h"
 #include "platform/data/records/Systems.h"
 #include "platform/runtime/decimal.h"
+#include "platform/runtime/spill_records.h"
 #include "platform/runtime/text.h"
 #include "platform/runtime/whole_file.h"
 #include "reports/w2/W2Mag.h"
@@ -49,6 +51,40 @@ struct W2Record {
     std::array<W2StateRow, 2> states;
     std::uint32_t W2EMPLOYEEID = 0;  // 0 on the totalling W-2
     FixedString<250> W2PDFFILENAME;
+};
+
+// A W-2 record as the queue keeps it.
+struct W2RecordCodec {
+    static void encode(const W2Record& r, SpillWriter& out);
+    static W2Record decode(SpillReader& in);
+};
+
+// The run's W-2 records in the order stored. A year's run holds one or more for every employee,
+// each with a social security number: they are kept in a spill file past a small window.
+class W2RecordQueue {
+  public:
+    using Records = SpilledRecords<W2Record, W2RecordCodec>;
+    using const_iterator = Records::const_iterator;
+
+    std::size_t size() const { return records_.size(); }
+    bool empty() const { return records_.empty(); }
+    void push_back(const W2Record& r);
+    W2Record operator[](std::size_t i) const { return records_[i]; }
+    W2Record back() const { return records_.back(); }
+    void set(std::size_t i, const W2Record& r);
+    void clear();
+    const_iterator begin() const { return records_.begin(); }
+    const_iterator end() const { return records_.end(); }
+
+    // W2EMPLOYEEID of record i, the record not read.
+    std::uint32_t employee_at(std::size_t i) const { return employees_[i]; }
+    // The first record of the employee, null when none; it holds until the queue next changes.
+    const W2Record* first_of(std::uint32_t employee) const;
+
+  private:
+    Records records_;
+    std::vector<std::uint32_t> employees_;              // W2EMPLOYEEID of each record
+    mutable std::map<std::uint32_t, W2Record> firsts_;  // those first_of handed out
 };
 
 struct StateTotal {
@@ -90,7 +126,7 @@ core::W2Options W2PreviewOptions(const W2BoxOptions& o);
 
 // Everything one run leaves for its callees.
 struct W2RunData {
-    std::vector<W2Record> W2Queue;
+    W2RecordQueue W2Queue;
     std::vector<StateTotal> StateTotalsQueue;
     std::vector<CodeAmount> Box12Totals;  // by code over the employee W-2s
     std::vector<CodeAmount> Box14Totals;  // by description over the employee W-2s

@@ -194,6 +194,20 @@ TEST_F(SpillRecordsTest, ManyMoreRecordsThanTheWindowHolds) {
     EXPECT_GT(st.st_size, 4096);
 }
 
+TEST_F(SpillRecordsTest, RecordsLargerThanTheWindow) {
+    SpillFile file(1024);
+    std::vector<std::string> kept;
+    for (int i = 0; i < 20; ++i) {
+        kept.push_back(std::string(i % 3 == 0 ? 100 : 3000, static_cast<char>('a' + i)) + std::to_string(i));
+        file.push_back(kept.back());
+    }
+    ASSERT_GE(file.descriptor(), 0);
+    for (std::size_t i = 0; i < kept.size(); ++i) EXPECT_EQ(file.at(i), kept[i]) << i;
+    file.rewrite(4, "short");
+    EXPECT_EQ(file.at(4), "short");
+    EXPECT_EQ(file.at(5), kept[5]);
+}
+
 TEST_F(SpillRecordsTest, TheFileHasNoNameWhileInUseNorAfter) {
     const std::size_t before = names_in_work_folder();
     int fd = -1;
