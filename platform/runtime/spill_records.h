@@ -78,6 +78,13 @@ class SpillWriter {
     }
     void signed_number(std::int64_t v);
     void text(std::string_view s) {
+        if (s.size() < 0x80) {
+            // The length and the bytes in one growth of the buffer.
+            const std::size_t at = out_.size();
+            out_.append(s.size() + 1, static_cast<char>(s.size()));
+            if (!s.empty()) std::memcpy(out_.data() + at + 1, s.data(), s.size());
+            return;
+        }
         unsigned_number(s.size());
         out_.append(s);
     }
