@@ -6,8 +6,8 @@ namespace qal {
 
 namespace {
 
-// The XDG variable when it names a folder from the root (a relative one is ignored, as the
-// specification says), else the default under HOME.
+// The XDG variable when it names a folder from the root (the XDG Base Directory rule: a relative
+// path is invalid and ignored), else the default under HOME.
 std::string xdg_folder(const char* variable, const char* under_home) {
     if (const char* s = std::getenv(variable); s && *s == '/') return std::string(s) + "/qalpr";
     if (const char* h = std::getenv("HOME"); h && *h) return std::string(h) + "/" + under_home + "/qalpr";

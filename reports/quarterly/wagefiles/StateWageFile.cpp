@@ -160,6 +160,11 @@ WageRecordText LayOutWageRecord(const WageRecordLayout& layout, const WageValues
             continue;
         } else if (const auto t = values.text.find(source); t != values.text.end()) {
             v = t->second;
+        } else {
+            // A misspelt name would otherwise file blanks or zeros where a figure belongs.
+            return refuse(f, WageRefused::Given, {},
+                          std::string("The ") + layout.kind + " record names the value \"" + source +
+                              "\", which its writer does not give.");
         }
         if (f.fill == WageFill::Zeros) {
             if (v.size() > static_cast<std::size_t>(f.width)) return refuse(f, WageRefused::TooWide, v, {});

@@ -26,6 +26,7 @@
 #include "platform/siblings/posting/posting_control.h"
 #include "platform/siblings/posting/sample_company.h"
 #include "platform/siblings/stand_ins.h"
+#include "reports/quarterly/wagefiles/StateWageFile.h"
 #include "testing/module/fresh_company.h"
 
 namespace qal::reports::quarterly::wagefiles {
@@ -509,6 +510,27 @@ TEST_F(StateWageFileTest, RefusalsWriteNothing) {
     add_user(false);
     session.expect_message("You do not have the right to view confidential information", "OK");
     open("ExportStateEOQ");
+}
+
+// A table naming a value its writer does not give is refused with the name, never filed as
+// blanks or zeros; literals and given values of every kind lay out.
+TEST(WageRecordLayout, AValueNoWriterGivesIsRefusedByName) {
+    constexpr WageField kFields[] = {{1, 2, WageFill::AsGiven, "=RE"},
+                                     {3, 6, WageFill::Text, "name"},
+                                     {9, 5, WageFill::Zeros, "wages"},
+                                     {14, 4, WageFill::Zeros, "wagse"}};
+    const WageRecordLayout layout{"RE", 17, kFields};
+    WageValues values;
+    values.text["name"] = "Lee";
+    values.amount["wages"] = Decimal::from_text("12.34");
+    const WageRecordText laid = LayOutWageRecord(layout, values);
+    ASSERT_TRUE(laid.refused);
+    EXPECT_EQ(std::string(laid.refused->field->source), "wagse");
+    EXPECT_EQ(laid.refused->why, "The RE record names the value \"wagse\", which its writer does not give.");
+    values.amount["wagse"] = Decimal::from_text("1");
+    const WageRecordText whole = LayOutWageRecord(layout, values);
+    ASSERT_FALSE(whole.refused);
+    EXPECT_EQ(whole.line, "RELee   012340100");
 }
 
 }  // namespace
