@@ -13,7 +13,6 @@
 #include "core/KeyNavigationClass.h"
 #include "core/ProcedureRegistration.h"
 #include "core/RecomputeQualifiedOvertime2025.h"
-#include "core/SocialSecurityWageBase.h"
 #include "employees/EmployeeRows.h"
 #include "employees/MoveState.h"
 #include "platform/data/globals.h"
@@ -31,6 +30,7 @@
 #include "platform/runtime/message.h"
 #include "platform/runtime/procedures.h"
 #include "platform/runtime/text.h"
+#include "platform/siblings/posting/social_security_wage_base.h"
 
 namespace qal::employees {
 
@@ -262,7 +262,7 @@ class UpdatePRPriorW2 final : public WindowManager {
                 ssn_ = "***-**-****";
             }
         }
-        ss_wage_base_ = core::SocialSecurityWageBase(PRP.EarningsYear);
+        ss_wage_base_ = posting::social_security_wage_base(PRP.EarningsYear);
         first_middle_ = clip(PRE.FirstName.str());
         if (const std::string middle = trim(PRE.Middle.str()); !middle.empty())
             first_middle_ += " " + middle.substr(0, 1) + ".";

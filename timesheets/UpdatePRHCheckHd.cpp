@@ -10,7 +10,6 @@
 #include "core/FailureMessage.h"
 #include "core/OwnedRows.h"
 #include "core/ProcedureRegistration.h"
-#include "core/SocialSecurityWageBase.h"
 #include "platform/data/errors.h"
 #include "platform/data/file_manager.h"
 #include "platform/data/globals.h"
@@ -33,6 +32,7 @@
 #include "platform/runtime/message.h"
 #include "platform/runtime/procedures.h"
 #include "platform/siblings/posting/posting_control.h"
+#include "platform/siblings/posting/social_security_wage_base.h"
 #include "timesheets/HandcheckCheck.h"
 #include "timesheets/TimesheetGlobals.h"
 #include "timesheets/UpdatePRTempQ.h"
@@ -485,7 +485,7 @@ void UpdatePRHCheckHd::warn_social_security_maximum() {
     const Decimal typed = PRTH.SOCSEC.value();
     if (typed <= Decimal(0) || !is_valid_date(PRTH.CHECKDATE)) return;
     const int year = year_of(PRTH.CHECKDATE);
-    const Decimal base = core::SocialSecurityWageBase(static_cast<std::uint16_t>(year));
+    const Decimal base = posting::social_security_wage_base(static_cast<std::uint16_t>(year));
     const PRTAXYRRecord kept_year = PRTY;
     PRTY = PRTAXYRRecord{};
     PRTY.YEAR = static_cast<decltype(PRTY.YEAR)>(year);

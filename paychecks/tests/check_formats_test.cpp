@@ -18,7 +18,6 @@
 #include "core/NUM2WORDSFRENCH.h"
 #include "core/ReportRun.h"
 #include "core/tests/pdf_test_files.h"
-#include "core/tests/png_compare.h"
 #include "paychecks/PaycheckModule.h"
 #include "paychecks/rows/CheckPrintRows.h"
 #include "paychecks/run/PRINTCHECKSERVER.h"
@@ -33,6 +32,7 @@
 #include "platform/runtime/procedures.h"
 #include "platform/siblings/stand_ins.h"
 #include "testing/module/fresh_company.h"
+#include "testing/pictures/png_compare.h"
 
 namespace qal::paychecks {
 namespace {
@@ -161,7 +161,6 @@ class CountingPrinter final : public report::ReportPrinter {
 
 using core::test::line_of;
 using core::test::pdf_layout_pages;
-using core::test::png_difference;
 
 fs::path golden_folder() {
     return fs::path(QALPR_PAYCHECKS_TESTS_DIR) / "golden";
@@ -324,7 +323,7 @@ TEST_F(CheckFormats, FirstPageOfEachFormatMatchesItsGoldenImage) {
             continue;
         }
         ASSERT_TRUE(fs::exists(golden)) << golden << " (QALPR_REGENERATE_GOLDEN=1 makes it)";
-        EXPECT_LT(png_difference(prefix + ".png", golden.string()), 0.01);
+        EXPECT_LT(qal::testing::png_difference(prefix + ".png", golden.string()).share, 0.01);
     }
     ::unsetenv("QALPR_LAYOUT_CHECK");
 }

@@ -14,7 +14,6 @@
 #include "core/AmountInWords.h"
 #include "core/ReportRun.h"
 #include "core/tests/pdf_test_files.h"
-#include "core/tests/png_compare.h"
 #include "paychecks/formats/PrintPRLaser.h"
 #include "paychecks/tests/micr_measure.h"
 #include "paychecks/tests/paycheck_fixture.h"
@@ -25,6 +24,7 @@
 #include "platform/report/micr_glyphs.h"
 #include "platform/report/picture_text.h"
 #include "platform/report/printer.h"
+#include "testing/pictures/png_compare.h"
 
 namespace qal::paychecks::testing {
 namespace {
@@ -51,7 +51,6 @@ class CountingPrinter final : public report::ReportPrinter {
 
 using core::test::line_of;
 using core::test::pdf_layout_pages;
-using core::test::png_difference;
 
 // Page 1 of a PDF as a PNG at a resolution, cropped (in pixels) when asked.
 bool render_page(const std::string& pdf, const std::string& png_prefix, int dpi, const char* crop = "") {
@@ -214,7 +213,7 @@ TEST_F(LaserCustomFormatsTable, FirstPageOfEachFormatMatchesItsGoldenImage) {
             continue;
         }
         ASSERT_TRUE(fs::exists(golden)) << golden << " (QALPR_REGENERATE_GOLDEN=1 makes it)";
-        EXPECT_LT(png_difference(prefix + ".png", golden.string()), 0.01);
+        EXPECT_LT(qal::testing::png_difference(prefix + ".png", golden.string()).share, 0.01);
     }
     ::unsetenv("QALPR_LAYOUT_CHECK");
 }

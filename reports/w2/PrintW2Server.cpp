@@ -12,7 +12,6 @@
 #include "core/ProcedureRegistration.h"
 #include "core/RecomputeQualifiedOvertime2025.h"
 #include "core/ReportServer.h"
-#include "core/SocialSecurityWageBase.h"
 #include "platform/data/file_manager.h"
 #include "platform/data/globals.h"
 #include "platform/data/read_snapshot.h"
@@ -38,6 +37,7 @@
 #include "platform/runtime/procedures.h"
 #include "platform/runtime/spill_records.h"
 #include "platform/runtime/text.h"
+#include "platform/siblings/posting/social_security_wage_base.h"
 #include "reports/w2/W2Definition.h"
 #include "reports/w2/W2Records.h"
 #include "reports/w2/W2Run.h"
@@ -463,7 +463,7 @@ int RunW2Definition() {
     W2RunData& run = W2Run();
     run.reset();
     run.TAXYEAR = std::to_string(PRLIM.W2YEAR);
-    run.SSLIMIT = core::SocialSecurityWageBase(PRLIM.W2YEAR);
+    run.SSLIMIT = posting::social_security_wage_base(PRLIM.W2YEAR);
 
     static constexpr std::string_view kPayers = "RMAFXHQ";
     if (PRLIM.ORIENTATION.empty() || kPayers.find(PRLIM.ORIENTATION.clip()) == std::string_view::npos ||

@@ -8,7 +8,6 @@
 #include "core/ProcedureRegistration.h"
 #include "core/ReportLimitsForm.h"
 #include "core/ShowLaunchError.h"
-#include "core/SocialSecurityWageBase.h"
 #include "platform/data/globals.h"
 #include "platform/data/records/PREmp.h"
 #include "platform/data/records/PRLimits.h"
@@ -23,6 +22,7 @@
 #include "platform/runtime/picture.h"
 #include "platform/runtime/procedures.h"
 #include "platform/runtime/text.h"
+#include "platform/siblings/posting/social_security_wage_base.h"
 #include "reports/w2/W2Definition.h"
 #include "reports/w2/W2Run.h"
 
@@ -302,7 +302,7 @@ class UpdateW2Limits final : public core::ReportLimitsForm {
         }
         // Another user's lock shows the whole definition read-only.
         if (locked()) control("?SHEET1").disabled = true;
-        ss_limit_ = core::SocialSecurityWageBase(PRLIM.W2YEAR);
+        ss_limit_ = posting::social_security_wage_base(PRLIM.W2YEAR);
         shown_year_ = PRLIM.W2YEAR;
         auto& states = control("?SELECTEDSTATE").items;
         states.push_back({"All", Value(std::string("All"))});
@@ -353,7 +353,7 @@ class UpdateW2Limits final : public core::ReportLimitsForm {
             // A new year names the file after it; OK's pass over the fields leaves a typed name.
             if (PRLIM.W2YEAR != shown_year_) {
                 shown_year_ = PRLIM.W2YEAR;
-                ss_limit_ = core::SocialSecurityWageBase(PRLIM.W2YEAR);
+                ss_limit_ = posting::social_security_wage_base(PRLIM.W2YEAR);
                 file_ = DefaultExportFile(PRLIM.W2YEAR);
             }
             window_.display();

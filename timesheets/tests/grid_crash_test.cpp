@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <signal.h>
-#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -15,10 +14,9 @@
 #include <thread>
 
 #include "platform/data/database.h"
+#include "testing/spawn_self.h"
 #include "timesheets/MakePRTmpDet.h"
 #include "timesheets/tests/grid_fixture.h"
-
-extern char** environ;
 
 namespace qal::timesheets::testing {
 namespace {
@@ -46,18 +44,8 @@ TEST(GridChild, LoadAndWait) {
 }
 
 pid_t start_child(const fs::path& folder) {
-    const std::string exe = fs::read_symlink("/proc/self/exe").string();
-    std::vector<std::string> args = {exe, "--gtest_filter=GridChild.LoadAndWait"};
-    std::vector<std::string> env;
-    for (char** e = environ; *e; ++e) env.emplace_back(*e);
-    env.push_back(std::string(kFolderVariable) + "=" + folder.string());
-    std::vector<char*> argv, envp;
-    for (auto& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    for (auto& e : env) envp.push_back(e.data());
-    envp.push_back(nullptr);
-    pid_t pid = 0;
-    return posix_spawn(&pid, exe.c_str(), nullptr, nullptr, argv.data(), envp.data()) == 0 ? pid : -1;
+    return qal::testing::spawn_self(
+        {"GridChild.LoadAndWait", {std::string(kFolderVariable) + "=" + folder.string()}, false});
 }
 
 class GridCrashTest : public GridFixture {};

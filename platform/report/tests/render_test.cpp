@@ -14,53 +14,21 @@
 #include "platform/report/font_map.h"
 #include "platform/report/page_renderer.h"
 #include "platform/report/report.h"
+#include "testing/pictures/png_compare.h"
 #include "testing/temp_folder.h"
 
 namespace qal::report {
 namespace {
 
 namespace fs = std::filesystem;
+using qal::testing::png_difference;
+using qal::testing::PngDifference;
 
 // Pages of reference layouts are compared with stored images; set QALPR_UPDATE_GOLDEN=1 to
 // store new ones after an intended change.
 fs::path golden_dir() {
     const char* src = std::getenv("QALPR_SOURCE_DIR");
     return fs::path(src ? src : ".") / "platform/report/tests/golden";
-}
-
-struct Difference {
-    bool same_size = false;
-    double share = 1.0;  // of pixels that differ noticeably
-};
-
-Difference compare_png(const std::string& a, const std::string& b) {
-    cairo_surface_t* sa = cairo_image_surface_create_from_png(a.c_str());
-    cairo_surface_t* sb = cairo_image_surface_create_from_png(b.c_str());
-    Difference d;
-    int w = cairo_image_surface_get_width(sa), h = cairo_image_surface_get_height(sa);
-    if (cairo_surface_status(sa) == CAIRO_STATUS_SUCCESS &&
-        cairo_surface_status(sb) == CAIRO_STATUS_SUCCESS && w == cairo_image_surface_get_width(sb) &&
-        h == cairo_image_surface_get_height(sb) && w > 0 && h > 0) {
-        d.same_size = true;
-        long differing = 0;
-        for (int y = 0; y < h; ++y) {
-            auto* ra = reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(sa) +
-                                                              y * cairo_image_surface_get_stride(sa));
-            auto* rb = reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(sb) +
-                                                              y * cairo_image_surface_get_stride(sb));
-            for (int x = 0; x < w; ++x) {
-                int worst = 0;
-                for (int shift : {0, 8, 16})
-                    worst = std::max(worst,
-                                     std::abs(int((ra[x] >> shift) & 0xFF) - int((rb[x] >> shift) & 0xFF)));
-                if (worst > 64) ++differing;
-            }
-        }
-        d.share = double(differing) / (double(w) * h);
-    }
-    cairo_surface_destroy(sa);
-    cairo_surface_destroy(sb);
-    return d;
 }
 
 ReportLayout card(Mils height = 3000) {
@@ -183,7 +151,7 @@ TEST_P(Golden, PageLooksAsStored) {
         GTEST_SKIP() << "stored " << golden;
     }
     ASSERT_TRUE(fs::exists(golden)) << golden << " missing; run with QALPR_UPDATE_GOLDEN=1";
-    Difference d = compare_png(png, golden.string());
+    PngDifference d = png_difference(png, golden.string());
     EXPECT_TRUE(d.same_size);
     EXPECT_LT(d.share, 0.005) << c.name << ": " << d.share * 100 << "% of pixels differ; see " << png;
     if (HasFailure())
@@ -212,8 +180,8 @@ TEST(Golden, ComparisonSeesALayoutChange) {
         pngs[shift] = (dir / ("s" + std::to_string(shift) + ".png")).string();
         ASSERT_TRUE(render_png(r.pages()[0], pngs[shift], 72).ok);
     }
-    EXPECT_GT(compare_png(pngs[0], pngs[1]).share, 0.005);
-    EXPECT_EQ(compare_png(pngs[0], pngs[0]).share, 0.0);
+    EXPECT_GT(png_difference(pngs[0], pngs[1]).share, 0.005);
+    EXPECT_EQ(png_difference(pngs[0], pngs[0]).share, 0.0);
 }
 
 TEST(Fonts, LayoutNamesResolveToInstalledMetricCompatibleFaces) {
@@ -320,7 +288,7 @@ void overlaps_print(Report& r) {
 
 // Pixels that differ strongly between two images of one size; -1 when the sizes differ.
 long strong_differences(const std::string& a, const std::string& b) {
-    const Difference d = compare_png(a, b);
+    const PngDifference d = png_difference(a, b);
     if (!d.same_size) return -1;
     cairo_surface_t* s = cairo_image_surface_create_from_png(a.c_str());
     const long pixels = long(cairo_image_surface_get_width(s)) * cairo_image_surface_get_height(s);

@@ -28,6 +28,7 @@
 #include "platform/siblings/posting/accumulators.h"
 #include "platform/siblings/posting/posting_control.h"
 #include "platform/siblings/posting/prior_figures.h"
+#include "platform/siblings/posting/social_security_wage_base.h"
 #include "platform/siblings/posting/time_off.h"
 
 namespace qal::posting {
@@ -477,11 +478,7 @@ bool SetupReader::federal_year(int year, FederalYear& out) {
     y.year = year;
     y.ss_rate_employee = PRTY.SSRATE2;
     y.ss_rate_employer = PRTY.SSRATE;
-    // The wage base GETSSLIMIT knows for the year; the year's own figure when it answers none.
-    const Value args[] = {Value(static_cast<long long>(year))};
-    const auto base = ProcedureTable::instance().call("GETSSLIMIT", args);
-    y.ss_limit = std::holds_alternative<Value>(base) ? std::get<Value>(base).as_decimal() : Decimal{};
-    if (y.ss_limit <= Decimal{}) y.ss_limit = PRTY.SSLIMIT;
+    y.ss_limit = social_security_wage_base(year);
     y.mc_rate = PRTY.MCRATE;
     y.mc_limit = PRTY.MCLIMIT;
     y.mc_additional_rate = PRTY.MCADDITIONALRATE;

@@ -5,7 +5,6 @@
 #include <set>
 
 #include "core/FormFiguresFile.h"
-#include "core/SocialSecurityWageBase.h"
 #include "platform/data/file_manager.h"
 #include "platform/data/globals.h"
 #include "platform/data/records/PRDed.h"
@@ -17,6 +16,7 @@
 #include "platform/data/records/Systems.h"
 #include "platform/runtime/picture.h"
 #include "platform/runtime/procedures.h"
+#include "platform/siblings/posting/social_security_wage_base.h"
 #include "reports/quarterly/PayPeriodTwelfth.h"
 #include "reports/quarterly/forms/Form944Figures.h"
 #include "reports/quarterly/forms/KeptFigures.h"
@@ -146,7 +146,7 @@ HistoryPass Compute941FromHistory(Form941Figures& f, std::uint16_t year, bool in
     HistoryPass pass;
     const int n = f.ModQuarter;
     const bool quarter_ok = n >= 1 && n <= 4;
-    const Decimal base = core::SocialSecurityWageBase(year);
+    const Decimal base = posting::social_security_wage_base(year);
     const Decimal medicare_limit = SYS.MedicareWageLimit;
     // The Additional Medicare threshold and rate of the year's federal figures.
     Decimal add_threshold, add_rate;

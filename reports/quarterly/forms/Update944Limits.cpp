@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "core/ProcedureRegistration.h"
-#include "core/SocialSecurityWageBase.h"
 #include "platform/data/globals.h"
 #include "platform/data/records/Systems.h"
 #include "platform/framework/binding.h"
@@ -13,6 +12,7 @@
 #include "platform/framework/keys.h"
 #include "platform/runtime/message.h"
 #include "platform/runtime/procedures.h"
+#include "platform/siblings/posting/social_security_wage_base.h"
 #include "reports/quarterly/forms/FederalFormSetup.h"
 #include "reports/quarterly/forms/Form944Figures.h"
 #include "reports/quarterly/forms/FormBindings.h"
@@ -282,7 +282,7 @@ class Update944Limits final : public FederalFormSetup {
         const int this_year = year_of(today());
         g.ModYear = static_cast<std::uint16_t>(month_of(today()) >= 10 ? this_year : this_year - 1);
         g.DateSigned = today();
-        f.SSWageBase = core::SocialSecurityWageBase(g.ModYear);
+        f.SSWageBase = posting::social_security_wage_base(g.ModYear);
         mailing_address();
         Compute944FromHistory(f, g.ModYear);
         Recompute944Lines(f);

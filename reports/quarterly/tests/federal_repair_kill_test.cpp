@@ -1,9 +1,7 @@
 // A federal quarter-end run killed at random points while it repairs the stored FUTA wages of
 // handchecks leaves every repaired row as it was or every one repaired, never some of them. The runs
 // are child processes: this test program started again on the FederalRepairChild test.
-#include <fcntl.h>
 #include <signal.h>
-#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -17,6 +15,7 @@
 #include "platform/runtime/session.h"
 #include "reports/quarterly/tests/quarter_end_company.h"
 #include "testing/data/fresh_database.h"
+#include "testing/spawn_self.h"
 #include "testing/temp_folder.h"
 
 extern char** environ;
@@ -60,30 +59,9 @@ TEST(FederalRepairChild, Run) {
 }
 
 pid_t start_child(const fs::path& folder, std::uint32_t id) {
-    const std::string exe = fs::read_symlink("/proc/self/exe").string();
-    std::vector<std::string> args = {exe, "--gtest_filter=FederalRepairChild.Run"};
-    std::vector<std::string> env;
-    for (char** e = environ; *e; ++e) env.emplace_back(*e);
-    env.push_back(std::string(kKillFolder) + "=" + folder.string());
-    env.push_back(std::string(kKillDefinition) + "=" + std::to_string(id));
-    std::vector<char*> argv, envp;
-    for (auto& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    for (auto& e : env) envp.push_back(e.data());
-    envp.push_back(nullptr);
-    pid_t pid = 0;
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    const int rc = posix_spawn(&pid, exe.c_str(), &actions, nullptr, argv.data(), envp.data());
-    posix_spawn_file_actions_destroy(&actions);
-    return rc == 0 ? pid : -1;
-}
-
-int wait_child(pid_t pid) {
-    int status = 0;
-    waitpid(pid, &status, 0);
-    return status;
+    return qal::testing::spawn_self({"FederalRepairChild.Run",
+                                     {std::string(kKillFolder) + "=" + folder.string(),
+                                      std::string(kKillDefinition) + "=" + std::to_string(id)}});
 }
 
 void copy_company(const fs::path& from, const fs::path& to) {
@@ -168,7 +146,7 @@ TEST(FederalRepairKill, AKilledRunLeavesTheFutaWagesAsTheyWereOrAllRepaired) {
     const auto start = std::chrono::steady_clock::now();
     const pid_t first = start_child(timing, id);
     ASSERT_GT(first, 0);
-    ASSERT_EQ(wait_child(first), 0);
+    ASSERT_EQ(qal::testing::wait_for(first), 0);
     const auto whole =
         std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start);
     std::string why;
@@ -185,7 +163,7 @@ TEST(FederalRepairKill, AKilledRunLeavesTheFutaWagesAsTheyWereOrAllRepaired) {
         ASSERT_GT(child, 0);
         std::this_thread::sleep_for(std::chrono::microseconds(delay(random)));
         kill(child, SIGKILL);
-        wait_child(child);
+        qal::testing::wait_for(child);
         const Repair r = repair_state(folder, why);
         EXPECT_NE(r, Repair::Neither) << why;
         (r == Repair::Before ? before : after) += 1;

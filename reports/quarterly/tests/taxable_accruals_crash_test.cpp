@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <signal.h>
-#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -16,8 +15,7 @@
 #include "platform/data/transaction.h"
 #include "reports/quarterly/TaxableAccruals.h"
 #include "reports/quarterly/tests/state_quarter_fixture.h"
-
-extern char** environ;
+#include "testing/spawn_self.h"
 
 namespace qal::reports::quarterly::testing {
 namespace {
@@ -60,18 +58,9 @@ TEST(AccrualChild, RebuildUntilKilled) {
 }
 
 pid_t start_accrual_child(const std::filesystem::path& folder) {
-    const std::string exe = std::filesystem::read_symlink("/proc/self/exe").string();
-    std::vector<std::string> args = {exe, "--gtest_filter=AccrualChild.RebuildUntilKilled"};
-    std::vector<std::string> env;
-    for (char** e = environ; *e; ++e) env.emplace_back(*e);
-    env.push_back(std::string(kAccrualFolderVariable) + "=" + folder.string());
-    std::vector<char*> argv, envp;
-    for (auto& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    for (auto& e : env) envp.push_back(e.data());
-    envp.push_back(nullptr);
-    pid_t pid = 0;
-    return posix_spawn(&pid, exe.c_str(), nullptr, nullptr, argv.data(), envp.data()) == 0 ? pid : -1;
+    return qal::testing::spawn_self({"AccrualChild.RebuildUntilKilled",
+                                     {std::string(kAccrualFolderVariable) + "=" + folder.string()},
+                                     false});
 }
 
 class TaxableAccrualsCrashTest : public StateQuarterTest {};

@@ -1,8 +1,6 @@
 // Two stations posting one batch at once post it once, on each backend: the posting's
 // whole-company transaction serialises them, and the second finds the batch posted. The
 // stations are child processes: this test program started again on the StationChild test.
-#include <fcntl.h>
-#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -14,6 +12,7 @@
 #include "platform/data/records/Systems.h"
 #include "platform/data/tests/data_fixture.h"
 #include "platform/siblings/posting/tests/posting_test_support.h"
+#include "testing/spawn_self.h"
 
 extern char** environ;
 
@@ -43,29 +42,8 @@ TEST(StationChild, Post) {
 }
 
 pid_t start_station(const fs::path& folder) {
-    const std::string exe = fs::read_symlink("/proc/self/exe").string();
-    std::vector<std::string> args = {exe, "--gtest_filter=StationChild.Post"};
-    std::vector<std::string> env;
-    for (char** e = environ; *e; ++e) env.emplace_back(*e);
-    env.push_back(std::string(kFolderVariable) + "=" + folder.string());
-    std::vector<char*> argv, envp;
-    for (auto& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    for (auto& e : env) envp.push_back(e.data());
-    envp.push_back(nullptr);
-    pid_t pid = 0;
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    const int rc = posix_spawn(&pid, exe.c_str(), &actions, nullptr, argv.data(), envp.data());
-    posix_spawn_file_actions_destroy(&actions);
-    return rc == 0 ? pid : -1;
-}
-
-int wait_station(pid_t pid) {
-    int status = 0;
-    waitpid(pid, &status, 0);
-    return status;
+    return qal::testing::spawn_self(
+        {"StationChild.Post", {std::string(kFolderVariable) + "=" + folder.string()}});
 }
 
 class TwoStations : public ::testing::TestWithParam<Engine> {
@@ -117,8 +95,8 @@ TEST_P(TwoStations, PostingOneBatchAtOncePostsItOnce) {
     const pid_t b = start_station(root_.path());
     ASSERT_GT(a, 0);
     ASSERT_GT(b, 0);
-    EXPECT_EQ(wait_station(a), 0);
-    EXPECT_EQ(wait_station(b), 0);
+    EXPECT_EQ(qal::testing::wait_for(a), 0);
+    EXPECT_EQ(qal::testing::wait_for(b), 0);
 
     ScriptedMessages none;
     SessionScope scope(none);

@@ -30,6 +30,7 @@
 #include "platform/framework/scripted_session.h"
 #include "platform/runtime/procedures.h"
 #include "platform/runtime/text.h"
+#include "platform/siblings/posting/social_security_wage_base.h"
 #include "testing/module/company_sql.h"
 
 namespace qal::posting::testing {
@@ -547,6 +548,30 @@ TEST_F(PostTimesheets, TheSocialSecurityWageBaseComesFromGetSSLimit) {
     ASSERT_EQ(pcs.size(), 2u);
     EXPECT_EQ(pcs[1].SSWages, D("60000.00"));
     EXPECT_EQ(pcs[1].SSWithheld, D("3720.00"));
+}
+
+// The wage base of any year, from the built-in table, from the year's own row, or of a year nobody
+// knows, leaves the thread's year row as the caller had it: a caller keeps its year there.
+TEST_F(PostTimesheets, TheWageBaseOfAYearLeavesTheYearRowAsItWasFound) {
+    auto& table = ProcedureTable::instance();
+    table.remove("GETSSLIMIT");
+    ASSERT_TRUE(table.add({"GETSSLIMIT", ProcedureKind::Function, "(USHORT)", &wage_base_160000}));
+    const struct {
+        std::uint16_t year;
+        const char* base;
+    } cases[] = {{2024, "160000"}, {2023, "0"}, {1990, "0"}};
+    for (const auto& c : cases) {
+        PRTY = PRTAXYRRecord{};
+        PRTY.YEAR = 2031;
+        PRTY.SSLIMIT = D("123.45");
+        EXPECT_EQ(social_security_wage_base(c.year), D(c.base)) << c.year;
+        EXPECT_EQ(PRTY.YEAR, 2031) << c.year;
+        EXPECT_EQ(PRTY.SSLIMIT, D("123.45")) << c.year;
+    }
+    table.remove("GETSSLIMIT");
+    PRTY.YEAR = 1990;
+    EXPECT_EQ(social_security_wage_base(2024), D("168600"));
+    EXPECT_EQ(PRTY.YEAR, 1990);
 }
 
 TEST_F(PostTimesheets, AVoidReversesAPaidCheckEverywhere) {

@@ -1,9 +1,7 @@
 // A posting killed at random points leaves the company exactly as before or exactly as after, a
 // re-run posts once, and two stations posting one batch at once post it once. The postings run
 // in child processes: this test program started again on the PostingChild test.
-#include <fcntl.h>
 #include <signal.h>
-#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -19,6 +17,7 @@
 #include "platform/data/records/PRTrans.h"
 #include "platform/data/records/Systems.h"
 #include "platform/siblings/posting/tests/posting_test_support.h"
+#include "testing/spawn_self.h"
 
 extern char** environ;
 
@@ -50,30 +49,9 @@ TEST(PostingChild, Post) {
 
 // part: the posting written in parts of that many timesheets (0: in one part).
 pid_t start_child(const fs::path& folder, int part = 0) {
-    const std::string exe = fs::read_symlink("/proc/self/exe").string();
-    std::vector<std::string> args = {exe, "--gtest_filter=PostingChild.Post"};
-    std::vector<std::string> env;
-    for (char** e = environ; *e; ++e) env.emplace_back(*e);
-    env.push_back(std::string(kFolderVariable) + "=" + folder.string());
-    if (part) env.push_back(std::string(kPartVariable) + "=" + std::to_string(part));
-    std::vector<char*> argv, envp;
-    for (auto& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    for (auto& e : env) envp.push_back(e.data());
-    envp.push_back(nullptr);
-    pid_t pid = 0;
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    const int rc = posix_spawn(&pid, exe.c_str(), &actions, nullptr, argv.data(), envp.data());
-    posix_spawn_file_actions_destroy(&actions);
-    return rc == 0 ? pid : -1;
-}
-
-int wait_child(pid_t pid) {
-    int status = 0;
-    waitpid(pid, &status, 0);
-    return status;
+    qal::testing::SpawnedCase c{"PostingChild.Post", {std::string(kFolderVariable) + "=" + folder.string()}};
+    if (part) c.variables.push_back(std::string(kPartVariable) + "=" + std::to_string(part));
+    return qal::testing::spawn_self(c);
 }
 
 // A company with one batch of kEmployees timesheets, closed again.
@@ -150,7 +128,7 @@ TEST(PostingReliability, AKilledPostingLeavesTheCompanyBeforeOrAfterAndARerunPos
     const auto start = std::chrono::steady_clock::now();
     const pid_t first = start_child(timing, kPart);
     ASSERT_GT(first, 0);
-    ASSERT_EQ(wait_child(first), 0);
+    ASSERT_EQ(qal::testing::wait_for(first), 0);
     const auto whole =
         std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start);
     std::string why;
@@ -168,7 +146,7 @@ TEST(PostingReliability, AKilledPostingLeavesTheCompanyBeforeOrAfterAndARerunPos
         ASSERT_GT(child, 0);
         std::this_thread::sleep_for(std::chrono::microseconds(delay(random)));
         kill(child, SIGKILL);
-        wait_child(child);
+        qal::testing::wait_for(child);
         const State s = company_state(folder, why);
         ASSERT_NE(s, State::Neither) << why;
         (s == State::Before ? before : after) += 1;
@@ -176,7 +154,7 @@ TEST(PostingReliability, AKilledPostingLeavesTheCompanyBeforeOrAfterAndARerunPos
         // Posting again finishes the work or finds it done: every paycheck exactly once.
         const pid_t again = start_child(folder);
         ASSERT_GT(again, 0);
-        ASSERT_EQ(wait_child(again), 0);
+        ASSERT_EQ(qal::testing::wait_for(again), 0);
         ASSERT_EQ(company_state(folder, why), State::After) << why;
         fs::remove_all(folder);
     }
@@ -192,8 +170,8 @@ TEST(PostingReliability, TwoStationsPostingOneBatchPostItOnce) {
     const pid_t b = start_child(root.path());
     ASSERT_GT(a, 0);
     ASSERT_GT(b, 0);
-    EXPECT_EQ(wait_child(a), 0);
-    EXPECT_EQ(wait_child(b), 0);
+    EXPECT_EQ(qal::testing::wait_for(a), 0);
+    EXPECT_EQ(qal::testing::wait_for(b), 0);
     std::string why;
     EXPECT_EQ(company_state(root.path(), why), State::After) << why;
 }

@@ -10,7 +10,6 @@
 #include "core/FormFiguresFile.h"
 #include "core/ReportRun.h"
 #include "core/tests/pdf_test_files.h"
-#include "core/tests/png_compare.h"
 #include "platform/data/backend.h"
 #include "platform/data/globals.h"
 #include "platform/data/records/GLFISCAL.h"
@@ -36,6 +35,7 @@
 #include "reports/quarterly/forms/Form944Figures.h"
 #include "testing/module/company_sql.h"
 #include "testing/module/fresh_company.h"
+#include "testing/pictures/png_compare.h"
 
 namespace qal::reports::quarterly::forms {
 namespace {
@@ -536,7 +536,7 @@ TEST_F(FederalFormWindowsTest, EveryPageMatchesItsGoldenImage) {
             }
             ASSERT_TRUE(file_exists(expected.string()))
                 << expected << " (QALPR_REGENERATE_GOLDEN=1 makes it)";
-            EXPECT_LT(core::test::png_difference(png, expected.string()), 0.01) << expected;
+            EXPECT_LT(qal::testing::png_difference(png, expected.string()).share, 0.01) << expected;
         }
     }
     // Every line typed in the millions still prints whole in its box.
