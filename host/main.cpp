@@ -101,7 +101,8 @@ constexpr Command kCommands[] = {
      "folder's INI names, and compares every row"},
     {"call", "call FOLDER PROCEDURE [ARG...] [--script FILE] [--user ID]",
      "calls an exported procedure on the company in FOLDER, signed in as user ID (default ADM), its\n"
-     "windows and messages answered from the script FILE"},
+     "windows and messages answered from the script FILE (the script language: docs/host-scripts.md,\n"
+     "installed as /usr/share/doc/qalpr/host-scripts.md)"},
     {"gui", "gui FOLDER [PROCEDURE] [--user ID]",
      "shows the procedure's window, or a main window with a menu of the windows, on the desktop"},
     {"list", "list", "lists the exported procedures and their kinds"},

@@ -181,11 +181,18 @@ std::string demo_schema(const std::string& folder) {
 bool use_postgres(const std::string& folder, const std::string& url, bool earlier_demo) {
     // The folder's setting as it was: put back when the server or its schema is refused, so the
     // folder never names a schema another company keeps.
-    const IniFile ini(join_path(folder, data::kCompanyIniName));
+    const std::string ini_path = join_path(folder, data::kCompanyIniName);
+    const bool had_ini = file_exists(ini_path);
+    const IniFile ini(ini_path);
     std::vector<std::pair<std::string, std::string>> before;
     for (const char* key : {"Engine", "URL", "Schema"})
         if (const auto v = ini.find(data::kDatabaseSection, key)) before.emplace_back(key, *v);
     const auto refused = [&] {
+        // An emptied settings file left behind would mark the folder as another company's.
+        if (!had_ini) {
+            (void)remove_file(ini_path);
+            return false;
+        }
         (void)ini.remove_section(data::kDatabaseSection);
         for (const auto& [key, value] : before) (void)ini.write(data::kDatabaseSection, key, value);
         return false;
@@ -276,8 +283,16 @@ int run_demo(const std::string& given, const std::string& postgres_url) {
         return 1;
     }
     bool earlier_demo = false;
+    const bool folder_was_there = folder_exists(folder);
     if (!prepare_folder(folder, earlier_demo)) return 1;
-    if (!postgres_url.empty() && !use_postgres(folder, postgres_url, earlier_demo)) return 1;
+    if (!postgres_url.empty() && !use_postgres(folder, postgres_url, earlier_demo)) {
+        // A refused demo leaves no folder it made.
+        if (!folder_was_there) {
+            std::error_code ignored;
+            std::filesystem::remove_all(folder, ignored);
+        }
+        return 1;
+    }
     // Marked as the demo's before anything is made: a run stopped midway leaves a folder the
     // next run knows as its own, and starts over.
     if (auto w =

@@ -788,7 +788,9 @@ int open_company(const std::string& folder, const std::string& user, std::FILE* 
 
 int call_procedure(const CallRequest& r, std::FILE* out, std::FILE* err) {
     if (r.folder.empty() || !folder_exists(r.folder)) {
-        std::fprintf(err, "qalpr: there is no company data folder '%s'\n", r.folder.c_str());
+        std::fprintf(err,
+                     "qalpr: there is no company data folder '%s'; `qalpr demo %s` makes a demo company\n",
+                     r.folder.c_str(), r.folder.c_str());
         return 1;
     }
     const auto procedure = ProcedureTable::instance().find(r.procedure);
@@ -846,8 +848,11 @@ int call_procedure(const CallRequest& r, std::FILE* out, std::FILE* err) {
         std::fprintf(out, "%s answered: %s\n", r.procedure.c_str(),
                      std::get<Value>(result).as_text().c_str());
     } catch (const UnexpectedInteraction& e) {
-        std::fprintf(err, "qalpr: %s asked what the script does not answer: %s\n", r.procedure.c_str(),
-                     e.what());
+        std::fprintf(err, "qalpr: %s asked what the script does not answer: %s%s\n", r.procedure.c_str(),
+                     e.what(),
+                     r.script.empty() ? "; give the window's steps with --script FILE (the script language: "
+                                        "docs/host-scripts.md)"
+                                      : "");
         return 1;
     } catch (const StepFailure& e) {
         // "FILE:LINE: why", as editors and compilers name a place in a file

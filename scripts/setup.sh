@@ -12,7 +12,7 @@ PACKAGES=(
   libcurl4-openssl-dev libpugixml-dev libxlsxwriter-dev libssl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libhunspell-dev hunspell-en-us
-  dpkg-dev file clang-format-14
+  dpkg-dev file lintian clang-format-14
   qt6-base-dev xvfb xauth python3-aiosmtpd python3-cryptography python3-openpyxl
 )
 

@@ -242,6 +242,7 @@ class UpdatePRBatch final : public UpdateForm {
   protected:
     bool save() override {
         if (core::RefusePayrollReadOnly()) return false;
+        if (request == InsertRecord) return insert_numbered();
         const std::uint32_t now = PRB.BatchID;
         const bool renumbered =
             request == ChangeRecord && now != opened_batch_ &&
@@ -259,19 +260,57 @@ class UpdatePRBatch final : public UpdateForm {
     }
 
   private:
-    // A new batch is numbered and placed after the others; the person may change its number.
-    void prime_new_batch() {
+    struct BatchNumbers {
         std::uint32_t last_id = 0, last_sort = 0;
-        const PRBatchRecord fresh = PRB;
+        std::vector<std::uint16_t> ids;
+    };
+    // The batches there are now; the record buffer is left as it was.
+    static BatchNumbers batch_numbers() {
+        BatchNumbers n;
+        const PRBatchRecord kept = PRB;
         auto& f = Access_PRBatch();
         f.Set();
         while (f.Next() == data::Level::Benign) {
-            last_id = std::max<std::uint32_t>(last_id, PRB.BatchID);
-            last_sort = std::max(last_sort, PRB.SortID);
+            n.last_id = std::max<std::uint32_t>(n.last_id, PRB.BatchID);
+            n.last_sort = std::max(n.last_sort, PRB.SortID);
+            n.ids.push_back(PRB.BatchID);
         }
-        PRB = fresh;
-        PRB.BatchID = static_cast<std::uint16_t>(std::min<std::uint32_t>(last_id + 1, 65535));
-        PRB.SortID = last_sort + 1;
+        PRB = kept;
+        return n;
+    }
+    static std::uint16_t after(std::uint32_t last) {
+        return static_cast<std::uint16_t>(std::min<std::uint32_t>(last + 1, 65535));
+    }
+
+    // The numbers shown at opening are a proposal: they are taken inside the insert's transaction,
+    // so a batch another station added meanwhile never costs this one its save. A number the
+    // clerk typed is kept unless another station took it since the form opened.
+    bool insert_numbered() {
+        data::UnitOfWork work({&Access_PRBatch()});
+        if (!work) return false;
+        const BatchNumbers now = batch_numbers();
+        const std::uint16_t wanted = PRB.BatchID;
+        const auto has = [](const std::vector<std::uint16_t>& ids, std::uint16_t id) {
+            return std::find(ids.begin(), ids.end(), id) != ids.end();
+        };
+        const bool taken_meanwhile = has(now.ids, wanted) && !has(opened_.ids, wanted);
+        if (taken_meanwhile) PRB.BatchID = after(now.last_id);
+        PRB.SortID = now.last_sort + 1;
+        if (!UpdateForm::save()) return false;  // the work undone, nothing written
+        if (work.Commit() != data::Level::Benign) return false;
+        if (taken_meanwhile)
+            message("Batch " + std::to_string(wanted) +
+                        " was added by another station; this batch is saved as " +
+                        std::to_string(PRB.BatchID) + ".",
+                    "Batch Number", Icon::Information);
+        return true;
+    }
+
+    // A new batch is numbered and placed after the others; the person may change its number.
+    void prime_new_batch() {
+        opened_ = batch_numbers();
+        PRB.BatchID = after(opened_.last_id);
+        PRB.SortID = opened_.last_sort + 1;
         PRB.DEFAULTTIMESHEETTYPE = "D";
         PRB.UserID = UserID.clip();
         PRB.ALLOWOVERTIME = 1;
@@ -303,6 +342,7 @@ class UpdatePRBatch final : public UpdateForm {
     }
 
     std::uint32_t opened_batch_ = 0;
+    BatchNumbers opened_;  // the batches there were when a new batch's form opened
     std::string password_;
 };
 

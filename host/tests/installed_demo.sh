@@ -25,6 +25,23 @@ case "$how" in
       { echo "installed_demo.sh: the package names no dependencies" >&2; exit 1; }
     dpkg-deb -x "$deb" "$work/root"
     prefix=$work/root/usr
+    # What Debian expects of a package: its copyright and changelog, the README and the example
+    # scripts, stripped programs, no ldconfig run for a module only the host loads, and lintian.
+    for f in copyright changelog.gz README.md host-scripts.md examples/post_demo_batch.script; do
+      [ -f "$prefix/share/doc/qalpr/$f" ] || { echo "installed_demo.sh: usr/share/doc/qalpr/$f is missing" >&2; exit 1; }
+    done
+    gzip -t "$prefix/share/doc/qalpr/changelog.gz"
+    for f in "$prefix"/lib/qalpr/libqalpr.so "$prefix/bin/qalpr" "$prefix/bin/EmailClient"; do
+      file -L "$f" | grep -q ', stripped' || { echo "installed_demo.sh: $f is not stripped" >&2; exit 1; }
+    done
+    dpkg-deb -e "$deb" "$work/control"
+    if grep -rq ldconfig "$work/control"; then
+      echo "installed_demo.sh: the package runs ldconfig for a private module" >&2
+      exit 1
+    fi
+    command -v lintian >/dev/null || { echo "installed_demo.sh: lintian is missing (scripts/setup.sh)" >&2; exit 1; }
+    lintian --fail-on error --allow-root "$deb" >"$work/lintian.log" 2>&1 ||
+      { cat "$work/lintian.log"; echo "installed_demo.sh: lintian found errors" >&2; exit 1; }
     ;;
 esac
 

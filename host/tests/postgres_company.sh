@@ -50,6 +50,18 @@ case "$what" in
       echo "the refused demo's folder names the other company's schema" >&2
       exit 1
     fi
+    # The folder the refused demo made is gone, so nothing marks it as another company's.
+    if [ -e "$work/rt_$$" ]; then
+      echo "the refused demo left its folder: $(ls -A "$work/rt_$$")" >&2
+      exit 1
+    fi
+    # A folder that was there and empty is left there, empty.
+    mkdir "$work/rt_$$"
+    "$qalpr" demo "$work/rt_$$" --postgres "$QALPR_PG_URL" && exit 1
+    if [ -n "$(ls -A "$work/rt_$$")" ]; then
+      echo "the refused demo left files in the folder it was given: $(ls -A "$work/rt_$$")" >&2
+      exit 1
+    fi
     echo "round trip complete"
     ;;
   *)

@@ -14,6 +14,8 @@
 #include <mutex>
 #include <random>
 #include <sstream>
+#include <string_view>
+#include <vector>
 
 namespace qal::components {
 
@@ -119,6 +121,39 @@ std::string safe_file_name(const std::string& path) {
             out += c;
     }
     return out.empty() ? std::string("attachment") : out;
+}
+
+// A MIME parameter: quoted when it is short printable ASCII, else RFC 2231's UTF-8 percent
+// encoding, in continuations short enough for a header line (a receiver that reads the name
+// raw would show it garbled, and a line past 998 octets may be cut).
+std::string mime_parameter(const char* attribute, const std::string& value) {
+    const bool plain = value.size() <= 60 && std::all_of(value.begin(), value.end(), [](char c) {
+                           const auto u = static_cast<unsigned char>(c);
+                           return u >= 0x20 && u < 0x7f;
+                       });
+    if (plain) return std::string(attribute) + "=\"" + value + "\"";
+    static constexpr std::string_view kAttrChars = "!#$&+-.^_`|~";
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::vector<std::string> pieces(1);
+    for (char c : value) {
+        const auto u = static_cast<unsigned char>(c);
+        std::string e;
+        if ((u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || (u >= '0' && u <= '9') ||
+            kAttrChars.find(c) != std::string_view::npos) {
+            e = std::string(1, c);
+        } else {
+            e = {'%', kHex[u >> 4], kHex[u & 0xF]};
+        }
+        if (pieces.back().size() + e.size() > 50) pieces.emplace_back();
+        pieces.back() += e;
+    }
+    std::string out;
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+        if (i) out += ";\r\n ";
+        out +=
+            std::string(attribute) + "*" + std::to_string(i) + "*=" + (i == 0 ? "UTF-8''" : "") + pieces[i];
+    }
+    return out;
 }
 
 std::string wrap76(const std::string& b64) {
@@ -381,9 +416,10 @@ bool build_mime(const MailMessage& m, std::string& out, std::string& error) {
             }
             const std::string name = safe_file_name(path);
             o << "--" << b << "\r\n";
-            o << "Content-Type: " << content_type_of(path) << "; name=\"" << name << "\"\r\n";
+            o << "Content-Type: " << content_type_of(path) << ";\r\n " << mime_parameter("name", name)
+              << "\r\n";
             o << "Content-Transfer-Encoding: base64\r\n";
-            o << "Content-Disposition: attachment; filename=\"" << name << "\"\r\n\r\n";
+            o << "Content-Disposition: attachment;\r\n " << mime_parameter("filename", name) << "\r\n\r\n";
             o << wrap76(base64_encode(bytes));
         }
         o << "--" << b << "--\r\n";

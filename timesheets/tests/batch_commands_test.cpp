@@ -4,10 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "core/SystemPassword.h"
 
+#include "platform/data/database.h"
 #include "platform/data/records/ARINV.h"
 #include "platform/data/records/ARInvC.h"
 #include "platform/data/records/Notes.h"
@@ -101,6 +103,51 @@ TEST_F(BatchCommandsTest, TheRepeatedAddStaysInANewBatchOffTheFirstPage) {
     });
     open("BrowsePRBatch");
     EXPECT_EQ(batches, (std::vector<std::uint32_t>{12, 12, 12}));
+}
+
+// A new batch's number is taken when it is saved: one another station added while the form was
+// open moves this batch to the next free number with a word, a number typed and still free is
+// kept, and each batch is placed after the others whichever station saved first.
+TEST_F(BatchCommandsTest, ANumberAnotherStationTookWhileTheFormWasOpenMovesToTheNextFree) {
+    add_batch({.id = 1, .description = "Old"});
+    add_batch({.id = 2, .description = "Old"});
+    const struct {
+        const char* typed;     // "" keeps the number proposed
+        std::uint16_t theirs;  // the batch another station adds meanwhile
+        std::uint16_t saved_as;
+        const char* said;  // "" for no message
+    } cases[] = {
+        {"", 3, 4, "Batch 3 was added by another station; this batch is saved as 4."},
+        {"40", 40, 41, "Batch 40 was added by another station; this batch is saved as 41."},
+        {"60", 50, 60, ""},
+    };
+    for (const auto& c : cases) {
+        if (*c.said) session.expect_message(c.said, "OK");
+        session.next_window("UpdatePRBatch", [&](WindowDriver& w) {
+            if (*c.typed) w.type("?PRB:BATCHID", c.typed);
+            w.type("?PRB:DESCRIPTION", "Mine");
+            std::thread other([&] {
+                add_batch({.id = c.theirs,
+                           .sort = static_cast<std::uint32_t>(c.theirs + 100),
+                           .description = "Theirs"});
+                data::close_thread_connection();
+            });
+            other.join();
+            w.press("?OK");
+        });
+        session.next_window("BrowsePRBatch", [](WindowDriver& w) {
+            w.press("?ADD:BATCH");
+            w.close();
+        });
+        open("BrowsePRBatch");
+        const auto mine = batch(c.saved_as);
+        ASSERT_TRUE(mine) << c.saved_as;
+        EXPECT_EQ(mine->Description.clip(), "Mine") << c.saved_as;
+        EXPECT_EQ(mine->SortID, c.theirs + 101u) << c.saved_as;
+        const auto theirs = batch(c.theirs);
+        ASSERT_TRUE(theirs) << c.theirs;
+        EXPECT_EQ(theirs->Description.clip(), "Theirs") << c.theirs;
+    }
 }
 
 TEST_F(BatchCommandsTest, ASecondStationIsAskedBeforeEnteringAHeldBatch) {

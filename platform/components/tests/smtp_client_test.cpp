@@ -104,6 +104,52 @@ TEST_F(SmtpClientTest, PlainMessageWithAttachmentAndHtmlArrivesWhole) {
               std::string(std::istreambuf_iterator<char>(orig), {}));
 }
 
+// Attachment names beyond short ASCII go as RFC 2231 parameters in continuations: a receiver
+// reads every name back whole, and no header line carries raw UTF-8 or passes 78 characters.
+TEST_F(SmtpClientTest, AttachmentNamesOfAnyLengthAndLetterArriveWhole) {
+    auto server = start({});
+    const std::vector<std::string> names = {
+        "Voucher #1001.pdf", "Paie No\xc3\xabl 12-2026.pdf",
+        "\xc3\x9c"
+        "berweisung M\xc3\xa4rz 2026 Mar\xc3\xad"
+        "a N\xc3\xba\xc3\xb1"
+        "ez-Alvarez Lohnabrechnung und "
+        "Gehaltsnachweis f\xc3\xbcr Dezember (Kopie 100%; \"final\").pdf",
+        "A plain ASCII name that is far longer than sixty characters, for the folding rule.pdf"};
+    MailMessage m = message();
+    for (const auto& n : names) {
+        const std::string path = (folder_ / n).string();
+        std::ofstream(path, std::ios::binary) << "%PDF-1.4\n" << n << "\n%%EOF\n";
+        m.attachments.push_back(path);
+    }
+    const auto r = send_mail(server_for(server), m);
+    ASSERT_TRUE(r.ok) << r.error;
+    ASSERT_TRUE(server.wait_for(1, 10000));
+    const std::string summary = server.messages().at(0);
+    const auto got = Received::read(summary);
+    std::vector<std::string> arrived;
+    for (auto [it, end] = got.fields.equal_range("attachment"); it != end; ++it)
+        arrived.push_back(it->second.substr(0, it->second.find('\t')));
+    std::vector<std::string> expected = names;
+    expected[2].replace(expected[2].find('"'), 1, "_");  // a quote or backslash never reaches a name
+    expected[2].replace(expected[2].find('"'), 1, "_");
+    EXPECT_EQ(arrived, expected);
+    std::ifstream eml(summary.substr(0, summary.rfind('.')) + ".eml", std::ios::binary);
+    ASSERT_TRUE(eml);
+    std::string line;
+    bool in_headers = true;
+    while (std::getline(eml, line)) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (line.starts_with("--")) in_headers = true;
+        if (line.empty()) in_headers = false;
+        if (!in_headers) continue;
+        EXPECT_LE(line.size(), 78u) << line;
+        EXPECT_TRUE(std::all_of(line.begin(), line.end(), [](char c) {
+            return static_cast<unsigned char>(c) < 0x80;
+        })) << line;
+    }
+}
+
 TEST_F(SmtpClientTest, TlsBothWaysWithTheCompanysCaAndLongCredentialsPassedWhole) {
     const std::string user = "payroll.department.mailbox.user@long-domain-name-example.com";  // over 60
     const std::string password = "a-password-much-longer-than-twenty-characters!";

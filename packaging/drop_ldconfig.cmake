@@ -1,0 +1,27 @@
+# Run by cpack after the package is made: CPack gives any package with a library under /usr/lib a
+# postinst and postrm that only run ldconfig. The module sits in a folder of its own that only the
+# host loads, so ldconfig has nothing to do there, and a postrm would leave the package half
+# removed ("rc") after dpkg -r. The package is rebuilt without them.
+foreach(deb IN LISTS CPACK_PACKAGE_FILES)
+  set(work "${deb}.unpacked")
+  file(REMOVE_RECURSE "${work}")
+  execute_process(COMMAND dpkg-deb -R "${deb}" "${work}" RESULT_VARIABLE rc)
+  if(rc)
+    message(FATAL_ERROR "cannot unpack ${deb}")
+  endif()
+  foreach(script postinst postrm)
+    if(EXISTS "${work}/DEBIAN/${script}")
+      file(READ "${work}/DEBIAN/${script}" body)
+      string(REGEX REPLACE "#![^\n]*\n|set -e|if \\[ \"\\$1\" = \"(configure|remove)\" \\]; then|ldconfig|fi|[ \t\n]" "" rest "${body}")
+      if(NOT rest STREQUAL "")
+        message(FATAL_ERROR "${script} of ${deb} does more than run ldconfig: ${body}")
+      endif()
+      file(REMOVE "${work}/DEBIAN/${script}")
+    endif()
+  endforeach()
+  execute_process(COMMAND dpkg-deb --root-owner-group -b "${work}" "${deb}" RESULT_VARIABLE rc OUTPUT_QUIET)
+  file(REMOVE_RECURSE "${work}")
+  if(rc)
+    message(FATAL_ERROR "cannot pack ${deb} again")
+  endif()
+endforeach()
