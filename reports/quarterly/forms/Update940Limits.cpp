@@ -279,13 +279,14 @@ class Update940Limits final : public FederalFormSetup {
             if (message("Do you wish to restore the figures from your last Form 940 printing?",
                         "Confirm Restore", Icon::Question, "&Yes|&No", 1) == 1) {
                 Restore940Figures();
+                period_shown();
                 show_rows();
                 Recompute940Lines(f);
                 window_.display();
             }
             return Benign;
         }
-        if (name == "?RESET") return history(), Benign;
+        if (name == "?RESET") return figure(), Benign;
         if (name == "?CLOSE") {
             if (may_keep_figures()) (void)Save940Figures();
             close(RequestCompleted);
@@ -296,7 +297,7 @@ class Update940Limits final : public FederalFormSetup {
         const int rc = WindowManager::take_accepted();
         if (name == "?MODSTATE" || name == "?LOC:PAYMENTINCLUDED") mailing_address();
         if (name == "?THIRDPARTYYES") designee_group(Forms().ThirdPartyYes.clip() == "X");
-        if (name == "?NUMERICCALENDARYEAR") history();
+        if (name == "?NUMERICCALENDARYEAR") period_changed();
         for (const AmountLine940& line : k940Lines)
             if (name == line.control && line.recomputes) recompute();
         window_.display();
@@ -315,11 +316,29 @@ class Update940Limits final : public FederalFormSetup {
         // The second address line too, so the form never prints one another set-up left.
         read_company_header(true);
         mailing_address();
-        BuildCreditReductionQ(f);
-        Fill940StateLines(f, f.Year);
-        history();
+        figure();
         designee_group(g.ThirdPartyYes.clip() == "X");
     }
+
+    void figure_period() override {
+        Form940Figures& f = Forms().f940;
+        BuildCreditReductionQ(f, f.Year);
+        Fill940StateLines(f, f.Year);
+        if (const auto refused = Compute940FromHistory(f, f.Year))
+            message(*refused, "No Federal Tax Figures", Icon::Exclamation);
+        show_rows();
+        recompute();
+    }
+
+    std::vector<Decimal> typed_lines() const override {
+        Form940Figures& f = Forms().f940;
+        std::vector<Decimal> lines;
+        for (const AmountLine940& line : k940Lines) lines.push_back(line.field(f));
+        for (const CreditReductionRow& r : f.CreditReductionQ) lines.push_back(r.RQTAXABLEWAGES);
+        return lines;
+    }
+
+    std::string period() const override { return std::to_string(Forms().f940.Year); }
 
     // Opened without a definition: the newest of the years offered whose federal figures are set
     // up, the current year when none is.
@@ -330,14 +349,6 @@ class Update940Limits final : public FederalFormSetup {
             if (Access_PRTAXYR().TryFetch(PRTY_KEYYEAR) == data::Level::Benign) return PRTY.YEAR;
         }
         return static_cast<std::uint16_t>(newest);
-    }
-
-    void history() {
-        Form940Figures& f = Forms().f940;
-        if (const auto refused = Compute940FromHistory(f, f.Year))
-            message(*refused, "No Federal Tax Figures", Icon::Exclamation);
-        show_rows();
-        recompute();
     }
 
     void recompute() {

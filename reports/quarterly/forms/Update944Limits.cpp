@@ -229,8 +229,10 @@ class Update944Limits final : public FederalFormSetup {
         }
         if (name == "?RESTORE") {
             if (message("Do you wish to restore the figures from your last Form 944 printing?",
-                        "Confirm Restore", Icon::Question, "&Yes|&No", 1) == 1)
+                        "Confirm Restore", Icon::Question, "&Yes|&No", 1) == 1) {
                 Restore944Figures();
+                period_shown();
+            }
             window_.display();
             return Benign;
         }
@@ -243,6 +245,7 @@ class Update944Limits final : public FederalFormSetup {
         const int rc = WindowManager::take_accepted();
         if (name == "?MODSTATE" || name == "?LOC:PAYMENTINCLUDED") mailing_address();
         if (name == "?THIRDPARTYYES") designee_group(Forms().ThirdPartyYes.clip() == "X");
+        if (name == "?MODYEAR") period_changed();
         for (const AmountLine& line : k944Lines)
             if (name == line.control && line.recomputes) Recompute944Lines(Forms().f944);
         window_.display();
@@ -253,8 +256,8 @@ class Update944Limits final : public FederalFormSetup {
     void open_figures() override {
         FederalForms& g = Forms();
         Form944Figures& f = g.f944;
-        // Each opening recomputes; lines 4a(i), 4a(ii) and 15 to 19, the second address line, the
-        // designee and the signer keep what they held.
+        // Each opening figures afresh; the second address line, the designee and the signer keep
+        // what they held.
         g.ModCompanyName = g.ModTradeName = "";
         g.ModAddress = "";
         g.ModCity = "";
@@ -265,13 +268,6 @@ class Update944Limits final : public FederalFormSetup {
         f.StateCode = "";
         f.NoMoreReturns = "";
         f.FinalWageDate = 0;
-        for (const AmountLine& line : k944Lines) {
-            Money& m = line.field(f);
-            if (&m != &f.L4ai1 && &m != &f.L4ai2 && &m != &f.L4aii1 && &m != &f.L4aii2 &&
-                !(&m >= &f.L15_19[0] && &m <= &f.L15_19[4]))
-                m = Decimal{};
-        }
-        f.L3 = "";
         f.L12Check = "";
         f.Apply = f.Refund = "";
         f.CompanyState = "";
@@ -282,12 +278,36 @@ class Update944Limits final : public FederalFormSetup {
         const int this_year = year_of(today());
         g.ModYear = static_cast<std::uint16_t>(month_of(today()) >= 10 ? this_year : this_year - 1);
         g.DateSigned = today();
-        f.SSWageBase = core::SocialSecurityWageBase(g.ModYear);
         mailing_address();
-        Compute944FromHistory(f, g.ModYear);
-        Recompute944Lines(f);
+        figure();
         designee_group(g.ThirdPartyYes.clip() == "X");
     }
+
+    // Lines 4a(i), 4a(ii) and 15 to 19 are the clerk's alone and keep what they held.
+    static bool typed_only(const Form944Figures& f, const Money& m) {
+        return &m == &f.L4ai1 || &m == &f.L4ai2 || &m == &f.L4aii1 || &m == &f.L4aii2 ||
+               (&m >= &f.L15_19[0] && &m <= &f.L15_19[4]);
+    }
+
+    void figure_period() override {
+        FederalForms& g = Forms();
+        Form944Figures& f = g.f944;
+        for (const AmountLine& line : k944Lines)
+            if (Money& m = line.field(f); !typed_only(f, m)) m = Decimal{};
+        f.L3 = "";
+        f.SSWageBase = core::SocialSecurityWageBase(g.ModYear);
+        Compute944FromHistory(f, g.ModYear);
+        Recompute944Lines(f);
+    }
+
+    std::vector<Decimal> typed_lines() const override {
+        Form944Figures& f = Forms().f944;
+        std::vector<Decimal> lines;
+        for (const AmountLine& line : k944Lines) lines.push_back(line.field(f));
+        return lines;
+    }
+
+    std::string period() const override { return std::to_string(Forms().ModYear); }
 
     void print_944() {
         FederalForms& g = Forms();
