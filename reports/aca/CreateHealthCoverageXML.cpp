@@ -3,10 +3,14 @@
 #include <openssl/evp.h>
 #include <openssl/rand.h>
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <optional>
 #include <sstream>
+#include <tuple>
 #include <vector>
 
 #include <pugixml.hpp>
@@ -22,9 +26,11 @@
 #include "platform/runtime/datetime.h"
 #include "platform/runtime/files.h"
 #include "platform/runtime/fixed_width.h"
+#include "platform/runtime/launch.h"
 #include "platform/runtime/text.h"
 #include "platform/runtime/whole_file.h"
 #include "platform/runtime/xml_text.h"
+#include "reports/aca/AirSchemas.h"
 #include "reports/aca/HealthCoverageModule.h"
 
 namespace qal::reports::aca {
@@ -251,6 +257,39 @@ std::string AirDate(Day d) {
     return text;
 }
 
+// The pair checked by xmllint against the schemas, in a private folder the check removes again
+// (the files carry social security numbers); what xmllint found, empty when both pass.
+std::string schema_findings(const std::string& request, const std::string& manifest, char family, int year) {
+    const std::string base = private_folder("qalpr-air-check");
+    const std::string folder = base.empty() ? std::string() : join_path(base, std::to_string(::getpid()));
+    if (folder.empty() || !make_folder(folder).ok())
+        return "No private work folder could be had to check the files against the schemas.";
+    const auto [formdata_xsd, manifest_xsd] = WriteAirSchemas(folder, year, family);
+    const std::string request_copy = join_path(folder, "request.xml"),
+                      manifest_copy = join_path(folder, "manifest.xml");
+    std::string found;
+    for (const auto& [copy, bytes, xsd] : {std::tuple{request_copy, &request, formdata_xsd},
+                                           std::tuple{manifest_copy, &manifest, manifest_xsd}}) {
+        (void)remove_file(copy);
+        if (!write_new_file(copy, *bytes).ok()) {
+            found += "|The file could not be copied for the check (" + copy + ").";
+            continue;
+        }
+        std::string out;
+        const int rc = run_and_capture({"xmllint", "--noout", "--schema", xsd, copy}, out, true);
+        if (rc == -1)
+            found += "|xmllint, which checks the files against the schemas, could not be run.";
+        else if (rc != 0)
+            found += "|" + AirReplaceAll(trim(out), "\n", "|");
+        (void)remove_file(copy);
+    }
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        (void)remove_file(entry.path().string());
+    std::error_code ignored;
+    std::filesystem::remove(folder, ignored);
+    return found.empty() ? found : found.substr(1);
+}
+
 // The writer of one run.
 class AirWriter {
   public:
@@ -300,6 +339,11 @@ class AirWriter {
                 out.error +=
                     std::string(out.error.empty() ? "" : "||") + "These entries do not fit the filing:";
             for (const std::string& m : missing_.unfit) out.error += "|" + m;
+            return out;
+        }
+        // Called created only when the schemas take both.
+        if (const std::string found = schema_findings(request, manifest, family, year_); !found.empty()) {
+            out.error = "The files do not meet the filing's schemas:|" + found;
             return out;
         }
         const std::string folder = clip(DATAPATH);

@@ -225,6 +225,29 @@ TEST_F(AirFilesTest, NamesAreFoldedToTheSchemasLettersAndWhatStillDoesNotFitIsLi
         EXPECT_EQ(e.path().filename().string().rfind("1094", 0), std::string::npos) << e.path();
 }
 
+// The pair is checked against the schemas before it is called created: a state code the schema
+// refuses ("Ut") leaves no file and tells what xmllint found.
+TEST_F(AirFilesTest, AFileTheSchemasRefuseIsNeverCalledCreated) {
+    PRE = PREmpRecord{};
+    PRE.EmployeeID = 2;
+    ASSERT_EQ(Access_PREmp().TryFetch(PRE_KEYEMPLOYEEID), data::Level::Benign);
+    PRE.State = "Ut";
+    ASSERT_EQ(Access_PREmp().TryUpdate(), data::Level::Benign);
+    tag({1, 2});
+    session.expect_message("XML Not Created", "OK");
+    session.next_window("TransmitHealthCoverage", [](framework::WindowDriver& w) {
+        w.type("?LOC:TCC", "QQ123");
+        w.press("?CREATE");
+        w.press("?CANCEL");
+    });
+    (void)ProcedureTable::instance().call("TransmitHealthCoverage");
+    const std::string told = session.message_transcript().back();
+    EXPECT_NE(told.find("The files do not meet the filing's schemas:"), std::string::npos) << told;
+    EXPECT_NE(told.find("USStateCd"), std::string::npos) << told;
+    for (const auto& e : fs::directory_iterator(DATAPATH))
+        EXPECT_EQ(e.path().filename().string().rfind("1094", 0), std::string::npos) << e.path();
+}
+
 TEST_F(AirFilesTest, TheCodeIsKeptAndTheUploadRefusedWithoutItOrTheSsnRight) {
     tag({1});
     session.expect_message("No TCC Identifier", "OK");
