@@ -9,6 +9,7 @@
 #include "platform/data/globals.h"
 #include "platform/data/records/PRLimits.h"
 #include "platform/data/records/PRTAXYR.h"
+#include "platform/data/records/Systems.h"
 #include "platform/framework/binding.h"
 #include "platform/framework/event.h"
 #include "platform/framework/globals.h"
@@ -315,6 +316,9 @@ class Update940Limits final : public FederalFormSetup {
         f.Year = PRLIM.W2YEAR ? PRLIM.W2YEAR : year_with_figures(this_year, this_year - 5);
         // The second address line too, so the form never prints one another set-up left.
         read_company_header(true);
+        // The signer's date and phone as the 941's: today and the company's phone.
+        f.Part7Date = today();
+        f.Part7Phone = SYS.PHONE.str().substr(0, 20);
         mailing_address();
         figure();
         designee_group(g.ThirdPartyYes.clip() == "X");
@@ -425,6 +429,16 @@ class Update940Limits final : public FederalFormSetup {
                         trim(format(Value(f.TotalFUTATax), "@n-15.2")) + ").||Print the form as it stands?",
                     "Totals Do Not Match", Icon::Question, "&Yes|&No", 2) != 1)
             return;
+        // Line 15b: an overpayment is applied or refunded as the clerk chooses, never neither.
+        if (!f.Overpayment.is_zero() && f.ApplyRefund.clip() != "A" && f.ApplyRefund.clip() != "R") {
+            const unsigned chosen = message(
+                "Line 15a shows an overpayment of " + trim(format(Value(f.Overpayment), "@n-15.2")) +
+                    ".|Apply it to the next return, or send a refund?",
+                "Overpayment Handling", Icon::Question, "&Apply to next return|&Send a refund|&Cancel", 3);
+            if (chosen != 1 && chosen != 2) return;
+            f.ApplyRefund = chosen == 1 ? "A" : "R";
+            window_.display();
+        }
         f.YearText = f.Year ? std::to_string(f.Year) : "";
         if (may_keep_figures()) (void)Save940Figures();
         ProcedureTable::instance().call("Print940");

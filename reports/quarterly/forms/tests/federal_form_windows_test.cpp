@@ -728,6 +728,40 @@ TEST_F(FederalFormWindowsTest, Form940AsksWhenLine17DiffersFromLine12) {
     EXPECT_EQ(session.previews().size(), 1u) << "the refused print printed nothing";
 }
 
+// An overpayment on line 15a prints only once the clerk chose how it is handled; page 2 carries
+// the signer's date and phone as the 941 does; the pages' feet name the form and year, nothing else.
+TEST_F(FederalFormWindowsTest, Form940AsksHowAnOverpaymentIsHandledAndSignsPageTwo) {
+    year_figures(2024, "7000");
+    employee(1, "10000.00");
+    state_wages(1, "OH", "7000.00");
+    session.on_window("Update940Limits", [](WindowDriver& w) {
+        w.choose("?SHEET1", "Part 4 - 5").type("?TOTALFUTADEPOSITED", "42.01");  // 0.01 overpaid
+        w.press("?PRINT");                                                       // Cancel: nothing printed
+        w.press("?PRINT");                                                       // Send a refund
+        w.press("?CLOSE");
+    });
+    session.expect_message("overpayment of 0.01", 3u);
+    session.expect_message("overpayment of 0.01", 2u);
+    session.on_preview("", report::PreviewAnswer{.make_pdf = true});
+    session.on_file_dialog("PDF File Name and Location", pdf("Form 940.pdf"));
+    session.always_message("view the PDF", 2u);
+    open("Update940Limits");
+    EXPECT_TRUE(session.unused_expectations().empty());
+    EXPECT_EQ(session.previews().size(), 1u) << "the cancelled print printed nothing";
+    EXPECT_EQ(Forms().f940.ApplyRefund.clip(), "R");
+    EXPECT_EQ(Forms().f940.Part7Date, today());
+    EXPECT_EQ(Forms().f940.Part7Phone.clip(), "614-555-0100 ext 12");
+    ASSERT_TRUE(file_exists(pdf("Form 940.pdf")));
+    if (!core::test::have_pdftotext()) return;
+    const std::string text = core::test::pdf_text(pdf("Form 940.pdf"));
+    const std::string page1 = text.substr(0, text.find('\f'));
+    EXPECT_EQ(page1.find("in 2024"), std::string::npos) << page1;
+    EXPECT_NE(page1.find("Form 940 (2024)"), std::string::npos) << page1;
+    for (const std::string& expected :
+         {std::string("614-555-0100 ext 12"), trim(format(Value(static_cast<long long>(today())), "@d1b"))})
+        EXPECT_NE(text.find(expected), std::string::npos) << expected << "\n" << text;
+}
+
 // IRS Instructions for Form 940: line 1a (one state) or 1b (more than one) is required. The
 // form opens with them from the year's unemployment states, and does not print with neither.
 TEST_F(FederalFormWindowsTest, Form940LinesOneAAndOneBFromTheYearsUnemploymentStates) {
