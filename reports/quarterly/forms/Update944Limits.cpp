@@ -105,6 +105,13 @@ const AmountLine k944Lines[] = {
 };
 #undef LINE
 
+// The 2021 edition's lines that later editions have dropped.
+constexpr const char* kRetiredLines[] = {"?MOD944_4AI1", "?MOD944_4AI2", "?MOD944_4AII1", "?MOD944_4AII2",
+                                         "?MOD944_8B",   "?MOD944_8C",   "?MOD944_8D",    "?MOD944_10B",
+                                         "?MOD944_10C",  "?MOD944_10D",  "?MOD944_10E",   "?MOD944_10F",
+                                         "?MOD944_10G",  "?MOD944_10H",  "?MOD944_15",    "?MOD944_16",
+                                         "?MOD944_17",   "?MOD944_18",   "?MOD944_19"};
+
 constexpr ControlSpec k944Head[] = {
     {K::Prompt, "?MODYEAR:PROMPT", "Year", "?TAB:HEADER"},
     {K::Entry, "?MODYEAR", "", "?TAB:HEADER", "@N_4"},
@@ -245,7 +252,10 @@ class Update944Limits final : public FederalFormSetup {
         const int rc = WindowManager::take_accepted();
         if (name == "?MODSTATE" || name == "?LOC:PAYMENTINCLUDED") mailing_address();
         if (name == "?THIRDPARTYYES") designee_group(Forms().ThirdPartyYes.clip() == "X");
-        if (name == "?MODYEAR") period_changed();
+        if (name == "?MODYEAR") {
+            period_changed();
+            show_edition();
+        }
         for (const AmountLine& line : k944Lines)
             if (name == line.control && line.recomputes) Recompute944Lines(Forms().f944);
         window_.display();
@@ -280,7 +290,25 @@ class Update944Limits final : public FederalFormSetup {
         g.DateSigned = today();
         mailing_address();
         figure();
+        show_edition();
         designee_group(g.ThirdPartyYes.clip() == "X");
+    }
+
+    // The lines of the year's edition of the form: those it no longer has are hidden and zeroed.
+    void show_edition() {
+        const std::uint16_t year = Forms().ModYear;
+        const bool of2021 = Form944Edition(year) == Edition944::Of2021;
+        for (const char* line : kRetiredLines) {
+            control(line).hidden = !of2021;
+            control(std::string(line) + ":PROMPT").hidden = !of2021;
+        }
+        control("?MOD944_8A:PROMPT").text =
+            std::string(of2021 ? "8a" : "8") +
+            " Qualified small business payroll tax credit for increasing research activities";
+        control("?MOD944_10A:PROMPT").text =
+            std::string(of2021 ? "10a" : "10") + " Total deposits for this year";
+        control("?TAB:LINES11").text = of2021 ? "Lines 11-19" : "Lines 11-14";
+        ClearRetired944Lines(Forms().f944, year);
     }
 
     // Lines 4a(i), 4a(ii) and 15 to 19 are the clerk's alone and keep what they held.
@@ -298,6 +326,7 @@ class Update944Limits final : public FederalFormSetup {
         f.SSWageBase = core::SocialSecurityWageBase(g.ModYear);
         Compute944FromHistory(f, g.ModYear);
         Recompute944Lines(f);
+        ClearRetired944Lines(f, g.ModYear);
     }
 
     std::vector<Decimal> typed_lines() const override {
@@ -312,6 +341,7 @@ class Update944Limits final : public FederalFormSetup {
     void print_944() {
         FederalForms& g = Forms();
         Form944Figures& f = g.f944;
+        ClearRetired944Lines(f, g.ModYear);
         overpayment_marks(
             f.L12, f.L12Check.clip(), "S",
             "There is an overpayment in line 12  Would you like this overpayment to be APPLIED to the "

@@ -355,6 +355,30 @@ TEST_F(FederalFormWindowsTest, Form944FiguresTheYearTypedAndAsksForTypedLines) {
     EXPECT_TRUE(session.unused_expectations().empty());
 }
 
+// A year of the 2021 edition shows its COVID-19 credit lines; a year of the 2024 edition hides and
+// zeroes them, so they reach neither its totals nor its pages.
+TEST_F(FederalFormWindowsTest, Form944ShowsTheLinesOfTheYearsEdition) {
+    const Form944Figures& f = Forms().f944;
+    session.on_window("Update944Limits", [&](WindowDriver& w) {
+        w.type("?MODYEAR", "2022");
+        EXPECT_TRUE(w.choose("?SHEET1", "Lines 8-10").visible("?MOD944_10H"));
+        EXPECT_TRUE(w.choose("?SHEET1", "Lines 1-7").visible("?MOD944_4AI1"));
+        w.type("?MOD944_4AI1", "1000.00");
+        EXPECT_EQ(money(f.L4ai2), "62.00");
+        EXPECT_EQ(money(f.L4e), "62.00");
+        w.choose("?SHEET1", "Header Information").type("?MODYEAR", "2024");
+        EXPECT_FALSE(w.choose("?SHEET1", "Lines 1-7").visible("?MOD944_4AI1"));
+        EXPECT_TRUE(w.visible("?MOD944_4B1"));
+        EXPECT_FALSE(w.choose("?SHEET1", "Lines 11-14").visible("?MOD944_19"));
+        EXPECT_EQ(money(f.L4ai1), "0.00");
+        EXPECT_EQ(money(f.L4e), "0.00");
+        w.press("?CLOSE");
+    });
+    session.expect_message("Keep the lines you typed for 2022?", 1u);
+    open("Update944Limits");
+    EXPECT_TRUE(session.unused_expectations().empty());
+}
+
 // The 940 takes the same step, and its credit reductions follow the year.
 TEST_F(FederalFormWindowsTest, Form940FiguresTheYearChosenAndAsksForTypedLines) {
     year_figures(2024, "7000");
@@ -510,9 +534,19 @@ TEST_F(FederalFormWindowsTest, Form944AndForm940PrintTheirPages) {
     g.f944.L9 = D("2499.99");
     const std::string t944 = print_pdf("Print944");
     if (t944.starts_with("(no pdftotext)")) GTEST_SKIP();
-    for (const char* expected : {"Form 944 for", "123,456.78", "2,499.99",
-                                 "This page intentionally left blank", "(2024)", "Form 944-V"})
+    // The 2024 edition: two pages without the COVID-19 credit lines, then the voucher.
+    for (const char* expected : {"Form 944 for", "123,456.78", "2,499.99", "Total deposits for this year",
+                                 "Part 3: Tell us about your business.", "(2024)", "Form 944-V"})
         EXPECT_NE(t944.find(expected), std::string::npos) << expected << "\n" << t944;
+    for (const char* retired :
+         {"4a(i)", "8b", "10h", "Qualified health plan expenses", "This page intentionally left blank"})
+        EXPECT_EQ(t944.find(retired), std::string::npos) << retired << "\n" << t944;
+    // A year before it prints the 2021 edition.
+    g.ModYear = 2022;
+    const std::string t2022 = print_pdf("Print944");
+    for (const char* expected : {"4a(i)", "Qualified sick leave wages", "10h", "(2022)",
+                                 "This page intentionally left blank", "Form 944-V"})
+        EXPECT_NE(t2022.find(expected), std::string::npos) << expected << "\n" << t2022;
 
     Form940Figures& f = g.f940;
     f.YearText = "2024";
