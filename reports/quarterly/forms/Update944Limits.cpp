@@ -307,7 +307,6 @@ class Update944Limits final : public FederalFormSetup {
             " Qualified small business payroll tax credit for increasing research activities";
         control("?MOD944_10A:PROMPT").text =
             std::string(of2021 ? "10a" : "10") + " Total deposits for this year";
-        control("?TAB:LINES11").text = of2021 ? "Lines 11-19" : "Lines 11-14";
         ClearRetired944Lines(Forms().f944, year);
     }
 

@@ -369,7 +369,7 @@ TEST_F(FederalFormWindowsTest, Form944ShowsTheLinesOfTheYearsEdition) {
         w.choose("?SHEET1", "Header Information").type("?MODYEAR", "2024");
         EXPECT_FALSE(w.choose("?SHEET1", "Lines 1-7").visible("?MOD944_4AI1"));
         EXPECT_TRUE(w.visible("?MOD944_4B1"));
-        EXPECT_FALSE(w.choose("?SHEET1", "Lines 11-14").visible("?MOD944_19"));
+        EXPECT_FALSE(w.choose("?SHEET1", "Lines 11-19").visible("?MOD944_19"));
         EXPECT_EQ(money(f.L4ai1), "0.00");
         EXPECT_EQ(money(f.L4e), "0.00");
         w.press("?CLOSE");
