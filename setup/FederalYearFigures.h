@@ -102,5 +102,30 @@ inline constexpr std::array<YearFigures, 8> kYears{{
     {2026, 4300, 8600, 12900, 184500, 16100, 32200, 11800, 16100, 137100, 137100},
 }};
 
+// FUTA credit reductions of the Department of Labor's final lists, in tenths of a percent; a
+// state not listed for a year has none, a year not listed has no final list in the module.
+struct CreditReduction {
+    std::int16_t year;
+    const char* state;
+    std::uint8_t tenths;
+};
+
+inline constexpr CreditReduction kCreditReductions[] = {
+    {2021, "VI", 33},
+    {2022, "CA", 3},
+    {2022, "CT", 3},
+    {2022, "IL", 3},
+    {2022, "NY", 3},
+    {2022, "VI", 36},
+    {2023, "CA", 6},
+    {2023, "NY", 6},
+    {2023, "VI", 39},
+    {2024, "CA", 9},
+    {2024, "NY", 9},
+    {2024, "VI", 42},
+    {2025, "CA", 12},
+    {2025, "VI", 45},
+};
+
 // clang-format on
 }  // namespace qal::setup::figures

@@ -51,6 +51,18 @@ NRA = {
 # Railroad tier 2 compensation base (employee and employer alike); rates 4.9 and 13.1 every year.
 TIER2_BASE = {2019:98700,2020:102300,2021:106200,2022:109200,2023:118800,2024:125100,2025:130800,2026:137100}
 
+# FUTA credit reductions, percent, from the Department of Labor's final list of each year (made after
+# November 10; its Federal Register notice, and Schedule A (Form 940) of the year). A state not listed
+# for a year has none; a year not here has no final list known to the module, and the states' own
+# FUTA credits are used for it.
+CREDIT_REDUCTION = {
+    2021: {'VI': '3.3'},
+    2022: {'CA': '0.3', 'CT': '0.3', 'IL': '0.3', 'NY': '0.3', 'VI': '3.6'},
+    2023: {'CA': '0.6', 'NY': '0.6', 'VI': '3.9'},
+    2024: {'CA': '0.9', 'NY': '0.9', 'VI': '4.2'},
+    2025: {'CA': '1.2', 'VI': '4.5'},  # CT and NY repaid by November 10, 2025: 0.0
+}
+
 PERIODS = [('Annual',1,0),('Monthly',12,0),('SemiMonthly',24,0),('BiWeekly',26,0),('Weekly',52,0),('Daily',260,2)]
 MONTHS = ['January','February','March','April','May','June','July','August','September','October','November','December']
 
@@ -198,7 +210,21 @@ def write_header(path):
         row = [y, personal, opt(single), opt(married), SS_BASE[y], STD_DED[y][0], STD_DED[y][1],
                opt(pre), opt(w2020), TIER2_BASE[y], TIER2_BASE[y]]
         out.append('    {' + ', '.join(map(str, row)) + '},')
-    out += ['}};', '', '// clang-format on', '}  // namespace qal::setup::figures', '']
+    out += ['}};', '',
+            '// FUTA credit reductions of the Department of Labor\'s final lists, in tenths of a percent; a',
+            '// state not listed for a year has none, a year not listed has no final list in the module.',
+            'struct CreditReduction {',
+            '    std::int16_t year;',
+            '    const char* state;',
+            '    std::uint8_t tenths;',
+            '};', '',
+            'inline constexpr CreditReduction kCreditReductions[] = {']
+    for y in sorted(CREDIT_REDUCTION):
+        for state, pct in sorted(CREDIT_REDUCTION[y].items()):
+            tenths = Decimal(pct) * 10
+            assert tenths == tenths.to_integral_value()
+            out.append(f'    {{{y}, "{state}", {int(tenths)}}},')
+    out += ['};', '', '// clang-format on', '}  // namespace qal::setup::figures', '']
     with open(path, 'w') as f:
         f.write('\n'.join(out))
 

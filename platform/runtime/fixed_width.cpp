@@ -10,14 +10,28 @@ namespace qal {
 
 namespace {
 
-const char* ascii_form_of(long code) {
-    using fixed_width_detail::AsciiForm;
-    const AsciiForm* begin = fixed_width_detail::kAsciiForms;
-    const AsciiForm* end = begin + fixed_width_detail::kAsciiFormCount;
-    const auto c = static_cast<std::uint32_t>(code);
+using fixed_width_detail::AsciiForm;
+
+const char* form_in(const AsciiForm* begin, std::size_t count, std::uint32_t c) {
+    const AsciiForm* end = begin + count;
     const AsciiForm* it =
         std::lower_bound(begin, end, c, [](const AsciiForm& f, std::uint32_t v) { return f.code < v; });
     return it != end && it->code == c ? it->ascii : nullptr;
+}
+
+const char* ascii_form_of(long code) {
+    const auto c = static_cast<std::uint32_t>(code);
+    if (const char* form = form_in(fixed_width_detail::kAsciiForms, fixed_width_detail::kAsciiFormCount, c))
+        return form;
+    return form_in(fixed_width_detail::kLetterSpellings, fixed_width_detail::kLetterSpellingCount, c);
+}
+
+// The combining marks: an accent typed after its letter (decomposed text) goes, as a precomposed
+// letter's does.
+bool combining_mark(long code) {
+    return (code >= 0x0300 && code <= 0x036F) || (code >= 0x1AB0 && code <= 0x1AFF) ||
+           (code >= 0x1DC0 && code <= 0x1DFF) || (code >= 0x20D0 && code <= 0x20FF) ||
+           (code >= 0xFE20 && code <= 0xFE2F);
 }
 
 bool all_digits(std::string_view v) {
@@ -55,6 +69,8 @@ std::string fixed_text(std::string_view value, std::size_t width, bool upper, st
             piece = " ";
         } else if (code >= 0 && code < 0x80) {
             piece = std::string(1, static_cast<char>(code));
+        } else if (combining_mark(code)) {
+            piece.clear();
         } else if (const char* form = code > 0 ? ascii_form_of(code) : nullptr) {
             piece = form;
         } else {

@@ -2,10 +2,11 @@
 // Fixed-width records for agencies' files (wage files, the W-2 e-file, EEO-1): each field at its
 // positions, in the layout's character set, never wider than its width. Text is made ASCII:
 // control characters (CR, LF, TAB, the rest below 0x20, DEL) become blanks, so a value never
-// splits its record; accented letters lose their marks by decomposition; a character with no
-// ASCII form is refused. Names and addresses are cut at their width, always between characters.
-// Amounts, ids and ZIP codes that do not fit are refused, never cut or signed. A refused field is
-// left as its blanks (text) or zeros (numbers) and named in the record's refusals.
+// splits its record; accented letters lose their marks by decomposition, and combining marks typed
+// after their letter are dropped; the Latin letters with no decomposition (ß, Ł, Ø, Æ, ...) take
+// their usual spelling; a character with no ASCII form is refused. Names and addresses are cut at their
+// width, always between characters. Amounts, ids and ZIP codes that do not fit are refused, never cut or
+// signed. A refused field is left as its blanks (text) or zeros (numbers) and named in the record's refusals.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -82,6 +83,8 @@ struct AsciiForm {
 };
 extern const AsciiForm kAsciiForms[];
 extern const std::size_t kAsciiFormCount;
+extern const AsciiForm kLetterSpellings[];
+extern const std::size_t kLetterSpellingCount;
 }  // namespace fixed_width_detail
 
 }  // namespace qal

@@ -115,4 +115,13 @@ const AsciiForm kAsciiForms[] = {
 };
 const std::size_t kAsciiFormCount = sizeof kAsciiForms / sizeof kAsciiForms[0];
 
+// Latin letters with no decomposition, in the spelling the languages themselves fall back on.
+const AsciiForm kLetterSpellings[] = {
+    {0x00C6, "AE"}, {0x00D0, "D"}, {0x00D8, "O"},  {0x00DE, "TH"}, {0x00DF, "ss"}, {0x00E6, "ae"},
+    {0x00F0, "d"},  {0x00F8, "o"}, {0x00FE, "th"}, {0x0110, "D"},  {0x0111, "d"},  {0x0126, "H"},
+    {0x0127, "h"},  {0x0131, "i"}, {0x0141, "L"},  {0x0142, "l"},  {0x0152, "OE"}, {0x0153, "oe"},
+    {0x0166, "T"},  {0x0167, "t"}, {0x1E9E, "SS"},
+};
+const std::size_t kLetterSpellingCount = sizeof kLetterSpellings / sizeof kLetterSpellings[0];
+
 }  // namespace qal::fixed_width_detail

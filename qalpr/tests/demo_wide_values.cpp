@@ -27,6 +27,7 @@
 #include "platform/data/records/PREmp.h"
 #include "platform/data/records/PREmpHst.h"
 #include "platform/data/records/PRLocal.h"
+#include "platform/data/records/PRState.h"
 #include "platform/data/records/PRTrans.h"
 #include "platform/data/records/Systems.h"
 #include "platform/framework/globals.h"
@@ -500,6 +501,16 @@ TEST_F(DemoWideValues, EveryReportAndVariantPrintsWideValuesWithoutAFinding) {
          nullptr,
          {},
          [](ScriptedSession& s) {
+             // The module holds no final credit-reduction list for 2026: the Virgin Islands'
+             // reduction is the FUTA credit typed in its state record (5.4 - 0.9 = 4.5%).
+             PRS = PRStateRecord{};
+             PRS.StateID = "VI";
+             if (Access_PRState().TryFetch(PRS_KEYSTATEID) != data::Level::Benign) {
+                 ASSERT_EQ(Access_PRState().PrimeRecord(), data::Level::Benign);
+                 PRS.StateID = "VI";
+                 PRS.FUTACREDIT = Decimal::from_text("0.9");
+                 ASSERT_EQ(Access_PRState().TryInsert(), data::Level::Benign);
+             }
              s.next_window("Update940Limits", [&s](WindowDriver& d) {
                  d.choose("?SHEET1", "Part 2");
                  d.type("?TOTALPAYMENTS", kMillions);

@@ -3,10 +3,14 @@
 #include <openssl/evp.h>
 #include <openssl/rand.h>
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <optional>
 #include <sstream>
+#include <tuple>
 #include <vector>
 
 #include <pugixml.hpp>
@@ -21,9 +25,12 @@
 #include "platform/data/records/Systems.h"
 #include "platform/runtime/datetime.h"
 #include "platform/runtime/files.h"
+#include "platform/runtime/fixed_width.h"
+#include "platform/runtime/launch.h"
 #include "platform/runtime/text.h"
 #include "platform/runtime/whole_file.h"
 #include "platform/runtime/xml_text.h"
+#include "reports/aca/AirSchemas.h"
 #include "reports/aca/HealthCoverageModule.h"
 
 namespace qal::reports::aca {
@@ -76,9 +83,14 @@ std::string AirFinish(std::string s) {
 struct AirMissing {
     std::string subject = "The company";
     std::vector<std::string> items;
-    void note(const std::string& item) {
+    std::vector<std::string> unfit;  // values the schemas' patterns refuse even when cleaned
+    void note(const std::string& item) { add(items, item); }
+    void note_unfit(const std::string& item) { add(unfit, item); }
+
+  private:
+    void add(std::vector<std::string>& list, const std::string& item) {
         const std::string line = subject + ": " + item;
-        if (std::find(items.begin(), items.end(), line) == items.end()) items.push_back(line);
+        if (std::find(list.begin(), list.end(), line) == list.end()) list.push_back(line);
     }
 };
 thread_local AirMissing* air_missing = nullptr;  // the run's, while its files are made
@@ -105,6 +117,56 @@ const char* required_entry(std::string_view local) {
     return nullptr;
 }
 
+// The text types of the AIR schemas (IRS common types): what each element admits besides letters
+// and single blanks between words, and its greatest length.
+struct AirTextRule {
+    std::string_view element;
+    const char* words;
+    std::string_view admits;
+    std::size_t longest;
+};
+constexpr AirTextRule kAirTextRules[] = {
+    {"PersonFirstNm", "first name", "-", 20},  // PersonFirstNameType
+    {"PersonMiddleNm", "middle name", "-", 20},
+    {"PersonLastNm", "last name", "-", 20},  // PersonLastNameType
+    {"BusinessNameLine1Txt", "name", "0123456789-&", 75},
+    {"AddressLine1Txt", "street address", "0123456789-/", 35},  // StreetAddressType
+    {"AddressLine2Txt", "street address", "0123456789-/", 35},
+    {"CityNm", "city", "", 22},  // CityType
+};
+
+const AirTextRule* text_rule(std::string_view local) {
+    for (const AirTextRule& r : kAirTextRules)
+        if (r.element == local) return &r;
+    return nullptr;
+}
+
+// A value made to the element's type: folded to ASCII as the fixed-width files fold it (accents
+// off, ß to "ss"), marks of punctuation dropped, any other character not admitted a blank, blanks
+// single; a letter with no ASCII form or a value still too long is noted and the value left as
+// folded.
+std::string fitted_text(std::string_view value, const AirTextRule& rule) {
+    std::string why;
+    const std::string folded = clip(fixed_text(value, value.size() * 3, false, &why));
+    std::string out;
+    for (const char c : folded) {
+        const bool letter = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+        if (letter || rule.admits.find(c) != std::string_view::npos)
+            out += c;
+        else if (std::string_view("'\".,`").find(c) == std::string_view::npos && !out.empty() &&
+                 out.back() != ' ')
+            out += ' ';
+    }
+    out = AirFinish(trim(out));
+    if (!air_missing) return out;
+    if (!why.empty())
+        air_missing->note_unfit(std::string(rule.words) + " \"" + std::string(clip(value)) + "\": " + why);
+    else if (out.size() > rule.longest)
+        air_missing->note_unfit(std::string(rule.words) + " \"" + out + "\" is longer than the " +
+                                std::to_string(rule.longest) + " characters the filing allows");
+    return out;
+}
+
 // Elements in order under one node.
 class AirNode {
   public:
@@ -113,12 +175,13 @@ class AirNode {
     void put(const char* name, std::string_view given) {
         const std::optional<std::string> fit = xml_text(given);
         if (!fit && air_missing) air_missing->note(std::string("text that is not proper UTF-8 in ") + name);
-        const std::string value = fit.value_or(std::string());
-        n_.append_child(name).text().set(value.c_str());
-        if (!air_missing || !clip(value).empty()) return;
         std::string_view local(name);
         if (const auto colon = local.find(':'); colon != std::string_view::npos)
             local.remove_prefix(colon + 1);
+        const AirTextRule* rule = fit ? text_rule(local) : nullptr;
+        const std::string value = rule ? fitted_text(*fit, *rule) : fit.value_or(std::string());
+        n_.append_child(name).text().set(value.c_str());
+        if (!air_missing || !clip(value).empty()) return;
         if (const char* words = required_entry(local)) {
             const std::string_view parent = n_.name();
             const bool contact = parent.size() >= 14 && parent.substr(parent.size() - 14) == "ContactNameGrp";
@@ -194,6 +257,39 @@ std::string AirDate(Day d) {
     return text;
 }
 
+// The pair checked by xmllint against the schemas, in a private folder the check removes again
+// (the files carry social security numbers); what xmllint found, empty when both pass.
+std::string schema_findings(const std::string& request, const std::string& manifest, char family, int year) {
+    const std::string base = private_folder("qalpr-air-check");
+    const std::string folder = base.empty() ? std::string() : join_path(base, std::to_string(::getpid()));
+    if (folder.empty() || !make_folder(folder).ok())
+        return "No private work folder could be had to check the files against the schemas.";
+    const auto [formdata_xsd, manifest_xsd] = WriteAirSchemas(folder, year, family);
+    const std::string request_copy = join_path(folder, "request.xml"),
+                      manifest_copy = join_path(folder, "manifest.xml");
+    std::string found;
+    for (const auto& [copy, bytes, xsd] : {std::tuple{request_copy, &request, formdata_xsd},
+                                           std::tuple{manifest_copy, &manifest, manifest_xsd}}) {
+        (void)remove_file(copy);
+        if (!write_new_file(copy, *bytes).ok()) {
+            found += "|The file could not be copied for the check (" + copy + ").";
+            continue;
+        }
+        std::string out;
+        const int rc = run_and_capture({"xmllint", "--noout", "--schema", xsd, copy}, out, true);
+        if (rc == -1)
+            found += "|xmllint, which checks the files against the schemas, could not be run.";
+        else if (rc != 0)
+            found += "|" + AirReplaceAll(trim(out), "\n", "|");
+        (void)remove_file(copy);
+    }
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        (void)remove_file(entry.path().string());
+    std::error_code ignored;
+    std::filesystem::remove(folder, ignored);
+    return found.empty() ? found : found.substr(1);
+}
+
 // The writer of one run.
 class AirWriter {
   public:
@@ -236,9 +332,18 @@ class AirWriter {
         const std::string request = AirText(family == 'B' ? form_data_b() : form_data_c());
         const std::string manifest_name = request_name + "-Manifest.xml";
         const std::string manifest = AirText(manifest_doc(request, request_name));
-        if (!missing_.items.empty()) {
-            out.error = "These entries the filing requires are blank:";
+        if (!missing_.items.empty() || !missing_.unfit.empty()) {
+            if (!missing_.items.empty()) out.error = "These entries the filing requires are blank:";
             for (const std::string& m : missing_.items) out.error += "|" + m;
+            if (!missing_.unfit.empty())
+                out.error +=
+                    std::string(out.error.empty() ? "" : "||") + "These entries do not fit the filing:";
+            for (const std::string& m : missing_.unfit) out.error += "|" + m;
+            return out;
+        }
+        // Called created only when the schemas take both.
+        if (const std::string found = schema_findings(request, manifest, family, year_); !found.empty()) {
+            out.error = "The files do not meet the filing's schemas:|" + found;
             return out;
         }
         const std::string folder = clip(DATAPATH);

@@ -25,9 +25,20 @@ TEST(FixedWidth, TextIsAsciiOfItsWidthWhateverItHolds) {
          8, false, "Munoz-Pe", false},  // cut after whole letters
         {"\xef\xac\x81"
          "ne",
-         3, false, "fin", false},                         // a ligature in its letters
-        {"Jos\xc3\xa9", 4, false, "Jose", false},         // a letter at the field's edge
-        {"\xc3\x98stergaard", 6, false, " sterg", true},  // no ASCII form: refused
+         3, false, "fin", false},                          // a ligature in its letters
+        {"Jos\xc3\xa9", 4, false, "Jose", false},          // a letter at the field's edge
+        {"\xc3\x98stergaard", 6, false, "Osterg", false},  // a letter of its own spelling
+        {"E\xcc\x81"
+         "clair",
+         8, true, "ECLAIR  ", false},  // an accent typed after its letter
+        {"Stra\xc3\x9f"
+         "e \xc5\x81\xc3\xb3"
+         "d\xc5\xba",
+         12, true, "STRASSE LODZ", false},
+        {"Bj\xc3\xb8rn \xc3\x86"
+         "gir",
+         10, false, "Bjorn AEgi", false},
+        {"\xe2\x98\x83", 2, false, "  ", true},  // a snowman has no letters
         {"\xe5\xb1\xb1\xe7\x94\xb0", 4, false, "    ", true},
         {"Jos\xc3", 5, false, "Jos  ", true},  // a cut letter is no letter
         {"O\xe2\x80\x99"

@@ -165,6 +165,89 @@ TEST_F(AirFilesTest, HostileNamesAreCleanedAndMonthEntriesWrittenAsMonths) {
         << out;
 }
 
+// Names are folded as the fixed-width files fold them and made to the schemas' name type: letters,
+// hyphens and single blanks, at most 20 characters.
+TEST_F(AirFilesTest, NamesAreFoldedToTheSchemasLettersAndWhatStillDoesNotFitIsListed) {
+    PRE = PREmpRecord{};
+    PRE.EmployeeID = 2;
+    ASSERT_EQ(Access_PREmp().TryFetch(PRE_KEYEMPLOYEEID), data::Level::Benign);
+    PRE.FirstName = "Se\xc3\xa1n \"O'Brien\"";
+    PRE.LastName = "M\xc3\xbcller";
+    PRE.Middle = "\xc5\x81";
+    PRE.City = "Saint-\xc3\x89tienne";
+    ASSERT_EQ(Access_PREmp().TryUpdate(), data::Level::Benign);
+    add_dependent(1, "E\xcc\x81lodie",
+                  "Pe\xc3\xb1"
+                  "a-Strau\xc3\x9f",
+                  "333-44-5555", "X");
+    add_dependent(1, "\xc3\x98ystein",
+                  "Bj\xc3\xb8rnst\xc3\xa5"
+                  "d",
+                  "444-55-6666", "X");
+    tag({1, 2});
+    const auto [request, manifest] = transmit("ZZ9  ");
+    const std::string r = text_of(request);
+    for (const char* expected :
+         {"<p1:PersonFirstNm>Sean OBrien</p1:PersonFirstNm>", "<p1:PersonLastNm>Muller</p1:PersonLastNm>",
+          "<p1:PersonMiddleNm>L</p1:PersonMiddleNm>", "<p1:PersonFirstNm>Elodie</p1:PersonFirstNm>",
+          "<p1:PersonLastNm>Pena-Strauss</p1:PersonLastNm>", "<p1:PersonFirstNm>Oystein</p1:PersonFirstNm>",
+          "<p1:PersonLastNm>Bjornstad</p1:PersonLastNm>", "<p2:CityNm>Saint Etienne</p2:CityNm>"})
+        EXPECT_NE(r.find(expected), std::string::npos) << expected;
+    const auto [formdata_xsd, manifest_xsd] =
+        WriteAirSchemas(company.folder() / "xsd", HealthCoverage().REPORTYEAR);
+    std::string out;
+    EXPECT_EQ(run_and_capture({"xmllint", "--noout", "--schema", formdata_xsd, request}, out, true), 0)
+        << out;
+
+    // A city past the 22 characters CityType allows and a letter with no ASCII form: listed, and no
+    // file.
+    for (const auto& e : fs::directory_iterator(DATAPATH))
+        if (e.path().filename().string().rfind("1094", 0) == 0) (void)remove_file(e.path().string());
+    PRE.City = "Rancho Santa Margarita Heights";  // 30
+    PRE.FirstName = "\xe5\xb1\xb1\xe7\x94\xb0 Taro";
+    ASSERT_EQ(Access_PREmp().TryUpdate(), data::Level::Benign);
+    session.expect_message("XML Not Created", "OK");
+    session.next_window("TransmitHealthCoverage", [](framework::WindowDriver& w) {
+        w.type("?LOC:TCC", "QQ123");
+        w.press("?CREATE");
+        w.press("?CANCEL");
+    });
+    (void)ProcedureTable::instance().call("TransmitHealthCoverage");
+    const std::string told = session.message_transcript().back();
+    for (const char* item :
+         {"These entries do not fit the filing:",
+          "Employee 2: city \"Rancho Santa Margarita Heights\" is longer than the 22 characters the filing "
+          "allows",
+          "Employee 2: first name \"\xe5\xb1\xb1\xe7\x94\xb0 Taro\": The character \xe5\xb1\xb1 (U+5C71)"})
+        EXPECT_NE(told.find(item), std::string::npos) << item << "\n" << told;
+    EXPECT_EQ(told.find("Employee 1:"), std::string::npos) << told;
+    for (const auto& e : fs::directory_iterator(DATAPATH))
+        EXPECT_EQ(e.path().filename().string().rfind("1094", 0), std::string::npos) << e.path();
+}
+
+// The pair is checked against the schemas before it is called created: a state code the schema
+// refuses ("Ut") leaves no file and tells what xmllint found.
+TEST_F(AirFilesTest, AFileTheSchemasRefuseIsNeverCalledCreated) {
+    PRE = PREmpRecord{};
+    PRE.EmployeeID = 2;
+    ASSERT_EQ(Access_PREmp().TryFetch(PRE_KEYEMPLOYEEID), data::Level::Benign);
+    PRE.State = "Ut";
+    ASSERT_EQ(Access_PREmp().TryUpdate(), data::Level::Benign);
+    tag({1, 2});
+    session.expect_message("XML Not Created", "OK");
+    session.next_window("TransmitHealthCoverage", [](framework::WindowDriver& w) {
+        w.type("?LOC:TCC", "QQ123");
+        w.press("?CREATE");
+        w.press("?CANCEL");
+    });
+    (void)ProcedureTable::instance().call("TransmitHealthCoverage");
+    const std::string told = session.message_transcript().back();
+    EXPECT_NE(told.find("The files do not meet the filing's schemas:"), std::string::npos) << told;
+    EXPECT_NE(told.find("USStateCd"), std::string::npos) << told;
+    for (const auto& e : fs::directory_iterator(DATAPATH))
+        EXPECT_EQ(e.path().filename().string().rfind("1094", 0), std::string::npos) << e.path();
+}
+
 TEST_F(AirFilesTest, TheCodeIsKeptAndTheUploadRefusedWithoutItOrTheSsnRight) {
     tag({1});
     session.expect_message("No TCC Identifier", "OK");

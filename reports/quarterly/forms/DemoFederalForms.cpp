@@ -91,6 +91,9 @@ std::string add_and_print(const FederalRun& run, int quarter, int year, const st
     // The 941's fractions of cents go to line 7, as the form offers.
     if (*run.mismatch_answer) s.always_message("Totals Do Not Match", std::string(run.mismatch_answer));
     s.always_message("Remember to Verify", "OK");
+    // The 940's overpayment of the year goes to the next return, as the clerk chooses.
+    if (std::string_view(run.procedure) == "Update940Limits")
+        s.always_message("Overpayment Handling", "Apply to next return");
     const std::string problem = run_window("BrowseQuarterEndLimits", s);
     if (!failure.empty()) return failure;
     if (!problem.empty()) return problem;

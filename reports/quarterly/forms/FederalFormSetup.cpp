@@ -67,6 +67,27 @@ int FederalFormSetup::take_event() {
     return WindowManager::take_event();
 }
 
+void FederalFormSetup::figure() {
+    figure_period();
+    figured_ = typed_lines();
+    shown_period_ = period();
+}
+
+void FederalFormSetup::period_changed() {
+    const std::string was = shown_period_;
+    if (period() == was) return;
+    shown_period_ = period();
+    // Typed lines are the clerk's work: they go only when the clerk says so.
+    if (typed_lines() != figured_ && message("Keep the lines you typed for " + was + "?", "Year Changed",
+                                             Icon::Question, "&Yes|&No", 1) == 1)
+        return;
+    figure();
+}
+
+void FederalFormSetup::period_shown() {
+    shown_period_ = period();
+}
+
 void FederalFormSetup::bind_mailing() {
     control("?LOC:PAYMENTINCLUDED:0").radio_value = Value(0);
     control("?LOC:PAYMENTINCLUDED:1").radio_value = Value(1);

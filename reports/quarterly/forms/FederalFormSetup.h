@@ -2,7 +2,8 @@
 // What the Form 941, 944 and 940 set-up windows share: the company header from the company
 // record, the tax authority's address by state and payment (with its envelope), the designee
 // group, the overpayment marks, the date calendars, the print buttons' direct-print menu, keyboard
-// navigation past the print button, and the rule that a read-only user never writes "forms.ini".
+// navigation past the print button, the one step when the form's year changes, and the rule that a
+// read-only user never writes "forms.ini".
 #include <optional>
 #include <string>
 #include <string_view>
@@ -45,6 +46,20 @@ class FederalFormSetup : public framework::WindowManager {
   protected:
     // The window's own opening, after the framework's.
     virtual void open_figures() = 0;
+    // The figures of the period shown, from the payroll history, the derived lines with them.
+    virtual void figure_period() = 0;
+    // The lines a clerk may type over, as they stand: what tells a typed line from a figured one.
+    virtual std::vector<Decimal> typed_lines() const = 0;
+    // The period the figures are of, as the question names it ("2024").
+    virtual std::string period() const = 0;
+
+    // Figures the period shown and remembers its lines as figured.
+    void figure();
+    // After the form's year (or quarter) was accepted: a new period is figured, unless lines were
+    // typed since the last figuring and the clerk keeps them.
+    void period_changed();
+    // The period shown is taken as the figures' own (after a restore).
+    void period_shown();
 
     // Binds "?LOC:PAYMENTINCLUDED" and the three "?LOC:IRSADDRESS" lines.
     void bind_mailing();
@@ -81,6 +96,8 @@ class FederalFormSetup : public framework::WindowManager {
     const MailingRule& rule_;
     std::vector<std::string> print_buttons_;
     std::vector<std::pair<int, Day*>> date_entries_;  // entries whose date keys go to EDITDATE
+    std::vector<Decimal> figured_;                    // typed_lines() as the last figuring left them
+    std::string shown_period_;                        // the period the lines were last shown for
 };
 
 }  // namespace qal::reports::quarterly::forms

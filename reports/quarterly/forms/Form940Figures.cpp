@@ -18,6 +18,7 @@
 #include "platform/data/records/PRState.h"
 #include "platform/data/records/PRTAXYR.h"
 #include "platform/data/records/PRTrans.h"
+#include "platform/runtime/procedures.h"
 #include "reports/quarterly/forms/KeptFigures.h"
 #include "reports/quarterly/forms/PayrollYearRows.h"
 
@@ -50,6 +51,16 @@ Decimal product(const Decimal& a, const Decimal& b) {
     return (a * b).rounded(2);
 }
 
+// The year's final list (GETCREDITREDUCTION): the fraction, 0 for a state it leaves out; nothing
+// for a year without a list.
+std::optional<Decimal> listed_reduction(std::uint16_t year, const std::string& state) {
+    const std::vector<Value> args{Value(static_cast<long long>(year)), Value(state)};
+    const auto answer = ProcedureTable::instance().call("GETCREDITREDUCTION", args);
+    const Value* v = std::get_if<Value>(&answer);
+    if (!v || v->as_text().empty()) return std::nullopt;
+    return v->as_decimal();
+}
+
 }  // namespace
 
 std::string CreditReductionStateName(std::string_view state) {
@@ -63,14 +74,18 @@ std::size_t& CreditReductionCurrent() {
     return current;
 }
 
-void BuildCreditReductionQ(Form940Figures& f) {
+void BuildCreditReductionQ(Form940Figures& f, std::uint16_t year) {
     std::map<std::string, Decimal> rates;
     auto& st = Access_PRState();
     st.Set(PRS_KEYSTATEID);
     while (st.Next() == Level::Benign)
         rates[PRS.StateID.clip()] = ((Decimal::from_text("5.4") - PRS.FUTACREDIT) / Decimal(100)).rounded(3);
     for (const StateName& s : kStates) rates.try_emplace(s.id, Decimal{});
-    rates.try_emplace("VI", Decimal::from_text("0.021"));
+    rates.try_emplace("VI", Decimal{});
+    // The Department of Labor's final list of the year decides; a state's typed FUTA credit only
+    // for a year the module has no list of.
+    for (auto& [id, rate] : rates)
+        if (const auto listed = listed_reduction(year, id)) rate = *listed;
     f.CreditReductionQ.clear();
     for (const auto& [id, rate] : rates) {
         CreditReductionRow row;

@@ -10,9 +10,10 @@
 
 namespace qal::reports::quarterly::forms {
 
-// The list rebuilt from the states: each state record's rate (5.4 less its FUTA credit, as a
-// fraction), the other states, DC and PR at 0, VI at 0.021; sorted by state, untagged.
-void BuildCreditReductionQ(Form940Figures& f);
+// The list rebuilt for the year: the 50 states, DC, PR, VI and any other state record, each at the
+// rate of the year's final credit-reduction list, or for a year without one at its state record's
+// (5.4 less its FUTA credit, as a fraction; 0 without a record); sorted by state, untagged.
+void BuildCreditReductionQ(Form940Figures& f, std::uint16_t year);
 // The name shown for a state code (blank for one outside the 50 states, DC and PR).
 std::string CreditReductionStateName(std::string_view state);
 

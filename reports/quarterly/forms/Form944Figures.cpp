@@ -122,6 +122,19 @@ void Recompute944Lines(Form944Figures& f) {
     f.L13[12] = year_total;
 }
 
+Edition944 Form944Edition(std::uint16_t year) {
+    // A year not yet set takes the newest edition.
+    return year != 0 && year < 2024 ? Edition944::Of2021 : Edition944::Of2024;
+}
+
+void ClearRetired944Lines(Form944Figures& f, std::uint16_t year) {
+    if (Form944Edition(year) == Edition944::Of2021) return;
+    for (Money* m : {&f.L4ai1, &f.L4ai2, &f.L4aii1, &f.L4aii2, &f.L8b, &f.L8c}) *m = Decimal{};
+    for (const std::size_t i : {1u, 2u, 3u, 4u, 6u}) f.L10[i] = Decimal{};
+    for (Money& m : f.L15_19) m = Decimal{};
+    Recompute944Lines(f);
+}
+
 namespace {
 
 const std::vector<KeptFigure>& kept_944() {

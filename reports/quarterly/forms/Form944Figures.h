@@ -13,6 +13,14 @@ namespace qal::reports::quarterly::forms {
 void Compute944FromHistory(Form944Figures& f, std::uint16_t year);
 void Recompute944Lines(Form944Figures& f);
 
+// The edition of Form 944 a tax year is filed on: the 2024 edition has none of the 2021 edition's
+// COVID-19 credit lines (4a(i), 4a(ii), 8b to 8d, 10b to 10h, 15 to 19), and line 8 and line 10 are
+// single lines. A year after the newest edition known takes it.
+enum class Edition944 { Of2021, Of2024 };
+Edition944 Form944Edition(std::uint16_t year);
+// The lines the year's edition does not have, zeroed and the derived lines recomputed.
+void ClearRetired944Lines(Form944Figures& f, std::uint16_t year);
+
 FileResult Save944Figures();
 void Restore944Figures();
 

@@ -239,7 +239,6 @@ constexpr FormItem k940Page1[] = {
     form_box("?ACCOUNTDIGIT17:BOX", {4900, 7630, 180, 200}),
     form_field("?ACCOUNTDIGIT17", {4900, 7640, 180, 180}, "@s1", k940Face, report::Align::Center),
     form_field("?YEARSTRING:6", {100, 10000, 1500, 170}, "", k940Face),
-    form_field("?YEARSTRING:7", {1700, 10000, 1500, 170}, "", k940Face),
 };
 constexpr FormItem k940Page2[] = {
     form_field("?MODCOMPANYNAME:2", {100, 400, 3500, 170}, "@s40", k940Face),
@@ -393,10 +392,10 @@ class Print940 final : public FederalFormReport {
         FederalForms& g = Forms();
         Form940Figures& f = g.f940;
         const std::string year = f.YearText.str().empty() ? std::string("    ") : f.YearText.str();
+        // Each page's foot names the form and its year, as the IRS pages do.
         years_ = {"940 for " + year + ":",
-                  "(" + year + ")",
-                  "in " + year,
-                  "(" + year + ")",
+                  "Form 940 (" + year + ")",
+                  "Form 940 (" + year + ")",
                   "Schedule A (Form 940) for " + year,
                   "Schedule A (Form 940) " + year,
                   "To avoid a penalty, make your payment with your " + year,
@@ -405,7 +404,8 @@ class Print940 final : public FederalFormReport {
         pdf_name("Form 940.pdf");
         g.TaxID = EinBoxes(clip(g.ModEmployerID.str()));
         state_ = f.Part1b.clip() == "X" ? std::array<Mark, 2>{} : CharacterBoxes<2>(f.Part1State.view());
-        const std::string option = f.ApplyRefund.clip();
+        // Line 15b is ticked only for an overpayment.
+        const std::string option = f.Overpayment.is_zero() ? std::string() : f.ApplyRefund.clip();
         apply_ = option == "A" ? "x" : "";
         refund_ = option == "R" ? "x" : "";
         routing_ = f.Routing.clip().empty() ? std::array<Mark, 9>{} : CharacterBoxes<9>(f.Routing.view());
@@ -499,9 +499,9 @@ class Print940 final : public FederalFormReport {
         use("?SAVINGSTRUE", [this] { return Value(savings_); });
         use("?THIRDPARTYNO", [this] { return Value(no_); });
         // The year's texts, in the order years_ holds them.
-        const char* kYearTexts[] = {"?YEARSTRING",         "?YEARSTRING:6",       "?YEARSTRING:7",
-                                    "?YEARSTRING:2",       "?YEARSTRING:3",       "?YEARSTRING:4",
-                                    "?STRINGVOUCHERYEAR1", "?STRINGVOUCHERYEAR2", "?YEARSTRING:5"};
+        const char* kYearTexts[] = {"?YEARSTRING",         "?YEARSTRING:6", "?YEARSTRING:2",
+                                    "?YEARSTRING:3",       "?YEARSTRING:4", "?STRINGVOUCHERYEAR1",
+                                    "?STRINGVOUCHERYEAR2", "?YEARSTRING:5"};
         for (std::size_t n = 0; n < std::size(kYearTexts); ++n)
             use(kYearTexts[n], [this, n] { return Value(years_[n]); });
         for (const char* name : {"?MODCOMPANYNAME", "?MODCOMPANYNAME:2", "?MODCOMPANYNAME:3"})
@@ -537,7 +537,7 @@ class Print940 final : public FederalFormReport {
         Decimal reduction;
     };
     std::array<ScheduleRow, kScheduleARows> schedule_;
-    std::array<std::string, 9> years_;
+    std::array<std::string, 8> years_;
     std::array<Mark, 2> state_;
     std::array<Mark, 9> routing_;
     std::array<Mark, 17> account_;

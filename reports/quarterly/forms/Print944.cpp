@@ -2,13 +2,16 @@
 // the blank voucher alone ("VoucherOnly"). Every figure is the 944 set-up's.
 #include <array>
 #include <functional>
+#include <span>
 #include <string>
+#include <vector>
 
 #include "core/DrawnForm.h"
 #include "core/ProcedureRegistration.h"
 #include "platform/data/globals.h"
 #include "platform/runtime/text.h"
 #include "reports/quarterly/forms/FederalFormReport.h"
+#include "reports/quarterly/forms/Form944Figures.h"
 
 namespace qal::reports::quarterly::forms {
 namespace {
@@ -22,7 +25,7 @@ using core::FormItem;
 
 constexpr FormFont k944Face{"Arial", 8};
 
-// The form's pages under their headings (FormPage), and the voucher.
+// The 2021 edition's pages under their headings (FormPage), and the voucher.
 constexpr FormItem k944Page1[] = {
     form_field("?MODYEAR", {1300, 80, 800, 220}, "@N_4", k944Face),
     form_text("?EIN:LABEL", {100, 450, 1900, 170}, "Employer identification number (EIN)", k944Face),
@@ -349,6 +352,241 @@ constexpr FormItem k944Page3[] = {
     form_box("?PAID:BOX", {100, 4300, 7300, 1200}),
     form_field("?STRING202:3", {100, 10000, 2000, 170}, "", k944Face),
 };
+// The 2024 edition (IRS Form 944 for 2024, two pages): lines 1 to 12 on page 1, the deposit
+// schedule, the business, the designee and the signature on page 2.
+constexpr FormItem k944Page1Of2024[] = {
+    form_field("?MODYEAR", {1300, 80, 800, 220}, "@N_4", k944Face),
+    form_text("?EIN:LABEL", {100, 450, 1900, 170}, "Employer identification number (EIN)", k944Face),
+    form_box("?TAXID1:BOX", {2100, 430, 180, 200}),
+    form_field("?TAXID1", {2100, 440, 180, 180}, "@s1", k944Face, report::Align::Center),
+    form_box("?TAXID2:BOX", {2300, 430, 180, 200}),
+    form_field("?TAXID2", {2300, 440, 180, 180}, "@s1", k944Face, report::Align::Center),
+    form_box("?TAXID3:BOX", {2500, 430, 180, 200}),
+    form_field("?TAXID3", {2500, 440, 180, 180}, "@s1", k944Face, report::Align::Center),
+    form_box("?TAXID4:BOX", {2700, 430, 180, 200}),
+    form_field("?TAXID4", {2700, 440, 180, 180}, "@s1", k944Face, report::Align::Center),
+    form_box("?TAXID5:BOX", {2900, 430, 180, 200}),
+    form_field("?TAXID5", {2900, 440, 180, 180}, "@s1", k944Face, report::Align::Center),
+    form_box("?TAXID6:BOX", {3100, 430, 180, 200}),
+    form_field("?TAXID6", {3100, 440, 180, 180}, "@s1", k944Face, report::Align::Center),
+    form_box("?TAXID7:BOX", {3300, 430, 180, 200}),
+    form_field("?TAXID7", {3300, 440, 180, 180}, "@s1", k944Face, report::Align::Center),
+    form_box("?TAXID8:BOX", {3500, 430, 180, 200}),
+    form_field("?TAXID8", {3500, 440, 180, 180}, "@s1", k944Face, report::Align::Center),
+    form_box("?TAXID9:BOX", {3700, 430, 180, 200}),
+    form_field("?TAXID9", {3700, 440, 180, 180}, "@s1", k944Face, report::Align::Center),
+    form_field("?MODCOMPANYNAME", {1700, 700, 3500, 170}, "@s40", k944Face),
+    form_field("?MODTRADENAME", {1700, 900, 3500, 170}, "@s40", k944Face),
+    form_field("?MODADDRESS", {1700, 1100, 3000, 170}, "@s50", k944Face),
+    form_field("?MODADDRESS2", {4800, 1100, 2500, 170}, "@s50", k944Face),
+    form_field("?MODCITY", {1700, 1300, 2500, 170}, "@s30", k944Face),
+    form_field("?MODSTATE", {4300, 1300, 300, 170}, "@s2", k944Face),
+    form_field("?MODZIP", {4700, 1300, 1000, 170}, "@s10", k944Face),
+    form_text("?NAME:LABEL", {100, 700, 1500, 170}, "Name (not your trade name)", k944Face),
+    form_text("?TRADE:LABEL", {100, 900, 1500, 170}, "Trade name (if any)", k944Face),
+    form_text("?ADDRESS:LABEL", {100, 1100, 1500, 170}, "Address", k944Face),
+    form_text("?CITY:LABEL", {100, 1300, 1500, 170}, "City", k944Face),
+    form_text("?MOD944_1:NUMBER", {100, 1650, 350, 170}, "1", k944Face),
+    form_text("?MOD944_1:LABEL", {450, 1650, 5150, 170}, "Wages, tips, and other compensation", k944Face),
+    form_field("?MOD944_1", {5700, 1650, 1700, 170}, "@n-15.2", k944Face, report::Align::Right),
+    form_rule("?MOD944_1:UNDERLINE", {5700, 1830, 1700, 0}, 5),
+    form_text("?MOD944_2:NUMBER", {100, 1990, 350, 170}, "2", k944Face),
+    form_text("?MOD944_2:LABEL", {450, 1990, 5150, 170},
+              "Federal income tax withheld from wages, tips, and other compensation", k944Face),
+    form_field("?MOD944_2", {5700, 1990, 1700, 170}, "@n-15.2", k944Face, report::Align::Right),
+    form_rule("?MOD944_2:UNDERLINE", {5700, 2170, 1700, 0}, 5),
+    form_box("?MOD944_3:BOX", {200, 2330, 160, 160}),
+    form_field("?MOD944_3", {200, 2330, 160, 160}, "@s1", k944Face, report::Align::Center),
+    form_text("?MOD944_3:LABEL", {420, 2330, 6980, 170},
+              "3  If no wages, tips, and other compensation are subject to social security or Medicare tax",
+              k944Face),
+    form_text("?MOD944_4A1:NUMBER", {100, 2670, 350, 170}, "4a", k944Face),
+    form_text("?MOD944_4A1:LABEL", {450, 2670, 5150, 170}, "Taxable social security wages (column 1)",
+              k944Face),
+    form_field("?MOD944_4A1", {5700, 2670, 1700, 170}, "@n-15.2", k944Face, report::Align::Right),
+    form_rule("?MOD944_4A1:UNDERLINE", {5700, 2850, 1700, 0}, 5),
+    form_text("?MOD944_4A2:NUMBER", {100, 3010, 350, 170}, "", k944Face),
+    form_text("?MOD944_4A2:LABEL", {450, 3010, 5150, 170}, "x 0.124 (column 2)", k944Face),
+    form_field("?MOD944_4A2", {5700, 3010, 1700, 170}, "@n-15.2", k944Face, report::Align::Right),
+    form_rule("?MOD944_4A2:UNDERLINE", {5700, 3190, 1700, 0}, 5),
+    form_text("?MOD944_4B1:NUMBER", {100, 3350, 350, 170}, "4b", k944Face),
+    form_text("?MOD944_4B1:LABEL", {450, 3350, 5150, 170}, "Taxable social security tips (column 1)",
+              k944Face),
+    form_field("?MOD944_4B1", {5700, 3350, 1700, 170}, "@n-15.2", k944Face, report::Align::Right),
+    form_rule("?MOD944_4B1:UNDERLINE", {5700, 3530, 1700, 0}, 5),
+    form_text("?MOD944_4B2:NUMBER", {100, 3690, 350, 170}, "", k944Face),
+    form_text("?MOD944_4B2:LABEL", {450, 3690, 5150, 170}, "x 0.124 (column 2)", k944Face),
+    form_field("?MOD944_4B2", {5700, 3690, 1700, 170}, "@n-15.2", k944Face, report::Align::Right),
+    form_rule("?MOD944_4B2:UNDERLINE", {5700, 3870, 1700, 0}, 5),
+    form_text("?MOD944_4C1:NUMBER", {100, 4030, 350, 170}, "4c", k944Face),
+    form_text("?MOD944_4C1:LABEL", {450, 4030, 5150, 170}, "Taxable Medicare wages & tips (column 1)",
+              k944Face),
+    form_field("?MOD944_4C1", {5700, 4030, 1700, 170}, "@n-15.2", k944Face, report::Align::Right),
+    form_rule("?MOD944_4C1:UNDERLINE", {5700, 4210, 1700, 0}, 5),
+    form_text("?MOD944_4C2:NUMBER", {100, 4370, 350, 170}, "", k944Face),
+    form_text("?MOD944_4C2:LABEL", {450, 4370, 5150, 170}, "x 0.029 (column 2)", k944Face),
+    form_field("?MOD944_4C2", {5700, 4370, 1700, 170}, "@n-15.2", k944Face, report::Align::Right),
+    form_rule("?MOD944_4C2:UNDERLINE", {5700, 4550, 1700, 0}, 5),
+    form_text("?MOD944_4D1:NUMBER", {100, 4710, 350, 170}, "4d", k944Face),
+    form_text("?MOD944_4D1:LABEL", {450, 4710, 5150, 170},
+              "Taxable wages & tips subject to Additional Medicare Tax withholding (column 1)", k944Face),
+    form_field("?MOD944_4D1", {5700, 4710, 1700, 170}, "@n-15.2", k944Face, report::Align::Right),
+    form_rule("?MOD944_4D1:UNDERLINE", {5700, 4890, 1700, 0}, 5),
+    form_text("?MOD944_4D2:NUMBER", {100, 5050, 350, 170}, "", k944Face),
+    form_text("?MOD944_4D2:LABEL", {450, 5050, 5150, 170}, "x 0.009 (column 2)", k944Face),
+    form_field("?MOD944_4D2", {5700, 5050, 1700, 170}, "@n-15.2", k944Face, report::Align::Right),
+    form_rule("?MOD944_4D2:UNDERLINE", {5700, 5230, 1700, 0}, 5),
+    form_text("?MOD944_4E:NUMBER", {100, 5390, 350, 170}, "4e", k944Face),
+    form_text("?MOD944_4E:LABEL", {450, 5390, 5150, 170}, "Total social security and Medicare taxes",
+              k944Face),
+    form_field("?MOD944_4E", {5700, 5390, 1700, 170}, "@n-15.2", k944Face, report::Align::Right),
+    form_rule("?MOD944_4E:UNDERLINE", {5700, 5570, 1700, 0}, 5),
+    form_text("?MOD944_5:NUMBER", {100, 5730, 350, 170}, "5", k944Face),
+    form_text("?MOD944_5:LABEL", {450, 5730, 5150, 170}, "Total taxes before adjustments", k944Face),
+    form_field("?MOD944_5", {5700, 5730, 1700, 170}, "@n-15.2", k944Face, report::Align::Right),
+    form_rule("?MOD944_5:UNDERLINE", {5700, 5910, 1700, 0}, 5),
+    form_text("?MOD944_6:NUMBER", {100, 6070, 350, 170}, "6", k944Face),
+    form_text("?MOD944_6:LABEL", {450, 6070, 5150, 170}, "Current year's adjustments", k944Face),
+    form_field("?MOD944_6", {5700, 6070, 1700, 170}, "@n-15.2", k944Face, report::Align::Right),
+    form_rule("?MOD944_6:UNDERLINE", {5700, 6250, 1700, 0}, 5),
+    form_text("?MOD944_7:NUMBER", {100, 6410, 350, 170}, "7", k944Face),
+    form_text("?MOD944_7:LABEL", {450, 6410, 5150, 170}, "Total taxes after adjustments", k944Face),
+    form_field("?MOD944_7", {5700, 6410, 1700, 170}, "@n-15.2", k944Face, report::Align::Right),
+    form_rule("?MOD944_7:UNDERLINE", {5700, 6590, 1700, 0}, 5),
+    form_text("?MOD944_8:NUMBER", {100, 6750, 350, 170}, "8", k944Face),
+    form_text("?MOD944_8:LABEL", {450, 6750, 5150, 170},
+              "Qualified small business payroll tax credit for increasing research activities", k944Face),
+    form_field("?MOD944_8", {5700, 6750, 1700, 170}, "@n-15.2", k944Face, report::Align::Right),
+    form_rule("?MOD944_8:UNDERLINE", {5700, 6930, 1700, 0}, 5),
+    form_text("?MOD944_9:NUMBER", {100, 7090, 350, 170}, "9", k944Face),
+    form_text("?MOD944_9:LABEL", {450, 7090, 5150, 170},
+              "Total taxes after adjustments and nonrefundable credits", k944Face),
+    form_field("?MOD944_9", {5700, 7090, 1700, 170}, "@n-15.2", k944Face, report::Align::Right),
+    form_rule("?MOD944_9:UNDERLINE", {5700, 7270, 1700, 0}, 5),
+    form_text("?MOD944_10:NUMBER", {100, 7430, 350, 170}, "10", k944Face),
+    form_text("?MOD944_10:LABEL", {450, 7430, 5150, 170}, "Total deposits for this year", k944Face),
+    form_field("?MOD944_10", {5700, 7430, 1700, 170}, "@n-15.2", k944Face, report::Align::Right),
+    form_rule("?MOD944_10:UNDERLINE", {5700, 7610, 1700, 0}, 5),
+    form_text("?MOD944_11:NUMBER", {100, 7770, 350, 170}, "11", k944Face),
+    form_text("?MOD944_11:LABEL", {450, 7770, 5150, 170}, "Balance due", k944Face),
+    form_field("?MOD944_11", {5700, 7770, 1700, 170}, "@n-15.2", k944Face, report::Align::Right),
+    form_rule("?MOD944_11:UNDERLINE", {5700, 7950, 1700, 0}, 5),
+    form_text("?MOD944_12:NUMBER", {100, 8110, 350, 170}, "12", k944Face),
+    form_text("?MOD944_12:LABEL", {450, 8110, 5150, 170}, "Overpayment", k944Face),
+    form_field("?MOD944_12", {5700, 8110, 1700, 170}, "@n-15.2", k944Face, report::Align::Right),
+    form_rule("?MOD944_12:UNDERLINE", {5700, 8290, 1700, 0}, 5),
+    form_box("?MOD944_12APPLY:BOX", {2000, 8110, 160, 160}),
+    form_field("?MOD944_12APPLY", {2000, 8110, 160, 160}, "@s1", k944Face, report::Align::Center),
+    form_text("?MOD944_12APPLY:LABEL", {2220, 8110, 1600, 170}, "Apply to next return.", k944Face),
+    form_box("?MOD944_12REFUND:BOX", {4000, 8110, 160, 160}),
+    form_field("?MOD944_12REFUND", {4000, 8110, 160, 160}, "@s1", k944Face, report::Align::Center),
+    form_text("?MOD944_12REFUND:LABEL", {4220, 8110, 1300, 170}, "Send a refund.", k944Face),
+    form_field("?STRING202", {100, 10000, 2000, 170}, "", k944Face),
+};
+constexpr FormItem k944Page2Of2024[] = {
+    form_field("?MODCOMPANYNAME:2", {100, 400, 3500, 170}, "@s40", k944Face),
+    form_field("?MODEMPLOYERID", {4000, 400, 2000, 170}, "@s20", k944Face),
+    form_text("?PART2", {100, 650, 7000, 170},
+              "Part 2: Tell us about your deposit schedule and tax liability for this year.", k944Face),
+    form_box("?LESSTHAN2500:BOX", {200, 900, 160, 160}),
+    form_field("?LESSTHAN2500", {200, 900, 160, 160}, "@s1", k944Face, report::Align::Center),
+    form_text("?LESSTHAN2500:LABEL", {420, 900, 6980, 170}, "13  Line 9 is less than $2,500.  Go to Part 3.",
+              k944Face),
+    form_box("?MONTHLY:BOX", {200, 1150, 160, 160}),
+    form_field("?MONTHLY", {200, 1150, 160, 160}, "@s1", k944Face, report::Align::Center),
+    form_text("?MONTHLY:LABEL", {420, 1150, 6980, 170},
+              "Line 9 is $2,500 or more.  Enter your tax liability for each month.", k944Face),
+    form_text("?MOD944_13A:NUMBER", {100, 1450, 350, 170}, "13a", k944Face),
+    form_text("?MOD944_13A:LABEL", {450, 1450, 5150, 170}, "January", k944Face),
+    form_field("?MOD944_13A", {5700, 1450, 1700, 170}, "@n-15.2", k944Face, report::Align::Right),
+    form_rule("?MOD944_13A:UNDERLINE", {5700, 1630, 1700, 0}, 5),
+    form_text("?MOD944_13B:NUMBER", {100, 1750, 350, 170}, "13b", k944Face),
+    form_text("?MOD944_13B:LABEL", {450, 1750, 5150, 170}, "February", k944Face),
+    form_field("?MOD944_13B", {5700, 1750, 1700, 170}, "@n-15.2", k944Face, report::Align::Right),
+    form_rule("?MOD944_13B:UNDERLINE", {5700, 1930, 1700, 0}, 5),
+    form_text("?MOD944_13C:NUMBER", {100, 2050, 350, 170}, "13c", k944Face),
+    form_text("?MOD944_13C:LABEL", {450, 2050, 5150, 170}, "March", k944Face),
+    form_field("?MOD944_13C", {5700, 2050, 1700, 170}, "@n-15.2", k944Face, report::Align::Right),
+    form_rule("?MOD944_13C:UNDERLINE", {5700, 2230, 1700, 0}, 5),
+    form_text("?MOD944_13D:NUMBER", {100, 2350, 350, 170}, "13d", k944Face),
+    form_text("?MOD944_13D:LABEL", {450, 2350, 5150, 170}, "April", k944Face),
+    form_field("?MOD944_13D", {5700, 2350, 1700, 170}, "@n-15.2", k944Face, report::Align::Right),
+    form_rule("?MOD944_13D:UNDERLINE", {5700, 2530, 1700, 0}, 5),
+    form_text("?MOD944_13E:NUMBER", {100, 2650, 350, 170}, "13e", k944Face),
+    form_text("?MOD944_13E:LABEL", {450, 2650, 5150, 170}, "May", k944Face),
+    form_field("?MOD944_13E", {5700, 2650, 1700, 170}, "@n-15.2", k944Face, report::Align::Right),
+    form_rule("?MOD944_13E:UNDERLINE", {5700, 2830, 1700, 0}, 5),
+    form_text("?MOD944_13F:NUMBER", {100, 2950, 350, 170}, "13f", k944Face),
+    form_text("?MOD944_13F:LABEL", {450, 2950, 5150, 170}, "June", k944Face),
+    form_field("?MOD944_13F", {5700, 2950, 1700, 170}, "@n-15.2", k944Face, report::Align::Right),
+    form_rule("?MOD944_13F:UNDERLINE", {5700, 3130, 1700, 0}, 5),
+    form_text("?MOD944_13G:NUMBER", {100, 3250, 350, 170}, "13g", k944Face),
+    form_text("?MOD944_13G:LABEL", {450, 3250, 5150, 170}, "July", k944Face),
+    form_field("?MOD944_13G", {5700, 3250, 1700, 170}, "@n-15.2", k944Face, report::Align::Right),
+    form_rule("?MOD944_13G:UNDERLINE", {5700, 3430, 1700, 0}, 5),
+    form_text("?MOD944_13H:NUMBER", {100, 3550, 350, 170}, "13h", k944Face),
+    form_text("?MOD944_13H:LABEL", {450, 3550, 5150, 170}, "August", k944Face),
+    form_field("?MOD944_13H", {5700, 3550, 1700, 170}, "@n-15.2", k944Face, report::Align::Right),
+    form_rule("?MOD944_13H:UNDERLINE", {5700, 3730, 1700, 0}, 5),
+    form_text("?MOD944_13I:NUMBER", {100, 3850, 350, 170}, "13i", k944Face),
+    form_text("?MOD944_13I:LABEL", {450, 3850, 5150, 170}, "September", k944Face),
+    form_field("?MOD944_13I", {5700, 3850, 1700, 170}, "@n-15.2", k944Face, report::Align::Right),
+    form_rule("?MOD944_13I:UNDERLINE", {5700, 4030, 1700, 0}, 5),
+    form_text("?MOD944_13J:NUMBER", {100, 4150, 350, 170}, "13j", k944Face),
+    form_text("?MOD944_13J:LABEL", {450, 4150, 5150, 170}, "October", k944Face),
+    form_field("?MOD944_13J", {5700, 4150, 1700, 170}, "@n-15.2", k944Face, report::Align::Right),
+    form_rule("?MOD944_13J:UNDERLINE", {5700, 4330, 1700, 0}, 5),
+    form_text("?MOD944_13K:NUMBER", {100, 4450, 350, 170}, "13k", k944Face),
+    form_text("?MOD944_13K:LABEL", {450, 4450, 5150, 170}, "November", k944Face),
+    form_field("?MOD944_13K", {5700, 4450, 1700, 170}, "@n-15.2", k944Face, report::Align::Right),
+    form_rule("?MOD944_13K:UNDERLINE", {5700, 4630, 1700, 0}, 5),
+    form_text("?MOD944_13L:NUMBER", {100, 4750, 350, 170}, "13l", k944Face),
+    form_text("?MOD944_13L:LABEL", {450, 4750, 5150, 170}, "December", k944Face),
+    form_field("?MOD944_13L", {5700, 4750, 1700, 170}, "@n-15.2", k944Face, report::Align::Right),
+    form_rule("?MOD944_13L:UNDERLINE", {5700, 4930, 1700, 0}, 5),
+    form_text("?MOD944_13M:NUMBER", {100, 5050, 350, 170}, "13m", k944Face),
+    form_text("?MOD944_13M:LABEL", {450, 5050, 5150, 170}, "Total liability for year", k944Face),
+    form_field("?MOD944_13M", {5700, 5050, 1700, 170}, "@n-15.2", k944Face, report::Align::Right),
+    form_rule("?MOD944_13M:UNDERLINE", {5700, 5230, 1700, 0}, 5),
+    form_text("?PART3", {100, 5450, 7000, 170}, "Part 3: Tell us about your business.", k944Face),
+    form_box("?MODNOMORERETURNS:BOX", {200, 5700, 160, 160}),
+    form_field("?MODNOMORERETURNS", {200, 5700, 160, 160}, "@s1", k944Face, report::Align::Center),
+    form_text("?MODNOMORERETURNS:LABEL", {420, 5700, 6980, 170},
+              "14  If your business has closed or you stopped paying wages", k944Face),
+    form_field("?MODFINALWAGEDATE", {5400, 5700, 1200, 170}, "@d1B", k944Face),
+    form_text("?PART4", {100, 6050, 7000, 170}, "Part 4: May we speak with your third-party designee?",
+              k944Face),
+    form_box("?THIRDPARTYYES:BOX", {200, 6300, 160, 160}),
+    form_field("?THIRDPARTYYES", {200, 6300, 160, 160}, "@s1", k944Face, report::Align::Center),
+    form_text("?THIRDPARTYYES:LABEL", {420, 6300, 6980, 170}, "Yes. Designee's name", k944Face),
+    form_field("?DESIGNEENAME", {2500, 6300, 3000, 170}, "@s50", k944Face),
+    form_box("?DESIGNEENO:BOX", {200, 6550, 160, 160}),
+    form_field("?DESIGNEENO", {200, 6550, 160, 160}, "@s1", k944Face, report::Align::Center),
+    form_text("?DESIGNEENO:LABEL", {420, 6550, 1000, 170}, "No.", k944Face),
+    form_text("?DP:LABEL", {1500, 6550, 1600, 170}, "Personal Identification Number", k944Face),
+    form_box("?DP1:BOX", {3200, 6530, 180, 200}),
+    form_field("?DP1", {3200, 6540, 180, 180}, "@s1", k944Face, report::Align::Center),
+    form_box("?DP2:BOX", {3400, 6530, 180, 200}),
+    form_field("?DP2", {3400, 6540, 180, 180}, "@s1", k944Face, report::Align::Center),
+    form_box("?DP3:BOX", {3600, 6530, 180, 200}),
+    form_field("?DP3", {3600, 6540, 180, 180}, "@s1", k944Face, report::Align::Center),
+    form_box("?DP4:BOX", {3800, 6530, 180, 200}),
+    form_field("?DP4", {3800, 6540, 180, 180}, "@s1", k944Face, report::Align::Center),
+    form_box("?DP5:BOX", {4000, 6530, 180, 200}),
+    form_field("?DP5", {4000, 6540, 180, 180}, "@s1", k944Face, report::Align::Center),
+    form_text("?PART5", {100, 6900, 7000, 170}, "Part 5: Sign here.", k944Face),
+    form_text("?SIGNER:NAMELABEL", {200, 7150, 1300, 170}, "Print your name here", k944Face),
+    form_text("?SIGNER:TITLELABEL", {4300, 7150, 1200, 170}, "Print your title here", k944Face),
+    form_field("?PRINTEDNAMETITLE", {1550, 7150, 2650, 170}, "@s100", k944Face),
+    form_field("?PRINTEDTITLE", {5550, 7150, 1850, 170}, "@s100", k944Face),
+    form_text("?SIGNER:DATELABEL", {200, 7400, 1300, 170}, "Date", k944Face),
+    form_text("?SIGNER:PHONELABEL", {4300, 7400, 1200, 170}, "Best daytime phone", k944Face),
+    form_field("?DATESIGNED", {1550, 7400, 1500, 170}, "@d1b", k944Face),
+    form_field("?SIGNERPHONE", {5550, 7400, 1500, 170}, "@s14", k944Face),
+    form_text("?PAID", {100, 7800, 7000, 170}, "Paid Preparer Use Only", k944Face),
+    form_box("?PAID:BOX", {100, 8000, 7300, 1200}),
+    form_field("?STRING202:2", {100, 10000, 2000, 170}, "", k944Face),
+};
 constexpr FormItem k944Page4[] = {
     form_text("?BLANK", {2500, 5000, 3000, 200}, "This page intentionally left blank", k944Face),
 };
@@ -363,17 +601,41 @@ constexpr FormItem k944Voucher[] = {
     form_box("?VOUCHER:NAMEBOX", {100, 1450, 7300, 1200}),
 };
 
+// Each edition's form pages in order, and whether a blank page comes before the voucher.
+struct Edition944Pages {
+    Edition944 edition;
+    std::array<std::span<const FormItem>, 3> pages;  // an empty one: no such page
+    bool blank_page;
+};
+constexpr Edition944Pages k944Editions[] = {
+    {Edition944::Of2021, {k944Page1, k944Page2, k944Page3}, true},
+    {Edition944::Of2024, {k944Page1Of2024, k944Page2Of2024, {}}, false},
+};
+constexpr const char* kPageBands[] = {"?PAGE1", "?PAGE2", "?PAGE3"};
+constexpr const char* kPageHeadings[] = {"Form 944 for", "Form 944 (page 2)", "Form 944 (page 3)"};
+
 class Print944 final : public FederalFormReport {
   public:
     Print944() : FederalFormReport("Print944") {}
 
   protected:
     void add_pages(report::ReportLayout& l) override {
-        core::draw_form(FormPage(l, "?PAGE1", "Form 944 for"), k944Page1);
-        core::draw_form(FormPage(l, "?PAGE2", "Form 944 (page 2)"), k944Page2);
-        core::draw_form(FormPage(l, "?PAGE3", "Form 944 (page 3)"), k944Page3);
-        core::draw_form(FormPage(l, "?PAGE4", ""), k944Page4);
+        const Edition944 edition = Form944Edition(Forms().ModYear);
+        const Edition944Pages* pages = &k944Editions[0];
+        for (const Edition944Pages& e : k944Editions)
+            if (e.edition == edition) pages = &e;
+        bands_.clear();
+        for (std::size_t n = 0; n < pages->pages.size(); ++n) {
+            if (pages->pages[n].empty()) continue;
+            core::draw_form(FormPage(l, kPageBands[n], kPageHeadings[n]), pages->pages[n]);
+            bands_.push_back(kPageBands[n]);
+        }
+        if (pages->blank_page) {
+            core::draw_form(FormPage(l, "?PAGE4", ""), k944Page4);
+            bands_.push_back("?PAGE4");
+        }
         core::draw_form(FormPage(l, "?VOUCHER", "Form 944-V, Payment Voucher"), k944Voucher);
+        bands_.push_back("?VOUCHER");
         bind_values(l);
     }
 
@@ -404,7 +666,7 @@ class Print944 final : public FederalFormReport {
             pin_ = {};
             no_ = "X";
         }
-        for (const char* band : {"?PAGE1", "?PAGE2", "?PAGE3", "?PAGE4", "?VOUCHER"})
+        for (const char* band : bands_)
             if (!print(band)) break;
     }
 
@@ -426,7 +688,8 @@ class Print944 final : public FederalFormReport {
             {"?MOD944_8A", &f.L8a},       {"?MOD944_8B", &f.L8b},       {"?MOD944_8C", &f.L8c},
             {"?MOD944_8D", &f.L8d},       {"?MOD944_9", &f.L9},         {"?MOD944_11", &f.L11},
             {"?MOD944_12", &f.L12},       {"?MOD944_13A:2", &f.L13[0]}, {"?MOD944_15I:2", &f.L13[8]},
-            {"?MOD944_13M", &f.L13[12]}};
+            {"?MOD944_13M", &f.L13[12]},  {"?MOD944_8", &f.L8a},        {"?MOD944_10", &f.L10[0]},
+            {"?MOD944_13A", &f.L13[0]},   {"?MOD944_13I", &f.L13[8]}};
         for (const auto& [name, value] : amounts) {
             const Decimal* v = value;
             use(name, [v] { return Value(*v); });
@@ -472,6 +735,7 @@ class Print944 final : public FederalFormReport {
             use(name, [this] { return Value(footer_); });
     }
 
+    std::vector<const char*> bands_;  // the edition's pages, then the voucher
     std::string footer_, less_, more_, no_;
     std::array<Mark, 5> pin_;
 };

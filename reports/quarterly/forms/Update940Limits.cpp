@@ -9,6 +9,7 @@
 #include "platform/data/globals.h"
 #include "platform/data/records/PRLimits.h"
 #include "platform/data/records/PRTAXYR.h"
+#include "platform/data/records/Systems.h"
 #include "platform/framework/binding.h"
 #include "platform/framework/event.h"
 #include "platform/framework/globals.h"
@@ -279,13 +280,14 @@ class Update940Limits final : public FederalFormSetup {
             if (message("Do you wish to restore the figures from your last Form 940 printing?",
                         "Confirm Restore", Icon::Question, "&Yes|&No", 1) == 1) {
                 Restore940Figures();
+                period_shown();
                 show_rows();
                 Recompute940Lines(f);
                 window_.display();
             }
             return Benign;
         }
-        if (name == "?RESET") return history(), Benign;
+        if (name == "?RESET") return figure(), Benign;
         if (name == "?CLOSE") {
             if (may_keep_figures()) (void)Save940Figures();
             close(RequestCompleted);
@@ -296,7 +298,7 @@ class Update940Limits final : public FederalFormSetup {
         const int rc = WindowManager::take_accepted();
         if (name == "?MODSTATE" || name == "?LOC:PAYMENTINCLUDED") mailing_address();
         if (name == "?THIRDPARTYYES") designee_group(Forms().ThirdPartyYes.clip() == "X");
-        if (name == "?NUMERICCALENDARYEAR") history();
+        if (name == "?NUMERICCALENDARYEAR") period_changed();
         for (const AmountLine940& line : k940Lines)
             if (name == line.control && line.recomputes) recompute();
         window_.display();
@@ -314,12 +316,33 @@ class Update940Limits final : public FederalFormSetup {
         f.Year = PRLIM.W2YEAR ? PRLIM.W2YEAR : year_with_figures(this_year, this_year - 5);
         // The second address line too, so the form never prints one another set-up left.
         read_company_header(true);
+        // The signer's date and phone as the 941's: today and the company's phone.
+        f.Part7Date = today();
+        f.Part7Phone = SYS.PHONE.str().substr(0, 20);
         mailing_address();
-        BuildCreditReductionQ(f);
-        Fill940StateLines(f, f.Year);
-        history();
+        figure();
         designee_group(g.ThirdPartyYes.clip() == "X");
     }
+
+    void figure_period() override {
+        Form940Figures& f = Forms().f940;
+        BuildCreditReductionQ(f, f.Year);
+        Fill940StateLines(f, f.Year);
+        if (const auto refused = Compute940FromHistory(f, f.Year))
+            message(*refused, "No Federal Tax Figures", Icon::Exclamation);
+        show_rows();
+        recompute();
+    }
+
+    std::vector<Decimal> typed_lines() const override {
+        Form940Figures& f = Forms().f940;
+        std::vector<Decimal> lines;
+        for (const AmountLine940& line : k940Lines) lines.push_back(line.field(f));
+        for (const CreditReductionRow& r : f.CreditReductionQ) lines.push_back(r.RQTAXABLEWAGES);
+        return lines;
+    }
+
+    std::string period() const override { return std::to_string(Forms().f940.Year); }
 
     // Opened without a definition: the newest of the years offered whose federal figures are set
     // up, the current year when none is.
@@ -330,14 +353,6 @@ class Update940Limits final : public FederalFormSetup {
             if (Access_PRTAXYR().TryFetch(PRTY_KEYYEAR) == data::Level::Benign) return PRTY.YEAR;
         }
         return static_cast<std::uint16_t>(newest);
-    }
-
-    void history() {
-        Form940Figures& f = Forms().f940;
-        if (const auto refused = Compute940FromHistory(f, f.Year))
-            message(*refused, "No Federal Tax Figures", Icon::Exclamation);
-        show_rows();
-        recompute();
     }
 
     void recompute() {
@@ -414,6 +429,16 @@ class Update940Limits final : public FederalFormSetup {
                         trim(format(Value(f.TotalFUTATax), "@n-15.2")) + ").||Print the form as it stands?",
                     "Totals Do Not Match", Icon::Question, "&Yes|&No", 2) != 1)
             return;
+        // Line 15b: an overpayment is applied or refunded as the clerk chooses, never neither.
+        if (!f.Overpayment.is_zero() && f.ApplyRefund.clip() != "A" && f.ApplyRefund.clip() != "R") {
+            const unsigned chosen = message(
+                "Line 15a shows an overpayment of " + trim(format(Value(f.Overpayment), "@n-15.2")) +
+                    ".|Apply it to the next return, or send a refund?",
+                "Overpayment Handling", Icon::Question, "&Apply to next return|&Send a refund|&Cancel", 3);
+            if (chosen != 1 && chosen != 2) return;
+            f.ApplyRefund = chosen == 1 ? "A" : "R";
+            window_.display();
+        }
         f.YearText = f.Year ? std::to_string(f.Year) : "";
         if (may_keep_figures()) (void)Save940Figures();
         ProcedureTable::instance().call("Print940");

@@ -218,19 +218,6 @@ constexpr const char* kRecomputing[] = {"?MOD941_2",    "?MOD941_3",    "?MOD941
                                         "?MOD941_9",    "?MOD941_11",   "?MOD941_13",  "?MOD941_15",
                                         "?MOD941_16_1", "?MOD941_16_2", "?MOD941_16_3"};
 
-// The figures the history pass sets, to tell whether the user corrected any of them.
-struct HistoryFigures {
-    std::uint32_t l1 = 0;
-    std::vector<Decimal> amounts;
-    bool operator==(const HistoryFigures&) const = default;
-};
-HistoryFigures history_figures(const Form941Figures& f) {
-    HistoryFigures h{f.L1, {f.L2, f.L3, f.L5a1, f.L5c1, f.L5d1, f.L13, f.M1, f.M2, f.M3}};
-    for (const DayList& list : f.days)
-        for (const DayEntry& e : list) h.amounts.push_back(e.amount);
-    return h;
-}
-
 }  // namespace
 
 class Update941Limits final : public FederalFormSetup {
@@ -353,20 +340,9 @@ class Update941Limits final : public FederalFormSetup {
             if (name == kEdits[m]) return change_day(m), Benign;
         const int rc = WindowManager::take_accepted();
         Form941Figures& f = Forms().f941;
-        if (name == "?MODQUARTER" && f.ModQuarter != shown_quarter_) {
-            if (rerun_allowed()) {
-                rerun();
-                quarter_texts();
-            } else {
-                f.ModQuarter = shown_quarter_;
-            }
-            shown_quarter_ = f.ModQuarter;
-        } else if (name == "?MODYEAR" && Forms().ModYear != shown_year_) {
-            if (rerun_allowed())
-                rerun();
-            else
-                Forms().ModYear = shown_year_;
-            shown_year_ = Forms().ModYear;
+        if (name == "?MODQUARTER" || name == "?MODYEAR") {
+            period_changed();
+            quarter_texts();
         } else if (name == "?DEPOSITSCHEDULE") {
             // The schedule changes what is shown and line 16, never the figures typed.
             show_schedule();
@@ -442,10 +418,8 @@ class Update941Limits final : public FederalFormSetup {
                                                                                            : this_year);
         g.DateSigned = today();
         g.SignerPhone = SYS.PHONE.str().substr(0, 14);
-        shown_quarter_ = f.ModQuarter;
-        shown_year_ = g.ModYear;
         show_schedule();
-        rerun();
+        figure();
         quarter_texts();
         window_.display();
     }
@@ -466,17 +440,30 @@ class Update941Limits final : public FederalFormSetup {
         control("?TAB:SCHEDULEB").hidden = s != "S";
     }
 
-    // Before a change of quarter or year recomputes, corrections typed into the history figures
-    // are confirmed away.
-    bool rerun_allowed() {
-        if (history_figures(Forms().f941) == history_) return true;
-        return message(
-                   "Changing the quarter or the year computes the figures again from the payroll history,|"
-                   "and the corrections you typed into them are lost.||Compute the figures again?",
-                   "Recompute 941 Figures", Icon::Question, "&Yes|&No", 2) == 1;
+    std::string period() const override {
+        return "quarter " + std::to_string(Forms().f941.ModQuarter) + " of " +
+               std::to_string(Forms().ModYear);
     }
 
-    void rerun() {
+    // The figures the history pass sets, as a clerk may have corrected them.
+    std::vector<Decimal> typed_lines() const override {
+        const Form941Figures& f = Forms().f941;
+        std::vector<Decimal> lines{Decimal(static_cast<std::int64_t>(f.L1)),
+                                   f.L2,
+                                   f.L3,
+                                   f.L5a1,
+                                   f.L5c1,
+                                   f.L5d1,
+                                   f.L13,
+                                   f.M1,
+                                   f.M2,
+                                   f.M3};
+        for (const DayList& list : f.days)
+            for (const DayEntry& e : list) lines.push_back(e.amount);
+        return lines;
+    }
+
+    void figure_period() override {
         FederalForms& g = Forms();
         Form941Figures& f = g.f941;
         control("?PROGRESSAREA").hidden = false;
@@ -487,7 +474,6 @@ class Update941Limits final : public FederalFormSetup {
                 window_.display(window_.number("?PROGRESS:PCTTEXT"));
             });
         control("?PROGRESSAREA").hidden = true;
-        history_ = history_figures(f);
         show_days();
         refresh_schedule();
         if (!pass.without_prior.empty()) {
@@ -614,16 +600,12 @@ class Update941Limits final : public FederalFormSetup {
         show_schedule();
         designee_group(Forms().ThirdPartyYes.clip() == "X");
         show_days();
-        shown_quarter_ = f.ModQuarter;
-        shown_year_ = Forms().ModYear;
+        period_shown();
         window_.display();
     }
 
     std::optional<QueueList> lists_[3];
     double percent_ = 0;
-    std::uint8_t shown_quarter_ = 0;
-    std::uint16_t shown_year_ = 0;
-    HistoryFigures history_;
 };
 
 QALPR_WINDOW(Update941Limits, Form);

@@ -105,6 +105,13 @@ const AmountLine k944Lines[] = {
 };
 #undef LINE
 
+// The 2021 edition's lines that later editions have dropped.
+constexpr const char* kRetiredLines[] = {"?MOD944_4AI1", "?MOD944_4AI2", "?MOD944_4AII1", "?MOD944_4AII2",
+                                         "?MOD944_8B",   "?MOD944_8C",   "?MOD944_8D",    "?MOD944_10B",
+                                         "?MOD944_10C",  "?MOD944_10D",  "?MOD944_10E",   "?MOD944_10F",
+                                         "?MOD944_10G",  "?MOD944_10H",  "?MOD944_15",    "?MOD944_16",
+                                         "?MOD944_17",   "?MOD944_18",   "?MOD944_19"};
+
 constexpr ControlSpec k944Head[] = {
     {K::Prompt, "?MODYEAR:PROMPT", "Year", "?TAB:HEADER"},
     {K::Entry, "?MODYEAR", "", "?TAB:HEADER", "@N_4"},
@@ -229,8 +236,10 @@ class Update944Limits final : public FederalFormSetup {
         }
         if (name == "?RESTORE") {
             if (message("Do you wish to restore the figures from your last Form 944 printing?",
-                        "Confirm Restore", Icon::Question, "&Yes|&No", 1) == 1)
+                        "Confirm Restore", Icon::Question, "&Yes|&No", 1) == 1) {
                 Restore944Figures();
+                period_shown();
+            }
             window_.display();
             return Benign;
         }
@@ -243,6 +252,10 @@ class Update944Limits final : public FederalFormSetup {
         const int rc = WindowManager::take_accepted();
         if (name == "?MODSTATE" || name == "?LOC:PAYMENTINCLUDED") mailing_address();
         if (name == "?THIRDPARTYYES") designee_group(Forms().ThirdPartyYes.clip() == "X");
+        if (name == "?MODYEAR") {
+            period_changed();
+            show_edition();
+        }
         for (const AmountLine& line : k944Lines)
             if (name == line.control && line.recomputes) Recompute944Lines(Forms().f944);
         window_.display();
@@ -253,8 +266,8 @@ class Update944Limits final : public FederalFormSetup {
     void open_figures() override {
         FederalForms& g = Forms();
         Form944Figures& f = g.f944;
-        // Each opening recomputes; lines 4a(i), 4a(ii) and 15 to 19, the second address line, the
-        // designee and the signer keep what they held.
+        // Each opening figures afresh; the second address line, the designee and the signer keep
+        // what they held.
         g.ModCompanyName = g.ModTradeName = "";
         g.ModAddress = "";
         g.ModCity = "";
@@ -265,13 +278,6 @@ class Update944Limits final : public FederalFormSetup {
         f.StateCode = "";
         f.NoMoreReturns = "";
         f.FinalWageDate = 0;
-        for (const AmountLine& line : k944Lines) {
-            Money& m = line.field(f);
-            if (&m != &f.L4ai1 && &m != &f.L4ai2 && &m != &f.L4aii1 && &m != &f.L4aii2 &&
-                !(&m >= &f.L15_19[0] && &m <= &f.L15_19[4]))
-                m = Decimal{};
-        }
-        f.L3 = "";
         f.L12Check = "";
         f.Apply = f.Refund = "";
         f.CompanyState = "";
@@ -282,16 +288,59 @@ class Update944Limits final : public FederalFormSetup {
         const int this_year = year_of(today());
         g.ModYear = static_cast<std::uint16_t>(month_of(today()) >= 10 ? this_year : this_year - 1);
         g.DateSigned = today();
-        f.SSWageBase = posting::social_security_wage_base(g.ModYear);
         mailing_address();
-        Compute944FromHistory(f, g.ModYear);
-        Recompute944Lines(f);
+        figure();
+        show_edition();
         designee_group(g.ThirdPartyYes.clip() == "X");
     }
+
+    // The lines of the year's edition of the form: those it no longer has are hidden and zeroed.
+    void show_edition() {
+        const std::uint16_t year = Forms().ModYear;
+        const bool of2021 = Form944Edition(year) == Edition944::Of2021;
+        for (const char* line : kRetiredLines) {
+            control(line).hidden = !of2021;
+            control(std::string(line) + ":PROMPT").hidden = !of2021;
+        }
+        control("?MOD944_8A:PROMPT").text =
+            std::string(of2021 ? "8a" : "8") +
+            " Qualified small business payroll tax credit for increasing research activities";
+        control("?MOD944_10A:PROMPT").text =
+            std::string(of2021 ? "10a" : "10") + " Total deposits for this year";
+        ClearRetired944Lines(Forms().f944, year);
+    }
+
+    // Lines 4a(i), 4a(ii) and 15 to 19 are the clerk's alone and keep what they held.
+    static bool typed_only(const Form944Figures& f, const Money& m) {
+        return &m == &f.L4ai1 || &m == &f.L4ai2 || &m == &f.L4aii1 || &m == &f.L4aii2 ||
+               (&m >= &f.L15_19[0] && &m <= &f.L15_19[4]);
+    }
+
+    void figure_period() override {
+        FederalForms& g = Forms();
+        Form944Figures& f = g.f944;
+        for (const AmountLine& line : k944Lines)
+            if (Money& m = line.field(f); !typed_only(f, m)) m = Decimal{};
+        f.L3 = "";
+        f.SSWageBase = posting::social_security_wage_base(g.ModYear);
+        Compute944FromHistory(f, g.ModYear);
+        Recompute944Lines(f);
+        ClearRetired944Lines(f, g.ModYear);
+    }
+
+    std::vector<Decimal> typed_lines() const override {
+        Form944Figures& f = Forms().f944;
+        std::vector<Decimal> lines;
+        for (const AmountLine& line : k944Lines) lines.push_back(line.field(f));
+        return lines;
+    }
+
+    std::string period() const override { return std::to_string(Forms().ModYear); }
 
     void print_944() {
         FederalForms& g = Forms();
         Form944Figures& f = g.f944;
+        ClearRetired944Lines(f, g.ModYear);
         overpayment_marks(
             f.L12, f.L12Check.clip(), "S",
             "There is an overpayment in line 12  Would you like this overpayment to be APPLIED to the "

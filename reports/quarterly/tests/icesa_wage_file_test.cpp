@@ -214,10 +214,12 @@ TEST_F(IcesaLayoutTest, ControlCharactersAndAccentsKeepEveryRecordWhole) {
     EXPECT_EQ(p["S.2.last"], "RU IZ  RS" + std::string(11, ' '));
     EXPECT_EQ(p["T.1.count"], "0000002");
     // A letter with no form in the file's character set is refused, never written half.
-    in.workers[0].first = "\xc3\x98ystein";
+    in.workers[0].first =
+        "\xe5\xb1\xb1"
+        "ystein";
     const IcesaText t = icesa_file_text(in);
     EXPECT_FALSE(t.ok());
-    EXPECT_NE(t.refused.find("U+00D8"), std::string::npos) << t.refused;
+    EXPECT_NE(t.refused.find("U+5C71"), std::string::npos) << t.refused;
 }
 
 TEST(IcesaTaxableWages, LimitCases) {

@@ -188,7 +188,7 @@ BENCHMARK(BM_Form944History)->Unit(benchmark::kMillisecond)->UseRealTime();
 void BM_Form940History(benchmark::State& state) {
     (void)company();
     reports::quarterly::forms::Form940Figures f;
-    reports::quarterly::forms::BuildCreditReductionQ(f);
+    reports::quarterly::forms::BuildCreditReductionQ(f, kYear);
     for (auto _ : state)
         if (reports::quarterly::forms::Compute940FromHistory(f, kYear))
             state.SkipWithError("the year was refused");

@@ -10,6 +10,7 @@
 #include "platform/data/records/PREmp.h"
 #include "platform/data/records/PRLimits.h"
 #include "platform/data/records/PRPrior.h"
+#include "platform/data/records/PRState.h"
 #include "platform/data/records/Systems.h"
 #include "platform/framework/keys.h"
 #include "platform/framework/window_driver.h"
@@ -97,21 +98,27 @@ class FederalFormGuardsTest : public qal::testing::ModuleTest {
 };
 
 TEST_F(FederalFormGuardsTest, A941CorrectionIsLostOnlyWhenTheUserAgrees) {
+    const std::string year = std::to_string(year_of(today()));
     session.on_window("Update941Limits", [](WindowDriver& w) {
         w.choose("?SHEET1", "Lines 1-10").type("?MOD941_2", "1234.00");
         w.choose("?SHEET1", "Lines 11-18")
             .choose("?DEPOSITSCHEDULE", "Monthly schedule depositor for the entire quarter");
+        // Yes: the typed lines stay with the quarter now shown.
         w.choose("?SHEET1", "Header Information").choose("?MODQUARTER", "3");
-        EXPECT_EQ(Forms().f941.ModQuarter, 2);
+        EXPECT_EQ(Forms().f941.ModQuarter, 3);
         EXPECT_EQ(money(Forms().f941.L2), "1,234.00");
+        // No: the quarter shown is figured again.
+        w.choose("?SHEET1", "Header Information").choose("?MODQUARTER", "2");
+        EXPECT_EQ(money(Forms().f941.L2), "1,000.00");
+        // Nothing typed since: the next change asks nothing.
         w.choose("?SHEET1", "Header Information").choose("?MODQUARTER", "3");
         EXPECT_EQ(money(Forms().f941.L2), "3,000.00");
         // A date key in the date signed goes to the shared date editor: "+" is the next day.
         w.choose("?SHEET1", "Parts 4-5").focus("?DATESIGNED").press_key(framework::key::KeypadPlus);
         w.press("?CLOSE");
     });
-    session.expect_message("corrections you typed", 2u);  // No: keep them
-    session.expect_message("corrections you typed", 1u);  // Yes
+    session.expect_message("Keep the lines you typed for quarter 2 of " + year + "?", 1u);  // Yes
+    session.expect_message("Keep the lines you typed for quarter 3 of " + year + "?", 2u);  // No
     open("Update941Limits");
     EXPECT_TRUE(session.unused_expectations().empty());
     EXPECT_EQ(Forms().f941.ModQuarter, 3);
@@ -119,9 +126,41 @@ TEST_F(FederalFormGuardsTest, A941CorrectionIsLostOnlyWhenTheUserAgrees) {
     EXPECT_EQ(Forms().DateSigned, today() + 1);
 }
 
+// The final list of the year decides each state's rate; a state record's FUTA credit only for a
+// year the module holds no list of.
+TEST_F(FederalFormGuardsTest, CreditReductionRatesByYearAndState) {
+    for (const auto& [state, credit] : {std::pair{"CA", "5.1"}, std::pair{"OH", "4.8"}}) {
+        ASSERT_EQ(Access_PRState().PrimeRecord(), Level::Benign);
+        PRS.StateID = state;
+        PRS.FUTACREDIT = Decimal::from_text(credit);
+        ASSERT_EQ(Access_PRState().TryInsert(), Level::Benign);
+    }
+    struct Case {
+        std::uint16_t year;
+        const char* state;
+        const char* rate;
+    };
+    const Case cases[] = {
+        {2024, "CA", "0.009"}, {2024, "NY", "0.009"}, {2024, "VI", "0.042"}, {2024, "OH", "0.000"},
+        {2025, "CA", "0.012"}, {2025, "NY", "0.000"}, {2025, "VI", "0.045"}, {2023, "NY", "0.006"},
+        {2022, "IL", "0.003"}, {2022, "VI", "0.036"}, {2019, "CA", "0.003"}, {2019, "OH", "0.006"},
+        {2019, "VI", "0.000"}, {2026, "CA", "0.003"}, {2026, "NY", "0.000"},
+    };
+    Form940Figures& f = Forms().f940;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.year) + " " + c.state);
+        BuildCreditReductionQ(f, c.year);
+        const auto row =
+            std::find_if(f.CreditReductionQ.begin(), f.CreditReductionQ.end(),
+                         [&](const CreditReductionRow& r) { return r.RQSTATEID.clip() == c.state; });
+        ASSERT_NE(row, f.CreditReductionQ.end());
+        EXPECT_EQ(row->RQREDUCTIONRATE.to_string(3), c.rate);
+    }
+}
+
 TEST_F(FederalFormGuardsTest, Form940RestoresByKeyLeavingMissingOnesAlone) {
     Form940Figures& f = Forms().f940;
-    BuildCreditReductionQ(f);
+    BuildCreditReductionQ(f, 2024);
     IniFile ini(core::FormsIniFile());
     ASSERT_TRUE(ini.write("941", "ModCompanyName", "Name Of The 941").ok());
     ASSERT_TRUE(ini.write("940", "Part7_Title", "Owner").ok());
@@ -156,7 +195,7 @@ TEST_F(FederalFormGuardsTest, Form940RestoresByKeyLeavingMissingOnesAlone) {
 
 TEST_F(FederalFormGuardsTest, TheCreditReductionRowChangesOnlyOnOk) {
     Form940Figures& f = Forms().f940;
-    BuildCreditReductionQ(f);
+    BuildCreditReductionQ(f, 2024);  // VI 4.2%
     const auto vi = std::find_if(f.CreditReductionQ.begin(), f.CreditReductionQ.end(),
                                  [](const CreditReductionRow& r) { return r.RQSTATEID.clip() == "VI"; });
     ASSERT_NE(vi, f.CreditReductionQ.end());
@@ -164,7 +203,7 @@ TEST_F(FederalFormGuardsTest, TheCreditReductionRowChangesOnlyOnOk) {
     session.next_window("UpdateCreditReductionQ", [](WindowDriver& w) {
         EXPECT_EQ(clip(w.text("?STATENAME")), "");
         w.type("?RQTAXABLEWAGES", "1000.00");
-        EXPECT_EQ(trim(w.text("?RQREDUCTIONAMOUNT")), "21.00");
+        EXPECT_EQ(trim(w.text("?RQREDUCTIONAMOUNT")), "42.00");
         w.press("?CANCEL");
     });
     open("UpdateCreditReductionQ");
@@ -173,7 +212,7 @@ TEST_F(FederalFormGuardsTest, TheCreditReductionRowChangesOnlyOnOk) {
         w.type("?RQTAXABLEWAGES", "1000.00").check("?RQTAGGED", true).press("?OK");
     });
     open("UpdateCreditReductionQ");
-    EXPECT_EQ(money(vi->RQREDUCTIONAMOUNT), "21.00");
+    EXPECT_EQ(money(vi->RQREDUCTIONAMOUNT), "42.00");
     EXPECT_EQ(vi->RQTAGGEDICON, 2);
 
     PRREADONLY = 1;

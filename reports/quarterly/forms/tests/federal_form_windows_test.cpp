@@ -313,6 +313,101 @@ TEST_F(FederalFormWindowsTest, Form944YearFromHistory) {
     EXPECT_EQ(money(f.L4c2), "7,221.00");
 }
 
+// A year typed into the 944 figures that year, its wage base too; lines typed since the last
+// figuring stay when the clerk keeps them and are figured again when not.
+TEST_F(FederalFormWindowsTest, Form944FiguresTheYearTypedAndAsksForTypedLines) {
+    ASSERT_EQ(Access_PRTAXYR().PrimeRecord(), Level::Benign);
+    PRTY.YEAR = 2024;
+    PRTY.SSLIMIT = D("168600");
+    ASSERT_EQ(Access_PRTAXYR().TryInsert(), Level::Benign);
+    employee(1, "200000.00");
+    employee(2, "50000.00");
+    const int this_year = year_of(today());
+    const std::string opened = std::to_string(month_of(today()) >= 10 ? this_year : this_year - 1);
+    ASSERT_EQ(Access_PRPrior().PrimeRecord(), Level::Benign);
+    PRP.EmployeeID = 1;
+    PRP.EarningsYear = static_cast<std::uint16_t>(std::stoi(opened));
+    PRP.YTDFedGrossUser = D("12345.67");
+    PRP.YTDFedTaxUser = D("1234.56");
+    ASSERT_EQ(Access_PRPrior().TryInsert(), Level::Benign);
+    const Form944Figures& f = Forms().f944;
+    session.on_window("Update944Limits", [&](WindowDriver& w) {
+        EXPECT_EQ(money(f.L1), "12,345.67");
+        EXPECT_EQ(money(f.L2), "1,234.56");
+        w.type("?MODYEAR", "2024");  // nothing typed: no question
+        EXPECT_EQ(money(f.L1), "250,000.00");
+        EXPECT_EQ(money(f.L2), "0.00");
+        EXPECT_EQ(money(f.L4a1), "218,600.00");  // 168,600.00 (the 2024 base) + 50,000.00
+        EXPECT_EQ(money(f.L4a2), "27,106.40");   // x .124
+        w.choose("?SHEET1", "Lines 1-7").type("?MOD944_2", "999.00");
+        w.choose("?SHEET1", "Header Information").type("?MODYEAR", opened);  // Yes: kept
+        EXPECT_EQ(Forms().ModYear, std::stoi(opened));
+        EXPECT_EQ(money(f.L1), "250,000.00");
+        EXPECT_EQ(money(f.L2), "999.00");
+        w.type("?MODYEAR", "2024");  // No: figured again
+        EXPECT_EQ(money(f.L1), "250,000.00");
+        EXPECT_EQ(money(f.L2), "0.00");
+        w.press("?CLOSE");
+    });
+    session.expect_message("Keep the lines you typed for 2024?", 1u);
+    session.expect_message("Keep the lines you typed for " + opened + "?", 2u);
+    open("Update944Limits");
+    EXPECT_TRUE(session.unused_expectations().empty());
+}
+
+// A year of the 2021 edition shows its COVID-19 credit lines; a year of the 2024 edition hides and
+// zeroes them, so they reach neither its totals nor its pages.
+TEST_F(FederalFormWindowsTest, Form944ShowsTheLinesOfTheYearsEdition) {
+    const Form944Figures& f = Forms().f944;
+    session.on_window("Update944Limits", [&](WindowDriver& w) {
+        w.type("?MODYEAR", "2022");
+        EXPECT_TRUE(w.choose("?SHEET1", "Lines 8-10").visible("?MOD944_10H"));
+        EXPECT_TRUE(w.choose("?SHEET1", "Lines 1-7").visible("?MOD944_4AI1"));
+        w.type("?MOD944_4AI1", "1000.00");
+        EXPECT_EQ(money(f.L4ai2), "62.00");
+        EXPECT_EQ(money(f.L4e), "62.00");
+        w.choose("?SHEET1", "Header Information").type("?MODYEAR", "2024");
+        EXPECT_FALSE(w.choose("?SHEET1", "Lines 1-7").visible("?MOD944_4AI1"));
+        EXPECT_TRUE(w.visible("?MOD944_4B1"));
+        EXPECT_FALSE(w.choose("?SHEET1", "Lines 11-19").visible("?MOD944_19"));
+        EXPECT_EQ(money(f.L4ai1), "0.00");
+        EXPECT_EQ(money(f.L4e), "0.00");
+        w.press("?CLOSE");
+    });
+    session.expect_message("Keep the lines you typed for 2022?", 1u);
+    open("Update944Limits");
+    EXPECT_TRUE(session.unused_expectations().empty());
+}
+
+// The 940 takes the same step, and its credit reductions follow the year.
+TEST_F(FederalFormWindowsTest, Form940FiguresTheYearChosenAndAsksForTypedLines) {
+    year_figures(2024, "7000");
+    year_figures(2025, "7000");
+    employee(1, "20000.00");
+    const Form940Figures& f = Forms().f940;
+    const auto vi_rate = [&f] {
+        for (const CreditReductionRow& r : f.CreditReductionQ)
+            if (r.RQSTATEID.clip() == "VI") return r.RQREDUCTIONRATE.to_string(3);
+        return std::string("(none)");
+    };
+    session.on_window("Update940Limits", [&](WindowDriver& w) {
+        EXPECT_EQ(money(f.TotalPayments), "20,000.00");
+        EXPECT_EQ(vi_rate(), "0.042");
+        w.choose("?SHEET1", "Part 2").type("?TOTALPAYMENTS", "21000.00");
+        w.choose("?SHEET1", "Header").choose("?NUMERICCALENDARYEAR", "2025");  // No: figured again
+        EXPECT_EQ(money(f.TotalPayments), "0.00");
+        EXPECT_EQ(vi_rate(), "0.045");
+        w.choose("?SHEET1", "Part 2").type("?TOTALPAYMENTS", "21000.00");
+        w.choose("?SHEET1", "Header").choose("?NUMERICCALENDARYEAR", "2024");  // Yes: kept
+        EXPECT_EQ(money(f.TotalPayments), "21,000.00");
+        w.press("?CLOSE");
+    });
+    session.expect_message("Keep the lines you typed for 2024?", 2u);
+    session.expect_message("Keep the lines you typed for 2025?", 1u);
+    open("Update940Limits");
+    EXPECT_TRUE(session.unused_expectations().empty());
+}
+
 TEST_F(FederalFormWindowsTest, Form940QuartersCreditReductionAnd2011) {
     for (std::uint16_t year : {2024, 2011}) {
         year_figures(year, "7000");
@@ -360,7 +455,7 @@ TEST_F(FederalFormWindowsTest, Form940QuartersCreditReductionAnd2011) {
         }
     }
     Form940Figures& f = Forms().f940;
-    BuildCreditReductionQ(f);
+    BuildCreditReductionQ(f, 2024);  // the final list: CA 0.9%, whatever its record's credit
     EXPECT_EQ(CreditReductionStateName("VI"), "");
     ASSERT_FALSE(Compute940FromHistory(f, 2024).has_value());
     EXPECT_EQ(money(f.TotalPayments), "30,000.00");
@@ -369,17 +464,17 @@ TEST_F(FederalFormWindowsTest, Form940QuartersCreditReductionAnd2011) {
     const auto ca = std::find_if(f.CreditReductionQ.begin(), f.CreditReductionQ.end(),
                                  [](const CreditReductionRow& r) { return r.RQSTATEID.clip() == "CA"; });
     ASSERT_NE(ca, f.CreditReductionQ.end());
-    EXPECT_EQ(ca->RQREDUCTIONRATE.to_string(3), "0.003");
-    EXPECT_EQ(money(ca->RQREDUCTIONAMOUNT), "300.00");
+    EXPECT_EQ(ca->RQREDUCTIONRATE.to_string(3), "0.009");
+    EXPECT_EQ(money(ca->RQREDUCTIONAMOUNT), "900.00");  // 100,000.00 x 0.9%
     EXPECT_EQ(ca->RQTAGGED, 1);
-    EXPECT_EQ(money(f.Part3_11), "300.00");
+    EXPECT_EQ(money(f.Part3_11), "900.00");
     // Employee 1: 5,000.00 and 2,000.00 taxable; employee 2: 2,250.00 (2,500.00 less nothing), and
-    // so on; 16a carries the quarter's credit reduction of 120.00.
-    EXPECT_EQ(money(f.QLiability[0]), money((D("7500.00") * D("0.006")).rounded(2) + D("120.00")));
+    // so on; 16a carries the quarter's credit reduction of 360.00 (40,000.00 x 0.9%).
+    EXPECT_EQ(money(f.QLiability[0]), money((D("7500.00") * D("0.006")).rounded(2) + D("360.00")));
     const auto vi = std::find_if(f.CreditReductionQ.begin(), f.CreditReductionQ.end(),
                                  [](const CreditReductionRow& r) { return r.RQSTATEID.clip() == "VI"; });
     ASSERT_NE(vi, f.CreditReductionQ.end());
-    EXPECT_EQ(vi->RQREDUCTIONRATE.to_string(3), "0.021");
+    EXPECT_EQ(vi->RQREDUCTIONRATE.to_string(3), "0.042");
 
     ASSERT_FALSE(Compute940FromHistory(f, 2011).has_value());
     EXPECT_EQ(money(f.QLiability[0]), "40.00");
@@ -439,25 +534,35 @@ TEST_F(FederalFormWindowsTest, Form944AndForm940PrintTheirPages) {
     g.f944.L9 = D("2499.99");
     const std::string t944 = print_pdf("Print944");
     if (t944.starts_with("(no pdftotext)")) GTEST_SKIP();
-    for (const char* expected : {"Form 944 for", "123,456.78", "2,499.99",
-                                 "This page intentionally left blank", "(2024)", "Form 944-V"})
+    // The 2024 edition: two pages without the COVID-19 credit lines, then the voucher.
+    for (const char* expected : {"Form 944 for", "123,456.78", "2,499.99", "Total deposits for this year",
+                                 "Part 3: Tell us about your business.", "(2024)", "Form 944-V"})
         EXPECT_NE(t944.find(expected), std::string::npos) << expected << "\n" << t944;
+    for (const char* retired :
+         {"4a(i)", "8b", "10h", "Qualified health plan expenses", "This page intentionally left blank"})
+        EXPECT_EQ(t944.find(retired), std::string::npos) << retired << "\n" << t944;
+    // A year before it prints the 2021 edition.
+    g.ModYear = 2022;
+    const std::string t2022 = print_pdf("Print944");
+    for (const char* expected : {"4a(i)", "Qualified sick leave wages", "10h", "(2022)",
+                                 "This page intentionally left blank", "Form 944-V"})
+        EXPECT_NE(t2022.find(expected), std::string::npos) << expected << "\n" << t2022;
 
     Form940Figures& f = g.f940;
     f.YearText = "2024";
     f.Part1b = "X";
     f.TotalPayments = D("30000.00");
-    BuildCreditReductionQ(f);
+    BuildCreditReductionQ(f, 2024);
     for (CreditReductionRow& r : f.CreditReductionQ)
         if (r.RQSTATEID.clip() == "VI") {
             r.RQTAGGED = 1;
             r.RQTAXABLEWAGES = D("12000.00");
-            r.RQREDUCTIONAMOUNT = D("252.00");
+            r.RQREDUCTIONAMOUNT = D("504.00");  // 4.2%
         }
-    f.TotalCreditReduction = D("252.00");
+    f.TotalCreditReduction = D("504.00");
     const std::string t940 = print_pdf("Print940");
     for (const char* expected : {"940 for 2024:", "30,000.00", "Schedule A (Form 940) for 2024", "12,000.00",
-                                 "x .021", "252.00", "Form 940-V"})
+                                 "x .042", "504.00", "Form 940-V"})
         EXPECT_NE(t940.find(expected), std::string::npos) << expected << "\n" << t940;
 }
 
@@ -506,7 +611,7 @@ TEST_F(FederalFormWindowsTest, EveryPageMatchesItsGoldenImage) {
     g.f940.Part1State = "OH";
     g.f940.Part2 = "X";
     g.f940.TotalPayments = D("80000.00");
-    BuildCreditReductionQ(g.f940);
+    BuildCreditReductionQ(g.f940, 2025);
 
     const bool regenerate = std::getenv("QALPR_REGENERATE_GOLDEN") != nullptr;
     const std::filesystem::path golden = std::filesystem::path(__FILE__).parent_path() / "golden";
@@ -655,6 +760,40 @@ TEST_F(FederalFormWindowsTest, Form940AsksWhenLine17DiffersFromLine12) {
     ASSERT_TRUE(file_exists(pdf("Form 940.pdf")));
     EXPECT_EQ(IniFile(core::FormsIniFile()).read("940", "TotalPayments"), "10000");
     EXPECT_EQ(session.previews().size(), 1u) << "the refused print printed nothing";
+}
+
+// An overpayment on line 15a prints only once the clerk chose how it is handled; page 2 carries
+// the signer's date and phone as the 941 does; the pages' feet name the form and year, nothing else.
+TEST_F(FederalFormWindowsTest, Form940AsksHowAnOverpaymentIsHandledAndSignsPageTwo) {
+    year_figures(2024, "7000");
+    employee(1, "10000.00");
+    state_wages(1, "OH", "7000.00");
+    session.on_window("Update940Limits", [](WindowDriver& w) {
+        w.choose("?SHEET1", "Part 4 - 5").type("?TOTALFUTADEPOSITED", "42.01");  // 0.01 overpaid
+        w.press("?PRINT");                                                       // Cancel: nothing printed
+        w.press("?PRINT");                                                       // Send a refund
+        w.press("?CLOSE");
+    });
+    session.expect_message("overpayment of 0.01", 3u);
+    session.expect_message("overpayment of 0.01", 2u);
+    session.on_preview("", report::PreviewAnswer{.make_pdf = true});
+    session.on_file_dialog("PDF File Name and Location", pdf("Form 940.pdf"));
+    session.always_message("view the PDF", 2u);
+    open("Update940Limits");
+    EXPECT_TRUE(session.unused_expectations().empty());
+    EXPECT_EQ(session.previews().size(), 1u) << "the cancelled print printed nothing";
+    EXPECT_EQ(Forms().f940.ApplyRefund.clip(), "R");
+    EXPECT_EQ(Forms().f940.Part7Date, today());
+    EXPECT_EQ(Forms().f940.Part7Phone.clip(), "614-555-0100 ext 12");
+    ASSERT_TRUE(file_exists(pdf("Form 940.pdf")));
+    if (!core::test::have_pdftotext()) return;
+    const std::string text = core::test::pdf_text(pdf("Form 940.pdf"));
+    const std::string page1 = text.substr(0, text.find('\f'));
+    EXPECT_EQ(page1.find("in 2024"), std::string::npos) << page1;
+    EXPECT_NE(page1.find("Form 940 (2024)"), std::string::npos) << page1;
+    for (const std::string& expected :
+         {std::string("614-555-0100 ext 12"), trim(format(Value(static_cast<long long>(today())), "@d1b"))})
+        EXPECT_NE(text.find(expected), std::string::npos) << expected << "\n" << text;
 }
 
 // IRS Instructions for Form 940: line 1a (one state) or 1b (more than one) is required. The
