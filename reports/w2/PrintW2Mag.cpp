@@ -58,6 +58,8 @@ struct Amounts {
     std::array<Decimal, core::kBox12CodeCount> box12;
     Decimal nq457, nq_other;
     bool retirement_plan = false;
+    // Box 12 entries the year's file has no field for, as the W-2 shows them.
+    std::vector<std::pair<std::string, Decimal>> without_field;
     bool any() const {
         for (const Decimal* d : {&box1, &box2, &box3, &box4, &box5, &box6, &allocated_tips})
             if (!d->is_zero()) return true;
@@ -110,11 +112,6 @@ std::vector<Money> with_box12(std::vector<Money> money, core::Efw2Record record,
     std::stable_sort(money.begin(), money.end(),
                      [](const Money& x, const Money& y) { return x.from < y.from; });
     return money;
-}
-
-// The amount of a code the file carries in its own field.
-const Decimal& box12_of(const Amounts& a, std::string_view code) {
-    return a.box12[*core::Box12FileField(code)];
 }
 
 struct ZipParts {
@@ -178,7 +175,7 @@ class Efw2Writer final : public Efw2Feed {
     void stored(const core::W2Boxes& boxes) override {
         if (!stamped_) stamp(W2Run().company ? *W2Run().company : SystemsRecord{});
         fed_.push_back(PRE.EmployeeID);
-        employee_records(amounts(boxes), rows().of(PRE.EmployeeID));
+        employee_records(amounts(boxes, def_.W2YEAR), rows().of(PRE.EmployeeID));
     }
 
     // The records of the definition d's file, checked; false when the run stopped before a file
@@ -252,6 +249,7 @@ class Efw2Writer final : public Efw2Feed {
         body_.lines = kHeadLines;
         body_.errors.clear();
         rw_count_ = ro_count_ = 0;
+        incomplete_ = false;
         state_totals_.clear();
         oklahoma_ = false;
         totals_ = Amounts{};
@@ -402,7 +400,7 @@ class Efw2Writer final : public Efw2Feed {
 
     // The amounts of the employee in PRE and PRP, boxes 1, 3, 5 and 12 as the printed W-2 has
     // them.
-    static Amounts amounts(const core::W2Boxes& boxes) {
+    static Amounts amounts(const core::W2Boxes& boxes, int year) {
         Amounts a;
         a.box2 = PRP.YTDFedTaxUser;
         a.box4 = PRP.YTDSocialSecurityUser;
@@ -410,19 +408,20 @@ class Efw2Writer final : public Efw2Feed {
         a.box1 = boxes.fed_wages;
         a.box3 = boxes.ss_wages;
         a.box5 = boxes.mc_wages;
-        for (const core::W2Box12& e : boxes.box12) add_code(a, e.code, e.amount);
+        for (const core::W2Box12& e : boxes.box12) {
+            if (const auto field = core::Box12FileField(e.code, year))
+                a.box12[*field] += e.amount;
+            else if (core::Box12WithoutFileField(e.code, year) && !e.amount.is_zero())
+                a.without_field.emplace_back(e.code, e.amount);
+        }
         a.retirement_plan = boxes.retirement_plan;
         a.tips = PRP.YTDSSTipsUser;
         a.allocated_tips = PRP.W28;
         a.dependent_care = PRP.W210;
-        a.nq457 = box12_of(a, "G");
-        a.nq_other = Decimal(PRP.W211) - a.nq457;
-        if (a.nq_other.sign() < 0) a.nq_other = Decimal{};
+        // Box 11 has no split into section 457 and other plans, so the whole of it is the other
+        // plans' field; code G (457(b) deferrals, box 12) is no box-11 amount.
+        a.nq_other = PRP.W211;
         return a;
-    }
-
-    static void add_code(Amounts& a, const std::string& code, const Decimal& amount) {
-        if (const auto field = core::Box12FileField(code)) a.box12[*field] += amount;
     }
 
     // The rows of the year: the run's while it runs, else the file's own.
@@ -448,13 +447,14 @@ class Efw2Writer final : public Efw2Feed {
         if (Access_PRPrior().TryFetch(PRP_KEYEMPLOYEEYEAR) != Level::Benign) return;
         const core::W2EmployeeRows& own = rows().of(id);
         employee_records(amounts(core::ComputeW2Boxes(W2PreviewOptions(options(own)), W2Run().SSLIMIT,
-                                                      Decimal(SYS.MedicareWageLimit), &rows())),
+                                                      Decimal(SYS.MedicareWageLimit), &rows()),
+                                 def_.W2YEAR),
                          own);
     }
 
     // The records of the employee in PRE and PRP with those amounts.
     void employee_records(const Amounts& a, const core::W2EmployeeRows& own) {
-        if (!a.any()) return;
+        if (!a.any() && a.without_field.empty()) return;
 
         const std::string ssn = core::SsnDigits(PRE.SSN, core::NoSsn::Zeros);
         Efw2Record r("RW");
@@ -486,8 +486,6 @@ class Efw2Writer final : public Efw2Feed {
                        core::Efw2Record::RW, false);
         std::vector<std::string> negative;
         std::vector<const Decimal*> refused;
-        // The fields of codes Q, C, V and Y, which the file does not carry.
-        for (const int z : {386, 408, 419, 430}) r.zeros(z, z + 10);
         for (const Money& m : kMoney) {
             const Decimal& amount = m.of(a);
             if (!r.cents(m.from, m.from + 10, amount) && (refused.push_back(&amount), true))
@@ -544,6 +542,12 @@ class Efw2Writer final : public Efw2Feed {
         for (const std::string& n : negative) {
             const auto bar = n.find('|');
             error(ssn, "RW", n.substr(0, bar), n.substr(bar + 1), "Must not be negative.");
+        }
+        for (const auto& [code, amount] : a.without_field) {
+            error(ssn, "RW", "Box 12 Code " + code, amount.to_string(2),
+                  "Code " + code + " has no place in the TY" + std::to_string(def_.W2YEAR) +
+                      " electronic file");
+            incomplete_ = true;
         }
     }
 
@@ -766,12 +770,14 @@ class Efw2Writer final : public Efw2Feed {
     long rw_count_ = 0, ro_count_ = 0;
     std::vector<StateFileTotal> state_totals_;
     bool oklahoma_ = false;
+    bool incomplete_ = false;  // an employee's box 12 amount the file has no field for
     std::string nacis_;
     Day run_day_ = 0;
     Time run_time_ = 0;
 
   public:
     bool oklahoma() const { return oklahoma_; }
+    bool incomplete() const { return incomplete_; }
     const std::string& ein() const { return e_.ein; }
     Amounts totals_;
 };
@@ -817,6 +823,14 @@ void WriteElectronicFile(const PRLimitsRecord& definition) {
     if (!placed.ok()) {
         message(placed.message + " creating upload file " + path.whole() + ".", "W-2 Electronic File",
                 Icon::Exclamation);
+        return;
+    }
+    if (writer.incomplete()) {
+        message("Electronic file was saved as: " + path.whole() + ".|" +
+                    "It lacks box 12 amounts the electronic file has no place for (see the error list),|so "
+                    "it is not ready to be uploaded to the Social Security Administration.",
+                "Reminder", Icon::Exclamation);
+        show_folder(native_path(clip(path.folder)));
         return;
     }
     message("Electronic file was saved as: " + path.whole() + ".|" +

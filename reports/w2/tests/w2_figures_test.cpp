@@ -5,7 +5,9 @@
 
 #include <functional>
 
+#include "core/Box12Codes.h"
 #include "core/ComputeW2Preview.h"
+#include "core/W2ErrorQ.h"
 #include "core/W2YearRows.h"
 #include "platform/data/globals.h"
 #include "platform/data/records/POLIMITS.h"
@@ -550,6 +552,135 @@ TEST_F(W2FiguresTest, A2025RunRecomputesTheOvertimeFirstUnlessTheUserIsReadOnly)
     PRE.EmployeeID = 51;
     ASSERT_EQ(Access_PREmp().TryFetch(PRE_KEYEMPLOYEEID), Level::Benign);
     EXPECT_EQ(PRE.QualifiedOvertimeDate, today());
+}
+
+// The electronic file's records of a run: its 512-position lines in order.
+std::vector<std::string> file_records(const std::string& path) {
+    const std::string file = read_binary(path).bytes;
+    std::vector<std::string> out;
+    for (std::size_t at = 0; at + 514 <= file.size(); at += 514) out.push_back(file.substr(at, 512));
+    return out;
+}
+
+// The field from..to (1-based, both ends included) of a record.
+std::string field(const std::string& record, int from, int width) {
+    return record.substr(static_cast<std::size_t>(from - 1), static_cast<std::size_t>(width));
+}
+
+// Cents right-justified with zeros.
+std::string cents(long long c, int width) {
+    std::string d = std::to_string(c);
+    return std::string(static_cast<std::size_t>(width) - d.size(), '0') + d;
+}
+
+// Every code the year's layout gives a field: an employee with that code alone gets its amount at
+// its positions of RW or RO and nowhere else among the codes' fields, and its total in RT or RU.
+// A and B share the field of uncollected tax on tips, so its total is both.
+TEST_F(W2FiguresTest, EveryCodeWithAFieldIsWrittenThereWithItsTotal) {
+    struct Case {
+        const core::Box12Code* code;
+        std::uint32_t employee;
+        long long amount_cents;
+    };
+    std::vector<Case> cases;
+    std::uint32_t id = 100;
+    for (const core::Box12Code& c : core::kBox12Codes) {
+        if (!core::Box12FileField(c.code, 2024)) continue;
+        // 1,001.01 and up: a distinct amount a code, four figures before the point.
+        const long long amount = 100101 + 1111LL * (id - 100);
+        cases.push_back({&c, id, amount});
+        const std::string code(c.code);
+        employee(id, "Code", [&](PRPriorRecord& r) {
+            r.W212aCode = code;
+            r.W212aAmount = Decimal::from_text(std::to_string(amount / 100) + "." + cents(amount % 100, 2));
+        });
+        ++id;
+    }
+    ASSERT_EQ(cases.size(), 25u);  // every code but J, K, L, P (not taken), II, TA, TP, TT
+    const std::string folder = (company.folder() / "export").string();
+    ASSERT_TRUE(make_folder(folder).ok());
+    session.expect_message("Electronic file was saved as", "OK");
+    session.expect_message("Electronic file creation is now complete", "OK");
+    LauncherScope launches([](const LaunchRequest&) { return LaunchResult{}; });
+    run([&] {
+        PRLIM.REPORTBASEDON = "N";
+        PRLIM.INCLUDEGL = 1;
+        PRLIM.W2Filename = folder + "^w2.txt";
+    });
+    EXPECT_EQ(core::W2ErrorQ::Records(), 0u);
+    const std::vector<std::string> records = file_records(folder + "/w2.txt");
+    std::map<std::string, std::string> rw, ro;  // by SSN
+    std::string rt, ru, last_ssn;
+    for (const std::string& r : records) {
+        if (r.starts_with("RW")) rw[last_ssn = r.substr(2, 9)] = r;
+        if (r.starts_with("RO")) ro[last_ssn] = r;
+        if (r.starts_with("RT")) rt = r;
+        if (r.starts_with("RU")) ru = r;
+    }
+    ASSERT_FALSE(rt.empty());
+    ASSERT_FALSE(ru.empty());
+    std::map<std::pair<core::Efw2Record, int>, long long> totals;
+    for (const Case& k : cases) {
+        const std::string ssn = std::to_string(111220000 + k.employee);
+        const bool in_rw = k.code->record == core::Efw2Record::RW;
+        ASSERT_EQ(rw.count(ssn), 1u) << k.code->code;
+        const std::string& record = in_rw ? rw[ssn] : ro[ssn];
+        ASSERT_FALSE(record.empty()) << k.code->code;
+        EXPECT_EQ(field(record, k.code->employee_from, 11), cents(k.amount_cents, 11)) << k.code->code;
+        for (const Case& other : cases) {
+            if (other.code->record != k.code->record || other.code->employee_from == k.code->employee_from)
+                continue;
+            EXPECT_EQ(field(record, other.code->employee_from, 11), cents(0, 11))
+                << k.code->code << " at the field of " << other.code->code;
+        }
+        totals[{k.code->record, k.code->total_from}] += k.amount_cents;
+    }
+    for (const auto& [where, total] : totals)
+        EXPECT_EQ(field(where.first == core::Efw2Record::RW ? rt : ru, where.second, 15), cents(total, 15))
+            << (where.first == core::Efw2Record::RW ? "RT " : "RU ") << where.second;
+    // A 1,001.01 and B 1,012.12 in the one field of both.
+    EXPECT_EQ(field(ru, 25, 15), cents(100101 + 101212, 15));
+    // Box 11's nonqualified plans have no 457 split: none of it, nor code G, is in 353-363.
+    EXPECT_EQ(field(rt, 235, 15), cents(0, 15));
+}
+
+// A code the year's layout has no field for goes on the error list by its code and the file is
+// not called ready; a code the SSA does not take in the file (J) is no error.
+TEST_F(W2FiguresTest, ACodeWithoutAFieldIsListedAndTheFileIsNotCalledReady) {
+    employee(61, "Ivy", [](PRPriorRecord& r) {
+        r.YTDFedGrossUser = D("1000");
+        r.W212aCode = "II";
+        r.W212aAmount = D("300");
+        r.W212bCode = "TT";
+        r.W212bAmount = D("45");
+        r.W212cCode = "J";
+        r.W212cAmount = D("12");
+        r.W212dCode = "C";
+        r.W212dAmount = D("45");
+    });
+    const std::string folder = (company.folder() / "export").string();
+    ASSERT_TRUE(make_folder(folder).ok());
+    session.expect_message("Electronic Reporting found 2 Error(s).", "OK");
+    session.on_window("BrowseW2Errors", [](framework::WindowDriver& d) { d.close(); });
+    session.expect_message("Do you wish to continue creating the", "Yes");
+    session.expect_message("it is not ready to be uploaded", "OK");
+    LauncherScope launches([](const LaunchRequest&) { return LaunchResult{}; });
+    run([&] {
+        PRLIM.REPORTBASEDON = "N";
+        PRLIM.INCLUDEGL = 1;
+        PRLIM.W2Filename = folder + "^w2.txt";
+    });
+    const std::vector<core::W2ErrorQRow> rows = core::W2ErrorQ::Rows();
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0].REFERENCE.clip(), "Box 12 Code II");
+    EXPECT_EQ(rows[0].USERENTRY.clip(), "[300.00]");
+    EXPECT_EQ(rows[0].ERRORDESCRIPTION.clip(), "Code II has no place in the TY2024 electronic file");
+    EXPECT_EQ(rows[1].ERRORDESCRIPTION.clip(), "Code TT has no place in the TY2024 electronic file");
+    EXPECT_EQ(rows[1].ERRORSSN.clip(), "111220061");
+    // C is written in its own field all the same.
+    const std::vector<std::string> records = file_records(folder + "/w2.txt");
+    ASSERT_GE(records.size(), 3u);
+    EXPECT_EQ(field(records[2], 408, 11), cents(4500, 11));
 }
 
 }  // namespace
