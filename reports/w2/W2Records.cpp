@@ -423,18 +423,13 @@ bool AddEmployeeW2(const std::array<W2StateRow, 2>& states, W2Assembly& a) {
         r.box[3] = r.box[4] = r.box[5] = r.box[6] = r.box[7] = Decimal{};
     }
 
-    // Box 12: every entry by code; a fifth and further entries join box d.
+    // Box 12: one code and amount an entry, by code; the fifth and further go on further W-2s.
     std::vector<core::W2Box12> box12 = boxes.box12;
     std::stable_sort(box12.begin(), box12.end(),
                      [](const core::W2Box12& x, const core::W2Box12& y) { return x.code < y.code; });
-    for (std::size_t i = 0; i < box12.size(); ++i) {
-        if (i < 4) {
-            r.box12_code[i] = box12[i].code;
-            r.box12_amount[i] = box12[i].amount;
-        } else {
-            r.box12_code[3] = r.box12_code[3].clip() + " " + box12[i].code;
-            r.box12_amount[3] += box12[i].amount;
-        }
+    for (std::size_t i = 0; i < box12.size() && i < 4; ++i) {
+        r.box12_code[i] = box12[i].code;
+        r.box12_amount[i] = box12[i].amount;
     }
 
     // Box 14.
@@ -513,6 +508,15 @@ bool AddEmployeeW2(const std::array<W2StateRow, 2>& states, W2Assembly& a) {
     }
     for (std::size_t i = 0; i < box12.size(); ++i)
         if (!box12[i].code.empty()) add_by_key(run.Box12Totals, box12[i].code, box12[i].amount);
+    for (std::size_t from = 4; from < box12.size(); from += 4) {
+        W2Record further = FurtherW2(a.may_see_ssn);
+        for (std::size_t i = from; i < box12.size() && i < from + 4; ++i) {
+            further.box12_code[i - from] = box12[i].code;
+            further.box12_amount[i - from] = box12[i].amount;
+        }
+        run.further_w2[PRE.EmployeeID] = run.W2Queue.size();
+        run.W2Queue.push_back(further);
+    }
     for (std::size_t i = 0; i < 4; ++i)
         if (!stored.box14_amount[i].is_zero())
             add_by_key(run.Box14Totals, stored.box14_desc[i].clip(), stored.box14_amount[i]);
@@ -521,6 +525,19 @@ bool AddEmployeeW2(const std::array<W2StateRow, 2>& states, W2Assembly& a) {
 
 void AddFurtherStateW2(const W2StateRow& row, bool may_see_ssn) {
     W2RunData& run = W2Run();
+    // The employee's further W-2 of box 12 items takes the row while it has a state row free.
+    if (const auto at = run.further_w2.find(PRE.EmployeeID); at != run.further_w2.end()) {
+        W2Record further = run.W2Queue[at->second];
+        for (W2StateRow& slot : further.states) {
+            if (!slot.state.empty()) continue;
+            slot = row;
+            run.W2Queue.set(at->second, further);
+            W2Record counted;
+            counted.states[0] = row;
+            add_to_state_totals(counted);
+            return;
+        }
+    }
     W2Record r;
     if (const W2Record* own = run.first_of(PRE.EmployeeID)) r = *own;
     r.W2PDFFILENAME = "";
@@ -529,6 +546,12 @@ void AddFurtherStateW2(const W2StateRow& row, bool may_see_ssn) {
     FillIdentity(r, may_see_ssn);
     run.W2Queue.push_back(r);
     add_to_state_totals(r);
+}
+
+W2Record FurtherW2(bool may_see_ssn) {
+    W2Record r;
+    FillIdentity(r, may_see_ssn);
+    return r;
 }
 
 W2Record SummaryW2() {

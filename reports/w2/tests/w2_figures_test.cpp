@@ -258,7 +258,7 @@ TEST_F(W2FiguresTest, TheTableOfEmployeesGivesTheHandWorkedW2s) {
     run();
 
     const std::vector<Expected> table = {
-        {11, "50000.00", "50000.00", "50000.00", {"A 10.00", "B 20.00", "C 30.00", "D E 140.00"}, {}},
+        {11, "50000.00", "50000.00", "50000.00", {"A 10.00", "B 20.00", "C 30.00", "D 40.00"}, {}},
         {12,
          "30000.00",
          "0.00",
@@ -283,6 +283,22 @@ TEST_F(W2FiguresTest, TheTableOfEmployeesGivesTheHandWorkedW2s) {
         EXPECT_EQ(box12, e.box12) << e.employee;
         EXPECT_EQ(box14, e.box14) << e.employee;
     }
+    // The fifth box 12 item on a further W-2 after the employee's: boxes a to f repeated, every
+    // money box blank.
+    const W2RecordQueue& queue = W2Run().W2Queue;
+    ASSERT_GE(queue.size(), 2u);
+    ASSERT_EQ(queue.employee_at(1), 11u);
+    const W2Record second = queue[1];
+    EXPECT_EQ(second.box12_code[0].clip() + " " + second.box12_amount[0].to_string(2), "E 100.00");
+    EXPECT_TRUE(second.box12_code[1].empty());
+    EXPECT_EQ(second.W2SSN.clip(), w2(11).W2SSN.clip());
+    EXPECT_EQ(second.W2FULLNAME.clip(), w2(11).W2FULLNAME.clip());
+    EXPECT_EQ(second.W2FEDTAXID.clip(), "34-1234567");
+    EXPECT_EQ(second.W2LINETHREE.clip(), w2(11).W2LINETHREE.clip());
+    EXPECT_NE(second.W2CONTROL.clip(), w2(11).W2CONTROL.clip());
+    for (std::size_t b = 1; b <= 11; ++b) EXPECT_TRUE(second.box[b].is_zero()) << b;
+    EXPECT_TRUE(second.W2BOX13B.empty());
+    EXPECT_TRUE(second.states[0].state.empty());
     EXPECT_EQ(W2Run().first_of(14), nullptr);
     EXPECT_EQ(W2Run().first_of(15), nullptr);
     // The repeated entry stays as it was typed.
@@ -306,7 +322,7 @@ TEST_F(W2FiguresTest, TheTableOfEmployeesGivesTheHandWorkedW2s) {
     EXPECT_EQ(further.box[1].to_string(2), "60000.00");
     // The employee W-2s count once in the W-3; the state totals take every form.
     EXPECT_EQ(W2Run().w3.box[1].to_string(2), "340000.00");
-    EXPECT_EQ(W2Run().COUNT, 5u);
+    EXPECT_EQ(W2Run().COUNT, 6u);
     std::map<std::string, std::string> taxes;
     for (const StateTotal& t : W2Run().StateTotalsQueue) taxes[t.QSTATE.clip()] = t.QBOX17.to_string(2);
     EXPECT_EQ(taxes,
@@ -681,6 +697,112 @@ TEST_F(W2FiguresTest, ACodeWithoutAFieldIsListedAndTheFileIsNotCalledReady) {
     const std::vector<std::string> records = file_records(folder + "/w2.txt");
     ASSERT_GE(records.size(), 3u);
     EXPECT_EQ(field(records[2], 408, 11), cents(4500, 11));
+}
+
+// Seven box 12 items and a third state: the employee's W-2 carries four, a further W-2 the other
+// three with the third state's row, one CSV row a form with one code a cell, one RW with every
+// amount in its field, and the W-3's deferred compensation equal to the file's totals of it.
+TEST_F(W2FiguresTest, SevenBox12ItemsMakeAFurtherW2AndEveryAmountIsFiled) {
+    employee(71, "Mora", [](PRPriorRecord& r) {
+        r.YTDFedGrossUser = D("52000");
+        r.YTDSSWAGEUser = D("52000");
+        r.YTDMCWAGEUser = D("52000");
+        r.W212aCode = "C";
+        r.W212aAmount = D("45");
+        r.W212bCode = "W";
+        r.W212bAmount = D("300");
+    });
+    deduction(71, 81, "D", "401(k)", "130.77");
+    deduction(71, 82, "AA", "Roth 401(k)", "200");
+    deduction(71, 83, "DD", "Health", "2400");
+    deduction(71, 84, "EE", "Roth 457(b)", "150");
+    deduction(71, 85, "S", "SIMPLE", "120");
+    state(71, "CA", 1, "30000", "600");
+    state(71, "TX", 2, "12000", "0");
+    state(71, "AZ", 3, "10000", "250");
+    const std::string folder = (company.folder() / "export").string();
+    ASSERT_TRUE(make_folder(folder).ok());
+    for (const char* m : {"Do you want to create additional W-2s", "Electronic file was saved as",
+                          "Electronic file creation is now complete", "CSV text file was saved as"})
+        session.always_message(m, m[0] == 'D' ? "Yes" : "OK");
+    LauncherScope launches([](const LaunchRequest&) { return LaunchResult{}; });
+    run([&] {
+        PRLIM.INCLUDEGL = 1;
+        PRLIM.W2Filename = folder + "^w2.txt";
+    });
+    const W2RecordQueue& queue = W2Run().W2Queue;
+    std::vector<W2Record> forms;
+    for (std::size_t i = 0; i < queue.size(); ++i)
+        if (queue.employee_at(i) == 71) forms.push_back(queue[i]);
+    ASSERT_EQ(forms.size(), 2u);
+    const auto box12 = [](const W2Record& r) {
+        std::vector<std::string> out;
+        for (std::size_t i = 0; i < 4; ++i)
+            if (!r.box12_code[i].empty())
+                out.push_back(r.box12_code[i].clip() + " " + r.box12_amount[i].to_string(2));
+        return out;
+    };
+    EXPECT_EQ(box12(forms[0]), (std::vector<std::string>{"AA 200.00", "C 45.00", "D 130.77", "DD 2400.00"}));
+    EXPECT_EQ(box12(forms[1]), (std::vector<std::string>{"EE 150.00", "S 120.00", "W 300.00"}));
+    EXPECT_EQ(forms[0].states[0].state.clip(), "CA");
+    EXPECT_EQ(forms[0].states[1].state.clip(), "TX");
+    // The third state fits on the further W-2, whose money boxes stay blank.
+    EXPECT_EQ(forms[1].states[0].state.clip(), "AZ");
+    EXPECT_EQ(forms[1].states[0].tax.to_string(2), "250.00");
+    for (std::size_t b = 1; b <= 11; ++b) EXPECT_TRUE(forms[1].box[b].is_zero()) << b;
+    EXPECT_EQ(W2Run().COUNT, 2u);
+    // D 130.77 + AA 200.00 + EE 150.00 + S 120.00.
+    EXPECT_EQ(W2Run().w3.box[12].to_string(2), "600.77");
+    EXPECT_EQ(W2Run().w3.box[1].to_string(2), "52000.00");
+    std::map<std::string, std::string> taxes;
+    for (const StateTotal& t : W2Run().StateTotalsQueue) taxes[t.QSTATE.clip()] = t.QBOX17.to_string(2);
+    EXPECT_EQ(taxes,
+              (std::map<std::string, std::string>{{"AZ", "250.00"}, {"CA", "600.00"}, {"TX", "0.00"}}));
+
+    const std::vector<std::string> records = file_records(folder + "/w2.txt");
+    std::vector<std::string> rw, ro, rt, ru;
+    for (const std::string& r : records) {
+        if (r.starts_with("RW")) rw.push_back(r);
+        if (r.starts_with("RO")) ro.push_back(r);
+        if (r.starts_with("RT")) rt.push_back(r);
+        if (r.starts_with("RU")) ru.push_back(r);
+    }
+    ASSERT_EQ(rw.size(), 1u);
+    ASSERT_EQ(ro.size(), 1u);
+    ASSERT_EQ(rt.size(), 1u);
+    ASSERT_EQ(ru.size(), 1u);
+    const struct {
+        const std::string* record;
+        int from, width;
+        long long cents_;
+    } fields[] = {{&rw[0], 188, 11, 5200000}, {&rw[0], 287, 11, 13077}, {&rw[0], 364, 11, 30000},
+                  {&rw[0], 408, 11, 4500},    {&rw[0], 441, 11, 20000}, {&rw[0], 463, 11, 240000},
+                  {&ro[0], 45, 11, 12000},    {&ro[0], 111, 11, 15000}, {&rt[0], 145, 15, 13077},
+                  {&rt[0], 250, 15, 30000},   {&rt[0], 310, 15, 4500},  {&rt[0], 370, 15, 20000},
+                  {&rt[0], 295, 15, 240000},  {&ru[0], 55, 15, 12000},  {&ru[0], 145, 15, 15000}};
+    for (const auto& f : fields)
+        EXPECT_EQ(field(*f.record, f.from, f.width), cents(f.cents_, f.width)) << f.from;
+
+    // The CSV: a row a form, one code a cell.
+    run([&] {
+        PRLIM.INCLUDEGL = 2;
+        PRLIM.W2Filename = folder + "^w2.csv";
+    });
+    const std::string csv = read_binary(folder + "/w2.csv").bytes;
+    std::vector<std::string> rows;
+    for (std::size_t at = 0; at < csv.size();) {
+        const std::size_t end = csv.find("\r\n", at);
+        rows.push_back(csv.substr(at, end - at));
+        at = end + 2;
+    }
+    std::size_t mora = 0;
+    for (const std::string& row : rows) {
+        if (row.find("Mora") == std::string::npos) continue;
+        ++mora;
+        EXPECT_EQ(row.find("EE S"), std::string::npos) << row;
+    }
+    EXPECT_EQ(mora, 2u);
+    EXPECT_NE(csv.find(",EE,150.00,S,120.00,W,300.00,,"), std::string::npos) << csv;
 }
 
 }  // namespace
