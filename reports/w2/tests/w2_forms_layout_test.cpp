@@ -7,6 +7,9 @@
 #include <map>
 
 #include "core/ReportRun.h"
+#include "platform/data/records/PRDed.h"
+#include "platform/data/records/PRPrior.h"
+#include "platform/data/records/PRPriorD.h"
 #include "platform/report/page_renderer.h"
 #include "reports/w2/tests/w2_company.h"
 
@@ -108,6 +111,58 @@ TEST_F(W2FormsLayoutTest, DrawnFormsCarryTheirOwnTexts) {
             EXPECT_TRUE(has(texts_["PrintW2"], expected)) << expected;
         for (const char* expected : {"Cat. No. 10159Y", "0000/1234", "Wilkes-Barre, PA 18769-0001"})
             EXPECT_TRUE(has(texts_["PrintW3"], expected)) << expected;
+    }
+}
+
+// Ann with five box 12 items: the fifth prints on a further W-2 of hers on every stock, with the
+// layout check silent.
+TEST_F(W2FormsLayoutTest, AFurtherW2OfBox12ItemsPrintsOnEveryStock) {
+    PRP = PRPriorRecord{};
+    PRP.EmployeeID = 1;
+    PRP.EarningsYear = 2024;
+    ASSERT_EQ(Access_PRPrior().TryFetch(PRP_KEYEMPLOYEEYEAR), data::Level::Benign);
+    PRP.W212aCode = "C";
+    PRP.W212aAmount = D("45");
+    PRP.W212bCode = "DD";
+    PRP.W212bAmount = D("2400");
+    PRP.W212cCode = "S";
+    PRP.W212cAmount = D("120");
+    PRP.W212dCode = "W";
+    PRP.W212dAmount = D("300");
+    ASSERT_EQ(Access_PRPrior().TryUpdate(), data::Level::Benign);
+    PRD = PRDedRecord{};
+    PRD.DEDNUMBER = 91;
+    PRD.Description = "Roth 457(b)";
+    PRD.BOX12CODE = "EE";
+    ASSERT_EQ(Access_PRDed().TryInsert(), data::Level::Benign);
+    ASSERT_EQ(Access_PRPriorD().PrimeRecord(), data::Level::Benign);
+    PRPD.EmployeeID = 1;
+    PRPD.DedNumber = Decimal(91);
+    PRPD.EARNINGSYEAR = 2024;
+    PRPD.YEAR = PRPD.YEARUSER = D("150");
+    ASSERT_EQ(Access_PRPriorD().TryInsert(), data::Level::Benign);
+    const Stocks cases[] = {
+        {"A", "A", "A", {}}, {"B", "B", "B", {}}, {"C", "", "C", {}}, {"D", "", "D", {}}, {"", "", "E", {}},
+    };
+    for (const Stocks& c : cases) {
+        name_ = std::string("further-") + c.filing + c.w3 + c.employee;
+        SCOPED_TRACE(name_);
+        const auto id = add_definition([&] {
+            PRLIM.REPORTTYPE = c.filing;
+            PRLIM.REPORTBASEDON = c.w3;
+            PRLIM.STATEFEDERAL = c.employee;
+        });
+        core::ReportRun::clear_layout_findings();
+        ReportFilter = std::to_string(id);
+        (void)ProcedureTable::instance().call("PrintW2Server");
+        for (const report::LayoutFinding& f : core::ReportRun::layout_findings()) ADD_FAILURE() << f.line();
+        for (const auto& [report, texts] : texts_) {
+            if (report == "PrintW3") continue;
+            EXPECT_TRUE(has(texts, "W")) << report;
+            // The fifth item, alone on its form: its code and amount, and no joined code.
+            EXPECT_TRUE(has(texts, "150.00")) << report;
+            for (const std::string& t : texts) EXPECT_EQ(t.find("W EE"), std::string::npos) << report << t;
+        }
     }
 }
 
