@@ -232,7 +232,7 @@ class W2RunWork {
                 prior_others_blank_ = false;
                 if (fetch_prior()) core::RecomputeQualifiedOvertime2025();
             }
-            if (!Decimal(PRP.YTDOVERTIMEAMOUNTUser).is_zero())
+            if (!Decimal(PRP.YTDOVERTIMEAMOUNTUser).is_zero() && !core::QualifiedOvertimeInBox12(year))
                 add_item(a, "Overtime", PRP.YTDOVERTIMEAMOUNTUser);
         } else {
             PRP = PRPriorRecord{};

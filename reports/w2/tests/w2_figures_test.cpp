@@ -805,5 +805,60 @@ TEST_F(W2FiguresTest, SevenBox12ItemsMakeAFurtherW2AndEveryAmountIsFiled) {
     EXPECT_NE(csv.find(",EE,150.00,S,120.00,W,300.00,,"), std::string::npos) << csv;
 }
 
+// The qualified overtime premium: box 14 "Overtime" on the 2025 form, box 12 code TT from the
+// 2026 form on; the 2026 file has no field for TT, so the error list says so.
+TEST_F(W2FiguresTest, QualifiedOvertimeIsBox12CodeTTFrom2026) {
+    // A weekly employee at 40.00 with two overtime hours a week: 52 x 2 x 20.00 of premium.
+    employee(81, "Otis", [](PRPriorRecord& r) { r.YTDFedGrossUser = D("1000"); });
+    for (const std::uint16_t year : {2025, 2026}) {
+        PRP = PRPriorRecord{};
+        ASSERT_EQ(Access_PRPrior().TryPrimeAutoInc(), Level::Benign);
+        PRP.EmployeeID = 81;
+        PRP.EarningsYear = year;
+        PRP.YTDFedGrossUser = D("89440");
+        PRP.YTDOVERTIMEAMOUNTUser = D("2080");
+        PRP.W212aCode = "D";
+        PRP.W212aAmount = D("500");
+        ASSERT_EQ(Access_PRPrior().TryInsert(), Level::Benign);
+    }
+    // 2025 stamps the employee as recomputed, so the stored premium stands.
+    PRE.EmployeeID = 81;
+    ASSERT_EQ(Access_PREmp().TryFetch(PRE_KEYEMPLOYEEID), Level::Benign);
+    PRE.QualifiedOvertimeDate = make_date(12, 15, 2025);
+    ASSERT_EQ(Access_PREmp().TryUpdate(), Level::Benign);
+    const auto boxes = [] {
+        std::vector<std::string> out;
+        const W2Record& r = w2(81);
+        for (std::size_t i = 0; i < 4; ++i) {
+            if (!r.box12_code[i].empty())
+                out.push_back("12 " + r.box12_code[i].clip() + " " + r.box12_amount[i].to_string(2));
+            if (!r.box14_desc[i].empty())
+                out.push_back("14 " + r.box14_desc[i].clip() + " " + r.box14_amount[i].to_string(2));
+        }
+        std::sort(out.begin(), out.end());
+        return out;
+    };
+    run([] { PRLIM.W2YEAR = 2025; });
+    EXPECT_EQ(boxes(), (std::vector<std::string>{"12 D 500.00", "14 Overtime 2080.00"}));
+
+    const std::string folder = (company.folder() / "export").string();
+    ASSERT_TRUE(make_folder(folder).ok());
+    session.expect_message("Electronic Reporting found 1 Error(s).", "OK");
+    session.on_window("BrowseW2Errors", [](framework::WindowDriver& d) { d.close(); });
+    session.expect_message("Do you wish to continue creating the", "No");
+    session.expect_message("The electronic file creation process was halted", "OK");
+    run([&] {
+        PRLIM.W2YEAR = 2026;
+        PRLIM.INCLUDEGL = 1;
+        PRLIM.W2Filename = folder + "^w2.txt";
+    });
+    EXPECT_EQ(boxes(), (std::vector<std::string>{"12 D 500.00", "12 TT 2080.00"}));
+    const std::vector<core::W2ErrorQRow> rows = core::W2ErrorQ::Rows();
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].USERENTRY.clip(), "[2080.00]");
+    EXPECT_EQ(rows[0].ERRORDESCRIPTION.clip(), "Code TT has no place in the TY2026 electronic file");
+    EXPECT_FALSE(file_exists(folder + "/w2.txt"));
+}
+
 }  // namespace
 }  // namespace qal::reports::w2
