@@ -46,7 +46,8 @@ namespace {
 
 using data::Level;
 
-constexpr const char* kVendorCode = "QALP";
+// The software vendor code NACTP assigns, four digits; blank while the software has none.
+constexpr std::string_view kVendorCode = "";
 constexpr const char* kMustNotBeBlank =
     "Must NOT be blank.  This is a mandatory field and must contain valid data.";
 constexpr const char* kNumericOrBlank = "Must be numeric or blank.";
@@ -272,8 +273,7 @@ class Efw2Writer final : public Efw2Feed {
         if (!stamped_) stamp(SYS);
         e_.ein = upper(DigitsOf(SYS.FedTaxID.str()).substr(0, 9));
         e_.name = FileText(std::string(COMPANYNAME));
-        const std::string location = upper(clip(SYS.ADDRESS2.str()));
-        e_.location = location.empty() ? "." : location;
+        e_.location = upper(clip(SYS.ADDRESS2.str()));
         e_.delivery = upper(clip(SYS.ADDRESS1.str()));
         e_.city = upper(clip(SYS.CITY.str()));
         e_.state = upper(clip(SYS.STATE.str()));
@@ -340,16 +340,22 @@ class Efw2Writer final : public Efw2Feed {
 
     void ra() {
         Efw2Record r("RA");
-        r.text(3, 11, e_.ein).text(12, 19, def_.LABELFORMAT.str().substr(0, 8)).text(20, 23, kVendorCode);
+        r.text(3, 11, e_.ein).text(12, 19, def_.LABELFORMAT.str().substr(0, 8));
+        if (kVendorCode.size() == 4 && DigitsOf(kVendorCode) == kVendorCode) r.text(20, 23, kVendorCode);
         r.text(29, 29, "0").text(36, 37, "99");
         employer_block(r, 38);
         employer_block(r, 217);
         r.text(396, 422, e_.contact).text(423, 437, e_.phone_ra).text(438, 442, e_.phone_ext);
-        r.text(446, 485, def_.Groups.str() + def_.CostCodeTo.str());
+        // The contact's e-mail of the definition, as the employer record carries it.
+        const std::string email = clip(def_.FieldList.str().substr(0, 40));
+        r.text(446, 485, email);
         r.text(489, 498, e_.fax).text(500, 500, "L");
         add(r.line());
         if (e_.contact.empty())
             error(e_.ein, "RA", "Contact Name [Position 396 through 422]", r.field(396, 422),
+                  kMustNotBeBlank);
+        if (email.empty())
+            error(e_.ein, "RA", "Contact E-Mail/Internet [Position 446 through 485]", r.field(446, 485),
                   kMustNotBeBlank);
         address_checks("RA", r, 139, 161, 163, e_.ein);
         address_checks("RA", r, 318, 340, 342, e_.ein);
@@ -539,6 +545,12 @@ class Efw2Writer final : public Efw2Feed {
                   "Social Security Wages and Social Security Tips are greater than current year maximum.  "
                   "Check "
                   "current year FICA Maximum.");
+        // The year's most Social Security tax: 6.2% of the wage base.
+        const Decimal ss_tax_max = (W2Run().SSLIMIT * Decimal::from_text("0.062")).rounded(2);
+        if (!W2Run().SSLIMIT.is_zero() && a.box4 > ss_tax_max)
+            error(ssn, "RW", "Social Security Tax Withheld [Position 221 through 231]", r.field(221, 231),
+                  "Social Security Tax Withheld is greater than current year maximum (" +
+                      ss_tax_max.to_string(2) + ").  Check current year FICA Maximum.");
         for (const std::string& n : negative) {
             const auto bar = n.find('|');
             error(ssn, "RW", n.substr(0, bar), n.substr(bar + 1), "Must not be negative.");
@@ -635,17 +647,12 @@ class Efw2Writer final : public Efw2Feed {
         }
     }
 
-    // The reporting period and the quarter's wages of the definition's unemployment quarter.
+    // The reporting period of the annual file, December of the tax year, and the wages of its
+    // last quarter.
     void quarter_fields(Efw2Record& r, const core::W2StateFigures& figures) const {
-        static constexpr const char* kPeriods[] = {"03", "06", "09", "12"};
-        const int q = def_.QUARTER;
-        if (q < 1 || q > 4) {
-            r.zeros(203, 213).zeros(214, 224);
-            return;
-        }
-        r.text(197, 202, std::string(kPeriods[q - 1]) + std::to_string(def_.W2YEAR));
-        r.cents(203, 213, figures.quarter_gross[q - 1]);
-        r.cents(214, 224, figures.quarter_unemployment[q - 1]);
+        r.text(197, 202, "12" + std::to_string(def_.W2YEAR));
+        r.cents(203, 213, figures.quarter_gross[3]);
+        r.cents(214, 224, figures.quarter_unemployment[3]);
     }
 
     // The run date yyyymmdd, time hhmmss and "00" of positions 497-512.

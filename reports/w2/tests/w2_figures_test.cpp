@@ -181,6 +181,7 @@ class W2FiguresTest : public qal::testing::ModuleTest {
         PRLIM.INCLUDEUNIONFRINGES = 1;
         PRLIM.ORIENTATION = "R";
         PRLIM.PRINTORDER = "N";
+        PRLIM.FieldList = "pat@example.com";
         if (change) change();
         ASSERT_EQ(Access_PRLimits().TryInsert(), Level::Benign);
         for (const char* w : {"PrintW2Server", "PrintW3"})
@@ -858,6 +859,46 @@ TEST_F(W2FiguresTest, QualifiedOvertimeIsBox12CodeTTFrom2026) {
     EXPECT_EQ(rows[0].USERENTRY.clip(), "[2080.00]");
     EXPECT_EQ(rows[0].ERRORDESCRIPTION.clip(), "Code TT has no place in the TY2026 electronic file");
     EXPECT_FALSE(file_exists(folder + "/w2.txt"));
+}
+
+// Social Security tax withheld above the year's most (6.2% of the wage base, 10,453.20 for 2024)
+// is listed as the wages above the base are; the most itself is not; nor is an e-mail missing
+// when the definition has one. A definition without the contact's e-mail gets the RA's row.
+TEST_F(W2FiguresTest, SocialSecurityTaxAboveTheYearsMostAndAMissingEmailAreListed) {
+    employee(91, "Taxed", [](PRPriorRecord& r) {
+        r.YTDFedGrossUser = D("168600");
+        r.YTDSSWAGEUser = D("168600");
+        r.YTDMCWAGEUser = D("168600");
+        r.YTDSocialSecurityUser = D("10453.21");
+    });
+    employee(92, "Exact", [](PRPriorRecord& r) {
+        r.YTDFedGrossUser = D("168600");
+        r.YTDSSWAGEUser = D("168600");
+        r.YTDMCWAGEUser = D("168600");
+        r.YTDSocialSecurityUser = D("10453.20");
+    });
+    const std::string folder = (company.folder() / "export").string();
+    ASSERT_TRUE(make_folder(folder).ok());
+    session.expect_message("Electronic Reporting found 2 Error(s).", "OK");
+    session.on_window("BrowseW2Errors", [](framework::WindowDriver& d) { d.close(); });
+    session.expect_message("Do you wish to continue creating the", "No");
+    session.expect_message("The electronic file creation process was halted", "OK");
+    run([&] {
+        PRLIM.REPORTBASEDON = "N";
+        PRLIM.INCLUDEGL = 1;
+        PRLIM.Filename = "Pat Contact";
+        PRLIM.FieldList = "";
+        PRLIM.W2Filename = folder + "^w2.txt";
+    });
+    const std::vector<core::W2ErrorQRow> rows = core::W2ErrorQ::Rows();
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0].RECORDINDICATORCODE.clip(), "RA");
+    EXPECT_EQ(rows[0].REFERENCE.clip(), "Contact E-Mail/Internet [Position 446 through 485]");
+    EXPECT_EQ(rows[1].ERRORSSN.clip(), "111220091");
+    EXPECT_EQ(rows[1].REFERENCE.clip(), "Social Security Tax Withheld [Position 221 through 231]");
+    EXPECT_EQ(rows[1].USERENTRY.clip(), "[00001045321]");
+    EXPECT_NE(rows[1].ERRORDESCRIPTION.clip().find("greater than current year maximum (10453.20)"),
+              std::string::npos);
 }
 
 }  // namespace

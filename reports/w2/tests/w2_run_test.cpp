@@ -579,6 +579,13 @@ TEST_F(W2RulesTest, TheBoxesFollowThePublishedRulesOnTheFormsAndInTheFile) {
     const Field table[] = {
         {"RA", "", 396, 422, "PAT CONTACT" + std::string(16, ' ')},  // the definition's contact
         {"RA", "", 499, 499, " "},
+        {"RA", "", 20, 23, "    "},                                       // no NACTP vendor code
+        {"RA", "", 36, 37, "99"},                                         // off-the-shelf software
+        {"RA", "", 95, 116, std::string(22, ' ')},                        // no second address line
+        {"RA", "", 446, 485, "DANA@EXAMPLE.COM" + std::string(24, ' ')},  // the definition's e-mail
+        {"RE", "", 97, 118, std::string(22, ' ')},
+        {"RE", "", 279, 318, "DANA@EXAMPLE.COM" + std::string(24, ' ')},
+        {"RS", ann_ssn.c_str(), 197, 202, "122024"},  // the annual file's period: December
         {"RE", "", 3, 6, "2024"},
         {"RE", "", 27, 30, "12  "},  // establishment number
         {"RE", "", 221, 221, "1"},   // third-party sick pay
