@@ -101,6 +101,8 @@ TEST_F(W2FormsLayoutTest, DrawnFormsCarryTheirOwnTexts) {
         for (const std::string& t : texts_["PrintW24Up"]) {
             EXPECT_EQ(t.find("22222"), std::string::npos) << t;
             EXPECT_EQ(t.find("For Official Use Only"), std::string::npos) << t;
+            // Box 9 has been blank, without a caption, since the advance EIC ended (2011).
+            EXPECT_EQ(t.find("Advance EIC"), std::string::npos) << t;
         }
         for (const char* expected :
              {"OMB No. 1545-0008", d.treasury,
