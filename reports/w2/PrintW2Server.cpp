@@ -38,6 +38,7 @@
 #include "platform/runtime/procedures.h"
 #include "platform/runtime/spill_records.h"
 #include "platform/runtime/text.h"
+#include "platform/runtime/utf8_upper.h"
 #include "reports/w2/W2Definition.h"
 #include "reports/w2/W2Records.h"
 #include "reports/w2/W2Run.h"
@@ -329,7 +330,7 @@ class W2RunWork {
             bool placed = false;
             for (StateLocalityRow& r : rows) {
                 if (r.row.state != state || r.has_locality) continue;
-                r.row.locality = upper(set_up->LocalName.clip());
+                r.row.locality = utf8_upper(set_up->LocalName.clip());
                 r.row.local_wages = wages;
                 r.row.local_tax = figures->tax;
                 r.has_locality = true;
@@ -340,7 +341,7 @@ class W2RunWork {
                 r.employee = PRE.EmployeeID;
                 r.row.state = state;
                 r.row.id = tax_id;
-                r.row.locality = upper(set_up->LocalName.clip());
+                r.row.locality = utf8_upper(set_up->LocalName.clip());
                 r.row.local_wages = wages;
                 r.row.local_tax = figures->tax;
                 r.has_locality = true;

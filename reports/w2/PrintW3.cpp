@@ -9,6 +9,8 @@
 #include "platform/data/records/PRLimits.h"
 #include "platform/data/records/Systems.h"
 #include "platform/runtime/picture.h"
+#include "platform/runtime/utf8.h"
+#include "platform/runtime/utf8_upper.h"
 #include "reports/w2/W2FormReport.h"
 
 namespace qal::reports::w2 {
@@ -267,7 +269,7 @@ class PrintW3 final : public W2FormReport {
         auto& systems = Access_Systems();
         systems.Set();
         if (systems.Next() != data::Level::Benign) SYS = SystemsRecord{};
-        company_ = upper(clip(std::string(COMPANYNAME).substr(0, 40)));
+        company_ = utf8_upper(clip(std::string(utf8_prefix(std::string(COMPANYNAME), 40))));
         address_ = AddressBlock(SYS.ADDRESS1.str(), SYS.ADDRESS2.str(), SYS.CITY.str(), SYS.STATE.str(),
                                 SYS.ZIP.str());
         ein_ = SYS.FedTaxID.clip();

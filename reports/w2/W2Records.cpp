@@ -15,6 +15,8 @@
 #include "platform/data/records/PRPriorD.h"
 #include "platform/data/records/PRState.h"
 #include "platform/data/records/Systems.h"
+#include "platform/runtime/utf8.h"
+#include "platform/runtime/utf8_upper.h"
 
 namespace qal::reports::w2 {
 namespace {
@@ -24,7 +26,7 @@ using data::Level;
 std::atomic<bool> g_run_active{false};
 
 std::string upper_clip(std::string_view s) {
-    return upper(clip(std::string(s)));
+    return utf8_upper(clip(std::string(s)));
 }
 
 void add_by_key(std::vector<CodeAmount>& rows, const std::string& key, const Decimal& amount) {
@@ -303,7 +305,7 @@ std::array<std::string, 3> AddressBlock(const std::string& one, const std::strin
                                         const std::string& city, const std::string& state,
                                         const std::string& zip) {
     const std::string c = clip(city), s = clip(state), z = clip(zip);
-    const std::string city_line = upper(c.empty() ? s + " " + z : c + ", " + s + " " + z);
+    const std::string city_line = utf8_upper(c.empty() ? s + " " + z : c + ", " + s + " " + z);
     const std::string a = upper_clip(one), b = upper_clip(two);
     if (!a.empty() && !b.empty()) return {a, b, city_line};
     if (!b.empty()) return {b, city_line, ""};
@@ -331,7 +333,7 @@ const W2Employer& run_employer() {
     if (!run.employer) {
         const SystemsRecord& s = run_company();
         W2Employer& e = run.employer.emplace();
-        e.name = upper_clip(std::string(COMPANYNAME).substr(0, 40));
+        e.name = upper_clip(utf8_prefix(std::string(COMPANYNAME), 40));
         e.fed_tax_id = s.FedTaxID.str();
         const auto lines =
             AddressBlock(s.ADDRESS1.str(), s.ADDRESS2.str(), s.CITY.str(), s.STATE.str(), s.ZIP.str());
@@ -369,7 +371,10 @@ void FillIdentity(W2Record& r, bool may_see_ssn) {
     r.W2SSNMASKED = may_see_ssn ? core::SsnMasked(PRE.SSN, "XXX-XX-", core::NoSsn::AppliedFor) : "XXX-XX-";
     const std::string first = upper_clip(PRE.FirstName.str());
     const std::string middle = left_justify(PRE.Middle.str());
-    r.W2FIRSTMIDDLE = clip(middle).empty() ? first : first + " " + upper(middle.substr(0, 1)) + ".";
+    std::size_t initial = 0;  // the middle name's first letter, whole
+    (void)next_code_point(middle, initial);
+    r.W2FIRSTMIDDLE =
+        clip(middle).empty() ? first : first + " " + utf8_upper(middle.substr(0, initial)) + ".";
     r.W2LASTNAME = upper_clip(PRE.LastName.str());
     r.W2LASTNOSUFFIX = upper_clip(PRE.LastName.str());
     r.W2SUFFIX = upper_clip(PRE.Suffix.str()).substr(0, 5);

@@ -8,6 +8,7 @@
 
 #include "core/ReportRun.h"
 #include "platform/data/records/PRDed.h"
+#include "platform/data/records/PREmp.h"
 #include "platform/data/records/PRPrior.h"
 #include "platform/data/records/PRPriorD.h"
 #include "platform/report/page_renderer.h"
@@ -165,6 +166,36 @@ TEST_F(W2FormsLayoutTest, AFurtherW2OfBox12ItemsPrintsOnEveryStock) {
             EXPECT_TRUE(has(texts, "150.00")) << report;
             for (const std::string& t : texts) EXPECT_EQ(t.find("W EE"), std::string::npos) << report << t;
         }
+    }
+}
+
+// Names typed with accents print upper-cased letter by letter on Copy A and the employee copies,
+// the middle initial a whole letter.
+TEST_F(W2FormsLayoutTest, NamesAreUpperCasedWithTheirAccents) {
+    PRE.EmployeeID = 1;
+    ASSERT_EQ(Access_PREmp().TryFetch(PRE_KEYEMPLOYEEID), data::Level::Benign);
+    PRE.FirstName = "Mar\u00eda";
+    PRE.Middle = "\u00c1ngela";
+    PRE.LastName = "O'Brien-N\u00fa\u00f1ez";
+    PRE.City = "Ca\u00f1on City";
+    ASSERT_EQ(Access_PREmp().Update(), data::Level::Benign);
+    name_ = "accents";
+    const auto id = add_definition([] {
+        PRLIM.REPORTTYPE = "A";
+        PRLIM.REPORTBASEDON = "N";
+        PRLIM.STATEFEDERAL = "A";
+    });
+    core::ReportRun::clear_layout_findings();
+    ReportFilter = std::to_string(id);
+    (void)ProcedureTable::instance().call("PrintW2Server");
+    for (const report::LayoutFinding& f : core::ReportRun::layout_findings()) ADD_FAILURE() << f.line();
+    EXPECT_EQ(W2Run().first_of(1)->W2FIRSTMIDDLE.clip(), "MAR\u00cdA \u00c1.");
+    EXPECT_EQ(W2Run().first_of(1)->W2LASTNAME.clip(), "O'BRIEN-N\u00da\u00d1EZ");
+    for (const char* report : {"PrintW2", "PrintW24Up"}) {
+        SCOPED_TRACE(report);
+        EXPECT_TRUE(has(texts_[report], "O'BRIEN-N\u00da\u00d1EZ"));
+        EXPECT_TRUE(has(texts_[report], "CA\u00d1ON CITY, TX 78701"));
+        for (const std::string& t : texts_[report]) EXPECT_EQ(t.find("\u00f1"), std::string::npos) << t;
     }
 }
 
