@@ -542,7 +542,10 @@ int RunW2Definition() {
 
     if (run.W2CREATED) {
         W2Record summary = SummaryW2();
-        if (definition.PRINTINACTIVE != 1) run.W2Queue.push_back(summary);
+        if (definition.PRINTINACTIVE != 1) {
+            run.W2Queue.push_back(summary);
+            for (const W2Record& further : FurtherSummaryW2s()) run.W2Queue.push_back(further);
+        }
         if (definition.REPORTBASEDON == "A" || definition.REPORTBASEDON == "B") FormW3Figures();
         run.total = {};
     }

@@ -559,14 +559,37 @@ W2Record FurtherW2(bool may_see_ssn) {
     return r;
 }
 
-W2Record SummaryW2() {
-    W2RunData& run = W2Run();
+namespace {
+
+W2Record summary_identity() {
     W2Record r;
     r.W2CONTROL = "Summary-Total";
     r.W2SSN = core::SsnFormatted(0, core::NoSsn::Zeros);
     r.W2SSNMASKED = core::SsnMasked(0, "XXX-XX-", core::NoSsn::Zeros);
     r.W2FIRSTMIDDLE = "       * * Summary W-2 * *";
     r.W2FULLNAME = "       * * Summary W-2 * *";
+    return r;
+}
+
+}  // namespace
+
+std::vector<W2Record> FurtherSummaryW2s() {
+    const W2RunData& run = W2Run();
+    std::vector<W2Record> out;
+    for (std::size_t from = 4; from < run.Box12Totals.size(); from += 4) {
+        W2Record r = summary_identity();
+        for (std::size_t i = from; i < run.Box12Totals.size() && i < from + 4; ++i) {
+            r.box12_code[i - from] = run.Box12Totals[i].code;
+            r.box12_amount[i - from] = run.Box12Totals[i].amount;
+        }
+        out.push_back(r);
+    }
+    return out;
+}
+
+W2Record SummaryW2() {
+    W2RunData& run = W2Run();
+    W2Record r = summary_identity();
     for (std::size_t b = 1; b <= 11; ++b) r.box[b] = run.total[b];
     for (std::size_t i = 0; i < run.Box12Totals.size() && i < 4; ++i) {
         r.box12_code[i] = run.Box12Totals[i].code;

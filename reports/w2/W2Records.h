@@ -227,6 +227,8 @@ void AddFurtherStateW2(const W2StateRow& row, bool may_see_ssn);
 W2Record FurtherW2(bool may_see_ssn);
 // The totalling W-2 and, when asked, the W-3 figures; then the run totals are zeroed.
 W2Record SummaryW2();
+// The totalling W-2's further forms: the run's fifth and further box 12 codes, four a form.
+std::vector<W2Record> FurtherSummaryW2s();
 void FormW3Figures();
 
 }  // namespace qal::reports::w2

@@ -747,6 +747,12 @@ TEST_F(W2FiguresTest, SevenBox12ItemsMakeAFurtherW2AndEveryAmountIsFiled) {
     EXPECT_EQ(box12(forms[1]), (std::vector<std::string>{"EE 150.00", "S 120.00", "W 300.00"}));
     EXPECT_EQ(forms[0].states[0].state.clip(), "CA");
     EXPECT_EQ(forms[0].states[1].state.clip(), "TX");
+    // The totalling W-2 and its further form carry the seven codes too.
+    std::vector<std::string> summary;
+    for (std::size_t i = 0; i < queue.size(); ++i)
+        if (queue.employee_at(i) == 0)
+            for (const std::string& e : box12(queue[i])) summary.push_back(e);
+    EXPECT_EQ(summary.size(), 7u);
     // The third state fits on the further W-2, whose money boxes stay blank.
     EXPECT_EQ(forms[1].states[0].state.clip(), "AZ");
     EXPECT_EQ(forms[1].states[0].tax.to_string(2), "250.00");
