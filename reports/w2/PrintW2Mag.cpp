@@ -341,8 +341,11 @@ class Efw2Writer final : public Efw2Feed {
     void ra() {
         Efw2Record r("RA");
         r.text(3, 11, e_.ein).text(12, 19, def_.LABELFORMAT.str().substr(0, 8));
-        if (kVendorCode.size() == 4 && DigitsOf(kVendorCode) == kVendorCode) r.text(20, 23, kVendorCode);
-        r.text(29, 29, "0").text(36, 37, "99");
+        // Off-the-shelf software ("99") names its vendor code; without one the file is written as
+        // by an in-house program ("98"), the vendor code blank.
+        const bool vendor = kVendorCode.size() == 4 && DigitsOf(kVendorCode) == kVendorCode;
+        if (vendor) r.text(20, 23, kVendorCode);
+        r.text(29, 29, "0").text(36, 37, vendor ? "99" : "98");
         employer_block(r, 38);
         employer_block(r, 217);
         r.text(396, 422, e_.contact).text(423, 437, e_.phone_ra).text(438, 442, e_.phone_ext);

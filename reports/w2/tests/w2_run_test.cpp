@@ -582,9 +582,9 @@ TEST_F(W2RulesTest, TheBoxesFollowThePublishedRulesOnTheFormsAndInTheFile) {
     const Field table[] = {
         {"RA", "", 396, 422, "PAT CONTACT" + std::string(16, ' ')},  // the definition's contact
         {"RA", "", 499, 499, " "},
-        {"RA", "", 20, 23, "    "},                                       // no NACTP vendor code
-        {"RA", "", 36, 37, "99"},                                         // off-the-shelf software
-        {"RA", "", 95, 116, std::string(22, ' ')},                        // no second address line
+        {"RA", "", 20, 23, "    "},                 // no NACTP vendor code
+        {"RA", "", 36, 37, "98"},                   // the in-house code a blank vendor code goes with
+        {"RA", "", 95, 116, std::string(22, ' ')},  // no second address line
         {"RA", "", 446, 485, "DANA@EXAMPLE.COM" + std::string(24, ' ')},  // the definition's e-mail
         {"RE", "", 97, 118, std::string(22, ' ')},
         {"RE", "", 279, 318, "DANA@EXAMPLE.COM" + std::string(24, ' ')},
