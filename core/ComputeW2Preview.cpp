@@ -108,6 +108,10 @@ int KeepBox12Entries(const std::vector<W2Box12>& entries) {
     return lost;
 }
 
+bool QualifiedOvertimeInBox12(int year) {
+    return year >= 2026;
+}
+
 W2Boxes ComputeW2Boxes(const W2Options& o, const Decimal& ss_wage_base,
                        std::optional<Decimal> medicare_wage_limit, W2YearRows* year_rows) {
     std::optional<W2YearRows> own_rows;
@@ -122,7 +126,9 @@ W2Boxes ComputeW2Boxes(const W2Options& o, const Decimal& ss_wage_base,
     b.mc_wages = PRP.YTDMCWAGEUser;  // Medicare wages keep the tips
     if (o.deduct_non_mc == 0) b.mc_wages += PRP.YTDNonMCUser;
 
-    if (!PRP.YTDOVERTIMEAMOUNTUser.is_zero()) b.box14.push_back({"Overtime", PRP.YTDOVERTIMEAMOUNTUser});
+    const bool overtime_in_box12 = QualifiedOvertimeInBox12(PRP.EarningsYear);
+    if (!PRP.YTDOVERTIMEAMOUNTUser.is_zero() && !overtime_in_box12)
+        b.box14.push_back({"Overtime", PRP.YTDOVERTIMEAMOUNTUser});
 
     const std::vector<Deduction> deductions = deductions_of_year(*year_rows, rows);
     std::vector<W2Box12> computed;
@@ -134,6 +140,7 @@ W2Boxes ComputeW2Boxes(const W2Options& o, const Decimal& ss_wage_base,
         else
             computed.push_back({code, amount, false});
     };
+    if (!PRP.YTDOVERTIMEAMOUNTUser.is_zero() && overtime_in_box12) add_box12("TT", PRP.YTDOVERTIMEAMOUNTUser);
     for (const Deduction& d : deductions) {
         // An employer accrual was never in gross: only the employee's own deductions come out.
         if (d.ded.EXEMPTFEDTAX == 1 && d.ded.ACCRUAL == 0) b.fed_wages -= d.year;

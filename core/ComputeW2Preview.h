@@ -57,11 +57,15 @@ struct W2Boxes {
     bool retirement_plan = false;
 };
 
-// The boxes. Kept box 12 entries are taken out of the slots of the PRPrior buffer into the list
-// (the slots are left empty); ss_wage_base 0 leaves box 3 uncapped. A run over many employees
-// gives the company's Medicare wage limit it read once; without it the first Systems row is read.
-// The employee's other rows come from year_rows when given (a run's rows of the year), else they
-// are read for this employee alone.
+// Whether the year's W-2 reports the qualified overtime premium in box 12 with code TT (the 2026
+// form on); 2025, the transition year, reports it in box 14 as "Overtime".
+bool QualifiedOvertimeInBox12(int year);
+
+// The boxes (the qualified overtime as the year's form has it). Kept box 12 entries are taken out of the
+// slots of the PRPrior buffer into the list (the slots are left empty); ss_wage_base 0 leaves box 3 uncapped.
+// A run over many employees gives the company's Medicare wage limit it read once; without it the first
+// Systems row is read. The employee's other rows come from year_rows when given (a run's rows of the year),
+// else they are read for this employee alone.
 W2Boxes ComputeW2Boxes(const W2Options& options, const Decimal& ss_wage_base,
                        std::optional<Decimal> medicare_wage_limit = std::nullopt,
                        W2YearRows* year_rows = nullptr);

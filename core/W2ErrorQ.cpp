@@ -2,7 +2,18 @@
 
 #include <mutex>
 
+#include "platform/runtime/decimal.h"
+#include "platform/runtime/picture.h"
+
 namespace qal::core {
+
+std::string W2ErrorIdText(const W2ErrorQRow& row) {
+    const std::string id = row.ERRORSSN.clip();
+    const std::string kind = row.RECORDINDICATORCODE.clip();
+    const bool employer = kind == "RA" || kind == "RE";
+    return format(Decimal::from_text(id.empty() ? "0" : id), employer ? "@p##-#######p" : "@p###-##-####p");
+}
+
 namespace {
 
 std::mutex& w2_error_lock() {

@@ -19,6 +19,10 @@ struct W2ErrorQRow {
     FixedString<2> RECORDINDICATORCODE;  // the record kind
 };
 
+// The row's id as the error list shows it: an employer record's EIN as "74-1234567", an
+// employee's SSN as "123-45-6789".
+std::string W2ErrorIdText(const W2ErrorQRow& row);
+
 // The list, shared by every thread of the process.
 class W2ErrorQ {
   public:

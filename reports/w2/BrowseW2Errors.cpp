@@ -38,9 +38,7 @@ class BrowseW2Errors final : public framework::WindowManager {
 
     int init() override {
         for (const core::W2ErrorQRow& e : core::W2ErrorQ::Rows()) {
-            const std::string id = e.ERRORSSN.clip();
-            rows_->add({{Value(static_cast<long long>(e.ERRNUM)),
-                         Value(format(Decimal::from_text(id.empty() ? "0" : id), "@p###-##-####p")),
+            rows_->add({{Value(static_cast<long long>(e.ERRNUM)), Value(core::W2ErrorIdText(e)),
                          Value(e.REFERENCE.clip()), Value(e.USERENTRY.clip())},
                         {}});
         }

@@ -57,8 +57,9 @@ void give_addresses() {
     }
 }
 
-// One run of the definition from the list; its session's problems are the step's failure.
-std::string run_definition(const std::string& pdf, bool mail) {
+// One run of the definition from the list; its session's problems are the step's failure. A
+// box 12 code the year's file has no field for is no failure of the run: not_ready names it.
+std::string run_definition(const std::string& pdf, bool mail, std::string& not_ready) {
     ScriptedSession s;
     s.on_window("BrowseW2Limits", [](WindowDriver& d) {
         d.press("?PRINT");
@@ -76,18 +77,24 @@ std::string run_definition(const std::string& pdf, bool mail) {
     s.always_message("Electronic Reporting found", "OK");
     // A file that fails the agency's edits is no file to send.
     std::string edits;
-    s.on_window("BrowseW2Errors", [&edits](WindowDriver& d) {
+    s.on_window("BrowseW2Errors", [&edits, &not_ready](WindowDriver& d) {
         for (const core::W2ErrorQRow& e : core::W2ErrorQ::Rows()) {
-            edits =
-                e.RECORDINDICATORCODE.clip() + " " + e.REFERENCE.clip() + ": " + e.ERRORDESCRIPTION.clip();
-            break;
+            const std::string description = e.ERRORDESCRIPTION.clip();
+            if (description.find(" has no place in the ") != std::string::npos) {
+                if (not_ready.find(description) == std::string::npos)
+                    not_ready += (not_ready.empty() ? "" : "; ") + description;
+                continue;
+            }
+            if (edits.empty())
+                edits = e.RECORDINDICATORCODE.clip() + " " + e.REFERENCE.clip() + ": " + description;
         }
-        if (edits.empty()) edits = "the error list was shown";
+        if (edits.empty() && not_ready.empty()) edits = "the error list was shown";
         d.press("?BUTTON2");
     });
     s.always_message("Do you wish to continue creating", "Yes");
     s.always_message("already exists.||Replace it?", "Yes");  // an earlier demo's file
     s.always_message("Electronic file was saved as", "OK");
+    s.always_message("it is not ready to be uploaded", "OK");
     s.always_message("Electronic file creation is now complete", "OK");
     s.always_message("CSV text file was saved as", "OK");
     if (mail) {
@@ -292,7 +299,8 @@ bool DemoW2(std::string& report) {
         const std::string pdf = *run.pdf ? join_path(folder, run.pdf) : std::string();
         if (!pdf.empty()) (void)remove_file(pdf);
         const std::size_t logged = log_rows();
-        const std::string problem = run_definition(pdf, run.mail == 1);
+        std::string not_ready;
+        const std::string problem = run_definition(pdf, run.mail == 1, not_ready);
         if (!problem.empty() || (!pdf.empty() && !file_exists(pdf))) {
             GLO.PRINTPREVIEW = preview;
             report += std::string("W-2s: ") + run.what +
@@ -314,6 +322,8 @@ bool DemoW2(std::string& report) {
         if (run.file == 1)
             report += "W-2s: electronic file " + join_path(files_folder, text_file) +
                       (file_exists(join_path(files_folder, text_file)) ? " written" : " not written") + "\n";
+        if (run.file == 1 && !not_ready.empty())
+            report += "W-2s: the electronic file is not ready to upload: " + not_ready + "\n";
         if (run.file == 2) report += "W-2s: CSV file written to " + files_folder + "\n";
     }
     GLO.PRINTPREVIEW = preview;

@@ -73,8 +73,7 @@ class PrintW2Errors final : public core::ReportRun {
         for (const core::W2ErrorQRow& r : core::W2ErrorQ::Rows()) {
             row_ = r;
             const std::string code = r.RECORDINDICATORCODE.clip();
-            const std::string id = r.ERRORSSN.clip();
-            const std::string shown = format(Decimal::from_text(id.empty() ? "0" : id), "@p###-##-####p");
+            const std::string shown = core::W2ErrorIdText(r);
             identity_ = code == "RW"                     ? "SSN:  " + shown
                         : (code == "RA" || code == "RE") ? "EIN:  " + shown
                                                          : "";

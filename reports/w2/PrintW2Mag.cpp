@@ -46,7 +46,8 @@ namespace {
 
 using data::Level;
 
-constexpr const char* kVendorCode = "QALP";
+// The software vendor code NACTP assigns, four digits; blank while the software has none.
+constexpr std::string_view kVendorCode = "";
 constexpr const char* kMustNotBeBlank =
     "Must NOT be blank.  This is a mandatory field and must contain valid data.";
 constexpr const char* kNumericOrBlank = "Must be numeric or blank.";
@@ -58,6 +59,8 @@ struct Amounts {
     std::array<Decimal, core::kBox12CodeCount> box12;
     Decimal nq457, nq_other;
     bool retirement_plan = false;
+    // Box 12 entries the year's file has no field for, as the W-2 shows them.
+    std::vector<std::pair<std::string, Decimal>> without_field;
     bool any() const {
         for (const Decimal* d : {&box1, &box2, &box3, &box4, &box5, &box6, &allocated_tips})
             if (!d->is_zero()) return true;
@@ -110,11 +113,6 @@ std::vector<Money> with_box12(std::vector<Money> money, core::Efw2Record record,
     std::stable_sort(money.begin(), money.end(),
                      [](const Money& x, const Money& y) { return x.from < y.from; });
     return money;
-}
-
-// The amount of a code the file carries in its own field.
-const Decimal& box12_of(const Amounts& a, std::string_view code) {
-    return a.box12[*core::Box12FileField(code)];
 }
 
 struct ZipParts {
@@ -178,7 +176,7 @@ class Efw2Writer final : public Efw2Feed {
     void stored(const core::W2Boxes& boxes) override {
         if (!stamped_) stamp(W2Run().company ? *W2Run().company : SystemsRecord{});
         fed_.push_back(PRE.EmployeeID);
-        employee_records(amounts(boxes), rows().of(PRE.EmployeeID));
+        employee_records(amounts(boxes, def_.W2YEAR), rows().of(PRE.EmployeeID));
     }
 
     // The records of the definition d's file, checked; false when the run stopped before a file
@@ -252,6 +250,7 @@ class Efw2Writer final : public Efw2Feed {
         body_.lines = kHeadLines;
         body_.errors.clear();
         rw_count_ = ro_count_ = 0;
+        incomplete_ = false;
         state_totals_.clear();
         oklahoma_ = false;
         totals_ = Amounts{};
@@ -274,8 +273,7 @@ class Efw2Writer final : public Efw2Feed {
         if (!stamped_) stamp(SYS);
         e_.ein = upper(DigitsOf(SYS.FedTaxID.str()).substr(0, 9));
         e_.name = FileText(std::string(COMPANYNAME));
-        const std::string location = upper(clip(SYS.ADDRESS2.str()));
-        e_.location = location.empty() ? "." : location;
+        e_.location = upper(clip(SYS.ADDRESS2.str()));
         e_.delivery = upper(clip(SYS.ADDRESS1.str()));
         e_.city = upper(clip(SYS.CITY.str()));
         e_.state = upper(clip(SYS.STATE.str()));
@@ -342,16 +340,25 @@ class Efw2Writer final : public Efw2Feed {
 
     void ra() {
         Efw2Record r("RA");
-        r.text(3, 11, e_.ein).text(12, 19, def_.LABELFORMAT.str().substr(0, 8)).text(20, 23, kVendorCode);
-        r.text(29, 29, "0").text(36, 37, "99");
+        r.text(3, 11, e_.ein).text(12, 19, def_.LABELFORMAT.str().substr(0, 8));
+        // Off-the-shelf software ("99") names its vendor code; without one the file is written as
+        // by an in-house program ("98"), the vendor code blank.
+        const bool vendor = kVendorCode.size() == 4 && DigitsOf(kVendorCode) == kVendorCode;
+        if (vendor) r.text(20, 23, kVendorCode);
+        r.text(29, 29, "0").text(36, 37, vendor ? "99" : "98");
         employer_block(r, 38);
         employer_block(r, 217);
         r.text(396, 422, e_.contact).text(423, 437, e_.phone_ra).text(438, 442, e_.phone_ext);
-        r.text(446, 485, def_.Groups.str() + def_.CostCodeTo.str());
+        // The contact's e-mail of the definition, as the employer record carries it.
+        const std::string email = clip(def_.FieldList.str().substr(0, 40));
+        r.text(446, 485, email);
         r.text(489, 498, e_.fax).text(500, 500, "L");
         add(r.line());
         if (e_.contact.empty())
             error(e_.ein, "RA", "Contact Name [Position 396 through 422]", r.field(396, 422),
+                  kMustNotBeBlank);
+        if (email.empty())
+            error(e_.ein, "RA", "Contact E-Mail/Internet [Position 446 through 485]", r.field(446, 485),
                   kMustNotBeBlank);
         address_checks("RA", r, 139, 161, 163, e_.ein);
         address_checks("RA", r, 318, 340, 342, e_.ein);
@@ -402,7 +409,7 @@ class Efw2Writer final : public Efw2Feed {
 
     // The amounts of the employee in PRE and PRP, boxes 1, 3, 5 and 12 as the printed W-2 has
     // them.
-    static Amounts amounts(const core::W2Boxes& boxes) {
+    static Amounts amounts(const core::W2Boxes& boxes, int year) {
         Amounts a;
         a.box2 = PRP.YTDFedTaxUser;
         a.box4 = PRP.YTDSocialSecurityUser;
@@ -410,19 +417,20 @@ class Efw2Writer final : public Efw2Feed {
         a.box1 = boxes.fed_wages;
         a.box3 = boxes.ss_wages;
         a.box5 = boxes.mc_wages;
-        for (const core::W2Box12& e : boxes.box12) add_code(a, e.code, e.amount);
+        for (const core::W2Box12& e : boxes.box12) {
+            if (const auto field = core::Box12FileField(e.code, year))
+                a.box12[*field] += e.amount;
+            else if (core::Box12WithoutFileField(e.code, year) && !e.amount.is_zero())
+                a.without_field.emplace_back(e.code, e.amount);
+        }
         a.retirement_plan = boxes.retirement_plan;
         a.tips = PRP.YTDSSTipsUser;
         a.allocated_tips = PRP.W28;
         a.dependent_care = PRP.W210;
-        a.nq457 = box12_of(a, "G");
-        a.nq_other = Decimal(PRP.W211) - a.nq457;
-        if (a.nq_other.sign() < 0) a.nq_other = Decimal{};
+        // Box 11 has no split into section 457 and other plans, so the whole of it is the other
+        // plans' field; code G (457(b) deferrals, box 12) is no box-11 amount.
+        a.nq_other = PRP.W211;
         return a;
-    }
-
-    static void add_code(Amounts& a, const std::string& code, const Decimal& amount) {
-        if (const auto field = core::Box12FileField(code)) a.box12[*field] += amount;
     }
 
     // The rows of the year: the run's while it runs, else the file's own.
@@ -448,13 +456,14 @@ class Efw2Writer final : public Efw2Feed {
         if (Access_PRPrior().TryFetch(PRP_KEYEMPLOYEEYEAR) != Level::Benign) return;
         const core::W2EmployeeRows& own = rows().of(id);
         employee_records(amounts(core::ComputeW2Boxes(W2PreviewOptions(options(own)), W2Run().SSLIMIT,
-                                                      Decimal(SYS.MedicareWageLimit), &rows())),
+                                                      Decimal(SYS.MedicareWageLimit), &rows()),
+                                 def_.W2YEAR),
                          own);
     }
 
     // The records of the employee in PRE and PRP with those amounts.
     void employee_records(const Amounts& a, const core::W2EmployeeRows& own) {
-        if (!a.any()) return;
+        if (!a.any() && a.without_field.empty()) return;
 
         const std::string ssn = core::SsnDigits(PRE.SSN, core::NoSsn::Zeros);
         Efw2Record r("RW");
@@ -486,8 +495,6 @@ class Efw2Writer final : public Efw2Feed {
                        core::Efw2Record::RW, false);
         std::vector<std::string> negative;
         std::vector<const Decimal*> refused;
-        // The fields of codes Q, C, V and Y, which the file does not carry.
-        for (const int z : {386, 408, 419, 430}) r.zeros(z, z + 10);
         for (const Money& m : kMoney) {
             const Decimal& amount = m.of(a);
             if (!r.cents(m.from, m.from + 10, amount) && (refused.push_back(&amount), true))
@@ -541,9 +548,21 @@ class Efw2Writer final : public Efw2Feed {
                   "Social Security Wages and Social Security Tips are greater than current year maximum.  "
                   "Check "
                   "current year FICA Maximum.");
+        // The year's most Social Security tax: 6.2% of the wage base.
+        const Decimal ss_tax_max = (W2Run().SSLIMIT * Decimal::from_text("0.062")).rounded(2);
+        if (!W2Run().SSLIMIT.is_zero() && a.box4 > ss_tax_max)
+            error(ssn, "RW", "Social Security Tax Withheld [Position 221 through 231]", r.field(221, 231),
+                  "Social Security Tax Withheld is greater than current year maximum (" +
+                      ss_tax_max.to_string(2) + ").  Check current year FICA Maximum.");
         for (const std::string& n : negative) {
             const auto bar = n.find('|');
             error(ssn, "RW", n.substr(0, bar), n.substr(bar + 1), "Must not be negative.");
+        }
+        for (const auto& [code, amount] : a.without_field) {
+            error(ssn, "RW", "Box 12 Code " + code, amount.to_string(2),
+                  "Code " + code + " has no place in the TY" + std::to_string(def_.W2YEAR) +
+                      " electronic file");
+            incomplete_ = true;
         }
     }
 
@@ -631,17 +650,12 @@ class Efw2Writer final : public Efw2Feed {
         }
     }
 
-    // The reporting period and the quarter's wages of the definition's unemployment quarter.
+    // The reporting period of the annual file, December of the tax year, and the wages of its
+    // last quarter.
     void quarter_fields(Efw2Record& r, const core::W2StateFigures& figures) const {
-        static constexpr const char* kPeriods[] = {"03", "06", "09", "12"};
-        const int q = def_.QUARTER;
-        if (q < 1 || q > 4) {
-            r.zeros(203, 213).zeros(214, 224);
-            return;
-        }
-        r.text(197, 202, std::string(kPeriods[q - 1]) + std::to_string(def_.W2YEAR));
-        r.cents(203, 213, figures.quarter_gross[q - 1]);
-        r.cents(214, 224, figures.quarter_unemployment[q - 1]);
+        r.text(197, 202, "12" + std::to_string(def_.W2YEAR));
+        r.cents(203, 213, figures.quarter_gross[3]);
+        r.cents(214, 224, figures.quarter_unemployment[3]);
     }
 
     // The run date yyyymmdd, time hhmmss and "00" of positions 497-512.
@@ -766,12 +780,14 @@ class Efw2Writer final : public Efw2Feed {
     long rw_count_ = 0, ro_count_ = 0;
     std::vector<StateFileTotal> state_totals_;
     bool oklahoma_ = false;
+    bool incomplete_ = false;  // an employee's box 12 amount the file has no field for
     std::string nacis_;
     Day run_day_ = 0;
     Time run_time_ = 0;
 
   public:
     bool oklahoma() const { return oklahoma_; }
+    bool incomplete() const { return incomplete_; }
     const std::string& ein() const { return e_.ein; }
     Amounts totals_;
 };
@@ -817,6 +833,14 @@ void WriteElectronicFile(const PRLimitsRecord& definition) {
     if (!placed.ok()) {
         message(placed.message + " creating upload file " + path.whole() + ".", "W-2 Electronic File",
                 Icon::Exclamation);
+        return;
+    }
+    if (writer.incomplete()) {
+        message("Electronic file was saved as: " + path.whole() + ".|" +
+                    "It lacks box 12 amounts the electronic file has no place for (see the error list),|so "
+                    "it is not ready to be uploaded to the Social Security Administration.",
+                "Reminder", Icon::Exclamation);
+        show_folder(native_path(clip(path.folder)));
         return;
     }
     message("Electronic file was saved as: " + path.whole() + ".|" +

@@ -37,6 +37,7 @@
 #include "platform/runtime/procedures.h"
 #include "platform/runtime/spill_records.h"
 #include "platform/runtime/text.h"
+#include "platform/runtime/utf8_upper.h"
 #include "platform/siblings/posting/social_security_wage_base.h"
 #include "reports/w2/W2Definition.h"
 #include "reports/w2/W2Records.h"
@@ -232,7 +233,7 @@ class W2RunWork {
                 prior_others_blank_ = false;
                 if (fetch_prior()) core::RecomputeQualifiedOvertime2025();
             }
-            if (!Decimal(PRP.YTDOVERTIMEAMOUNTUser).is_zero())
+            if (!Decimal(PRP.YTDOVERTIMEAMOUNTUser).is_zero() && !core::QualifiedOvertimeInBox12(year))
                 add_item(a, "Overtime", PRP.YTDOVERTIMEAMOUNTUser);
         } else {
             PRP = PRPriorRecord{};
@@ -329,7 +330,7 @@ class W2RunWork {
             bool placed = false;
             for (StateLocalityRow& r : rows) {
                 if (r.row.state != state || r.has_locality) continue;
-                r.row.locality = upper(set_up->LocalName.clip());
+                r.row.locality = utf8_upper(set_up->LocalName.clip());
                 r.row.local_wages = wages;
                 r.row.local_tax = figures->tax;
                 r.has_locality = true;
@@ -340,7 +341,7 @@ class W2RunWork {
                 r.employee = PRE.EmployeeID;
                 r.row.state = state;
                 r.row.id = tax_id;
-                r.row.locality = upper(set_up->LocalName.clip());
+                r.row.locality = utf8_upper(set_up->LocalName.clip());
                 r.row.local_wages = wages;
                 r.row.local_tax = figures->tax;
                 r.has_locality = true;
@@ -541,7 +542,10 @@ int RunW2Definition() {
 
     if (run.W2CREATED) {
         W2Record summary = SummaryW2();
-        if (definition.PRINTINACTIVE != 1) run.W2Queue.push_back(summary);
+        if (definition.PRINTINACTIVE != 1) {
+            run.W2Queue.push_back(summary);
+            for (const W2Record& further : FurtherSummaryW2s()) run.W2Queue.push_back(further);
+        }
         if (definition.REPORTBASEDON == "A" || definition.REPORTBASEDON == "B") FormW3Figures();
         run.total = {};
     }

@@ -9,6 +9,8 @@
 #include "platform/data/records/PRLimits.h"
 #include "platform/data/records/Systems.h"
 #include "platform/runtime/picture.h"
+#include "platform/runtime/utf8.h"
+#include "platform/runtime/utf8_upper.h"
 #include "reports/w2/W2FormReport.h"
 
 namespace qal::reports::w2 {
@@ -30,15 +32,23 @@ struct W3Box {
 };
 
 // The kinds of payer and employer: the stored letter and where its mark prints on pre-printed
-// stock (the drawn form has its boxes in the table below).
+// stock, and the top of its box on the drawn form (the boxes in the table below). The drawn
+// form's second row stands clear of the top rule of boxes c, d, 1 and 2 (1400).
+constexpr Mils kDrawnRow1 = 870, kDrawnRow2 = 1205, kDrawnBox = 150;
 struct Mark {
     char letter;
     Mils x, y;
+    Mils drawn_y;
 };
-constexpr Mark kPayers[] = {{'R', 1750, 823},  {'M', 2250, 823},  {'A', 2750, 823}, {'F', 3250, 823},
-                            {'X', 1750, 1156}, {'H', 2250, 1156}, {'Q', 2750, 1156}};
-constexpr Mark kEmployers[] = {
-    {'N', 5156, 823}, {'T', 5854, 823}, {'S', 5156, 1156}, {'Y', 5854, 1156}, {'F', 6656, 1156}};
+constexpr Mark kPayers[] = {{'R', 1750, 823, kDrawnRow1},  {'M', 2250, 823, kDrawnRow1},
+                            {'A', 2750, 823, kDrawnRow1},  {'F', 3250, 823, kDrawnRow1},
+                            {'X', 1750, 1156, kDrawnRow2}, {'H', 2250, 1156, kDrawnRow2},
+                            {'Q', 2750, 1156, kDrawnRow2}};
+constexpr Mark kEmployers[] = {{'N', 5156, 823, kDrawnRow1},
+                               {'T', 5854, 823, kDrawnRow1},
+                               {'S', 5156, 1156, kDrawnRow2},
+                               {'Y', 5854, 1156, kDrawnRow2},
+                               {'F', 6656, 1156, kDrawnRow2}};
 
 // The drawn form, on blank paper, and the instructions under it in two columns; the year texts
 // stand on lines of their own among them.
@@ -121,32 +131,32 @@ constexpr FormItem kW3Form[] = {
     form_text("?CHECKONE1", {700, 960, 1000, 130}, "(Check one)", kW3Caption),
     form_text("?KINDOFEMPLOYER", {4200, 823, 900, 130}, "Kind of Employer", kW3Bold),
     form_text("?CHECKONE2", {4200, 960, 900, 130}, "(Check one)", kW3Caption),
-    form_box("?PAYERBOXR", {1730, 933, 160, 160}),
-    form_wrap("?PAYERBOXR:CAPTION", {1730, 783, 640, 160}, "941", kW3Small),
-    form_box("?PAYERBOXM", {2230, 933, 160, 160}),
-    form_wrap("?PAYERBOXM:CAPTION", {2230, 783, 640, 160}, "Military", kW3Small),
-    form_box("?PAYERBOXA", {2730, 933, 160, 160}),
-    form_wrap("?PAYERBOXA:CAPTION", {2730, 783, 640, 160}, "943", kW3Small),
-    form_box("?PAYERBOXF", {3230, 933, 160, 160}),
-    form_wrap("?PAYERBOXF:CAPTION", {3230, 783, 640, 160}, "944", kW3Small),
-    form_box("?PAYERBOXX", {1730, 1266, 160, 160}),
-    form_wrap("?PAYERBOXX:CAPTION", {1730, 1116, 640, 160}, "CT-1", kW3Small),
-    form_box("?PAYERBOXH", {2230, 1266, 160, 160}),
-    form_wrap("?PAYERBOXH:CAPTION", {2230, 1116, 640, 160}, "Hshld.\nemp.", kW3Small),
-    form_box("?PAYERBOXQ", {2730, 1266, 160, 160}),
-    form_wrap("?PAYERBOXQ:CAPTION", {2730, 1116, 640, 160}, "Medicare\ngovt. emp.", kW3Small),
-    form_box("?EMPTYPEBOXN", {5136, 933, 160, 160}),
-    form_wrap("?EMPTYPEBOXN:CAPTION", {5136, 783, 640, 160}, "None apply", kW3Small),
-    form_box("?EMPTYPEBOXT", {5834, 933, 160, 160}),
-    form_wrap("?EMPTYPEBOXT:CAPTION", {5834, 783, 640, 160}, "501c non-govt.", kW3Small),
-    form_box("?EMPTYPEBOXS", {5136, 1266, 160, 160}),
-    form_wrap("?EMPTYPEBOXS:CAPTION", {5136, 1116, 640, 160}, "State/local\nnon-501c", kW3Small),
-    form_box("?EMPTYPEBOXY", {5834, 1266, 160, 160}),
-    form_wrap("?EMPTYPEBOXY:CAPTION", {5834, 1116, 640, 160}, "State/local 501c", kW3Small),
-    form_box("?EMPTYPEBOXF", {6636, 1266, 160, 160}),
-    form_wrap("?EMPTYPEBOXF:CAPTION", {6636, 1116, 640, 160}, "Federal govt.", kW3Small),
-    form_box("?SICKPAYBOX", {7521, 1281, 160, 160}),
-    form_wrap("?SICKPAYCAPTION", {7350, 780, 640, 330}, "Third-party sick pay\n(Check if\napplicable)",
+    form_box("?PAYERBOXR", {1730, kDrawnRow1, kDrawnBox, kDrawnBox}),
+    form_wrap("?PAYERBOXR:CAPTION", {1730, 760, 640, 110}, "941", kW3Small),
+    form_box("?PAYERBOXM", {2230, kDrawnRow1, kDrawnBox, kDrawnBox}),
+    form_wrap("?PAYERBOXM:CAPTION", {2230, 760, 640, 110}, "Military", kW3Small),
+    form_box("?PAYERBOXA", {2730, kDrawnRow1, kDrawnBox, kDrawnBox}),
+    form_wrap("?PAYERBOXA:CAPTION", {2730, 760, 640, 110}, "943", kW3Small),
+    form_box("?PAYERBOXF", {3230, kDrawnRow1, kDrawnBox, kDrawnBox}),
+    form_wrap("?PAYERBOXF:CAPTION", {3230, 760, 640, 110}, "944", kW3Small),
+    form_box("?PAYERBOXX", {1730, kDrawnRow2, kDrawnBox, kDrawnBox}),
+    form_wrap("?PAYERBOXX:CAPTION", {1730, 1035, 640, 160}, "CT-1", kW3Small),
+    form_box("?PAYERBOXH", {2230, kDrawnRow2, kDrawnBox, kDrawnBox}),
+    form_wrap("?PAYERBOXH:CAPTION", {2230, 1035, 640, 160}, "Hshld.\nemp.", kW3Small),
+    form_box("?PAYERBOXQ", {2730, kDrawnRow2, kDrawnBox, kDrawnBox}),
+    form_wrap("?PAYERBOXQ:CAPTION", {2730, 1035, 640, 160}, "Medicare\ngovt. emp.", kW3Small),
+    form_box("?EMPTYPEBOXN", {5136, kDrawnRow1, kDrawnBox, kDrawnBox}),
+    form_wrap("?EMPTYPEBOXN:CAPTION", {5136, 760, 640, 110}, "None apply", kW3Small),
+    form_box("?EMPTYPEBOXT", {5834, kDrawnRow1, kDrawnBox, kDrawnBox}),
+    form_wrap("?EMPTYPEBOXT:CAPTION", {5834, 760, 640, 110}, "501c non-govt.", kW3Small),
+    form_box("?EMPTYPEBOXS", {5136, kDrawnRow2, kDrawnBox, kDrawnBox}),
+    form_wrap("?EMPTYPEBOXS:CAPTION", {5136, 1035, 640, 160}, "State/local\nnon-501c", kW3Small),
+    form_box("?EMPTYPEBOXY", {5834, kDrawnRow2, kDrawnBox, kDrawnBox}),
+    form_wrap("?EMPTYPEBOXY:CAPTION", {5834, 1035, 640, 160}, "State/local 501c", kW3Small),
+    form_box("?EMPTYPEBOXF", {6636, kDrawnRow2, kDrawnBox, kDrawnBox}),
+    form_wrap("?EMPTYPEBOXF:CAPTION", {6636, 1035, 640, 160}, "Federal govt.", kW3Small),
+    form_box("?SICKPAYBOX", {7521, kDrawnRow2, kDrawnBox, kDrawnBox}),
+    form_wrap("?SICKPAYCAPTION", {7350, 760, 640, 330}, "Third-party sick pay\n(Check if\napplicable)",
               kW3Small),
     form_text("?PERJURY", {500, 5400, 7500, 250},
               "Under penalties of perjury, I declare that I have examined this return and accompanying "
@@ -259,7 +269,7 @@ class PrintW3 final : public W2FormReport {
         auto& systems = Access_Systems();
         systems.Set();
         if (systems.Next() != data::Level::Benign) SYS = SystemsRecord{};
-        company_ = upper(clip(std::string(COMPANYNAME).substr(0, 40)));
+        company_ = utf8_upper(clip(std::string(utf8_prefix(std::string(COMPANYNAME), 40))));
         address_ = AddressBlock(SYS.ADDRESS1.str(), SYS.ADDRESS2.str(), SYS.CITY.str(), SYS.STATE.str(),
                                 SYS.ZIP.str());
         ein_ = SYS.FedTaxID.clip();
@@ -368,7 +378,8 @@ class PrintW3 final : public W2FormReport {
         }
         const auto marks = [&](const auto& table, const std::string& stem, const std::string* chosen) {
             for (const Mark& m : table) {
-                const Rect at = drawn ? Rect{m.x - 20, m.y + 110, 160, 160} : Rect{m.x, m.y, 160, 170};
+                const Rect at =
+                    drawn ? Rect{m.x - 20, m.drawn_y, kDrawnBox, kDrawnBox} : Rect{m.x, m.y, 160, 170};
                 const char letter = m.letter;
                 band.field(stem + letter + suffix, at, "",
                            [chosen, letter] {
@@ -381,7 +392,7 @@ class PrintW3 final : public W2FormReport {
         marks(kPayers, "?PAYER", &payer_);
         marks(kEmployers, "?EMPTYPE", &employer_);
         band.field("?THIRDPARTYSICKPAY" + suffix,
-                   drawn ? Rect{7521, 1281, 160, 160} : Rect{7552, 1156, 160, 170}, "",
+                   drawn ? Rect{7521, kDrawnRow2, kDrawnBox, kDrawnBox} : Rect{7552, 1156, 160, 170}, "",
                    [this] { return Value(sick_pay_); })
             .aligned(report::Align::Center);
     }

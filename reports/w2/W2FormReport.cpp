@@ -107,7 +107,7 @@ constexpr FormItem kCondensed[] = {
     form_frame("?FRAME13", {4300, 1820, 1700, 330}, "7", "Social security tips", kEmployeeCaption, 190),
     form_frame("?FRAME14", {6000, 1820, 1600, 330}, "8", "Allocated tips", kEmployeeCaption, 190),
     form_frame("?FRAME15", {100, 2150, 4200, 330}, "d", "Control number", kEmployeeCaption, 190),
-    form_frame("?FRAME16", {4300, 2150, 1700, 330}, "9", "Advance EIC Payment", kEmployeeCaption, 190),
+    form_frame("?FRAME16", {4300, 2150, 1700, 330}, "9", "", kEmployeeCaption, 190),
     form_frame("?FRAME17", {6000, 2150, 1600, 330}, "10", "Dependent care benefits", kEmployeeCaption, 190),
     form_frame("?FRAME19", {100, 2480, 4200, 1270}, "e", "Employee's name, address, and ZIP code",
                kEmployeeCaption, 190),
@@ -151,7 +151,7 @@ constexpr FormItem kHorizontal[] = {
     form_frame("?FRAME13", {4300, 1820, 1700, 330}, "7", "Social security tips", kEmployeeCaption),
     form_frame("?FRAME14", {6000, 1820, 1600, 330}, "8", "Allocated tips", kEmployeeCaption),
     form_frame("?FRAME15", {100, 2150, 4200, 330}, "d", "Control number", kEmployeeCaption),
-    form_frame("?FRAME16", {4300, 2150, 1700, 330}, "9", "Verification code", kEmployeeCaption),
+    form_frame("?FRAME16", {4300, 2150, 1700, 330}, "9", "", kEmployeeCaption),
     form_frame("?FRAME17", {6000, 2150, 1600, 330}, "10", "Dependent care benefits", kEmployeeCaption),
     form_frame("?FRAME19", {100, 2480, 4200, 1270}, "e", "Employee's name, address and ZIP code",
                kEmployeeCaption),
@@ -207,7 +207,6 @@ constexpr FormItem kFigures[] = {
     form_field("?W2BOX6", {6204, 1647, 1350, 170}, "", kFigure, report::Align::Right),
     form_field("?W2BOX7", {4444, 1977, 1350, 170}, "", kFigure, report::Align::Right),
     form_field("?W2BOX8", {6204, 1977, 1350, 170}, "", kFigure, report::Align::Right),
-    form_field("?W2BOX9", {4444, 2307, 1350, 170}, "", kFigure, report::Align::Right),
     form_field("?W2BOX10", {6204, 2307, 1350, 170}, "", kFigure, report::Align::Right),
     form_field("?W2BOX11", {4444, 2637, 1350, 170}, "", kFigure, report::Align::Right),
     form_field("?W2BOX12ACODE", {6100, 2637, 400, 170}, "", kFigure),
@@ -332,7 +331,7 @@ void AddW2Figures(report::Band& band, const CopyPlace& at, const std::function<c
         const bool split_name =
             control == "?W2FIRSTMIDDLE" || control == "?W2LASTNOSUFFIX" || control == "?W2SUFFIX";
         if ((control == "?W2FULLNAME" && !at.full_name) || (split_name && at.full_name) ||
-            (control == "?W2BOX9" && !at.box9) || (control.starts_with("?W2BOX13") && !at.box13))
+            (control.starts_with("?W2BOX13") && !at.box13))
             continue;
         // Box 20's narrow face two points under the copy's size, but never under 5.
         it.size = it.kind == core::FormKind::WrapField ? std::max(5, at.points - 2) : at.points;
@@ -421,7 +420,6 @@ void DoubleWideW2Report::add_bands(report::ReportLayout& l) {
     report::Band& b = l.detail("?DETAILBAND", 5000, 14000);
     CopyPlace left = CopyAt(stock_.left_copy, 0, stock_.scale, 1.0, 9, "", true);
     CopyPlace right = CopyAt(stock_.right_copy, 0, stock_.scale, 1.0, 9, ":2", true);
-    left.box9 = right.box9 = true;
     left.full_name = stock_.full_name_left;
     right.full_name = !stock_.full_name_left;
     left.box13 = !left.full_name;

@@ -25,7 +25,6 @@ struct CopyPlace {
     std::string suffix;      // appended to every control name of the copy (":2")
     bool commas = false;     // amounts with thousands separators
     bool full_name = false;  // box e as W2FULLNAME rather than first, last and suffix
-    bool box9 = false;       // box 9's figure printed
     bool box13 = true;       // box 13's marks printed
     Mils figure_drop = 0;    // figures set this much lower, below captions of a squeezed copy
 };

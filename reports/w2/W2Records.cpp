@@ -15,6 +15,8 @@
 #include "platform/data/records/PRPriorD.h"
 #include "platform/data/records/PRState.h"
 #include "platform/data/records/Systems.h"
+#include "platform/runtime/utf8.h"
+#include "platform/runtime/utf8_upper.h"
 
 namespace qal::reports::w2 {
 namespace {
@@ -24,7 +26,7 @@ using data::Level;
 std::atomic<bool> g_run_active{false};
 
 std::string upper_clip(std::string_view s) {
-    return upper(clip(std::string(s)));
+    return utf8_upper(clip(std::string(s)));
 }
 
 void add_by_key(std::vector<CodeAmount>& rows, const std::string& key, const Decimal& amount) {
@@ -303,7 +305,7 @@ std::array<std::string, 3> AddressBlock(const std::string& one, const std::strin
                                         const std::string& city, const std::string& state,
                                         const std::string& zip) {
     const std::string c = clip(city), s = clip(state), z = clip(zip);
-    const std::string city_line = upper(c.empty() ? s + " " + z : c + ", " + s + " " + z);
+    const std::string city_line = utf8_upper(c.empty() ? s + " " + z : c + ", " + s + " " + z);
     const std::string a = upper_clip(one), b = upper_clip(two);
     if (!a.empty() && !b.empty()) return {a, b, city_line};
     if (!b.empty()) return {b, city_line, ""};
@@ -331,7 +333,7 @@ const W2Employer& run_employer() {
     if (!run.employer) {
         const SystemsRecord& s = run_company();
         W2Employer& e = run.employer.emplace();
-        e.name = upper_clip(std::string(COMPANYNAME).substr(0, 40));
+        e.name = upper_clip(utf8_prefix(std::string(COMPANYNAME), 40));
         e.fed_tax_id = s.FedTaxID.str();
         const auto lines =
             AddressBlock(s.ADDRESS1.str(), s.ADDRESS2.str(), s.CITY.str(), s.STATE.str(), s.ZIP.str());
@@ -369,7 +371,10 @@ void FillIdentity(W2Record& r, bool may_see_ssn) {
     r.W2SSNMASKED = may_see_ssn ? core::SsnMasked(PRE.SSN, "XXX-XX-", core::NoSsn::AppliedFor) : "XXX-XX-";
     const std::string first = upper_clip(PRE.FirstName.str());
     const std::string middle = left_justify(PRE.Middle.str());
-    r.W2FIRSTMIDDLE = clip(middle).empty() ? first : first + " " + upper(middle.substr(0, 1)) + ".";
+    std::size_t initial = 0;  // the middle name's first letter, whole
+    (void)next_code_point(middle, initial);
+    r.W2FIRSTMIDDLE =
+        clip(middle).empty() ? first : first + " " + utf8_upper(middle.substr(0, initial)) + ".";
     r.W2LASTNAME = upper_clip(PRE.LastName.str());
     r.W2LASTNOSUFFIX = upper_clip(PRE.LastName.str());
     r.W2SUFFIX = upper_clip(PRE.Suffix.str()).substr(0, 5);
@@ -423,18 +428,13 @@ bool AddEmployeeW2(const std::array<W2StateRow, 2>& states, W2Assembly& a) {
         r.box[3] = r.box[4] = r.box[5] = r.box[6] = r.box[7] = Decimal{};
     }
 
-    // Box 12: every entry by code; a fifth and further entries join box d.
+    // Box 12: one code and amount an entry, by code; the fifth and further go on further W-2s.
     std::vector<core::W2Box12> box12 = boxes.box12;
     std::stable_sort(box12.begin(), box12.end(),
                      [](const core::W2Box12& x, const core::W2Box12& y) { return x.code < y.code; });
-    for (std::size_t i = 0; i < box12.size(); ++i) {
-        if (i < 4) {
-            r.box12_code[i] = box12[i].code;
-            r.box12_amount[i] = box12[i].amount;
-        } else {
-            r.box12_code[3] = r.box12_code[3].clip() + " " + box12[i].code;
-            r.box12_amount[3] += box12[i].amount;
-        }
+    for (std::size_t i = 0; i < box12.size() && i < 4; ++i) {
+        r.box12_code[i] = box12[i].code;
+        r.box12_amount[i] = box12[i].amount;
     }
 
     // Box 14.
@@ -513,6 +513,15 @@ bool AddEmployeeW2(const std::array<W2StateRow, 2>& states, W2Assembly& a) {
     }
     for (std::size_t i = 0; i < box12.size(); ++i)
         if (!box12[i].code.empty()) add_by_key(run.Box12Totals, box12[i].code, box12[i].amount);
+    for (std::size_t from = 4; from < box12.size(); from += 4) {
+        W2Record further = FurtherW2(a.may_see_ssn);
+        for (std::size_t i = from; i < box12.size() && i < from + 4; ++i) {
+            further.box12_code[i - from] = box12[i].code;
+            further.box12_amount[i - from] = box12[i].amount;
+        }
+        run.further_w2[PRE.EmployeeID] = run.W2Queue.size();
+        run.W2Queue.push_back(further);
+    }
     for (std::size_t i = 0; i < 4; ++i)
         if (!stored.box14_amount[i].is_zero())
             add_by_key(run.Box14Totals, stored.box14_desc[i].clip(), stored.box14_amount[i]);
@@ -521,6 +530,19 @@ bool AddEmployeeW2(const std::array<W2StateRow, 2>& states, W2Assembly& a) {
 
 void AddFurtherStateW2(const W2StateRow& row, bool may_see_ssn) {
     W2RunData& run = W2Run();
+    // The employee's further W-2 of box 12 items takes the row while it has a state row free.
+    if (const auto at = run.further_w2.find(PRE.EmployeeID); at != run.further_w2.end()) {
+        W2Record further = run.W2Queue[at->second];
+        for (W2StateRow& slot : further.states) {
+            if (!slot.state.empty()) continue;
+            slot = row;
+            run.W2Queue.set(at->second, further);
+            W2Record counted;
+            counted.states[0] = row;
+            add_to_state_totals(counted);
+            return;
+        }
+    }
     W2Record r;
     if (const W2Record* own = run.first_of(PRE.EmployeeID)) r = *own;
     r.W2PDFFILENAME = "";
@@ -531,14 +553,43 @@ void AddFurtherStateW2(const W2StateRow& row, bool may_see_ssn) {
     add_to_state_totals(r);
 }
 
-W2Record SummaryW2() {
-    W2RunData& run = W2Run();
+W2Record FurtherW2(bool may_see_ssn) {
+    W2Record r;
+    FillIdentity(r, may_see_ssn);
+    return r;
+}
+
+namespace {
+
+W2Record summary_identity() {
     W2Record r;
     r.W2CONTROL = "Summary-Total";
     r.W2SSN = core::SsnFormatted(0, core::NoSsn::Zeros);
     r.W2SSNMASKED = core::SsnMasked(0, "XXX-XX-", core::NoSsn::Zeros);
     r.W2FIRSTMIDDLE = "       * * Summary W-2 * *";
     r.W2FULLNAME = "       * * Summary W-2 * *";
+    return r;
+}
+
+}  // namespace
+
+std::vector<W2Record> FurtherSummaryW2s() {
+    const W2RunData& run = W2Run();
+    std::vector<W2Record> out;
+    for (std::size_t from = 4; from < run.Box12Totals.size(); from += 4) {
+        W2Record r = summary_identity();
+        for (std::size_t i = from; i < run.Box12Totals.size() && i < from + 4; ++i) {
+            r.box12_code[i - from] = run.Box12Totals[i].code;
+            r.box12_amount[i - from] = run.Box12Totals[i].amount;
+        }
+        out.push_back(r);
+    }
+    return out;
+}
+
+W2Record SummaryW2() {
+    W2RunData& run = W2Run();
+    W2Record r = summary_identity();
     for (std::size_t b = 1; b <= 11; ++b) r.box[b] = run.total[b];
     for (std::size_t i = 0; i < run.Box12Totals.size() && i < 4; ++i) {
         r.box12_code[i] = run.Box12Totals[i].code;

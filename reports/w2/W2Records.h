@@ -152,6 +152,8 @@ struct W2RunData {
     // feeds as it goes (both gone when the run ends).
     std::optional<core::W2YearRows> year_rows;
     std::unique_ptr<Efw2Feed> efile;
+    // The queue position of each employee's last further W-2 of box 12 items.
+    std::map<std::uint32_t, std::size_t> further_w2;
 
     // A new run: everything empty and zero (the W-3 figures too, so a run without W-2s never
     // prints an earlier run's figures).
@@ -217,10 +219,16 @@ struct W2Assembly {
 bool AddEmployeeW2(const std::array<W2StateRow, 2>& states, W2Assembly& a);
 // A further-state W-2: a copy of the employee's W-2 (or an empty one) with the left-over state row
 // first; a new control number; stored without the zero test, counted in COUNT and the state
-// totals, not in the run totals.
+// totals, not in the run totals. The employee's further W-2 of box 12 items takes the row instead
+// while it has a state row free.
 void AddFurtherStateW2(const W2StateRow& row, bool may_see_ssn);
+// A further W-2 of the employee in PRE: boxes a to f as on the employee's W-2, every other box
+// blank; counted in COUNT (the W-3's box c).
+W2Record FurtherW2(bool may_see_ssn);
 // The totalling W-2 and, when asked, the W-3 figures; then the run totals are zeroed.
 W2Record SummaryW2();
+// The totalling W-2's further forms: the run's fifth and further box 12 codes, four a form.
+std::vector<W2Record> FurtherSummaryW2s();
 void FormW3Figures();
 
 }  // namespace qal::reports::w2

@@ -53,6 +53,23 @@ TEST_F(DemoW2Test, PrintsMailsAndFilesTheYearsW2s) {
     ASSERT_TRUE(bytes.result.ok()) << efile << "\n" << report;
     EXPECT_EQ(bytes.bytes.size() % 514, 0u);
     EXPECT_EQ(bytes.bytes.substr(0, 2), "RA");
+    // The submitter: the contact's e-mail, no vendor code, no "." for a missing address line.
+    EXPECT_EQ(bytes.bytes.substr(445, 40), "PAYROLL@EXAMPLE.COM" + std::string(21, ' '));
+    EXPECT_EQ(bytes.bytes.substr(19, 4), "    ");
+    EXPECT_NE(bytes.bytes.substr(94, 22), "." + std::string(21, ' '));
+    // From 2026 the qualified overtime is box 12 code TT, which the file cannot carry yet.
+    if (std::stoi(W2Run().TAXYEAR) >= 2026) {
+        bool overtime = false;
+        for (const W2Record& r : W2Run().W2Queue) {
+            for (std::size_t i = 0; i < 4; ++i) {
+                EXPECT_NE(r.box14_desc[i].clip(), "Overtime");
+                overtime = overtime || r.box12_code[i].clip() == "TT";
+            }
+        }
+        if (overtime) {
+            EXPECT_NE(report.find("Code TT has no place in the TY"), std::string::npos) << report;
+        }
+    }
     struct stat st {};
     ASSERT_EQ(::stat(efile.c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0600u);

@@ -5,7 +5,9 @@
 
 #include <functional>
 
+#include "core/Box12Codes.h"
 #include "core/ComputeW2Preview.h"
+#include "core/W2ErrorQ.h"
 #include "core/W2YearRows.h"
 #include "platform/data/globals.h"
 #include "platform/data/records/POLIMITS.h"
@@ -179,6 +181,7 @@ class W2FiguresTest : public qal::testing::ModuleTest {
         PRLIM.INCLUDEUNIONFRINGES = 1;
         PRLIM.ORIENTATION = "R";
         PRLIM.PRINTORDER = "N";
+        PRLIM.FieldList = "pat@example.com";
         if (change) change();
         ASSERT_EQ(Access_PRLimits().TryInsert(), Level::Benign);
         for (const char* w : {"PrintW2Server", "PrintW3"})
@@ -256,7 +259,7 @@ TEST_F(W2FiguresTest, TheTableOfEmployeesGivesTheHandWorkedW2s) {
     run();
 
     const std::vector<Expected> table = {
-        {11, "50000.00", "50000.00", "50000.00", {"A 10.00", "B 20.00", "C 30.00", "D E 140.00"}, {}},
+        {11, "50000.00", "50000.00", "50000.00", {"A 10.00", "B 20.00", "C 30.00", "D 40.00"}, {}},
         {12,
          "30000.00",
          "0.00",
@@ -281,6 +284,22 @@ TEST_F(W2FiguresTest, TheTableOfEmployeesGivesTheHandWorkedW2s) {
         EXPECT_EQ(box12, e.box12) << e.employee;
         EXPECT_EQ(box14, e.box14) << e.employee;
     }
+    // The fifth box 12 item on a further W-2 after the employee's: boxes a to f repeated, every
+    // money box blank.
+    const W2RecordQueue& queue = W2Run().W2Queue;
+    ASSERT_GE(queue.size(), 2u);
+    ASSERT_EQ(queue.employee_at(1), 11u);
+    const W2Record second = queue[1];
+    EXPECT_EQ(second.box12_code[0].clip() + " " + second.box12_amount[0].to_string(2), "E 100.00");
+    EXPECT_TRUE(second.box12_code[1].empty());
+    EXPECT_EQ(second.W2SSN.clip(), w2(11).W2SSN.clip());
+    EXPECT_EQ(second.W2FULLNAME.clip(), w2(11).W2FULLNAME.clip());
+    EXPECT_EQ(second.W2FEDTAXID.clip(), "34-1234567");
+    EXPECT_EQ(second.W2LINETHREE.clip(), w2(11).W2LINETHREE.clip());
+    EXPECT_NE(second.W2CONTROL.clip(), w2(11).W2CONTROL.clip());
+    for (std::size_t b = 1; b <= 11; ++b) EXPECT_TRUE(second.box[b].is_zero()) << b;
+    EXPECT_TRUE(second.W2BOX13B.empty());
+    EXPECT_TRUE(second.states[0].state.empty());
     EXPECT_EQ(W2Run().first_of(14), nullptr);
     EXPECT_EQ(W2Run().first_of(15), nullptr);
     // The repeated entry stays as it was typed.
@@ -304,7 +323,7 @@ TEST_F(W2FiguresTest, TheTableOfEmployeesGivesTheHandWorkedW2s) {
     EXPECT_EQ(further.box[1].to_string(2), "60000.00");
     // The employee W-2s count once in the W-3; the state totals take every form.
     EXPECT_EQ(W2Run().w3.box[1].to_string(2), "340000.00");
-    EXPECT_EQ(W2Run().COUNT, 5u);
+    EXPECT_EQ(W2Run().COUNT, 6u);
     std::map<std::string, std::string> taxes;
     for (const StateTotal& t : W2Run().StateTotalsQueue) taxes[t.QSTATE.clip()] = t.QBOX17.to_string(2);
     EXPECT_EQ(taxes,
@@ -550,6 +569,342 @@ TEST_F(W2FiguresTest, A2025RunRecomputesTheOvertimeFirstUnlessTheUserIsReadOnly)
     PRE.EmployeeID = 51;
     ASSERT_EQ(Access_PREmp().TryFetch(PRE_KEYEMPLOYEEID), Level::Benign);
     EXPECT_EQ(PRE.QualifiedOvertimeDate, today());
+}
+
+// The electronic file's records of a run: its 512-position lines in order.
+std::vector<std::string> file_records(const std::string& path) {
+    const std::string file = read_binary(path).bytes;
+    std::vector<std::string> out;
+    for (std::size_t at = 0; at + 514 <= file.size(); at += 514) out.push_back(file.substr(at, 512));
+    return out;
+}
+
+// The field from..to (1-based, both ends included) of a record.
+std::string field(const std::string& record, int from, int width) {
+    return record.substr(static_cast<std::size_t>(from - 1), static_cast<std::size_t>(width));
+}
+
+// Cents right-justified with zeros.
+std::string cents(long long c, int width) {
+    std::string d = std::to_string(c);
+    return std::string(static_cast<std::size_t>(width) - d.size(), '0') + d;
+}
+
+// Every code the year's layout gives a field: an employee with that code alone gets its amount at
+// its positions of RW or RO and nowhere else among the codes' fields, and its total in RT or RU.
+// A and B share the field of uncollected tax on tips, so its total is both.
+TEST_F(W2FiguresTest, EveryCodeWithAFieldIsWrittenThereWithItsTotal) {
+    struct Case {
+        const core::Box12Code* code;
+        std::uint32_t employee;
+        long long amount_cents;
+    };
+    std::vector<Case> cases;
+    std::uint32_t id = 100;
+    for (const core::Box12Code& c : core::kBox12Codes) {
+        if (!core::Box12FileField(c.code, 2024)) continue;
+        // 1,001.01 and up: a distinct amount a code, four figures before the point.
+        const long long amount = 100101 + 1111LL * (id - 100);
+        cases.push_back({&c, id, amount});
+        const std::string code(c.code);
+        employee(id, "Code", [&](PRPriorRecord& r) {
+            r.W212aCode = code;
+            r.W212aAmount = Decimal::from_text(std::to_string(amount / 100) + "." + cents(amount % 100, 2));
+        });
+        ++id;
+    }
+    ASSERT_EQ(cases.size(), 25u);  // every code but J, K, L, P (not taken), II, TA, TP, TT
+    const std::string folder = (company.folder() / "export").string();
+    ASSERT_TRUE(make_folder(folder).ok());
+    session.expect_message("Electronic file was saved as", "OK");
+    session.expect_message("Electronic file creation is now complete", "OK");
+    LauncherScope launches([](const LaunchRequest&) { return LaunchResult{}; });
+    run([&] {
+        PRLIM.REPORTBASEDON = "N";
+        PRLIM.INCLUDEGL = 1;
+        PRLIM.W2Filename = folder + "^w2.txt";
+    });
+    EXPECT_EQ(core::W2ErrorQ::Records(), 0u);
+    const std::vector<std::string> records = file_records(folder + "/w2.txt");
+    std::map<std::string, std::string> rw, ro;  // by SSN
+    std::string rt, ru, last_ssn;
+    for (const std::string& r : records) {
+        if (r.starts_with("RW")) rw[last_ssn = r.substr(2, 9)] = r;
+        if (r.starts_with("RO")) ro[last_ssn] = r;
+        if (r.starts_with("RT")) rt = r;
+        if (r.starts_with("RU")) ru = r;
+    }
+    ASSERT_FALSE(rt.empty());
+    ASSERT_FALSE(ru.empty());
+    std::map<std::pair<core::Efw2Record, int>, long long> totals;
+    for (const Case& k : cases) {
+        const std::string ssn = std::to_string(111220000 + k.employee);
+        const bool in_rw = k.code->record == core::Efw2Record::RW;
+        ASSERT_EQ(rw.count(ssn), 1u) << k.code->code;
+        const std::string& record = in_rw ? rw[ssn] : ro[ssn];
+        ASSERT_FALSE(record.empty()) << k.code->code;
+        EXPECT_EQ(field(record, k.code->employee_from, 11), cents(k.amount_cents, 11)) << k.code->code;
+        for (const Case& other : cases) {
+            if (other.code->record != k.code->record || other.code->employee_from == k.code->employee_from)
+                continue;
+            EXPECT_EQ(field(record, other.code->employee_from, 11), cents(0, 11))
+                << k.code->code << " at the field of " << other.code->code;
+        }
+        totals[{k.code->record, k.code->total_from}] += k.amount_cents;
+    }
+    for (const auto& [where, total] : totals)
+        EXPECT_EQ(field(where.first == core::Efw2Record::RW ? rt : ru, where.second, 15), cents(total, 15))
+            << (where.first == core::Efw2Record::RW ? "RT " : "RU ") << where.second;
+    // A 1,001.01 and B 1,012.12 in the one field of both.
+    EXPECT_EQ(field(ru, 25, 15), cents(100101 + 101212, 15));
+    // Box 11's nonqualified plans have no 457 split: none of it, nor code G, is in 353-363.
+    EXPECT_EQ(field(rt, 235, 15), cents(0, 15));
+}
+
+// A code the year's layout has no field for goes on the error list by its code and the file is
+// not called ready; a code the SSA does not take in the file (J) is no error.
+TEST_F(W2FiguresTest, ACodeWithoutAFieldIsListedAndTheFileIsNotCalledReady) {
+    employee(61, "Ivy", [](PRPriorRecord& r) {
+        r.YTDFedGrossUser = D("1000");
+        r.W212aCode = "II";
+        r.W212aAmount = D("300");
+        r.W212bCode = "TT";
+        r.W212bAmount = D("45");
+        r.W212cCode = "J";
+        r.W212cAmount = D("12");
+        r.W212dCode = "C";
+        r.W212dAmount = D("45");
+    });
+    const std::string folder = (company.folder() / "export").string();
+    ASSERT_TRUE(make_folder(folder).ok());
+    session.expect_message("Electronic Reporting found 2 Error(s).", "OK");
+    session.on_window("BrowseW2Errors", [](framework::WindowDriver& d) { d.close(); });
+    session.expect_message("Do you wish to continue creating the", "Yes");
+    session.expect_message("it is not ready to be uploaded", "OK");
+    LauncherScope launches([](const LaunchRequest&) { return LaunchResult{}; });
+    run([&] {
+        PRLIM.REPORTBASEDON = "N";
+        PRLIM.INCLUDEGL = 1;
+        PRLIM.W2Filename = folder + "^w2.txt";
+    });
+    const std::vector<core::W2ErrorQRow> rows = core::W2ErrorQ::Rows();
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0].REFERENCE.clip(), "Box 12 Code II");
+    EXPECT_EQ(rows[0].USERENTRY.clip(), "[300.00]");
+    EXPECT_EQ(rows[0].ERRORDESCRIPTION.clip(), "Code II has no place in the TY2024 electronic file");
+    EXPECT_EQ(rows[1].ERRORDESCRIPTION.clip(), "Code TT has no place in the TY2024 electronic file");
+    EXPECT_EQ(rows[1].ERRORSSN.clip(), "111220061");
+    // C is written in its own field all the same.
+    const std::vector<std::string> records = file_records(folder + "/w2.txt");
+    ASSERT_GE(records.size(), 3u);
+    EXPECT_EQ(field(records[2], 408, 11), cents(4500, 11));
+}
+
+// Seven box 12 items and a third state: the employee's W-2 carries four, a further W-2 the other
+// three with the third state's row, one CSV row a form with one code a cell, one RW with every
+// amount in its field, and the W-3's deferred compensation equal to the file's totals of it.
+TEST_F(W2FiguresTest, SevenBox12ItemsMakeAFurtherW2AndEveryAmountIsFiled) {
+    employee(71, "Mora", [](PRPriorRecord& r) {
+        r.YTDFedGrossUser = D("52000");
+        r.YTDSSWAGEUser = D("52000");
+        r.YTDMCWAGEUser = D("52000");
+        r.W212aCode = "C";
+        r.W212aAmount = D("45");
+        r.W212bCode = "W";
+        r.W212bAmount = D("300");
+    });
+    deduction(71, 81, "D", "401(k)", "130.77");
+    deduction(71, 82, "AA", "Roth 401(k)", "200");
+    deduction(71, 83, "DD", "Health", "2400");
+    deduction(71, 84, "EE", "Roth 457(b)", "150");
+    deduction(71, 85, "S", "SIMPLE", "120");
+    state(71, "CA", 1, "30000", "600");
+    state(71, "TX", 2, "12000", "0");
+    state(71, "AZ", 3, "10000", "250");
+    const std::string folder = (company.folder() / "export").string();
+    ASSERT_TRUE(make_folder(folder).ok());
+    for (const char* m : {"Do you want to create additional W-2s", "Electronic file was saved as",
+                          "Electronic file creation is now complete", "CSV text file was saved as"})
+        session.always_message(m, m[0] == 'D' ? "Yes" : "OK");
+    LauncherScope launches([](const LaunchRequest&) { return LaunchResult{}; });
+    run([&] {
+        PRLIM.INCLUDEGL = 1;
+        PRLIM.W2Filename = folder + "^w2.txt";
+    });
+    const W2RecordQueue& queue = W2Run().W2Queue;
+    std::vector<W2Record> forms;
+    for (std::size_t i = 0; i < queue.size(); ++i)
+        if (queue.employee_at(i) == 71) forms.push_back(queue[i]);
+    ASSERT_EQ(forms.size(), 2u);
+    const auto box12 = [](const W2Record& r) {
+        std::vector<std::string> out;
+        for (std::size_t i = 0; i < 4; ++i)
+            if (!r.box12_code[i].empty())
+                out.push_back(r.box12_code[i].clip() + " " + r.box12_amount[i].to_string(2));
+        return out;
+    };
+    EXPECT_EQ(box12(forms[0]), (std::vector<std::string>{"AA 200.00", "C 45.00", "D 130.77", "DD 2400.00"}));
+    EXPECT_EQ(box12(forms[1]), (std::vector<std::string>{"EE 150.00", "S 120.00", "W 300.00"}));
+    EXPECT_EQ(forms[0].states[0].state.clip(), "CA");
+    EXPECT_EQ(forms[0].states[1].state.clip(), "TX");
+    // The totalling W-2 and its further form carry the seven codes too.
+    std::vector<std::string> summary;
+    for (std::size_t i = 0; i < queue.size(); ++i)
+        if (queue.employee_at(i) == 0)
+            for (const std::string& e : box12(queue[i])) summary.push_back(e);
+    EXPECT_EQ(summary.size(), 7u);
+    // The third state fits on the further W-2, whose money boxes stay blank.
+    EXPECT_EQ(forms[1].states[0].state.clip(), "AZ");
+    EXPECT_EQ(forms[1].states[0].tax.to_string(2), "250.00");
+    for (std::size_t b = 1; b <= 11; ++b) EXPECT_TRUE(forms[1].box[b].is_zero()) << b;
+    EXPECT_EQ(W2Run().COUNT, 2u);
+    // D 130.77 + AA 200.00 + EE 150.00 + S 120.00.
+    EXPECT_EQ(W2Run().w3.box[12].to_string(2), "600.77");
+    EXPECT_EQ(W2Run().w3.box[1].to_string(2), "52000.00");
+    std::map<std::string, std::string> taxes;
+    for (const StateTotal& t : W2Run().StateTotalsQueue) taxes[t.QSTATE.clip()] = t.QBOX17.to_string(2);
+    EXPECT_EQ(taxes,
+              (std::map<std::string, std::string>{{"AZ", "250.00"}, {"CA", "600.00"}, {"TX", "0.00"}}));
+
+    const std::vector<std::string> records = file_records(folder + "/w2.txt");
+    std::vector<std::string> rw, ro, rt, ru;
+    for (const std::string& r : records) {
+        if (r.starts_with("RW")) rw.push_back(r);
+        if (r.starts_with("RO")) ro.push_back(r);
+        if (r.starts_with("RT")) rt.push_back(r);
+        if (r.starts_with("RU")) ru.push_back(r);
+    }
+    ASSERT_EQ(rw.size(), 1u);
+    ASSERT_EQ(ro.size(), 1u);
+    ASSERT_EQ(rt.size(), 1u);
+    ASSERT_EQ(ru.size(), 1u);
+    const struct {
+        const std::string* record;
+        int from, width;
+        long long cents_;
+    } fields[] = {{&rw[0], 188, 11, 5200000}, {&rw[0], 287, 11, 13077}, {&rw[0], 364, 11, 30000},
+                  {&rw[0], 408, 11, 4500},    {&rw[0], 441, 11, 20000}, {&rw[0], 463, 11, 240000},
+                  {&ro[0], 45, 11, 12000},    {&ro[0], 111, 11, 15000}, {&rt[0], 145, 15, 13077},
+                  {&rt[0], 250, 15, 30000},   {&rt[0], 310, 15, 4500},  {&rt[0], 370, 15, 20000},
+                  {&rt[0], 295, 15, 240000},  {&ru[0], 55, 15, 12000},  {&ru[0], 145, 15, 15000}};
+    for (const auto& f : fields)
+        EXPECT_EQ(field(*f.record, f.from, f.width), cents(f.cents_, f.width)) << f.from;
+
+    // The CSV: a row a form, one code a cell.
+    run([&] {
+        PRLIM.INCLUDEGL = 2;
+        PRLIM.W2Filename = folder + "^w2.csv";
+    });
+    const std::string csv = read_binary(folder + "/w2.csv").bytes;
+    std::vector<std::string> rows;
+    for (std::size_t at = 0; at < csv.size();) {
+        const std::size_t end = csv.find("\r\n", at);
+        rows.push_back(csv.substr(at, end - at));
+        at = end + 2;
+    }
+    std::size_t mora = 0;
+    for (const std::string& row : rows) {
+        if (row.find("Mora") == std::string::npos) continue;
+        ++mora;
+        EXPECT_EQ(row.find("EE S"), std::string::npos) << row;
+    }
+    EXPECT_EQ(mora, 2u);
+    EXPECT_NE(csv.find(",EE,150.00,S,120.00,W,300.00,,"), std::string::npos) << csv;
+}
+
+// The qualified overtime premium: box 14 "Overtime" on the 2025 form, box 12 code TT from the
+// 2026 form on; the 2026 file has no field for TT, so the error list says so.
+TEST_F(W2FiguresTest, QualifiedOvertimeIsBox12CodeTTFrom2026) {
+    // A weekly employee at 40.00 with two overtime hours a week: 52 x 2 x 20.00 of premium.
+    employee(81, "Otis", [](PRPriorRecord& r) { r.YTDFedGrossUser = D("1000"); });
+    for (const std::uint16_t year : {2025, 2026}) {
+        PRP = PRPriorRecord{};
+        ASSERT_EQ(Access_PRPrior().TryPrimeAutoInc(), Level::Benign);
+        PRP.EmployeeID = 81;
+        PRP.EarningsYear = year;
+        PRP.YTDFedGrossUser = D("89440");
+        PRP.YTDOVERTIMEAMOUNTUser = D("2080");
+        PRP.W212aCode = "D";
+        PRP.W212aAmount = D("500");
+        ASSERT_EQ(Access_PRPrior().TryInsert(), Level::Benign);
+    }
+    // 2025 stamps the employee as recomputed, so the stored premium stands.
+    PRE.EmployeeID = 81;
+    ASSERT_EQ(Access_PREmp().TryFetch(PRE_KEYEMPLOYEEID), Level::Benign);
+    PRE.QualifiedOvertimeDate = make_date(12, 15, 2025);
+    ASSERT_EQ(Access_PREmp().TryUpdate(), Level::Benign);
+    const auto boxes = [] {
+        std::vector<std::string> out;
+        const W2Record& r = w2(81);
+        for (std::size_t i = 0; i < 4; ++i) {
+            if (!r.box12_code[i].empty())
+                out.push_back("12 " + r.box12_code[i].clip() + " " + r.box12_amount[i].to_string(2));
+            if (!r.box14_desc[i].empty())
+                out.push_back("14 " + r.box14_desc[i].clip() + " " + r.box14_amount[i].to_string(2));
+        }
+        std::sort(out.begin(), out.end());
+        return out;
+    };
+    run([] { PRLIM.W2YEAR = 2025; });
+    EXPECT_EQ(boxes(), (std::vector<std::string>{"12 D 500.00", "14 Overtime 2080.00"}));
+
+    const std::string folder = (company.folder() / "export").string();
+    ASSERT_TRUE(make_folder(folder).ok());
+    session.expect_message("Electronic Reporting found 1 Error(s).", "OK");
+    session.on_window("BrowseW2Errors", [](framework::WindowDriver& d) { d.close(); });
+    session.expect_message("Do you wish to continue creating the", "No");
+    session.expect_message("The electronic file creation process was halted", "OK");
+    run([&] {
+        PRLIM.W2YEAR = 2026;
+        PRLIM.INCLUDEGL = 1;
+        PRLIM.W2Filename = folder + "^w2.txt";
+    });
+    EXPECT_EQ(boxes(), (std::vector<std::string>{"12 D 500.00", "12 TT 2080.00"}));
+    const std::vector<core::W2ErrorQRow> rows = core::W2ErrorQ::Rows();
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].USERENTRY.clip(), "[2080.00]");
+    EXPECT_EQ(rows[0].ERRORDESCRIPTION.clip(), "Code TT has no place in the TY2026 electronic file");
+    EXPECT_FALSE(file_exists(folder + "/w2.txt"));
+}
+
+// Social Security tax withheld above the year's most (6.2% of the wage base, 10,453.20 for 2024)
+// is listed as the wages above the base are; the most itself is not; nor is an e-mail missing
+// when the definition has one. A definition without the contact's e-mail gets the RA's row.
+TEST_F(W2FiguresTest, SocialSecurityTaxAboveTheYearsMostAndAMissingEmailAreListed) {
+    employee(91, "Taxed", [](PRPriorRecord& r) {
+        r.YTDFedGrossUser = D("168600");
+        r.YTDSSWAGEUser = D("168600");
+        r.YTDMCWAGEUser = D("168600");
+        r.YTDSocialSecurityUser = D("10453.21");
+    });
+    employee(92, "Exact", [](PRPriorRecord& r) {
+        r.YTDFedGrossUser = D("168600");
+        r.YTDSSWAGEUser = D("168600");
+        r.YTDMCWAGEUser = D("168600");
+        r.YTDSocialSecurityUser = D("10453.20");
+    });
+    const std::string folder = (company.folder() / "export").string();
+    ASSERT_TRUE(make_folder(folder).ok());
+    session.expect_message("Electronic Reporting found 2 Error(s).", "OK");
+    session.on_window("BrowseW2Errors", [](framework::WindowDriver& d) { d.close(); });
+    session.expect_message("Do you wish to continue creating the", "No");
+    session.expect_message("The electronic file creation process was halted", "OK");
+    run([&] {
+        PRLIM.REPORTBASEDON = "N";
+        PRLIM.INCLUDEGL = 1;
+        PRLIM.Filename = "Pat Contact";
+        PRLIM.FieldList = "";
+        PRLIM.W2Filename = folder + "^w2.txt";
+    });
+    const std::vector<core::W2ErrorQRow> rows = core::W2ErrorQ::Rows();
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0].RECORDINDICATORCODE.clip(), "RA");
+    EXPECT_EQ(rows[0].REFERENCE.clip(), "Contact E-Mail/Internet [Position 446 through 485]");
+    EXPECT_EQ(rows[1].ERRORSSN.clip(), "111220091");
+    EXPECT_EQ(rows[1].REFERENCE.clip(), "Social Security Tax Withheld [Position 221 through 231]");
+    EXPECT_EQ(rows[1].USERENTRY.clip(), "[00001045321]");
+    EXPECT_NE(rows[1].ERRORDESCRIPTION.clip().find("greater than current year maximum (10453.20)"),
+              std::string::npos);
 }
 
 }  // namespace

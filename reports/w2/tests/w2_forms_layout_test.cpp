@@ -7,6 +7,10 @@
 #include <map>
 
 #include "core/ReportRun.h"
+#include "platform/data/records/PRDed.h"
+#include "platform/data/records/PREmp.h"
+#include "platform/data/records/PRPrior.h"
+#include "platform/data/records/PRPriorD.h"
 #include "platform/report/page_renderer.h"
 #include "reports/w2/tests/w2_company.h"
 
@@ -98,6 +102,8 @@ TEST_F(W2FormsLayoutTest, DrawnFormsCarryTheirOwnTexts) {
         for (const std::string& t : texts_["PrintW24Up"]) {
             EXPECT_EQ(t.find("22222"), std::string::npos) << t;
             EXPECT_EQ(t.find("For Official Use Only"), std::string::npos) << t;
+            // Box 9 has been blank, without a caption, since the advance EIC ended (2011).
+            EXPECT_EQ(t.find("Advance EIC"), std::string::npos) << t;
         }
         for (const char* expected :
              {"OMB No. 1545-0008", d.treasury,
@@ -108,6 +114,88 @@ TEST_F(W2FormsLayoutTest, DrawnFormsCarryTheirOwnTexts) {
             EXPECT_TRUE(has(texts_["PrintW2"], expected)) << expected;
         for (const char* expected : {"Cat. No. 10159Y", "0000/1234", "Wilkes-Barre, PA 18769-0001"})
             EXPECT_TRUE(has(texts_["PrintW3"], expected)) << expected;
+    }
+}
+
+// Ann with five box 12 items: the fifth prints on a further W-2 of hers on every stock, with the
+// layout check silent.
+TEST_F(W2FormsLayoutTest, AFurtherW2OfBox12ItemsPrintsOnEveryStock) {
+    PRP = PRPriorRecord{};
+    PRP.EmployeeID = 1;
+    PRP.EarningsYear = 2024;
+    ASSERT_EQ(Access_PRPrior().TryFetch(PRP_KEYEMPLOYEEYEAR), data::Level::Benign);
+    PRP.W212aCode = "C";
+    PRP.W212aAmount = D("45");
+    PRP.W212bCode = "DD";
+    PRP.W212bAmount = D("2400");
+    PRP.W212cCode = "S";
+    PRP.W212cAmount = D("120");
+    PRP.W212dCode = "W";
+    PRP.W212dAmount = D("300");
+    ASSERT_EQ(Access_PRPrior().TryUpdate(), data::Level::Benign);
+    PRD = PRDedRecord{};
+    PRD.DEDNUMBER = 91;
+    PRD.Description = "Roth 457(b)";
+    PRD.BOX12CODE = "EE";
+    ASSERT_EQ(Access_PRDed().TryInsert(), data::Level::Benign);
+    ASSERT_EQ(Access_PRPriorD().PrimeRecord(), data::Level::Benign);
+    PRPD.EmployeeID = 1;
+    PRPD.DedNumber = Decimal(91);
+    PRPD.EARNINGSYEAR = 2024;
+    PRPD.YEAR = PRPD.YEARUSER = D("150");
+    ASSERT_EQ(Access_PRPriorD().TryInsert(), data::Level::Benign);
+    const Stocks cases[] = {
+        {"A", "A", "A", {}}, {"B", "B", "B", {}}, {"C", "", "C", {}}, {"D", "", "D", {}}, {"", "", "E", {}},
+    };
+    for (const Stocks& c : cases) {
+        name_ = std::string("further-") + c.filing + c.w3 + c.employee;
+        SCOPED_TRACE(name_);
+        const auto id = add_definition([&] {
+            PRLIM.REPORTTYPE = c.filing;
+            PRLIM.REPORTBASEDON = c.w3;
+            PRLIM.STATEFEDERAL = c.employee;
+        });
+        core::ReportRun::clear_layout_findings();
+        ReportFilter = std::to_string(id);
+        (void)ProcedureTable::instance().call("PrintW2Server");
+        for (const report::LayoutFinding& f : core::ReportRun::layout_findings()) ADD_FAILURE() << f.line();
+        for (const auto& [report, texts] : texts_) {
+            if (report == "PrintW3") continue;
+            EXPECT_TRUE(has(texts, "W")) << report;
+            // The fifth item, alone on its form: its code and amount, and no joined code.
+            EXPECT_TRUE(has(texts, "150.00")) << report;
+            for (const std::string& t : texts) EXPECT_EQ(t.find("W EE"), std::string::npos) << report << t;
+        }
+    }
+}
+
+// Names typed with accents print upper-cased letter by letter on Copy A and the employee copies,
+// the middle initial a whole letter.
+TEST_F(W2FormsLayoutTest, NamesAreUpperCasedWithTheirAccents) {
+    PRE.EmployeeID = 1;
+    ASSERT_EQ(Access_PREmp().TryFetch(PRE_KEYEMPLOYEEID), data::Level::Benign);
+    PRE.FirstName = "Mar\u00eda";
+    PRE.Middle = "\u00c1ngela";
+    PRE.LastName = "O'Brien-N\u00fa\u00f1ez";
+    PRE.City = "Ca\u00f1on City";
+    ASSERT_EQ(Access_PREmp().Update(), data::Level::Benign);
+    name_ = "accents";
+    const auto id = add_definition([] {
+        PRLIM.REPORTTYPE = "A";
+        PRLIM.REPORTBASEDON = "N";
+        PRLIM.STATEFEDERAL = "A";
+    });
+    core::ReportRun::clear_layout_findings();
+    ReportFilter = std::to_string(id);
+    (void)ProcedureTable::instance().call("PrintW2Server");
+    for (const report::LayoutFinding& f : core::ReportRun::layout_findings()) ADD_FAILURE() << f.line();
+    EXPECT_EQ(W2Run().first_of(1)->W2FIRSTMIDDLE.clip(), "MAR\u00cdA \u00c1.");
+    EXPECT_EQ(W2Run().first_of(1)->W2LASTNAME.clip(), "O'BRIEN-N\u00da\u00d1EZ");
+    for (const char* report : {"PrintW2", "PrintW24Up"}) {
+        SCOPED_TRACE(report);
+        EXPECT_TRUE(has(texts_[report], "O'BRIEN-N\u00da\u00d1EZ"));
+        EXPECT_TRUE(has(texts_[report], "CA\u00d1ON CITY, TX 78701"));
+        for (const std::string& t : texts_[report]) EXPECT_EQ(t.find("\u00f1"), std::string::npos) << t;
     }
 }
 

@@ -173,7 +173,7 @@ TEST_F(W2RunTest, APostedYearAgreesWithItsPaychecksToTheCent) {
 }
 
 TEST_F(W2RunTest, TheFileFindsItsErrorsAndAFailedCopyLeavesNoFile) {
-    // An employee without a city and a company without a ZIP code.
+    // An employee without a city and a definition without the contact's e-mail.
     PRE.EmployeeID = 3;
     ASSERT_EQ(Access_PREmp().TryFetch(PRE_KEYEMPLOYEEID), data::Level::Benign);
     PRE.City = "";
@@ -184,15 +184,18 @@ TEST_F(W2RunTest, TheFileFindsItsErrorsAndAFailedCopyLeavesNoFile) {
         PRLIM.REPORTBASEDON = "N";
         PRLIM.STATEFEDERAL = "N";
         PRLIM.W2Filename = folder_ + "/missing^w2.txt";
+        PRLIM.FieldList = "";
     });
-    session.expect_message("Electronic Reporting found 1 Error(s).", "OK");
+    session.expect_message("Electronic Reporting found 2 Error(s).", "OK");
     session.on_window("PrintW2Errors", [](WindowDriver& d) {
         while (d.is_open()) d.tick();
     });
     session.next_window("BrowseW2Errors", [](WindowDriver& w) {
-        EXPECT_EQ(w.rows("?LIST1"), 1);
-        EXPECT_EQ(w.cell("?LIST1", 1, 2), "123-45-0003");
-        EXPECT_EQ(w.cell("?LIST1", 1, 3), "City [Position 110 through 131]");
+        EXPECT_EQ(w.rows("?LIST1"), 2);
+        EXPECT_EQ(w.cell("?LIST1", 1, 2), "12-3456789");  // the submitter's EIN
+        EXPECT_EQ(w.cell("?LIST1", 1, 3), "Contact E-Mail/Internet [Position 446 through 485]");
+        EXPECT_EQ(w.cell("?LIST1", 2, 2), "123-45-0003");
+        EXPECT_EQ(w.cell("?LIST1", 2, 3), "City [Position 110 through 131]");
         w.press("?BUTTON1");  // the error report
         w.press("?BUTTON2");
     });
@@ -205,8 +208,8 @@ TEST_F(W2RunTest, TheFileFindsItsErrorsAndAFailedCopyLeavesNoFile) {
     // The error report, its descriptions wrapped whole: the record, its error and the counts of the file.
     for (const report::LayoutFinding& f : core::ReportRun::layout_findings()) ADD_FAILURE() << f.line();
     for (const char* t : {"Magnetic Media Reporting Errors", "Record Number:  ", "SSN:  123-45-0003",
-                          "City [Position 110 through 131]", "Generated From: ", "7 Record(s) tested",
-                          "1 Record(s) with Error(s)", "1 Record(s) found"})
+                          "EIN:  12-3456789", "City [Position 110 through 131]", "Generated From: ",
+                          "7 Record(s) tested", "2 Record(s) with Error(s)", "2 Record(s) found"})
         EXPECT_TRUE(has(texts, t)) << t;
     // Nothing is called saved, and no copy of the file is left anywhere.
     EXPECT_FALSE(file_exists((company.folder() / "W2.txt").string()));
@@ -579,6 +582,13 @@ TEST_F(W2RulesTest, TheBoxesFollowThePublishedRulesOnTheFormsAndInTheFile) {
     const Field table[] = {
         {"RA", "", 396, 422, "PAT CONTACT" + std::string(16, ' ')},  // the definition's contact
         {"RA", "", 499, 499, " "},
+        {"RA", "", 20, 23, "    "},                 // no NACTP vendor code
+        {"RA", "", 36, 37, "98"},                   // the in-house code a blank vendor code goes with
+        {"RA", "", 95, 116, std::string(22, ' ')},  // no second address line
+        {"RA", "", 446, 485, "DANA@EXAMPLE.COM" + std::string(24, ' ')},  // the definition's e-mail
+        {"RE", "", 97, 118, std::string(22, ' ')},
+        {"RE", "", 279, 318, "DANA@EXAMPLE.COM" + std::string(24, ' ')},
+        {"RS", ann_ssn.c_str(), 197, 202, "122024"},  // the annual file's period: December
         {"RE", "", 3, 6, "2024"},
         {"RE", "", 27, 30, "12  "},  // establishment number
         {"RE", "", 221, 221, "1"},   // third-party sick pay
