@@ -154,6 +154,7 @@ class ImportTimeBrowse final : public ImportDefinitionWindow {
             rows_.clear();
             std::vector<PREmpRecord> planned;
             for (const auto& a : employees_.added) planned.push_back(a.employee);
+            for (const auto& c : employees_.changed) planned.push_back(c.employee);
             preview_ = LoadImportFile(ReadTimeImportDefinition(definition), planned);
         }
         ShowEmployeeInfoPlan(employees_);

@@ -451,11 +451,12 @@ bool HandcheckReader::IdentifyHandcheckEmployee(HandcheckHeaderRow& r, std::stri
     }
     const EmployeeIndex::Entry* e = nullptr;
     if (!r.IQEXTERNALEMPLOYEEID.empty()) {
-        e = employees_.by_external(r.IQEXTERNALEMPLOYEEID.clip());
-        if (!e) {
-            message = "External Employee: " + r.IQEXTERNALEMPLOYEEID.str();
+        const auto m = employees_.by_external(r.IQEXTERNALEMPLOYEEID.clip());
+        if (!m) {
+            message = !m.shared.empty() ? m.sentence() : "External Employee: " + r.IQEXTERNALEMPLOYEEID.str();
             return false;
         }
+        e = m.entry;
     } else {
         e = employees_.by_id(r.IQEMPLOYEEID);
         if (!e) {

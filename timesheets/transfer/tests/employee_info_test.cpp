@@ -122,6 +122,9 @@ TEST_F(EmployeeInfoTest, AddsChangesAndNotesTheChanges) {
     EXPECT_EQ(added.Zip.clip(), "12345-6789");
     EXPECT_EQ(added.Phone.clip(), "555-1234");
     EXPECT_EQ(added.RegularRate, 18.5);
+    // the rates the employee form sets with a typed rate: 1.5 and 2 times it
+    EXPECT_EQ(added.OvertimeRate, 27.75);
+    EXPECT_EQ(added.PremiumRate, 37);
     EXPECT_EQ(added.TaxState.clip(), "NY");
     EXPECT_EQ(added.PayPeriods.to_int64(), 52);
     EXPECT_EQ(added.BirthDate, 0);
@@ -130,6 +133,8 @@ TEST_F(EmployeeInfoTest, AddsChangesAndNotesTheChanges) {
     EXPECT_EQ(hourly.LastName.clip(), "Smith");
     EXPECT_EQ(hourly.FullName.clip(), "Name Smith");  // the name shown follows the names
     EXPECT_EQ(hourly.RegularRate, 20);
+    EXPECT_EQ(hourly.OvertimeRate, 30);
+    EXPECT_EQ(hourly.PremiumRate, 40);
     const auto salaried = employee("X2");
     EXPECT_EQ(salaried.YearlySalary.to_string(), "60000");
     EXPECT_EQ(salaried.RegularRate, 0);                // the salary is not taken for a rate
@@ -255,6 +260,7 @@ TEST_F(EmployeeInfoTest, ANewEmployeeWithAnotherEmployeesSsnIsToldWithItsLine) {
         return line_of({{7, external},
                         {22, "Twin"},
                         {37, "Tom"},
+                        {128, "NY"},
                         {150, ssn},
                         {237, "010120"},
                         {243, "000000"},
@@ -265,14 +271,19 @@ TEST_F(EmployeeInfoTest, ANewEmployeeWithAnotherEmployeesSsnIsToldWithItsLine) {
     const std::string x1 = std::to_string(employee("X1").EmployeeID);
     const std::string told =
         "Social Security Number 123-45-6789 has already been entered for employee number " + x1;
-    session.expect_message(
-        "Line 2: Employee NEW2: " + told +
-            ", Name Old.|Line 3: Employee NEW7: Social Security "
-            "Number 987-65-4321 has already been entered for another employee.|Line 4: Employee NEW8: " +
-            told + ", Name Old.",
-        "OK");
+    const std::string without = " The employee is added without a Social Security number.";
+    session.expect_message("Line 2: Employee NEW2: " + told + ", Name Old." + without +
+                               "|Line 3: Employee NEW7: Social Security "
+                               "Number 987-65-4321 has already been entered for another employee." +
+                               without + "|Line 4: Employee NEW8: " + told + ", Name Old." + without,
+                           "OK");
     ImportEmployeeInfo(definition_);
-    EXPECT_EQ(employee("NEW2").LastName.clip(), "Twin");  // a warning: the employee is added
+    // added, but without the number another employee holds: two never share it on a W-2 file
+    for (const char* external : {"NEW2", "NEW7", "NEW8"}) {
+        SCOPED_TRACE(external);
+        EXPECT_EQ(employee(external).LastName.clip(), "Twin");
+        EXPECT_EQ(employee(external).SSN, 0);
+    }
 }
 
 // As the employee form requires, a new employee's tax state is one set up: a state of none is

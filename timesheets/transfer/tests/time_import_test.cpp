@@ -428,3 +428,49 @@ TEST_F(TimeImportTest, TwoThreadsKeepTheirErrorListsApart) {
 
 }  // namespace qal::transfer
 }  // namespace qal::transfer
+
+namespace qal::transfer {
+namespace {
+
+// A line whose external id or name more than one employee holds names none of them: it is refused
+// with its line and the employees it could be; the line naming one employee is imported.
+TEST_F(TimeImportTest, AnIdOrNameTwoEmployeesShareIsRefusedWithItsLineAndTheEmployees) {
+    for (auto [id, external, first, last] :
+         {std::tuple{8u, "SHARED", "Jennifer", "Garcia"}, std::tuple{9u, "SHARED", "Paul", "Nguyen"},
+          std::tuple{10u, "ALONE", "Mary", "Smith"}, std::tuple{11u, "", "Rita", "Kowalczyk-Abernathy"}}) {
+        PRE = PREmpRecord{};
+        PRE.EmployeeID = id;
+        PRE.ExternalID = external;
+        PRE.FirstName = first;
+        PRE.LastName = last;
+        PRE.FullName = std::string(first) + " " + last;
+        PRE.RegularRate = 22.5;
+        PRE.PayType = "Hourly";
+        PRE.Status = 1;
+        ASSERT_EQ(Access_PREmp().TryInsert(), data::Level::Benign);
+    }
+    add_definition("X00<00>00D00R00G00500");
+    write_file(
+        "SHARED,,,12/21/2026,8,6050,pxp shared\r\n"
+        ",Mary,Smith,12/21/2026,8,6050,by name\r\n"
+        "ALONE,,,12/22/2026,7.5,6050,one holder\r\n"
+        ",Rita,Kowalczyk-Abernathy,12/22/2026,6,6050,one name\r\n");
+    session.next_window("BrowseErrQue", [](WindowDriver& w) {
+        ASSERT_EQ(w.rows("?LIST"), 2);
+        EXPECT_EQ(w.cell("?LIST", 1, 1), "1");
+        EXPECT_EQ(w.cell("?LIST", 1, 2), "The external id SHARED is shared by employees 8 and 9.");
+        EXPECT_EQ(w.cell("?LIST", 2, 1), "2");
+        EXPECT_EQ(w.cell("?LIST", 2, 2), "The name Mary Smith is shared by employees 7 and 10.");
+        w.press("?FINISH");
+    });
+    import(make_date(12, 26, 2026));
+    std::vector<std::string> got;
+    for (Access_PRTimDet().Set(PRTD_KEYDETAILID); Access_PRTimDet().Next() == data::Level::Benign;)
+        got.push_back(std::to_string(PRTD.EmployeeID) + " " + PRTD.REGHOURS.to_string(2) + " " +
+                      PRTD.REGEARNINGS.to_string(2));
+    // 7.5 x 22.50 = 168.75; 6 x 22.50 = 135.00
+    EXPECT_EQ(got, (std::vector<std::string>{"10 7.50 168.75", "11 6.00 135.00"}));
+}
+
+}  // namespace
+}  // namespace qal::transfer
