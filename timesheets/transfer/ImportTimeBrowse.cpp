@@ -2,6 +2,7 @@
 // file as the rows it gives, and the import of those rows into the batch the payroll processing
 // window holds open (HeldBatchID): one timesheet per employee, overtime rules applied, in one
 // unit of work; then the time-off notices and the cost codes pushed over budget.
+#include <algorithm>
 #include <memory>
 #include <optional>
 
@@ -86,6 +87,11 @@ class ImportTimeBrowse final : public ImportDefinitionWindow {
     void build_columns() override {
         columns_.clear();
         if (highlighted()) columns_ = BuildImportFieldList(PRLIM);
+        // the hours of each kind and the earnings Import writes, whatever the file gives
+        for (const char* written : {"Regular Hours", "Overtime Hours", "Premium Hours", "Regular Earnings",
+                                    "Overtime Earnings", "Premium Earnings"})
+            if (highlighted() && std::find(columns_.begin(), columns_.end(), written) == columns_.end())
+                columns_.push_back(written);
         auto& list = control("?PREVIEWLIST");
         list.columns.clear();
         for (const auto& name : columns_) {
@@ -105,11 +111,12 @@ class ImportTimeBrowse final : public ImportDefinitionWindow {
     void show_rows() {
         preview_list_->clear();
         const long bar = static_cast<long>(GLO.LISTBOXGREENBAR);
-        for (std::size_t i = 0; i < rows_.size(); ++i) {
+        const auto& rows = shown_.size() == rows_.size() ? shown_ : rows_;
+        for (std::size_t i = 0; i < rows.size(); ++i) {
             QueueRow row;
             for (const auto& name : columns_) {
                 if (!FindPreviewColumn(name)) continue;
-                row.values.push_back(ImportRowValue(rows_[i], name));
+                row.values.push_back(ImportRowValue(rows[i], name));
                 row.looks.push_back(CellLook{.bg = i % 2 == 0 ? bar : -1});
             }
             preview_list_->add(std::move(row));
@@ -164,14 +171,28 @@ class ImportTimeBrowse final : public ImportDefinitionWindow {
         }
         rows_ = std::move(preview_.rows);
         preview_.rows.clear();
+        ask_labour_only();
         auto& module = TransferModule();
+        // the lines as Import will write them: the period end first, for the weekly rule and the
+        // lines without a date, then the merge, the overtime rules and the rates
+        if (!rows_.empty()) {
+            (void)ProcedureTable::instance().call("GetPeriodEndDate");
+            period_end_ = module.ImportPeriodEndDate;
+            const TimeImportDefinition d = ReadTimeImportDefinition(definition);
+            auto refused = SettleImportedHours(rows_, d, period_end_);
+            auto unpaid = PriceImportedRows(rows_, batch_, period_end_, preview_, &employees_, shown_);
+            refused.insert(refused.end(), unpaid.begin(), unpaid.end());
+            module.ErrQue.insert(module.ErrQue.end(), refused.begin(), refused.end());
+            std::stable_sort(module.ErrQue.begin(), module.ErrQue.end(),
+                             [](const ErrQueRow& a, const ErrQueRow& b) { return a.EQRECORD < b.EQRECORD; });
+        }
         if (!module.ErrQue.empty()) {
             if (GLO.AUDIBLEBEEPS) beep();
             module.ErrQueFinish = 0;
             (void)ProcedureTable::instance().call("BrowseErrQue");
             if (module.ErrQueFinish == 0) rows_.clear();
         }
-        ask_labour_only();
+        if (rows_.empty()) shown_.clear();
         if (!rows_.empty()) {
             control("?IMPORT").disabled = false;
             control("?PREVIEW").disabled = true;
@@ -201,18 +222,9 @@ class ImportTimeBrowse final : public ImportDefinitionWindow {
 
     void import() override {
         if (rows_.empty() || !highlighted() || !batch_held()) return;
-        (void)ProcedureTable::instance().call("GetPeriodEndDate");
-        const Day period_end = TransferModule().ImportPeriodEndDate;
+        const Day period_end = period_end_;
         const TimeImportDefinition d = ReadTimeImportDefinition(PRLIM);
         TransferModule().OverBudgetQueue.clear();
-        auto& module = TransferModule();
-        module.ErrQue = SettleImportedHours(rows_, d, period_end);
-        if (!module.ErrQue.empty()) {
-            if (GLO.AUDIBLEBEEPS) beep();
-            module.ErrQueFinish = 0;
-            (void)ProcedureTable::instance().call("BrowseErrQue");
-            if (module.ErrQueFinish == 0) rows_.clear();
-        }
         PostedTime posted;
         bool written = false;
         if (!rows_.empty() && batch_held()) {
@@ -220,6 +232,7 @@ class ImportTimeBrowse final : public ImportDefinitionWindow {
             written = PostImportedTime(rows_, d, batch_, period_end, preview_, posted, &employees_);
         }
         rows_.clear();
+        shown_.clear();
         if (!written) {
             // nothing reached the batch: the person may preview again
             control("?IMPORT").disabled = true;
@@ -234,7 +247,9 @@ class ImportTimeBrowse final : public ImportDefinitionWindow {
         close(RequestCompleted);
     }
 
-    std::vector<ImportRow> rows_;
+    std::vector<ImportRow> rows_;   // what Import writes
+    std::vector<ImportRow> shown_;  // the same, priced as they will be written
+    Day period_end_ = 0;
     TimeImportPreview preview_;   // the tips types the reading found
     EmployeeInfoPlan employees_;  // what the companion file changes, written with the timesheets
 };

@@ -31,7 +31,8 @@ EmployeeIndex EmployeeIndex::Load(std::span<const PREmpRecord> planned) {
     const PREmpRecord saved = PRE;
     // an employee the import changes is found as it will be
     auto planned_has = [&planned](std::uint32_t id) {
-        return std::any_of(planned.begin(), planned.end(), [id](const PREmpRecord& r) { return r.EmployeeID == id; });
+        return std::any_of(planned.begin(), planned.end(),
+                           [id](const PREmpRecord& r) { return r.EmployeeID == id; });
     };
     file.Set();
     while (file.Next() == data::Level::Benign)
@@ -70,8 +71,9 @@ const EmployeeIndex::Entry* EmployeeIndex::by_id(std::uint32_t id) const {
     return it == ids_.end() ? nullptr : &entries_[it->second];
 }
 
-EmployeeIndex::Match EmployeeIndex::find(const std::unordered_map<std::string, std::vector<std::size_t>>& keys,
-                                         const std::string& key, std::string_view what) const {
+EmployeeIndex::Match EmployeeIndex::find(
+    const std::unordered_map<std::string, std::vector<std::size_t>>& keys, const std::string& key,
+    std::string_view what) const {
     Match m;
     const auto it = keys.find(key);
     if (it == keys.end()) return m;

@@ -208,6 +208,11 @@ TEST_F(EmployeeInfoTest, APreviewWritesNothingAndALineWithoutAnExternalIdChanges
         return out;
     };
     const auto before = employees();
+    // the preview asks the period end, to show the lines as Import writes them
+    session.on_window("GetPeriodEndDate", [](framework::WindowDriver& w) {
+        w.type("?IMPORTPERIODENDDATE", "12/19/2025");
+        w.press("?OK");
+    });
     session.expect_message("Import will make these changes to the employees:", "OK");
     session.expect_message("Line 1: no external employee id", "OK");
     session.next_window("ImportTimeBrowse", [](framework::WindowDriver& w) {
@@ -223,10 +228,6 @@ TEST_F(EmployeeInfoTest, APreviewWritesNothingAndALineWithoutAnExternalIdChanges
     // Import writes the change, its history and the timesheet together; nobody else changes
     session.expect_message("Import will make these changes", "OK");
     session.expect_message("Line 1: no external employee id", "OK");
-    session.on_window("GetPeriodEndDate", [](framework::WindowDriver& w) {
-        w.type("?IMPORTPERIODENDDATE", "12/19/2025");
-        w.press("?OK");
-    });
     session.next_window("ImportTimeBrowse", [](framework::WindowDriver& w) {
         w.select_row("?BROWSE:1", w.find_row("?BROWSE:1", 1, "Clock"));
         w.press("?PREVIEW");
