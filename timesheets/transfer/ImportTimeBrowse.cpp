@@ -10,6 +10,7 @@
 #include "core/ProcedureRegistration.h"
 #include "platform/data/error_manager.h"
 #include "platform/data/globals.h"
+#include "platform/data/records/PRBatch.h"
 #include "platform/data/records/PRLimits.h"
 #include "platform/framework/browse_list.h"
 #include "platform/framework/busy_cursor.h"
@@ -21,10 +22,12 @@
 #include "platform/runtime/files.h"
 #include "platform/runtime/message.h"
 #include "platform/runtime/procedures.h"
+#include "timesheets/AlreadyEntered.h"
 #include "timesheets/TimesheetGlobals.h"
 #include "timesheets/transfer/ImportDefinitionWindow.h"
 #include "timesheets/transfer/TransferModule.h"
 #include "timesheets/transfer/import/EmployeeInfoImport.h"
+#include "timesheets/transfer/import/ImportedFiles.h"
 #include "timesheets/transfer/import/PostTimeImport.h"
 #include "timesheets/transfer/import/TimeImportDefinitions.h"
 #include "timesheets/transfer/import/TimeImportRows.h"
@@ -164,11 +167,20 @@ class ImportTimeBrowse final : public ImportDefinitionWindow {
             for (const auto& c : employees_.changed) planned.push_back(c.employee);
             preview_ = LoadImportFile(ReadTimeImportDefinition(definition), planned);
         }
-        ShowEmployeeInfoPlan(employees_);
         if (preview_.failed) {
+            ShowEmployeeInfoPlan(employees_);
             build_columns();
             return;
         }
+        // a file already taken is refused as a whole unless the person wants it again
+        if (!ConfirmFileNotTaken(preview_.digest)) {
+            TransferModule().ErrQue.clear();
+            preview_ = TimeImportPreview{};
+            employees_ = EmployeeInfoPlan{};
+            build_columns();
+            return;
+        }
+        ShowEmployeeInfoPlan(employees_);
         rows_ = std::move(preview_.rows);
         preview_.rows.clear();
         ask_labour_only();
@@ -193,11 +205,28 @@ class ImportTimeBrowse final : public ImportDefinitionWindow {
             if (module.ErrQueFinish == 0) rows_.clear();
         }
         if (rows_.empty()) shown_.clear();
+        warn_already_entered();
         if (!rows_.empty()) {
             control("?IMPORT").disabled = false;
             control("?PREVIEW").disabled = true;
         }
         build_columns();
+    }
+
+    // The batch's "Warn of Timesheets Already Entered", for each employee the rows bring in.
+    void warn_already_entered() {
+        PRB = PRBatchRecord{};
+        PRB.BatchID = batch_;
+        if (rows_.empty() || Access_PRBatch().TryFetch(PRB_KEYBATCHID) != data::Level::Benign ||
+            PRB.WARNALREADYENTERED != 1)
+            return;
+        std::uint32_t last = 0;
+        for (const auto& r : rows_) {
+            if (r.EmployeeID == last) continue;
+            last = r.EmployeeID;
+            timesheets::TellTimesheetsAlreadyEntered(r.EmployeeID, r.EmployeeName.clip(),
+                                                     timesheets::BatchText(batch_), period_end_);
+        }
     }
 
     // P5: rows charged to other cost types than labour may be left out.

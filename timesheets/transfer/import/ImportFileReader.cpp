@@ -6,6 +6,7 @@
 #include "platform/runtime/picture.h"
 #include "platform/runtime/text.h"
 #include "platform/runtime/utf8.h"
+#include "timesheets/transfer/import/ImportedFiles.h"
 
 namespace qal::transfer {
 namespace {
@@ -101,7 +102,7 @@ char QuoteSeparator(char format) {
 }
 
 std::optional<std::vector<ImportLine>> LoadImportLines(std::string_view path, std::string_view work_name,
-                                                       char separator) {
+                                                       char separator, std::string* digest) {
     const std::string name = clip(path);
     if (name.empty() || !file_exists(name) || folder_exists(name)) return std::nullopt;
     // a copy of our own, so the device may go on writing its file while we read
@@ -114,7 +115,10 @@ std::optional<std::vector<ImportLine>> LoadImportLines(std::string_view path, st
     std::optional<std::vector<ImportLine>> lines;
     if (copy_file(name, work).ok()) {
         const BinaryContents c = read_binary(work);
-        if (c.result.ok()) lines = NumberImportLines(c.bytes, separator);
+        if (c.result.ok()) {
+            lines = NumberImportLines(c.bytes, separator);
+            if (digest) *digest = FileDigest(c.bytes);
+        }
     }
     (void)remove_file(work);
     return lines;

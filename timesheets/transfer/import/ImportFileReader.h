@@ -32,9 +32,9 @@ inline constexpr std::string_view kUnreadableLine = "The line is not UTF-8 text"
 char QuoteSeparator(char format);
 
 // The file's lines; nullopt when it cannot be read. work_name names the private copy
-// ("TempTimeImport.txt").
+// ("TempTimeImport.txt"); digest, when given, receives the SHA-256 of the bytes read.
 std::optional<std::vector<ImportLine>> LoadImportLines(std::string_view path, std::string_view work_name,
-                                                       char separator);
+                                                       char separator, std::string* digest = nullptr);
 // Lines of a file's bytes: CR LF, LF and lone CR end a line, except inside a quoted value.
 std::vector<ImportLine> NumberImportLines(std::string_view bytes, char separator = ',');
 // The same, their texts only.

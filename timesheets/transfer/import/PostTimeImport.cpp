@@ -28,6 +28,7 @@
 #include "timesheets/TimesheetModule.h"
 #include "timesheets/WageRates.h"
 #include "timesheets/transfer/TransferModule.h"
+#include "timesheets/transfer/import/ImportedFiles.h"
 
 namespace qal::transfer {
 namespace {
@@ -425,9 +426,9 @@ bool PostImportedTime(std::vector<ImportRow>& rows, const TimeImportDefinition& 
     auto& headers = Access_PRTimHd();
     auto& jobs = Access_PRTimHdJ();
     auto& lines = Access_PRTimDet();
-    data::UnitOfWork work(
-        {&headers, &jobs, &lines, &Access_PREmp(), &Access_PREmpS(), &Access_PREmpHst(), &Access_PREmpTrm()},
-        data::UnitOfWork::kWaitSeconds, "Import");
+    data::UnitOfWork work({&headers, &jobs, &lines, &Access_PREmp(), &Access_PREmpS(), &Access_PREmpHst(),
+                           &Access_PREmpTrm(), &Access_PRImpDig()},
+                          data::UnitOfWork::kWaitSeconds, "Import");
     if (!work) return false;
 
     auto& module = timesheets::TimesheetModule();
@@ -444,7 +445,8 @@ bool PostImportedTime(std::vector<ImportRow>& rows, const TimeImportDefinition& 
     std::vector<OverBudgetRow> budget;
     std::vector<TimeOffCheckRow> time_off;
     const std::string batch_text = timesheets::BatchText(batch);
-    bool ok = !employees || WriteEmployeeInfo(*employees, work) == Level::Benign;
+    bool ok = (!employees || WriteEmployeeInfo(*employees, work) == Level::Benign) &&
+              KeepImportedFile(tips.digest, d.LimitID, batch, work) == Level::Benign;
     std::uint32_t current_employee = 0;
 
     for (auto& row : rows) {

@@ -514,7 +514,8 @@ TimeImportPreview ReadImportLines(const TimeImportDefinition& d, const std::vect
 
 TimeImportPreview LoadImportFile(const TimeImportDefinition& d, std::span<const PREmpRecord> planned) {
     TransferModule().ErrQue.clear();
-    const auto lines = LoadImportLines(d.File, "TempTimeImport.txt", QuoteSeparator(d.Format));
+    std::string digest;
+    const auto lines = LoadImportLines(d.File, "TempTimeImport.txt", QuoteSeparator(d.Format), &digest);
     if (!lines) {
         message("Unable to load the file " + clip(d.File) + " into memory.", "Preview Failed",
                 Icon::Information);
@@ -522,7 +523,9 @@ TimeImportPreview LoadImportFile(const TimeImportDefinition& d, std::span<const 
         p.failed = true;
         return p;
     }
-    return ReadImportLines(d, *lines, planned);
+    TimeImportPreview p = ReadImportLines(d, *lines, planned);
+    p.digest = std::move(digest);
+    return p;
 }
 
 Value ImportRowValue(const ImportRow& r, std::string_view name) {

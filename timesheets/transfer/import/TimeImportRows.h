@@ -107,6 +107,7 @@ struct TimeImportPreview {
     bool failed = false;  // the file could not be read ("Preview Failed" was shown)
     std::vector<ImportRow> rows;
     std::uint32_t reported_tips_type = 0, retained_tips_type = 0;
+    std::string digest;  // of the file's bytes, kept by Import
 };
 // Reads the definition's file into rows (sorted by employee and date); errors go to ErrQue.
 TimeImportPreview LoadImportFile(const TimeImportDefinition& d, std::span<const PREmpRecord> planned = {});

@@ -12,6 +12,7 @@
 #include "platform/data/records/JCCOST.h"
 #include "platform/data/records/JCHeader.h"
 #include "platform/data/records/PREmp.h"
+#include "platform/data/records/PRImpDig.h"
 #include "platform/data/records/PRLimits.h"
 #include "platform/data/records/PRTimDet.h"
 #include "platform/data/records/PRTimHd.h"
@@ -470,6 +471,72 @@ TEST_F(TimeImportTest, AnIdOrNameTwoEmployeesShareIsRefusedWithItsLineAndTheEmpl
                       PRTD.REGEARNINGS.to_string(2));
     // 7.5 x 22.50 = 168.75; 6 x 22.50 = 135.00
     EXPECT_EQ(got, (std::vector<std::string>{"10 7.50 168.75", "11 6.00 135.00"}));
+}
+
+}  // namespace
+}  // namespace qal::transfer
+
+namespace qal::transfer {
+namespace {
+
+// A file is taken once: the same bytes again, into another batch, are refused as a whole unless
+// the person answers Yes to "Import it again?", and then the batch's "Warn of Timesheets Already
+// Entered" names each employee with a timesheet of the period in the first batch.
+TEST_F(TimeImportTest, AFileImportedOnceIsRefusedAgainUnlessThePersonWantsItAgain) {
+    PRE = PREmpRecord{};
+    PRE.EmployeeID = 8;
+    PRE.FirstName = "Jennifer";
+    PRE.LastName = "Garcia";
+    PRE.FullName = "Jennifer Garcia";
+    PRE.RegularRate = 22.5;
+    PRE.PayType = "Hourly";
+    PRE.Status = 1;
+    ASSERT_EQ(Access_PREmp().TryInsert(), data::Level::Benign);
+    add_definition("E00D00R00G00500");
+    write_file("7,12/21/2026,8,6050,again\r\n8,12/21/2026,8,6050,again\r\n");
+    const Day end = make_date(12, 26, 2026);
+    import(end);
+    EXPECT_EQ(Access_PRTimDet().Records(), 2);
+    EXPECT_EQ(Access_PRImpDig().Records(), 1);
+    auto in_batch = [](std::uint16_t batch) {
+        int n = 0;
+        for (Access_PRTimDet().Set(PRTD_KEYDETAILID); Access_PRTimDet().Next() == data::Level::Benign;)
+            n += PRTD.BATCHID == batch;
+        return n;
+    };
+    // a second batch that asks for the warning
+    HoldImportBatch(4);
+    PRB.WARNALREADYENTERED = 1;
+    ASSERT_EQ(Access_PRBatch().TryUpdate(), data::Level::Benign);
+    const std::string taken =
+        "This file was imported into batch 3 on " + format_date(today(), "@d2") + ".|Import it again?";
+    session.expect_message(taken, "&No");
+    import(end);
+    EXPECT_EQ(in_batch(4), 0);
+    // the same bytes under another name are the same file
+    file_ = (company.folder() / "week-copy.csv").string();
+    write_file("7,12/21/2026,8,6050,again\r\n8,12/21/2026,8,6050,again\r\n");
+    StoreDefinitionFile(PRLIM, file_);
+    ASSERT_EQ(Access_PRLimits().TryUpdate(), data::Level::Benign);
+    session.expect_message(taken, "&No");
+    import(end);
+    EXPECT_EQ(in_batch(4), 0);
+    // wanted again: each employee's timesheet in batch 3 is told, and the file is taken
+    session.expect_message(taken, "&Yes");
+    session.expect_message(
+        "A timesheet for Employee (7) Mary Smith|has already been entered in batch (3) Batch 3.", "OK");
+    session.expect_message(
+        "A timesheet for Employee (8) Jennifer Garcia|has already been entered in batch (3) Batch 3.", "OK");
+    import(end);
+    EXPECT_EQ(in_batch(4), 2);
+    EXPECT_EQ(in_batch(3), 2);
+    EXPECT_EQ(Access_PRImpDig().Records(), 2);
+    // a file of other bytes is taken without a question
+    write_file("7,12/22/2026,4,6050,new day\r\n");
+    session.expect_message("A timesheet for Employee (7) Mary Smith|has already been entered in batch (3)",
+                           "OK");
+    import(end);
+    EXPECT_EQ(in_batch(4), 3);
 }
 
 }  // namespace
