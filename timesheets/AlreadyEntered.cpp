@@ -13,8 +13,8 @@
 
 namespace qal::timesheets {
 
-void TellTimesheetsAlreadyEntered(std::uint32_t employee, std::string_view full_name, std::string_view batch_id,
-                                  Day period_end) {
+void TellTimesheetsAlreadyEntered(std::uint32_t employee, std::string_view full_name,
+                                  std::string_view batch_id, Day period_end) {
     const PRBatchRecord current = PRB;
     std::vector<std::string> entries;
     {

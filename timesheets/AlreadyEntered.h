@@ -11,7 +11,7 @@ namespace qal::timesheets {
 
 // Tells the person of the employee's timesheets in batches other than batch_id (its text as
 // PRTimHd keeps it); with a period end, only of timesheets ending then. Information only.
-void TellTimesheetsAlreadyEntered(std::uint32_t employee, std::string_view full_name, std::string_view batch_id,
-                                  Day period_end = 0);
+void TellTimesheetsAlreadyEntered(std::uint32_t employee, std::string_view full_name,
+                                  std::string_view batch_id, Day period_end = 0);
 
 }  // namespace qal::timesheets

@@ -222,8 +222,8 @@ class ImportTimeOff final : public UpdateForm {
             if (n == 0 && PRLIM.QUARTER == 1) continue;
             const ImportLine& line = (*lines)[n];
             if (clip(line.text).empty()) continue;
-            if (!line.readable) {
-                AddImportError(line.number, std::string(kUnreadableLine) + ".");
+            if (const std::string fault = ImportLineFault(line); !fault.empty()) {
+                AddImportError(line.number, fault);
                 continue;
             }
             const auto values = SplitImportValues(line.text, format, layout);

@@ -376,9 +376,8 @@ EmployeeInfoPlan PlanEmployeeInfo(const PRLimitsRecord& definition) {
         const std::string l = cut(line.text, 1024);
         const std::string first = left_justify(l).substr(0, 1);
         if (first == "B" || clip(l).empty()) continue;
-        if (!line.readable) {
-            run.refused.push_back("Line " + std::to_string(line.number) + ": " +
-                                  std::string(kUnreadableLine) + ".");
+        if (const std::string fault = ImportLineFault(line); !fault.empty()) {
+            run.refused.push_back("Line " + std::to_string(line.number) + ": " + fault);
             continue;
         }
         (void)run.take(l, line.number);

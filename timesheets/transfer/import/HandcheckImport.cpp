@@ -539,7 +539,12 @@ namespace {
 
 std::vector<ImportLine> numbered(const std::vector<std::string>& texts) {
     std::vector<ImportLine> lines;
-    for (const auto& t : texts) lines.push_back({static_cast<std::uint32_t>(lines.size() + 1), t, true});
+    for (const auto& t : texts) {
+        ImportLine line;
+        line.number = static_cast<std::uint32_t>(lines.size() + 1);
+        line.text = t;
+        lines.push_back(std::move(line));
+    }
     return lines;
 }
 
@@ -568,8 +573,8 @@ void HandcheckReader::ReadOneFile(const std::vector<ImportLine>& lines, Handchec
     for (const ImportLine& l : lines) {
         const std::string line = clip(l.text);
         if (line.empty()) continue;
-        if (!l.readable) {
-            list(File::Header, l.number, std::string(kUnreadableLine) + ".");
+        if (const std::string fault = ImportLineFault(l); !fault.empty()) {
+            list(File::Header, l.number, fault);
             if (current != 0) refused_.insert(current);
             continue;
         }
@@ -618,8 +623,8 @@ void HandcheckReader::ReadHeaderLines(const std::vector<ImportLine>& lines, Hand
     for (const ImportLine& l : lines) {
         const std::string line = clip(l.text);
         if (line.empty()) continue;
-        if (!l.readable) {
-            list(File::Header, l.number, std::string(kUnreadableLine) + ".");
+        if (const std::string fault = ImportLineFault(l); !fault.empty()) {
+            list(File::Header, l.number, fault);
             continue;
         }
         HandcheckHeaderRow r;
@@ -640,8 +645,8 @@ void HandcheckReader::ReadDetailLines(const std::vector<ImportLine>& lines, Hand
     for (const ImportLine& l : lines) {
         const std::string line = clip(l.text);
         if (line.empty()) continue;
-        if (!l.readable) {
-            list(File::Detail, l.number, std::string(kUnreadableLine) + ".");
+        if (const std::string fault = ImportLineFault(l); !fault.empty()) {
+            list(File::Detail, l.number, fault);
             continue;
         }
         HandcheckDetailRow d;

@@ -21,11 +21,17 @@
 namespace qal::transfer {
 
 struct ImportLine {
-    std::uint32_t number = 0;  // the file's line where it starts, from 1
+    std::uint32_t number = 0;  // the file's line, from 1
     std::string text;          // UTF-8
     bool readable = true;      // false: the line is not UTF-8 text
+    bool ended = true;         // false: the file's last line, without its line end (maybe cut)
+    std::string fault;         // why the line cannot be read as it stands: "the quote opened in field
+                               // 4 is not closed on its line"
 };
 inline constexpr std::string_view kUnreadableLine = "The line is not UTF-8 text";
+// Why the line is refused before its values are read (not UTF-8, a quote left open), as a
+// sentence; empty for a line to read.
+std::string ImportLineFault(const ImportLine& line);
 
 // The separator by which a format letter's lines are quoted: ',' for "C", tab for "T", none
 // (quotes are characters) for fixed positions.
@@ -35,7 +41,9 @@ char QuoteSeparator(char format);
 // ("TempTimeImport.txt"); digest, when given, receives the SHA-256 of the bytes read.
 std::optional<std::vector<ImportLine>> LoadImportLines(std::string_view path, std::string_view work_name,
                                                        char separator, std::string* digest = nullptr);
-// Lines of a file's bytes: CR LF, LF and lone CR end a line, except inside a quoted value.
+// Lines of a file's bytes: CR LF, LF and lone CR end a line, inside a quoted value too: a quote
+// still open at the line's end closes there, the line noted with its fault, so a quote an
+// editor dropped never swallows the lines after it and no stored value holds a line break.
 std::vector<ImportLine> NumberImportLines(std::string_view bytes, char separator = ',');
 // The same, their texts only.
 std::vector<std::string> SplitImportLines(std::string_view bytes, char separator = ',');
@@ -45,6 +53,13 @@ std::vector<std::string> SplitImportLines(std::string_view bytes, char separator
 std::vector<std::string> SplitImportValues(std::string_view line, char format,
                                            std::span<const LayoutEntry> entries);
 std::vector<std::string> SplitSeparated(std::string_view line, char separator);
+// The values the line holds: those separated, or the fixed-position entries it reaches.
+std::size_t ImportValueCount(std::string_view line, char format, std::span<const LayoutEntry> entries);
+// A line that lacks a value it needs is refused ("Line 2 has 3 of the definition's 5 values."):
+// only trailing values may_lack lets go (a description) are taken as blank, and not on a last
+// line without its line end, which a cut transfer leaves. Empty for a line with its values.
+std::string ShortLineFault(const ImportLine& line, char format, std::span<const LayoutEntry> entries,
+                           bool (*may_lack)(char code));
 
 // A number: digits with an optional sign and one decimal point, spaces around; a blank value is
 // 0. nullopt for anything else ("abc", "1e9", "12x") and for more digits than any field holds.

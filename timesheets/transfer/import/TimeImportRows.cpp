@@ -106,6 +106,12 @@ std::string merge_key(const ImportRow& r) {
     return k;
 }
 
+// A value a line may leave out at its end, taken as blank: the description, or a place the
+// definition does not use.
+bool may_be_blank(char code) {
+    return code == '5' || FindTimeCode(code) == nullptr;
+}
+
 }  // namespace
 
 TimeImportDefinition ReadTimeImportDefinition(const PRLimitsRecord& d) {
@@ -444,7 +450,12 @@ RowCheck CompleteImportRow(ImportRow& row, const TimeImportDefinition& d, const 
 
 TimeImportPreview ReadImportLines(const TimeImportDefinition& d, const std::vector<std::string>& texts) {
     std::vector<ImportLine> lines;
-    for (const auto& t : texts) lines.push_back({static_cast<std::uint32_t>(lines.size() + 1), t, true});
+    for (const auto& t : texts) {
+        ImportLine line;
+        line.number = static_cast<std::uint32_t>(lines.size() + 1);
+        line.text = t;
+        lines.push_back(std::move(line));
+    }
     return ReadImportLines(d, lines);
 }
 
@@ -472,8 +483,13 @@ TimeImportPreview ReadImportLines(const TimeImportDefinition& d, const std::vect
         const ImportLine& line = lines[n];
         const std::uint32_t at = line.number;
         if (line.text.empty()) continue;
-        if (!line.readable) {
-            AddImportError(at, std::string(kUnreadableLine) + ".");
+        if (const std::string fault = ImportLineFault(line); !fault.empty()) {
+            AddImportError(at, fault);
+            continue;
+        }
+        if (const std::string fault = ShortLineFault(line, d.Format, d.Layout, may_be_blank);
+            !fault.empty()) {
+            AddImportError(at, fault);
             continue;
         }
         const std::vector<std::string> values = SplitImportValues(line.text, d.Format, d.Layout);
