@@ -356,7 +356,7 @@ void HandcheckReader::cut_detail(std::string_view line, HandcheckDetailRow& r) c
                 checked(put_hc_id(r.DQRECORDID, v), v);
                 break;
             case '@':
-                r.DQTYPE = v;
+                r.DQTYPE = upper(trim(v));
                 break;
             case 'D':
                 r.DQDATE = ReadHandcheckDate(v, date_format);
@@ -489,6 +489,13 @@ bool HandcheckReader::CheckHandcheckLine(HandcheckDetailRow& r, std::string& mes
                                          std::string_view default_account) const {
     if (!r.ValueError.empty()) {
         message = r.ValueError;
+        return false;
+    }
+    // a line is time (T) or a deduction (D): another type is neither, and taken as time it would pay
+    const bool typed =
+        std::any_of(detail_.begin(), detail_.end(), [](const LayoutEntry& e) { return e.code == '@'; });
+    if (typed && r.DQTYPE != "T" && r.DQTYPE != "D") {
+        message = "The type \"" + r.DQTYPE.clip() + "\" is neither T (time) nor D (deduction)";
         return false;
     }
     // a deduction of the file must be one of the company's, or the check would post short

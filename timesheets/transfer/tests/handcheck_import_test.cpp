@@ -145,6 +145,11 @@ const ReadCase kReadCases[] = {
      "H,1,99999999999999,6/14/2024\r\nD,T,1\r\nH,2,500,6/14/2024\r\nD,T,99999999999\r\n", "",
      "E1:The value \"99999999999999\" is too large, Employee 1 E2:The check of this line is refused. "
      "E3:The check is refused with its line, Employee 2 E4:The value \"99999999999\" is too large "},
+    {"a detail line of neither type is refused, and its check with it", 1, "C", "*00E00C00P00", "*00@00A00",
+     "H,1,C1,6/14/2024\r\nD,X,100\r\nD,T,200\r\nH,2,C2,6/14/2024\r\nd,t,300\r\n", "",
+     // a type in small letters is the type
+     "H2:2:C2:0.00:0.00::- D2:T:3.00:2:0 E1:The check C1 is refused with its line, Employee 1 "
+     "E2:The type \"X\" is neither T (time) nor D (deduction) E3:The check of this line is refused. "},
     {"a check without a pay period end is refused, as the handcheck form would", 1, "C", "*00E00C00P00",
      "*00@00A00", "H,1,C1,\r\nD,T,100\r\nH,2,C2,13/45/2024\r\nH,2,C3,6/14/2024\r\nD,T,200\r\n", "",
      "H3:2:C3:0.00:0.00::- D3:T:2.00:2:0 "
