@@ -21,6 +21,7 @@
 #include "timesheets/WageRates.h"
 #include "timesheets/transfer/TransferModule.h"
 #include "timesheets/transfer/import/ImportFileReader.h"
+#include "timesheets/transfer/import/ImportedFiles.h"
 
 namespace qal::transfer {
 namespace {
@@ -752,17 +753,26 @@ void HandcheckReader::list(File file, std::uint32_t line, std::string_view text)
 }
 
 void HandcheckReader::LoadHandcheckFile(HandcheckPreview& p) {
-    const auto lines = LoadImportLines(definition_.W2Filename.clip(), "Import.txt", separator());
+    std::string digest;
+    const auto lines = LoadImportLines(definition_.W2Filename.clip(), "Import.txt", separator(), &digest);
+    p.definition = definition_.LimitID;
+    if (!digest.empty()) p.digests.push_back(digest);
     ReadOneFile(lines ? *lines : std::vector<ImportLine>{}, p);
 }
 
 void HandcheckReader::LoadHandcheckHeaderFile(HandcheckPreview& p) {
-    const auto lines = LoadImportLines(definition_.W2Filename.clip(), "Import.txt", separator());
+    std::string digest;
+    const auto lines = LoadImportLines(definition_.W2Filename.clip(), "Import.txt", separator(), &digest);
+    p.definition = definition_.LimitID;
+    if (!digest.empty()) p.digests.push_back(digest);
     ReadHeaderLines(lines ? *lines : std::vector<ImportLine>{}, p);
 }
 
 void HandcheckReader::LoadHandcheckDetailFile(HandcheckPreview& p) {
-    const auto lines = LoadImportLines(definition_.Filename.clip(), "Import.txt", separator());
+    std::string digest;
+    const auto lines = LoadImportLines(definition_.Filename.clip(), "Import.txt", separator(), &digest);
+    p.definition = definition_.LimitID;
+    if (!digest.empty()) p.digests.push_back(digest);
     ReadDetailLines(lines ? *lines : std::vector<ImportLine>{}, p);
 }
 
@@ -776,7 +786,8 @@ HandcheckPostResult PostHandchecks(std::uint32_t batch, const HandcheckPreview& 
     auto& headers = Access_PRTimHd();
     auto& lines = Access_PRTimDet();
     auto& deductions = Access_PRHCkDet();
-    data::UnitOfWork work({&headers, &lines, &deductions}, data::UnitOfWork::kWaitSeconds, "Import");
+    data::UnitOfWork work({&headers, &lines, &deductions, &Access_PRImpDig()}, data::UnitOfWork::kWaitSeconds,
+                          "Import");
     if (!work) {
         result.failure = "the files " + work.FileNames() + " are in use";
         return result;
@@ -784,6 +795,9 @@ HandcheckPostResult PostHandchecks(std::uint32_t batch, const HandcheckPreview& 
     timesheets::LineEditorContext ctx(timesheets::LineEditor::JobTime);
     const std::string batch_text = timesheets::BatchText(batch);
     bool ok = true;
+    for (const auto& digest : p.digests)
+        ok = ok &&
+             KeepImportedFile(digest, p.definition, static_cast<std::uint16_t>(batch), work) == Level::Benign;
     std::string why;  // a failure that is no write's
     for (const HandcheckHeaderRow& h : p.HandcheckHeaderQueue) {
         if (!timesheets::FetchEmployee(h.IQEMPLOYEEID)) {
