@@ -541,3 +541,43 @@ TEST_F(TimeImportTest, AFileImportedOnceIsRefusedAgainUnlessThePersonWantsItAgai
 
 }  // namespace
 }  // namespace qal::transfer
+
+namespace qal::transfer {
+namespace {
+
+// The preview lists the lines as Import writes them: a 9-hour day split by the daily rule, two
+// equal lines of a day merged, the sixth 8-hour day moved whole to overtime by the weekly rule,
+// each with its earnings; Import writes exactly those lines.
+TEST_F(TimeImportTest, ThePreviewShowsTheLinesAsImportWritesThem) {
+    add_definition("E00D00R00G00500", true, true);
+    write_file(
+        "7,12/21/2026,9,6050,long day\r\n"
+        "7,12/22/2026,4,6050,morning\r\n"
+        "7,12/22/2026,4,6050,morning\r\n"
+        "7,12/23/2026,8,6050,\r\n"
+        "7,12/24/2026,8,6050,\r\n"
+        "7,12/25/2026,8,6050,\r\n"
+        "7,12/26/2026,8,6050,sixth day\r\n");
+    std::vector<std::string> shown;
+    import(make_date(12, 26, 2026), [&shown](WindowDriver& w) {
+        // Employee Name, Employee ID, Date, Regular Hours, G/L Account, Description, then the
+        // overtime and premium hours and the three earnings Import writes
+        for (int r = 1;
+    r <= w.rows("?PREVIEWLIST"); ++r)
+            shown.push_back(w.cell("?PREVIEWLIST", r, 4) + " " + w.cell("?PREVIEWLIST", r, 7) + " " +
+                            w.cell("?PREVIEWLIST", r, 9) + " " + w.cell("?PREVIEWLIST", r, 10));
+});
+// Mary's 20.00 and 30.00: 8 x 20 + 1 x 30 = 190; 8 x 20 = 160; the sixth day 8 x 30 = 240
+const std::vector<std::string> expected{"8.00 1.00 160.00 30.00", "8.00 0.00 160.00 0.00",
+                                        "8.00 0.00 160.00 0.00",  "8.00 0.00 160.00 0.00",
+                                        "8.00 0.00 160.00 0.00",  "0.00 8.00 0.00 240.00"};
+EXPECT_EQ(shown, expected);
+std::vector<std::string> written;
+for (Access_PRTimDet().Set(PRTD_KEYDETAILID); Access_PRTimDet().Next() == data::Level::Benign;)
+    written.push_back(PRTD.REGHOURS.to_string(2) + " " + PRTD.OVTHOURS.to_string(2) + " " +
+                      PRTD.REGEARNINGS.to_string(2) + " " + PRTD.OVTEARNINGS.to_string(2));
+EXPECT_EQ(written, expected);
+}  // namespace
+
+}  // namespace qal::transfer
+}  // namespace qal::transfer
