@@ -300,11 +300,17 @@ TEST_F(EmployeeInfoTest, ANewEmployeeInAStateNotSetUpIsRefusedWithItsLine) {
                         {243, "000000"},
                         {252, "A"}});
     };
-    write({person("NEW3", "Here", "NY"), person("NEW4", "Away", "ZZ")});
-    session.expect_message("Line 2: Employee NEW4: Tax state ZZ is not set up.", "OK");
+    // a line naming no state, in a company without a default state, gives the employee none
+    write({person("NEW3", "Here", "NY"), person("NEW4", "Away", "ZZ"), person("NEW5", "Nowhere", "  ")});
+    session.expect_message(
+        "Line 2: Employee NEW4: Tax state ZZ is not set up.|Line 3: Employee NEW5: no tax state "
+        "is given and the company has no default state; not added.",
+        "OK");
     ImportEmployeeInfo(definition_);
     EXPECT_EQ(employee("NEW3").TaxState.clip(), "NY");
+    EXPECT_EQ(employee("NEW3").W4FormYear.clip(), "2019");  // primed as the employee form primes it
     EXPECT_EQ(employee("NEW4").EmployeeID, 0u);
+    EXPECT_EQ(employee("NEW5").EmployeeID, 0u);
     PRES = PREmpSRecord{};
     Access_PREmpS().Set();
     ASSERT_EQ(Access_PREmpS().Next(), data::Level::Benign);
