@@ -3,8 +3,9 @@
 // into a private work file of this run, loaded whole and the copy removed; its text (UTF-8, with
 // or without a byte-order mark, or UTF-16 by its mark) is split into lines, each with its line
 // number in the file, and each line into values (comma or tab, or fixed positions). A double
-// quote opens a quoted value only at a value's start: there a separator or line end does not
-// split and a doubled quote reads as one quote; anywhere else it is a character. The value
+// quote opens a quoted value only at a value's start: there a separator does not split and a
+// doubled quote reads as one quote; anywhere else it is a character. A line end always ends the
+// line (a quote still open there is the line's fault). The value
 // readers take a value only when all of it is a number, hours, a clock time, a date in one of the
 // fourteen formats or a cost code; a value that is none is refused, never read as 0.
 #include <cstdint>
