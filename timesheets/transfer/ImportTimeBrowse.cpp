@@ -215,11 +215,14 @@ class ImportTimeBrowse final : public ImportDefinitionWindow {
 
     // The batch's "Warn of Timesheets Already Entered", for each employee the rows bring in.
     void warn_already_entered() {
+        const PRBatchRecord saved = PRB;
         PRB = PRBatchRecord{};
         PRB.BatchID = batch_;
-        if (rows_.empty() || Access_PRBatch().TryFetch(PRB_KEYBATCHID) != data::Level::Benign ||
-            PRB.WARNALREADYENTERED != 1)
-            return;
+        const bool asked = !rows_.empty() &&
+                           Access_PRBatch().TryFetch(PRB_KEYBATCHID) == data::Level::Benign &&
+                           PRB.WARNALREADYENTERED == 1;
+        PRB = saved;
+        if (!asked) return;
         std::uint32_t last = 0;
         for (const auto& r : rows_) {
             if (r.EmployeeID == last) continue;
