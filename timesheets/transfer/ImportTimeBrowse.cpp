@@ -1,7 +1,8 @@
 // "Import Payroll Timesheets": the time import definitions, a preview of the highlighted one's
-// file as the rows it gives, and the import of those rows into the batch the payroll processing
-// window holds open (HeldBatchID): one timesheet per employee, overtime rules applied, in one
-// unit of work; then the time-off notices and the cost codes pushed over budget.
+// file as the lines Import will write (the period end asked first; merged, the overtime rules
+// applied, priced), and the import of exactly those lines into the batch the payroll processing
+// window holds open (HeldBatchID): one timesheet per employee, in one unit of work; then the
+// time-off notices and the cost codes pushed over budget. A file already taken is asked about.
 #include <algorithm>
 #include <memory>
 #include <optional>
