@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/DuplicateSsn.h"
+#include "core/EmployeeRates.h"
 #include "employees/EmployeeFormValues.h"
 #include "employees/EmployeeRowForm.h"
 #include "employees/ShowAge.h"
@@ -755,8 +756,7 @@ int EmployeeActionsPart::yearly_salary() {
 int EmployeeActionsPart::regular_rate() {
     if (final_pass()) return Benign;
     const Decimal rate = Decimal::from_double(PRE.RegularRate);
-    PRE.OvertimeRate = (rate * Decimal::from_text("1.5")).to_double();
-    PRE.PremiumRate = (rate * Decimal(2)).to_double();
+    core::SetRegularRate(PRE, rate);
     form.window().display();
     const Decimal old =
         form.Request() == ChangeRecord ? form.Snapshot.field("RegularRate").as_decimal() : Decimal();

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "core/AccessRights.h"
+#include "core/EmployeeRates.h"
 #include "core/EmployeeRequired.h"
 #include "core/SsnText.h"
 #include "core/UserActivityLog.h"
@@ -243,16 +244,7 @@ void EmployeeSavePart::fill_from_form() {
 
     PRE.ATTACHMENTS = attachments_.any_after_save(employee) ? 1 : 0;
 
-    if (PRE.PayType.clip() == "Salary") {
-        if (PRE.HoursPerPayPeriod.is_zero() || PRE.PayPeriods.is_zero()) {
-            PRE.RegularRate = PRE.OvertimeRate = PRE.PremiumRate = 0;
-        } else {
-            const Decimal regular = PRE.YearlySalary / PRE.PayPeriods / PRE.HoursPerPayPeriod;
-            PRE.RegularRate = regular.to_double();
-            PRE.OvertimeRate = (regular * Decimal::from_text("1.5")).to_double();
-            PRE.PremiumRate = (regular * 2).to_double();
-        }
-    }
+    core::SetSalaryRates(PRE);
     for (const auto& c : kEthnicCodes)
         if (clip(form.EthnicText) == c.text) PRE.EthnicCode = c.code;
 }

@@ -16,6 +16,7 @@
 #include "platform/runtime/message.h"
 #include "platform/runtime/procedures.h"
 #include "platform/runtime/text.h"
+#include "timesheets/AlreadyEntered.h"
 #include "timesheets/SelectPayPak.h"
 #include "timesheets/TimesheetGlobals.h"
 #include "timesheets/TimesheetModule.h"
@@ -181,43 +182,7 @@ bool UpdatePRTimHd::employee_refused_inactive() {
 }
 
 void UpdatePRTimHd::already_entered_notice() {
-    const PRBatchRecord current = PRB;
-    std::vector<std::string> entries;
-    {
-        data::View view(Access_PRTIMHDALIAS());
-        view.Order(PRTH1_KEYEMPLOYEEID);
-        view.Range({Value(static_cast<long long>(PRE.EmployeeID))});
-        if (view.Open() == data::Level::Benign) {
-            std::vector<std::string> batches;
-            while (view.Next() == data::Level::Benign)
-                if (BatchNumber(PRTH1.BatchID.str()) != BatchNumber(PRTH.BatchID.str()))
-                    batches.push_back(PRTH1.BatchID.clip());
-            view.Close();
-            for (const auto& b : batches) {
-                PRB = PRBatchRecord{};
-                PRB.BatchID = static_cast<std::uint16_t>(BatchNumber(b));
-                (void)Access_PRBatch().TryFetch(PRB_KEYBATCHID);
-                FixedString<30> entry;
-                entry = "(" + b + ") " + PRB.Description.str();
-                entries.push_back(entry.str());
-            }
-        }
-    }
-    PRB = current;
-    if (entries.empty()) return;
-    const std::string who = "(" + std::to_string(PRE.EmployeeID) + ") " + PRE.FullName.clip();
-    if (entries.size() == 1) {
-        message(
-            "A timesheet for Employee " + who + "|has already been entered in batch " + entries.front() + ".",
-            "Timesheet Already Entered", Icon::Information);
-        return;
-    }
-    std::string joined;
-    for (const auto& e : entries) joined += "|" + e;
-    ReportFilter = joined;
-    message(
-        "Timesheets for Employee " + who + "|have already been entered in the following batches:" + joined,
-        "Timesheets Already Entered", Icon::Information);
+    TellTimesheetsAlreadyEntered(PRE.EmployeeID, PRE.FullName.clip(), PRTH.BatchID.str());
 }
 
 // True to go on; false when the person chose to edit the other timesheet or refused.

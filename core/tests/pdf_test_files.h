@@ -1,5 +1,7 @@
 #pragma once
 // Small PDFs for tests: each page carries the text "Page n" (or another mark).
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -45,8 +47,12 @@ inline void write_test_pdf(const std::string& path, int pages, const std::string
     (void)write_binary(path, out);
 }
 
+// pdftotext (poppler-utils) is a set-up package: without it a test that reads a PDF fails, never
+// skips or passes unread.
 inline bool have_pdftotext() {
-    return file_exists("/usr/bin/pdftotext");
+    const bool there = file_exists("/usr/bin/pdftotext");
+    if (!there) ADD_FAILURE() << "pdftotext is missing: install poppler-utils (scripts/setup.sh)";
+    return there;
 }
 
 // The text of a PDF through pdftotext with the given options ("" without the tool or on failure).

@@ -124,7 +124,7 @@ long dark_pixels(const std::string& pdf, int x, int y, int w, int h) {
 // A limit line longer than its footer column prints whole, across the empty columns beside it,
 // and the short lines keep their places.
 TEST_F(ReportRunTest, ALongLimitLinePrintsWholeAcrossTheFooter) {
-    if (!have_pdftotext()) GTEST_SKIP() << "poppler-utils are not installed";
+    ASSERT_TRUE(have_pdftotext());
     add_employees(1);
     const auto id = add_definition("One", 1, 1);
     session_.ui.on_window("PrintTestReport", run_to_end);

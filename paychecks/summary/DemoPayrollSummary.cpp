@@ -102,13 +102,18 @@ bool DemoPayrollSummary(std::string& report) {
     }
     GLO.PRINTPREVIEW = preview;
 
-    // The posted paychecks the window lists, summed here on their own.
+    // The posted paychecks the window lists, their columns summed here on their own (not through
+    // the window's routines, which are what is checked): income tax withheld, both shares of
+    // Social Security and of Medicare, and federal unemployment.
     const auto [low, high] = federal_tax_periods(CURRENTFISCALPERIOD);
-    FederalTaxAmounts posted;
+    Decimal withholding, social_security, medicare, unemployment;
     int listed = 0;
     for (Access_PRTrans().Set(); Access_PRTrans().Next() == data::Level::Benign;)
         if (PRTR.FPPosted >= low && PRTR.FPPosted <= high) {
-            posted.add(FederalTaxAmounts::of_paycheck());
+            withholding += PRTR.Federal;
+            social_security += Decimal(PRTR.SSAccrued) + Decimal(PRTR.SSWithheld);
+            medicare += Decimal(PRTR.MCAccrued) + Decimal(PRTR.MCWithheld);
+            unemployment += PRTR.FedUnemp;
             ++listed;
         }
     ScriptedSession s;
@@ -127,8 +132,8 @@ bool DemoPayrollSummary(std::string& report) {
         report += "Pay Federal Taxes: stopped: " + (failure.empty() ? problem : failure) + "\n";
         return false;
     }
-    const Decimal expected[] = {posted.withholding, posted.social_security, posted.medicare,
-                                posted.form_941_deposit(), posted.unemployment};
+    const Decimal expected[] = {withholding, social_security, medicare,
+                                withholding + social_security + medicare, unemployment};
     const char* labels[] = {"Withholding Tax", "Social Security", "Medicare", "Total for Payment (Form 941)",
                             "Unemployment (Form 940)"};
     report += "Pay Federal Taxes: " + std::to_string(listed) + " posted paychecks of fiscal periods " +

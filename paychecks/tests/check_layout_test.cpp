@@ -328,7 +328,7 @@ TEST_F(CheckLayoutRunTest, ARunPrintsOnePagePerCheckIntoThePdfAndTheCheckFiles) 
     EXPECT_EQ(EmailMe, 0);
     ASSERT_TRUE(file_exists(check_file("Paycheck #5001.pdf")));
     ASSERT_TRUE(file_exists(check_file("Paycheck #5002.pdf")));
-    if (!core::test::have_pdftotext()) GTEST_SKIP() << "pdftotext is not installed";
+    ASSERT_TRUE(core::test::have_pdftotext());
     const std::string first = pdf_words(check_file("Paycheck #5001.pdf"));
     EXPECT_NE(first.find("Ann Able"), std::string::npos) << first;
     EXPECT_NE(first.find("5001"), std::string::npos);
@@ -354,7 +354,7 @@ TEST_F(CheckLayoutRunTest, TheWritersSampleCheckLayoutPrintsTheRun) {
     print_run(layout);
     ASSERT_TRUE(file_exists(check_file("Paycheck #5001.pdf")));
     ASSERT_TRUE(file_exists(check_file("Paycheck #5002.pdf")));
-    if (!core::test::have_pdftotext()) GTEST_SKIP() << "pdftotext is not installed";
+    ASSERT_TRUE(core::test::have_pdftotext());
     const std::string second = pdf_words(check_file("Paycheck #5002.pdf"));
     for (const char* text : {"Bob Baker", "5002", "987.65", "Nine Hundred Eighty Seven and 65/100 Dollars",
                              "Regular Time", "1,005.00", "DORNVALE BUILDERS", "Safety meeting Friday"})
@@ -500,7 +500,7 @@ TEST_F(CheckLayoutRunTest, TheLayoutsOrderAndLookBackAtThePreviousRow) {
     PrintPRCheckVL();
     EXPECT_EQ(GLOBALRESPONSE, 1);  // the run completed
     ASSERT_TRUE(file_exists(CheckLayoutPdfFile()));
-    if (!core::test::have_pdftotext()) GTEST_SKIP() << "pdftotext is not installed";
+    ASSERT_TRUE(core::test::have_pdftotext());
     const std::string text = pdf_words(CheckLayoutPdfFile());
     const auto bob = text.find("Bob Baker");
     const auto end_bob = text.find("End of Bob Baker");

@@ -156,7 +156,7 @@ TEST_F(DemoPaychecksTest, PrintsPaysAndPostsThePayrollThenPrintsTheRegister) {
     for (const StockFormat& f : formats) {
         const fs::path one = samples / (f.name + ".pdf");
         ASSERT_TRUE(fs::exists(one)) << f.name;
-        if (!core::test::have_pdftotext()) continue;
+        ASSERT_TRUE(core::test::have_pdftotext());
         const std::string text = core::test::pdf_text(one.string());
         EXPECT_TRUE(text.find("99999") != std::string::npos || text.find("00000") != std::string::npos)
             << f.name << ": " << text;

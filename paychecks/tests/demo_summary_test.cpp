@@ -41,7 +41,8 @@ TEST_F(DemoSummaryTest, PrintsBothFormatsAndTagsTheFederalDeposit) {
         const std::string file = join_path(clip(PDFPATH), pdf);
         ASSERT_TRUE(file_exists(file)) << file;
         std::string text;
-        if (run_and_capture({"pdftotext", "-layout", file, "-"}, text) != 0) continue;  // no poppler here
+        ASSERT_EQ(run_and_capture({"pdftotext", "-layout", file, "-"}, text), 0)
+            << "pdftotext (poppler-utils)";
         EXPECT_NE(text.find("Payroll Summary Report"), std::string::npos) << text;
     }
 }

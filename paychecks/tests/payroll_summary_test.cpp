@@ -745,9 +745,10 @@ TEST_F(PayrollSummaryTest, AnIndependentCrossFootAgrees) {
         if (id == detail) std::filesystem::copy_file(pdf, folder + "/detail.pdf");
     }
     std::string out;
-    if (run_and_capture({"pdftotext", "-layout", folder + "/detail.pdf", folder + "/detail-pdf.txt"}, out,
-                        true) != 0)
-        GTEST_SKIP() << "pdftotext is not installed";
+    ASSERT_EQ(run_and_capture({"pdftotext", "-layout", folder + "/detail.pdf", folder + "/detail-pdf.txt"},
+                              out, true),
+              0)
+        << "pdftotext (poppler-utils) could not read the report";
     const std::string script = std::string(QALPR_PAYCHECKS_TESTS_DIR) + "/payroll_summary_crossfoot.py";
     const int rc = run_and_capture(
         {"python3", script, join_path(DATAPATH, data::kDatabaseFileName), std::to_string(detail),

@@ -739,11 +739,10 @@ class View401kExportFile final : public framework::WindowManager {
         const auto lines =
             style2 ? Style2Lines(rows_.style2, header_ != 0) : Style1Lines(rows_.style1, header_ != 0);
         if (!write_export_file(export_name_, lines)) return;
-        const LaunchResult opened = open_document(export_name_);
-        if (!opened.ok())
-            message(opened.message.empty() ? "The file " + export_name_ + " could not be opened."
-                                           : opened.message,
-                    k401kTitle, Icon::Exclamation);
+        // the file is written whatever the viewer does: say so, not only why it did not show
+        if (!open_document(export_name_).ok())
+            message("The file " + export_name_ + " was written; no program to show it was found.", k401kTitle,
+                    Icon::Information);
     }
 
     Export401kRows rows_;

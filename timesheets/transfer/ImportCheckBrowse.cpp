@@ -25,6 +25,7 @@
 #include "timesheets/transfer/ImportDefinitionWindow.h"
 #include "timesheets/transfer/TransferModule.h"
 #include "timesheets/transfer/import/HandcheckImport.h"
+#include "timesheets/transfer/import/ImportedFiles.h"
 #include "timesheets/transfer/import/TimeImportDefinitions.h"
 
 namespace qal::transfer {
@@ -181,6 +182,14 @@ class ImportCheckBrowse final : public ImportDefinitionWindow {
         }
         PRLIM = definition;
         auto& module = TransferModule();
+        // a file already taken is refused as a whole unless the person wants it again
+        for (const auto& digest : preview_.digests)
+            if (!ConfirmFileNotTaken(digest)) {
+                module.ErrQue.clear();
+                preview_ = HandcheckPreview{};
+                build_columns();
+                return;
+            }
         if (!module.ErrQue.empty()) {
             if (GLO.AUDIBLEBEEPS) beep();
             module.ErrQueFinish = 0;

@@ -1,7 +1,9 @@
 // "Import Payroll Timesheets": the time import definitions, a preview of the highlighted one's
-// file as the rows it gives, and the import of those rows into the batch the payroll processing
-// window holds open (HeldBatchID): one timesheet per employee, overtime rules applied, in one
-// unit of work; then the time-off notices and the cost codes pushed over budget.
+// file as the lines Import will write (the period end asked first; merged, the overtime rules
+// applied, priced), and the import of exactly those lines into the batch the payroll processing
+// window holds open (HeldBatchID): one timesheet per employee, in one unit of work; then the
+// time-off notices and the cost codes pushed over budget. A file already taken is asked about.
+#include <algorithm>
 #include <memory>
 #include <optional>
 
@@ -9,6 +11,7 @@
 #include "core/ProcedureRegistration.h"
 #include "platform/data/error_manager.h"
 #include "platform/data/globals.h"
+#include "platform/data/records/PRBatch.h"
 #include "platform/data/records/PRLimits.h"
 #include "platform/framework/browse_list.h"
 #include "platform/framework/busy_cursor.h"
@@ -20,10 +23,12 @@
 #include "platform/runtime/files.h"
 #include "platform/runtime/message.h"
 #include "platform/runtime/procedures.h"
+#include "timesheets/AlreadyEntered.h"
 #include "timesheets/TimesheetGlobals.h"
 #include "timesheets/transfer/ImportDefinitionWindow.h"
 #include "timesheets/transfer/TransferModule.h"
 #include "timesheets/transfer/import/EmployeeInfoImport.h"
+#include "timesheets/transfer/import/ImportedFiles.h"
 #include "timesheets/transfer/import/PostTimeImport.h"
 #include "timesheets/transfer/import/TimeImportDefinitions.h"
 #include "timesheets/transfer/import/TimeImportRows.h"
@@ -86,6 +91,11 @@ class ImportTimeBrowse final : public ImportDefinitionWindow {
     void build_columns() override {
         columns_.clear();
         if (highlighted()) columns_ = BuildImportFieldList(PRLIM);
+        // the hours of each kind and the earnings Import writes, whatever the file gives
+        for (const char* written : {"Regular Hours", "Overtime Hours", "Premium Hours", "Regular Earnings",
+                                    "Overtime Earnings", "Premium Earnings"})
+            if (highlighted() && std::find(columns_.begin(), columns_.end(), written) == columns_.end())
+                columns_.push_back(written);
         auto& list = control("?PREVIEWLIST");
         list.columns.clear();
         for (const auto& name : columns_) {
@@ -105,11 +115,12 @@ class ImportTimeBrowse final : public ImportDefinitionWindow {
     void show_rows() {
         preview_list_->clear();
         const long bar = static_cast<long>(GLO.LISTBOXGREENBAR);
-        for (std::size_t i = 0; i < rows_.size(); ++i) {
+        const auto& rows = shown_.size() == rows_.size() ? shown_ : rows_;
+        for (std::size_t i = 0; i < rows.size(); ++i) {
             QueueRow row;
             for (const auto& name : columns_) {
                 if (!FindPreviewColumn(name)) continue;
-                row.values.push_back(ImportRowValue(rows_[i], name));
+                row.values.push_back(ImportRowValue(rows[i], name));
                 row.looks.push_back(CellLook{.bg = i % 2 == 0 ? bar : -1});
             }
             preview_list_->add(std::move(row));
@@ -154,28 +165,72 @@ class ImportTimeBrowse final : public ImportDefinitionWindow {
             rows_.clear();
             std::vector<PREmpRecord> planned;
             for (const auto& a : employees_.added) planned.push_back(a.employee);
+            for (const auto& c : employees_.changed) planned.push_back(c.employee);
             preview_ = LoadImportFile(ReadTimeImportDefinition(definition), planned);
         }
-        ShowEmployeeInfoPlan(employees_);
         if (preview_.failed) {
+            ShowEmployeeInfoPlan(employees_);
             build_columns();
             return;
         }
+        // a file already taken is refused as a whole unless the person wants it again
+        if (!ConfirmFileNotTaken(preview_.digest)) {
+            TransferModule().ErrQue.clear();
+            preview_ = TimeImportPreview{};
+            employees_ = EmployeeInfoPlan{};
+            build_columns();
+            return;
+        }
+        ShowEmployeeInfoPlan(employees_);
         rows_ = std::move(preview_.rows);
         preview_.rows.clear();
+        ask_labour_only();
         auto& module = TransferModule();
+        // the lines as Import will write them: the period end first, for the weekly rule and the
+        // lines without a date, then the merge, the overtime rules and the rates
+        if (!rows_.empty()) {
+            (void)ProcedureTable::instance().call("GetPeriodEndDate");
+            period_end_ = module.ImportPeriodEndDate;
+            const TimeImportDefinition d = ReadTimeImportDefinition(definition);
+            auto refused = SettleImportedHours(rows_, d, period_end_);
+            auto unpaid = PriceImportedRows(rows_, batch_, period_end_, preview_, &employees_, shown_);
+            refused.insert(refused.end(), unpaid.begin(), unpaid.end());
+            module.ErrQue.insert(module.ErrQue.end(), refused.begin(), refused.end());
+            std::stable_sort(module.ErrQue.begin(), module.ErrQue.end(),
+                             [](const ErrQueRow& a, const ErrQueRow& b) { return a.EQRECORD < b.EQRECORD; });
+        }
         if (!module.ErrQue.empty()) {
             if (GLO.AUDIBLEBEEPS) beep();
             module.ErrQueFinish = 0;
             (void)ProcedureTable::instance().call("BrowseErrQue");
             if (module.ErrQueFinish == 0) rows_.clear();
         }
-        ask_labour_only();
+        if (rows_.empty()) shown_.clear();
+        warn_already_entered();
         if (!rows_.empty()) {
             control("?IMPORT").disabled = false;
             control("?PREVIEW").disabled = true;
         }
         build_columns();
+    }
+
+    // The batch's "Warn of Timesheets Already Entered", for each employee the rows bring in.
+    void warn_already_entered() {
+        const PRBatchRecord saved = PRB;
+        PRB = PRBatchRecord{};
+        PRB.BatchID = batch_;
+        const bool asked = !rows_.empty() &&
+                           Access_PRBatch().TryFetch(PRB_KEYBATCHID) == data::Level::Benign &&
+                           PRB.WARNALREADYENTERED == 1;
+        PRB = saved;
+        if (!asked) return;
+        std::uint32_t last = 0;
+        for (const auto& r : rows_) {
+            if (r.EmployeeID == last) continue;
+            last = r.EmployeeID;
+            timesheets::TellTimesheetsAlreadyEntered(r.EmployeeID, r.EmployeeName.clip(),
+                                                     timesheets::BatchText(batch_), period_end_);
+        }
     }
 
     // P5: rows charged to other cost types than labour may be left out.
@@ -200,18 +255,9 @@ class ImportTimeBrowse final : public ImportDefinitionWindow {
 
     void import() override {
         if (rows_.empty() || !highlighted() || !batch_held()) return;
-        (void)ProcedureTable::instance().call("GetPeriodEndDate");
-        const Day period_end = TransferModule().ImportPeriodEndDate;
+        const Day period_end = period_end_;
         const TimeImportDefinition d = ReadTimeImportDefinition(PRLIM);
         TransferModule().OverBudgetQueue.clear();
-        auto& module = TransferModule();
-        module.ErrQue = SettleImportedHours(rows_, d, period_end);
-        if (!module.ErrQue.empty()) {
-            if (GLO.AUDIBLEBEEPS) beep();
-            module.ErrQueFinish = 0;
-            (void)ProcedureTable::instance().call("BrowseErrQue");
-            if (module.ErrQueFinish == 0) rows_.clear();
-        }
         PostedTime posted;
         bool written = false;
         if (!rows_.empty() && batch_held()) {
@@ -219,6 +265,7 @@ class ImportTimeBrowse final : public ImportDefinitionWindow {
             written = PostImportedTime(rows_, d, batch_, period_end, preview_, posted, &employees_);
         }
         rows_.clear();
+        shown_.clear();
         if (!written) {
             // nothing reached the batch: the person may preview again
             control("?IMPORT").disabled = true;
@@ -233,7 +280,9 @@ class ImportTimeBrowse final : public ImportDefinitionWindow {
         close(RequestCompleted);
     }
 
-    std::vector<ImportRow> rows_;
+    std::vector<ImportRow> rows_;   // what Import writes
+    std::vector<ImportRow> shown_;  // the same, priced as they will be written
+    Day period_end_ = 0;
     TimeImportPreview preview_;   // the tips types the reading found
     EmployeeInfoPlan employees_;  // what the companion file changes, written with the timesheets
 };

@@ -25,6 +25,7 @@
 #include "platform/runtime/procedures.h"
 #include "timesheets/transfer/LayoutListEditor.h"
 #include "timesheets/transfer/TransferModule.h"
+#include "timesheets/transfer/import/ImportEmployees.h"
 #include "timesheets/transfer/import/ImportFileReader.h"
 #include "timesheets/transfer/import/ImportLayout.h"
 
@@ -216,12 +217,13 @@ class ImportTimeOff final : public UpdateForm {
         auto& module = TransferModule();
         module.ErrQue.clear();
         std::vector<std::string> executives;
+        const EmployeeIndex employees = EmployeeIndex::Load();
         for (std::size_t n = 0; n < lines->size(); ++n) {
             if (n == 0 && PRLIM.QUARTER == 1) continue;
             const ImportLine& line = (*lines)[n];
             if (clip(line.text).empty()) continue;
-            if (!line.readable) {
-                AddImportError(line.number, std::string(kUnreadableLine) + ".");
+            if (const std::string fault = ImportLineFault(line); !fault.empty()) {
+                AddImportError(line.number, fault);
                 continue;
             }
             const auto values = SplitImportValues(line.text, format, layout);
@@ -258,17 +260,16 @@ class ImportTimeOff final : public UpdateForm {
                 AddImportError(line.number, cut(fault.back() == '.' ? fault : fault + who, 200));
                 continue;
             }
-            PRE = PREmpRecord{};
-            PRE.EmployeeID = row.employee;
-            if (Access_PREmp().TryFetch(PRE_KEYEMPLOYEEID) != Level::Benign) {
+            const auto* e = employees.by_id(row.employee);
+            if (!e) {
                 AddImportError(line.number, "Employee " + std::to_string(row.employee) + " is not on file.");
                 continue;
             }
-            if (PRE.Executive == 1 && !EXECPR) {
+            if (e->Executive && !EXECPR) {
                 executives.push_back(std::to_string(row.employee));
                 continue;
             }
-            row.name = PRE.FullName.clip();
+            row.name = e->FullName;
             rows_.push_back(std::move(row));
         }
         if (!module.ErrQue.empty()) {

@@ -74,6 +74,7 @@
 #include "platform/data/records/PRFringe.h"
 #include "platform/data/records/PRGLDist.h"
 #include "platform/data/records/PRHCkDet.h"
+#include "platform/data/records/PRImpDig.h"
 #include "platform/data/records/PRInsure.h"
 #include "platform/data/records/PRLiab.h"
 #include "platform/data/records/PRLimits.h"
@@ -138,7 +139,7 @@ const FileDef* const kFiles[] = {
     &ARINVB_file,   &CONTROL_file,   &JCWAGE_file,     &JCPIECE_file,  &JCCOD_file,     &JCCOH_file,
     &EQHEADER_file, &EQCODE_file,    &EQCOST_file,     &PRCPrint_file, &PRCHist_file,   &PRCDETAIL_file,
     &GLBank_file,   &CheckLog_file,  &GLLimits_file,   &ARINVREC_file, &ARRCPT_file,    &JCMANAGER_file,
-    &ARCUST_file,   &EmailLog_file,  &UserSecret_file, &PRInsure_file, &PRALE_file,
+    &ARCUST_file,   &EmailLog_file,  &UserSecret_file, &PRInsure_file, &PRALE_file,     &PRImpDig_file,
 };
 const Accessor kAccessors[] = {
     {"APL", &Access_APLimits},       {"APB", &Access_APBATCH},     {"APIB", &Access_APINVB},
@@ -180,6 +181,7 @@ const Accessor kAccessors[] = {
     {"GLL", &Access_GLLimits},       {"ARIR", &Access_ARINVREC},   {"ARR", &Access_ARRCPT},
     {"JCM", &Access_JCMANAGER},      {"ARC", &Access_ARCUST},      {"ELOG", &Access_EmailLog},
     {"USEC", &Access_UserSecret},    {"PRIN", &Access_PRInsure},   {"PRA", &Access_PRALE},
+    {"PRID", &Access_PRImpDig},
 };
 constexpr LinkPair kLinks0[] = {{0, 1}};
 constexpr LinkPair kLinks1[] = {{15, 7}};

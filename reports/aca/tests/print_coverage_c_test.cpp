@@ -40,7 +40,7 @@ class PrintCoverageCTest : public AcaCompanyTest {
 };
 
 TEST_F(PrintCoverageCTest, TheBoxesPrintTheEmployeesCodesAmountsAndZips) {
-    if (!core::test::have_pdftotext()) GTEST_SKIP() << "no pdftotext";
+    ASSERT_TRUE(core::test::have_pdftotext());
     add_employee({.id = 25,
                   .first = "John",
                   .middle = "Q",
@@ -88,7 +88,7 @@ TEST_F(PrintCoverageCTest, TheBoxesPrintTheEmployeesCodesAmountsAndZips) {
 }
 
 TEST_F(PrintCoverageCTest, SevenDependentsAnd31MembersReachContinuationPages) {
-    if (!core::test::have_pdftotext()) GTEST_SKIP() << "no pdftotext";
+    ASSERT_TRUE(core::test::have_pdftotext());
     add_employee({.id = 1,
                   .first = "Ann",
                   .last = "Archer",
@@ -120,7 +120,7 @@ TEST_F(PrintCoverageCTest, SevenDependentsAnd31MembersReachContinuationPages) {
 }
 
 TEST_F(PrintCoverageCTest, AUserWithoutTheSsnRightSeesNoNumberOnAnyPage) {
-    if (!core::test::have_pdftotext()) GTEST_SKIP() << "no pdftotext";
+    ASSERT_TRUE(core::test::have_pdftotext());
     add_employee({.id = 1,
                   .first = "Ann",
                   .last = "Archer",
@@ -141,7 +141,7 @@ TEST_F(PrintCoverageCTest, AUserWithoutTheSsnRightSeesNoNumberOnAnyPage) {
 }
 
 TEST_F(PrintCoverageCTest, NothingTaggedPrintsTheTransmittalAlone) {
-    if (!core::test::have_pdftotext()) GTEST_SKIP() << "no pdftotext";
+    ASSERT_TRUE(core::test::have_pdftotext());
     tag({});
     const auto pages = print_pages();
     ASSERT_EQ(pages.size(), 3u);
@@ -157,7 +157,7 @@ namespace {
 class PrintCoverageBTest : public PrintCoverageCTest {};
 
 TEST_F(PrintCoverageBTest, TheProviderAndTheSponsorPrintAsTheOriginSays) {
-    if (!core::test::have_pdftotext()) GTEST_SKIP() << "no pdftotext";
+    ASSERT_TRUE(core::test::have_pdftotext());
     ASSERT_EQ(Access_PRInsure().PrimeRecord(), data::Level::Benign);
     PRIN.ProviderName = "Blue Mesa Health";
     PRIN.ProviderPhone = "(801) 555-0199";

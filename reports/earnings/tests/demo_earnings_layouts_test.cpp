@@ -98,7 +98,7 @@ TEST_F(DemoEarningsLayoutsTest, EachReportRunsOnItsSampleLayoutAndTotalsTheDatab
         ASSERT_TRUE(file_exists(pdf)) << report;
         EXPECT_TRUE(file_exists(join_path(clip(DATAPATH), std::string(c.row.report_type) + ".rpt")));
         EXPECT_GT(c.total, Decimal(0));
-        if (!core::test::have_pdftotext()) continue;
+        ASSERT_TRUE(core::test::have_pdftotext());
         const std::string text = core::test::pdf_text(pdf);
         EXPECT_NE(text.find(trim(format(c.total, "@n-14.2"))), std::string::npos) << text;
     }

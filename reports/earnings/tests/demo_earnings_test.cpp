@@ -46,7 +46,8 @@ TEST_F(DemoEarningsTest, PrintsEveryFormatTheDeductionReportAndBoth401kStyles) {
         const std::string file = join_path(folder, pdf);
         ASSERT_TRUE(file_exists(file)) << file << "\n" << report;
         std::string text;
-        if (run_and_capture({"pdftotext", "-layout", file, "-"}, text) != 0) continue;  // no poppler here
+        ASSERT_EQ(run_and_capture({"pdftotext", "-layout", file, "-"}, text), 0)
+            << "pdftotext (poppler-utils)";
         EXPECT_NE(text.find(title), std::string::npos) << pdf << "\n" << text;
     }
     // Both 401k files: the header and a row per employee of the year, as Python's csv module reads them.

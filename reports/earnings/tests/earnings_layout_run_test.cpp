@@ -194,7 +194,7 @@ TEST_F(EarningsLayoutRunTest, EachSampleLayoutMakesItsPdfWithTotalsThatFootToThe
         (void)remove_file(pdf(c.pdf_name));
         c.procedure();
         ASSERT_TRUE(file_exists(pdf(c.pdf_name)));
-        if (!core::test::have_pdftotext()) continue;
+        ASSERT_TRUE(core::test::have_pdftotext());
         const std::string text = core::test::pdf_text(pdf(c.pdf_name));
         const Decimal total = c.total();
         EXPECT_GT(total, Decimal(0));
@@ -479,7 +479,7 @@ TEST_F(EarningsLayoutRunTest, ALocalityFigureWithoutItsEmployeeLocalityPrintsWit
 }
 
 TEST_F(EarningsLayoutRunTest, ASortOnTheSocialSecurityNumberOrdersNothingForAUserWithoutTheRight) {
-    if (!core::test::have_pdftotext()) GTEST_SKIP() << "pdftotext is not installed";
+    ASSERT_TRUE(core::test::have_pdftotext());
     // Number order (3, 2, 1) runs against name order (1, 2, 3).
     auto& emp = Access_PREmp();
     for (std::uint32_t e = 1; e <= 3; ++e) {

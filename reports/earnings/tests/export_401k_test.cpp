@@ -165,7 +165,7 @@ class Export401kTest : public qal::testing::ModuleTest {
         });
         LauncherScope launcher([this](const LaunchRequest& r) {
             opened.push_back(r.argv.empty() ? std::string() : r.argv.front());
-            return LaunchResult{};
+            return launched;
         });
         open("View401kExportFile");
     }
@@ -181,7 +181,20 @@ class Export401kTest : public qal::testing::ModuleTest {
     std::string export_file;
     int definitions_ = 0;
     std::vector<std::string> opened;
+    LaunchResult launched;  // what showing the file answers
 };
+
+// A machine without a text viewer: the file is written, and the words say so.
+TEST_F(Export401kTest, WithoutAViewerTheFileIsWrittenAndSaidToBe) {
+    const std::uint32_t id = add_definition();
+    launched.code = LAUNCH_FILE_NOT_FOUND;
+    launched.message = "No such file or directory";
+    session.expect_message("The file " + export_file + " was written; no program to show it was found.",
+                           "OK");
+    export_tabs(id, {1});
+    EXPECT_TRUE(fs::exists(export_file));
+    EXPECT_FALSE(csv_rows(export_file).empty());
+}
 
 TEST_F(Export401kTest, BothLayoutsReadBackWithTheirHeadersAndFigures) {
     const std::uint32_t id = add_definition();

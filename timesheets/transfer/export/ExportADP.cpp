@@ -1,5 +1,6 @@
 // "Export Timesheets for transfer to ADP": the lines of the tagged batches' timesheets as
-// "ADP_Time_Export.csv" in the remembered transfer folder, written whole or not at all. An
+// "ADP_Time_Export.csv" in the remembered transfer folder, written whole or not at all; a salary
+// or taxable other-pay line carries its amount, so no pay of the batch stays behind. An
 // amount the file's eight places cannot hold, or a negative one, stops the export naming the
 // employee and the period instead of being written wrong.
 #include <optional>
@@ -61,28 +62,35 @@ class ExportADP final : public ServiceExportWindow {
         std::vector<std::string> lines{kAdpHeader};
         std::string refused;
         const auto batches = TaggedBatches();
-        ForEachExportedLine(
-            batches, [&](const PRTimHdRecord& h, const PREmpRecord& e, const PRTimDetRecord& l) {
-                if (l.RecordType == 4 || l.RecordType == 5) return true;
-                const Decimal amounts[] = {l.REGHOURS,    l.OVTHOURS,     l.REGEARNINGS,
-                                           l.OVTEARNINGS, l.PREMIUMHOURS, l.PREMIUMEARNINGS};
-                std::string cells[6];
-                for (int i = 0; i < 6; ++i) {
-                    const auto text = AdpAmount(amounts[i]);
-                    if (!text) {
-                        refused = "The amount " + amounts[i].to_string(2) + " of employee " +
-                                  std::to_string(e.EmployeeID) + " " + e.FullName.clip() +
-                                  ", period ending " + format_date(h.ENDDATE, "@d02") +
-                                  ", cannot be written in the ADP file.|No export file was created.";
-                        return false;
-                    }
-                    cells[i] = *text;
+        ForEachExportedLine(batches, [&](const PRTimHdRecord& h, const PREmpRecord& e,
+                                         const PRTimDetRecord& l) {
+            if (l.RecordType == 4 || l.RecordType == 5) return true;
+            // pay without hours leaves in the earnings field of its kind: a salary as regular
+            // earnings, taxable other pay as the third earnings under its own code
+            const bool salary = l.RecordType == 6, other_pay = l.RecordType == 3 && !l.AMOUNT.is_zero();
+            const Decimal amounts[] = {l.REGHOURS,
+                                       l.OVTHOURS,
+                                       salary ? l.REGEARNINGS + l.AMOUNT : Decimal(l.REGEARNINGS),
+                                       l.OVTEARNINGS,
+                                       l.PREMIUMHOURS,
+                                       other_pay ? l.PREMIUMEARNINGS + l.AMOUNT : Decimal(l.PREMIUMEARNINGS)};
+            std::string cells[6];
+            for (int i = 0; i < 6; ++i) {
+                const auto text = AdpAmount(amounts[i]);
+                if (!text) {
+                    refused = "The amount " + amounts[i].to_string(2) + " of employee " +
+                              std::to_string(e.EmployeeID) + " " + e.FullName.clip() + ", period ending " +
+                              format_date(h.ENDDATE, "@d02") +
+                              ", cannot be written in the ADP file.|No export file was created.";
+                    return false;
                 }
-                lines.push_back("RFX," + mmddyyyy(h.ENDDATE) + "," + AdpFileNumber(e) + ",," + cells[0] +
-                                "," + cells[1] + "," + cells[2] + "," + cells[3] + ",Prem Hours," + cells[4] +
-                                ",Prem Earnings," + cells[5] + ",,,");
-                return true;
-            });
+                cells[i] = *text;
+            }
+            lines.push_back("RFX," + mmddyyyy(h.ENDDATE) + "," + AdpFileNumber(e) + ",," + cells[0] + "," +
+                            cells[1] + "," + cells[2] + "," + cells[3] + ",Prem Hours," + cells[4] + "," +
+                            (other_pay ? "Taxable Other Pay" : "Prem Earnings") + "," + cells[5] + ",,,");
+            return true;
+        });
         if (!refused.empty()) {
             TellExportFailed(refused);
             return;

@@ -5,6 +5,7 @@
 
 #include "core/DuplicateSsn.h"
 #include "core/EmployeeName.h"
+#include "core/EmployeeRates.h"
 #include "core/EmployeeRequired.h"
 #include "platform/data/errors.h"
 #include "platform/data/globals.h"
@@ -20,6 +21,7 @@
 #include "platform/runtime/message.h"
 #include "platform/runtime/picture.h"
 #include "platform/runtime/procedures.h"
+#include "timesheets/transfer/import/ImportEmployees.h"
 #include "timesheets/transfer/import/ImportFileReader.h"
 
 namespace qal::transfer {
@@ -116,17 +118,13 @@ class EmployeeInfoRun {
     explicit EmployeeInfoRun(EmployeeInfoPlan& plan) : plan_(plan), refused(plan.refused) {}
 
     void load_employees() {
+        employees_ = EmployeeIndex::Load();
+        next_id_ = employees_.next_id();
         auto& file = Access_PREmp();
         file.Set();
-        while (file.Next() == Level::Benign) {
-            next_id_ = std::max(next_id_, PRE.EmployeeID + 1);
+        while (file.Next() == Level::Benign)
             if (PRE.SSN != 0)
                 ssns_.try_emplace(PRE.SSN, Holder{PRE.EmployeeID, PRE.FullName.clip(), PRE.Executive == 1});
-            const std::string id = PRE.ExternalID.clip();
-            if (id.empty()) continue;
-            const auto [it, fresh] = external_.try_emplace(id, PRE.EmployeeID);
-            if (!fresh) shared_.try_emplace(id, it->second, PRE.EmployeeID);
-        }
     }
 
     // One line of the file, by its external id: an employee added or changed, or the line refused.
@@ -138,18 +136,16 @@ class EmployeeInfoRun {
             refused.push_back(at + "no external employee id (positions 7 to 21).");
             return true;
         }
-        if (const auto s = shared_.find(x.external); s != shared_.end()) {
-            refused.push_back(at + "the external id " + x.external + " is shared by employees " +
-                              std::to_string(s->second.first) + " and " + std::to_string(s->second.second) +
-                              ".");
+        const auto m = employees_.by_external(x.external);
+        if (!m.shared.empty()) {
+            refused.push_back(at + m.shared);
             return true;
         }
-        const auto it = external_.find(x.external);
-        if (it == external_.end()) {
+        if (!m) {
             add(x);
             return true;
         }
-        change(x, it->second);
+        change(x, m.entry->EmployeeID);
         return true;
     }
 
@@ -175,8 +171,13 @@ class EmployeeInfoRun {
             Access_Systems().Set();
             if (Access_Systems().Next() == Level::Benign) state = SYS.DEFAULTSTATE.clip();
         }
-        // the employee form takes only a tax state that is set up
-        if (!state.empty()) {
+        // the employee form keeps no employee without a tax state, and takes only one set up
+        if (state.empty()) {
+            refused.push_back(at() + "Employee " + x.external +
+                              ": no tax state is given and the company has no default state; not added.");
+            return;
+        }
+        {
             PRS = PRStateRecord{};
             PRS.StateID = state;
             if (Access_PRState().TryFetch(PRS_KEYSTATEID) != Level::Benign) {
@@ -187,9 +188,12 @@ class EmployeeInfoRun {
         }
         PRE = PREmpRecord{};
         PRE.EmployeeID = next_id_++;
+        // primed as the employee form primes a new employee
         PRE.PayPeriods = 52;
         PRE.FICA = 1;
         PRE.EXPIRATIONWARNINGS = 1;
+        PRE.MAILINGLABEL = 1;
+        PRE.W4FormYear = "2019";
         PRE.ExternalID = x.external;
         PRE.LastName = clip(x.last);
         PRE.FirstName = clip(x.first);
@@ -209,10 +213,7 @@ class EmployeeInfoRun {
         if (const auto d = date_of(x, "Hire date", x.hire)) PRE.HireDate = *d;
         if (const auto d = date_of(x, "Termination date", x.termination)) PRE.TerminationDate = *d;
         PRE.Status = x.status == "A" ? 1 : 0;
-        if (x.pay_type == "Hourly")
-            PRE.RegularRate = x.rate.to_double();
-        else
-            PRE.YearlySalary = x.rate;
+        set_pay(x.rate);
         // the employee form keeps no employee without the entries it requires
         if (const auto* missing = core::MissingEmployeeEntry(PRE)) {
             refused.push_back(at() + "Employee " + x.external + ": " + missing->text + ".");
@@ -220,22 +221,36 @@ class EmployeeInfoRun {
             return;
         }
         // the company's duplicate-SSN warning, as the employee form gives it
+        // the number not taken is not stored: two employees never share it on a W-2 file
         if (const auto other = ssns_.find(PRE.SSN); other != ssns_.end() && core::WarnsDuplicateSsn()) {
             const Holder& h = other->second;
             refused.push_back(at() + "Employee " + x.external + ": " +
-                              core::DuplicateSsnText(PRE.SSN, h.id, h.name, h.executive));
+                              core::DuplicateSsnText(PRE.SSN, h.id, h.name, h.executive) +
+                              " The employee is added without a Social Security number.");
+            PRE.SSN = 0;
         }
         PRE.TaxState = state;
         PRE.WCompState = state;
         PRE.UnempState = state;
         PRE.LBState = state;
-        external_.emplace(x.external, PRE.EmployeeID);
+        employees_.Add(PRE);
         if (PRE.SSN != 0) ssns_.try_emplace(PRE.SSN, Holder{PRE.EmployeeID, PRE.FullName.clip(), false});
         EmployeeInfoPlan::Added a{PRE, state, 0};
         PRTT = PRTaxTblRecord{};
         PRTT.StateID = state;
         a.tax_table = Access_PRTaxTbl().TryFetch(PRTT_KEYSTATEID) == Level::Benign ? PRTT.TABLEID : 0;
         plan_.added.push_back(std::move(a));
+    }
+
+    // The file's figure for PRE (the yearly salary of a salaried employee, else the regular
+    // rate) with the rates the employee form sets with it.
+    static void set_pay(const Decimal& figure) {
+        if (PRE.PayType.clip() == "Salary") {
+            PRE.YearlySalary = figure;
+            core::SetSalaryRates(PRE);
+        } else {
+            core::SetRegularRate(PRE, figure);
+        }
     }
 
     void change(const Line& x, std::uint32_t id) {
@@ -284,10 +299,7 @@ class EmployeeInfoRun {
         if (old_rate != x.rate) {
             changes.push_back(std::string(salaried ? "Yearly salary" : "Regular rate") + " changed from " +
                               edit_currency(old_rate) + " to " + edit_currency(x.rate));
-            if (salaried)
-                PRE.YearlySalary = x.rate;
-            else
-                PRE.RegularRate = x.rate.to_double();
+            set_pay(x.rate);
             new_wage = x.rate;
         }
         // a date the file leaves blank changes nothing
@@ -323,8 +335,7 @@ class EmployeeInfoRun {
         plan_.changed.push_back({PRE, new_wage, std::move(changes)});
     }
 
-    std::unordered_map<std::string, std::uint32_t> external_;
-    std::unordered_map<std::string, std::pair<std::uint32_t, std::uint32_t>> shared_;  // two employees' id
+    EmployeeIndex employees_;
     struct Holder {
         std::uint32_t id;
         std::string name;
@@ -365,9 +376,8 @@ EmployeeInfoPlan PlanEmployeeInfo(const PRLimitsRecord& definition) {
         const std::string l = cut(line.text, 1024);
         const std::string first = left_justify(l).substr(0, 1);
         if (first == "B" || clip(l).empty()) continue;
-        if (!line.readable) {
-            run.refused.push_back("Line " + std::to_string(line.number) + ": " +
-                                  std::string(kUnreadableLine) + ".");
+        if (const std::string fault = ImportLineFault(line); !fault.empty()) {
+            run.refused.push_back("Line " + std::to_string(line.number) + ": " + fault);
             continue;
         }
         (void)run.take(l, line.number);

@@ -21,6 +21,7 @@
 #include "timesheets/WageRates.h"
 #include "timesheets/transfer/TransferModule.h"
 #include "timesheets/transfer/import/ImportFileReader.h"
+#include "timesheets/transfer/import/ImportedFiles.h"
 
 namespace qal::transfer {
 namespace {
@@ -356,7 +357,7 @@ void HandcheckReader::cut_detail(std::string_view line, HandcheckDetailRow& r) c
                 checked(put_hc_id(r.DQRECORDID, v), v);
                 break;
             case '@':
-                r.DQTYPE = v;
+                r.DQTYPE = upper(trim(v));
                 break;
             case 'D':
                 r.DQDATE = ReadHandcheckDate(v, date_format);
@@ -451,11 +452,12 @@ bool HandcheckReader::IdentifyHandcheckEmployee(HandcheckHeaderRow& r, std::stri
     }
     const EmployeeIndex::Entry* e = nullptr;
     if (!r.IQEXTERNALEMPLOYEEID.empty()) {
-        e = employees_.by_external(r.IQEXTERNALEMPLOYEEID.clip());
-        if (!e) {
-            message = "External Employee: " + r.IQEXTERNALEMPLOYEEID.str();
+        const auto m = employees_.by_external(r.IQEXTERNALEMPLOYEEID.clip());
+        if (!m) {
+            message = !m.shared.empty() ? m.sentence() : "External Employee: " + r.IQEXTERNALEMPLOYEEID.str();
             return false;
         }
+        e = m.entry;
     } else {
         e = employees_.by_id(r.IQEMPLOYEEID);
         if (!e) {
@@ -488,6 +490,13 @@ bool HandcheckReader::CheckHandcheckLine(HandcheckDetailRow& r, std::string& mes
                                          std::string_view default_account) const {
     if (!r.ValueError.empty()) {
         message = r.ValueError;
+        return false;
+    }
+    // a line is time (T) or a deduction (D): another type is neither, and taken as time it would pay
+    const bool typed =
+        std::any_of(detail_.begin(), detail_.end(), [](const LayoutEntry& e) { return e.code == '@'; });
+    if (typed && r.DQTYPE != "T" && r.DQTYPE != "D") {
+        message = "The type \"" + r.DQTYPE.clip() + "\" is neither T (time) nor D (deduction)";
         return false;
     }
     // a deduction of the file must be one of the company's, or the check would post short
@@ -538,7 +547,12 @@ namespace {
 
 std::vector<ImportLine> numbered(const std::vector<std::string>& texts) {
     std::vector<ImportLine> lines;
-    for (const auto& t : texts) lines.push_back({static_cast<std::uint32_t>(lines.size() + 1), t, true});
+    for (const auto& t : texts) {
+        ImportLine line;
+        line.number = static_cast<std::uint32_t>(lines.size() + 1);
+        line.text = t;
+        lines.push_back(std::move(line));
+    }
     return lines;
 }
 
@@ -567,8 +581,8 @@ void HandcheckReader::ReadOneFile(const std::vector<ImportLine>& lines, Handchec
     for (const ImportLine& l : lines) {
         const std::string line = clip(l.text);
         if (line.empty()) continue;
-        if (!l.readable) {
-            list(File::Header, l.number, std::string(kUnreadableLine) + ".");
+        if (const std::string fault = ImportLineFault(l); !fault.empty()) {
+            list(File::Header, l.number, fault);
             if (current != 0) refused_.insert(current);
             continue;
         }
@@ -617,8 +631,8 @@ void HandcheckReader::ReadHeaderLines(const std::vector<ImportLine>& lines, Hand
     for (const ImportLine& l : lines) {
         const std::string line = clip(l.text);
         if (line.empty()) continue;
-        if (!l.readable) {
-            list(File::Header, l.number, std::string(kUnreadableLine) + ".");
+        if (const std::string fault = ImportLineFault(l); !fault.empty()) {
+            list(File::Header, l.number, fault);
             continue;
         }
         HandcheckHeaderRow r;
@@ -639,8 +653,8 @@ void HandcheckReader::ReadDetailLines(const std::vector<ImportLine>& lines, Hand
     for (const ImportLine& l : lines) {
         const std::string line = clip(l.text);
         if (line.empty()) continue;
-        if (!l.readable) {
-            list(File::Detail, l.number, std::string(kUnreadableLine) + ".");
+        if (const std::string fault = ImportLineFault(l); !fault.empty()) {
+            list(File::Detail, l.number, fault);
             continue;
         }
         HandcheckDetailRow d;
@@ -739,17 +753,26 @@ void HandcheckReader::list(File file, std::uint32_t line, std::string_view text)
 }
 
 void HandcheckReader::LoadHandcheckFile(HandcheckPreview& p) {
-    const auto lines = LoadImportLines(definition_.W2Filename.clip(), "Import.txt", separator());
+    std::string digest;
+    const auto lines = LoadImportLines(definition_.W2Filename.clip(), "Import.txt", separator(), &digest);
+    p.definition = definition_.LimitID;
+    if (!digest.empty()) p.digests.push_back(digest);
     ReadOneFile(lines ? *lines : std::vector<ImportLine>{}, p);
 }
 
 void HandcheckReader::LoadHandcheckHeaderFile(HandcheckPreview& p) {
-    const auto lines = LoadImportLines(definition_.W2Filename.clip(), "Import.txt", separator());
+    std::string digest;
+    const auto lines = LoadImportLines(definition_.W2Filename.clip(), "Import.txt", separator(), &digest);
+    p.definition = definition_.LimitID;
+    if (!digest.empty()) p.digests.push_back(digest);
     ReadHeaderLines(lines ? *lines : std::vector<ImportLine>{}, p);
 }
 
 void HandcheckReader::LoadHandcheckDetailFile(HandcheckPreview& p) {
-    const auto lines = LoadImportLines(definition_.Filename.clip(), "Import.txt", separator());
+    std::string digest;
+    const auto lines = LoadImportLines(definition_.Filename.clip(), "Import.txt", separator(), &digest);
+    p.definition = definition_.LimitID;
+    if (!digest.empty()) p.digests.push_back(digest);
     ReadDetailLines(lines ? *lines : std::vector<ImportLine>{}, p);
 }
 
@@ -763,7 +786,8 @@ HandcheckPostResult PostHandchecks(std::uint32_t batch, const HandcheckPreview& 
     auto& headers = Access_PRTimHd();
     auto& lines = Access_PRTimDet();
     auto& deductions = Access_PRHCkDet();
-    data::UnitOfWork work({&headers, &lines, &deductions}, data::UnitOfWork::kWaitSeconds, "Import");
+    data::UnitOfWork work({&headers, &lines, &deductions, &Access_PRImpDig()}, data::UnitOfWork::kWaitSeconds,
+                          "Import");
     if (!work) {
         result.failure = "the files " + work.FileNames() + " are in use";
         return result;
@@ -771,6 +795,9 @@ HandcheckPostResult PostHandchecks(std::uint32_t batch, const HandcheckPreview& 
     timesheets::LineEditorContext ctx(timesheets::LineEditor::JobTime);
     const std::string batch_text = timesheets::BatchText(batch);
     bool ok = true;
+    for (const auto& digest : p.digests)
+        ok = ok &&
+             KeepImportedFile(digest, p.definition, static_cast<std::uint16_t>(batch), work) == Level::Benign;
     std::string why;  // a failure that is no write's
     for (const HandcheckHeaderRow& h : p.HandcheckHeaderQueue) {
         if (!timesheets::FetchEmployee(h.IQEMPLOYEEID)) {

@@ -95,6 +95,8 @@ struct HandcheckDetailRow {
 struct HandcheckPreview {
     std::vector<HandcheckHeaderRow> HandcheckHeaderQueue;  // by employee id
     std::vector<HandcheckDetailRow> HandcheckDetailQueue;
+    std::uint32_t definition = 0;
+    std::vector<std::string> digests;  // of the files read, kept by Import
 };
 
 // A date of the definition's format ("YY-MM-DD" as well as the fourteen offered); 0 when none.

@@ -6,6 +6,7 @@
 #include "platform/runtime/picture.h"
 #include "platform/runtime/text.h"
 #include "platform/runtime/utf8.h"
+#include "timesheets/transfer/import/ImportedFiles.h"
 
 namespace qal::transfer {
 namespace {
@@ -101,7 +102,7 @@ char QuoteSeparator(char format) {
 }
 
 std::optional<std::vector<ImportLine>> LoadImportLines(std::string_view path, std::string_view work_name,
-                                                       char separator) {
+                                                       char separator, std::string* digest) {
     const std::string name = clip(path);
     if (name.empty() || !file_exists(name) || folder_exists(name)) return std::nullopt;
     // a copy of our own, so the device may go on writing its file while we read
@@ -114,7 +115,10 @@ std::optional<std::vector<ImportLine>> LoadImportLines(std::string_view path, st
     std::optional<std::vector<ImportLine>> lines;
     if (copy_file(name, work).ok()) {
         const BinaryContents c = read_binary(work);
-        if (c.result.ok()) lines = NumberImportLines(c.bytes, separator);
+        if (c.result.ok()) {
+            lines = NumberImportLines(c.bytes, separator);
+            if (digest) *digest = FileDigest(c.bytes);
+        }
     }
     (void)remove_file(work);
     return lines;
@@ -123,19 +127,34 @@ std::optional<std::vector<ImportLine>> LoadImportLines(std::string_view path, st
 std::vector<ImportLine> NumberImportLines(std::string_view bytes, char separator) {
     const std::string text = utf8_text(bytes);
     std::vector<ImportLine> lines;
-    std::string line;
-    std::uint32_t number = 1, starts = 1;
+    std::string line, fault;
+    std::uint32_t number = 1;
+    int field = 1, quote_field = 0;
     bool quoted = false, at_start = true, any = false;
-    auto end_line = [&] {
+    auto close_quote = [&] {
+        if (!quoted) return;
+        fault = "the quote opened in field " + std::to_string(quote_field) + " is not closed on its line";
+        quoted = false;
+    };
+    auto end_line = [&](bool ended) {
+        close_quote();
         const bool readable = valid_utf8(line);
-        lines.push_back({starts, std::move(line), readable});
+        lines.push_back({number, std::move(line), readable, ended, std::move(fault)});
         line.clear();
+        fault.clear();
         any = false;
+        field = 1;
+        at_start = true;
     };
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char ch = text[i];
-        const bool line_end = ch == '\r' || ch == '\n';
-        const bool crlf = ch == '\r' && i + 1 < text.size() && text[i + 1] == '\n';
+        if (ch == '\r' || ch == '\n') {
+            if (ch == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+            end_line(true);
+            ++number;
+            continue;
+        }
+        any = true;
         if (quoted) {
             if (ch == '"') {
                 if (i + 1 < text.size() && text[i + 1] == '"')
@@ -144,25 +163,26 @@ std::vector<ImportLine> NumberImportLines(std::string_view bytes, char separator
                     quoted = false;
             }
             line += ch;
-            if (crlf) line += text[++i];
-            if (line_end) ++number;
-            any = true;
             continue;
         }
-        if (line_end) {
-            if (crlf) ++i;
-            end_line();
-            starts = ++number;
-            at_start = true;
-            continue;
+        if (ch == '"' && at_start && separator != '\0') {
+            quoted = true;
+            quote_field = field;
         }
-        if (ch == '"' && at_start && separator != '\0') quoted = true;
+        if (separator != '\0' && ch == separator) ++field;
         at_start = separator != '\0' && ch == separator;
         line += ch;
-        any = true;
     }
-    if (any) end_line();
+    if (any) end_line(false);
     return lines;
+}
+
+std::string ImportLineFault(const ImportLine& line) {
+    if (!line.readable) return std::string(kUnreadableLine) + ".";
+    if (line.fault.empty()) return {};
+    std::string s = line.fault + ".";
+    if (s[0] >= 'a' && s[0] <= 'z') s[0] = static_cast<char>(s[0] - 'a' + 'A');
+    return s;
 }
 
 std::vector<std::string> SplitImportLines(std::string_view bytes, char separator) {
@@ -224,6 +244,28 @@ std::vector<std::string> SplitImportValues(std::string_view line, char format,
         default:
             return {};
     }
+}
+
+std::size_t ImportValueCount(std::string_view line, char format, std::span<const LayoutEntry> entries) {
+    if (format != 'F') return SplitImportValues(line, format, entries).size();
+    std::size_t n = 0, start = 0;
+    for (const auto& e : entries) {
+        if (start >= line.size()) break;
+        ++n;
+        start += static_cast<std::size_t>(e.length);
+    }
+    return n;
+}
+
+std::string ShortLineFault(const ImportLine& line, char format, std::span<const LayoutEntry> entries,
+                           bool (*may_lack)(char code)) {
+    const std::size_t has = ImportValueCount(line.text, format, entries);
+    if (has >= entries.size()) return {};
+    bool needed = !line.ended;
+    for (std::size_t k = has; k < entries.size() && !needed; ++k) needed = !may_lack(entries[k].code);
+    if (!needed) return {};
+    return "Line " + std::to_string(line.number) + " has " + std::to_string(has) + " of the definition's " +
+           std::to_string(entries.size()) + " values.";
 }
 
 std::optional<Decimal> ReadImportNumber(std::string_view text) {

@@ -3,8 +3,9 @@
 // into a private work file of this run, loaded whole and the copy removed; its text (UTF-8, with
 // or without a byte-order mark, or UTF-16 by its mark) is split into lines, each with its line
 // number in the file, and each line into values (comma or tab, or fixed positions). A double
-// quote opens a quoted value only at a value's start: there a separator or line end does not
-// split and a doubled quote reads as one quote; anywhere else it is a character. The value
+// quote opens a quoted value only at a value's start: there a separator does not split and a
+// doubled quote reads as one quote; anywhere else it is a character. A line end always ends the
+// line (a quote still open there is the line's fault). The value
 // readers take a value only when all of it is a number, hours, a clock time, a date in one of the
 // fourteen formats or a cost code; a value that is none is refused, never read as 0.
 #include <cstdint>
@@ -21,21 +22,29 @@
 namespace qal::transfer {
 
 struct ImportLine {
-    std::uint32_t number = 0;  // the file's line where it starts, from 1
+    std::uint32_t number = 0;  // the file's line, from 1
     std::string text;          // UTF-8
     bool readable = true;      // false: the line is not UTF-8 text
+    bool ended = true;         // false: the file's last line, without its line end (maybe cut)
+    std::string fault;         // why the line cannot be read as it stands: "the quote opened in field
+                               // 4 is not closed on its line"
 };
 inline constexpr std::string_view kUnreadableLine = "The line is not UTF-8 text";
+// Why the line is refused before its values are read (not UTF-8, a quote left open), as a
+// sentence; empty for a line to read.
+std::string ImportLineFault(const ImportLine& line);
 
 // The separator by which a format letter's lines are quoted: ',' for "C", tab for "T", none
 // (quotes are characters) for fixed positions.
 char QuoteSeparator(char format);
 
 // The file's lines; nullopt when it cannot be read. work_name names the private copy
-// ("TempTimeImport.txt").
+// ("TempTimeImport.txt"); digest, when given, receives the SHA-256 of the bytes read.
 std::optional<std::vector<ImportLine>> LoadImportLines(std::string_view path, std::string_view work_name,
-                                                       char separator);
-// Lines of a file's bytes: CR LF, LF and lone CR end a line, except inside a quoted value.
+                                                       char separator, std::string* digest = nullptr);
+// Lines of a file's bytes: CR LF, LF and lone CR end a line, inside a quoted value too: a quote
+// still open at the line's end closes there, the line noted with its fault, so a quote an
+// editor dropped never swallows the lines after it and no stored value holds a line break.
 std::vector<ImportLine> NumberImportLines(std::string_view bytes, char separator = ',');
 // The same, their texts only.
 std::vector<std::string> SplitImportLines(std::string_view bytes, char separator = ',');
@@ -45,6 +54,13 @@ std::vector<std::string> SplitImportLines(std::string_view bytes, char separator
 std::vector<std::string> SplitImportValues(std::string_view line, char format,
                                            std::span<const LayoutEntry> entries);
 std::vector<std::string> SplitSeparated(std::string_view line, char separator);
+// The values the line holds: those separated, or the fixed-position entries it reaches.
+std::size_t ImportValueCount(std::string_view line, char format, std::span<const LayoutEntry> entries);
+// A line that lacks a value it needs is refused ("Line 2 has 3 of the definition's 5 values."):
+// only trailing values may_lack lets go (a description) are taken as blank, and not on a last
+// line without its line end, which a cut transfer leaves. Empty for a line with its values.
+std::string ShortLineFault(const ImportLine& line, char format, std::span<const LayoutEntry> entries,
+                           bool (*may_lack)(char code));
 
 // A number: digits with an optional sign and one decimal point, spaces around; a blank value is
 // 0. nullopt for anything else ("abc", "1e9", "12x") and for more digits than any field holds.

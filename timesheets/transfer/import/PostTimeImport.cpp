@@ -28,6 +28,7 @@
 #include "timesheets/TimesheetModule.h"
 #include "timesheets/WageRates.h"
 #include "timesheets/transfer/TransferModule.h"
+#include "timesheets/transfer/import/ImportedFiles.h"
 
 namespace qal::transfer {
 namespace {
@@ -348,6 +349,74 @@ std::vector<ErrQueRow> SettleImportedHours(std::vector<ImportRow>& rows, const T
     }
 }
 
+std::vector<ErrQueRow> PriceImportedRows(std::vector<ImportRow>& rows, std::uint16_t batch, Day period_end,
+                                         const TimeImportPreview& tips, const EmployeeInfoPlan* employees,
+                                         std::vector<ImportRow>& shown) {
+    read_company();
+    auto& module = timesheets::TimesheetModule();
+    const FixedString<1> source = module.WageRateSource;
+    module.WageRateSource = SYS.PAYRATEDEFAULT == 0 ? "J" : "C";
+    timesheets::LineEditorContext ctx(timesheets::LineEditor::JobTime);
+    const PREmpRecord saved_employee = PRE;
+    const PRTimDetRecord saved_line = PRTD;
+    // the employee as Import leaves it: the companion file's record, else the file's
+    auto take_employee = [employees](std::uint32_t id) {
+        if (employees) {
+            for (const auto& a : employees->added)
+                if (a.employee.EmployeeID == id) return (PRE = a.employee, true);
+            for (const auto& c : employees->changed)
+                if (c.employee.EmployeeID == id) return (PRE = c.employee, true);
+        }
+        return timesheets::FetchEmployee(id);
+    };
+    std::vector<ErrQueRow> refused;
+    shown.clear();
+    std::uint32_t current = 0;
+    for (auto& row : rows) {
+        if (row.EmployeeID != current) {
+            if (!take_employee(row.EmployeeID)) PRE = PREmpRecord{};
+            current = row.EmployeeID;
+        }
+        PRTimHdRecord header;
+        header.EmployeeID = row.EmployeeID;
+        header.ENDDATE = period_end;
+        header.PIECEWORK = PRE.PayType == "Piecework" ? 1 : 0;
+        ImportRow priced = row;
+        fill_line(priced, header, batch, tips, ctx);
+        const char* lacking = nullptr;
+        if (header.PIECEWORK == 0) {
+            if (!PRTD.REGHOURS.is_zero() && PRTD.REGEARNINGS.is_zero())
+                lacking = "hourly";
+            else if (!PRTD.OVTHOURS.is_zero() && PRTD.OVTEARNINGS.is_zero())
+                lacking = "overtime";
+            else if (!PRTD.PREMIUMHOURS.is_zero() && PRTD.PREMIUMEARNINGS.is_zero())
+                lacking = "premium";
+        }
+        if (lacking) {
+            ErrQueRow e;
+            e.EQRECORD = row.RecNo;
+            e.EQDESCRIPTION = "employee " + std::to_string(row.EmployeeID) + " has no " + lacking +
+                              " rate: the line would pay nothing";
+            refused.push_back(e);
+            row.DeleteMe = true;
+            continue;
+        }
+        priced.RegRate = Decimal::from_double(PRTD.REGRATE, 2);
+        priced.OvtRate = Decimal::from_double(PRTD.OVTRATE, 2);
+        priced.PremRate = Decimal::from_double(PRTD.PREMIUMRATE, 2);
+        priced.RegEarn = PRTD.REGEARNINGS;
+        priced.OvtEarn = PRTD.OVTEARNINGS;
+        priced.PremEarn = PRTD.PREMIUMEARNINGS;
+        priced.Date = PRTD.Date;
+        shown.push_back(std::move(priced));
+    }
+    std::erase_if(rows, [](const ImportRow& r) { return r.DeleteMe; });
+    module.WageRateSource = source;
+    PRE = saved_employee;
+    PRTD = saved_line;
+    return refused;
+}
+
 bool PostImportedTime(std::vector<ImportRow>& rows, const TimeImportDefinition& d, std::uint16_t batch,
                       Day period_end, const TimeImportPreview& tips, PostedTime& posted,
                       const EmployeeInfoPlan* employees) {
@@ -357,9 +426,9 @@ bool PostImportedTime(std::vector<ImportRow>& rows, const TimeImportDefinition& 
     auto& headers = Access_PRTimHd();
     auto& jobs = Access_PRTimHdJ();
     auto& lines = Access_PRTimDet();
-    data::UnitOfWork work(
-        {&headers, &jobs, &lines, &Access_PREmp(), &Access_PREmpS(), &Access_PREmpHst(), &Access_PREmpTrm()},
-        data::UnitOfWork::kWaitSeconds, "Import");
+    data::UnitOfWork work({&headers, &jobs, &lines, &Access_PREmp(), &Access_PREmpS(), &Access_PREmpHst(),
+                           &Access_PREmpTrm(), &Access_PRImpDig()},
+                          data::UnitOfWork::kWaitSeconds, "Import");
     if (!work) return false;
 
     auto& module = timesheets::TimesheetModule();
@@ -376,7 +445,8 @@ bool PostImportedTime(std::vector<ImportRow>& rows, const TimeImportDefinition& 
     std::vector<OverBudgetRow> budget;
     std::vector<TimeOffCheckRow> time_off;
     const std::string batch_text = timesheets::BatchText(batch);
-    bool ok = !employees || WriteEmployeeInfo(*employees, work) == Level::Benign;
+    bool ok = (!employees || WriteEmployeeInfo(*employees, work) == Level::Benign) &&
+              KeepImportedFile(tips.digest, d.LimitID, batch, work) == Level::Benign;
     std::uint32_t current_employee = 0;
 
     for (auto& row : rows) {

@@ -37,6 +37,14 @@ void ApplyWeeklyOvertime(std::vector<ImportRow>& rows, Day period_end);
 std::vector<ErrQueRow> SettleImportedHours(std::vector<ImportRow>& rows, const TimeImportDefinition& d,
                                            Day period_end);
 
+// The settled rows as Import will write them, nothing written: each row's rates and earnings are
+// those its line takes (the employee's, as the companion file leaves the employee, the job's, the
+// certified or union table's). A row with hours that would pay nothing is taken out and listed
+// with its line. The rows to write stay as they are; `shown` receives them priced.
+std::vector<ErrQueRow> PriceImportedRows(std::vector<ImportRow>& rows, std::uint16_t batch, Day period_end,
+                                         const TimeImportPreview& tips, const EmployeeInfoPlan* employees,
+                                         std::vector<ImportRow>& shown);
+
 // Writes the settled rows into the batch, earnings worked out from rate and hours where the file
 // gave none; false when nothing was written (the user has been told).
 // The thread's OverBudgetQueue is filled when the definition asks for budget warnings.

@@ -1,6 +1,7 @@
 #include "timesheets/transfer/import/TimeImportRows.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 #include "platform/data/globals.h"
 #include "platform/data/records/PREmp.h"
@@ -16,10 +17,6 @@ namespace {
 
 constexpr std::size_t kValueWidth = 100;
 constexpr std::int32_t kHundredthsPerHour = 360000;
-
-std::string name_key(std::string_view first, std::string_view last) {
-    return upper(clip(first)) + '\t' + upper(clip(last));
-}
 
 template <int P, int S>
 void put_amount(ImportRow& row, DecimalField<P, S>& field, const Decimal& v, std::string_view text) {
@@ -109,6 +106,12 @@ std::string merge_key(const ImportRow& r) {
     return k;
 }
 
+// A value a line may leave out at its end, taken as blank: the description, or a place the
+// definition does not use.
+bool may_be_blank(char code) {
+    return code == '5' || FindTimeCode(code) == nullptr;
+}
+
 }  // namespace
 
 TimeImportDefinition ReadTimeImportDefinition(const PRLimitsRecord& d) {
@@ -128,48 +131,6 @@ TimeImportDefinition ReadTimeImportDefinition(const PRLimitsRecord& d) {
     t.WarnOverBudget = d.INCLUDEJOBS == 1;
     t.WarnTimeOff = d.OTHERINCOME == 1;
     return t;
-}
-
-EmployeeIndex EmployeeIndex::Load(std::span<const PREmpRecord> planned) {
-    EmployeeIndex x;
-    auto take = [&x](const PREmpRecord& r) {
-        Entry e{r.EmployeeID,
-                r.ExternalID.clip(),
-                r.FullName.clip(),
-                r.FirstName.clip(),
-                r.LastName.clip(),
-                r.Executive == 1,
-                r.DefaultAccount.clip(),
-                r.DefaultJob.clip(),
-                r.DefaultCostCode.clip()};
-        const std::size_t at = x.entries_.size();
-        x.ids_.try_emplace(e.EmployeeID, at);
-        if (!e.ExternalID.empty()) x.external_.try_emplace(e.ExternalID, at);
-        x.names_.try_emplace(name_key(e.FirstName, e.LastName), at);
-        x.entries_.push_back(std::move(e));
-    };
-    auto& file = Access_PREmp();
-    const PREmpRecord saved = PRE;
-    file.Set();
-    while (file.Next() == data::Level::Benign) take(PRE);
-    PRE = saved;
-    for (const auto& r : planned) take(r);
-    return x;
-}
-
-const EmployeeIndex::Entry* EmployeeIndex::by_id(std::uint32_t id) const {
-    const auto it = ids_.find(id);
-    return it == ids_.end() ? nullptr : &entries_[it->second];
-}
-
-const EmployeeIndex::Entry* EmployeeIndex::by_external(std::string_view id) const {
-    const auto it = external_.find(clip(id));
-    return it == external_.end() ? nullptr : &entries_[it->second];
-}
-
-const EmployeeIndex::Entry* EmployeeIndex::by_name(std::string_view first, std::string_view last) const {
-    const auto it = names_.find(name_key(first, last));
-    return it == names_.end() ? nullptr : &entries_[it->second];
 }
 
 void StoreImportValue(ImportRow& row, char code, std::string_view value, const TimeImportDefinition& d) {
@@ -375,20 +336,24 @@ bool IdentifyImportEmployee(ImportRow& row, const EmployeeIndex& employees, std:
             row.FirstName = name.substr(0, first);
         }
     } else {
-        const auto* e = employees.by_external(row.ExternalEmployeeID.clip());
-        if (!e) {
-            message = "Employee with External ID \"" + row.ExternalEmployeeID.clip() + "\" not found";
+        const auto m = employees.by_external(row.ExternalEmployeeID.clip());
+        if (!m) {
+            message = !m.shared.empty()
+                          ? m.sentence()
+                          : "Employee with External ID \"" + row.ExternalEmployeeID.clip() + "\" not found";
             return false;
         }
-        take(*e);
+        take(*m.entry);
     }
     if (row.EmployeeID == 0 && !row.FirstName.empty() && !row.LastName.empty()) {
-        const auto* e = employees.by_name(row.FirstName.clip(), row.LastName.clip());
-        if (!e) {
-            message = "Employee \"" + row.FirstName.clip() + " " + row.LastName.clip() + "\" not found";
+        const auto m = employees.by_name(row.FirstName.clip(), row.LastName.clip());
+        if (!m) {
+            message = !m.shared.empty()
+                          ? m.sentence()
+                          : "Employee \"" + row.FirstName.clip() + " " + row.LastName.clip() + "\" not found";
             return false;
         }
-        take(*e);
+        take(*m.entry);
     }
     return true;
 }
@@ -485,7 +450,12 @@ RowCheck CompleteImportRow(ImportRow& row, const TimeImportDefinition& d, const 
 
 TimeImportPreview ReadImportLines(const TimeImportDefinition& d, const std::vector<std::string>& texts) {
     std::vector<ImportLine> lines;
-    for (const auto& t : texts) lines.push_back({static_cast<std::uint32_t>(lines.size() + 1), t, true});
+    for (const auto& t : texts) {
+        ImportLine line;
+        line.number = static_cast<std::uint32_t>(lines.size() + 1);
+        line.text = t;
+        lines.push_back(std::move(line));
+    }
     return ReadImportLines(d, lines);
 }
 
@@ -513,8 +483,13 @@ TimeImportPreview ReadImportLines(const TimeImportDefinition& d, const std::vect
         const ImportLine& line = lines[n];
         const std::uint32_t at = line.number;
         if (line.text.empty()) continue;
-        if (!line.readable) {
-            AddImportError(at, std::string(kUnreadableLine) + ".");
+        if (const std::string fault = ImportLineFault(line); !fault.empty()) {
+            AddImportError(at, fault);
+            continue;
+        }
+        if (const std::string fault = ShortLineFault(line, d.Format, d.Layout, may_be_blank);
+            !fault.empty()) {
+            AddImportError(at, fault);
             continue;
         }
         const std::vector<std::string> values = SplitImportValues(line.text, d.Format, d.Layout);
@@ -555,7 +530,8 @@ TimeImportPreview ReadImportLines(const TimeImportDefinition& d, const std::vect
 
 TimeImportPreview LoadImportFile(const TimeImportDefinition& d, std::span<const PREmpRecord> planned) {
     TransferModule().ErrQue.clear();
-    const auto lines = LoadImportLines(d.File, "TempTimeImport.txt", QuoteSeparator(d.Format));
+    std::string digest;
+    const auto lines = LoadImportLines(d.File, "TempTimeImport.txt", QuoteSeparator(d.Format), &digest);
     if (!lines) {
         message("Unable to load the file " + clip(d.File) + " into memory.", "Preview Failed",
                 Icon::Information);
@@ -563,7 +539,9 @@ TimeImportPreview LoadImportFile(const TimeImportDefinition& d, std::span<const 
         p.failed = true;
         return p;
     }
-    return ReadImportLines(d, *lines, planned);
+    TimeImportPreview p = ReadImportLines(d, *lines, planned);
+    p.digest = std::move(digest);
+    return p;
 }
 
 Value ImportRowValue(const ImportRow& r, std::string_view name) {

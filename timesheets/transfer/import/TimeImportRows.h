@@ -7,7 +7,6 @@
 #include <optional>
 #include <span>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "platform/data/records/PREmp.h"
@@ -16,6 +15,7 @@
 #include "platform/runtime/decimal.h"
 #include "platform/runtime/text.h"
 #include "platform/runtime/value.h"
+#include "timesheets/transfer/import/ImportEmployees.h"
 #include "timesheets/transfer/import/ImportFileReader.h"
 #include "timesheets/transfer/import/ImportLayout.h"
 #include "timesheets/transfer/import/ImportTranslation.h"
@@ -90,30 +90,6 @@ struct TimeImportDefinition {
 };
 TimeImportDefinition ReadTimeImportDefinition(const PRLimitsRecord& d);
 
-// The employees, read once per import: by id, external id and first and last name (the first in
-// file order wins), so a line costs no file scan.
-class EmployeeIndex {
-  public:
-    struct Entry {
-        std::uint32_t EmployeeID = 0;
-        std::string ExternalID, FullName, FirstName, LastName;
-        bool Executive = false;
-        // what a line the file charges to nothing costs to, as the line forms charge a new line:
-        // the account, else the job and its cost code
-        std::string DefaultAccount, DefaultJob, DefaultCostCode;
-    };
-    // The employees on file, and those an import will add before its timesheets.
-    static EmployeeIndex Load(std::span<const PREmpRecord> planned = {});
-    const Entry* by_id(std::uint32_t id) const;
-    const Entry* by_external(std::string_view id) const;
-    const Entry* by_name(std::string_view first, std::string_view last) const;
-
-  private:
-    std::vector<Entry> entries_;
-    std::unordered_map<std::uint32_t, std::size_t> ids_;
-    std::unordered_map<std::string, std::size_t> external_, names_;
-};
-
 // Stores one value of a line by its field code.
 void StoreImportValue(ImportRow& row, char code, std::string_view value, const TimeImportDefinition& d);
 // Finds the line's employee; false with the message (or an empty one for a line naming nobody).
@@ -131,6 +107,7 @@ struct TimeImportPreview {
     bool failed = false;  // the file could not be read ("Preview Failed" was shown)
     std::vector<ImportRow> rows;
     std::uint32_t reported_tips_type = 0, retained_tips_type = 0;
+    std::string digest;  // of the file's bytes, kept by Import
 };
 // Reads the definition's file into rows (sorted by employee and date); errors go to ErrQue.
 TimeImportPreview LoadImportFile(const TimeImportDefinition& d, std::span<const PREmpRecord> planned = {});

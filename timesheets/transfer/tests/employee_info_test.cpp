@@ -122,6 +122,9 @@ TEST_F(EmployeeInfoTest, AddsChangesAndNotesTheChanges) {
     EXPECT_EQ(added.Zip.clip(), "12345-6789");
     EXPECT_EQ(added.Phone.clip(), "555-1234");
     EXPECT_EQ(added.RegularRate, 18.5);
+    // the rates the employee form sets with a typed rate: 1.5 and 2 times it
+    EXPECT_EQ(added.OvertimeRate, 27.75);
+    EXPECT_EQ(added.PremiumRate, 37);
     EXPECT_EQ(added.TaxState.clip(), "NY");
     EXPECT_EQ(added.PayPeriods.to_int64(), 52);
     EXPECT_EQ(added.BirthDate, 0);
@@ -130,6 +133,8 @@ TEST_F(EmployeeInfoTest, AddsChangesAndNotesTheChanges) {
     EXPECT_EQ(hourly.LastName.clip(), "Smith");
     EXPECT_EQ(hourly.FullName.clip(), "Name Smith");  // the name shown follows the names
     EXPECT_EQ(hourly.RegularRate, 20);
+    EXPECT_EQ(hourly.OvertimeRate, 30);
+    EXPECT_EQ(hourly.PremiumRate, 40);
     const auto salaried = employee("X2");
     EXPECT_EQ(salaried.YearlySalary.to_string(), "60000");
     EXPECT_EQ(salaried.RegularRate, 0);                // the salary is not taken for a rate
@@ -203,6 +208,11 @@ TEST_F(EmployeeInfoTest, APreviewWritesNothingAndALineWithoutAnExternalIdChanges
         return out;
     };
     const auto before = employees();
+    // the preview asks the period end, to show the lines as Import writes them
+    session.on_window("GetPeriodEndDate", [](framework::WindowDriver& w) {
+        w.type("?IMPORTPERIODENDDATE", "12/19/2025");
+        w.press("?OK");
+    });
     session.expect_message("Import will make these changes to the employees:", "OK");
     session.expect_message("Line 1: no external employee id", "OK");
     session.next_window("ImportTimeBrowse", [](framework::WindowDriver& w) {
@@ -218,10 +228,6 @@ TEST_F(EmployeeInfoTest, APreviewWritesNothingAndALineWithoutAnExternalIdChanges
     // Import writes the change, its history and the timesheet together; nobody else changes
     session.expect_message("Import will make these changes", "OK");
     session.expect_message("Line 1: no external employee id", "OK");
-    session.on_window("GetPeriodEndDate", [](framework::WindowDriver& w) {
-        w.type("?IMPORTPERIODENDDATE", "12/19/2025");
-        w.press("?OK");
-    });
     session.next_window("ImportTimeBrowse", [](framework::WindowDriver& w) {
         w.select_row("?BROWSE:1", w.find_row("?BROWSE:1", 1, "Clock"));
         w.press("?PREVIEW");
@@ -255,6 +261,7 @@ TEST_F(EmployeeInfoTest, ANewEmployeeWithAnotherEmployeesSsnIsToldWithItsLine) {
         return line_of({{7, external},
                         {22, "Twin"},
                         {37, "Tom"},
+                        {128, "NY"},
                         {150, ssn},
                         {237, "010120"},
                         {243, "000000"},
@@ -265,14 +272,19 @@ TEST_F(EmployeeInfoTest, ANewEmployeeWithAnotherEmployeesSsnIsToldWithItsLine) {
     const std::string x1 = std::to_string(employee("X1").EmployeeID);
     const std::string told =
         "Social Security Number 123-45-6789 has already been entered for employee number " + x1;
-    session.expect_message(
-        "Line 2: Employee NEW2: " + told +
-            ", Name Old.|Line 3: Employee NEW7: Social Security "
-            "Number 987-65-4321 has already been entered for another employee.|Line 4: Employee NEW8: " +
-            told + ", Name Old.",
-        "OK");
+    const std::string without = " The employee is added without a Social Security number.";
+    session.expect_message("Line 2: Employee NEW2: " + told + ", Name Old." + without +
+                               "|Line 3: Employee NEW7: Social Security "
+                               "Number 987-65-4321 has already been entered for another employee." +
+                               without + "|Line 4: Employee NEW8: " + told + ", Name Old." + without,
+                           "OK");
     ImportEmployeeInfo(definition_);
-    EXPECT_EQ(employee("NEW2").LastName.clip(), "Twin");  // a warning: the employee is added
+    // added, but without the number another employee holds: two never share it on a W-2 file
+    for (const char* external : {"NEW2", "NEW7", "NEW8"}) {
+        SCOPED_TRACE(external);
+        EXPECT_EQ(employee(external).LastName.clip(), "Twin");
+        EXPECT_EQ(employee(external).SSN, 0);
+    }
 }
 
 // As the employee form requires, a new employee's tax state is one set up: a state of none is
@@ -288,11 +300,17 @@ TEST_F(EmployeeInfoTest, ANewEmployeeInAStateNotSetUpIsRefusedWithItsLine) {
                         {243, "000000"},
                         {252, "A"}});
     };
-    write({person("NEW3", "Here", "NY"), person("NEW4", "Away", "ZZ")});
-    session.expect_message("Line 2: Employee NEW4: Tax state ZZ is not set up.", "OK");
+    // a line naming no state, in a company without a default state, gives the employee none
+    write({person("NEW3", "Here", "NY"), person("NEW4", "Away", "ZZ"), person("NEW5", "Nowhere", "  ")});
+    session.expect_message(
+        "Line 2: Employee NEW4: Tax state ZZ is not set up.|Line 3: Employee NEW5: no tax state "
+        "is given and the company has no default state; not added.",
+        "OK");
     ImportEmployeeInfo(definition_);
     EXPECT_EQ(employee("NEW3").TaxState.clip(), "NY");
+    EXPECT_EQ(employee("NEW3").W4FormYear.clip(), "2019");  // primed as the employee form primes it
     EXPECT_EQ(employee("NEW4").EmployeeID, 0u);
+    EXPECT_EQ(employee("NEW5").EmployeeID, 0u);
     PRES = PREmpSRecord{};
     Access_PREmpS().Set();
     ASSERT_EQ(Access_PREmpS().Next(), data::Level::Benign);
@@ -334,6 +352,102 @@ TEST_F(EmployeeInfoTest, ATimeFileWithoutPxpHasNoCompanion) {
     StoreDefinitionFile(definition_, (company.folder() / "OTHERPXP.csv").string());
     session.expect_message("is unavailable", "OK");
     ImportEmployeeInfo(definition_);
+}
+
+}  // namespace
+}  // namespace qal::transfer
+
+namespace qal::transfer {
+namespace {
+
+// The companion file's rate change and new employees pay what the employee form would pay: the
+// rates it sets with a typed rate (1.5 and 2 times it); a salaried newcomer without hours per
+// period has no hourly rate, so her line is refused rather than posted at 0.00.
+TEST_F(EmployeeInfoTest, TheCompanionFilesRatesPayAsTheEmployeeFormSetsThem) {
+    HoldImportBatch(3);
+    PRE = employee("X1");
+    PRE.OvertimeRate = 27;
+    PRE.PremiumRate = 36;
+    PRE.TaxState = "NY";
+    ASSERT_EQ(Access_PREmp().TryUpdate(), data::Level::Benign);
+    const std::string x1 = std::to_string(PRE.EmployeeID);
+    const std::string time_file = (company.folder() / "WEEKPXP.csv").string();
+    std::ofstream(time_file, std::ios::binary) << "X1,12/21/2026,10,6000,ot x1\r\n"
+                                                  "N300,12/21/2026,10,6000,ot new\r\n"
+                                                  "S400,12/21/2026,8,6000,salaried new\r\n";
+    PRLIM = PRLimitsRecord{};
+    ASSERT_EQ(Access_PRLimits().PrimeRecord(), data::Level::Benign);
+    PRLIM.Report = kTimeImportFamily;
+    PRLIM.ReportTitle = "Clock";
+    PRLIM.REPORTTYPE = "C";
+    PRLIM.JobFrom = "MM/DD/YYYY";
+    PRLIM.LABOR = 1;  // the daily 8-hour rule
+    StoreLayout(PRLIM, "X00D00R00G00500");
+    StoreDefinitionFile(PRLIM, time_file);
+    ASSERT_EQ(Access_PRLimits().TryInsert(), data::Level::Benign);
+    const auto person = [](const char* external, const char* last, const char* first, const char* pay,
+                           const char* dollars, const char* cents) {
+        return line_of({{7, external},
+                        {22, last},
+                        {37, first},
+                        {51, "Q"},
+                        {128, "NY"},
+                        {175, "S"},
+                        {181, dollars},
+                        {186, cents},
+                        {236, pay},
+                        {237, "010120"},
+                        {243, "000000"},
+                        {252, "A"}});
+    };
+    write({person("X1", "Old", "Name", "H", "00026", "50"),
+           person("N300", "Newman", "Nora", "H", "00021", "00"),
+           person("S400", "Salmon", "Sara", "S", "52000", "00")});
+    std::uint32_t next = 0;
+    for (Access_PREmp().Set(); Access_PREmp().Next() == data::Level::Benign;)
+        next = std::max(next, PRE.EmployeeID + 1);
+    const std::string nora = std::to_string(next), sara = std::to_string(next + 1);
+    session.expect_message("Employee " + nora + " Nora Q. Newman (N300) will be added.", "OK");
+    session.on_window("GetPeriodEndDate", [](framework::WindowDriver& w) {
+        w.type("?IMPORTPERIODENDDATE", "12/26/2026");
+        w.press("?OK");
+    });
+    std::vector<std::string> shown;
+    session.next_window("BrowseErrQue", [&](framework::WindowDriver& w) {
+        EXPECT_EQ(w.rows("?LIST"), 1);
+        EXPECT_EQ(w.cell("?LIST", 1, 1), "3");
+        EXPECT_EQ(w.cell("?LIST", 1, 2),
+                  "employee " + sara + " has no hourly rate: the line would pay nothing");
+        w.press("?FINISH");
+    });
+    session.next_window("ImportTimeBrowse", [&](framework::WindowDriver& w) {
+        w.select_row("?BROWSE:1", w.find_row("?BROWSE:1", 1, "Clock"));
+        w.press("?PREVIEW");
+        // as Import writes them: 8 regular and 2 overtime hours each, with their earnings
+        for (int r = 1; r <= w.rows("?PREVIEWLIST"); ++r) {
+            std::string row;
+            for (int c = 1; c <= 12; ++c) row += w.cell("?PREVIEWLIST", r, c) + "|";
+            shown.push_back(row);
+        }
+        w.press("?IMPORT");
+    });
+    open("ImportTimeBrowse");
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_NE(shown[0].find("212.00|79.50"), std::string::npos) << shown[0];
+    EXPECT_NE(shown[1].find("168.00|63.00"), std::string::npos) << shown[1];
+    EXPECT_NE(std::string(PREH.MEMO.str()).find("Regular rate changed from $18.00 to $26.50"),
+              std::string::npos)
+        << PREH.MEMO.str();
+    const auto changed = employee("X1");
+    EXPECT_EQ(changed.OvertimeRate, 39.75);
+    EXPECT_EQ(changed.PremiumRate, 53);
+    std::vector<std::string> paid;
+    for (Access_PRTimDet().Set(PRTD_KEYDETAILID); Access_PRTimDet().Next() == data::Level::Benign;)
+        paid.push_back(std::to_string(PRTD.EmployeeID) + " " + PRTD.REGHOURS.to_string(2) + "+" +
+                       PRTD.OVTHOURS.to_string(2) + " " + (PRTD.REGEARNINGS + PRTD.OVTEARNINGS).to_string(2));
+    // 8 x 26.50 + 2 x 39.75 = 291.50; 8 x 21.00 + 2 x 31.50 = 231.00
+    EXPECT_EQ(paid, (std::vector<std::string>{x1 + " 8.00+2.00 291.50", nora + " 8.00+2.00 231.00"}));
+    EXPECT_EQ(employee("S400").LastName.clip(), "Salmon");  // added, with no time paid at 0
 }
 
 }  // namespace

@@ -142,10 +142,13 @@ class ExportTest : public qal::testing::ModuleTest {
 };
 
 TEST_F(ExportTest, AdpFileHasItsHeadingsFileNumbersAndAmounts) {
+    add_line(10, 7, 3, "0", "0", "0", "0", "Bonus");
+    PRTD.AMOUNT = Decimal::from_text("99999.99");  // the widest amount the file holds
+    ASSERT_EQ(Access_PRTimDet().TryUpdate(), data::Level::Benign);
     session.expect_message("Timesheets have been exported", "OK");
     run_service("ExportADP");
     const Rows rows = read_csv(join_path(folder_, "ADP_Time_Export.csv"));
-    ASSERT_EQ(rows.size(), 3u);  // the deduction line and the handcheck stay out
+    ASSERT_EQ(rows.size(), 4u);  // the deduction line and the handcheck stay out
     EXPECT_EQ(rows[0],
               (std::vector<std::string>{"Co Code", "Batch ID", "File #", "Temp Cost Number", "Reg Hours",
                                         "O/T Hours", "Reg Earnings", "O/T Earnings", "Hours 3 Code",
@@ -154,8 +157,15 @@ TEST_F(ExportTest, AdpFileHasItsHeadingsFileNumbersAndAmounts) {
     EXPECT_EQ(rows[1],
               (std::vector<std::string>{"RFX", "03152024", "000007", "", "40.00", "2.50", "1000.00", "93.75",
                                         "Prem Hours", "", "Prem Earnings", "", "", "", ""}));
-    EXPECT_EQ(rows[2][2], "ABCDEF");
-    EXPECT_EQ(rows[2][4], "");  // the salary line's zero hours are empty
+    // pay without hours carries its amount: the taxable other pay as the third earnings, the salary
+    // as regular earnings (the batch's 1,093.75 + 99,999.99 + 500.00 all in the file)
+    EXPECT_EQ(rows[2],
+              (std::vector<std::string>{"RFX", "03152024", "000007", "", "", "", "", "", "Prem Hours", "",
+                                        "Taxable Other Pay", "99999.99", "", "", ""}));
+    EXPECT_EQ(rows[3][2], "ABCDEF");
+    EXPECT_EQ(rows[3][4], "");  // the salary line's zero hours are empty
+    EXPECT_EQ(rows[3][6], "500.00");
+    EXPECT_EQ(rows[3][10], "Prem Earnings");
     EXPECT_EQ(opened.size(), 1u);
 }
 

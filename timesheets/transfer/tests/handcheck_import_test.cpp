@@ -6,6 +6,7 @@
 #include <set>
 
 #include "platform/data/records/GLMaster.h"
+#include "platform/data/records/PRImpDig.h"
 #include "platform/data/records/PRLimits.h"
 #include "platform/data/records/PRTIMX.h"
 #include "platform/framework/keys.h"
@@ -145,6 +146,11 @@ const ReadCase kReadCases[] = {
      "H,1,99999999999999,6/14/2024\r\nD,T,1\r\nH,2,500,6/14/2024\r\nD,T,99999999999\r\n", "",
      "E1:The value \"99999999999999\" is too large, Employee 1 E2:The check of this line is refused. "
      "E3:The check is refused with its line, Employee 2 E4:The value \"99999999999\" is too large "},
+    {"a detail line of neither type is refused, and its check with it", 1, "C", "*00E00C00P00", "*00@00A00",
+     "H,1,C1,6/14/2024\r\nD,X,100\r\nD,T,200\r\nH,2,C2,6/14/2024\r\nd,t,300\r\n", "",
+     // a type in small letters is the type
+     "H2:2:C2:0.00:0.00::- D2:T:3.00:2:0 E1:The check C1 is refused with its line, Employee 1 "
+     "E2:The type \"X\" is neither T (time) nor D (deduction) E3:The check of this line is refused. "},
     {"a check without a pay period end is refused, as the handcheck form would", 1, "C", "*00E00C00P00",
      "*00@00A00", "H,1,C1,\r\nD,T,100\r\nH,2,C2,13/45/2024\r\nH,2,C3,6/14/2024\r\nD,T,200\r\n", "",
      "H3:2:C3:0.00:0.00::- D3:T:2.00:2:0 "
@@ -314,6 +320,35 @@ TEST_F(HandcheckImportTest, AnImportedHandcheckOpensInTheFormAndPostsLikeATypedO
     EXPECT_EQ(pcs[0].Federal.value(), Money("150.00"));
     EXPECT_EQ(pcs[0].NetPay.value(), Money("1672.00"));
     EXPECT_EQ(by_account()[sample::kChecking], Money("-1672.00"));
+}
+
+// A handcheck file is taken once: the same file again is refused as a whole unless the person
+// answers Yes to "Import it again?".
+TEST_F(HandcheckImportTest, AFileImportedOnceIsRefusedAgainUnlessThePersonWantsItAgain) {
+    add_definition(1, "C", "*00E00C00K00P00$00F00Y00M00", "*00@00A00G00700", 0);
+    write(header_file_,
+          "H,1,777,06/15/2024,06/14/2024,1672.00,150.00,124.00,29.00\r\n"
+          "D,T,2000.00,6000,0\r\n"
+          "D,D,25.00,,2\r\n");
+    auto import_into = [this](std::uint16_t batch) {
+        HoldImportBatch(batch);
+        session.next_window("ImportCheckBrowse", [](WindowDriver& w) {
+            w.select_row("?BROWSE:1", w.find_row("?BROWSE:1", 1, "Service"));
+            w.press("?PREVIEW");
+            if (w.enabled("?IMPORT")) w.press("?IMPORT");
+            if (w.is_open()) w.close();
+        });
+        (void)open("ImportCheckBrowse");
+    };
+    session.expect_message("The handchecks have been successfully imported.", "OK");
+    import_into(1);
+    ASSERT_EQ(entries(1).size(), 1u);
+    const std::string taken =
+        "This file was imported into batch 1 on " + format_date(today(), "@d2") + ".|Import it again?";
+    session.expect_message(taken, "&No");
+    import_into(2);
+    EXPECT_TRUE(entries(2).empty());
+    EXPECT_EQ(Access_PRImpDig().Records(), 1);
 }
 
 TEST_F(HandcheckImportTest, ChecksTheHandcheckFormRefusesAreRefusedWithTheirLinesAndTheGoodOneImports) {

@@ -36,25 +36,73 @@ TEST(ImportValues, SeparatedValuesKeepQuotedSeparatorsAndReadDoubledQuotes) {
     for (const auto& c : cases) EXPECT_EQ(SplitSeparated(c.line, c.sep), c.values) << c.line;
 }
 
-TEST(ImportValues, LinesSplitAtEveryLineEndButNotInsideQuotes) {
+TEST(ImportValues, LinesSplitAtEveryLineEndAndAQuoteLeftOpenClosesThere) {
     EXPECT_EQ(SplitImportLines("a\r\nb\nc\rd"), (std::vector<std::string>{"a", "b", "c", "d"}));
-    EXPECT_EQ(SplitImportLines("\"one\r\ntwo\",3\r\nnext\r\n"),
-              (std::vector<std::string>{"\"one\r\ntwo\",3", "next"}));
-    // a quote opens a quoted value only at a value's start; a line inside one keeps the number
-    // of the line it starts on
+    // no time clock writes a line break inside quotes: a quote an editor dropped closes at the
+    // line's end, the line noted, and the lines after it are read as lines
+    const auto open = NumberImportLines(
+        "201,12/21/2026,8.5,\"Install 12\"\" pipe\r\n202,12/21/2026,7,Roof\r\n203,12/21/2026,6,Deck\r\n");
+    ASSERT_EQ(open.size(), 3u);
+    EXPECT_EQ(open[0].text, "201,12/21/2026,8.5,\"Install 12\"\" pipe");
+    EXPECT_EQ(open[0].fault, "the quote opened in field 4 is not closed on its line");
+    EXPECT_EQ(ImportLineFault(open[0]), "The quote opened in field 4 is not closed on its line.");
+    EXPECT_EQ(open[1].text, "202,12/21/2026,7,Roof");
+    EXPECT_EQ(open[1].number, 2u);
+    EXPECT_TRUE(open[1].fault.empty());
+    EXPECT_EQ(open[2].number, 3u);
+    EXPECT_TRUE(open[2].ended);
+    // a quote closed on its line keeps its separators; one left open at the file's end is told too
+    const auto closed = NumberImportLines("\"a,b\",c\r\n\"x");
+    ASSERT_EQ(closed.size(), 2u);
+    EXPECT_TRUE(closed[0].fault.empty());
+    EXPECT_EQ(closed[1].fault, "the quote opened in field 1 is not closed on its line");
+    EXPECT_FALSE(closed[1].ended);
+    // a quote opens a quoted value only at a value's start
     EXPECT_EQ(SplitImportLines("a,O\"Brien\r\nb\r\n"), (std::vector<std::string>{"a,O\"Brien", "b"}));
     EXPECT_EQ(SplitSeparated("a,O\"Brien,\"x\"", ','), (std::vector<std::string>{"a", "O\"Brien", "x"}));
-    const auto numbered = NumberImportLines("\"one\r\ntwo\",3\r\nnext\r\n");
-    ASSERT_EQ(numbered.size(), 2u);
-    EXPECT_EQ(numbered[1].number, 3u);
 }
 
-TEST(ImportValues, FixedPositionsAndShortLinesLeaveMissingValuesEmpty) {
+ImportLine whole_line(std::uint32_t number, std::string text, bool ended = true) {
+    ImportLine l;
+    l.number = number;
+    l.text = std::move(text);
+    l.ended = ended;
+    return l;
+}
+ImportLine cut_line(std::uint32_t number, std::string text) {
+    return whole_line(number, std::move(text), false);
+}
+
+TEST(ImportValues, FixedPositionsAndShortLinesAreRefusedUnlessOnlyATrailingTextIsMissing) {
     const std::vector<LayoutEntry> layout{{'E', 3}, {'D', 8}, {'R', 4}};
     EXPECT_EQ(SplitImportValues("  712192025 8.5", 'F', layout),
               (std::vector<std::string>{"  7", "12192025", " 8.5"}));
     EXPECT_EQ(SplitImportValues("  7121", 'F', layout), (std::vector<std::string>{"  7", "121", ""}));
     EXPECT_TRUE(SplitImportValues("a,b", 'X', layout).empty());
+    const auto description = [](char code) { return code == '5'; };
+    const std::vector<LayoutEntry> five{{'E', 3}, {'D', 10}, {'R', 4}, {'G', 4}, {'5', 10}};
+    struct Case {
+        const char* name;
+        ImportLine line;
+        char format;
+        const char* fault;
+    } cases[] = {
+        {"whole", whole_line(2, "207,12/22/2026,10,6000,ot"), 'C', ""},
+        {"without its description", whole_line(2, "207,12/22/2026,10,6000"), 'C', ""},
+        {"the account missing", whole_line(2, "207,12/22/2026,10"), 'C',
+         "Line 2 has 3 of the definition's 5 values."},
+        {"the hours missing", whole_line(4, "211,12/22/2026"), 'C',
+         "Line 4 has 2 of the definition's 5 values."},
+        {"cut at the file's end", cut_line(2, "207,12/22/2026,1"), 'C',
+         "Line 2 has 3 of the definition's 5 values."},
+        {"the description cut at the file's end", cut_line(3, "207,12/22/2026,10,6000"), 'C',
+         "Line 3 has 4 of the definition's 5 values."},
+        {"fixed, without its description", whole_line(1, "20712/22/2026  106000"), 'F', ""},
+        {"fixed, the account missing", whole_line(1, "20712/22/2026  10"), 'F',
+         "Line 1 has 3 of the definition's 5 values."},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ShortLineFault(c.line, c.format, five, description), c.fault) << c.name;
 }
 
 TEST(ImportValues, NumbersHoursAndTimes) {
@@ -386,6 +434,18 @@ TEST_F(ImportLinesTest, EveryLineIsImportedOrListedWithItsLineNumber) {
          ",12/21/2026,8,nobody\r\n8,12/21/2026,8,second\r\n",
          2,
          {"second"},
+         {1}},
+        {"a line cut at the file's end", "7,12/21/2026,8,full line\r\n8,12/22/2026,1", 2, {"full line"}, {2}},
+        {"a line without its hours",
+         "7,12/21/2026,8,full\r\n8,12/22/2026\r\n8,12/2\r\n8,12/23/2026,4\r\n",
+         4,
+         {"full", ""},
+         {2, 3}},
+        {"a quote left open",
+         "7,12/21/2026,8.5,\"Install 12\"\" pipe\r\n8,12/21/2026,7,Roof\r\n"
+         "8,12/21/2026,6,Deck\r\n",
+         3,
+         {"Roof", "Deck"},
          {1}},
         {"negative hours, told and kept", "7,12/21/2026,-8,correction\r\n", 1, {"correction"}, {1}},
     };

@@ -12,6 +12,7 @@
 #include "platform/data/records/JCCOST.h"
 #include "platform/data/records/JCHeader.h"
 #include "platform/data/records/PREmp.h"
+#include "platform/data/records/PRImpDig.h"
 #include "platform/data/records/PRLimits.h"
 #include "platform/data/records/PRTimDet.h"
 #include "platform/data/records/PRTimHd.h"
@@ -425,6 +426,158 @@ TEST_F(TimeImportTest, TwoThreadsKeepTheirErrorListsApart) {
     other.join();
     EXPECT_TRUE(TransferModule().ErrQue.empty());
 }
+
+}  // namespace qal::transfer
+}  // namespace qal::transfer
+
+namespace qal::transfer {
+namespace {
+
+// A line whose external id or name more than one employee holds names none of them: it is refused
+// with its line and the employees it could be; the line naming one employee is imported.
+TEST_F(TimeImportTest, AnIdOrNameTwoEmployeesShareIsRefusedWithItsLineAndTheEmployees) {
+    for (auto [id, external, first, last] :
+         {std::tuple{8u, "SHARED", "Jennifer", "Garcia"}, std::tuple{9u, "SHARED", "Paul", "Nguyen"},
+          std::tuple{10u, "ALONE", "Mary", "Smith"}, std::tuple{11u, "", "Rita", "Kowalczyk-Abernathy"}}) {
+        PRE = PREmpRecord{};
+        PRE.EmployeeID = id;
+        PRE.ExternalID = external;
+        PRE.FirstName = first;
+        PRE.LastName = last;
+        PRE.FullName = std::string(first) + " " + last;
+        PRE.RegularRate = 22.5;
+        PRE.PayType = "Hourly";
+        PRE.Status = 1;
+        ASSERT_EQ(Access_PREmp().TryInsert(), data::Level::Benign);
+    }
+    add_definition("X00<00>00D00R00G00500");
+    write_file(
+        "SHARED,,,12/21/2026,8,6050,pxp shared\r\n"
+        ",Mary,Smith,12/21/2026,8,6050,by name\r\n"
+        "ALONE,,,12/22/2026,7.5,6050,one holder\r\n"
+        ",Rita,Kowalczyk-Abernathy,12/22/2026,6,6050,one name\r\n");
+    session.next_window("BrowseErrQue", [](WindowDriver& w) {
+        ASSERT_EQ(w.rows("?LIST"), 2);
+        EXPECT_EQ(w.cell("?LIST", 1, 1), "1");
+        EXPECT_EQ(w.cell("?LIST", 1, 2), "The external id SHARED is shared by employees 8 and 9.");
+        EXPECT_EQ(w.cell("?LIST", 2, 1), "2");
+        EXPECT_EQ(w.cell("?LIST", 2, 2), "The name Mary Smith is shared by employees 7 and 10.");
+        w.press("?FINISH");
+    });
+    import(make_date(12, 26, 2026));
+    std::vector<std::string> got;
+    for (Access_PRTimDet().Set(PRTD_KEYDETAILID); Access_PRTimDet().Next() == data::Level::Benign;)
+        got.push_back(std::to_string(PRTD.EmployeeID) + " " + PRTD.REGHOURS.to_string(2) + " " +
+                      PRTD.REGEARNINGS.to_string(2));
+    // 7.5 x 22.50 = 168.75; 6 x 22.50 = 135.00
+    EXPECT_EQ(got, (std::vector<std::string>{"10 7.50 168.75", "11 6.00 135.00"}));
+}
+
+}  // namespace
+}  // namespace qal::transfer
+
+namespace qal::transfer {
+namespace {
+
+// A file is taken once: the same bytes again, into another batch, are refused as a whole unless
+// the person answers Yes to "Import it again?", and then the batch's "Warn of Timesheets Already
+// Entered" names each employee with a timesheet of the period in the first batch.
+TEST_F(TimeImportTest, AFileImportedOnceIsRefusedAgainUnlessThePersonWantsItAgain) {
+    PRE = PREmpRecord{};
+    PRE.EmployeeID = 8;
+    PRE.FirstName = "Jennifer";
+    PRE.LastName = "Garcia";
+    PRE.FullName = "Jennifer Garcia";
+    PRE.RegularRate = 22.5;
+    PRE.PayType = "Hourly";
+    PRE.Status = 1;
+    ASSERT_EQ(Access_PREmp().TryInsert(), data::Level::Benign);
+    add_definition("E00D00R00G00500");
+    write_file("7,12/21/2026,8,6050,again\r\n8,12/21/2026,8,6050,again\r\n");
+    const Day end = make_date(12, 26, 2026);
+    import(end);
+    EXPECT_EQ(Access_PRTimDet().Records(), 2);
+    EXPECT_EQ(Access_PRImpDig().Records(), 1);
+    auto in_batch = [](std::uint16_t batch) {
+        int n = 0;
+        for (Access_PRTimDet().Set(PRTD_KEYDETAILID); Access_PRTimDet().Next() == data::Level::Benign;)
+            n += PRTD.BATCHID == batch;
+        return n;
+    };
+    // a second batch that asks for the warning
+    HoldImportBatch(4);
+    PRB.WARNALREADYENTERED = 1;
+    ASSERT_EQ(Access_PRBatch().TryUpdate(), data::Level::Benign);
+    const std::string taken =
+        "This file was imported into batch 3 on " + format_date(today(), "@d2") + ".|Import it again?";
+    session.expect_message(taken, "&No");
+    import(end);
+    EXPECT_EQ(in_batch(4), 0);
+    // the same bytes under another name are the same file
+    file_ = (company.folder() / "week-copy.csv").string();
+    write_file("7,12/21/2026,8,6050,again\r\n8,12/21/2026,8,6050,again\r\n");
+    StoreDefinitionFile(PRLIM, file_);
+    ASSERT_EQ(Access_PRLimits().TryUpdate(), data::Level::Benign);
+    session.expect_message(taken, "&No");
+    import(end);
+    EXPECT_EQ(in_batch(4), 0);
+    // wanted again: each employee's timesheet in batch 3 is told, and the file is taken
+    session.expect_message(taken, "&Yes");
+    session.expect_message(
+        "A timesheet for Employee (7) Mary Smith|has already been entered in batch (3) Batch 3.", "OK");
+    session.expect_message(
+        "A timesheet for Employee (8) Jennifer Garcia|has already been entered in batch (3) Batch 3.", "OK");
+    import(end);
+    EXPECT_EQ(in_batch(4), 2);
+    EXPECT_EQ(in_batch(3), 2);
+    EXPECT_EQ(Access_PRImpDig().Records(), 2);
+    // a file of other bytes is taken without a question
+    write_file("7,12/22/2026,4,6050,new day\r\n");
+    session.expect_message("A timesheet for Employee (7) Mary Smith|has already been entered in batch (3)",
+                           "OK");
+    import(end);
+    EXPECT_EQ(in_batch(4), 3);
+}
+
+}  // namespace
+}  // namespace qal::transfer
+
+namespace qal::transfer {
+namespace {
+
+// The preview lists the lines as Import writes them: a 9-hour day split by the daily rule, two
+// equal lines of a day merged, the sixth 8-hour day moved whole to overtime by the weekly rule,
+// each with its earnings; Import writes exactly those lines.
+TEST_F(TimeImportTest, ThePreviewShowsTheLinesAsImportWritesThem) {
+    add_definition("E00D00R00G00500", true, true);
+    write_file(
+        "7,12/21/2026,9,6050,long day\r\n"
+        "7,12/22/2026,4,6050,morning\r\n"
+        "7,12/22/2026,4,6050,morning\r\n"
+        "7,12/23/2026,8,6050,\r\n"
+        "7,12/24/2026,8,6050,\r\n"
+        "7,12/25/2026,8,6050,\r\n"
+        "7,12/26/2026,8,6050,sixth day\r\n");
+    std::vector<std::string> shown;
+    import(make_date(12, 26, 2026), [&shown](WindowDriver& w) {
+        // Employee Name, Employee ID, Date, Regular Hours, G/L Account, Description, then the
+        // overtime and premium hours and the three earnings Import writes
+        for (int r = 1;
+    r <= w.rows("?PREVIEWLIST"); ++r)
+            shown.push_back(w.cell("?PREVIEWLIST", r, 4) + " " + w.cell("?PREVIEWLIST", r, 7) + " " +
+                            w.cell("?PREVIEWLIST", r, 9) + " " + w.cell("?PREVIEWLIST", r, 10));
+});
+// Mary's 20.00 and 30.00: 8 x 20 + 1 x 30 = 190; 8 x 20 = 160; the sixth day 8 x 30 = 240
+const std::vector<std::string> expected{"8.00 1.00 160.00 30.00", "8.00 0.00 160.00 0.00",
+                                        "8.00 0.00 160.00 0.00",  "8.00 0.00 160.00 0.00",
+                                        "8.00 0.00 160.00 0.00",  "0.00 8.00 0.00 240.00"};
+EXPECT_EQ(shown, expected);
+std::vector<std::string> written;
+for (Access_PRTimDet().Set(PRTD_KEYDETAILID); Access_PRTimDet().Next() == data::Level::Benign;)
+    written.push_back(PRTD.REGHOURS.to_string(2) + " " + PRTD.OVTHOURS.to_string(2) + " " +
+                      PRTD.REGEARNINGS.to_string(2) + " " + PRTD.OVTEARNINGS.to_string(2));
+EXPECT_EQ(written, expected);
+}  // namespace
 
 }  // namespace qal::transfer
 }  // namespace qal::transfer

@@ -173,7 +173,7 @@ TEST_F(FederalFormWindowsTest, Form941PrintsItsFiguresAndKeepsThem) {
     EXPECT_EQ(ini.read("941", "ModYear"), "2024");
     EXPECT_EQ(ini.read("941", "Mod941_2"), "4321.09");
     EXPECT_EQ(ini.read("941", "DepositSchedule"), "L");
-    if (!core::test::have_pdftotext()) return;
+    ASSERT_TRUE(core::test::have_pdftotext());
     const std::string text = core::test::pdf_text(pdf("Form 941.pdf"));
     for (const char* expected : {"941 for 2024:", "Report for this Quarter of 2024", "4,321.09", "512.34",
                                  "535.82", "Dornvale Builders", "Pat Designee", "Form 941-V"})
