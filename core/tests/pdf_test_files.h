@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/runtime/files.h"
+#include "testing/plant_file.h"
 
 namespace qal::core::test {
 
@@ -42,7 +43,7 @@ inline void write_test_pdf(const std::string& path, int pages, const std::string
     }
     out += "trailer\n<< /Size " + std::to_string(objects.size() + 1) + " /Root 1 0 R >>\nstartxref\n" +
            std::to_string(xref) + "\n%%EOF\n";
-    (void)write_binary(path, out);
+    (void)qal::testing::plant_file(path, out);
 }
 
 inline bool have_pdftotext() {

@@ -11,6 +11,7 @@
 #include "platform/runtime/message.h"
 #include "platform/runtime/scripted_messages.h"
 #include "platform/runtime/session.h"
+#include "testing/plant_file.h"
 #include "testing/temp_folder.h"
 
 namespace qal {
@@ -65,9 +66,9 @@ TEST_F(DiagnosticLogTest, AFullLogIsRotatedAndFiveFilesAreKept) {
     const auto path = [&](const std::string& suffix) {
         return (state_ / "qalpr" / ("qalpr.log" + suffix)).string();
     };
-    ASSERT_TRUE(write_binary(path(""), std::string(1024 * 1024, 'x')).ok());
+    ASSERT_TRUE(qal::testing::plant_file(path(""), std::string(1024 * 1024, 'x')).ok());
     for (int n = 1; n <= 4; ++n)
-        ASSERT_TRUE(write_binary(path("." + std::to_string(n)), "old " + std::to_string(n)).ok());
+        ASSERT_TRUE(qal::testing::plant_file(path("." + std::to_string(n)), "old " + std::to_string(n)).ok());
     message("The disk is full.", "Error", Icon::Exclamation);
     EXPECT_NE(log().find("] Error: The disk is full.\n"), std::string::npos);
     EXPECT_EQ(log(".1"), std::string(1024 * 1024, 'x'));

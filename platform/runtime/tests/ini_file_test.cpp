@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "testing/killed_writer.h"
+#include "testing/plant_file.h"
 #include "testing/temp_folder.h"
 
 namespace qal {
@@ -20,7 +21,7 @@ std::string slurp(const std::filesystem::path& p) {
     return read_binary(p.string()).bytes;
 }
 void spit(const std::filesystem::path& p, const std::string& text) {
-    ASSERT_TRUE(write_binary(p.string(), text).ok());
+    ASSERT_TRUE(qal::testing::plant_file(p.string(), text).ok());
 }
 
 class IniFileTest : public ::testing::Test {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/runtime/files.h"
+#include "testing/plant_file.h"
 
 namespace qal::reports::aca::testing {
 
@@ -407,7 +408,7 @@ inline std::pair<std::string, std::string> WriteAirSchemas(const std::filesystem
         std::string xsd = text;
         for (std::size_t at = 0; (at = xsd.find("tyYY", at)) != std::string::npos; at += year.size())
             xsd.replace(at, 4, year);
-        (void)write_binary((folder / name).string(), xsd);
+        (void)qal::testing::plant_file((folder / name).string(), xsd);
     }
     return {(folder / (family == 'B' ? "formdata_b.xsd" : "formdata.xsd")).string(),
             (folder / "manifest.xsd").string()};
