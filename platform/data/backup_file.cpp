@@ -9,7 +9,8 @@ namespace qal::data {
 
 Outcome write_backup_file(const std::string& path, const std::function<Outcome(sqlite3* copy)>& fill) {
     WholeFile file(path);
-    if (const FileResult r = file.open(); !r.ok()) return Outcome{kAccessDenied, std::to_string(r.code), r.message, {}};
+    if (const FileResult r = file.open(); !r.ok())
+        return Outcome{kAccessDenied, std::to_string(r.code), r.message, {}};
     sqlite3* copy = nullptr;
     Outcome o;
     // The work file is there already, empty and owner-only: the engine opens it, never makes it
@@ -21,7 +22,8 @@ Outcome write_backup_file(const std::string& path, const std::function<Outcome(s
         o = fill(copy);
     if (copy) sqlite3_close_v2(copy);
     if (!o.ok()) return o;  // the work file goes with the writer
-    if (const FileResult r = file.commit(); !r.ok()) return Outcome{kAccessDenied, std::to_string(r.code), r.message, {}};
+    if (const FileResult r = file.commit(); !r.ok())
+        return Outcome{kAccessDenied, std::to_string(r.code), r.message, {}};
     return {};
 }
 
