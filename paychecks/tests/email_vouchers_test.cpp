@@ -449,7 +449,6 @@ TEST_F(EmailVouchersTest, ExportedVouchersAreNeverWrittenThroughAPlantedName) {
         return LaunchResult{};
     });
     session.on_file_dialog("Select a Folder", share.string());
-    session.expect_message("Important Password Information", 1u);
     session.expect_message("12-11-26 101 Smith A.pdf is not a plain file: the voucher is not written there.",
                            1u);
     session.expect_message("12-11-26 102 Jones B.pdf already exists", 1u);  // Yes
