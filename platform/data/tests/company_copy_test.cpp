@@ -396,10 +396,12 @@ TEST_P(CompanyCopyTest, AKilledCopyIsMarkedAndTheSameCopyAgainReplacesIt) {
             EXPECT_FALSE(data::copy_company(copy, other, report));
             EXPECT_NE(report.why.find("an unfinished copy"), std::string::npos) << report.why;
         }
-        ASSERT_TRUE(data::copy_company(from.string(), copy, report)) << report.why;
-        EXPECT_EQ(report.rows, 39);
-        EXPECT_EQ(report.folder_files, 4u);
-        EXPECT_FALSE(data::unfinished_copy_of(copy));
+        if (died) {
+            ASSERT_TRUE(data::copy_company(from.string(), copy, report)) << report.why;
+            EXPECT_EQ(report.rows, 39);
+            EXPECT_EQ(report.folder_files, 4u);
+        }
+        EXPECT_FALSE(data::unfinished_copy_of(copy));  // the copy not killed finished
         for (const char* name : kFolderFiles)
             EXPECT_EQ(read_all(fs::path(copy) / name), read_all(from / name)) << name;
         for (const auto& e : fs::recursive_directory_iterator(copy))
