@@ -319,14 +319,15 @@ function(qalpr_include_roots folder)
   endforeach()
 endfunction()
 
-# qalpr_layer_probe(<name> ROOT_OF <target> SOURCE <file> [FAILS_ON <header>])
+# qalpr_layer_probe(<name> ROOT_OF <target> SOURCE <file> [FAILS_ON <header>] [NO_MEMBER <name>])
 # A test that compiles one file of cmake/layer-probes with a target's include root: with FAILS_ON
-# it passes when the compiler finds no such header, else when the file builds.
+# it passes when the compiler finds no such header, with NO_MEMBER when the headers declare no
+# such function of qal, else when the file builds.
 function(qalpr_layer_probe name)
   if(NOT QALPR_TESTS)
     return()
   endif()
-  cmake_parse_arguments(P "" "ROOT_OF;SOURCE;FAILS_ON" "" ${ARGN})
+  cmake_parse_arguments(P "" "ROOT_OF;SOURCE;FAILS_ON;NO_MEMBER" "" ${ARGN})
   add_library(${name} OBJECT EXCLUDE_FROM_ALL ${PROJECT_SOURCE_DIR}/cmake/layer-probes/${P_SOURCE})
   set_target_properties(${name} PROPERTIES QALPR_ROOT_OF ${P_ROOT_OF})
   add_test(NAME layers.${name} COMMAND ${CMAKE_COMMAND} --build ${CMAKE_BINARY_DIR} --target ${name})
@@ -335,5 +336,8 @@ function(qalpr_layer_probe name)
   if(P_FAILS_ON)
     string(REPLACE "." "\\." header "${P_FAILS_ON}")
     set_tests_properties(layers.${name} PROPERTIES PASS_REGULAR_EXPRESSION "${header}: No such file or directory")
+  endif()
+  if(P_NO_MEMBER)
+    set_tests_properties(layers.${name} PROPERTIES PASS_REGULAR_EXPRESSION "[^ ]${P_NO_MEMBER}[^ ]+ is not a member of [^ ]+qal")
   endif()
 endfunction()

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <mutex>
 
+#include "platform/report/page_files.h"
 #include "platform/runtime/datetime.h"
 #include "platform/runtime/files.h"
 
@@ -31,8 +32,10 @@ std::string MakePageFileName(int page) {
     // Four digits of the clock and the page number, then the process id: two reports running
     // at once in two processes never meet, and an exclusive create settles a meeting within one.
     std::string clock8 = digits(static_cast<long>(clock_now()), 8);
-    std::string stem = temp_folder() + clock8.substr(clock8.size() - 4) + digits(page < 0 ? 0 : page, 4) +
-                       "-" + std::to_string(::getpid());
+    const std::string folder = report::page_file_folder();
+    if (folder.empty()) return {};
+    std::string stem = folder + clock8.substr(clock8.size() - 4) + digits(page < 0 ? 0 : page, 4) + "-" +
+                       std::to_string(::getpid());
     std::string name;
     for (int n = 0; n < kAttempts; ++n) {
         const std::string tried = stem + (n == 0 ? std::string() : "-" + std::to_string(n)) + ".wmf";

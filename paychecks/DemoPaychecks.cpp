@@ -24,6 +24,7 @@
 #include "platform/runtime/files.h"
 #include "platform/runtime/procedures.h"
 #include "platform/runtime/session.h"
+#include "platform/runtime/whole_file.h"
 #include "platform/siblings/posting/posting_control.h"
 
 namespace qal::paychecks {
@@ -268,7 +269,7 @@ std::string sample_check_layout() {
     if (file_exists(layout)) return layout;
     const std::string sample = rw::sample_layout("PrintPRCheckVL.rpt");
     if (sample.empty()) return {};
-    return copy_file(sample, layout).ok() ? layout : std::string();
+    return copy_whole_file(sample, layout, FileAccess::AsBefore).ok() ? layout : std::string();
 }
 
 bool stopped(const Script& script, std::string& report) {

@@ -246,6 +246,12 @@ bool prepare_folder(const std::string& folder, bool& earlier_demo) {
         fs::permissions(folder, fs::perms::owner_all, denied);
         return true;
     }
+    // A name planted in a folder others may write would be written through by the demo's files.
+    if (const FolderTrust t = folder_trust(folder); t != FolderTrust::Own) {
+        std::fprintf(stderr, "qalpr: the folder %s is %s: make the demo in a folder of your own\n",
+                     folder.c_str(), t == FolderTrust::NotOwn ? "not yours" : "writable by others");
+        return false;
+    }
     std::error_code ec;
     std::vector<fs::path> entries;
     for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))

@@ -757,6 +757,11 @@ int open_company(const std::string& folder, const std::string& user, std::FILE* 
         std::fprintf(err, "qalpr: %s\n", no_company_text(folder).c_str());
         return 1;
     }
+    // A copy stopped midway looks like a company, but was never compared with the one it copies.
+    if (data::unfinished_copy_of(folder)) {
+        std::fprintf(err, "qalpr: %s\n", data::unfinished_copy_text(folder).c_str());
+        return 1;
+    }
     const auto company = read_company_settings(folder, user);
     if (const auto* e = std::get_if<std::string>(&company)) {
         std::fprintf(err, "qalpr: %s\n", e->c_str());

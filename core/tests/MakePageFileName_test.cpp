@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/runtime/files.h"
+#include "testing/plant_file.h"
 
 namespace qal::core {
 namespace {
@@ -52,7 +53,7 @@ TEST(MakePageFileName, SamePageFromManyThreadsNeverCollidesNorEmptiesAFile) {
     Cleanup c;
     std::string first = MakePageFileName(1);
     c.names.push_back(first);
-    ASSERT_TRUE(write_binary(first, "page one").ok());
+    ASSERT_TRUE(qal::testing::plant_file(first, "page one").ok());
 
     constexpr int kThreads = 4;
     constexpr int kEach = 50;

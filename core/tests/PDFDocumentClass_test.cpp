@@ -8,6 +8,7 @@
 
 #include "platform/report/report.h"
 #include "platform/runtime/files.h"
+#include "testing/plant_file.h"
 #include "testing/temp_folder.h"
 
 namespace qal::core {
@@ -62,7 +63,7 @@ TEST(PDFDocumentClass, RefusalsBeforeTheLibrary) {
     ASSERT_EQ(d.Create(), 0);
     EXPECT_EQ(d.Create(), -1);  // one document per object
     const std::string text = (dir / "note.txt").string();
-    ASSERT_TRUE(write_binary(text, "plain text").ok());
+    ASSERT_TRUE(qal::testing::plant_file(text, "plain text").ok());
     EXPECT_EQ(d.AddImage(text), -1);
     EXPECT_EQ(d.ImageCount(), 0);
     EXPECT_EQ(d.AddSizedPage(0, kUnitPoints, 0, 792, 0, 0), -1);

@@ -8,6 +8,7 @@
 #include "core/PDFToolsClass.h"
 #include "core/tests/pdf_test_files.h"
 #include "platform/runtime/files.h"
+#include "testing/plant_file.h"
 #include "testing/temp_folder.h"
 
 namespace qal::core {
@@ -67,7 +68,7 @@ TEST_F(PDFMergeTest, RefusalsAndFailures) {
     EXPECT_EQ(list.AddFile(make("a.pdf", 1)), 0);
     std::string b = make("b.pdf", 1);
     EXPECT_EQ(list.AddFile(b), 0);
-    ASSERT_TRUE(write_binary(b, "not a pdf").ok());  // spoiled after it was listed
+    ASSERT_TRUE(qal::testing::plant_file(b, "not a pdf").ok());  // spoiled after it was listed
     EXPECT_LT(list.MergePdfFiles(out), 0);
     EXPECT_FALSE(file_exists(out));
 

@@ -19,6 +19,7 @@
 #include "platform/runtime/files.h"
 #include "platform/runtime/scripted_messages.h"
 #include "platform/runtime/session.h"
+#include "testing/plant_file.h"
 #include "testing/temp_folder.h"
 
 namespace qal::core {
@@ -176,7 +177,7 @@ TEST_F(PDFReportGeneratorTest, FixedPaperSizesEveryPageAndBadPageFilesAreLeftOut
     fs::create_directories(dir_ / "out");
     auto pages = report_pages(2);
     const std::string bad = (dir_ / "bad.wmf").string();
-    ASSERT_TRUE(write_binary(bad, std::string(64, 'x')).ok());
+    ASSERT_TRUE(qal::testing::plant_file(bad, std::string(64, 'x')).ok());
     pages.insert(pages.begin() + 1, bad);
 
     PDFReportGenerator fixed;

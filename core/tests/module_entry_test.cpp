@@ -12,6 +12,7 @@
 #include "platform/runtime/scripted_messages.h"
 #include "platform/runtime/threads.h"
 #include "platform/siblings/sibling_entries.h"
+#include "testing/plant_file.h"
 #include "testing/temp_folder.h"
 
 namespace qal::core {
@@ -211,10 +212,12 @@ TEST_F(ModuleEntryTest, TheOwnIniIsTheCompanysOnceOneIsSignedIn) {
     const std::string here = current_folder();
     ASSERT_TRUE(set_current_folder(dir.path().string()).ok());
     ASSERT_TRUE(
-        write_binary((dir / "qalpr.INI").string(), "[Federal Tax Refresh]\nSource=/elsewhere\n").ok());
+        qal::testing::plant_file((dir / "qalpr.INI").string(), "[Federal Tax Refresh]\nSource=/elsewhere\n")
+            .ok());
     (void)make_folder((dir / "company").string());
     const std::string company_ini = (dir / "company" / "qalpr.ini").string();
-    ASSERT_TRUE(write_binary(company_ini, "[Federal Tax Refresh]\nSource=/company-source\n").ok());
+    ASSERT_TRUE(
+        qal::testing::plant_file(company_ini, "[Federal Tax Refresh]\nSource=/company-source\n").ok());
     const std::string kept = INIPATH;
     INIPATH = company_ini;
     const std::string got = m.ini()->Fetch("Federal Tax Refresh", "Source");

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/runtime/files.h"
+#include "testing/plant_file.h"
 
 namespace qal::core::test {
 
@@ -44,7 +45,7 @@ inline void write_test_pdf(const std::string& path, int pages, const std::string
     }
     out += "trailer\n<< /Size " + std::to_string(objects.size() + 1) + " /Root 1 0 R >>\nstartxref\n" +
            std::to_string(xref) + "\n%%EOF\n";
-    (void)write_binary(path, out);
+    (void)qal::testing::plant_file(path, out);
 }
 
 // pdftotext (poppler-utils) is a set-up package: without it a test that reads a PDF fails, never

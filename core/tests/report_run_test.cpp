@@ -7,6 +7,7 @@
 #include "core/tests/report_test_support.h"
 #include "platform/framework/keys.h"
 #include "platform/report/page_renderer.h"
+#include "testing/plant_file.h"
 
 namespace qal::core::test {
 namespace {
@@ -357,9 +358,9 @@ TEST_F(ReportRunTest, DefaultPdfMakerWritesOnePdfOfThePages) {
 TEST_F(ReportRunTest, TheDefaultPdfIsWrittenWholeUnderItsOwnName) {
     set_report_pdf_maker(nullptr);
     const std::string file = (folder_ / "out.pdf").string();
-    ASSERT_TRUE(write_binary(file, "earlier").ok());
+    ASSERT_TRUE(qal::testing::plant_file(file, "earlier").ok());
     std::filesystem::create_directory(file + ".part");
-    ASSERT_TRUE(write_binary(file + ".part/theirs", "theirs").ok());
+    ASSERT_TRUE(qal::testing::plant_file(file + ".part/theirs", "theirs").ok());
     session_.ui.expect_message("could not be made", BUTTON_OK);
     const std::vector<std::string> unreadable{(folder_ / "no such page").string()};
     EXPECT_FALSE(report_pdf_maker().make({file, unreadable, false}));

@@ -51,6 +51,7 @@
 #include "platform/runtime/message.h"
 #include "platform/runtime/picture.h"
 #include "platform/runtime/procedures.h"
+#include "platform/runtime/whole_file.h"
 
 namespace qal::paychecks {
 
@@ -494,7 +495,7 @@ class EmailVouchers final : public PaycheckRunWindow {
             const std::string target =
                 folder + (d == "Direct Deposit" ? "Voucher #" : "Paycheck #") + number + ".pdf";
             (void)remove_file(target);
-            if (extracted.empty() || !copy_file(extracted, target).ok()) continue;
+            if (extracted.empty() || !copy_whole_file(extracted, target).ok()) continue;
             (void)remove_file(extracted);
             if (!protect(target, r.EmployeeID)) continue;
             Day period_end = 0;
@@ -574,7 +575,7 @@ class EmailVouchers final : public PaycheckRunWindow {
                 (void)ProcedureTable::instance().call("EXTRACTIMAGEFILE");
                 const std::string extracted = PDFFILENAME;
                 if (!extracted.empty() && extracted != target) {
-                    if (!have) have = copy_file(extracted, target).ok();
+                    if (!have) have = copy_whole_file(extracted, target).ok();
                     (void)remove_file(extracted);
                 }
                 if (have) {
@@ -986,7 +987,13 @@ class EmailVouchers final : public PaycheckRunWindow {
             for (char& c : name)
                 if (c == '/' || c == '\\' || static_cast<unsigned char>(c) < 0x20) c = '_';
             while (name.find("..") != std::string::npos) name.replace(name.find(".."), 2, "_");
-            (void)copy_file(e.EQPDFFILENAME.clip(), join_path(*chosen, name));
+            // Anything but a plain file of the clerk's own at the name is refused and said; one of
+            // theirs is replaced only when they say so.
+            const std::string target = join_path(*chosen, name);
+            if (!may_replace(target, "the voucher", "Export PDFs")) continue;
+            if (const FileResult w = copy_whole_file(e.EQPDFFILENAME.clip(), target); !w.ok())
+                message("The voucher could not be exported to " + target + ":|" + w.message, "Export PDFs",
+                        Icon::Exclamation);
         }
         (void)put_ini(kSetupSection, "VoucherFolder", *chosen, ini);
         (void)open_document(*chosen);

@@ -17,6 +17,7 @@
 #include "platform/data/records/PRTDed.h"
 #include "platform/data/records/PRTrans.h"
 #include "platform/data/records/Systems.h"
+#include "platform/runtime/csv_field.h"
 #include "platform/runtime/files.h"
 #include "platform/runtime/launch.h"
 #include "platform/runtime/message.h"
@@ -155,13 +156,7 @@ Decimal deduction_total(std::int32_t trans_id, std::uint32_t deduction) {
 // A field as RFC 4180 writes it: in quotes, its quotes doubled, when it holds a comma, a quote or a line
 // break; as it is otherwise, so a reader sees every value in its own column.
 std::string csv_field(const std::string& value) {
-    if (value.find_first_of(",\"\r\n") == std::string::npos) return value;
-    std::string out = "\"";
-    for (char c : value) {
-        if (c == '"') out += '"';
-        out += c;
-    }
-    return out + '"';
+    return qal::csv_field(value);
 }
 
 std::string employee_name(std::uint32_t id) {

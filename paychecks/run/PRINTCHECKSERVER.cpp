@@ -32,6 +32,7 @@
 #include "platform/runtime/ini_file.h"
 #include "platform/runtime/message.h"
 #include "platform/runtime/procedures.h"
+#include "platform/runtime/whole_file.h"
 
 namespace qal::paychecks {
 
@@ -447,7 +448,7 @@ bool PrintSampleCheckPdf(const StockFormat& format, const std::string& layout_fi
     std::string kept;
     if (file_exists(pass)) {
         kept = unique_temp_file("Paychecks ", ".pdf", folder);
-        if (kept.empty() || !copy_file(pass, kept).ok()) {
+        if (kept.empty() || !copy_whole_file(pass, kept).ok()) {
             if (!kept.empty()) (void)remove_file(kept);
             return false;
         }
@@ -474,11 +475,11 @@ bool PrintSampleCheckPdf(const StockFormat& format, const std::string& layout_fi
     bool made = false;
     if (file_exists(pass)) {
         (void)make_folder(split_path(pdf).folder);
-        made = copy_file(pass, pdf).ok();
+        made = copy_whole_file(pass, pdf).ok();
         (void)remove_file(pass);
     }
     if (!kept.empty()) {
-        if (copy_file(kept, pass).ok()) (void)remove_file(kept);
+        if (copy_whole_file(kept, pass).ok()) (void)remove_file(kept);
     }
     return made;
 }

@@ -6,6 +6,7 @@
 #include "core/PDFToolsClass.h"
 #include "paychecks/tests/paycheck_fixture.h"
 #include "platform/components/report_writer/runtime_report.h"
+#include "testing/plant_file.h"
 
 namespace qal::paychecks::testing {
 namespace {
@@ -224,7 +225,7 @@ TEST_F(CheckDispatchTest, TheDesignedLayoutsVouchersOnCheckStockAreCutAsVouchers
     table.remove("PrintPRCheckVL");
     table.add({"PrintPRCheckVL", ProcedureKind::Report, "", &layout_named_by_prefix});
     const std::string layout = (company.folder() / "check.lay").string();
-    ASSERT_TRUE(write_binary(layout, "layout").ok());
+    ASSERT_TRUE(qal::testing::plant_file(layout, "layout").ok());
     fill_pay_list({{1, false}, {2, true}});
     PaycheckModule().CheckFormat = "Vellumark";
     PaycheckModule().CheckLayoutFile = layout;

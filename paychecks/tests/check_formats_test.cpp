@@ -33,6 +33,7 @@
 #include "platform/siblings/stand_ins.h"
 #include "testing/module/fresh_company.h"
 #include "testing/pictures/png_compare.h"
+#include "testing/plant_file.h"
 
 namespace qal::paychecks {
 namespace {
@@ -666,7 +667,7 @@ TEST_F(CheckFormats, SheetRunWithoutRowsLeavesNoEarlierPdf) {
                                     }});
     PDFFILENAME = PassPdfFile();
     (void)make_folder(CheckFileFolder());
-    ASSERT_TRUE(write_binary(PassPdfFile(), std::string("%PDF-1.4 earlier run")).ok());
+    ASSERT_TRUE(qal::testing::plant_file(PassPdfFile(), std::string("%PDF-1.4 earlier run")).ok());
     EXPECT_TRUE(print_stock("6199(b)").empty());
     EXPECT_FALSE(file_exists(PassPdfFile()));
     EXPECT_TRUE(printer.jobs.empty());

@@ -11,6 +11,7 @@
 #include "platform/components/report_writer/runtime_report.h"
 #include "platform/report/printer.h"
 #include "platform/runtime/expression.h"
+#include "testing/plant_file.h"
 
 namespace qal::paychecks::testing {
 namespace {
@@ -137,7 +138,7 @@ TEST_F(CheckLayoutTest, PicturesNamedByAnExpressionAreNotLoaded) {
     CheckLayoutRun run;
     CheckLayoutReport report(run);
     const std::string picture = (company.folder() / "logo.png").string();
-    ASSERT_TRUE(write_binary(picture, "png").ok());
+    ASSERT_TRUE(qal::testing::plant_file(picture, "png").ok());
     report.SEARCHPATH = company.folder().string() + "/";
     rw::LayoutObject by_expression, by_file;
     by_expression.kind = by_file.kind = rw::ObjectKind::Image;

@@ -34,6 +34,7 @@
 #include "setup/DemoStateTaxes.h"
 #include "setup/DemoUnionsAndPackages.h"
 #include "testing/module/demo_company.h"
+#include "testing/plant_file.h"
 #include "timesheets/DemoTimesheets.h"
 
 namespace qal::paychecks::testing {
@@ -142,8 +143,8 @@ TEST_F(DemoPaychecksTest, PrintsPaysAndPostsThePayrollThenPrintsTheRegister) {
               std::string::npos)
         << report;
     // An earlier printing's pass PDF and check file stand in the check folder.
-    ASSERT_TRUE(write_binary(CheckFileFolder() + kChecksPdf, "the last printing's checks").ok());
-    ASSERT_TRUE(write_binary(CheckFileFolder() + "Paycheck #1001.pdf", "check 1001").ok());
+    ASSERT_TRUE(qal::testing::plant_file(CheckFileFolder() + kChecksPdf, "the last printing's checks").ok());
+    ASSERT_TRUE(qal::testing::plant_file(CheckFileFolder() + "Paycheck #1001.pdf", "check 1001").ok());
     const RunData before = run_data();
     ASSERT_EQ(before.check_files.size(), 2u);
     std::string again;

@@ -430,6 +430,43 @@ TEST_F(EmailVouchersTest, ViewPdfNeverShowsTheVoucherPassword) {
     ASSERT_EQ(launched.size(), 1u);
 }
 
+// Exported vouchers are written whole and owner-only, even into a folder everyone may write: a
+// name planted there is refused and said, a file of the clerk's own is replaced once they agree.
+TEST_F(EmailVouchersTest, ExportedVouchersAreNeverWrittenThroughAPlantedName) {
+    namespace fs = std::filesystem;
+    queue_voucher(101, "DD1001", "Smith Ann", "Ann", "Smith", "ann@example.com");
+    queue_voucher(102, "DD1002", "Jones Bob", "Bob", "Jones", "bob@example.com");
+    const fs::path share = company.folder() / "share";
+    fs::create_directories(share);
+    fs::permissions(share, fs::perms::all | fs::perms::sticky_bit);
+    const fs::path victim = share / "theirs.pdf";
+    std::ofstream(victim) << "theirs";
+    fs::create_symlink(victim, share / "12-11-26 101 Smith A.pdf");
+    std::ofstream(share / "12-11-26 102 Jones B.pdf") << "an earlier export";
+    std::vector<LaunchRequest> launched;
+    LauncherScope launcher([&](const LaunchRequest& r) {
+        launched.push_back(r);
+        return LaunchResult{};
+    });
+    session.on_file_dialog("Select a Folder", share.string());
+    session.expect_message("12-11-26 101 Smith A.pdf is not a plain file: the voucher is not written there.",
+                           1u);
+    session.expect_message("12-11-26 102 Jones B.pdf already exists", 1u);  // Yes
+    session.next_window("EmailVouchers", [&](WindowDriver& w) {
+        w.press("?EXPORT");
+        w.press("?CLOSE");
+    });
+    open_after_run();
+    std::ifstream in(victim);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "theirs");
+    EXPECT_TRUE(fs::is_symlink(share / "12-11-26 101 Smith A.pdf"));
+    const fs::path replaced = share / "12-11-26 102 Jones B.pdf";
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(replaced)));
+    EXPECT_EQ(read_binary(replaced.string()).bytes.rfind("%PDF", 0), 0u);
+    EXPECT_EQ(fs::status(replaced).permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write);
+}
+
 TEST_F(EmailVouchersTest, TheHandOffFileCarriesHostileNamesUnchangedAsXml) {
     auto server = start();
     use_server(server, false, "None");

@@ -11,6 +11,7 @@
 #include "platform/runtime/launch.h"
 #include "platform/runtime/picture.h"
 #include "platform/runtime/text.h"
+#include "testing/plant_file.h"
 
 namespace qal::paychecks::testing {
 namespace {
@@ -181,7 +182,7 @@ TEST_F(PayFederalTaxesTest, AnEmptyListTagsNothingAndTheSiteOpensByArgumentVecto
 TEST_F(PayFederalTaxesTest, TheSiteSettingOpensOnlyAnHttpsPage) {
     const std::string marker = (company.folder() / "ran").string();
     const std::string script = (company.folder() / "pay.sh").string();
-    ASSERT_TRUE(write_binary(script, "#!/bin/sh\ntouch '" + marker + "'\n").ok());
+    ASSERT_TRUE(qal::testing::plant_file(script, "#!/bin/sh\ntouch '" + marker + "'\n").ok());
     ASSERT_EQ(::chmod(script.c_str(), 0755), 0);
     struct Case {
         std::string address;

@@ -14,6 +14,7 @@
 #include "platform/runtime/launch.h"
 #include "platform/siblings/attachment_store.h"
 #include "testing/killed_writer.h"
+#include "testing/plant_file.h"
 
 namespace qal::paychecks::testing {
 namespace {
@@ -106,7 +107,7 @@ TEST_F(SavedCheckPdfsTest, TheReprintIsNeverWrittenThroughAPlantedLink) {
     const std::filesystem::path planted =
         std::filesystem::path(GLO.TEMPPATH.clip()) / ("qalpr-reprint-" + std::to_string(::geteuid()));
     const std::string victim = (company.folder() / "victim.txt").string();
-    ASSERT_TRUE(write_binary(victim, "root's own").ok());
+    ASSERT_TRUE(qal::testing::plant_file(victim, "root's own").ok());
     std::filesystem::create_directories(planted);
     std::filesystem::create_symlink(victim, planted / "PaycheckReprint.pdf");
     std::filesystem::create_symlink(victim, planted / "PaycheckReprint.pdf.part");
@@ -131,7 +132,7 @@ TEST_F(SavedCheckPdfsTest, WhatLiesBesideTheReprintNeitherStopsNorReceivesIt) {
     enum Planted { LinkToAFile, LinkToAFolder, AFolder };
     for (Planted planted : {LinkToAFile, LinkToAFolder, AFolder}) {
         SCOPED_TRACE(static_cast<int>(planted));
-        ASSERT_TRUE(write_binary(victim, "root's own").ok());
+        ASSERT_TRUE(qal::testing::plant_file(victim, "root's own").ok());
         std::filesystem::create_directories(elsewhere);
         const std::filesystem::path beside = PaycheckReprintFile() + ".part";
         std::error_code ec;
@@ -172,7 +173,7 @@ TEST_F(SavedCheckPdfsTest, ACheckThatCannotBeJoinedLeavesTheFirstAlone) {
     ASSERT_EQ(Access_Images().Next(), Level::Benign);
     const std::string stored = siblings::StoredAttachment(IMG.RECORDID);
     ASSERT_FALSE(stored.empty());
-    ASSERT_TRUE(write_binary(stored, "not a document").ok());
+    ASSERT_TRUE(qal::testing::plant_file(stored, "not a document").ok());
 
     session.expect_message("Combine Files Error", 1u);
     const std::string joined = CreatePayStubPdfs();

@@ -2,6 +2,10 @@
 // declared file, then compared row by row, and the folder's own files (stored check PDFs,
 // attachments, designed layouts, settings). Stored paths that point inside the old folder are
 // made to point at the same file inside the new one.
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -14,6 +18,7 @@
 #include "platform/runtime/files.h"
 #include "platform/runtime/ini_file.h"
 #include "platform/runtime/text.h"
+#include "platform/runtime/whole_file.h"
 
 namespace qal::data {
 
@@ -188,13 +193,16 @@ class FolderMove {
 bool database_file(const fs::path& name) {
     const std::string db = kDatabaseFileName;
     const std::string n = name.string();
-    return n == db || n == db + "-wal" || n == db + "-shm" || n == db + "-journal";
+    // The lock holder's sentence (and a killed writer's work file of it) names a run of the old
+    // company, not of the copy.
+    return n == db || n == db + "-wal" || n == db + "-shm" || n == db + "-journal" ||
+           n.starts_with(db + ".holder");
 }
 
 // The folder's files that travel with the company, relative to it: everything but the database
 // (copied row by row), the top folder's settings and their lock files (merged), and the secrets' key folder a
 // company made before kept there (a copy of the folder never carries a key).
-bool company_files(const fs::path& from, const fs::path& to, std::vector<fs::path>& files,
+bool company_files(const fs::path& from, const fs::path& to, bool replacing, std::vector<fs::path>& files,
                    std::vector<fs::path>& folders, std::string& why) {
     std::error_code ec;
     fs::recursive_directory_iterator it(from, ec), end;
@@ -221,7 +229,7 @@ bool company_files(const fs::path& from, const fs::path& to, std::vector<fs::pat
             continue;
         }
         if (!it->is_regular_file(ec)) continue;
-        if (fs::exists(to / rel, ec)) {
+        if (!replacing && fs::exists(fs::symlink_status(to / rel, ec))) {
             why = "the folder " + to.string() + " already holds " + rel.string() +
                   "; copy into a new company folder";
             return false;
@@ -243,7 +251,7 @@ struct MadeFiles {
     }
 };
 
-// Each file written beside its place and renamed into it once whole.
+// Each file written whole by the one writer, never through a link planted at its name.
 bool copy_whole(const fs::path& source, const fs::path& target, MadeFiles& made, std::string& why) {
     std::error_code ec;
     for (fs::path folder = target.parent_path(); !fs::exists(folder, ec); folder = folder.parent_path()) {
@@ -251,20 +259,48 @@ bool copy_whole(const fs::path& source, const fs::path& target, MadeFiles& made,
         if (folder == folder.parent_path()) break;
     }
     fs::create_directories(target.parent_path(), ec);
-    const fs::path part = target.string() + ".part";
-    if (!ec) fs::copy_file(source, part, fs::copy_options::overwrite_existing, ec);
-    std::string failed = ec ? ec.message() : std::string();
-    if (const FileResult put = failed.empty() ? replace_file(part.string(), target.string()) : FileResult{};
-        !put.ok())
-        failed = put.message;
-    if (!failed.empty()) {
-        fs::remove(part, ec);
-        why = "the file " + source.string() + " could not be copied: " + failed;
+    const FileResult put =
+        ec ? FileResult{FILE_SYSTEM_ERROR, ec.message()} : copy_whole_file(source.string(), target.string());
+    if (!put.ok()) {
+        why = "the file " + source.string() + " could not be copied: " + put.message;
         return false;
     }
     made.files.push_back(target);
     return true;
 }
+
+// The mark of a copy not finished yet: written before anything of the copy, gone when it stands.
+// A copy that fails takes it away with what it made; a killed one leaves it.
+class UnfinishedMark {
+  public:
+    UnfinishedMark(const fs::path& folder, const fs::path& source)
+        : path_(folder / kUnfinishedCopyName), source_(source.string()) {}
+    ~UnfinishedMark() {
+        if (written_ && !keep_) (void)remove_file(path_.string());
+    }
+    UnfinishedMark(const UnfinishedMark&) = delete;
+    UnfinishedMark& operator=(const UnfinishedMark&) = delete;
+
+    bool write(std::string& why) {
+        if (const FileResult w = write_whole_file(path_.string(), source_ + "\n"); !w.ok()) {
+            why = "the folder " + path_.parent_path().string() + " cannot be written: " + w.message;
+            return false;
+        }
+        written_ = true;
+        return true;
+    }
+    // The copy stands (or an earlier copy's mark stays for the folder it still marks).
+    void keep() { keep_ = true; }
+    FileResult finish() {
+        keep_ = true;
+        return remove_file(path_.string());
+    }
+
+  private:
+    fs::path path_;
+    std::string source_;
+    bool written_ = false, keep_ = false;
+};
 
 // The values of an INI file that name something in the old folder, made to name the new.
 bool move_ini_paths(const IniFile& ini, const FolderMove& move, std::string& why) {
@@ -370,6 +406,20 @@ bool copy_company(const std::string& from, const std::string& to, CopyReport& re
             report.why = "the folder " + *folder + " does not exist";
             return false;
         }
+    switch (folder_trust(to)) {
+        case FolderTrust::NotOwn:
+            report.why = "the folder " + to + " is not yours: copy into a folder of your own";
+            return false;
+        case FolderTrust::WritableByOthers:
+            report.why = "the folder " + to + " is writable by others: copy into a folder of your own";
+            return false;
+        default:
+            break;
+    }
+    if (unfinished_copy_of(from)) {
+        report.why = unfinished_copy_text(from);
+        return false;
+    }
     if (!read_connection(from, cf, report.why) || !read_connection(to, ct, report.why)) return false;
     if (same_database(from, to, cf, ct)) {
         report.why = "the two folders name the same company database";
@@ -383,8 +433,20 @@ bool copy_company(const std::string& from, const std::string& to, CopyReport& re
         report.why = "the folder " + to + " is inside the company's folder " + from;
         return false;
     }
+    // A copy of this company stopped midway is replaced; one of another company is not touched.
+    const auto earlier = unfinished_copy_of(target_folder.string());
+    if (earlier && fs::path(*earlier) != source_folder) {
+        report.why = unfinished_copy_text(to);
+        return false;
+    }
+    const bool replacing = earlier.has_value();
     std::vector<fs::path> files, folders;
-    if (!company_files(source_folder, target_folder, files, folders, report.why)) return false;
+    if (!company_files(source_folder, target_folder, replacing, files, folders, report.why)) return false;
+    UnfinishedMark mark(target_folder, source_folder);
+    if (replacing)
+        mark.keep();
+    else if (!mark.write(report.why))
+        return false;
 
     Outcome o;
     std::unique_ptr<Backend> source = open_company_backend(from, o);
@@ -421,9 +483,18 @@ bool copy_company(const std::string& from, const std::string& to, CopyReport& re
         std::int64_t rows = 0;
         if (Outcome e = target->count(*f, rows); !e.ok())
             return fail(std::string(f->name) + ": " + outcome_text(e));
-        if (rows)
+        if (rows && !replacing)
             return fail("the company in " + to + " already holds data (" + std::string(f->name) +
                         "); copy into a new company");
+    }
+    if (replacing) {  // what the stopped copy had committed goes
+        if (Outcome e = target->begin(kCopyWaitMs); !e.ok())
+            return fail("the company in " + to + " is busy: " + outcome_text(e));
+        for (const FileDef* f : declared_files())
+            if (Outcome e = target->empty(*f); !e.ok())
+                return fail(std::string(f->name) + ": " + outcome_text(e));
+        if (Outcome e = target->commit(); !e.ok())
+            return fail("the earlier copy could not be removed: " + outcome_text(e));
     }
 
     // The folder's files first, each written whole; they go again if the rows do not stand.
@@ -443,7 +514,7 @@ bool copy_company(const std::string& from, const std::string& to, CopyReport& re
         if (!entry.is_regular_file(ec) || path.extension() != ".ini" || path.filename() == kCompanyIniName)
             continue;
         const fs::path there = target_folder / path.filename();
-        if (fs::exists(there, ec)) continue;  // the new company's own settings stay
+        if (fs::exists(fs::symlink_status(there, ec))) continue;  // the new company's own settings stay
         std::string why;
         if (!copy_whole(path, there, made, why) || !move_ini_paths(IniFile(there.string()), move, why))
             return fail("the company's settings could not be copied: " + why);
@@ -507,7 +578,31 @@ bool copy_company(const std::string& from, const std::string& to, CopyReport& re
             }
         }
     }
+    if (const FileResult done = mark.finish(); !done.ok()) {
+        report.why =
+            "the copy's mark " + std::string(kUnfinishedCopyName) + " could not be removed: " + done.message;
+        return false;
+    }
     return true;
+}
+
+std::optional<std::string> unfinished_copy_of(const std::string& folder) {
+    const int fd = open_plain_file(join_path(folder, kUnfinishedCopyName), true);
+    if (fd < 0) {
+        // Something there that is not the mark (a link, a folder) marks the folder all the same.
+        if (errno == ENOENT || errno == ENOTDIR) return std::nullopt;
+        return std::string();
+    }
+    char buf[4096];
+    const ssize_t n = ::read(fd, buf, sizeof buf);
+    ::close(fd);
+    std::string from = n > 0 ? std::string(buf, static_cast<std::size_t>(n)) : std::string();
+    while (!from.empty() && (from.back() == '\n' || from.back() == '\r')) from.pop_back();
+    return from;
+}
+
+std::string unfinished_copy_text(const std::string& folder) {
+    return "the folder " + folder + " holds an unfinished copy: remove the folder or copy again";
 }
 
 }  // namespace qal::data

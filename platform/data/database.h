@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -74,8 +75,16 @@ struct CopyStep {
     std::int64_t rows = 0;            // of this file
 };
 using CopyProgress = std::function<void(const CopyStep&)>;
+// The new folder must be this user's own and no one else's to write in. A mark naming the folder
+// copied from is written there first and removed last, so a copy stopped midway is known: a new
+// copy of the same company replaces it, anything else is refused.
 bool copy_company(const std::string& from, const std::string& to, CopyReport& report,
                   const CopyProgress& progress = {});
+inline constexpr const char* kUnfinishedCopyName = "copy-unfinished.txt";
+// The folder an unfinished copy in folder was made from; nullopt when folder holds none.
+std::optional<std::string> unfinished_copy_of(const std::string& folder);
+// What a folder holding an unfinished copy is told as, for every command that opens one.
+std::string unfinished_copy_text(const std::string& folder);
 // Compares every row of every declared file of two companies, in row order; "" when equal.
 std::string compare_companies(Backend& a, Backend& b, std::int64_t* rows = nullptr);
 

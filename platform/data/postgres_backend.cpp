@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "platform/data/backend.h"
+#include "platform/data/backup_file.h"
 #include "platform/data/database.h"
 #include "platform/data/errors.h"
 #include "platform/data/first_statements.h"
@@ -2200,118 +2201,111 @@ Outcome PostgresBackend::backup(const std::string& path) {
     if (Outcome w = write_waiting(static_cast<const FileDef*>(nullptr)); !w.ok()) return w;
     row_numbers_.clear();
     settle();
-    const std::string part = path + ".part";
-    std::remove(part.c_str());
-    sqlite3* copy = nullptr;
-    Outcome o;
-    auto copy_failure = [&]() {
-        return Outcome{kDriverError,
-                       std::to_string(copy ? sqlite3_errcode(copy) : 0),
-                       copy ? sqlite3_errmsg(copy) : "cannot create the copy",
-                       {}};
-    };
-    auto copy_exec = [&](const std::string& sql) {
-        return sqlite3_exec(copy, sql.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK ? Outcome{}
-                                                                                       : copy_failure();
-    };
     const bool own = !in_transaction_;
     if (own)
         if (Outcome b = exec("BEGIN ISOLATION LEVEL REPEATABLE READ READ ONLY"); !b.ok()) return b;
-    if (sqlite3_open_v2(part.c_str(), &copy, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
-        SQLITE_OK)
-        o = copy_failure();
-    if (o.ok()) o = copy_exec("BEGIN");
-    Result tables;
-    if (o.ok()) {
-        tables = run(
-            "SELECT c.table_name, c.column_name, c.data_type, c.numeric_precision, c.numeric_scale FROM "
-            "information_schema.columns c JOIN "
-            "information_schema.tables t ON t.table_schema = c.table_schema AND t.table_name = c.table_name "
-            "WHERE c.table_schema = current_schema() AND t.table_type = 'BASE TABLE' ORDER BY "
-            "c.table_name, c.ordinal_position");
-        if (!tables.ok()) o = failure(tables);
-    }
-    for (int i = 0; o.ok() && i < tables.rows();) {
-        const std::string table = PQgetvalue(tables.r, i, 0);
-        std::vector<std::string> names;
-        std::vector<Kind> kinds;
-        std::vector<bool> scaled;  // a number of up to 18 digits: the embedded engine's scaled integer
-        std::string create = "CREATE TABLE " + quote(table) + "(";
-        for (; i < tables.rows() && table == PQgetvalue(tables.r, i, 0); ++i) {
-            const std::string name = PQgetvalue(tables.r, i, 1);
-            const std::string type = PQgetvalue(tables.r, i, 2);
-            const bool number = type == "numeric" && !PQgetisnull(tables.r, i, 3) &&
-                                std::atoi(PQgetvalue(tables.r, i, 3)) <= 18;
-            scaled.push_back(number);
-            const Kind k = type == "bigint" || type == "integer" || number ? Kind::Integer
-                           : type == "double precision"                    ? Kind::Real
-                                                                           : Kind::Text;
-            std::string def = quote(name);
-            if (name == kRowColumn)
-                def += " INTEGER PRIMARY KEY AUTOINCREMENT";
-            else if (table == "_qal_schema")
-                def += name == "name" ? " TEXT PRIMARY KEY" : " TEXT NOT NULL";
-            else
-                def += k == Kind::Integer ? " INTEGER NOT NULL DEFAULT 0"
-                       : k == Kind::Real  ? " REAL NOT NULL DEFAULT 0"
-                                          : " TEXT NOT NULL DEFAULT ''";
-            create += (names.empty() ? "" : ", ") + def;
-            names.push_back(name);
-            kinds.push_back(k);
-        }
-        // The embedded engine records its own table layouts: the copy's are made on its first open.
-        // What the copies of tables noted here belongs to this database; the copy starts afresh.
-        if (table == "_qal_schema" || table == "_qal_copies" || table == "_qal_copy_log" ||
-            table == kHolderTable)
-            continue;
-        o = copy_exec(create + ")");
-        std::string list, marks;
-        for (const std::string& n : names) {
-            list += (list.empty() ? "" : ", ") + quote(n);
-            marks += marks.empty() ? "?" : ", ?";
-        }
-        Result rows;
+    // The embedded copy is made by the one backup writer, owner-only from its first byte.
+    const Outcome made = write_backup_file(path, [&](sqlite3* copy) {
+        Outcome o;
+        auto copy_failure = [&]() {
+            return Outcome{kDriverError, std::to_string(sqlite3_errcode(copy)), sqlite3_errmsg(copy), {}};
+        };
+        auto copy_exec = [&](const std::string& sql) {
+            return sqlite3_exec(copy, sql.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK ? Outcome{}
+                                                                                           : copy_failure();
+        };
+        o = copy_exec("BEGIN");
+        Result tables;
         if (o.ok()) {
-            rows = run("SELECT " + list + " FROM " + quote(table) + " ORDER BY 1");
-            if (!rows.ok()) o = failure(rows);
+            tables = run(
+                "SELECT c.table_name, c.column_name, c.data_type, c.numeric_precision, c.numeric_scale FROM "
+                "information_schema.columns c JOIN "
+                "information_schema.tables t ON t.table_schema = c.table_schema AND t.table_name = "
+                "c.table_name "
+                "WHERE c.table_schema = current_schema() AND t.table_type = 'BASE TABLE' ORDER BY "
+                "c.table_name, c.ordinal_position");
+            if (!tables.ok()) o = failure(tables);
         }
-        sqlite3_stmt* s = nullptr;
-        if (o.ok() &&
-            sqlite3_prepare_v2(
-                copy, ("INSERT INTO " + quote(table) + "(" + list + ") VALUES(" + marks + ")").c_str(), -1,
-                &s, nullptr) != SQLITE_OK)
-            o = copy_failure();
-        for (int r = 0; o.ok() && r < rows.rows(); ++r) {
-            for (std::size_t c = 0; c < names.size(); ++c) {
-                const int ci = static_cast<int>(c);
-                if (PQgetisnull(rows.r, r, ci)) {
-                    sqlite3_bind_null(s, ci + 1);
-                } else if (scaled[c]) {
-                    // The server writes every place of numeric(p,s): its digits without the point
-                    // are the scaled integer.
-                    std::string digits = PQgetvalue(rows.r, r, ci);
-                    std::erase(digits, '.');
-                    sqlite3_bind_int64(s, ci + 1, std::strtoll(digits.c_str(), nullptr, 10));
-                } else if (kinds[c] == Kind::Integer) {
-                    sqlite3_bind_int64(s, ci + 1, std::strtoll(PQgetvalue(rows.r, r, ci), nullptr, 10));
-                } else if (kinds[c] == Kind::Real) {
-                    sqlite3_bind_double(s, ci + 1, std::strtod(PQgetvalue(rows.r, r, ci), nullptr));
-                } else {
-                    sqlite3_bind_text(s, ci + 1, PQgetvalue(rows.r, r, ci), PQgetlength(rows.r, r, ci),
-                                      SQLITE_STATIC);
-                }
+        for (int i = 0; o.ok() && i < tables.rows();) {
+            const std::string table = PQgetvalue(tables.r, i, 0);
+            std::vector<std::string> names;
+            std::vector<Kind> kinds;
+            std::vector<bool> scaled;  // a number of up to 18 digits: the embedded engine's scaled integer
+            std::string create = "CREATE TABLE " + quote(table) + "(";
+            for (; i < tables.rows() && table == PQgetvalue(tables.r, i, 0); ++i) {
+                const std::string name = PQgetvalue(tables.r, i, 1);
+                const std::string type = PQgetvalue(tables.r, i, 2);
+                const bool number = type == "numeric" && !PQgetisnull(tables.r, i, 3) &&
+                                    std::atoi(PQgetvalue(tables.r, i, 3)) <= 18;
+                scaled.push_back(number);
+                const Kind k = type == "bigint" || type == "integer" || number ? Kind::Integer
+                               : type == "double precision"                    ? Kind::Real
+                                                                               : Kind::Text;
+                std::string def = quote(name);
+                if (name == kRowColumn)
+                    def += " INTEGER PRIMARY KEY AUTOINCREMENT";
+                else if (table == "_qal_schema")
+                    def += name == "name" ? " TEXT PRIMARY KEY" : " TEXT NOT NULL";
+                else
+                    def += k == Kind::Integer ? " INTEGER NOT NULL DEFAULT 0"
+                           : k == Kind::Real  ? " REAL NOT NULL DEFAULT 0"
+                                              : " TEXT NOT NULL DEFAULT ''";
+                create += (names.empty() ? "" : ", ") + def;
+                names.push_back(name);
+                kinds.push_back(k);
             }
-            if (sqlite3_step(s) != SQLITE_DONE) o = copy_failure();
-            sqlite3_reset(s);
+            // The embedded engine records its own table layouts: the copy's are made on its first open.
+            // What the copies of tables noted here belongs to this database; the copy starts afresh.
+            if (table == "_qal_schema" || table == "_qal_copies" || table == "_qal_copy_log" ||
+                table == kHolderTable)
+                continue;
+            o = copy_exec(create + ")");
+            std::string list, marks;
+            for (const std::string& n : names) {
+                list += (list.empty() ? "" : ", ") + quote(n);
+                marks += marks.empty() ? "?" : ", ?";
+            }
+            Result rows;
+            if (o.ok()) {
+                rows = run("SELECT " + list + " FROM " + quote(table) + " ORDER BY 1");
+                if (!rows.ok()) o = failure(rows);
+            }
+            sqlite3_stmt* s = nullptr;
+            if (o.ok() &&
+                sqlite3_prepare_v2(
+                    copy, ("INSERT INTO " + quote(table) + "(" + list + ") VALUES(" + marks + ")").c_str(),
+                    -1, &s, nullptr) != SQLITE_OK)
+                o = copy_failure();
+            for (int r = 0; o.ok() && r < rows.rows(); ++r) {
+                for (std::size_t c = 0; c < names.size(); ++c) {
+                    const int ci = static_cast<int>(c);
+                    if (PQgetisnull(rows.r, r, ci)) {
+                        sqlite3_bind_null(s, ci + 1);
+                    } else if (scaled[c]) {
+                        // The server writes every place of numeric(p,s): its digits without the point
+                        // are the scaled integer.
+                        std::string digits = PQgetvalue(rows.r, r, ci);
+                        std::erase(digits, '.');
+                        sqlite3_bind_int64(s, ci + 1, std::strtoll(digits.c_str(), nullptr, 10));
+                    } else if (kinds[c] == Kind::Integer) {
+                        sqlite3_bind_int64(s, ci + 1, std::strtoll(PQgetvalue(rows.r, r, ci), nullptr, 10));
+                    } else if (kinds[c] == Kind::Real) {
+                        sqlite3_bind_double(s, ci + 1, std::strtod(PQgetvalue(rows.r, r, ci), nullptr));
+                    } else {
+                        sqlite3_bind_text(s, ci + 1, PQgetvalue(rows.r, r, ci), PQgetlength(rows.r, r, ci),
+                                          SQLITE_STATIC);
+                    }
+                }
+                if (sqlite3_step(s) != SQLITE_DONE) o = copy_failure();
+                sqlite3_reset(s);
+            }
+            sqlite3_finalize(s);
         }
-        sqlite3_finalize(s);
-    }
-    if (o.ok()) o = copy_exec("COMMIT");
+        if (o.ok()) o = copy_exec("COMMIT");
+        return o;
+    });
     if (own) (void)run("COMMIT");
-    if (copy) sqlite3_close_v2(copy);
-    if (o.ok() && !replace_file(part, path).ok()) o = Outcome{kAccessDenied, {}, "rename", {}};
-    if (!o.ok()) std::remove(part.c_str());
-    return o;
+    return made;
 }
 
 bool PostgresBackend::note_holder() {

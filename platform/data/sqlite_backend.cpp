@@ -1,6 +1,9 @@
 // SQLite implementation of the data module's backend. All values travel as bound parameters;
 // statements are prepared once per connection and kept.
 #include <sqlite3.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
 
 #include <algorithm>
@@ -14,15 +17,49 @@
 #include <vector>
 
 #include "platform/data/backend.h"
+#include "platform/data/backup_file.h"
 #include "platform/data/errors.h"
 #include "platform/data/lock_holder.h"
 #include "platform/runtime/files.h"
 #include "platform/runtime/text.h"
+#include "platform/runtime/whole_file.h"
 
 #include "platform/data/sql_columns.h"
 
 namespace qal::data {
 namespace {
+
+// The holder's sentence sits in the company folder, where anyone who may write there could have
+// put a link or a pipe at its name: it is written by the one writer (a link is replaced, never
+// written through) and read only from a plain file, never waiting, and no more of it than a
+// sentence.
+constexpr std::size_t kHolderTextMax = 1024;
+
+FileResult write_holder(const std::string& path, const std::string& text) {
+    // Readable by the other stations' users as any file the user makes; nothing needs it after a
+    // crash, so it is not waited onto the disk.
+    WholeFile f(path, FileAccess::AsBefore, FileSync::WorkCopy);
+    if (FileResult r = f.open(); !r.ok()) return r;
+    if (FileResult r = f.write(text.substr(0, kHolderTextMax)); !r.ok()) return r;
+    return f.commit();
+}
+
+std::string read_holder(const std::string& path) {
+    if (path.empty()) return {};
+    const int fd = open_plain_file(path, true);
+    if (fd < 0) return {};
+    std::string text(kHolderTextMax, '\0');
+    std::size_t have = 0;
+    while (have < text.size()) {
+        const ssize_t n = ::read(fd, text.data() + have, text.size() - have);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        have += static_cast<std::size_t>(n);
+    }
+    ::close(fd);
+    text.resize(have);
+    return text;
+}
 
 constexpr int kDefaultWaitMs = 5000;
 // The row number column of every table (the rowid under a name of its own).
@@ -1471,39 +1508,23 @@ Outcome SqliteBackend::copy_changed_rows(const FileDef& file, std::string_view t
 // The online backup copies every page in one step under a read lock, so the copy is one
 // consistent state; it is written beside the target and renamed into place once complete.
 Outcome SqliteBackend::backup(const std::string& path) {
-    const std::string part = path + ".part";
-    std::remove(part.c_str());
-    (void)make_owner_only_file(part);
-    sqlite3* copy = nullptr;
-    int rc = sqlite3_open_v2(part.c_str(), &copy, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-    Outcome o;
-    const auto copy_failure = [&](int code) {
-        return Outcome{
-            kDriverError, std::to_string(code), copy ? sqlite3_errmsg(copy) : sqlite3_errstr(code), {}};
-    };
-    if (rc == SQLITE_OK) {
+    return write_backup_file(path, [&](sqlite3* copy) {
+        const auto copy_failure = [&](int code) {
+            return Outcome{kDriverError, std::to_string(code), sqlite3_errmsg(copy), {}};
+        };
         sqlite3_backup* b = sqlite3_backup_init(copy, "main", db_, "main");
-        if (!b) {
-            o = copy_failure(sqlite3_errcode(copy));
-        } else {
-            for (int attempt = 0; attempt < 50; ++attempt) {
-                rc = sqlite3_backup_step(b, -1);
-                if (rc != SQLITE_BUSY && rc != SQLITE_LOCKED) break;
-                sqlite3_sleep(100);
-            }
-            const int finish = sqlite3_backup_finish(b);
-            if (rc != SQLITE_DONE)
-                o = failure(rc);
-            else if (finish != SQLITE_OK)
-                o = copy_failure(finish);
+        if (!b) return copy_failure(sqlite3_errcode(copy));
+        int rc = SQLITE_OK;
+        for (int attempt = 0; attempt < 50; ++attempt) {
+            rc = sqlite3_backup_step(b, -1);
+            if (rc != SQLITE_BUSY && rc != SQLITE_LOCKED) break;
+            sqlite3_sleep(100);
         }
-    } else {
-        o = copy_failure(rc);
-    }
-    if (copy) sqlite3_close_v2(copy);
-    if (o.ok() && !replace_file(part, path).ok()) o = Outcome{kAccessDenied, {}, "rename", {}};
-    if (!o.ok()) std::remove(part.c_str());
-    return o;
+        const int finish = sqlite3_backup_finish(b);
+        if (rc != SQLITE_DONE) return failure(rc);
+        if (finish != SQLITE_OK) return copy_failure(finish);
+        return Outcome{};
+    });
 }
 
 Outcome SqliteBackend::begin(int wait_ms) {
@@ -1518,9 +1539,9 @@ Outcome SqliteBackend::begin(int wait_ms) {
         o.code = kTransactionFailed;
         // Refused while another station holds the lock: it says who, when it said so.
         if ((rc & 0xff) == SQLITE_BUSY)
-            if (const auto held = read_binary(holder_path()); held.result.ok() && !held.bytes.empty()) {
+            if (std::string held = read_holder(holder_path()); !held.empty()) {
                 o.driver_code = kHeldByCode;
-                o.driver_message = held.bytes;
+                o.driver_message = std::move(held);
             }
         return o;
     }
@@ -1530,7 +1551,7 @@ Outcome SqliteBackend::begin(int wait_ms) {
     // next transaction.
     holding_text_ = !lock_holder_text().empty();
     if (holding_text_)
-        (void)write_binary(holder_path(), lock_holder_text());
+        (void)write_holder(holder_path(), lock_holder_text());
     else if (file_exists(holder_path()))
         (void)remove_file(holder_path());
     return {};

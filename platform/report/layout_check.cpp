@@ -70,7 +70,7 @@ bool append_findings(const std::string& file, std::span<const LayoutFinding> fin
     std::string bytes;
     for (const LayoutFinding& f : findings) bytes += f.line() + '\n';
     if (!file_exists(file) && !make_owner_only_file(file).ok()) return false;
-    return write_binary(file, bytes, true).ok();
+    return append_to_file(file, bytes).ok();
 }
 
 const std::vector<LayoutFinding>& kept_findings() {

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
+#include <regex>
 
 #include "platform/runtime/files.h"
 #include "platform/runtime/user_files.h"
@@ -40,8 +41,25 @@ std::string one_line(std::string_view text) {
     return out;
 }
 
+// Support needs what failed, not whose pay it was: a social security number keeps only its last
+// four digits, as everywhere the suite shows one masked ("XXX-XX-0201"), and an amount is left out.
+std::string without_secrets(std::string_view text) {
+    static const std::regex ssn(R"((^|[^0-9A-Za-z])\d{3}(-?)\d{2}\2(\d{4})(?![0-9]))");
+    static const std::regex amount(R"(-?\$?(\d{1,3}(,\d{3})+(\.\d+)?|\d+\.\d+))");
+    std::string out = std::regex_replace(std::string(text), ssn, "$1XXX-XX-$3");
+    return std::regex_replace(out, amount, "(amount)");
+}
+
+// Never through a link, and never held by a pipe someone put at the log's name.
 int open_log(const std::string& path) {
-    return ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+    const int fd =
+        ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
+    struct stat st {};
+    if (fd >= 0 && (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
 }
 
 }  // namespace
@@ -78,7 +96,7 @@ void log_failure(std::string_view caption, std::string_view text) {
     localtime_r(&now, &local);
     std::strftime(when, sizeof when, "%Y-%m-%d %H:%M:%S", &local);
     const std::string line = std::string(when) + " " + program_name() + "[" + std::to_string(::getpid()) +
-                             "] " + one_line(caption) + ": " + one_line(text) + "\n";
+                             "] " + one_line(caption) + ": " + one_line(without_secrets(text)) + "\n";
     for (std::size_t done = 0; done < line.size();) {
         const ssize_t n = ::write(fd, line.data() + done, line.size() - done);
         if (n < 0 && errno == EINTR) continue;

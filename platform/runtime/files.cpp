@@ -16,6 +16,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/runtime/whole_file.h"
+
 namespace qal {
 
 namespace fs = std::filesystem;
@@ -90,6 +92,18 @@ FileResult read_all(const std::string& path, std::string& out) {
     return ok();
 }
 
+FileResult write_all(int fd, std::string_view bytes, const std::string& path) {
+    while (!bytes.empty()) {
+        const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return file_error_from_errno(errno, path);
+        }
+        bytes.remove_prefix(static_cast<std::size_t>(n));
+    }
+    return {};
+}
+
 }  // namespace
 
 FileResult file_error_from_errno(int err, std::string_view path) {
@@ -156,7 +170,7 @@ FileResult write_lines(std::string_view path, const std::vector<std::string>& li
         text += l;
         text += end;
     }
-    return write_binary(path, text, append);
+    return append ? append_to_file(path, text) : write_whole_file(path, text);
 }
 
 BinaryContents read_binary(std::string_view path) {
@@ -165,19 +179,17 @@ BinaryContents read_binary(std::string_view path) {
     return out;
 }
 
-FileResult write_binary(std::string_view path, std::string_view bytes, bool append) {
+FileResult append_to_file(std::string_view path, std::string_view bytes) {
     const std::string p = native_path(path);
-    const int flags = O_WRONLY | O_CREAT | O_CLOEXEC | (append ? O_APPEND : O_TRUNC);
-    Descriptor fd(::open(p.c_str(), flags, 0666));
-    if (fd.get() < 0) return file_error_from_errno(errno, p);
-    while (!bytes.empty()) {
-        const ssize_t n = ::write(fd.get(), bytes.data(), bytes.size());
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return file_error_from_errno(errno, p);
-        }
-        bytes.remove_prefix(static_cast<std::size_t>(n));
-    }
+    Descriptor fd(::open(p.c_str(),
+                         O_WRONLY | O_CREAT | O_APPEND | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC,
+                         S_IRUSR | S_IWUSR));
+    // A link (ELOOP) or a pipe nobody reads (ENXIO) is refused as anything else not a plain file is.
+    if (fd.get() < 0) return file_error_from_errno(errno == ELOOP || errno == ENXIO ? EACCES : errno, p);
+    struct stat st {};
+    if (::fstat(fd.get(), &st) != 0) return file_error_from_errno(errno, p);
+    if (!S_ISREG(st.st_mode) || st.st_uid != ::geteuid()) return file_error_from_errno(EACCES, p);
+    if (FileResult r = write_all(fd.get(), bytes, p); !r.ok()) return r;
     if (!fd.close()) return file_error_from_errno(errno, p);
     return ok();
 }
@@ -214,20 +226,38 @@ FileResult make_owner_only_file(std::string_view path) {
     return ok();
 }
 
-FileResult copy_file(std::string_view from, std::string_view to) {
-    const std::string src = native_path(from);
-    std::string dst = native_path(to);
+namespace {
+
+// A move's copy onto another file system: never through a link at the target, nor onto anything
+// but a plain file; a new name stays new.
+FileResult copy_across(const std::string& src, const std::string& dst, bool replace) {
+    Descriptor in(open_plain_file(src, true));
+    if (in.get() < 0) return file_error_from_errno(errno, src);
     struct stat st {};
-    if (::stat(src.c_str(), &st) != 0) return file_error_from_errno(errno, src);
-    if (S_ISDIR(st.st_mode)) return file_error_from_errno(EISDIR, src);
-    if (folder_exists(dst)) dst = join_path(dst, fs::path(src).filename().string());
-    std::error_code ec;
-    fs::copy_file(src, dst, fs::copy_options::overwrite_existing, ec);
-    if (ec) return from_error_code(ec, dst);
+    if (::fstat(in.get(), &st) != 0) return file_error_from_errno(errno, src);
+    const int flags =
+        O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | (replace ? 0 : O_EXCL);
+    Descriptor out(::open(dst.c_str(), flags, st.st_mode & 07777));
+    if (out.get() < 0) return file_error_from_errno(errno == ELOOP ? EACCES : errno, dst);
+    struct stat there {};
+    if (::fstat(out.get(), &there) != 0 || !S_ISREG(there.st_mode)) return file_error_from_errno(EACCES, dst);
+    if (::ftruncate(out.get(), 0) != 0 || ::fchmod(out.get(), st.st_mode & 07777) != 0)
+        return file_error_from_errno(errno, dst);
+    char buf[65536];
+    for (;;) {
+        const ssize_t n = ::read(in.get(), buf, sizeof buf);
+        if (n == 0) break;
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return file_error_from_errno(errno, src);
+        }
+        if (FileResult r = write_all(out.get(), std::string_view(buf, static_cast<std::size_t>(n)), dst);
+            !r.ok())
+            return r;
+    }
+    if (::fsync(out.get()) != 0 || !out.close()) return file_error_from_errno(errno, dst);
     return ok();
 }
-
-namespace {
 
 FileResult move_file(std::string_view from, std::string_view to, bool replace) {
     const std::string src = native_path(from);
@@ -246,7 +276,7 @@ FileResult move_file(std::string_view from, std::string_view to, bool replace) {
     if (::rename(src.c_str(), dst.c_str()) == 0) return ok();
     if (errno != EXDEV) return file_error_from_errno(errno, dst);
     // Another file system: copy, then remove the original.
-    if (FileResult r = copy_file(src, dst); !r.ok()) return r;
+    if (FileResult r = copy_across(src, dst, replace); !r.ok()) return r;
     if (::unlink(src.c_str()) != 0) {
         const int err = errno;
         ::unlink(dst.c_str());
@@ -409,10 +439,13 @@ std::string shipped_path(std::string_view name) {
     std::error_code ec;
     const fs::path image = fs::weakly_canonical(info.dli_fname, ec);
     if (ec) return {};
-    for (fs::path dir = image.parent_path(); !dir.empty(); dir = dir.parent_path()) {
-        const fs::path candidate = dir / QAL_SHIPPED_DIR / name;
-        if (fs::exists(candidate, ec)) return candidate.string();
-        if (dir == dir.root_path()) break;
+    // Only the two places the build puts them: a folder anyone could make further up (a
+    // share/qalpr above an install missing a file) is never looked in, as code is run from there.
+    const fs::path build = fs::weakly_canonical(QAL_BUILD_ROOT, ec);
+    if (!ec && !build.empty()) {
+        const fs::path inside = image.lexically_relative(build);
+        if (!inside.empty() && *inside.begin() != "..")
+            return (build / QAL_SHIPPED_DIR / name).lexically_normal().string();
     }
     return (image.parent_path() / QAL_SHIPPED_FROM_MODULE / name).lexically_normal().string();
 }

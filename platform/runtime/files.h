@@ -41,7 +41,8 @@ struct TextLines {
 };
 // Whole text file as lines; a last line without a line end counts, an empty file has none.
 TextLines read_lines(std::string_view path);
-// Writes every line followed by the line end; replaces the file unless append.
+// Writes every line followed by the line end: the file replaced whole, owner-only
+// (platform/runtime/whole_file.h), or added to as append_to_file does.
 FileResult write_lines(std::string_view path, const std::vector<std::string>& lines, LineEnding eol,
                        bool append = false);
 
@@ -50,7 +51,11 @@ struct BinaryContents {
     std::string bytes;
 };
 BinaryContents read_binary(std::string_view path);
-FileResult write_binary(std::string_view path, std::string_view bytes, bool append = false);
+// Adds bytes at the end of a log the program keeps (made owner-only when new). Refused when path
+// is a link, or anything but a plain file of this user's: nothing is written through a name
+// someone planted, and a pipe there never holds the writer. Any other file is written whole, by
+// platform/runtime/whole_file.h.
+FileResult append_to_file(std::string_view path, std::string_view bytes);
 // Writes a new file only this user can read; refused (FILE_ACCESS_DENIED) when anything, a link
 // included, is already at path, so nothing is ever written through a link someone planted.
 FileResult write_new_file(std::string_view path, std::string_view bytes);
@@ -58,8 +63,6 @@ FileResult write_new_file(std::string_view path, std::string_view bytes);
 // library that then writes it by name; refused when path is a link.
 FileResult make_owner_only_file(std::string_view path);
 
-// COPY(): replaces the target; a target that is a folder receives the file under its own name.
-FileResult copy_file(std::string_view from, std::string_view to);
 // Two rules for giving a file another name; a move to another file system copies, then removes.
 // RENAME(): refused (FILE_ACCESS_DENIED) when anything, a link included, is already at the target.
 FileResult rename_new(std::string_view from, std::string_view to);
@@ -100,10 +103,11 @@ std::string current_folder();  // PATH(): without a trailing "/"
 std::string absolute_path(std::string_view path);
 FileResult set_current_folder(std::string_view path);
 
-// A file or folder shipped with the program ("fedtax", "local_smtp_server.py"), found from the
-// library or program this code runs in: in the nearest folder above it that holds the shipped
-// folder (<prefix>/share/qalpr in an install, the same under a build tree's root). When none holds
-// it, the place the install beside the running library would hold it, for the caller's message.
+// A file or folder shipped with the program ("fedtax", "local_smtp_server.py"), at the one place
+// the build puts it for the library or program this code runs in: the build tree's shipped folder
+// (<build>/share/qalpr) for one inside the build tree, else the install's beside the module
+// (<prefix>/share/qalpr). Never a folder above either. The path is answered whether or not the
+// file is there, for the caller's message.
 std::string shipped_path(std::string_view name);
 
 // Paths: "\" read as "/".

@@ -235,15 +235,35 @@ bool set_key(Document& doc, std::string_view section, std::string_view key, cons
     return true;
 }
 
+// A section or key name that would not read back as itself: the line would break, end its
+// section early, start another or read as a comment. The suite's INI files are read by other
+// programs too, so nothing is escaped: such a name is refused.
+bool ini_name_ok(std::string_view name) {
+    if (name.empty() || name.front() == ';' || name.front() == '[') return false;
+    return name.find_first_of("\r\n=]") == std::string_view::npos;
+}
+
+FileResult refused_name(std::string_view name) {
+    FileResult r = file_error_from_errno(EINVAL);
+    r.code = FILE_ACCESS_DENIED;
+    r.message = "\"" + one_line(name) + "\" cannot be the name of a section or key of an INI file";
+    return r;
+}
+
 }  // namespace
 
 FileResult IniFile::write(std::string_view section, std::string_view key, std::string_view value) const {
+    for (const std::string_view name : {section, key})
+        if (!ini_name_ok(name)) return refused_name(name);
     const std::string v = one_line(value);
     return change(path_, [&](Document& doc) { return set_key(doc, section, key, v); });
 }
 
 FileResult IniFile::write_all(std::string_view section,
                               std::span<const std::pair<std::string, std::string>> values) const {
+    if (!ini_name_ok(section)) return refused_name(section);
+    for (const auto& kv : values)
+        if (!ini_name_ok(kv.first)) return refused_name(kv.first);
     return change(path_, [&](Document& doc) {
         bool changed = false;
         for (const auto& [key, value] : values)

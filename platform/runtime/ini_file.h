@@ -26,7 +26,9 @@ class IniFile {
     std::string read(std::string_view section, std::string_view key,
                      std::string_view default_value = {}) const;
     // Replaces the key's value, or adds the key at the end of its section, or adds the section at
-    // the end of the file, or makes the file. Line breaks in value become blanks.
+    // the end of the file, or makes the file. Line breaks in value become blanks. A section or key
+    // name that would not read back as itself (empty, holding a line break, "=" or "]", or
+    // starting with ";" or "[") is refused, and nothing is written.
     FileResult write(std::string_view section, std::string_view key, std::string_view value) const;
     // Writes every key of the list into one section as write() would, in one change of the file:
     // all of them or, when the file cannot be written, none.

@@ -1,5 +1,7 @@
 #include "platform/runtime/message.h"
 
+#include <string_view>
+
 #include "platform/runtime/diagnostic_log.h"
 #include "platform/runtime/session.h"
 
@@ -19,9 +21,16 @@ std::vector<std::string> split_bars(const std::string& s) {
     return parts;
 }
 
+// Boxes shown with the exclamation icon that remind the user of a step rather than tell of a
+// failure: support has nothing to look at in them.
+constexpr std::string_view kReminderCaptions[] = {"Remember to Verify"};
+
 // A failure the user is shown goes to the diagnostic log too, for support.
 void log_if_failure(const MessageRequest& m) {
-    if (m.icon == Icon::Exclamation || m.icon == Icon::Hand) log_failure(m.caption, m.text);
+    if (m.icon != Icon::Exclamation && m.icon != Icon::Hand) return;
+    for (const std::string_view reminder : kReminderCaptions)
+        if (m.caption == reminder) return;
+    log_failure(m.caption, m.text);
 }
 
 bool single_flag(unsigned v) {

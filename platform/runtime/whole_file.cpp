@@ -222,6 +222,52 @@ FileResult write_whole_file(std::string_view target, std::string_view bytes, Fil
     return f.commit();
 }
 
+int open_plain_file(const std::string& path, bool no_link) {
+    const int fd =
+        ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY | (no_link ? O_NOFOLLOW : 0));
+    if (fd < 0) return -1;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        const int err = S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
+        ::close(fd);
+        errno = err;
+        return -1;
+    }
+    // Reads of a plain file never wait: the flag goes only so that nothing else reads it as set.
+    (void)::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    return fd;
+}
+
+FileResult copy_whole_file(std::string_view source, std::string_view target, FileAccess access) {
+    const std::string from = native_path(source);
+    const int in = open_plain_file(from);
+    if (in < 0) return file_error_from_errno(errno, from);
+    WholeFile out(target, access);
+    FileResult r = out.open();
+    char buf[65536];
+    while (r.ok()) {
+        const ssize_t n = ::read(in, buf, sizeof buf);
+        if (n == 0) break;
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            r = file_error_from_errno(errno, from);
+            break;
+        }
+        r = out.write(std::string_view(buf, static_cast<std::size_t>(n)));
+    }
+    ::close(in);
+    if (!r.ok()) return r;
+    return out.commit();
+}
+
+FolderTrust folder_trust(std::string_view folder) {
+    struct stat st {};
+    if (::stat(native_path(folder).c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return FolderTrust::Missing;
+    if (st.st_uid != ::geteuid()) return FolderTrust::NotOwn;
+    if (st.st_mode & (S_IWGRP | S_IWOTH)) return FolderTrust::WritableByOthers;
+    return FolderTrust::Own;
+}
+
 int remove_stale_work_files(std::string_view target) {
     const Split s = split(native_path(target));
     return remove_unheld(s.folder, s.name + std::string(kWorkMark), false);
@@ -238,6 +284,12 @@ bool may_replace(const std::string& target, std::string_view what, const std::st
     if (::lstat(native_path(target).c_str(), &st) != 0) return true;
     if (!S_ISREG(st.st_mode)) {
         message(target + " is not a plain file: " + std::string(what) + " is not written there.", title,
+                Icon::Exclamation);
+        return false;
+    }
+    // One another user put there is not the clerk's to replace.
+    if (st.st_uid != ::geteuid()) {
+        message(target + " is another user's file: " + std::string(what) + " is not written there.", title,
                 Icon::Exclamation);
         return false;
     }

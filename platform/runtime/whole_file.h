@@ -67,6 +67,21 @@ class WholeFile {
 FileResult write_whole_file(std::string_view target, std::string_view bytes,
                             FileAccess access = FileAccess::OwnerOnly);
 
+// The file at source copied whole to target by a WholeFile. The source is read only when it is a
+// plain file, never waiting on what is there (a pipe planted at its name would hold the run).
+FileResult copy_whole_file(std::string_view source, std::string_view target,
+                           FileAccess access = FileAccess::OwnerOnly);
+
+// Opens path to read only when it is a plain file, without waiting on a pipe or device someone
+// put at its name; -1 with errno set otherwise (EINVAL for anything not a plain file). With
+// no_link, a link at path is refused too (ELOOP). The caller closes the descriptor.
+int open_plain_file(const std::string& path, bool no_link = false);
+
+// Whether a writer may make files in folder: it must be this user's own, and neither group nor
+// others may write in it (a name can be planted in such a folder before the writer comes).
+enum class FolderTrust { Own, Missing, NotOwn, WritableByOthers };
+FolderTrust folder_trust(std::string_view folder);
+
 // Removes the work files of target that no run holds any more (a killed run's); answers how many.
 int remove_stale_work_files(std::string_view target);
 // The same for a writer whose every run names a new target: the work files in folder, of every
@@ -76,7 +91,7 @@ int remove_stale_work_files_of(std::string_view folder, std::string_view prefix)
 // Whether target may be written: nothing there, or a plain file the person agrees to replace
 // ("The file ... already exists.||Replace it?"). Anything else there (a folder, a link) is
 // refused with a message naming what ("<target> is not a plain file: <what> is not written
-// there.").
+// there."), and so is a plain file of another user's ("<target> is another user's file: ...").
 bool may_replace(const std::string& target, std::string_view what, const std::string& title);
 
 // A folder of captured or handed-over mail and the like: made with its parents, then the folder

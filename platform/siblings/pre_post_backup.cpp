@@ -8,6 +8,7 @@
 #include "platform/runtime/files.h"
 #include "platform/runtime/message.h"
 #include "platform/runtime/procedures.h"
+#include "platform/runtime/whole_file.h"
 #include "platform/siblings/stand_ins.h"
 
 namespace qal::siblings {
@@ -39,7 +40,8 @@ std::string MakePrePostingBackup() {
         return std::string();
     };
     if (data::company_folder().empty()) return fail("no company is open.");
-    if (const auto made = make_folder(BackupFolder()); !made.ok()) return fail(made.message);
+    // The backups hold every social security number of the company: their folder is the user's alone.
+    if (const auto made = make_owner_only_folder(BackupFolder()); !made.ok()) return fail(made.message);
     data::Backend* backend = data::thread_backend();
     if (!backend) return fail("the company database cannot be opened.");
     std::string path = join_path(BackupFolder(), "PrePosting " + stamp() + ".db");

@@ -1,6 +1,7 @@
 #include "platform/siblings/sendto_window.h"
 
 #include "platform/framework/dialogs.h"
+#include "platform/runtime/csv_field.h"
 #include "platform/runtime/files.h"
 #include "platform/runtime/message.h"
 #include "platform/runtime/procedures.h"
@@ -12,13 +13,7 @@ namespace qal::siblings {
 namespace {
 
 std::string csv_cell(const std::string& cell) {
-    if (cell.find_first_of(",\"\r\n") == std::string::npos) return cell;
-    std::string out = "\"";
-    for (char c : cell) {
-        if (c == '"') out += '"';
-        out += c;
-    }
-    return out + "\"";
+    return csv_field(cell);
 }
 
 std::string tab_cell(std::string cell) {

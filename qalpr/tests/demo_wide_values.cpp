@@ -40,6 +40,7 @@
 #include "platform/runtime/scripted_messages.h"
 #include "platform/runtime/session.h"
 #include "platform/runtime/text.h"
+#include "platform/runtime/whole_file.h"
 #include "platform/siblings/posting/demo_posting.h"
 #include "platform/siblings/posting/posting_control.h"
 #include "platform/siblings/posting/sample_company.h"
@@ -639,7 +640,8 @@ TEST_F(DemoWideValues, EveryReportAndVariantPrintsWideValuesWithoutAFinding) {
         SessionScope scope(s);
         // The designed layout prints the report writer's sample check layout.
         const std::string layout = (company.folder() / "PrintPRCheckVL.rpt").string();
-        ASSERT_TRUE(copy_file(rw::sample_layout("PrintPRCheckVL.rpt"), layout).ok());
+        ASSERT_TRUE(
+            copy_whole_file(rw::sample_layout("PrintPRCheckVL.rpt"), layout, FileAccess::AsBefore).ok());
         for (const paychecks::StockFormat& format : paychecks::StockFormats()) {
             const bool designed = format.code == paychecks::kDesignedLayoutCode;
             core::ReportRun::clear_layout_findings();

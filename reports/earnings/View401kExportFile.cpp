@@ -32,6 +32,7 @@
 #include "platform/framework/keys.h"
 #include "platform/framework/queue_list.h"
 #include "platform/framework/window_manager.h"
+#include "platform/runtime/csv_field.h"
 #include "platform/runtime/files.h"
 #include "platform/runtime/launch.h"
 #include "platform/runtime/message.h"
@@ -439,13 +440,9 @@ bool Build401kRows(Export401kRows& rows, std::int64_t one_pass_from) {
 
 namespace {
 
+// Every field quoted; the file is opened in a spreadsheet, so a formula is guarded.
 std::string csv_field_401k(std::string_view text) {
-    std::string out = "\"";
-    for (char c : text) {
-        out += c;
-        if (c == '"') out += '"';  // a quote inside a field is doubled, so readers keep the columns
-    }
-    return out + "\"";
+    return csv_field(text, CsvQuote::Always, CsvReader::Spreadsheet);
 }
 
 std::string date_field(Day d) {

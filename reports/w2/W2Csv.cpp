@@ -8,6 +8,7 @@
 #include "platform/data/records/PREmp.h"
 #include "platform/data/records/PRLimits.h"
 #include "platform/data/records/Systems.h"
+#include "platform/runtime/csv_field.h"
 #include "platform/runtime/files.h"
 #include "platform/runtime/launch.h"
 #include "platform/runtime/message.h"
@@ -116,12 +117,10 @@ static_assert(std::size(kHeadings) == 90);
 
 // RFC 4180: a field holding a comma, a quote or a line break is quoted with its quotes doubled;
 // `always` quotes it anyway.
+// The file is opened in a spreadsheet: a text that would run as a formula is guarded.
 std::string cell(std::string_view value, bool always = false) {
-    const std::string v = clip(std::string(value));
-    if (!always && v.find_first_of(",\"\r\n") == std::string::npos) return v;
-    std::string out = "\"";
-    for (const char c : v) out += c == '"' ? std::string("\"\"") : std::string(1, c);
-    return out + "\"";
+    return csv_field(clip(std::string(value)), always ? CsvQuote::Always : CsvQuote::WhenNeeded,
+                     CsvReader::Spreadsheet);
 }
 
 std::string amount(const Decimal& d) {

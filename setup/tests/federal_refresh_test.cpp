@@ -9,6 +9,7 @@
 #include "setup/DemoFederalTaxes.h"
 #include "setup/ReadFedTaxFile.h"
 #include "setup/tests/federal_fixture.h"
+#include "testing/plant_file.h"
 
 namespace qal::setup::testing {
 namespace {
@@ -218,7 +219,7 @@ TEST_F(FederalRefreshTest, AFileWithAMissingOrImpossibleFigureIsRefused) {
 // A file saved by an editor that starts it with a byte-order mark reads as any other.
 TEST_F(FederalRefreshTest, AByteOrderMarkIsNoPartOfTheFile) {
     const std::string file = (company.folder() / "FedTax.ini").string();
-    ASSERT_TRUE(write_binary(file, "\xEF\xBB\xBF" + good_file(this_year())).ok());
+    ASSERT_TRUE(qal::testing::plant_file(file, "\xEF\xBB\xBF" + good_file(this_year())).ok());
     const auto read = ReadFedTaxFile(file);
     EXPECT_EQ(read.status, FedTaxFileStatus::Ok) << read.problem;
     EXPECT_EQ(read.data.tax_year, this_year());
@@ -364,7 +365,7 @@ TEST_F(FederalRefreshTest, WhatTheOptionsWindowWritesReadsBackTheSame) {
     const auto back = ReadFedTaxFile(written.path);
     ASSERT_EQ(back.status, FedTaxFileStatus::Ok) << back.problem;
     const std::string original = (company.folder() / "original.ini").string();
-    ASSERT_TRUE(write_binary(original, good_file(year)).ok());
+    ASSERT_TRUE(qal::testing::plant_file(original, good_file(year)).ok());
     const auto sent = ReadFedTaxFile(original);
     ASSERT_EQ(sent.status, FedTaxFileStatus::Ok);
     ASSERT_EQ(back.data.brackets.size(), sent.data.brackets.size());

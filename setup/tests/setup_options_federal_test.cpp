@@ -17,6 +17,7 @@
 #include "setup/FederalTaxRecords.h"
 #include "setup/tests/setup_options_fixture.h"
 #include "testing/module/company_sql.h"
+#include "testing/plant_file.h"
 
 namespace qal::setup::testing {
 namespace {
@@ -211,8 +212,8 @@ TEST_F(SetupOptionsFederalTest, TheFileMadeAgainReplacesTheEarlierOneWhole) {
     ASSERT_TRUE(read_year(2025));
     const std::string file = (company.folder() / "FedTax2025.ini").string();
     const std::string victim = (company.folder() / "victim").string();
-    ASSERT_TRUE(write_binary(victim, "theirs").ok());
-    ASSERT_TRUE(write_binary(file, "[Federal Taxes]\r\nTax Year=1999\r\n").ok());
+    ASSERT_TRUE(qal::testing::plant_file(victim, "theirs").ok());
+    ASSERT_TRUE(qal::testing::plant_file(file, "[Federal Taxes]\r\nTax Year=1999\r\n").ok());
     std::filesystem::create_symlink(victim, file + ".part");
     const auto r = CreateFedTaxIni(company.folder().string());
     EXPECT_TRUE(r.written) << r.error;

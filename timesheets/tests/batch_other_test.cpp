@@ -3,6 +3,8 @@
 // the pre-posting backup.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "platform/data/backend.h"
 #include "platform/data/records/PRTimHd.h"
 #include "platform/framework/send_to.h"
@@ -188,6 +190,10 @@ TEST_F(BatchOtherTest, ThePrePostingBackupIsACompleteDatabaseThatOpens) {
     EXPECT_TRUE(file_exists(path));
     EXPECT_FALSE(file_exists(path + ".part"));
     EXPECT_EQ(path.rfind(siblings::BackupFolder(), 0), 0u);
+    EXPECT_EQ(std::filesystem::status(siblings::BackupFolder()).permissions(),
+              std::filesystem::perms::owner_all);
+    EXPECT_EQ(std::filesystem::status(path).permissions(),
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
     data::Outcome o;
     auto copy = data::open_sqlite_backend(path, o);
     ASSERT_TRUE(copy && o.ok()) << o.driver_message;

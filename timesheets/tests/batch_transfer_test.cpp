@@ -9,6 +9,7 @@
 #include "platform/framework/keys.h"
 #include "platform/runtime/files.h"
 #include "platform/siblings/attachment_store.h"
+#include "testing/plant_file.h"
 #include "timesheets/BrowsePRBatch.h"
 #include "timesheets/tests/batch_fixture.h"
 
@@ -152,7 +153,7 @@ TEST_F(BatchTransferTest, MovingAllTaggedAsksOnceAboutTheTargetsPeriodEnd) {
 TEST_F(BatchTransferTest, ACopyGetsItsOwnStoredAttachmentAndTheListCanFollowTheDrop) {
     add_timesheet(10, 1, 7);
     const std::string file = join_path(DATAPATH, "receipt.txt");
-    ASSERT_TRUE(write_binary(file, "paid in cash").ok());
+    ASSERT_TRUE(qal::testing::plant_file(file, "paid in cash").ok());
     IMG = ImagesRecord{};
     ASSERT_EQ(Access_Images().PrimeRecord(), data::Level::Benign);
     IMG.Type = "PRTimHd";

@@ -8,6 +8,7 @@
 
 #include "platform/runtime/files.h"
 #include "testing/local_http_server.h"
+#include "testing/plant_file.h"
 #include "testing/temp_folder.h"
 
 namespace qal::components {
@@ -30,7 +31,7 @@ TEST_F(DownloadTest, WholeBodyWithSuccessReplacesTheTarget) {
     body += "[Federal Taxes]\n";
     LocalHttpServer server(
         Responses{{"/tax.ini", LocalHttpServer::ok(body)}, {"/empty", LocalHttpServer::ok("")}});
-    ASSERT_TRUE(write_binary(target, "old contents").ok());
+    ASSERT_TRUE(qal::testing::plant_file(target, "old contents").ok());
     DownloadResult r = download_file(server.url("/tax.ini"), target);
     EXPECT_TRUE(r.ok) << r.message;
     EXPECT_EQ(r.http_status, 200);
@@ -56,7 +57,7 @@ TEST_F(DownloadTest, ABodyCutShortLeavesTheOldFileAlone) {
     LocalHttpServer server(Responses{
         {"/short",
          "HTTP/1.1 200 OK\r\nContent-Length: 100\r\nConnection: close\r\n\r\nonly twenty bytes..."}});
-    ASSERT_TRUE(write_binary(target, "old contents").ok());
+    ASSERT_TRUE(qal::testing::plant_file(target, "old contents").ok());
     DownloadResult r = download_file(server.url("/short"), target);
     EXPECT_FALSE(r.ok);
     EXPECT_EQ(read_binary(target).bytes, "old contents");
@@ -77,7 +78,7 @@ TEST_F(DownloadTest, UnreachableAddressLeavesNoFile) {
 
 TEST_F(DownloadTest, OnlyWebAddressesAreFetched) {
     std::string secret = (dir / "secret").string();
-    ASSERT_TRUE(write_binary(secret, "local").ok());
+    ASSERT_TRUE(qal::testing::plant_file(secret, "local").ok());
     EXPECT_FALSE(download_file("file://" + secret, target).ok);
     EXPECT_FALSE(file_exists(target));
 }
@@ -115,7 +116,7 @@ TEST_F(DownloadTest, AnAnswerOverTheCapIsRefused) {
     DownloadOptions o;
     o.max_bytes = 1000;
     for (const char* path : {"/announced", "/unannounced"}) {
-        ASSERT_TRUE(write_binary(target, "old contents").ok());
+        ASSERT_TRUE(qal::testing::plant_file(target, "old contents").ok());
         DownloadResult r = download_file(server.url(path), target, o);
         EXPECT_FALSE(r.ok) << path;
         EXPECT_EQ(r.message, "the answer is larger than 1000 bytes") << path;

@@ -16,6 +16,7 @@
 #include "platform/report/report.h"
 #include "platform/runtime/files.h"
 #include "platform/runtime/whole_file.h"
+#include "testing/plant_file.h"
 #include "testing/temp_folder.h"
 
 namespace qal::components {
@@ -126,7 +127,7 @@ TEST(PdfCreateLib, ThePdfIsItsOwnersAloneWhateverTheUmask) {
     ASSERT_EQ(PXC_NewDocumentEx(&d, 0), PXC_OK);
     ASSERT_EQ(add_page_file(d, pages.front()), PXC_OK);
     const std::string pdf = (dir / "Paycheck #1001.pdf").string();
-    ASSERT_TRUE(write_binary(pdf, "an earlier run's").ok());  // replaced, and made private too
+    ASSERT_TRUE(qal::testing::plant_file(pdf, "an earlier run's").ok());  // replaced, and made private too
     char buffer[260] = {};
     const mode_t before = ::umask(022);
     EXPECT_EQ(PXC_WriteDocumentExA(d, pdf.c_str(), 260, 0, buffer), PXC_OK);
@@ -165,7 +166,7 @@ TEST(PdfCreateLib, RefusalsLeaveNoFile) {
     PxcCreateDocument* d = nullptr;
     ASSERT_EQ(PXC_NewDocumentEx(&d, 0), PXC_OK);
     const std::string not_a_page = (dir / "note.txt").string();
-    ASSERT_TRUE(write_binary(not_a_page, "not a metafile").ok());
+    ASSERT_TRUE(qal::testing::plant_file(not_a_page, "not a metafile").ok());
     EXPECT_EQ(PXC_AddImageExA(d, not_a_page.c_str(), nullptr, 0), PXC_ERR_IMAGE);
     EXPECT_EQ(PXC_AddImageExA(nullptr, not_a_page.c_str(), nullptr, 0), PXC_ERR_HANDLE);
     PxcCreatePage* page = nullptr;

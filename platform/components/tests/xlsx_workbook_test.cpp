@@ -10,6 +10,7 @@
 
 #include "platform/runtime/files.h"
 #include "platform/runtime/launch.h"
+#include "testing/plant_file.h"
 #include "testing/temp_folder.h"
 
 namespace qal::components {
@@ -20,8 +21,8 @@ namespace fs = std::filesystem;
 TEST(XlsxWorkbook, TheWorkbookIsItsOwnersAloneAndWholeBesideAPlantedLink) {
     qal::testing::TempFolder folder;
     const std::string target = (folder / "LCPUpload.xlsx").string(), victim = (folder / "victim").string();
-    ASSERT_TRUE(write_binary(victim, "theirs").ok());
-    ASSERT_TRUE(write_binary(target, "an earlier workbook").ok());
+    ASSERT_TRUE(qal::testing::plant_file(victim, "theirs").ok());
+    ASSERT_TRUE(qal::testing::plant_file(target, "an earlier workbook").ok());
     fs::create_symlink(victim, folder / "~LCPUpload.part.xlsx");  // where a save once put its work
     XlsxWorkbook book("Upload");
     book.write_text(0, 0, "SSN");

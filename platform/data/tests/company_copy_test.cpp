@@ -1,4 +1,7 @@
 // A company copied to the other backend and back, and the pre-posting backup, hold every row.
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -10,6 +13,8 @@
 #include "platform/data/records/PRLimits.h"
 #include "platform/data/records/PRTaxTbl.h"
 #include "platform/data/tests/data_fixture.h"
+#include "platform/runtime/files.h"
+#include "testing/killed_writer.h"
 
 namespace qal::test {
 namespace {
@@ -268,6 +273,148 @@ TEST_P(CompanyCopyTest, ACompanyWhoseRowsBreakANewerKeyIsRefusedWithItsMend) {
     EXPECT_EQ(shared, 2);  // the company is not mended behind the clerk's back
 }
 
+std::string read_all(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+unsigned mode_of(const std::filesystem::path& path) {
+    struct stat st {};
+    return ::lstat(path.c_str(), &st) == 0 ? st.st_mode & 07777 : 07777;
+}
+
+// The folder files of the copies below: two at the top and two a folder down, one of them large
+// enough that a kill can land inside it.
+void write_folder_files(const std::filesystem::path& from) {
+    namespace fs = std::filesystem;
+    fs::create_directories(from / "PDF");
+    std::ofstream(from / "Aatrix.txt", std::ios::binary) << "RA900000101 ALVAREZ MARIA\r\n";
+    std::ofstream(from / "Wages_Q4.txt", std::ios::binary) << std::string(300000, '9');
+    std::ofstream(from / "PDF" / "W2 Report.pdf", std::ios::binary) << "%PDF-1.4 W-2 900-00-0201";
+    std::ofstream(from / "PDF" / "W2 Copy A.pdf", std::ios::binary) << "%PDF-1.4 Copy A 900-00-0203";
+}
+
+constexpr const char* kFolderFiles[] = {"Aatrix.txt", "Wages_Q4.txt", "PDF/W2 Report.pdf",
+                                        "PDF/W2 Copy A.pdf"};
+
+// Names in the new folder that a copy may write at, planted as links to another's file: none is
+// written through, and every copied file is a plain file of its owner's alone.
+TEST_P(CompanyCopyTest, LinksPlantedInTheNewFolderAreWrittenThroughByNone) {
+    namespace fs = std::filesystem;
+    const fs::path from = folder_.path();
+    write_folder_files(from);
+    const std::string copy = Folder("copy", GetParam());
+    fs::create_directories(fs::path(copy) / "PDF");
+    const fs::path victim = others_ / "important.txt";
+    std::ofstream(victim) << "theirs";
+    for (const char* name : kFolderFiles)
+        for (const char* work : {".part", ".part-aaaaaaaaaa"})
+            fs::create_symlink(victim, fs::path(copy) / (std::string(name) + work));
+    data::CopyReport report;
+    ASSERT_TRUE(data::copy_company(from.string(), copy, report)) << report.why;
+    EXPECT_EQ(read_all(victim), "theirs");
+    for (const char* name : kFolderFiles) {
+        SCOPED_TRACE(name);
+        const fs::path there = fs::path(copy) / name;
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(there)));
+        EXPECT_EQ(read_all(there), read_all(from / name));
+        EXPECT_EQ(mode_of(there), 0600u);
+    }
+    EXPECT_FALSE(fs::exists(fs::path(copy) / data::kUnfinishedCopyName));
+}
+
+// A new folder that is not the user's own, or that others may write, is refused before anything
+// is written in it.
+TEST_P(CompanyCopyTest, ANewFolderOthersMayWriteIsRefused) {
+    namespace fs = std::filesystem;
+    const struct {
+        const char* what;
+        mode_t mode;
+        uid_t owner;
+        const char* why;
+    } cases[] = {
+        {"open to everyone, as an office share", 01777, ::geteuid(), "is writable by others"},
+        {"open to its group", 0770, ::geteuid(), "is writable by others"},
+        {"another user's", 0755, ::geteuid() + 4242, "is not yours"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.owner != ::geteuid() && ::geteuid() != 0) continue;  // only root can give a folder away
+        const std::string copy = Folder(
+            std::string("share-") + std::to_string(c.mode) + "-" + std::to_string(c.owner), GetParam());
+        if (copy.empty()) {
+            GTEST_SKIP() << kNoServer;
+        }
+        ASSERT_EQ(::chmod(copy.c_str(), c.mode), 0);
+        if (c.owner != ::geteuid()) {
+            ASSERT_EQ(::chown(copy.c_str(), c.owner, static_cast<gid_t>(-1)), 0);
+        }
+        data::CopyReport report;
+        EXPECT_FALSE(data::copy_company(folder_.path().string(), copy, report));
+        EXPECT_NE(report.why.find(std::string(c.why) + ": copy into a folder of your own"), std::string::npos)
+            << report.why;
+        std::vector<fs::path> inside;
+        for (const auto& e : fs::directory_iterator(copy))
+            if (e.path().filename() != data::kCompanyIniName) inside.push_back(e.path());
+        EXPECT_TRUE(inside.empty()) << inside.front();
+        (void)::chown(copy.c_str(), ::geteuid(), static_cast<gid_t>(-1));
+    }
+}
+
+// A copy killed anywhere leaves its mark: the folder is refused as a company and to a copy of
+// another company, and the same copy again replaces it, ending as a copy never stopped does.
+TEST_P(CompanyCopyTest, AKilledCopyIsMarkedAndTheSameCopyAgainReplacesIt) {
+    namespace fs = std::filesystem;
+    const fs::path from = folder_.path();
+    write_folder_files(from);
+    data::close_thread_connection();
+    int killed = 0;
+    for (const std::size_t bytes :
+         {1000, 5000, 20000, 60000, 120000, 200000, 290000, 310000, 600000, 2000000}) {
+        SCOPED_TRACE("killed past " + std::to_string(bytes) + " bytes");
+        const std::string copy = Folder("copy-" + std::to_string(bytes), GetParam());
+        if (copy.empty()) {
+            GTEST_SKIP() << kNoServer;
+        }
+        const bool died = qal::testing::killed_while_writing(bytes, [&] {
+            data::CopyReport r;
+            (void)data::copy_company(from.string(), copy, r);
+        });
+        data::CopyReport report;
+        if (died) {
+            ++killed;
+            const auto mark = data::unfinished_copy_of(copy);
+            ASSERT_TRUE(mark.has_value());
+            EXPECT_EQ(*mark, fs::weakly_canonical(from).string());
+            const std::string other = Folder("other-" + std::to_string(bytes), GetParam());
+            EXPECT_FALSE(data::copy_company(other, copy, report));
+            EXPECT_NE(report.why.find("an unfinished copy: remove the folder or copy again"),
+                      std::string::npos)
+                << report.why;
+            EXPECT_FALSE(data::copy_company(copy, other, report));
+            EXPECT_NE(report.why.find("an unfinished copy"), std::string::npos) << report.why;
+        }
+        if (died) {
+            ASSERT_TRUE(data::copy_company(from.string(), copy, report)) << report.why;
+            EXPECT_EQ(report.rows, 39);
+            EXPECT_EQ(report.folder_files, 4u);
+        }
+        EXPECT_FALSE(data::unfinished_copy_of(copy));  // the copy not killed finished
+        for (const char* name : kFolderFiles)
+            EXPECT_EQ(read_all(fs::path(copy) / name), read_all(from / name)) << name;
+        for (const auto& e : fs::recursive_directory_iterator(copy))
+            EXPECT_EQ(e.path().filename().string().find(".part"), std::string::npos) << e.path();
+        data::Outcome o;
+        auto original = data::open_company_backend(from.string(), o);
+        auto copied = data::open_company_backend(copy, o);
+        ASSERT_TRUE(original && copied) << o.driver_message;
+        EXPECT_EQ(data::compare_companies(*original, *copied), "");
+    }
+    EXPECT_GE(killed, 5);
+}
+
 // The backup before a posting is an embedded database file that opens as the company.
 TEST_P(CompanyCopyTest, TheBackupIsAWholeEmbeddedCopy) {
     const auto path = folder_.path() / "backup" / data::kDatabaseFileName;
@@ -280,6 +427,37 @@ TEST_P(CompanyCopyTest, TheBackupIsAWholeEmbeddedCopy) {
     ASSERT_TRUE(original && copy) << o.driver_message;
     for (const data::FileDef* f : data::declared_files()) ASSERT_TRUE(copy->ensure_file(*f).ok()) << f->name;
     EXPECT_EQ(data::compare_companies(*original, *copy), "");
+}
+
+// The backup holds every social security number: on either backend it is its owner's alone from
+// its first byte whatever the umask, and a link planted at its name or its work names is replaced,
+// never written through.
+TEST_P(CompanyCopyTest, TheBackupIsItsOwnersAloneAndNeverWrittenThroughALink) {
+    namespace fs = std::filesystem;
+    const fs::path folder = folder_.path() / "Backup";
+    fs::create_directories(folder);
+    const fs::path victim = others_ / "important.txt";
+    std::ofstream(victim) << "theirs";
+    const std::string path = (folder / "PrePosting 20261230 003011.db").string();
+    for (const char* work : {"", ".part", ".part-aaaaaaaaaa"}) fs::create_symlink(victim, path + work);
+    const mode_t mask = ::umask(022);
+    const data::Outcome made = data::thread_backend()->backup(path);
+    ::umask(mask);
+    ASSERT_TRUE(made.ok()) << made.driver_message;
+    EXPECT_EQ(read_all(victim), "theirs");
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(path)));
+    EXPECT_EQ(mode_of(path), 0600u);
+    for (const auto& e : fs::directory_iterator(folder)) {
+        const std::string name = e.path().filename().string();
+        if (e.is_symlink()) continue;  // the planted ones stay as they were
+        EXPECT_EQ(name, fs::path(path).filename().string());
+    }
+    data::Outcome o;
+    auto copy = data::open_sqlite_backend(path, o);
+    ASSERT_TRUE(copy) << o.driver_message;
+    std::int64_t rows = 0;
+    ASSERT_TRUE(copy->count(PRTaxTbl_file, rows).ok());
+    EXPECT_EQ(rows, 39);
 }
 
 QAL_ON_EVERY_BACKEND(CompanyCopyTest);

@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <string>
 
@@ -11,6 +12,7 @@
 #include "platform/runtime/message.h"
 #include "platform/runtime/scripted_messages.h"
 #include "platform/runtime/session.h"
+#include "testing/plant_file.h"
 #include "testing/temp_folder.h"
 
 namespace qal {
@@ -40,6 +42,47 @@ class DiagnosticLogTest : public ::testing::Test {
     std::string before_;
 };
 
+// The log holds what failed, not whose pay: social security numbers keep their last four digits,
+// amounts are left out, and a reminder shown with the exclamation icon is no failure.
+TEST_F(DiagnosticLogTest, NumbersOfPeopleAndTheirPayStayOutOfTheLog) {
+    const struct {
+        const char* text;
+        const char* logged;
+    } cases[] = {
+        {"Line 1: Employee NEW1: Social Security Number 900-00-0201 has already been entered for employee "
+         "number 201, Maria Alvarez.",
+         "Line 1: Employee NEW1: Social Security Number XXX-XX-0201 has already been entered for employee "
+         "number 201, Maria Alvarez."},
+        {"SSN 900000203 is not valid", "SSN XXX-XX-0203 is not valid"},
+        {"This brings the employee's 2026 Social Security to 11909.87, past the limit of $176,100.00.",
+         "This brings the employee's 2026 Social Security to (amount), past the limit of (amount)."},
+        {"Net pay -1,234.56 on check 100234", "Net pay (amount) on check 100234"},
+        {"EIN 12-3456789, period 12/30/26, employee 1000000001",
+         "EIN 12-3456789, period 12/30/26, employee 1000000001"},
+    };
+    for (const auto& c : cases) message(c.text, "Import", Icon::Exclamation);
+    message("Before filing this 941 Form, check every figure against the payroll 11909.87.",
+            "Remember to Verify", Icon::Exclamation);
+    const std::string text = log();
+    for (const auto& c : cases)
+        EXPECT_NE(text.find(std::string("] Import: ") + c.logged + "\n"), std::string::npos)
+            << c.logged << "\n"
+            << text;
+    for (const char* secret : {"900-00-0201", "900000203", "11909.87", "176,100", "1,234.56"})
+        EXPECT_EQ(text.find(secret), std::string::npos) << secret;
+    EXPECT_EQ(text.find("Remember to Verify"), std::string::npos);
+}
+
+// A pipe at the log's name never holds the program that shows a failure.
+TEST_F(DiagnosticLogTest, APipeAtTheLogsNameHoldsNobody) {
+    std::filesystem::create_directories(state_ / "qalpr");
+    ASSERT_EQ(::mkfifo(diagnostic_log_path().c_str(), 0600), 0);
+    message("The run could not be recorded.", "Error", Icon::Hand);
+    struct stat st {};
+    ASSERT_EQ(::lstat(diagnostic_log_path().c_str(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode));
+}
+
 TEST_F(DiagnosticLogTest, FailuresShownAreLoggedAndNothingElse) {
     message("Saved.", "Process Complete");
     message("Nothing newer was found.", "Refresh", Icon::Information);
@@ -65,9 +108,9 @@ TEST_F(DiagnosticLogTest, AFullLogIsRotatedAndFiveFilesAreKept) {
     const auto path = [&](const std::string& suffix) {
         return (state_ / "qalpr" / ("qalpr.log" + suffix)).string();
     };
-    ASSERT_TRUE(write_binary(path(""), std::string(1024 * 1024, 'x')).ok());
+    ASSERT_TRUE(qal::testing::plant_file(path(""), std::string(1024 * 1024, 'x')).ok());
     for (int n = 1; n <= 4; ++n)
-        ASSERT_TRUE(write_binary(path("." + std::to_string(n)), "old " + std::to_string(n)).ok());
+        ASSERT_TRUE(qal::testing::plant_file(path("." + std::to_string(n)), "old " + std::to_string(n)).ok());
     message("The disk is full.", "Error", Icon::Exclamation);
     EXPECT_NE(log().find("] Error: The disk is full.\n"), std::string::npos);
     EXPECT_EQ(log(".1"), std::string(1024 * 1024, 'x'));

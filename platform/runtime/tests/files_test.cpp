@@ -1,4 +1,5 @@
 #include "platform/runtime/files.h"
+#include "platform/runtime/whole_file.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -8,6 +9,7 @@
 #include <ctime>
 #include <filesystem>
 
+#include "testing/plant_file.h"
 #include "testing/temp_folder.h"
 
 namespace qal {
@@ -50,7 +52,7 @@ TEST_F(FilesTest, ReadingLinesAtTheEdges) {
         {"mixed\r\nends\n", {"mixed", "ends"}},
     };
     for (const auto& c : cases) {
-        ASSERT_TRUE(write_binary(at("t.txt"), c.bytes).ok());
+        ASSERT_TRUE(qal::testing::plant_file(at("t.txt"), c.bytes).ok());
         const TextLines t = read_lines(at("t.txt"));
         ASSERT_TRUE(t.result.ok());
         EXPECT_EQ(t.lines, c.lines) << c.bytes;
@@ -60,13 +62,13 @@ TEST_F(FilesTest, ReadingLinesAtTheEdges) {
 TEST_F(FilesTest, BinaryRoundTrip) {
     std::string bytes;
     for (int i = 0; i < 300000; ++i) bytes += static_cast<char>(i * 7);
-    ASSERT_TRUE(write_binary(at("b.bin"), bytes).ok());
+    ASSERT_TRUE(qal::testing::plant_file(at("b.bin"), bytes).ok());
     EXPECT_EQ(read_binary(at("b.bin")).bytes, bytes);
     EXPECT_EQ(file_size(at("b.bin")), bytes.size());
 }
 
 TEST_F(FilesTest, FailureCodes) {
-    ASSERT_TRUE(write_binary(at("f.txt"), "x").ok());
+    ASSERT_TRUE(qal::testing::plant_file(at("f.txt"), "x").ok());
     struct Case {
         const char* what;
         FileResult result;
@@ -75,12 +77,13 @@ TEST_F(FilesTest, FailureCodes) {
     const Case cases[] = {
         {"read missing", read_binary(at("missing.txt")).result, FILE_NOT_FOUND},
         {"read in missing folder", read_lines(at("nofolder/x.txt")).result, FILE_PATH_NOT_FOUND},
-        {"write in missing folder", write_binary(at("nofolder/x.txt"), "x"), FILE_PATH_NOT_FOUND},
+        {"write in missing folder", write_whole_file(at("nofolder/x.txt"), "x"), FILE_PATH_NOT_FOUND},
         {"read a folder", read_binary(dir.path().string()).result, FILE_ACCESS_DENIED},
         {"remove missing", remove_file(at("missing.txt")), FILE_NOT_FOUND},
         {"remove a folder", remove_file(dir.path().string()), FILE_ACCESS_DENIED},
-        {"copy missing", copy_file(at("missing.txt"), at("g.txt")), FILE_NOT_FOUND},
-        {"copy into missing folder", copy_file(at("f.txt"), at("nofolder/g.txt")), FILE_PATH_NOT_FOUND},
+        {"copy missing", copy_whole_file(at("missing.txt"), at("g.txt")), FILE_NOT_FOUND},
+        {"copy into missing folder", copy_whole_file(at("f.txt"), at("nofolder/g.txt")), FILE_PATH_NOT_FOUND},
+        {"copy onto a folder", copy_whole_file(at("f.txt"), dir.path().string()), FILE_ACCESS_DENIED},
         {"rename missing", rename_new(at("missing.txt"), at("g.txt")), FILE_NOT_FOUND},
         {"rename onto existing", rename_new(at("f.txt"), at("f.txt")), FILE_ACCESS_DENIED},
     };
@@ -93,7 +96,7 @@ TEST_F(FilesTest, FailureCodes) {
 
 TEST_F(FilesTest, AccessDeniedWhenNotPermitted) {
     if (::geteuid() == 0) GTEST_SKIP() << "root may read anything";
-    ASSERT_TRUE(write_binary(at("secret.txt"), "x").ok());
+    ASSERT_TRUE(qal::testing::plant_file(at("secret.txt"), "x").ok());
     fs::permissions(at("secret.txt"), fs::perms::none);
     const FileResult r = read_binary(at("secret.txt")).result;
     EXPECT_EQ(r.code, FILE_ACCESS_DENIED);
@@ -110,14 +113,10 @@ TEST_F(FilesTest, ErrnoMapping) {
 }
 
 TEST_F(FilesTest, CopyRenameRemove) {
-    ASSERT_TRUE(write_binary(at("a.txt"), "alpha").ok());
-    ASSERT_TRUE(write_binary(at("b.txt"), "old").ok());
-    ASSERT_TRUE(copy_file(at("a.txt"), at("b.txt")).ok());  // copy replaces
+    ASSERT_TRUE(qal::testing::plant_file(at("a.txt"), "alpha").ok());
+    ASSERT_TRUE(qal::testing::plant_file(at("b.txt"), "old").ok());
+    ASSERT_TRUE(copy_whole_file(at("a.txt"), at("b.txt")).ok());  // copy replaces
     EXPECT_EQ(read_binary(at("b.txt")).bytes, "alpha");
-
-    fs::create_directory(dir / "sub");
-    ASSERT_TRUE(copy_file(at("a.txt"), at("sub")).ok());  // into a folder under its own name
-    EXPECT_EQ(read_binary(at("sub/a.txt")).bytes, "alpha");
 
     EXPECT_EQ(rename_new(at("a.txt"), at("b.txt")).code, FILE_ACCESS_DENIED);  // rename never replaces
     ASSERT_TRUE(rename_new(at("a.txt"), at("c.txt")).ok());
@@ -149,7 +148,7 @@ TEST_F(FilesTest, SizeAndModificationStamp) {
     EXPECT_FALSE(file_size(at("none")).has_value());
     EXPECT_FALSE(file_modified(at("none")).has_value());
     EXPECT_FALSE(file_size(dir.path().string()).has_value());  // a folder has no size
-    ASSERT_TRUE(write_binary(at("s.txt"), "12345").ok());
+    ASSERT_TRUE(qal::testing::plant_file(at("s.txt"), "12345").ok());
     EXPECT_EQ(file_size(at("s.txt")), 5u);
 
     // 15 March 2024 13:45:30 local time.
@@ -189,7 +188,7 @@ TEST_F(FilesTest, TemporaryNamesAreUniqueAndCreated) {
 }
 
 TEST_F(FilesTest, ANewFileIsWrittenOwnerOnlyAndNeverThroughALink) {
-    ASSERT_TRUE(write_binary(at("victim"), "kept").ok());
+    ASSERT_TRUE(qal::testing::plant_file(at("victim"), "kept").ok());
     fs::create_symlink(at("victim"), at("link"));
     EXPECT_EQ(write_new_file(at("link"), "pay").code, FILE_ACCESS_DENIED);
     EXPECT_EQ(write_new_file(at("victim"), "pay").code, FILE_ACCESS_DENIED);
@@ -198,6 +197,27 @@ TEST_F(FilesTest, ANewFileIsWrittenOwnerOnlyAndNeverThroughALink) {
     EXPECT_EQ(read_binary(at("new")).bytes, "pay");
     EXPECT_EQ(fs::status(at("new")).permissions() & fs::perms::all,
               fs::perms::owner_read | fs::perms::owner_write);
+}
+
+// A log the program adds to is its own plain file: a link or a pipe at its name is refused, and
+// neither is written through or waited on.
+TEST_F(FilesTest, AnAppendedLogIsAPlainFileOfItsOwnersAlone) {
+    ASSERT_TRUE(qal::testing::plant_file(at("victim"), "theirs").ok());
+    fs::create_symlink(at("victim"), at("link.log"));
+    ASSERT_EQ(::mkfifo(at("pipe.log").c_str(), 0666), 0);
+    EXPECT_EQ(append_to_file(at("link.log"), "900-00-0201\n").code, FILE_ACCESS_DENIED);
+    EXPECT_EQ(append_to_file(at("pipe.log"), "900-00-0201\n").code, FILE_ACCESS_DENIED);
+    EXPECT_EQ(read_binary(at("victim")).bytes, "theirs");
+    ASSERT_TRUE(append_to_file(at("new.log"), "one\n").ok());
+    ASSERT_TRUE(append_to_file(at("new.log"), "two\n").ok());
+    EXPECT_EQ(read_binary(at("new.log")).bytes, "one\ntwo\n");
+    EXPECT_EQ(fs::status(at("new.log")).permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write);
+    // A file of lines, written whole, owner-only.
+    fs::create_symlink(at("victim"), at("lines.txt"));
+    ASSERT_TRUE(write_lines(at("lines.txt"), {"a", "b"}, LineEnding::CrLf).ok());
+    EXPECT_EQ(read_binary(at("lines.txt")).bytes, "a\r\nb\r\n");
+    EXPECT_EQ(read_binary(at("victim")).bytes, "theirs");
 }
 
 TEST_F(FilesTest, APrivateFolderIsOnlyEverOneOfThisUsersOwn) {
@@ -228,7 +248,8 @@ TEST_F(FilesTest, APrivateFolderIsOnlyEverOneOfThisUsersOwn) {
              fs::create_directory_symlink(e, p);
          },
          false},
-        {"a file", [](const std::string& p, const std::string&) { (void)write_binary(p, "x"); }, false},
+        {"a file", [](const std::string& p, const std::string&) { (void)qal::testing::plant_file(p, "x"); },
+         false},
         {"someone else's",
          [](const std::string& p, const std::string&) {
              fs::create_directory(p);
@@ -258,7 +279,7 @@ TEST_F(FilesTest, CurrentFolder) {
     const std::string before = current_folder();
     ASSERT_TRUE(set_current_folder(dir.path().string()).ok());
     EXPECT_EQ(fs::path(current_folder()), fs::canonical(dir.path()));
-    ASSERT_TRUE(write_binary(".\\rel.txt", "r").ok());
+    ASSERT_TRUE(qal::testing::plant_file(".\\rel.txt", "r").ok());
     EXPECT_TRUE(file_exists(at("rel.txt")));
     EXPECT_EQ(set_current_folder(at("nofolder")).code, FILE_NOT_FOUND);
     ASSERT_TRUE(set_current_folder(before).ok());

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "testing/killed_writer.h"
+#include "testing/plant_file.h"
 #include "testing/temp_folder.h"
 
 namespace qal {
@@ -20,7 +21,7 @@ std::string slurp(const std::filesystem::path& p) {
     return read_binary(p.string()).bytes;
 }
 void spit(const std::filesystem::path& p, const std::string& text) {
-    ASSERT_TRUE(write_binary(p.string(), text).ok());
+    ASSERT_TRUE(qal::testing::plant_file(p.string(), text).ok());
 }
 
 class IniFileTest : public ::testing::Test {
@@ -219,6 +220,48 @@ TEST_F(IniFileTest, WritersInSeveralProcessesLoseNothing) {
     EXPECT_EQ(IniFile(path).keys("Shared").size(), static_cast<std::size_t>(kProcesses * kKeys));
     for (const auto& e : std::filesystem::directory_iterator(dir.path()))  // no temporary nor lock file left
         EXPECT_EQ(e.path().filename(), "Suite.ini") << e.path();
+}
+
+// Section and key names come from data (a user's id, a company's): one that would not read back
+// as itself is refused, the file left as it was; every other name reads back as written.
+TEST_F(IniFileTest, ANameThatWouldNotReadBackIsRefused) {
+    spit(path, kSample);
+    const IniFile ini(path);
+    const struct {
+        const char* section;
+        const char* key;
+        bool taken;
+    } cases[] = {
+        {"User ADM", "Last Window", true},
+        {"User A.D-M_1 (x)", "Key; with a semicolon later", true},
+        {"User ADM\r\n[Other]", "Key", false},
+        {"User ADM", "Key\nInjected=1", false},
+        {"User ADM", "a=b", false},
+        {"User A]M", "Key", false},
+        {"User ADM", "[T]", false},
+        {"User ADM", ";Key", false},
+        {";User", "Key", false},
+        {"[User", "Key", false},
+        {"", "Key", false},
+        {"User ADM", "", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.section) + " / " + c.key);
+        const std::string before = slurp(path);
+        const FileResult one = ini.write(c.section, c.key, "value");
+        const std::pair<std::string, std::string> list[] = {{c.key, "value"}};
+        const FileResult all = IniFile(path).write_all(c.section, list);
+        EXPECT_EQ(one.ok(), c.taken) << one.message;
+        EXPECT_EQ(all.ok(), c.taken) << all.message;
+        if (c.taken) {
+            EXPECT_EQ(ini.find(c.section, c.key), "value");
+        } else {
+            EXPECT_EQ(one.code, FILE_ACCESS_DENIED);
+            EXPECT_NE(one.message.find("cannot be the name of a section or key of an INI file"),
+                      std::string::npos);
+            EXPECT_EQ(slurp(path), before);
+        }
+    }
 }
 
 }  // namespace

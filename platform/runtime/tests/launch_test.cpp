@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "platform/runtime/files.h"
+#include "testing/plant_file.h"
 #include "testing/temp_folder.h"
 
 namespace qal {
@@ -76,10 +77,11 @@ TEST(Launch, SystemLauncherStartsProgramsWithoutAShell) {
 TEST(Launch, ADocumentNamedLikeAnOptionIsGivenAsAPath) {
     testing::TempFolder dir;
     const std::string opener = (dir / "xdg-open").string();
-    ASSERT_TRUE(
-        write_binary(opener, "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > args.txt\n").ok());
+    ASSERT_TRUE(qal::testing::plant_file(
+                    opener, "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > args.txt\n")
+                    .ok());
     std::filesystem::permissions(opener, std::filesystem::perms::owner_all);
-    ASSERT_TRUE(write_binary((dir / "--help.pdf").string(), "%PDF").ok());
+    ASSERT_TRUE(qal::testing::plant_file((dir / "--help.pdf").string(), "%PDF").ok());
     const char* path = std::getenv("PATH");
     const std::string before = path ? path : "";
     ::setenv("PATH", (dir.path().string() + ":" + before).c_str(), 1);

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/runtime/scripted_messages.h"
+#include "testing/plant_file.h"
 #include "testing/temp_folder.h"
 
 namespace qal {
@@ -53,7 +54,7 @@ TEST_F(WholeFileTest, TheTargetIsItsOwnersAloneAndWholeWhateverWasThere) {
         {"absent, umask 002", 002, [](const std::string&, const std::string&) {}, true},
         {"an earlier file, 0644", 022,
          [](const std::string& t, const std::string&) {
-             (void)write_binary(t, "old");
+             (void)qal::testing::plant_file(t, "old");
              ::chmod(t.c_str(), 0644);
          },
          true},
@@ -68,7 +69,7 @@ TEST_F(WholeFileTest, TheTargetIsItsOwnersAloneAndWholeWhateverWasThere) {
         SCOPED_TRACE(c.what);
         for (const auto& e : fs::directory_iterator(dir.path())) fs::remove_all(e.path());
         const std::string target = at("W2_2024.txt"), victim = at("victim");
-        ASSERT_TRUE(write_binary(victim, "theirs").ok());
+        ASSERT_TRUE(qal::testing::plant_file(victim, "theirs").ok());
         c.plant(target, victim);
         const mode_t kept = ::umask(c.umask);
         const FileResult r = write_whole_file(target, "RA900000201\r\n");
@@ -87,11 +88,56 @@ TEST_F(WholeFileTest, TheTargetIsItsOwnersAloneAndWholeWhateverWasThere) {
     }
 }
 
+// A copy is written as any whole file is; its source is read only when it is a plain file, so a
+// pipe planted at its name never holds the copy.
+TEST_F(WholeFileTest, ACopyIsWrittenWholeAndReadsOnlyAPlainFile) {
+    const std::string source = at("Voucher #EFT101.pdf"), target = at("12-30-26 201 Alvarez M.pdf"),
+                      victim = at("victim");
+    ASSERT_TRUE(qal::testing::plant_file(source, "%PDF-1.4 net 1234.56").ok());
+    ASSERT_TRUE(qal::testing::plant_file(victim, "theirs").ok());
+    for (const char* work : {"", ".part", ".part-aaaaaaaaaa"}) fs::create_symlink(victim, target + work);
+    ASSERT_TRUE(copy_whole_file(source, target).ok());
+    EXPECT_EQ(read(target), "%PDF-1.4 net 1234.56");
+    EXPECT_EQ(mode_of(target), 0600u);
+    EXPECT_EQ(read(victim), "theirs");
+    const std::string pipe = at("pipe.pdf");
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0666), 0);
+    EXPECT_FALSE(copy_whole_file(pipe, at("from a pipe.pdf")).ok());
+    EXPECT_FALSE(fs::exists(at("from a pipe.pdf")));
+    EXPECT_EQ(copy_whole_file(source, dir.path().string()).code, FILE_ACCESS_DENIED);  // a folder
+}
+
+// Only a folder of this user's own that nobody else may write is one a writer may trust.
+TEST_F(WholeFileTest, AFolderOthersMayWriteIsNotTrusted) {
+    const struct {
+        const char* name;
+        mode_t mode;
+        FolderTrust trust;
+    } cases[] = {
+        {"private", 0700, FolderTrust::Own},
+        {"readable", 0755, FolderTrust::Own},
+        {"group", 0770, FolderTrust::WritableByOthers},
+        {"share", 01777, FolderTrust::WritableByOthers},
+    };
+    for (const auto& c : cases) {
+        fs::create_directory(at(c.name));
+        ASSERT_EQ(::chmod(at(c.name).c_str(), c.mode), 0);
+        EXPECT_EQ(folder_trust(at(c.name)), c.trust) << c.name;
+    }
+    EXPECT_EQ(folder_trust(at("missing")), FolderTrust::Missing);
+    ASSERT_TRUE(qal::testing::plant_file(at("a file"), "x").ok());
+    EXPECT_EQ(folder_trust(at("a file")), FolderTrust::Missing);
+    if (::geteuid() == 0) {
+        ASSERT_EQ(::chown(at("private").c_str(), 65534, 65534), 0);
+        EXPECT_EQ(folder_trust(at("private")), FolderTrust::NotOwn);
+    }
+}
+
 // Files holding no pay figures keep the mode they had (a new one: what any file the user makes
 // gets); a file that must never replace another is refused when one is there.
 TEST_F(WholeFileTest, SettingsKeepTheirModeAndANewFileReplacesNothing) {
     const std::string kept = at("Suite.ini"), fresh = at("new.ini");
-    ASSERT_TRUE(write_binary(kept, "old").ok());
+    ASSERT_TRUE(qal::testing::plant_file(kept, "old").ok());
     ::chmod(kept.c_str(), 0640);
     const mode_t mask = ::umask(027);
     EXPECT_TRUE(write_whole_file(kept, "new", FileAccess::AsBefore).ok());
@@ -101,7 +147,7 @@ TEST_F(WholeFileTest, SettingsKeepTheirModeAndANewFileReplacesNothing) {
     EXPECT_EQ(mode_of(fresh), 0640u);
 
     const std::string taken = at("Next HR Export.csv"), link = at("link.csv"), victim = at("victim");
-    ASSERT_TRUE(write_binary(taken, "theirs").ok());
+    ASSERT_TRUE(qal::testing::plant_file(taken, "theirs").ok());
     fs::create_symlink(victim, link);
     for (const std::string& target : {taken, link}) {
         WholeFile f(target);
@@ -167,8 +213,8 @@ TEST_F(WholeFileTest, AKilledRunLeavesOnlyAWorkFileThatTheRerunRemoves) {
 // no run holds go, never a finished file nor another writer's.
 TEST_F(WholeFileTest, ASweepByNameRemovesOnlyTheWorkFilesNoRunHolds) {
     ASSERT_TRUE(write_whole_file(at("Hand-1.xml"), "finished").ok());
-    ASSERT_TRUE(write_binary(at("Hand-2.xml.part-abc"), "killed").ok());
-    ASSERT_TRUE(write_binary(at("Other.xml.part-abc"), "another writer's").ok());
+    ASSERT_TRUE(qal::testing::plant_file(at("Hand-2.xml.part-abc"), "killed").ok());
+    ASSERT_TRUE(qal::testing::plant_file(at("Other.xml.part-abc"), "another writer's").ok());
     WholeFile running(at("Hand-3.xml"));
     ASSERT_TRUE(running.open().ok());
     EXPECT_EQ(remove_stale_work_files_of(dir.path().string(), "Hand-"), 1);

@@ -8,6 +8,7 @@
 #include "platform/data/records/JCLimits.h"
 #include "platform/data/records/PREmp.h"
 #include "platform/data/records/PRTrans.h"
+#include "platform/runtime/csv_field.h"
 #include "platform/runtime/files.h"
 #include "platform/runtime/whole_file.h"
 #include "platform/runtime/xml_text.h"
@@ -57,10 +58,7 @@ std::string separated(const Payment& p, char separator) {
                 if (c == '\t') c = ' ';
             return text;
         }
-        if (text.find_first_of(",\"") == std::string::npos) return text;
-        std::string quoted = "\"";
-        for (char c : text) quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
-        return quoted + "\"";
+        return csv_field(text);
     };
     const std::string s(1, separator);
     return cell(p.check_no) + s + p.date + s + p.amount + s + p.employee + s + cell(p.payee);

@@ -22,6 +22,7 @@
 #include "platform/siblings/attachment_store.h"
 #include "platform/siblings/stand_ins.h"
 #include "testing/killed_writer.h"
+#include "testing/plant_file.h"
 #include "testing/temp_folder.h"
 
 namespace qal::siblings {
@@ -54,7 +55,7 @@ class AttachmentsTest : public ::testing::Test {
     }
     std::string source(const std::string& name, const std::string& bytes) {
         const std::string p = (folder / name).string();
-        EXPECT_TRUE(write_binary(p, bytes).ok());
+        EXPECT_TRUE(qal::testing::plant_file(p, bytes).ok());
         return p;
     }
     // An employee's attachment row naming the file, its content stored.
@@ -274,7 +275,7 @@ TEST_F(AttachmentsTest, AnotherSessionsCopyOfTheSameRecordLeavesThisOneWhole) {
     const pid_t other = ::fork();
     ASSERT_GE(other, 0);
     if (other == 0) {
-        ASSERT_TRUE(write_binary(StoredAttachment(id), "theirs").ok());
+        ASSERT_TRUE(qal::testing::plant_file(StoredAttachment(id), "theirs").ok());
         const std::string theirs = ExtractAttachment(id, "licence.pdf");
         const bool apart = !theirs.empty() && theirs != mine && read_binary(theirs).bytes == "theirs";
         (void)remove_file(theirs);
@@ -297,7 +298,7 @@ TEST_F(AttachmentsTest, ACopyAKilledSessionLeftGoesWithTheNextExtraction) {
     ASSERT_GE(killed, 0);
     if (killed == 0) {
         const std::string copy = ExtractAttachment(left, "payslip.pdf");
-        ::_exit(!copy.empty() && write_binary(told, copy).ok() ? 0 : 1);
+        ::_exit(!copy.empty() && qal::testing::plant_file(told, copy).ok() ? 0 : 1);
     }
     int status = 0;
     ASSERT_EQ(::waitpid(killed, &status, 0), killed);

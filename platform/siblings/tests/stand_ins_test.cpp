@@ -26,6 +26,7 @@
 #include "platform/siblings/play_training.h"
 #include "platform/siblings/sendto_window.h"
 #include "platform/siblings/stand_ins.h"
+#include "testing/plant_file.h"
 #include "testing/temp_folder.h"
 
 namespace qal::siblings {
@@ -244,7 +245,7 @@ TEST_F(StandInsTest, SendToWritesAnOwnerOnlyFileNeverThroughALink) {
     p.headings = {"SSN"};
     p.rows = {{"900-00-0201"}};
     const auto csv = (folder / "employees.csv").string(), victim = (folder / "victim").string();
-    ASSERT_TRUE(write_binary(victim, "theirs").ok());
+    ASSERT_TRUE(qal::testing::plant_file(victim, "theirs").ok());
     std::filesystem::create_symlink(victim, csv + ".part");
     session.on_file_dialog("Employees", csv);
     const mode_t mask = ::umask(022);

@@ -8,6 +8,7 @@
 #include "platform/data/records/PREmp.h"
 #include "platform/data/records/PRTDed.h"
 #include "platform/data/records/PRTrans.h"
+#include "platform/runtime/csv_field.h"
 #include "platform/runtime/picture.h"
 #include "platform/runtime/text.h"
 
@@ -24,12 +25,7 @@ std::string_view csv_header() {
 }
 
 std::string csv_quoted(std::string_view value) {
-    std::string out = "\"";
-    for (char c : value) {
-        if (c == '"') out += '"';
-        out += c;
-    }
-    return out + "\"";
+    return qal::csv_field(value, CsvQuote::Always);
 }
 
 std::string csv_row(const CsvWorker& w, const CraftBlock& b, const PaycheckFigures& f,
@@ -83,8 +79,7 @@ std::string federal_id_digits(std::string_view federal_id) {
 }
 
 std::string csv_field(std::string_view value) {
-    if (value.find_first_of(",\"\r\n") == std::string_view::npos) return std::string(value);
-    return csv_quoted(value);
+    return qal::csv_field(value);
 }
 
 std::vector<ExportDeduction> export_deductions(std::uint32_t trans, std::size_t most) {

@@ -29,6 +29,7 @@
 #include "reports/quarterly/IcesaWageFile.h"
 #include "reports/quarterly/StateWageCsv.h"
 #include "testing/bench/rounds.h"
+#include "testing/plant_file.h"
 #include "testing/temp_folder.h"
 
 namespace {
@@ -171,7 +172,8 @@ void BM_IcesaFileOf10000Employees(benchmark::State& state) {
     for (auto _ : state) {
         const reports::quarterly::IcesaText t = reports::quarterly::icesa_file_text(
             reports::quarterly::gather_icesa_input("CA", 2024, 2, "ACCT", c.entries));
-        if (!t.ok() || !write_binary(file, t.text).ok()) state.SkipWithError("the file was not made");
+        if (!t.ok() || !qal::testing::plant_file(file, t.text).ok())
+            state.SkipWithError("the file was not made");
     }
 }
 BENCHMARK(BM_IcesaFileOf10000Employees)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -27,6 +27,7 @@
 #include "platform/runtime/launch.h"
 #include "reports/w2/tests/w2_company.h"
 #include "testing/module/company_sql.h"
+#include "testing/plant_file.h"
 #include "testing/run_folders_left.h"
 
 namespace qal::reports::w2::testing {
@@ -104,9 +105,9 @@ TEST_F(W2RunTest, APostedYearAgreesWithItsPaychecksToTheCent) {
         PRLIM.LOCALTAX = 1;
         PRLIM.INCLUDEOTHER = 1;
     });
-    ASSERT_TRUE(write_binary(folder_ + "/w2.txt", "last year's upload").ok());  // replaced whole
+    ASSERT_TRUE(qal::testing::plant_file(folder_ + "/w2.txt", "last year's upload").ok());  // replaced whole
     // In a folder others may write, a W2.txt of someone else's, linked to their own file.
-    ASSERT_TRUE(write_binary(folder_ + "/theirs.txt", "theirs").ok());
+    ASSERT_TRUE(qal::testing::plant_file(folder_ + "/theirs.txt", "theirs").ok());
     std::filesystem::create_symlink(folder_ + "/theirs.txt", company.folder() / "W2.txt");
     session.expect_message("already exists.||Replace it?", "Yes");
     expect_run_messages(true);
@@ -260,7 +261,7 @@ TEST_F(W2RunTest, TheCsvFileQuotesWhatNeedsQuoting) {
         PRLIM.STATEFEDERAL = "N";
         PRLIM.W2Filename = folder_ + "^w2.csv";
     });
-    ASSERT_TRUE(write_binary(folder_ + "/w2.csv", "an earlier file").ok());  // replaced whole
+    ASSERT_TRUE(qal::testing::plant_file(folder_ + "/w2.csv", "an earlier file").ok());  // replaced whole
     session.expect_message("CSV text file was saved as", "OK");
     run(id);
     constexpr const char* kCsvCheck = R"PY(

@@ -12,6 +12,7 @@
 #include "platform/framework/event.h"
 #include "platform/framework/keys.h"
 #include "platform/framework/window_manager.h"
+#include "platform/runtime/csv_field.h"
 #include "platform/runtime/message.h"
 #include "platform/runtime/picture.h"
 #include "platform/runtime/text.h"
@@ -20,9 +21,7 @@
 namespace qal::transfer {
 
 std::string QuotedDescription(std::string_view text) {
-    std::string out = "\"";
-    for (const char c : clip(text)) out += c == '"' ? std::string("\"\"") : std::string(1, c);
-    return out + "\"";
+    return csv_field(clip(text), CsvQuote::Always);
 }
 
 // One exported line: 35 fields.

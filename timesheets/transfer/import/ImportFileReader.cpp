@@ -6,6 +6,7 @@
 #include "platform/runtime/picture.h"
 #include "platform/runtime/text.h"
 #include "platform/runtime/utf8.h"
+#include "platform/runtime/whole_file.h"
 #include "timesheets/transfer/import/ImportedFiles.h"
 
 namespace qal::transfer {
@@ -113,7 +114,7 @@ std::optional<std::vector<ImportLine>> LoadImportLines(std::string_view path, st
         unique_temp_file(parts.name + "-", parts.extension.empty() ? ".txt" : parts.extension, folder);
     if (work.empty()) return std::nullopt;
     std::optional<std::vector<ImportLine>> lines;
-    if (copy_file(name, work).ok()) {
+    if (copy_whole_file(name, work).ok()) {
         const BinaryContents c = read_binary(work);
         if (c.result.ok()) {
             lines = NumberImportLines(c.bytes, separator);

@@ -6,6 +6,7 @@
 #include "platform/framework/printer_dialog.h"
 #include "platform/report/page_files.h"
 #include "platform/runtime/files.h"
+#include "testing/plant_file.h"
 #include "testing/temp_folder.h"
 
 namespace qal::rw::testing {
@@ -340,8 +341,8 @@ TEST_F(ReportRunTest, PicturesAreFoundInTheSearchFolderAndNeverAboveIt) {
     qal::testing::TempFolder folder;
     std::filesystem::create_directories(folder / "layouts");
     const std::string png(reinterpret_cast<const char*>(kOnePixelPng), sizeof kOnePixelPng);
-    ASSERT_TRUE(write_binary((folder / "layouts" / "logo.png").string(), png).ok());
-    ASSERT_TRUE(write_binary((folder / "secret.png").string(), png).ok());
+    ASSERT_TRUE(qal::testing::plant_file((folder / "layouts" / "logo.png").string(), png).ok());
+    ASSERT_TRUE(qal::testing::plant_file((folder / "secret.png").string(), png).ok());
     PictureHost h;
     h.SEARCHPATH = (folder / "layouts").string() + "\\";
     Layout l = pay_by_state();

@@ -11,6 +11,7 @@
 #include "platform/components/report_writer/tests/memory_host.h"
 #include "platform/report/micr_glyphs.h"
 #include "platform/runtime/files.h"
+#include "testing/plant_file.h"
 #include "testing/temp_folder.h"
 
 namespace qal::rw::testing {
@@ -371,7 +372,7 @@ TEST(SampleLayouts, AreTheDesignersOwnAndRun) {
         const auto made = read_binary(writer.FILENAME.str());
         ASSERT_TRUE(made.result.ok());
         if (rewrite) {
-            ASSERT_TRUE(write_binary((kept / s.file).string(), made.bytes).ok());
+            ASSERT_TRUE(qal::testing::plant_file((kept / s.file).string(), made.bytes).ok());
         }
         const auto shipped = read_binary((kept / s.file).string());
         ASSERT_TRUE(shipped.result.ok()) << "run with QAL_WRITE_SAMPLE_LAYOUTS=1 to make it";

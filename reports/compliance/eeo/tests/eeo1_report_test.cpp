@@ -12,6 +12,7 @@
 #include "platform/runtime/procedures.h"
 #include "reports/compliance/eeo/EEODefinition.h"
 #include "reports/compliance/eeo/tests/eeo_fixture.h"
+#include "testing/plant_file.h"
 
 namespace qal::reports::compliance::eeo::testing {
 namespace {
@@ -147,7 +148,7 @@ TEST_F(EEO1ReportTest, APeriodWithoutLinesReplacesTheFileWithZerosAndShowsNoWind
     const std::string file = folder + "/File1" + std::to_string(year_of(today())) + "0000001.txt";
     // An earlier file of the same name is replaced, never added to.
     (void)remove_file(file);
-    ASSERT_TRUE(write_binary(file, "an earlier file\r\n").ok());
+    ASSERT_TRUE(qal::testing::plant_file(file, "an earlier file\r\n").ok());
     (void)print_row(1, "PrintEEO1");
     auto f = parsed(file);
     EXPECT_EQ(f["block10"], "0,0,0,0,0,0,0,0,0,0,0,0,0,0;0");
@@ -170,7 +171,7 @@ TEST_F(EEO1ReportTest, ALetterTheFileCannotHoldIsListedAndNoFileWritten) {
     auto f = parsed(file);
     EXPECT_EQ(f["company"], "Jose Builders  S999 EVIL");
 
-    ASSERT_TRUE(write_binary(file, "an earlier file\r\n").ok());
+    ASSERT_TRUE(qal::testing::plant_file(file, "an earlier file\r\n").ok());
     opened_.clear();
     Access_Systems().Set();
     ASSERT_EQ(Access_Systems().Next(), data::Level::Benign);

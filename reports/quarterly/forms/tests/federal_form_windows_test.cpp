@@ -30,6 +30,7 @@
 #include "platform/runtime/picture.h"
 #include "platform/runtime/procedures.h"
 #include "platform/runtime/text.h"
+#include "platform/runtime/whole_file.h"
 #include "reports/quarterly/forms/Form940Figures.h"
 #include "reports/quarterly/forms/Form941Figures.h"
 #include "reports/quarterly/forms/Form944Figures.h"
@@ -96,7 +97,8 @@ class FederalFormWindowsTest : public qal::testing::ModuleTest {
         if (!file_exists(file)) return "(no PDF)";
         // QALPR_KEEP_FORMS names a folder that keeps each printed form, to look at.
         if (const char* keep = std::getenv("QALPR_KEEP_FORMS"))
-            (void)copy_file(file, std::string(keep) + "/" + procedure + std::to_string(++kept_) + ".pdf");
+            (void)copy_whole_file(file,
+                                  std::string(keep) + "/" + procedure + std::to_string(++kept_) + ".pdf");
         return core::test::have_pdftotext() ? core::test::pdf_text(file) : std::string("(no pdftotext)");
     }
     bool printing_armed_ = false;

@@ -28,6 +28,7 @@
 #include "platform/siblings/stand_ins.h"
 #include "reports/quarterly/wagefiles/StateWageFile.h"
 #include "testing/module/fresh_company.h"
+#include "testing/plant_file.h"
 
 namespace qal::reports::quarterly::wagefiles {
 namespace {
@@ -387,7 +388,7 @@ TEST_F(StateWageFileTest, ControlCharactersAndAccentsInANameKeepEveryRecordWhole
 TEST_F(StateWageFileTest, ErrorRowsAreListedAndTheAnswerDecides) {
     // A blank contact name is an error of the submitter record: No leaves the earlier file.
     const std::string file = folder_ + "/fl.txt";
-    ASSERT_TRUE(write_binary(file, "earlier").ok());
+    ASSERT_TRUE(qal::testing::plant_file(file, "earlier").ok());
     std::vector<std::string> printed;
     GLO.PRINTPREVIEW = 1;
     session.on_window("PrintW2Errors", [](WindowDriver& w) {

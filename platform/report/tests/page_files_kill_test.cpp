@@ -1,0 +1,110 @@
+// A report run killed while it draws its pages leaves them in a folder of the user's own, and the
+// next run takes them away: nothing of the killed run stays in the temporary folder. The runs are
+// child processes: this test program started again on the PageFilesChild test.
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/report/report.h"
+#include "testing/temp_folder.h"
+
+extern char** environ;
+
+namespace qal::report {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kKillAt = "QALPR_PAGE_KILL_AT";
+constexpr int kPages = 6;
+
+// One detail band a page, each naming an employee as a W-2 page would.
+ReportLayout one_row_layout() {
+    ReportLayout l;
+    l.body = {500, 1500, 7500, 200};
+    l.header({500, 500, 7500, 800}).string("?COMPANYNAME", {0, 0, 4000, 200}, "Dornvale Test Co");
+    l.detail("?DETAIL", 200).string("?LINE", {0, 0, 3000, 200}, "");
+    return l;
+}
+
+// The child: draws kPages pages and is killed as the page the environment names is drawn (0: never).
+TEST(PageFilesChild, Run) {
+    const char* at = std::getenv(kKillAt);
+    if (!at) GTEST_SKIP() << "run by the kill test only";
+    const int kill_at = std::atoi(at);
+    Report r(one_row_layout());
+    r.set_page_hook([&](int page, const std::string&) {
+        if (page == kill_at) ::kill(::getpid(), SIGKILL);
+    });
+    for (int i = 1; i <= kPages; ++i) {
+        r.control("?LINE")->text = "ALVAREZ10000" + std::to_string(i) + " 700-10-000" + std::to_string(i);
+        ASSERT_TRUE(r.print("?DETAIL"));
+    }
+    ASSERT_TRUE(r.end_report());
+    ASSERT_EQ(r.pages().size(), static_cast<std::size_t>(kPages));
+    r.delete_page_files();
+}
+
+int run_child(const fs::path& tmp, int kill_at) {
+    const std::string exe = fs::read_symlink("/proc/self/exe").string();
+    std::vector<std::string> args = {exe, "--gtest_filter=PageFilesChild.Run"};
+    std::vector<std::string> env;
+    for (char** e = environ; *e; ++e)
+        if (std::string_view(*e).rfind("TMPDIR=", 0) != 0) env.emplace_back(*e);
+    env.push_back("TMPDIR=" + tmp.string());
+    env.push_back(std::string(kKillAt) + "=" + std::to_string(kill_at));
+    std::vector<char*> argv, envp;
+    for (auto& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    for (auto& e : env) envp.push_back(e.data());
+    envp.push_back(nullptr);
+    pid_t pid = 0;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    const int rc = posix_spawn(&pid, exe.c_str(), &actions, nullptr, argv.data(), envp.data());
+    posix_spawn_file_actions_destroy(&actions);
+    if (rc != 0) return -1;
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    return status;
+}
+
+std::vector<std::string> files_under(const fs::path& folder) {
+    std::vector<std::string> files;
+    for (const auto& e : fs::recursive_directory_iterator(folder))
+        if (!e.is_directory()) files.push_back(e.path().lexically_relative(folder).string());
+    return files;
+}
+
+TEST(PageFilesKill, AKilledRunsPagesAreTheUsersAloneAndGoWithTheNextRun) {
+    qal::testing::TempFolder tmp;
+    for (const int kill_at : {1, 2, 4, 6}) {
+        SCOPED_TRACE("killed at page " + std::to_string(kill_at));
+        const int killed = run_child(tmp.path(), kill_at);
+        ASSERT_TRUE(WIFSIGNALED(killed) && WTERMSIG(killed) == SIGKILL) << killed;
+        // The pages drawn so far are there, in a folder only this user can enter.
+        const std::vector<std::string> left = files_under(tmp.path());
+        EXPECT_EQ(left.size(), static_cast<std::size_t>(kill_at));
+        for (const std::string& f : left) {
+            EXPECT_NE(f.find('/'), std::string::npos) << f;  // never at the top of the temporary folder
+            const fs::path folder = (tmp.path() / f).parent_path();
+            EXPECT_EQ(fs::status(folder).permissions() & fs::perms::all, fs::perms::owner_all) << f;
+        }
+        const int rerun = run_child(tmp.path(), 0);
+        ASSERT_TRUE(WIFEXITED(rerun) && WEXITSTATUS(rerun) == 0) << rerun;
+        EXPECT_EQ(files_under(tmp.path()), std::vector<std::string>{});
+    }
+}
+
+}  // namespace
+}  // namespace qal::report
