@@ -340,7 +340,8 @@ const std::vector<PeriodPaycheck>& SetupReader::posted_period_paychecks(std::uin
             if (type == 3) other = true;
         }
         if (!regular && !other) continue;
-        out.push_back({t.PeriodEndDate, !regular, t.FedWages, t.GrossPay, t.Federal});
+        const int year = t.Paid != 0 ? year_of(t.CheckDate) : tax_year_of(t.PeriodEndDate, t.PayMonth.clip());
+        out.push_back({t.PeriodEndDate, year, !regular, t.FedWages, t.GrossPay, t.Federal});
     }
     return period_paychecks_[employee] = std::move(out);
 }
@@ -348,36 +349,44 @@ const std::vector<PeriodPaycheck>& SetupReader::posted_period_paychecks(std::uin
 void SetupReader::aggregate_with_period(PaycheckData& p, const std::vector<PeriodPaycheck>& computed) {
     PaycheckInput& in = p.input;
     if (p.handcheck || !supplemental_only(in.lines)) return;
-    std::vector<PeriodPaycheck> all = posted_period_paychecks(p.employee.id);
-    all.insert(all.end(), computed.begin(), computed.end());
-    for (const PeriodPaycheck& r : all)
-        if (r.supplemental && year_of(r.period_end) == p.tax_year) in.supplemental_ytd += r.fed_wages;
+    // Never a paycheck of another calendar year (Treas. Reg. 31.3402(g)-1(a)(6)).
+    std::vector<PeriodPaycheck> year;
+    for (const auto* list : {&posted_period_paychecks(p.employee.id), &computed})
+        for (const PeriodPaycheck& r : *list)
+            if (r.year == p.tax_year) year.push_back(r);
+    for (const PeriodPaycheck& r : year)
+        if (r.supplemental) in.supplemental_ytd += r.fed_wages;
     // A pay period: the 365 / P whole days ending on its period end, as Form 941 line 1 counts it.
     const int length = 365 / std::max(1, p.employee.pay_periods);
     const auto holds = [&](Day end, Day d) { return end - length < d && d <= end; };
-    for (const Day d : {p.period_end, p.period_end - length}) {
-        std::vector<Day> ends;
-        for (const PeriodPaycheck& r : all)
-            if (!r.supplemental && holds(r.period_end, d)) ends.push_back(r.period_end);
-        if (ends.empty()) continue;
-        Decimal wages, gross, withheld;
-        for (const PeriodPaycheck& r : all) {
-            const bool counts = r.supplemental
-                                    ? holds(p.period_end, r.period_end) ||
-                                          std::any_of(ends.begin(), ends.end(),
-                                                      [&](Day end) { return holds(end, r.period_end); })
-                                    : holds(r.period_end, d);
-            if (!counts) continue;
-            wages += r.fed_wages;
-            gross += r.gross;
-            withheld += r.federal;
-        }
-        in.aggregate = true;
-        in.aggregate_wages = wages;
-        in.aggregate_gross = gross;
-        in.aggregate_withheld = withheld;
-        return;
+    // The regular pay of the supplemental paycheck's own period, else of the latest earlier period
+    // of the year that has regular pay, however far back.
+    std::vector<Day> ends;
+    for (const PeriodPaycheck& r : year)
+        if (!r.supplemental && holds(r.period_end, p.period_end)) ends.push_back(r.period_end);
+    if (ends.empty()) {
+        Day latest = 0;
+        for (const PeriodPaycheck& r : year)
+            if (!r.supplemental && r.period_end < p.period_end) latest = std::max(latest, r.period_end);
+        if (latest == 0) return;  // figured alone
+        ends.push_back(latest);
     }
+    const Day from = *std::min_element(ends.begin(), ends.end()) - length;
+    const Day to = std::max(p.period_end, *std::max_element(ends.begin(), ends.end()));
+    Decimal wages, gross, withheld;
+    for (const PeriodPaycheck& r : year) {
+        // Supplemental pay from that period on was figured with the same regular pay.
+        const bool counts = r.supplemental ? from < r.period_end && r.period_end <= to
+                                           : std::find(ends.begin(), ends.end(), r.period_end) != ends.end();
+        if (!counts) continue;
+        wages += r.fed_wages;
+        gross += r.gross;
+        withheld += r.federal;
+    }
+    in.aggregate = true;
+    in.aggregate_wages = wages;
+    in.aggregate_gross = gross;
+    in.aggregate_withheld = withheld;
 }
 
 void SetupReader::take_out_of_year(const PRTransRecord& t) {
