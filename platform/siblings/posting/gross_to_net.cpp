@@ -1150,7 +1150,9 @@ void Computation::deductions_off_net() {
                                            d.percent_of_current_net ? net : net_after_taxes, in.ytd.gross)
                         : kZero;
             if (amount.is_zero() && !d.one_time) continue;
-            if (d.direct_deposit && in.employee.deposit_whole_net) continue;
+            if (d.direct_deposit && in.employee.deposit_whole_net &&
+                (d.deposit_account == 0 || d.deposit_account == in.employee.full_amount_account))
+                continue;
             DeductionResult dr;
             dr.number = d.number;
             dr.direct_deposit = d.direct_deposit;

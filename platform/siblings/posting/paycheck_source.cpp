@@ -733,6 +733,7 @@ PaycheckData SetupReader::paycheck(const PRTimHdRecord& h, const std::string& ma
     e.fica = PRE.FICA != 0;
     e.defer_ss = PRE.DEFERSOCIALSECURITYDEDUCTION == 1;
     e.deposit_whole_net = PRE.DirectDeposit == 1 && PRE.DirectDepositFullAmt == 1;
+    e.full_amount_account = full_amount_account(PRE);
     const int P = e.pay_periods;
     if (P != 52 && P != 26 && P != 24 && P != 12 && P != 4 && P != 2 && P != 1) {
         problem("Employee " + who + " " + p.name + ": " + std::to_string(P) +
@@ -951,6 +952,7 @@ PaycheckData SetupReader::paycheck(const PRTimHdRecord& h, const std::string& ma
             d.ignore_exempt = r.IGNOREEXEMPTFLAGS == 1;
             d.accrual = PRD.ACCRUAL == 1;
             d.direct_deposit = PRD.DIRECTDEPOSIT == 1;
+            d.deposit_account = r.DDAccountID;
             d.employer_match = PRD.EMPLOYERMATCH == 1;
             d.match_percent = PRD.MATCHPERCENT;
             d.match_limit = dec(PRD.MATCHLIMIT);
