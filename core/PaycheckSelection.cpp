@@ -21,7 +21,8 @@ std::string digits_only(std::string_view s) {
 
 bool is_reversal_check(std::string_view check_no) {
     const std::string t = trim(check_no);
-    return t.size() > kReversal.size() && t.compare(t.size() - kReversal.size(), kReversal.size(), kReversal) == 0;
+    return t.size() > kReversal.size() &&
+           t.compare(t.size() - kReversal.size(), kReversal.size(), kReversal) == 0;
 }
 
 std::string_view original_check(std::string_view check_no) {

@@ -24,8 +24,8 @@ inline bool is_voided(const PRTransRecord& t) {
 }
 
 struct PaycheckSelection {
-    bool paid_only = true;   // PRTR:Paid 1 (printed and posted)
-    bool unvoided = false;   // voided pairs left out
+    bool paid_only = true;  // PRTR:Paid 1 (printed and posted)
+    bool unvoided = false;  // voided pairs left out
     bool by_account = false;
     std::string account;     // its checking account
     bool by_checks = false;  // check numbers first..last, a reversal's by its original's
