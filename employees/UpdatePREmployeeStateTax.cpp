@@ -228,6 +228,22 @@ class UpdatePREmployeeStateTax final : public EmployeeSubForm {
         return "View Record";
     }
 
+    // Another row of the employee holds the state.
+    static bool state_taken() {
+        auto& file = Access_PREmpS();
+        const std::uint32_t self = PRES.RECORDID;
+        KeptRecord keep(file);
+        data::View rows(file);
+        rows.Order(PRES_KEYEMPLOYEESTATE);
+        rows.Range({Value(static_cast<long long>(PRES.EmployeeID)), Value(PRES.StateID.str())});
+        bool taken = false;
+        if (rows.Open() == data::Level::Benign) {
+            while (!taken && rows.Next() == data::Level::Benign) taken = PRES.RECORDID != self;
+            rows.Close();
+        }
+        return taken;
+    }
+
     // The state's name and its withholding tables follow the state field.
     void show_state() {
         if (!find_state(PRES.StateID.str())) PRS = PRStateRecord{};
@@ -281,6 +297,13 @@ class UpdatePREmployeeStateTax final : public EmployeeSubForm {
 
     bool ok_checks() override {
         if (PRES.StateID.clip().empty()) {
+            select("?PRES:STATEID");
+            return false;
+        }
+        // One row per state: a second one would count the state's figures twice.
+        if (state_taken()) {
+            message("State " + PRES.StateID.clip() + " is already set up for this employee.",
+                    "Duplicate State", Icon::Exclamation);
             select("?PRES:STATEID");
             return false;
         }

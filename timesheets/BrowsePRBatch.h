@@ -101,6 +101,8 @@ class BrowsePRBatch final : public framework::WindowManager {
     // The batch in the PRB buffer may be worked in (nobody else holds it, or the user chose
     // Proceed; plain_text null asks by the holder's name), and marking it in use by the user.
     static bool BatchFree(const char* plain_text);
+    // The notes and attachments of an entry deleted from any of the lists.
+    static void DeleteEntryOwnedRows(std::uint32_t timesheet);
     static void MarkInUse(const char* failure = " Saving PRBatch");
     // Calls a procedure that keeps its own tags in TAGQUE; the batch tags are the same after it.
     static void KeepTagsAround(const char* procedure);

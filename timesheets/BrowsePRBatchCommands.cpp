@@ -273,11 +273,13 @@ bool BrowsePRBatch::EmployeeCommand(int request) {
     (void)FetchEmployee(PRTH.EmployeeID);
     if (refuse_executive(" is not authorized to delete this executive timesheet")) return false;
     if (!list.update_view_record() || !confirm_entry_delete()) return false;
-    const std::uint32_t id = PRTH.TimesheetID;
-    delete_owned_rows(id);
-    release_line_commissions(id);
+    release_line_commissions(PRTH.TimesheetID);
     log_deleted_timesheet();
     return true;
+}
+
+void BrowsePRBatch::DeleteEntryOwnedRows(std::uint32_t timesheet) {
+    delete_owned_rows(timesheet);
 }
 
 // ---- handchecks and voids ----------------------------------------------------------------------

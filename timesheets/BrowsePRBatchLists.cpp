@@ -241,8 +241,12 @@ void BrowsePRBatch::EntryRows::ask(int request) {
                                                 : w_.VoidCommand(request);
     if (!go) return;
     if (request != DeleteRecord) return BrowseList::ask(request);
-    // the command asked and cleared the way: the entry goes with its lines and deductions
-    if (update_view_record()) (void)data::relate(Access_PRTimHd()).Delete();
+    // the command asked and cleared the way: the entry goes with its lines and deductions, and
+    // with its notes and attachments whichever list it was deleted from
+    if (update_view_record()) {
+        const std::uint32_t id = PRTH.TimesheetID;
+        if (data::relate(Access_PRTimHd()).Delete() == data::Level::Benign) DeleteEntryOwnedRows(id);
+    }
     reset_queue();
     reset_from_view();
 }

@@ -54,12 +54,11 @@ Value LogDeletedInstantCheckEntry(std::span<const Value>) {
 
     auto& log = Access_PostLog();
     if (log.PrimeRecord() != Level::Benign) report(" Autoincrementing PostLog");
-    // The log keeps no check number or date of its own: they lead, so that the cut to the
-    // description's width never takes them.
-    PLOG.Description =
-        "Check No: " + PRTH.CheckNo.clip() + "  Check Date: " + clip(format_date(PRTH.CHECKDATE, "@d1")) +
-        "  PR Handcheck With Printed Instant Check Deleted Without Posting!  Amount: " +
-        amount_text(PRTH.NETPAY.value()) + "  Payee: (" + std::to_string(PRTH.EmployeeID) + ")" + payee;
+    // The log keeps no check number of its own: it leads, and the line is short enough that the
+    // payee, the amount and the user all stay within the description's width.
+    PLOG.Description = "Instant check " + PRTH.CheckNo.clip() + " deleted unposted: (" +
+                       std::to_string(PRTH.EmployeeID) + ") " + payee + " " +
+                       amount_text(PRTH.NETPAY.value()) + " by " + UserID.clip();
     PLOG.UserID = UserID.str();
     PLOG.JournalNo = Decimal{0};
     PLOG.Count = static_cast<std::uint32_t>(Access_NetUser().Records());

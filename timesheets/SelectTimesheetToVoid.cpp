@@ -8,10 +8,14 @@
 #include <vector>
 
 #include "core/AccessRights.h"
+#include "core/FailureMessage.h"
+#include "core/OwnedRows.h"
 #include "core/ProcedureRegistration.h"
 #include "platform/data/errors.h"
 #include "platform/data/file_manager.h"
 #include "platform/data/globals.h"
+#include "platform/data/records/Images.h"
+#include "platform/data/records/Notes.h"
 #include "platform/data/records/PRBatch.h"
 #include "platform/data/records/PREmp.h"
 #include "platform/data/records/PRTimHd.h"
@@ -171,14 +175,18 @@ class SelectTimesheetToVoid final : public WindowManager {
         }
         bool ok = false;
         {
-            data::UnitOfWork work({&Access_PRTimHd()});
+            data::UnitOfWork work({&Access_PRTimHd(), &Access_Notes(), &Access_Images()});
             if (!work) return false;
             ok = true;
+            std::vector<std::string> failures;
             for (const std::uint32_t entry : drop) {
                 PRTH.TimesheetID = entry;
+                // An entry untagged goes with its notes and attachments, as from the batch lists.
                 ok = ok && Access_PRTimHd().TryFetch(PRTH_KEYTIMESHEETID) == Level::Benign &&
-                     Access_PRTimHd().TryDelete() == Level::Benign;
+                     Access_PRTimHd().TryDelete() == Level::Benign &&
+                     core::RemoveOwnedRows(core::kTimesheetOwner, entry, failures);
             }
+            for (const auto& f : failures) core::ShowFailure(f, "SelectTimesheetToVoid");
             for (const auto& p : add) {
                 if (!ok) break;
                 PRTH = PRTimHdRecord{};

@@ -2,6 +2,7 @@
 // a timesheet, the checks of OK and the header's writes.
 #include "timesheets/UpdatePRHCheckHd.h"
 
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -17,15 +18,20 @@
 #include "platform/data/records/Images.h"
 #include "platform/data/records/Notes.h"
 #include "platform/data/records/PRBatch.h"
+#include "platform/data/records/PRDed.h"
 #include "platform/data/records/PREmp.h"
+#include "platform/data/records/PREmpD.h"
 #include "platform/data/records/PRHCkDet.h"
 #include "platform/data/records/PRPrior.h"
+#include "platform/data/records/PRPriorD.h"
 #include "platform/data/records/PRTAXYR.h"
+#include "platform/data/records/PRTDed.h"
 #include "platform/data/records/PRTimDet.h"
 #include "platform/data/records/PRTimHd.h"
 #include "platform/data/records/PRTimHdJ.h"
 #include "platform/data/records/PRTrans.h"
 #include "platform/data/transaction.h"
+#include "platform/data/view_manager.h"
 #include "platform/framework/binding.h"
 #include "platform/framework/keys.h"
 #include "platform/framework/save_messages.h"
@@ -445,6 +451,7 @@ bool UpdatePRHCheckHd::checks_ok() {
     const HandcheckProblem problem = CheckHandcheck(facts);
     if (!problem) {
         warn_social_security_maximum();
+        warn_deduction_limits();
         return true;
     }
     if (problem.fault == HandcheckFault::Balance) {
@@ -520,6 +527,78 @@ void UpdatePRHCheckHd::warn_social_security_maximum() {
                 maximum.to_string(2) + " (" + rate.to_string(1) + "% of " + base.to_string(2) +
                 ").|The handcheck is saved and posts as typed.",
             "Social Security Maximum", Icon::Exclamation);
+}
+
+// A typed deduction that takes the year's amount of it past the employee's limit is warned about
+// as Social Security is: the handcheck posts as typed.
+void UpdatePRHCheckHd::warn_deduction_limits() {
+    if (!is_valid_date(PRTH.CHECKDATE)) return;
+    const int year = year_of(PRTH.CHECKDATE);
+    const PRHCkDetRecord kept_line = PRHCD;
+    const PRDedRecord kept_ded = PRD;
+    const PREmpDRecord kept_emp_ded = PRED;
+    const PRPriorDRecord kept_prior = PRPD;
+    const PRTransRecord kept_trans = PRTR;
+    const PRTDedRecord kept_trans_ded = PRTRD;
+    std::map<std::uint16_t, Decimal> typed;
+    {
+        data::View rows(Access_PRHCkDet());
+        rows.Order(PRHCD_KEYTIMESHEETID);
+        rows.Range({Value(static_cast<long long>(PRTH.TimesheetID))});
+        if (rows.Open() == Level::Benign) {
+            while (rows.Next() == Level::Benign) typed[PRHCD.DEDNUMBER] += PRHCD.AMOUNT.value();
+            rows.Close();
+        }
+    }
+    // The employee's unpaid paychecks of the year count as the posting counts them.
+    std::vector<std::int32_t> unpaid;
+    auto& tr = Access_PRTrans();
+    tr.Clear();
+    PRTR.EmployeeID = PRTH.EmployeeID;
+    tr.Set(PRTR_KEYEMPLOYEEID, PRTR_KEYEMPLOYEEID);
+    while (tr.Next() == Level::Benign && PRTR.EmployeeID == PRTH.EmployeeID)
+        if (PRTR.Paid == 0 && PRTR.Voided == 0 &&
+            posting::PaycheckTaxYear(PRTR.PeriodEndDate, PRTR.PayMonth.clip()) == year)
+            unpaid.push_back(PRTR.TransID);
+    for (const auto& [number, amount] : typed) {
+        if (amount <= Decimal(0)) continue;
+        PRD = PRDedRecord{};
+        PRD.DEDNUMBER = number;
+        if (Access_PRDed().TryFetch(PRD_KEYDEDNUMBER) != Level::Benign) continue;
+        if (PRD.LIMITBASE.clip() != "Deduction" || PRD.REDUCELIMIT == 1) continue;
+        PRED = PREmpDRecord{};
+        PRED.EmployeeID = PRTH.EmployeeID;
+        PRED.DedNumber = number;
+        if (Access_PREmpD().TryFetch(PRED_KEYEMPLOYEEDED) != Level::Benign) continue;
+        const Decimal limit = PRED.LIMIT.value();
+        if (limit <= Decimal(0)) continue;
+        Decimal so_far;
+        PRPD = PRPriorDRecord{};
+        PRPD.EmployeeID = PRTH.EmployeeID;
+        PRPD.DedNumber = Decimal(number);
+        PRPD.EARNINGSYEAR = static_cast<decltype(PRPD.EARNINGSYEAR)>(year);
+        if (Access_PRPriorD().TryFetch(PRPD_KEYEMPLOYEEDEDYEAR) == Level::Benign)
+            so_far = PRPD.YEARUSER.value();
+        for (const std::int32_t trans : unpaid) {
+            PRTRD = PRTDedRecord{};
+            PRTRD.TRANSID = static_cast<std::uint32_t>(trans);
+            PRTRD.DEDNUMBER = number;
+            if (Access_PRTDed().TryFetch(PRTRD_KEYTRANSDED) == Level::Benign) so_far += PRTRD.AMOUNT.value();
+        }
+        if (so_far + amount <= limit) continue;
+        const std::string name = PRD.Description.clip();
+        message("The " + name + " of " + amount.to_string(2) +
+                    " typed on this handcheck brings the employee's " + std::to_string(year) + " " + name +
+                    " to " + (so_far + amount).to_string(2) + ", past the limit of " + limit.to_string(2) +
+                    ".|The handcheck is saved and posts as typed.",
+                "Deduction Limit", Icon::Exclamation);
+    }
+    PRHCD = kept_line;
+    PRD = kept_ded;
+    PRED = kept_emp_ded;
+    PRPD = kept_prior;
+    PRTR = kept_trans;
+    PRTRD = kept_trans_ded;
 }
 
 int UpdatePRHCheckHd::take_completed() {

@@ -84,6 +84,7 @@ class UpdatePRHCheckHd final : public framework::UpdateForm {
     void remove_abandoned();
     bool checks_ok();
     void warn_social_security_maximum();
+    void warn_deduction_limits();
 
     // UpdatePRHCheckHdLines.cpp
     void distribution_line(int request);

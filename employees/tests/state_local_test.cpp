@@ -1,5 +1,9 @@
 // The employee's state and locality assignments.
+#include <sqlite3.h>
+
+#include "employees/RepairEmployeeKeys.h"
 #include "employees/tests/employee_fixture.h"
+#include "platform/data/database.h"
 #include "platform/data/records/PREmpL.h"
 #include "platform/data/records/PREmpS.h"
 #include "platform/data/records/PRLocal.h"
@@ -112,6 +116,64 @@ TEST_F(EmployeeStateTaxTest, UnknownStateOpensThePickerAndACancelKeepsTheFocus) 
     });
     PRES = PREmpSRecord{};
     EXPECT_EQ(open("UpdatePREmployeeStateTax", InsertRecord), RequestCancelled);
+}
+
+// A state the employee already has (as the mailing state adds it) is refused; the row stays one.
+TEST_F(EmployeeStateTaxTest, AStateTheEmployeeHasIsRefused) {
+    add_employee_state("NV");
+    session.expect_message("Duplicate State", "OK");
+    session.on_window("UpdatePREmployeeStateTax", [](WindowDriver& f) {
+        f.type("?PRES:STATEID", "NV").press("?OK");
+        EXPECT_TRUE(f.is_open());
+        f.press("?CANCEL");
+    });
+    PRES = PREmpSRecord{};
+    PRES.EmployeeID = 7;
+    EXPECT_EQ(open("UpdatePREmployeeStateTax", InsertRecord), RequestCancelled);
+    int rows = 0;
+    auto& f = Access_PREmpS();
+    f.Set();
+    while (f.Next() == data::Level::Benign) rows += PRES.EmployeeID == 7 && PRES.StateID == "NV";
+    EXPECT_EQ(rows, 1);
+    // Nor can another writer add it.
+    PRES = PREmpSRecord{};
+    PRES.EmployeeID = 7;
+    PRES.StateID = "NV";
+    EXPECT_NE(Access_PREmpS().TryInsert(), data::Level::Benign);
+}
+
+// A company written before a state could be refused holds it twice: the row with figures keeps
+// its settings and takes the other's figures.
+TEST_F(EmployeeStateTaxTest, AStateHeldTwiceIsMergedIntoTheRowWithFigures) {
+    data::close_thread_connection();
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open((company.folder() / data::kDatabaseFileName).c_str(), &db), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(db, "DROP INDEX \"PREmpS.KEYEMPLOYEESTATE\"", nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(db);
+    const auto add = [](const char* state, std::uint16_t table, std::uint8_t exemptions, const char* tax) {
+        PRES = PREmpSRecord{};
+        PRES.EmployeeID = 7;
+        PRES.StateID = state;
+        PRES.TaxTable = table;
+        PRES.EXEMPTIONS = exemptions;
+        PRES.YTDStateTax = Decimal::from_text(tax);
+        PRES.MTDStateOtherPay = Decimal::from_text(tax);
+        ASSERT_EQ(Access_PREmpS().TryInsert(), data::Level::Benign);
+    };
+    add("NV", 9, 2, "0");        // added by the mailing state: no figures
+    add("NV", 5, 1, "52.20");    // the clerk's, posted to
+    add("CA", 3, 0, "9999.99");  // one of its own
+    session.expect_message("Employee States Merged", "OK");
+    EXPECT_TRUE(MergeEmployeeStates());
+    std::vector<std::tuple<std::string, int, int, std::string>> rows;
+    auto& f = Access_PREmpS();
+    f.Set(PRES_KEYEMPLOYEESTATE);
+    while (f.Next() == data::Level::Benign)
+        rows.emplace_back(PRES.StateID.clip(), PRES.TaxTable, PRES.EXEMPTIONS, PRES.YTDStateTax.to_string(2));
+    EXPECT_EQ(rows, (std::vector<std::tuple<std::string, int, int, std::string>>{{"CA", 3, 0, "9999.99"},
+                                                                                 {"NV", 5, 1, "52.20"}}));
+    EXPECT_TRUE(MergeEmployeeStates());  // nothing left to merge: no message
 }
 
 TEST_F(EmployeeStateTaxTest, ChangeKeepsTheStateAndTitlesTheEmployee) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "core/PaycheckSelection.h"
 #include "core/SsnText.h"
 #include "paychecks/rows/CheckPrintFields.h"
 #include "platform/data/error_manager.h"
@@ -557,7 +558,7 @@ std::vector<std::uint32_t> BuildPayStubImages(std::vector<PayStubEntry>& list, b
         PRTR.EmployeeID = e.EmployeeID;
         tr.Set(PRTR_KEYEMPLOYEEID, PRTR_KEYEMPLOYEEID);
         while (tr.Next() == Level::Benign && PRTR.EmployeeID == e.EmployeeID) {
-            if (PRTR.Voided != 0 || year_of(PRTR.CheckDate) != year_of(e.CheckDate) ||
+            if (core::is_voided(PRTR) || year_of(PRTR.CheckDate) != year_of(e.CheckDate) ||
                 PRTR.CheckDate > e.CheckDate)
                 continue;
             paychecks.push_back(PRTR);

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "paychecks/run/PrintPRCkRegister.h"
+#include "core/PaycheckSelection.h"
 #include "platform/data/globals.h"
 #include "platform/data/records/LimList.h"
 #include "platform/data/records/PREmp.h"
@@ -16,12 +16,15 @@ namespace {
 using data::Level;
 
 bool paycheck_selected(const PRLimitsRecord& d, bool deposits_only) {
-    if (PRTR.Voided != 0) return false;
-    if (d.SELECTEDCHECKDATES == 1 && (PRTR.CheckDate < d.CHECKDATEFROM || PRTR.CheckDate > d.CHECKDATETO))
-        return false;
     // Check numbers of digits compare as numbers: 1000 lies between 999 and 1001.
-    if (d.SELECTEDACCOUNTS == 1 && (compare_check_numbers(PRTR.CheckNo.view(), d.AccountFrom.view()) < 0 ||
-                                    compare_check_numbers(PRTR.CheckNo.view(), d.AccountTo.view()) > 0))
+    core::PaycheckSelection selection;
+    selection.paid_only = false;
+    selection.unvoided = true;
+    selection.by_checks = d.SELECTEDACCOUNTS == 1;
+    selection.first_check = d.AccountFrom.clip();
+    selection.last_check = d.AccountTo.clip();
+    if (!selection.takes(PRTR)) return false;
+    if (d.SELECTEDCHECKDATES == 1 && (PRTR.CheckDate < d.CHECKDATEFROM || PRTR.CheckDate > d.CHECKDATETO))
         return false;
     return !deposits_only || PRTR.DirectDeposit == 1;
 }

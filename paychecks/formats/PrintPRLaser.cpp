@@ -71,7 +71,7 @@ constexpr FormatItem kStubTotals[] = {
     {K::Field, "ACCRUALSSTRING", 3100, 480, "s12", 900, 0, "?ACCRUALSSTRING"},
     {K::Field, "PRCP:TaxableWTD", 2250, 650, "n-13.2", 1000},
     {K::Field, "PRCP:TaxableYTD", 2250, 820, "n-13.2", 1000},
-    {K::Text, "Non-Tax Pay", 3300, 480, "", 1000},
+    {K::Text, "Non-Taxable", 3300, 480, "", 1000},
     {K::Field, "NT_EIC_WK", 3300, 650, "n-13.2", 1000},
     {K::Field, "NT_EIC_YD", 3300, 820, "n-13.2", 1000},
     {K::Text, "Taxable Wages", 4400, 480, "", 1100},

@@ -5,6 +5,7 @@
 #include <span>
 #include <vector>
 
+#include "core/PaycheckSelection.h"
 #include "core/ProcedureRegistration.h"
 #include "core/ReportLimitLines.h"
 #include "core/ReportRun.h"
@@ -37,13 +38,6 @@ using report::Mils;
 
 constexpr int kColumns = 12;
 constexpr Mils kRow = 150;
-
-std::string digits_only(std::string_view s) {
-    const std::string t = trim(s);
-    if (t.empty() || !std::all_of(t.begin(), t.end(), [](char c) { return c >= '0' && c <= '9'; })) return {};
-    const auto first = t.find_first_not_of('0');
-    return first == std::string::npos ? "0" : t.substr(first);
-}
 
 // One register line: the paychecks sharing check number, employee, void marker and journal.
 struct CheckLine {
@@ -354,10 +348,14 @@ bool PrintPRCkRegister::employee_passes(std::uint32_t id) const {
 
 bool PrintPRCkRegister::paycheck_passes() {
     if (!employee_passes(PRTR.EmployeeID)) return false;
-    if (!text_equal(PRTR.CheckingAccount.view(), def_.AccountFrom.view())) return false;
-    if (def_.SELECTEDCHECKS && (compare_check_numbers(PRTR.CheckNo.view(), def_.CostCodeFrom.view()) < 0 ||
-                                compare_check_numbers(PRTR.CheckNo.view(), def_.CostCodeTo.view()) > 0))
-        return false;
+    // A voided check and its reversal are listed alike, netting to zero.
+    core::PaycheckSelection selection;
+    selection.by_account = true;
+    selection.account = def_.AccountFrom.clip();
+    selection.by_checks = def_.SELECTEDCHECKS != 0;
+    selection.first_check = def_.CostCodeFrom.clip();
+    selection.last_check = def_.CostCodeTo.clip();
+    if (!selection.takes(PRTR)) return false;
     if (def_.SELECTEDFP &&
         (Decimal(PRTR.FPPaid) < def_.FPFROM.value() || Decimal(PRTR.FPPaid) > def_.FPTO.value()))
         return false;
@@ -378,7 +376,6 @@ bool PrintPRCkRegister::paycheck_passes() {
         }
         if (date < def_.DATEFROM || date > def_.DATETO) return false;
     }
-    if (PRTR.Paid != 1) return false;
     fetch_employee(PRTR.EmployeeID);
     return EXECPR || PRE.Executive != 1;
 }
@@ -559,7 +556,13 @@ void PrintPRCkRegister::scan() {
 void PrintPRCkRegister::print_lines() {
     std::stable_sort(lines_.begin(), lines_.end(), [](const CheckLine& a, const CheckLine& b) {
         if (a.direct_deposit != b.direct_deposit) return a.direct_deposit < b.direct_deposit;
-        if (const int c = compare_check_numbers(a.check_no, b.check_no); c != 0) return c < 0;
+        // A reversal right after the check it reverses.
+        if (const int c =
+                compare_check_numbers(core::original_check(a.check_no), core::original_check(b.check_no));
+            c != 0)
+            return c < 0;
+        if (core::is_reversal_check(a.check_no) != core::is_reversal_check(b.check_no))
+            return core::is_reversal_check(b.check_no);
         if (a.employee != b.employee) return a.employee < b.employee;
         return a.check_date < b.check_date;
     });
@@ -628,12 +631,7 @@ Value PrintPRCkRegisterEntry(std::span<const Value>) {
 }  // namespace
 
 int compare_check_numbers(std::string_view a, std::string_view b) {
-    const std::string da = digits_only(a), db = digits_only(b);
-    if (!da.empty() && !db.empty()) {
-        if (da.size() != db.size()) return da.size() < db.size() ? -1 : 1;
-        return da.compare(db) < 0 ? -1 : da.compare(db) > 0 ? 1 : 0;
-    }
-    return text_compare(a, b);
+    return core::compare_check_numbers(a, b);
 }
 
 QALPR_PROCEDURE(PrintPRCkRegister, Report, "", &PrintPRCkRegisterEntry);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <filesystem>
 
 #include "paychecks/run/PrintPRCkRegister.h"
@@ -15,6 +16,7 @@
 #include "platform/data/records/PRDed.h"
 #include "platform/data/records/PREmp.h"
 #include "platform/data/records/PRTDed.h"
+#include "platform/data/records/PRTimHd.h"
 #include "platform/data/records/PRTrans.h"
 #include "platform/data/records/Systems.h"
 #include "platform/data/records/UserFile.h"
@@ -91,6 +93,10 @@ class CheckRegisterTest : public qal::testing::ModuleTest {
         posting::sample::tag_batches({1});
         posting::PostingControl();
         ASSERT_EQ(POSTTYPE, 99);
+        pay(checks);
+    }
+    // The unpaid paychecks printed as these employees' checks, then the run posted.
+    static void pay(const std::vector<std::pair<std::uint32_t, const char*>>& checks) {
         auto* backend = data::thread_backend();
         ASSERT_TRUE(backend->begin(5000).ok());
         auto& tr = Access_PRTrans();
@@ -553,6 +559,86 @@ TEST_F(CheckRegisterTest, LinesMergeByCheckAndVoidDepositsComeLastAndLaterColumn
     ASSERT_NE(deposit, rows.end());
     EXPECT_EQ(*(deposit + 2), "\t\t0.00\t0.00\t0.00\t0.00\t1.00\t1.00\t1.00\t3.00");
     EXPECT_TRUE(any_has(pages_, std::to_string(a1) + ", " + std::to_string(a2)));  // Timesheet Ref.
+}
+
+// A reversal written without its account (as voids once were) goes with its original's.
+TEST_F(CheckRegisterTest, AReversalWithoutAnAccountIsListedWithItsOriginal) {
+    const auto original = write_paycheck(1, "700", "80.00");
+    const auto reversal = write_paycheck(1, "700:V", "-80.00", static_cast<std::uint32_t>(original));
+    PRTR.CheckingAccount = "";
+    ASSERT_EQ(Access_PRTrans().TryUpdate(), Level::Benign);
+    PRTR.TransID = original;
+    ASSERT_EQ(Access_PRTrans().TryFetch(PRTR_KEYTRANSID), Level::Benign);
+    PRTR.Voided = static_cast<std::uint32_t>(reversal);
+    ASSERT_EQ(Access_PRTrans().TryUpdate(), Level::Benign);
+    (void)run_register(add_definition("Old void"));
+    std::vector<std::string> checks;
+    for (const std::string& r : export_rows())
+        if (r.find("\tAnn Able\t") != std::string::npos) checks.push_back(r.substr(0, r.find('\t')));
+    EXPECT_EQ(checks, (std::vector<std::string>{"700", "700:V"}));
+}
+
+// A void header posted for an employee's check: "B" reverses it, "C" also makes an unpaid copy.
+void post_void(std::uint32_t employee, const char* check, const char* type) {
+    const auto id = posting::sample::write_timesheet(2, employee, make_date(6, 14, 2024), {}, "V");
+    ASSERT_NE(id, 0u);
+    auto& hd = Access_PRTimHd();
+    hd.Clear();
+    PRTH.TimesheetID = id;
+    ASSERT_EQ(hd.Fetch(PRTH_KEYTIMESHEETID), Level::Benign);
+    PRTH.CheckNo = check;
+    PRTH.VOIDTYPE = type;
+    ASSERT_EQ(hd.Update(), Level::Benign);
+    posting::sample::tag_batches({2});
+    posting::PostingControl();
+    ASSERT_EQ(POSTTYPE, 99);
+}
+
+// A voided check and its reversal are both listed, netting to zero; the totals are the sums of
+// the paid paychecks; a reversal is in a check range exactly when its original is.
+TEST_F(CheckRegisterTest, AVoidedCheckAndItsReversalAreListedAndTheTotalsFoot) {
+    post_and_pay({{1, "1010"}, {2, "1011"}, {3, "1013"}});
+    post_void(1, "1010", "B");
+    post_void(2, "1011", "C");
+    pay({{2, "1012"}});
+    Decimal gross, net;
+    std::size_t paid = 0;
+    auto& tr = Access_PRTrans();
+    tr.Set(PRTR_KEYTRANSID);
+    while (tr.Next() == Level::Benign)
+        if (PRTR.Paid == 1) {
+            ++paid;
+            gross += PRTR.GrossPay;
+            net += PRTR.NetPay;
+        }
+    ASSERT_EQ(paid, 6u);
+    EXPECT_EQ(gross, D("3500.00"));  // Bob's 1,500.00 paid again and Cy's 2,000.00
+    const auto firsts = [](const std::vector<std::string>& rows) {
+        std::vector<std::string> out;
+        for (const std::string& r : rows)
+            for (const char* name : {"\tAnn Able\t", "\tBob Baker\t", "\tCy Cole\t"})
+                if (const auto at = r.find(name); at != std::string::npos && r.find('\t') == at)
+                    out.push_back(r.substr(0, at) + " " + std::string(name + 1, std::strlen(name) - 2));
+        return out;
+    };
+    const auto id = add_definition("With voids");
+    (void)run_register(id);
+    auto rows = export_rows();
+    EXPECT_EQ(firsts(rows), (std::vector<std::string>{"1010 Ann Able", "1010:V Ann Able", "1011 Bob Baker",
+                                                      "1011:V Bob Baker", "1012 Bob Baker", "1013 Cy Cole"}));
+    const auto totals = std::find(rows.begin(), rows.end(), "---------- Totals " + std::string(59, '-'));
+    ASSERT_NE(totals, rows.end());
+    EXPECT_EQ((totals + 1)->substr(0, (totals + 1)->find('\t', 11)), "\tLine One:\t" + money(gross));
+    EXPECT_EQ((totals + 1)->substr((totals + 1)->rfind('\t') + 1), money(net));
+
+    const auto range = add_definition("Check 1011");
+    change_definition(range, [] {
+        GLL.SELECTEDCHECKS = 1;
+        GLL.CostCodeFrom = "1011";
+        GLL.CostCodeTo = "1011";
+    });
+    (void)run_register(range);
+    EXPECT_EQ(firsts(export_rows()), (std::vector<std::string>{"1011 Bob Baker", "1011:V Bob Baker"}));
 }
 
 }  // namespace

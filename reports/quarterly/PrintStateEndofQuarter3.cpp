@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "core/PaycheckSelection.h"
 #include "platform/data/globals.h"
 #include "platform/data/records/GLFISCAL.h"
 #include "platform/data/records/PRDed.h"
@@ -161,7 +162,7 @@ class PrintStateEndofQuarter3 final : public StateQuarterEndRun {
         PRTR.EmployeeID = e.employee;
         tr.Set(PRTR_KEYEMPLOYEEID, PRTR_KEYEMPLOYEEID);
         while (tr.Next() == Level::Benign && PRTR.EmployeeID == e.employee) {
-            if (PRTR.Paid == 0 || PRTR.Voided != 0) continue;
+            if (PRTR.Paid == 0 || core::is_voided(PRTR)) continue;
             if (PRTR.CheckDate < window_.first || PRTR.CheckDate > window_.second) continue;
             ++payments;
             if (PRTR.FPPaid <= last_period_)

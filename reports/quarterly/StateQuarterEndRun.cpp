@@ -8,6 +8,7 @@
 #include <string_view>
 #include <utility>
 
+#include "core/PaycheckSelection.h"
 #include "core/SsnText.h"
 #include "platform/data/file_manager.h"
 #include "platform/data/globals.h"
@@ -542,7 +543,7 @@ void StateQuarterEndRun::fiscal_range_figures(StateLine& e) {
     Decimal raw;
     for (const PRTransRecord& c : paid_checks(e.employee)) {
         if (c.CheckDate < from || c.CheckDate > to) continue;
-        if (fiscal_skips_voided() && c.Voided != 0) continue;
+        if (fiscal_skips_voided() && core::is_voided(c)) continue;
         const bool later = c.FPPaid > PRLIM.FPTO && third != 0 && c.FPPaid <= third;
         const bool within = c.FPPaid <= PRLIM.FPTO;
         Decimal state_wages;
@@ -661,7 +662,7 @@ void StateQuarterEndRun::posted_taxable_other_and_deductions(StateLine& e) const
     const auto [from, to] = period_window();
     e.taxable_other = e.taxable_ded = Decimal();
     for (const PRTransRecord& c : paid_checks(e.employee)) {
-        if (c.Voided != 0 || c.CheckDate < from || c.CheckDate > to) continue;
+        if (core::is_voided(c) || c.CheckDate < from || c.CheckDate > to) continue;
         Decimal state_wages;
         for_each_line(c.TransID, [&] {
             if (PRDET.State.clip() != e.state) return;

@@ -269,16 +269,48 @@ TEST_F(BatchCommandsTest, AHandcheckWithAPrintedInstantCheckLeavesAPermanentLine
     auto& log = Access_PostLog();
     log.Set();
     ASSERT_EQ(log.Next(), data::Level::Benign);
-    // the check's number and date lead: the log has no fields for them and the cut takes the end
-    const std::string line =
-        "Check No: 1042  Check Date: 12/04/26  PR Handcheck With Printed Instant Check Deleted "
-        "Without Posting!  Amount: $1,234.50  Payee: (7)Ann B. Able";
-    EXPECT_EQ(PLOG.Description.clip(), line.substr(0, 100));
+    // the payee, the amount and the user all within the description's width
+    EXPECT_EQ(PLOG.Description.clip(),
+              "Instant check 1042 deleted unposted: (7) Ann B. Able $1,234.50 by ADM");
     EXPECT_EQ(PLOG.Type.clip(), "D");
     EXPECT_EQ(PLOG.UserID.clip(), "ADM");
     EXPECT_EQ(PLOG.Amount.value(), Decimal::from_text("1234.50"));
     EXPECT_EQ(PLOG.Date, today());
     EXPECT_NE(log.Next(), data::Level::Benign);  // one line
+}
+
+// A handcheck or a void deleted from its list takes its notes along: a later entry given the same
+// id starts without them.
+TEST_F(BatchCommandsTest, DeletingAHandcheckOrAVoidTakesItsNotes) {
+    struct Case {
+        const char* type;
+        int tab;
+        const char* list;
+        const char* remove;
+    };
+    const Case cases[] = {{"H", 3, "?LIST:HANDCHECKS", "?DELETE:HANDCHECK"},
+                          {"V", 4, "?LIST:VOIDS", "?DELETE:VOID"}};
+    add_batch({.id = 1});
+    add_employee(7, "Able", "Ann");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type);
+        add_timesheet(11, 1, 7, c.type);
+        NOTE = NotesRecord{};
+        ASSERT_EQ(Access_Notes().PrimeRecord(), data::Level::Benign);
+        NOTE.Filename = "PRTimHd";
+        NOTE.EntityID = "11";
+        ASSERT_EQ(Access_Notes().TryInsert(), data::Level::Benign);
+        session.expect_message("Are you sure you want to delete the highlighted record?", "&Yes");
+        session.next_window("BrowsePRBatch", [&c](WindowDriver& w) {
+            w.select_row("?BROWSE:1", 1, 2).choose("?SHEET1", c.tab);
+            w.select_row(c.list, 1).press(c.remove);
+            EXPECT_EQ(w.rows(c.list), 0);
+            w.close();
+        });
+        open("BrowsePRBatch");
+        EXPECT_EQ(Access_PRTimHd().Records(), 0);
+        EXPECT_EQ(Access_Notes().Records(), 0);
+    }
 }
 
 TEST_F(BatchCommandsTest, DeletingABatchAsksWhatGoes) {

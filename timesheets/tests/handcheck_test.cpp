@@ -6,7 +6,10 @@
 
 #include "core/ProcedureRegistration.h"
 #include "platform/data/records/ARInvC.h"
+#include "platform/data/records/PRDed.h"
 #include "platform/data/records/PREmp.h"
+#include "platform/data/records/PREmpD.h"
+#include "platform/data/records/PRPriorD.h"
 #include "platform/data/records/PostLog.h"
 #include "timesheets/UpdatePRHCheckHd.h"
 #include "timesheets/tests/batch_fixture.h"
@@ -132,6 +135,56 @@ TEST_F(HandcheckForm, TypedSocialSecurityPastTheYearsMaximumIsWarnedAbout) {
     const auto saved = entries(1);
     ASSERT_EQ(saved.size(), 2u);
     EXPECT_EQ(saved[0].SOCSEC.value(), Money("124.00"));
+}
+
+// A deduction limit of 300.00 a year with 239.00 deducted in 2024: a 401(k) of 100.00 typed on a
+// handcheck brings it to 339.00 and is warned about, saved as typed; 61.00 reaches it exactly.
+TEST_F(HandcheckForm, ATypedDeductionPastItsYearsLimitIsWarnedAbout) {
+    PRD = PRDedRecord{};
+    PRD.DEDNUMBER = 1;
+    ASSERT_EQ(Access_PRDed().TryFetch(PRD_KEYDEDNUMBER), data::Level::Benign);
+    PRD.LIMITBASE = "Deduction";
+    ASSERT_EQ(Access_PRDed().TryUpdate(), data::Level::Benign);
+    PRED = PREmpDRecord{};
+    PRED.EmployeeID = 1;
+    PRED.DedNumber = 1;
+    PRED.LIMIT = Money("300.00");
+    ASSERT_EQ(Access_PREmpD().TryInsert(), data::Level::Benign);
+    ASSERT_EQ(Access_PRPriorD().PrimeRecord(), data::Level::Benign);
+    PRPD.EmployeeID = 1;
+    PRPD.DedNumber = Decimal(1);
+    PRPD.EARNINGSYEAR = 2024;
+    PRPD.YEARUSER = Money("239.00");
+    ASSERT_EQ(Access_PRPriorD().TryInsert(), data::Level::Benign);
+    script_line();
+    for (const char* typed : {"100", "61"}) {
+        SCOPED_TRACE(typed);
+        const bool past = std::string(typed) == "100";
+        if (past) session.expect_message("Deduction Limit", "&OK");
+        session.next_window("UpdatePRHCkDet", [typed](WindowDriver& w) {
+            w.type("?PRHCD:DEDNUMBER", "1").type("?PRHCD:AMOUNT", typed).press("?OK");
+        });
+        session.next_window("UpdatePRHCheckHd", [past](WindowDriver& w) {
+            w.type("?PRTH:EMPLOYEEID", "1")
+                .type("?PRTH:CHECKNO", past ? "777" : "778")
+                .type("?PRTH:CHECKDATE", "06/15/24")
+                .type("?PRTH:FEDERAL", "150")
+                .type("?PRTH:SOCSEC", "124")
+                .type("?PRTH:MEDICARE", "29");
+            w.press("?INSERT:DIST").choose("?SHEET1", 2).press("?INSERT:DED").press("?OK");
+        });
+        const std::size_t before = session.message_transcript().size();
+        ASSERT_EQ(open("UpdatePRHCheckHd", InsertRecord), RequestCompleted);
+        const auto all = session.message_transcript();
+        const std::vector<std::string> said(all.begin() + static_cast<std::ptrdiff_t>(before), all.end());
+        const bool warned = std::any_of(said.begin(), said.end(), [](const std::string& m) {
+            return m.find(
+                       "The 401(k) of 100.00 typed on this handcheck brings the employee's 2024 401(k) to "
+                       "339.00, past the limit of 300.00.") != std::string::npos;
+        });
+        EXPECT_EQ(warned, past) << ::testing::PrintToString(said);
+    }
+    EXPECT_EQ(entries(1).size(), 2u);
 }
 
 TEST_F(HandcheckForm, AHandcheckThatDoesNotBalanceIsQuestionedAndANewOneCancelledLeavesNothing) {

@@ -143,7 +143,7 @@ constexpr data::KeyPart PREmpS_key5[] = {{77, false}};
 
 constinit const data::KeyDef PREmpS_keys[6] = {
     {"KEYSTATEID", PREmpS_key0, data::kDuplicates},
-    {"KEYEMPLOYEESTATE", PREmpS_key1, data::kDuplicates},
+    {"KEYEMPLOYEESTATE", PREmpS_key1, data::kUnique},
     {"KEYEMPLOYEEID", PREmpS_key2, data::kDuplicates},
     {"KEYRECORDID", PREmpS_key3, data::kUnique | data::kAutoNumber},
     {"KEYEMPSORTID", PREmpS_key4, data::kDuplicates},

@@ -352,7 +352,8 @@ void add_paid_to_date(const PRTransRecord& t, const PaidFigures& f, PaidYear yea
 
 namespace {
 
-// The deposits of a paycheck's direct-deposit deductions, by account (negative for a reversal).
+// The deposits of a paycheck's direct-deposit deductions, and of a full-amount depositor's
+// voucher its net, by account (negative for a reversal).
 std::map<std::uint32_t, Decimal> deposits_of(const PRTransRecord& t) {
     std::map<std::uint32_t, Decimal> deposits;
     std::vector<PRTDedRecord> rows;
@@ -375,6 +376,14 @@ std::map<std::uint32_t, Decimal> deposits_of(const PRTransRecord& t) {
         if (ed.TryFetch(PRED_KEYEMPLOYEEDED) != Level::Benign) continue;
         deposits[PRED.DDAccountID] += r.AMOUNT;
     }
+    if (t.DirectDeposit == 1) {
+        auto& emp = Access_PREmp();
+        emp.Clear();
+        PRE.EmployeeID = t.EmployeeID;
+        if (emp.TryFetch(PRE_KEYEMPLOYEEID) == Level::Benign && PRE.DirectDeposit == 1 &&
+            PRE.DirectDepositFullAmt == 1)
+            if (const auto account = full_amount_account(PRE)) deposits[account] += t.NetPay;
+    }
     return deposits;
 }
 
@@ -395,6 +404,14 @@ void each_account(std::uint32_t employee, Act act) {
 }
 
 }  // namespace
+
+std::uint32_t full_amount_account(const PREmpRecord& e) {
+    const std::string digits = e.DirectDepAccountNumber.clip();
+    if (digits.empty() || digits.size() > 9 ||
+        !std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        return 0;
+    return static_cast<std::uint32_t>(std::stoul(digits));
+}
 
 void DepositRun::paid(const PRTransRecord& t, PaidYear year) {
     if (seen_.insert(t.EmployeeID).second)

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/data/records/PREmp.h"
 #include "platform/data/records/PRTrans.h"
 #include "platform/siblings/posting/ledger.h"
 #include "platform/siblings/posting/prior_figures.h"
@@ -47,6 +48,10 @@ void add_week_to_date(const PRTransRecord& t, const PaidFigures& f, int sign, Se
 // A payment adds to the month (zeroed when its period is a new one), quarter and year to date;
 // in a new year the previous year's figures move to the PY fields first.
 void add_paid_to_date(const PRTransRecord& t, const PaidFigures& f, PaidYear year);
+
+// The employee's full-amount deposit account (PRDD:RECORDID, kept as digits in
+// PRE:DirectDepAccountNumber); 0 when none is named.
+std::uint32_t full_amount_account(const PREmpRecord& e);
 
 // Direct-deposit accounts of the employees a check run pays: CURRENT = this run's deposit,
 // YTD += it (restarted in a new year).

@@ -22,6 +22,12 @@ Decimal pct(const Decimal& rate, const Decimal& amount) {
     return rate * amount / kHundred;
 }
 
+// A check's share of an accrual figured on the year's wages: the rate of its wages to date, rounded
+// once, less what the checks before it accrued.
+Decimal accrued_to_date(const Decimal& rate, const Decimal& before, const Decimal& wages) {
+    return R(pct(rate, before + wages)) - R(pct(rate, before));
+}
+
 Decimal max0(const Decimal& x) {
     return x < kZero ? kZero : x;
 }
@@ -799,10 +805,13 @@ void Computation::unemployment() {
         for (std::size_t i = 0; i < n; ++i)
             if (in_state(i)) wages += L[i].futa_wages;
         const Decimal inside = std::min(wages, futa_room);
-        futa_room -= inside;
         // Railroad unemployment (RUIA) takes the federal rate with no state credit.
         const Decimal rate = in.year.futa_rate - (s && !in.railroad ? s->futa_credit : kZero);
-        const Decimal futa = R(pct(rate, inside));
+        // The year's taxable wages are rounded once, so the checks' accruals add up to the rate of
+        // them (and no more at the base) instead of each check's rounding.
+        const Decimal before = in.year.futa_limit - futa_room;
+        futa_room -= inside;
+        const Decimal futa = accrued_to_date(rate, before, inside);
         pc.futa += futa;
         spread_into(L, in_state, &LineResult::futa_wages, &LineResult::futa_accr, futa);
 
@@ -811,6 +820,7 @@ void Computation::unemployment() {
                                Decimal PayLine::*rate_field, Decimal LineResult::*target, Decimal& sum) {
             const Decimal limit = s ? s->*limit_field : kZero;
             Decimal room = limit.is_zero() ? Decimal{-1} : max0(limit - ytd);
+            Decimal to_date = ytd;  // the state's wages of the year before each rate's
             std::vector<Decimal> rates;
             for (std::size_t i = 0; i < n; ++i)
                 if (in_state(i) &&
@@ -828,7 +838,12 @@ void Computation::unemployment() {
                     taxed = std::min(w, room);
                     room -= taxed;
                 }
-                const Decimal amount = R(pct(rate_value, taxed));
+                const Decimal before = limit.is_zero() ? to_date : std::min(to_date, limit);
+                to_date += taxed;
+                // The employer's accrual by the year's wages; the employee's withholding by the check's.
+                const Decimal amount = target == &LineResult::suta_accr
+                                           ? accrued_to_date(rate_value, before, taxed)
+                                           : R(pct(rate_value, taxed));
                 sum += amount;
                 spread_into(L, in_group, &LineResult::suta_wages, target, amount);
             }
@@ -1150,7 +1165,9 @@ void Computation::deductions_off_net() {
                                            d.percent_of_current_net ? net : net_after_taxes, in.ytd.gross)
                         : kZero;
             if (amount.is_zero() && !d.one_time) continue;
-            if (d.direct_deposit && in.employee.deposit_whole_net) continue;
+            if (d.direct_deposit && in.employee.deposit_whole_net &&
+                (d.deposit_account == 0 || d.deposit_account == in.employee.full_amount_account))
+                continue;
             DeductionResult dr;
             dr.number = d.number;
             dr.direct_deposit = d.direct_deposit;

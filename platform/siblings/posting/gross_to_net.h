@@ -120,6 +120,7 @@ struct Deduction {
     bool ignore_exempt = false;
     bool accrual = false;
     bool direct_deposit = false;
+    std::uint32_t deposit_account = 0;  // the employee's account it deposits to (PRDD:RECORDID)
     bool employer_match = false;
     Decimal match_percent, match_limit;
     int match_limit_code = 0;
@@ -197,7 +198,10 @@ struct Employee {
     bool nonresident = false;
     bool fica = true;
     bool defer_ss = false;
-    bool deposit_whole_net = false;  // the whole net goes by voucher: split deposits are not taken
+    // The net left goes by voucher to the full-amount account: only deposits to other accounts are
+    // taken.
+    bool deposit_whole_net = false;
+    std::uint32_t full_amount_account = 0;  // PRDD:RECORDID, 0 = none named
 };
 
 // Year to date of the tax year, figures in force + unpaid paychecks + earlier ones of the posting.

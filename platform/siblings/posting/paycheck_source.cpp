@@ -341,7 +341,8 @@ const std::vector<PeriodPaycheck>& SetupReader::posted_period_paychecks(std::uin
             if (type == 3) other = true;
         }
         if (!regular && !other) continue;
-        out.push_back({t.PeriodEndDate, !regular, t.FedWages, t.GrossPay, t.Federal});
+        const int year = t.Paid != 0 ? year_of(t.CheckDate) : tax_year_of(t.PeriodEndDate, t.PayMonth.clip());
+        out.push_back({t.PeriodEndDate, year, !regular, t.FedWages, t.GrossPay, t.Federal});
     }
     return period_paychecks_[employee] = std::move(out);
 }
@@ -349,36 +350,44 @@ const std::vector<PeriodPaycheck>& SetupReader::posted_period_paychecks(std::uin
 void SetupReader::aggregate_with_period(PaycheckData& p, const std::vector<PeriodPaycheck>& computed) {
     PaycheckInput& in = p.input;
     if (p.handcheck || !supplemental_only(in.lines)) return;
-    std::vector<PeriodPaycheck> all = posted_period_paychecks(p.employee.id);
-    all.insert(all.end(), computed.begin(), computed.end());
-    for (const PeriodPaycheck& r : all)
-        if (r.supplemental && year_of(r.period_end) == p.tax_year) in.supplemental_ytd += r.fed_wages;
+    // Never a paycheck of another calendar year (Treas. Reg. 31.3402(g)-1(a)(6)).
+    std::vector<PeriodPaycheck> year;
+    for (const auto* list : {&posted_period_paychecks(p.employee.id), &computed})
+        for (const PeriodPaycheck& r : *list)
+            if (r.year == p.tax_year) year.push_back(r);
+    for (const PeriodPaycheck& r : year)
+        if (r.supplemental) in.supplemental_ytd += r.fed_wages;
     // A pay period: the 365 / P whole days ending on its period end, as Form 941 line 1 counts it.
     const int length = 365 / std::max(1, p.employee.pay_periods);
     const auto holds = [&](Day end, Day d) { return end - length < d && d <= end; };
-    for (const Day d : {p.period_end, p.period_end - length}) {
-        std::vector<Day> ends;
-        for (const PeriodPaycheck& r : all)
-            if (!r.supplemental && holds(r.period_end, d)) ends.push_back(r.period_end);
-        if (ends.empty()) continue;
-        Decimal wages, gross, withheld;
-        for (const PeriodPaycheck& r : all) {
-            const bool counts = r.supplemental
-                                    ? holds(p.period_end, r.period_end) ||
-                                          std::any_of(ends.begin(), ends.end(),
-                                                      [&](Day end) { return holds(end, r.period_end); })
-                                    : holds(r.period_end, d);
-            if (!counts) continue;
-            wages += r.fed_wages;
-            gross += r.gross;
-            withheld += r.federal;
-        }
-        in.aggregate = true;
-        in.aggregate_wages = wages;
-        in.aggregate_gross = gross;
-        in.aggregate_withheld = withheld;
-        return;
+    // The regular pay of the supplemental paycheck's own period, else of the latest earlier period
+    // of the year that has regular pay, however far back.
+    std::vector<Day> ends;
+    for (const PeriodPaycheck& r : year)
+        if (!r.supplemental && holds(r.period_end, p.period_end)) ends.push_back(r.period_end);
+    if (ends.empty()) {
+        Day latest = 0;
+        for (const PeriodPaycheck& r : year)
+            if (!r.supplemental && r.period_end < p.period_end) latest = std::max(latest, r.period_end);
+        if (latest == 0) return;  // figured alone
+        ends.push_back(latest);
     }
+    const Day from = *std::min_element(ends.begin(), ends.end()) - length;
+    const Day to = std::max(p.period_end, *std::max_element(ends.begin(), ends.end()));
+    Decimal wages, gross, withheld;
+    for (const PeriodPaycheck& r : year) {
+        // Supplemental pay from that period on was figured with the same regular pay.
+        const bool counts = r.supplemental ? from < r.period_end && r.period_end <= to
+                                           : std::find(ends.begin(), ends.end(), r.period_end) != ends.end();
+        if (!counts) continue;
+        wages += r.fed_wages;
+        gross += r.gross;
+        withheld += r.federal;
+    }
+    in.aggregate = true;
+    in.aggregate_wages = wages;
+    in.aggregate_gross = gross;
+    in.aggregate_withheld = withheld;
 }
 
 void SetupReader::take_out_of_year(const PRTransRecord& t) {
@@ -721,6 +730,7 @@ PaycheckData SetupReader::paycheck(const PRTimHdRecord& h, const std::string& ma
     e.fica = PRE.FICA != 0;
     e.defer_ss = PRE.DEFERSOCIALSECURITYDEDUCTION == 1;
     e.deposit_whole_net = PRE.DirectDeposit == 1 && PRE.DirectDepositFullAmt == 1;
+    e.full_amount_account = full_amount_account(PRE);
     const int P = e.pay_periods;
     if (P != 52 && P != 26 && P != 24 && P != 12 && P != 4 && P != 2 && P != 1) {
         problem("Employee " + who + " " + p.name + ": " + std::to_string(P) +
@@ -939,6 +949,7 @@ PaycheckData SetupReader::paycheck(const PRTimHdRecord& h, const std::string& ma
             d.ignore_exempt = r.IGNOREEXEMPTFLAGS == 1;
             d.accrual = PRD.ACCRUAL == 1;
             d.direct_deposit = PRD.DIRECTDEPOSIT == 1;
+            d.deposit_account = r.DDAccountID;
             d.employer_match = PRD.EMPLOYERMATCH == 1;
             d.match_percent = PRD.MATCHPERCENT;
             d.match_limit = dec(PRD.MATCHLIMIT);

@@ -76,6 +76,7 @@ struct PaycheckData {
 // A paycheck as the aggregate method of supplemental pay counts it.
 struct PeriodPaycheck {
     Day period_end = 0;
+    int year = 0;  // a paid check's check date year, else its tax year
     bool supplemental = false;
     Decimal fed_wages, gross, federal;
 };

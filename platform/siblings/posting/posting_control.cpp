@@ -770,7 +770,8 @@ void post_timesheets() {
         return r;
     };
     const auto count_in_period = [&](const PaycheckData& p, const Paycheck& r, Computed& period) {
-        period[p.employee.id].push_back({p.period_end, supplemental(p), r.fed_wages, r.gross, r.federal});
+        period[p.employee.id].push_back(
+            {p.period_end, p.tax_year, supplemental(p), r.fed_wages, r.gross, r.federal});
     };
     const auto check_pay = [&](const PaycheckData& p, const Paycheck& r) {
         if (!r.problem.empty())

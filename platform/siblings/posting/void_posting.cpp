@@ -227,7 +227,7 @@ void post_void(const PRTimHdRecord& h, const std::vector<std::int64_t>& targets,
         reversal.PostedJournalNo = journal;
         if (reversal.Paid) reversal.PaidJournalNo = journal;
         reversal.CheckNo = original.CheckNo.clip().substr(0, 13) + ":V";
-        reversal.CheckingAccount = "";
+        // Kept on its account's register beside the check it nets to zero.
         reversal.Voided = original_id;
         PRTR = reversal;
         PRTR.TransID = 0;

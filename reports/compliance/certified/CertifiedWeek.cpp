@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <tuple>
 
+#include "core/PaycheckSelection.h"
 #include "platform/data/globals.h"
 #include "platform/data/records/JCEXCEPT.h"
 #include "platform/data/records/PRDed.h"
@@ -134,7 +135,7 @@ void WeekCollection::take_line(const std::string& job, Day first, Day week_end, 
         PRTR.TransID = trans;
         paycheck_found = Access_PRTrans().TryFetch(PRTR_KEYTRANSID) == data::Level::Benign;
     }
-    if (!paycheck_found || PRTR.Voided != 0) return;
+    if (!paycheck_found || core::is_voided(PRTR)) return;
     const std::uint8_t type = PRDET.RecordType;
     if (type == 0 || type == 4 || type == 5 || type == 7 || type == 8) return;
     if (type == 6) PRDET.RegEarnings = PRDET.Amount.value();

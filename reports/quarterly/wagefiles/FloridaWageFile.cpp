@@ -3,6 +3,7 @@
 #include <set>
 #include <utility>
 
+#include "core/PaycheckSelection.h"
 #include "core/SsnText.h"
 #include "core/W2ErrorQ.h"
 #include "platform/data/file_manager.h"
@@ -122,7 +123,7 @@ WageFileEnd WriteFloridaWageFile(const WageFileInput& in) {
         PRTR.EmployeeID = w.id;
         t.Set(PRTR_KEYEMPLOYEEID, PRTR_KEYEMPLOYEEID);
         while (t.Next() == data::Level::Benign && PRTR.EmployeeID == w.id) {
-            if (PRTR.Voided != 0) continue;
+            if (core::is_voided(PRTR)) continue;
             for (int m = 0; m < 3; ++m)
                 if (in.quarter >= 1 && in.quarter <= 4 &&
                     PeriodIncludesTwelfth(PRTR.PeriodEndDate, pay_periods, (in.quarter - 1) * 3 + m + 1,

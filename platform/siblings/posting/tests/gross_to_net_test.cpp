@@ -470,6 +470,15 @@ TEST(GrossToNetSpecials, DirectDepositSplitsAndWholeNet) {
     pc = gross_to_net(in);
     EXPECT_TRUE(pc.deductions.empty());
     EXPECT_EQ(pc.net, D("1683.31"));
+    // A full-amount depositor's deposit to another of her accounts is taken; one to the
+    // full-amount account itself is not.
+    in.employee.full_amount_account = 7;
+    for (const auto& [account, net] : {std::pair{8u, "1183.31"}, std::pair{7u, "1683.31"}}) {
+        in.deductions[0].deposit_account = account;
+        pc = gross_to_net(in);
+        EXPECT_EQ(pc.deductions.size(), account == 8u ? 1u : 0u);
+        EXPECT_EQ(pc.net, D(net));
+    }
 }
 
 // A net of 1,000.00 wanted, single biweekly 2024: 1,149.58 gives 1,149.58 - 61.64 - 71.27 - 16.67

@@ -428,6 +428,58 @@ TEST_F(PriorFigures, DirectDepositsLeaveTheDepositCashAndCountOnTheAccount) {
     EXPECT_EQ(cash, D("-1683.31"));
 }
 
+// A full-amount depositor's deduction to another account is taken and deposited there; the net
+// left (1,683.31 less 500.00) goes to the full-amount account and counts on it, both of the one
+// voucher; a void takes both back.
+TEST_F(PriorFigures, ADepositToAnotherAccountSplitsAFullAmountVoucher) {
+    const auto first = write_deposit();
+    const auto second = first + 1;
+    auto& emp = Access_PREmp();
+    emp.Clear();
+    PRE.EmployeeID = 1;
+    ASSERT_EQ(emp.Fetch(PRE_KEYEMPLOYEEID), Level::Benign);
+    PRE.DirectDeposit = 1;
+    PRE.DirectDepositFullAmt = 1;
+    PRE.DirectDepAccountNumber = std::to_string(second);
+    ASSERT_EQ(emp.Update(), Level::Benign);
+    ASSERT_NE(sample::write_timesheet(1, 1, kPeriodEnd, {salary("2000.00")}), 0u);
+    post();
+    ASSERT_EQ(POSTTYPE, 99);
+    pay(make_date(6, 20, 2024), true);
+    const auto figures = [](std::uint32_t id) {
+        auto& dd = Access_PRDDep();
+        dd.Clear();
+        PRDD.RECORDID = id;
+        EXPECT_EQ(dd.Fetch(PRDD_KEYRECORDID), Level::Benign);
+        return std::pair{Decimal{PRDD.CURRENT}, Decimal{PRDD.YTD}};
+    };
+    EXPECT_EQ(figures(first), std::pair(D("500.00"), D("500.00")));
+    EXPECT_EQ(figures(second), std::pair(D("1183.31"), D("1183.31")));
+    auto& tr = Access_PRTrans();
+    tr.Set(PRTR_KEYTRANSID);
+    ASSERT_EQ(tr.Next(), Level::Benign);
+    EXPECT_EQ(Decimal{PRTR.NetPay}, D("1183.31"));
+    auto totals = by_account();
+    EXPECT_EQ(totals.at("1010"), D("-1683.31"));
+    EXPECT_EQ(totals.at("2190"), Decimal{});
+
+    const auto id = sample::write_timesheet(2, 1, kPeriodEnd, {}, "V");
+    ASSERT_NE(id, 0u);
+    auto& hd = Access_PRTimHd();
+    hd.Clear();
+    PRTH.TimesheetID = id;
+    ASSERT_EQ(hd.Fetch(PRTH_KEYTIMESHEETID), Level::Benign);
+    PRTH.CheckNo = "DD5001";
+    PRTH.VOIDTYPE = "B";
+    ASSERT_EQ(hd.Update(), Level::Benign);
+    post(2);
+    ASSERT_EQ(POSTTYPE, 99);
+    EXPECT_EQ(figures(first), std::pair(D("500.00"), Decimal{}));
+    EXPECT_EQ(figures(second), std::pair(D("1183.31"), Decimal{}));
+    EXPECT_EQ(by_account().at("1010"), Decimal{});
+    EXPECT_EQ(ledger_total(), Decimal{});
+}
+
 // A voided voucher takes its deposit off the account's year (the run's figure stays) and out of
 // the deposit cash: a full void ("B") clears wages payable too; a check-only void ("C") leaves
 // the copy's whole 1,683.31 owed again.

@@ -4,6 +4,9 @@
 #include "platform/siblings/posting/tests/posting_test_support.h"
 
 #include "platform/data/records/PREmp.h"
+#include "platform/data/records/PRTAXYR.h"
+#include "platform/data/records/PRTaxItm.h"
+#include "platform/data/records/PRTaxTbl.h"
 
 namespace qal::posting::testing {
 namespace {
@@ -98,6 +101,156 @@ TEST_F(SupplementalPay, ABonusOnItsOwnPaycheckIsWithheldWithItsPeriodsRegularPay
                 if (t.posting != posting) continue;
                 ASSERT_NE(sample::write_timesheet(1, employee, t.period_end, t.lines), 0u);
             }
+            post();
+            ASSERT_EQ(POSTTYPE, 99);
+        }
+        std::vector<PRTransRecord> mine;
+        for (const auto& t : paychecks())
+            if (t.EmployeeID == employee) mine.push_back(t);
+        ASSERT_EQ(mine.size(), c.federal.size());
+        for (std::size_t i = 0; i < mine.size(); ++i)
+            EXPECT_EQ(Decimal{mine[i].Federal}, D(c.federal[i])) << "paycheck " << i + 1;
+    }
+    EXPECT_EQ(ledger_total(), Decimal{});
+}
+
+// Publication 15-T's annual Standard schedules of 2025 and 2026: each bracket's lower bound and the
+// tentative amount there (column C), rates 10% to 37%.
+struct FederalTable {
+    int year;
+    const char* status;
+    int bounds[7];
+    const char* tentative[7];
+};
+const FederalTable kFederal[] = {
+    {2025,
+     "Single",
+     {6'400, 18'325, 54'875, 109'750, 203'700, 256'925, 632'750},
+     {"0", "1192.50", "5578.50", "17651.00", "40199.00", "57231.00", "188769.75"}},
+    {2026,
+     "Single",
+     {7'500, 19'900, 57'900, 113'200, 209'275, 263'725, 648'100},
+     {"0", "1240.00", "5800.00", "17966.00", "41024.00", "58448.00", "192979.25"}},
+    {2026,
+     "Head of Household",
+     {15'550, 33'250, 83'000, 121'250, 217'300, 271'750, 656'150},
+     {"0", "1770.00", "7740.00", "16155.00", "39207.00", "56631.00", "191171.00"}},
+};
+
+// The year's figures as 2024's (the Step 1 amounts are the same) with the year's wage base, and
+// its Standard tables.
+void write_federal_year(int year, const char* ss_limit) {
+    auto& y = Access_PRTAXYR();
+    y.Clear();
+    PRTY.YEAR = 2024;
+    ASSERT_EQ(y.TryFetch(PRTY_KEYYEAR), Level::Benign);
+    PRTY.YEAR = static_cast<decltype(PRTY.YEAR)>(year);
+    PRTY.SSLIMIT = D(ss_limit);
+    ASSERT_EQ(y.Insert(), Level::Benign);
+    constexpr int kRates[] = {10, 12, 22, 24, 32, 35, 37};
+    for (const FederalTable& t : kFederal) {
+        if (t.year != year) continue;
+        auto& tt = Access_PRTaxTbl();
+        (void)tt.PrimeRecord();
+        PRTT.StateID = "US";
+        PRTT.Year = year;
+        PRTT.TableName = t.status;
+        ASSERT_EQ(tt.Insert(), Level::Benign);
+        const auto id = PRTT.TABLEID;
+        auto& ti = Access_PRTaxItm();
+        for (int i = 0; i < 7; ++i) {
+            (void)ti.PrimeRecord();
+            PRTI.Type = 0;
+            PRTI.TableID = id;
+            PRTI.SecondaryTable = 0;
+            PRTI.PayPeriod = "Annual";
+            PRTI.Minimum = Decimal{t.bounds[i]};
+            PRTI.TentativeAmount = D(t.tentative[i]);
+            PRTI.RATE = kRates[i];
+            ASSERT_EQ(ti.Insert(), Level::Benign);
+        }
+    }
+}
+
+struct LastPeriodCase {
+    const char* name;
+    int pay_periods;
+    const char* marital;
+    std::vector<Timesheet> timesheets;  // each in a posting of its own, in order
+    std::vector<const char*> federal;
+};
+
+// Annual wage = pay x P less the 8,600.00 of Step 1; tax = column C + rate x (wage - bound), / P.
+// Monthly 2026 single, 5,000.00: 51,400.00 -> 1,240.00 + 12% x 31,500.00 = 5,020.00 / 12 = 418.33.
+//   A 2,000.00 bonus with it: 7,000.00 -> 75,400.00 -> 5,800.00 + 22% x 17,500.00 = 9,650.00 / 12
+//   = 804.17, less 418.33 = 385.84 (alone it would be 15,400.00 -> 790.00 / 12 = 65.83).
+// Semimonthly 2026 single, 2,000.00: 39,400.00 -> 1,240.00 + 12% x 19,500.00 = 3,580.00 / 24 =
+//   149.17; with a 2,000.00 bonus 87,400.00 -> 5,800.00 + 22% x 29,500.00 = 12,290.00 / 24 =
+//   512.08, less 149.17 = 362.91.
+// Weekly 2026 head of household, 1,218.00: 54,736.00 -> 1,770.00 + 12% x 21,486.00 = 4,348.32 /
+//   52 = 83.62; with a 5,000.00 bonus 314,736.00 -> 56,631.00 + 35% x 42,986.00 = 71,676.10 / 52
+//   = 1,378.39, less 83.62 = 1,294.77 (alone 251,400.00 -> 39,207.00 + 32% x 34,100.00 = 50,119.00
+//   / 52 = 963.83).
+// Biweekly 2025 single, a 1,500.00 bonus alone: 30,400.00 -> 1,192.50 + 12% x 12,075.00 =
+//   2,641.50 / 26 = 101.60 (2024's regular paycheck of 163.69 is not of its year).
+// Biweekly 2024 single: as the cases above (regular 163.69, a 1,500.00 bonus with it 292.50, a
+//   further 500.00 110.00).
+const LastPeriodCase kLastPeriod[] = {
+    {"monthly: November's pay, a bonus in December",
+     12,
+     "Single",
+     {{make_date(11, 30, 2026), {salary("5000.00")}}, {make_date(12, 31, 2026), {bonus("2000.00")}}},
+     {"418.33", "385.84"}},
+    {"monthly: July's pay, a bonus in August",
+     12,
+     "Single",
+     {{make_date(7, 31, 2026), {salary("5000.00")}}, {make_date(8, 31, 2026), {bonus("2000.00")}}},
+     {"418.33", "385.84"}},
+    {"semimonthly: the first half's pay, a bonus in the second",
+     24,
+     "Single",
+     {{make_date(1, 15, 2026), {salary("2000.00")}}, {make_date(1, 31, 2026), {bonus("2000.00")}}},
+     {"149.17", "362.91"}},
+    {"a former employee's bonus months after the last pay",
+     52,
+     "Head of Household",
+     {{make_date(9, 26, 2026), {salary("1218.00")}}, {make_date(12, 19, 2026), {bonus("5000.00")}}},
+     {"83.62", "1294.77"}},
+    {"January's bonus before January's first pay",
+     26,
+     "Single",
+     {{make_date(12, 21, 2024), {salary("2000.00")}}, {make_date(1, 4, 2025), {bonus("1500.00")}}},
+     {"163.69", "101.60"}},
+    {"two periods after the last regular pay",
+     26,
+     "Single",
+     {{make_date(6, 14, 2024), {salary("2000.00")}}, {make_date(7, 12, 2024), {bonus("1500.00")}}},
+     {"163.69", "292.50"}},
+    {"a second bonus after the last regular pay",
+     26,
+     "Single",
+     {{make_date(6, 14, 2024), {salary("2000.00")}},
+      {make_date(6, 28, 2024), {bonus("1500.00")}},
+      {make_date(7, 12, 2024), {bonus("500.00")}}},
+     {"163.69", "292.50", "110.00"}},
+};
+
+TEST_F(SupplementalPay, ABonusWithoutRegularPayInItsPeriodGoesWithTheYearsLastRegularPay) {
+    write_federal_year(2025, "176100");
+    write_federal_year(2026, "184500");
+    std::uint32_t employee = 200;
+    for (const LastPeriodCase& c : kLastPeriod) {
+        SCOPED_TRACE(c.name);
+        ++employee;
+        sample::SampleEmployee e{employee, c.name};
+        e.pay_periods = c.pay_periods;
+        e.marital = c.marital;
+        ASSERT_TRUE(sample::write_employee(e));
+        for (const Timesheet& t : c.timesheets) {
+            ASSERT_NE(sample::write_timesheet(1, employee, t.period_end, t.lines), 0u);
+            // Checks of late December are dated in December, in the year of their pay.
+            if (month_of(t.period_end) == 12 && day_of(t.period_end) >= 18)
+                messages.expect("Year-End Tax Calculation", std::string("&December"));
             post();
             ASSERT_EQ(POSTTYPE, 99);
         }

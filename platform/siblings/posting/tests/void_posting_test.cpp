@@ -320,6 +320,36 @@ TEST_F(Voids, AVoidedCheckGivesBackTheHoursAndRatesOfEveryLine) {
     EXPECT_EQ(ledger_total(), Decimal{});
 }
 
+TEST_F(Voids, TheReversalKeepsTheChecksCheckingAccount) {
+    // Both kinds of void of a paid check: the reversal stays on its account's register; the copy
+    // of a check-only void has no check yet, so no account either.
+    for (const auto& [employee, type, check] : {std::tuple{1u, "B", "5001"}, std::tuple{2u, "C", "5002"}}) {
+        SCOPED_TRACE(type);
+        ASSERT_NE(sample::write_timesheet(1, employee, kPeriodEnd, {salary("2000.00")}), 0u);
+        post();
+        ASSERT_EQ(POSTTYPE, 99);
+        std::uint32_t trans = 0;
+        for (const auto& t : paychecks())
+            if (t.EmployeeID == employee) trans = static_cast<std::uint32_t>(t.TransID);
+        print_run(0, trans, check);
+        ASSERT_EQ(POSTTYPE, 99);
+        write_void(2, "V", type, check, 0, 0, employee);
+        post({2});
+        ASSERT_EQ(POSTTYPE, 99);
+        std::vector<PRTransRecord> pcs;
+        for (const auto& t : paychecks())
+            if (t.EmployeeID == employee) pcs.push_back(t);
+        ASSERT_EQ(pcs.size(), std::string(type) == "C" ? 3u : 2u);
+        EXPECT_EQ(pcs[0].CheckingAccount.clip(), "1000");
+        EXPECT_EQ(pcs[1].CheckNo.clip(), std::string(check) + ":V");
+        EXPECT_EQ(pcs[1].CheckingAccount.clip(), "1000");
+        if (pcs.size() == 3) {
+            EXPECT_EQ(pcs[2].CheckingAccount.clip(), "");
+        }
+    }
+    EXPECT_EQ(ledger_total(), Decimal{});
+}
+
 TEST_F(Voids, ACheckOnlyVoidMovesThePaidCommissionsToTheCopy) {
     write_goal();
     write_commission_timesheet(1);

@@ -245,6 +245,52 @@ TEST_F(YearToDateLimits, SocialSecurityStopsAtTheYearsMaximum) {
     EXPECT_EQ(ledger_total(), Decimal{});
 }
 
+// Employer accruals reach the year's maximum to the cent: each check accrues the rate of the year's
+// taxable wages to date, rounded once, less the checks before. Six weeks of 1,234.56 against the
+// 7,000.00 bases: FUTA 0.6% of 1,234.56 x k rounds to 7.41, 14.81, 22.22, 29.63, 37.04 and, at the
+// base, 42.00 (each check rounded alone: 7.41 x 5 + 4.96 = 42.01); SUTA 3.4% to 41.98, 83.95,
+// 125.93, 167.90, 209.88 and 238.00 (41.98 x 5 + 28.12 = 238.02). Posted apart (paid or unpaid) or
+// together.
+TEST_F(YearToDateLimits, EmployerUnemploymentAccruesTheRateOfTheYearsWages) {
+    const char* futa[] = {"7.41", "7.40", "7.41", "7.41", "7.41", "4.96"};
+    const char* suta[] = {"41.98", "41.97", "41.98", "41.97", "41.98", "28.12"};
+    enum class Posted { Paid, Unpaid, Together };
+    std::uint32_t employee = 60;
+    for (const Posted how : {Posted::Paid, Posted::Unpaid, Posted::Together}) {
+        SCOPED_TRACE("posted " + std::to_string(static_cast<int>(how)));
+        ++employee;
+        ASSERT_TRUE(sample::write_employee({employee, "To the base"}));
+        for (int week = 0; week < 6; ++week) {
+            sample::SampleLine l = salary("1234.56");
+            l.suta_rate = D("3.4");
+            const Day end = make_date(6, 7, 2024) + 7 * week;
+            ASSERT_NE(sample::write_timesheet(1, employee, end, {l}), 0u);
+            if (how == Posted::Together) continue;
+            post();
+            ASSERT_EQ(POSTTYPE, 99);
+            if (how == Posted::Paid) pay(employee, end + 3);
+        }
+        if (how == Posted::Together) {
+            post();
+            ASSERT_EQ(POSTTYPE, 99);
+        }
+        std::vector<PRTransRecord> mine;
+        for (const auto& t : paychecks())
+            if (t.EmployeeID == employee) mine.push_back(t);
+        ASSERT_EQ(mine.size(), 6u);
+        Decimal futa_total, suta_total;
+        for (std::size_t i = 0; i < 6; ++i) {
+            EXPECT_EQ(R(mine[i].FedUnemp), D(futa[i])) << "check " << i + 1;
+            EXPECT_EQ(R(mine[i].StateUnempAccr), D(suta[i])) << "check " << i + 1;
+            futa_total += mine[i].FedUnemp;
+            suta_total += mine[i].StateUnempAccr;
+        }
+        EXPECT_EQ(R(futa_total), D("42.00"));
+        EXPECT_EQ(R(suta_total), D("238.00"));
+    }
+    EXPECT_EQ(ledger_total(), Decimal{});
+}
+
 // A check voided in full and its new paycheck posted together: the new paycheck's limits count
 // the year without the voided check. SUTA 2.7% of 7,000.00 and 100.00 a check of 150.00 a year:
 // 3,000.00 -> 81.00 and 100.00; 81.00 and 50.00; the second voided, its new 3,000.00 again 81.00
