@@ -52,8 +52,8 @@ enum Figure : std::size_t {
     kFundAdmin,
     kDues,
     kTravelSubs,
-    kSavings,  // never filled: printed blank
-    kOtherDed,
+    kSavings,   // the deduction dictionary has no savings mark: printed blank
+    kOtherDed,  // the local tax and every deduction no other column takes
     kFigureCount
 };
 using Figures = std::array<Decimal, kFigureCount>;
@@ -311,7 +311,7 @@ class FormRun final : public CertifiedRun {
         for (std::size_t n = 0; n < form_.money.size(); ++n) {
             const MoneyColumn& c = form_.money[n];
             t.field(std::string("?GRAND") + c.name, {g_.money_x[n], 40, g_.money_w[n] - 50, 170},
-                    c.what == kSavings || c.what == kOtherDed ? "@n-12.2b" : "@n-12.2",
+                    c.what == kSavings ? "@n-12.2b" : "@n-12.2",
                     [this, w = c.what] { return Value(total_[w]); })
                 .aligned(Align::Right);
         }
@@ -327,7 +327,6 @@ class FormRun final : public CertifiedRun {
     }
     bool fringe_total_always() const override { return form_.type == kTypeWh347; }
     Decimal shown_all_work() const override { return figures_.form_gross; }
-    bool xml_every_block() const override { return form_.type == kTypeA1131; }
 
     void begin_worker() override { identify_employee(); }
 
@@ -540,11 +539,13 @@ class FormRun final : public CertifiedRun {
         line_[kNetPay] = f.net;
         line_[kFederal] = f.federal;
         line_[kStateTax] = f.state;
-        line_[kSdi] = PRTR.SDIWithheld.value();
+        line_[kSdi] = f.sdi;
         if (form_.type == kTypeA1131) {
-            const std::array<Decimal, 7> by_category =
-                union_amounts(static_cast<std::uint32_t>(PRTR.TransID));
+            const std::array<Decimal, 7> by_category = union_amounts(static_cast<std::uint32_t>(f.trans));
             for (std::size_t n = 0; n < 7; ++n) line_[kVacHoliday + n] = by_category[n];
+            // A union dues deduction is dues; what no column names is other, so the columns add up.
+            line_[kDues] += f.union_dues;
+            line_[kOtherDed] = f.dues_other;
         }
         for (std::size_t n = 0; n < kFigureCount; ++n) total_[n] += line_[n];
     }

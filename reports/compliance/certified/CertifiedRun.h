@@ -71,8 +71,6 @@ class CertifiedRun : public core::ReportRun {
     virtual void print_totals(bool worked) = 0;
     // The gross of all work the layout shows for a paycheck.
     virtual Decimal shown_all_work() const { return figures_.gross; }
-    // The XML files take every craft block, not only a paycheck's first.
-    virtual bool xml_every_block() const { return false; }
 
     // The week being printed: its lines, fringe hours and workers (none between weeks).
     const WeekCollection* collection() const { return collection_; }
@@ -94,6 +92,8 @@ class CertifiedRun : public core::ReportRun {
     std::pair<std::uint16_t, std::uint16_t> columns_{};
     SystemsRecord company_;
     bool first_ = false;  // the block being printed is its paycheck's first
+    // The block being printed as the files take it: its paycheck's figures on the first only.
+    CertifiedEntry entry() const { return {&block_, first_ ? &figures_ : nullptr}; }
     bool may_see_ids_ = false;
 
   private:
@@ -103,6 +103,7 @@ class CertifiedRun : public core::ReportRun {
     void open_text_file();
     void close_text_file();
     void write_text_row(const CraftRates& row);
+    void write_block(const CraftRates& row, const JCHeaderRecord& job);
     void export_job_header();
     void print_week(WeekCollection& collection, bool worked);
     void open_xml(bool worked);

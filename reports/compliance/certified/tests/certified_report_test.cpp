@@ -484,7 +484,9 @@ TEST_F(CertifiedReportTest, EachStatementFormPrintsTheWeeksDeductions) {
 
 // The run's CSV B and TXT (MD) files, read back: a row per paycheck with the paycheck's own
 // figures, and for TXT (MD) a row for the job's week without work.
-TEST_F(CertifiedReportTest, TheRunWritesItsTextFileWithARowPerPaycheck) {
+// A row per craft block: Ann's 8 CARP and 4 LAB hours on one paycheck are two rows, her
+// paycheck's gross, taxes, deductions, net and check on the first only.
+TEST_F(CertifiedReportTest, TheRunWritesItsTextFileWithARowPerCraftBlock) {
     auto& sys = Access_Systems();
     sys.Clear();
     sys.Set();
@@ -539,7 +541,7 @@ TEST_F(CertifiedReportTest, TheRunWritesItsTextFileWithARowPerPaycheck) {
     EXPECT_NE(output.find("\n132\t4\t06/14/2024\t1\t"), std::string::npos) << output;
     EXPECT_NE(output.find("\t12 Main, \"B\" |3\t"), std::string::npos) << output;
     const std::vector<std::string> b = read(csv_b);
-    ASSERT_EQ(b.size(), 3u);  // header, Ann, Bob
+    ASSERT_EQ(b.size(), 4u);  // header, Ann's CARP and LAB, Bob
     EXPECT_TRUE(b[0].starts_with("PayrollNumber,WeekEndDate,AssignedEmpID,"));
     std::vector<std::string> ann;  // the row past its quoted address
     const std::string after = b[1].substr(b[1].find("|3\",") + 4);
@@ -552,18 +554,33 @@ TEST_F(CertifiedReportTest, TheRunWritesItsTextFileWithARowPerPaycheck) {
     EXPECT_EQ(ann[30 - 16], ann_gross);
     EXPECT_EQ(ann[33 - 16], "401(k)");
     EXPECT_EQ(ann[39 - 16], "CARP");
+    std::vector<std::string> lab;  // Ann's second block
+    const std::string after_lab = b[2].substr(b[2].find("|3\",") + 4);
+    for (std::size_t at = 0, comma;; at = comma + 1) {
+        comma = after_lab.find(',', at);
+        lab.push_back(after_lab.substr(at, comma == std::string::npos ? std::string::npos : comma - at));
+        if (comma == std::string::npos) break;
+    }
+    ASSERT_EQ(lab.size(), 132u - 16u);
+    EXPECT_EQ(lab[39 - 16], "LAB");
+    EXPECT_EQ(lab[41 - 16], "120.00");  // the block's own gross: 4 hours at 30.00
+    EXPECT_EQ(lab[60 - 16], "30.00");
+    for (const std::size_t once : {27, 28, 29, 30, 31, 32, 33, 34})  // taxes, gross, net, check, deduction
+        EXPECT_EQ(lab[once - 16], "") << once;
 
     run("Export TXT file (MD)", true);
     const std::string txt = (folder.path() / "123456789_001.txt").string();
     ASSERT_TRUE(std::filesystem::exists(txt));
     const std::vector<std::string> t = read(txt);
-    ASSERT_EQ(t.size(), 3u);  // Ann and Bob on job 1000, the week without work on job 3000
+    ASSERT_EQ(t.size(), 4u);  // Ann's two blocks and Bob on job 1000, the week without work on job 3000
     for (const std::string& line : t) {
         EXPECT_EQ(std::count(line.begin(), line.end(), '|'), 62) << line;
         EXPECT_TRUE(line.starts_with("123456789||C|06/08/2024|06/14/2024|")) << line;
     }
-    EXPECT_EQ(t[2], "123456789||C|06/08/2024|06/14/2024|" + std::string(57, '|'));
+    EXPECT_EQ(t[3], "123456789||C|06/08/2024|06/14/2024|" + std::string(57, '|'));
     EXPECT_NE(t[0].find("|" + ann_gross + "|"), std::string::npos) << t[0];
+    EXPECT_EQ(t[1].find("|" + ann_gross + "|"), std::string::npos) << t[1];
+    EXPECT_NE(t[1].find("|LAB|"), std::string::npos) << t[1];
     EXPECT_NE(t[0].find("|12 Main, \"B\" 3|"), std::string::npos) << t[0];  // its pipe removed
 
     // The day's second CSV B file takes the next number; the first stays.
@@ -873,7 +890,13 @@ TEST_F(CertifiedReportTest, TheTransXmlFileListsTheDaysWorked) {
         std::size_t days = 0;
         for (std::size_t at = 0; (at = xml.find("<PayrollEmployeeLaborHour>", at)) != std::string::npos; ++at)
             ++days;
-        EXPECT_EQ(days, 2u);  // a paycheck's first block each (Ann and Bob), each worked on one day
+        EXPECT_EQ(days, 3u);  // every block (Ann's CARP and LAB, Bob's), each worked on one day
+        // Ann's net pay once, on her first block; her LAB block carries none.
+        const std::string ann_net =
+            sql("SELECT printf('%.2f', \"NetPay\" / 100.0) FROM \"PRTrans\" WHERE \"EmployeeID\" = 1");
+        const std::string net = "<txl:amount>" + ann_net + "</txl:amount>";
+        EXPECT_NE(xml.find(net), std::string::npos) << ann_net;
+        EXPECT_EQ(xml.find(net, xml.find(net) + 1), std::string::npos) << xml;
     }
 }
 
@@ -995,7 +1018,9 @@ class CertifiedWorkbookTest : public CertifiedReportTest {
     }
 };
 
-TEST_F(CertifiedWorkbookTest, TheWorkbookHoldsARowPerPaycheckOfTheJobsWithAProjectId) {
+// A row per craft block: Ann's CARP and LAB hours of one paycheck are two rows, each with its own
+// hours in its days and total, her paycheck's figures on the first only.
+TEST_F(CertifiedWorkbookTest, TheWorkbookHoldsARowPerCraftBlockOfTheJobsWithAProjectId) {
     JCH.JOBID = "1000";
     ASSERT_EQ(Access_JCHeader().TryFetch(JCH_KEYJOBID), data::Level::Benign);
     JCH.ProjectID = "P-1";
@@ -1041,29 +1066,39 @@ TEST_F(CertifiedWorkbookTest, TheWorkbookHoldsARowPerPaycheckOfTheJobsWithAProje
         return "n " + sql("SELECT printf('%.2f', (" + expr +
                           ") / 100.0) FROM \"PRTrans\" WHERE \"EmployeeID\" = " + std::to_string(employee));
     };
-    for (int employee : {1, 2}) {
-        const std::string row = std::to_string(employee + 1) + " ";  // by name: Ann, then Bob
+    // By name: Ann's CARP and LAB, then Bob.
+    for (const auto& [employee, line] : {std::pair{1, 2}, std::pair{2, 4}}) {
+        const std::string row = std::to_string(line) + " ";
         EXPECT_EQ(cells.at(row + "B"), "s PN-77");
         EXPECT_EQ(cells.at(row + "C"), "s C&9, \"x\"");
         EXPECT_EQ(cells.at(row + "E"), "s 06/14/2024");
         EXPECT_EQ(cells.at(row + "H"), "s " + std::to_string(employee));
         EXPECT_EQ(cells.at(row + "K"), money("\"GrossPay\" + \"NonTaxPay\"", employee));
         EXPECT_EQ(cells.at(row + "M"), money("\"NetPay\"", employee));
-        EXPECT_EQ(cells.at(row + "AI"), money("\"RegHours\" + \"OvtHours\" + \"PremiumHours\"", employee));
         EXPECT_EQ(cells.at(row + "AR"), money("\"SSWithheld\"", employee));
         // Taxes and deductions add up to what the paycheck kept back.
         EXPECT_EQ(cells.at(row + "AY"), money("\"GrossPay\" + \"NonTaxPay\" - \"NetPay\"", employee));
         EXPECT_EQ(cells.at(row + "CW"), "n 0.00");
     }
+    // Each row's total hours are its days' hours: Ann's 8 as CARP and 4 as LAB (her 5 hours on the
+    // uncertified job are in neither), Bob's 7.5.
+    for (const auto& [line, hours] : {std::pair{2, "8.00"}, std::pair{3, "4.00"}, std::pair{4, "7.50"}})
+        EXPECT_EQ(cells.at(std::to_string(line) + " AI"), std::string("n ") + hours) << line;
+    EXPECT_EQ(cells.at("2 T"), "n 8.00");  // the week's last day
+    EXPECT_EQ(cells.at("3 T"), "n 4.00");
+    EXPECT_EQ(cells.at("3 J"), "n 120.00");  // the LAB block's gross
+    EXPECT_EQ(cells.at("3 H"), "s 1");
+    for (const char* once : {"F", "K", "M", "AQ", "AR", "AS", "AT", "AX", "AY", "CH"})
+        EXPECT_EQ(cells.count(std::string("3 ") + once), 0u) << once;
     EXPECT_EQ(cells.at("2 G"), "s ***-**-6789");
     const std::string k401 =
         sql("SELECT printf('%.2f', SUM(\"AMOUNT\") / 100.0) FROM \"PRTDed\" WHERE \"DEDNUMBER\" = 1 AND "
             "\"TRANSID\" IN (SELECT \"TRANSID\" FROM \"PRTrans\" WHERE \"EmployeeID\" = 1)");
     EXPECT_EQ(cells.at("2 AX"), "n " + k401);
     EXPECT_EQ(cells.at("2 CH"), "s 401(k): " + k401);
-    EXPECT_EQ(cells.count("3 AX"), 0u);  // Bob has no deductions
-    EXPECT_EQ(cells.count("3 CH"), 0u);
-    EXPECT_EQ(cells.count("4 B"), 0u);  // nothing of job 3000
+    EXPECT_EQ(cells.count("4 AX"), 0u);  // Bob has no deductions
+    EXPECT_EQ(cells.count("4 CH"), 0u);
+    EXPECT_EQ(cells.count("5 B"), 0u);  // nothing of job 3000
 }
 
 // A workbook that cannot be saved is told and nothing is shown; two workbooks of one second get
