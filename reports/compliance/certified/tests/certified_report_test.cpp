@@ -1571,5 +1571,215 @@ TEST_F(CertifiedReportTest, TheUsersReportFontTakesEveryStatementButDdForm879) {
     }
 }
 
+// A worker of two crafts with a craft of two rates: Maria Alvarez works 6 hours as CARP at 30.00,
+// 2 as CARP at 45.00 and 4.50 as LAB at 25.00 on job 1000, one paycheck (check 3019) with her
+// union dues deduction (25.00) and the Los Angeles tax; the union takes 1.00 an hour in dues
+// (category 6) and 2.00 in pension (category 3), by the hour worked.
+class CertifiedTwoCraftsTest : public CertifiedReportTest {
+  protected:
+    CertifiedTwoCraftsTest() {
+        struct FringeRow {
+            std::uint16_t fringe;
+            const char* description;
+            double rate;
+            std::uint8_t category;
+        };
+        for (const FringeRow& f : {FringeRow{11, "Dues", 1.0, 6}, FringeRow{12, "Pension", 2.0, 3}}) {
+            Access_PRFringe().Clear();
+            PRF.FRINGEID = f.fringe;
+            PRF.Description = f.description;
+            PRF.PAIDBY = "Employer";
+            PRF.Account = "2190";
+            EXPECT_EQ(Access_PRFringe().TryInsert(), data::Level::Benign);
+            Access_PRUnDet().Clear();
+            EXPECT_EQ(Access_PRUnDet().TryPrimeAutoInc(), data::Level::Benign);
+            PRUD.TABLEID = 9;
+            PRUD.FRINGEID = f.fringe;
+            PRUD.TYPE = "W";
+            PRUD.RATE = f.rate;
+            PRUD.PAIDBY = "Employer";
+            PRUD.CERTCATEGORY = f.category;
+            EXPECT_EQ(Access_PRUnDet().TryInsert(), data::Level::Benign);
+        }
+        EXPECT_TRUE(posting::sample::write_employee({.id = 4, .name = "Maria Alvarez", .union_dues = true}));
+        const auto line = [](const char* craft, const char* hours, const char* rate) {
+            SampleLine l;
+            l.type = 1;
+            l.hours = Decimal::from_text(hours);
+            l.rate = Decimal::from_text(rate);
+            l.amount = (l.hours * l.rate).rounded(2);
+            l.job = "1000";
+            l.craft = craft;
+            l.state = "CA";
+            l.locality = "LA";
+            l.fringe_table = 9;
+            return l;
+        };
+        EXPECT_NE(
+            posting::sample::write_timesheet(
+                3, 4, kWeek, {line("CARP", "6", "30"), line("CARP", "2", "45"), line("LAB", "4.5", "25")}),
+            0u);
+        posting::sample::tag_batches({3});
+        posting::PostingControl();
+        std::uint32_t next = 3019;
+        EXPECT_TRUE(posting::sample::pay_unpaid({.date = kWeek, .next_check = &next, .employee = 4}));
+        JCH.JOBID = "1000";
+        EXPECT_EQ(Access_JCHeader().TryFetch(JCH_KEYJOBID), data::Level::Benign);
+        JCH.ProjectID = "LCA-2026-01";
+        EXPECT_EQ(Access_JCHeader().TryUpdate(), data::Level::Benign);
+    }
+    // Maria's paycheck as posted, in cents to two decimals.
+    std::string maria(const std::string& expr) const {
+        return sql("SELECT printf('%.2f', (" + expr + ") / 100.0) FROM \"PRTrans\" WHERE \"EmployeeID\" = 4");
+    }
+    static std::string page_amount(const std::string& amount) {
+        return trim(format(Decimal::from_text(amount), "@n-12.2"));
+    }
+};
+
+// The California file: an entry per block, her paycheck's gross of all work, taxes, deductions,
+// net and check on the first entry only (DIR's schema requires every element: zero on the others),
+// this project's gross her wages only, the union's dues and her dues deduction under dues, the
+// local tax under other, each entry's total its parts. The printed A-1-131 shows the same row.
+TEST_F(CertifiedTwoCraftsTest, TheCaliforniaFileAndFormCarryHerPaycheckOnceAndARowPerRate) {
+    ASSERT_EQ(sql("SELECT \"CheckNo\" FROM \"PRTrans\" WHERE \"EmployeeID\" = 4"), "3019");
+    ASSERT_NE(maria("\"Local\""), "0.00");  // the locality taxed her
+    auto& sys = Access_Systems();
+    sys.Clear();
+    sys.Set();
+    ASSERT_EQ(sys.Next(), data::Level::Benign);
+    SYS.FedTaxID = "12-3456789";
+    ASSERT_EQ(sys.TryUpdate(), data::Level::Benign);
+    LauncherScope launcher([](const LaunchRequest&) { return LaunchResult{}; });
+    qal::testing::TempFolder folder;
+    session.always_message("Failed to Generate XML Output", "OK");
+    const std::uint32_t id = add_definition("California two crafts", [&](WindowDriver& d) {
+        d.choose("?PRLIM:REPORTTYPE", "Form A-1-131 (legal size)");
+        d.type("?PRLIM:DATEFROM", "6/14/2024");
+        d.choose("?LOC:EXPORTTYPE", "XML (CA DIR)");
+        d.press("?PRLIM:INCLUDEUNIONFRINGES:RADIO2");  // fringes a rate of their own
+        d.type("?PRLIM:W2FILENAME", folder.path().string());
+    });
+    print(id);
+    std::vector<std::filesystem::path> files;
+    for (const auto& e : std::filesystem::directory_iterator(folder.path())) files.push_back(e.path());
+    ASSERT_EQ(files.size(), 1u);
+    const std::string schema = (std::filesystem::path(QALPR_COMPLIANCE_TESTS_DIR).parent_path() /
+                                "certified/tests/california_schema.xsd")
+                                   .string();
+    std::string output;
+    EXPECT_EQ(run_and_capture({"xmllint", "--noout", "--schema", schema, files[0].string()}, output, true), 0)
+        << output;
+    const std::string script = R"PY(
+import sys, xml.etree.ElementTree as ET
+from decimal import Decimal
+root = ET.parse(sys.argv[1]).getroot()
+ns = {'CPR': root.tag.split('}')[0][1:]}
+net = Decimal(0)
+for e in root.iter('{%s}employee' % ns['CPR']):
+    if e.find('CPR:name', ns).text != 'Maria Alvarez':
+        continue
+    p = e.find('CPR:payroll', ns)
+    d = p.find('CPR:deductionsContribPay', ns)
+    parts = [c for c in d if not c.tag.endswith('total') and not c.tag.endswith('notes')]
+    added = sum(Decimal(c.text or '0') for c in parts)
+    net += Decimal(p.find('CPR:netWagePaidWeek', ns).text)
+    print('|'.join([e.find('CPR:workClass', ns).text or '',
+                    p.find('CPR:totHrs/CPR:totHrsStraightTime', ns).text,
+                    p.find('CPR:hrlyPayRate/CPR:hrlyPayRateStraightTime', ns).text,
+                    p.find('CPR:grossAmountEarned/CPR:thisProject', ns).text,
+                    p.find('CPR:grossAmountEarned/CPR:allWork', ns).text]
+                   + [d.find('CPR:' + t, ns).text for t in ('fedTax', 'FICA', 'stateTax', 'pension', 'dues', 'other')]
+                   + [p.find('CPR:netWagePaidWeek', ns).text, p.find('CPR:checkNum', ns).text or '',
+                      str(Decimal(d.find('CPR:total', ns).text) == added)]))
+print('net', net)
+)PY";
+    std::string read;
+    ASSERT_EQ(run_and_capture({"python3", "-c", script, files[0].string()}, read, true), 0) << read;
+    std::vector<std::string> entries;
+    std::istringstream in(read);
+    for (std::string l; std::getline(in, l);) entries.push_back(l);
+    ASSERT_EQ(entries.size(), 4u) << read;
+    const auto plain = [](const std::string& cents) { return Decimal::from_text(cents).to_string(); };
+    // The first entry: CARP at 30.00 with the paycheck and the union's amounts of the paycheck
+    // (one table for both crafts: 12.50 hours of dues and pension).
+    EXPECT_EQ(entries[0], "Carpenter|6|30|180|" + plain(maria("\"GrossPay\" + \"NonTaxPay\"")) + "|" +
+                              plain(maria("\"Federal\"")) + "|" +
+                              plain(maria("\"SSWithheld\" + \"MCWithheld\"")) + "|" +
+                              plain(maria("\"State\"")) + "|25.00|37.50|" + maria("\"Local\"") + "|" +
+                              plain(maria("\"NetPay\"")) + "|3019|True");
+    EXPECT_EQ(entries[1], "Carpenter|2|45|90|0|0|0|0|0.00|0.00|0.00|0||True");
+    EXPECT_EQ(entries[2], "Not Found|4.5|25|112.5|0|0|0|0|0.00|0.00|0.00|0||True");
+    EXPECT_EQ(entries[3], "net " + maria("\"NetPay\""));  // her net counted once
+
+    // The printed form: her rates as paid, never the average 33.750 of her CARP hours; dues and
+    // other beside her taxes, adding to her total deductions.
+    ASSERT_FALSE(pages_.empty());
+    const auto& p = pages_[0];
+    for (const char* rate : {"30.000", "45.000", "25.000"}) EXPECT_TRUE(has(p, rate)) << rate;
+    EXPECT_FALSE(has(p, "33.750"));
+    EXPECT_TRUE(has(p, "37.50"));  // 12.50 of the union's dues and her 25.00 deduction
+    EXPECT_TRUE(has(p, page_amount(maria("\"Local\""))));
+    // What was withheld from her pay is in the columns: taxes, her dues deduction and other.
+    const Decimal withheld =
+        Decimal::from_text(
+            maria("\"Federal\" + \"SSWithheld\" + \"MCWithheld\" + \"State\" + \"SDIWithheld\"")) +
+        Decimal(25) + Decimal::from_text(maria("\"Local\""));
+    EXPECT_EQ(withheld.to_string(2), maria("\"GrossPay\" + \"NonTaxPay\" - \"NetPay\""));
+    EXPECT_TRUE(has(p, page_amount(maria("\"GrossPay\" + \"NonTaxPay\" - \"NetPay\""))));
+}
+
+// Layout C's "Totals this Job": each total sums the column it stands under, the workers' other
+// deductions ("Deduct.") as well, on the page and in the export rows; Maria's paycheck columns
+// stand once, on her first block.
+TEST_F(CertifiedTwoCraftsTest, TheCertificationReportsTotalsFootTheirColumns) {
+    const std::uint32_t id = add_definition("Certification two crafts", [](WindowDriver& d) {
+        d.choose("?PRLIM:REPORTTYPE", "Certification Report");
+        d.type("?PRLIM:DATEFROM", "6/14/2024");
+    });
+    print(id);
+    std::vector<std::vector<std::string>> rows;
+    for (const ExportRow& r : RXQUEUE) {
+        std::vector<std::string> cells;
+        std::size_t at = 0;
+        for (std::size_t tab; (tab = r.Line.find('\t', at)) != std::string::npos; at = tab + 1)
+            cells.push_back(r.Line.substr(at, tab - at));
+        cells.push_back(r.Line.substr(at));
+        rows.push_back(std::move(cells));
+    }
+    const auto totals =
+        std::find_if(rows.begin(), rows.end(), [](const auto& c) { return c[0] == "Totals this Job"; });
+    ASSERT_NE(totals, rows.end());
+    // Columns 14 to 20: gross of all work, federal, state, local, FICA, deductions, net pay.
+    const auto number = [](std::string text) {
+        std::erase(text, ',');
+        return Decimal::from_text(text);
+    };
+    std::array<Decimal, 7> sums{};
+    int paychecks = 0, maria_blocks = 0;
+    for (auto r = rows.begin(); r != totals; ++r) {
+        if (r->size() < 3 || r->at(2) != "Regular:") continue;
+        if (r->size() < 20 || r->at(13).empty()) continue;
+        ++paychecks;
+        for (std::size_t n = 0; n < 7; ++n) sums[n] += number(r->at(13 + n));
+    }
+    for (const auto& r : rows)
+        if (!r.empty() && r[0] == "Maria Alvarez") ++maria_blocks;
+    EXPECT_EQ(maria_blocks, 1);  // her name line
+    EXPECT_EQ(paychecks, 3);     // Ann's, Bob's and Maria's paycheck columns, once each
+    const auto& regular = *(totals + 2);
+    ASSERT_GE(regular.size(), 20u);
+    for (std::size_t n = 0; n < 7; ++n)
+        EXPECT_EQ(number(regular.at(13 + n)).to_string(2), sums[n].to_string(2)) << n + 14;
+    const Decimal other = sums[5];
+    EXPECT_EQ(other.to_string(2),
+              sql("SELECT printf('%.2f', SUM(\"GrossPay\" + \"NonTaxPay\" - \"NetPay\" - \"SSWithheld\" - "
+                  "\"MCWithheld\" - \"State\" - \"Federal\" - \"Local\" - \"SDIWithheld\") / 100.0) FROM "
+                  "\"PRTrans\" WHERE \"TRANSID\" IN (SELECT \"TRANSID\" FROM \"PRDetail\" WHERE \"JobID\" = "
+                  "'1000')"));
+    EXPECT_TRUE(std::any_of(pages_.begin(), pages_.end(),
+                            [&](const auto& p) { return has(p, page_amount(other.to_string(2))); }));
+}
+
 }  // namespace
 }  // namespace qal::reports::compliance::certified::testing
