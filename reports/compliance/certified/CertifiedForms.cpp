@@ -116,6 +116,9 @@ struct FormLayout {
     bool exemptions;         // the worker's California exemptions beside the name
     int ruled_rows = 0;      // rows ruled on the form, each with the diagonal of its OT/ST box
     int points = 8;          // the size of its texts
+    // The OT/ST column. Split by a diagonal it is wide enough for "O" to stand above the diagonal
+    // at the box's left and "S" below it at the box's right, each in its row and clear of it.
+    Mils kind_w = kKindW;
 };
 constexpr FormLayout kForms[] = {
     {kTypeWh347,
@@ -146,7 +149,9 @@ constexpr FormLayout kForms[] = {
      kWh347LegacyMoney,
      true,
      false,
-     8},
+     8,
+     8,
+     360},
     {kTypeA1131,
      "?PAGEHEADERGROUPDIR",
      "?CRAFTDETAILDIR",
@@ -178,7 +183,8 @@ report::Font form_font(const FormLayout& f) {
 // Where the columns of a form stand. Each column of figures is as wide as the widest figure or
 // caption it prints, in the form's font, with room before the next; the name takes what is left.
 struct Geometry {
-    Mils name_x, exempt_x, craft_x, kind_x, day_x, day_w, hours_x, hours_w, rate_x, rate_w, gross_x, gross_w;
+    Mils name_x, exempt_x, craft_x, kind_x, kind_w, day_x, day_w, hours_x, hours_w, rate_x, rate_w, gross_x,
+        gross_w;
     std::vector<Mils> money_x, money_w;
     Mils width, name_w, exempt_w;
     explicit Geometry(const FormLayout& f) {
@@ -203,12 +209,13 @@ struct Geometry {
             money += w;
         }
         width = f.body.w;
-        name_w = width - (exempt_w + f.craft_w + kKindW + 7 * day_w + hours_w + rate_w + gross_w + money);
+        kind_w = f.kind_w;
+        name_w = width - (exempt_w + f.craft_w + kind_w + 7 * day_w + hours_w + rate_w + gross_w + money);
         name_x = 0;
         exempt_x = name_w;
         craft_x = exempt_x + exempt_w;
         kind_x = craft_x + f.craft_w;
-        day_x = kind_x + kKindW;
+        day_x = kind_x + kind_w;
         hours_x = day_x + 7 * day_w;
         rate_x = hours_x + hours_w;
         gross_x = rate_x + rate_w;
@@ -407,8 +414,8 @@ class FormRun final : public CertifiedRun {
         }
         h.string("?HEAD2", {g_.craft_x, y, form_.craft_w, 170}, "(2) Work");
         h.string("?HEAD2B", {g_.craft_x, y + kRow, form_.craft_w, 170}, "Classification");
-        h.string("?HEAD3", {g_.kind_x, y, 200, 170}, "OT");
-        h.string("?HEAD3B", {g_.kind_x, y + kRow, 200, 170}, "ST");
+        h.string("?HEAD3", {g_.kind_x, y, g_.kind_w - 40, 170}, "OT");
+        h.string("?HEAD3B", {g_.kind_x, y + kRow, g_.kind_w - 40, 170}, "ST");
         for (std::size_t k = 0; k < 7; ++k) {
             const Mils x = g_.day_x + static_cast<Mils>(k) * g_.day_w;
             h.field("?WEEKDAY_" + std::to_string(k + 1), {x, y, g_.day_w, 170}, "@s3", [this, k] {
@@ -468,9 +475,14 @@ class FormRun final : public CertifiedRun {
         for (int row = 0; row < 2; ++row) {
             const bool ovt = row == 0;
             const Mils y = top + row * kRow;
-            if (prefix.empty())
-                b.string(ovt ? "?KINDO" : "?KINDS", {g_.kind_x, y, 200, 170}, ovt ? "O" : "S")
-                    .aligned(Align::Center);
+            if (prefix.empty()) {
+                // Beside a diagonal "O" keeps to the box's upper left, "S" to its lower right.
+                const Align at = form_.ruled_rows == 0 ? Align::Center : ovt ? Align::Left : Align::Right;
+                const Mils pad = form_.ruled_rows == 0 ? 0 : 30;
+                b.string(ovt ? "?KINDO" : "?KINDS", {g_.kind_x + pad, y, g_.kind_w - 40 - pad, 170},
+                         ovt ? "O" : "S")
+                    .aligned(at);
+            }
             for (std::size_t k = 0; k < 7; ++k) {
                 const std::string name = "?" + prefix + "DAY" + std::to_string(k + 1) + (ovt ? "O" : "");
                 b.field(name, {g_.day_x + static_cast<Mils>(k) * g_.day_w, y, g_.day_w - 20, 170}, picture,

@@ -27,6 +27,7 @@
 #include "platform/siblings/posting/posting_control.h"
 #include "platform/siblings/posting/sample_company.h"
 #include "reports/compliance/certified/CertifiedModule.h"
+#include "reports/compliance/certified/CertifiedRun.h"
 #include "reports/compliance/certified/LcpWorkbook.h"
 #include "reports/compliance/certified/Statements.h"
 #include "reports/compliance/certified/tests/certified_fixture.h"
@@ -58,16 +59,29 @@ TEST(CertifiedStatementTexts, DaysInWordsAndRemarksOnTwoLines) {
     EXPECT_EQ(remark_lines(long_mixed), (std::pair{long_mixed.substr(0, 65) + "-", long_mixed.substr(65)}));
 }
 
-// A page's slanted lines (neither across nor down) and its frames.
+// A page's slanted lines (neither across nor down), its frames and the boxes of its one-letter
+// texts (the letter's width in its face by the em height, where the alignment puts it).
 class PageShapes final : public report::WmfVisitor {
   public:
     int slanted = 0;
     std::vector<report::Rect> frames;
-    void text(const report::DrawState&, report::Mils, report::Mils, const report::Rect*, std::string_view,
-              bool) override {}
+    std::vector<std::array<report::Mils, 4>> slants;
+    std::vector<std::pair<std::string, report::Rect>> letters;
+    void text(const report::DrawState& s, report::Mils x, report::Mils y, const report::Rect*,
+              std::string_view text, bool) override {
+        if (text.size() != 1) return;
+        const report::Mils w = CertifiedRun::widest(s.font, {text});
+        const report::Mils left = s.text_align == report::Align::Right    ? x - w
+                                  : s.text_align == report::Align::Center ? x - w / 2
+                                                                          : x;
+        letters.emplace_back(std::string(text), report::Rect{left, y, w, s.font_height});
+    }
     void line(const report::DrawState&, report::Mils x1, report::Mils y1, report::Mils x2,
               report::Mils y2) override {
-        if (x1 != x2 && y1 != y2) ++slanted;
+        if (x1 != x2 && y1 != y2) {
+            ++slanted;
+            slants.push_back({x1, y1, x2, y2});
+        }
     }
     void rectangle(const report::DrawState&, const report::Rect& r) override { frames.push_back(r); }
     void ellipse(const report::DrawState&, const report::Rect&) override {}
@@ -114,6 +128,8 @@ class CertifiedReportTest : public CertifiedTest {
             pages_.clear();
             images_.clear();
             slanted_.clear();
+            slants_.clear();
+            letters_.clear();
             placed_.clear();
             frames_.clear();
             bounds_.clear();
@@ -127,6 +143,8 @@ class CertifiedReportTest : public CertifiedTest {
                     PageShapes shapes;
                     (void)report::play(*page, shapes);
                     slanted_.push_back(shapes.slanted);
+                    slants_.push_back(shapes.slants);
+                    letters_.push_back(shapes.letters);
                     frames_.push_back(std::move(shapes.frames));
                     bounds_.push_back(page->bounds());
                 }
@@ -174,8 +192,10 @@ class CertifiedReportTest : public CertifiedTest {
     }
 
     std::vector<std::vector<std::string>> pages_;
-    std::vector<std::vector<std::string>> images_;       // the picture files each page draws
-    std::vector<int> slanted_;                           // the slanted lines each page draws
+    std::vector<std::vector<std::string>> images_;                  // the picture files each page draws
+    std::vector<int> slanted_;                                      // the slanted lines each page draws
+    std::vector<std::vector<std::array<report::Mils, 4>>> slants_;  // and their ends
+    std::vector<std::vector<std::pair<std::string, report::Rect>>> letters_;  // one-letter texts
     std::vector<std::vector<report::PageText>> placed_;  // each page's texts where they stand
     std::vector<std::vector<report::Rect>> frames_;      // the frames each page draws
     std::vector<report::Rect> bounds_;                   // each page's size
@@ -1779,6 +1799,46 @@ TEST_F(CertifiedTwoCraftsTest, TheCertificationReportsTotalsFootTheirColumns) {
                   "'1000')"));
     EXPECT_TRUE(std::any_of(pages_.begin(), pages_.end(),
                             [&](const auto& p) { return has(p, page_amount(other.to_string(2))); }));
+}
+
+// The legacy WH-347's OT/ST boxes: "O" above the diagonal at the box's left, "S" below it at the
+// right, each in its own row, and no letter touched by a diagonal (at 200 dpi the "S" read "$").
+TEST_F(CertifiedTwoCraftsTest, TheLegacyFormsLettersStandClearOfTheDiagonals) {
+    const std::uint32_t id = add_definition("Legacy two crafts", [](WindowDriver& d) {
+        d.choose("?PRLIM:REPORTTYPE", "Form WH-347 Legacy");
+        d.type("?PRLIM:DATEFROM", "6/14/2024");
+    });
+    print(id);
+    ASSERT_FALSE(pages_.empty());
+    const auto crosses = [](const std::array<report::Mils, 4>& l, const report::Rect& r) {
+        for (int step = 0; step <= 1000; ++step) {
+            const double x = l[0] + (l[2] - l[0]) * step / 1000.0, y = l[1] + (l[3] - l[1]) * step / 1000.0;
+            if (x >= r.x && x <= r.x + r.w && y >= r.y && y <= r.y + r.h) return true;
+        }
+        return false;
+    };
+    int boxes = 0;
+    for (std::size_t p = 0; p < pages_.size(); ++p) {
+        std::vector<report::Rect> os, ss;
+        for (const auto& [text, box] : letters_[p]) {
+            if (text == "O") os.push_back(box);
+            if (text == "S") ss.push_back(box);
+        }
+        EXPECT_FALSE(os.empty() || ss.empty()) << "page " << p + 1;
+        for (const auto& line : slants_[p]) {
+            ++boxes;
+            for (const auto& [text, box] : letters_[p])
+                EXPECT_FALSE(crosses(line, box))
+                    << "page " << p + 1 << " \"" << text << "\" at " << box.x << "," << box.y;
+        }
+        // Every "O" stands left of every "S" of its box and above it.
+        for (const report::Rect& o : os)
+            for (const report::Rect& s : ss)
+                if (s.y > o.y && s.y - o.y < 300) {
+                    EXPECT_LT(o.x + o.w, s.x) << "page " << p + 1;
+                }
+    }
+    EXPECT_EQ(boxes, 8 * static_cast<int>(pages_.size()));  // the eight ruled rows of each page
 }
 
 }  // namespace
