@@ -335,20 +335,22 @@ class FormRun final : public CertifiedRun {
     bool fringe_total_always() const override { return form_.type == kTypeWh347; }
     Decimal shown_all_work() const override { return figures_.form_gross; }
 
-    void begin_worker() override { identify_employee(); }
+    // A worker's blocks stay on one page when a page holds them; a worker who goes on to the
+    // next page has the name repeated there.
+    void begin_worker() override {
+        identify_employee();
+        const int per_page = std::max<int>(1, form_.body.h / kBlockHeight);
+        report().keep_room(std::min(worker_blocks_, per_page) * kBlockHeight);
+        name_page_ = report().page_number();
+        named_ = true;
+    }
 
     void print_first_block(const CraftRates&) override {
         fill_line(figures_);
         totals_.trans_gross += figures_.non_tax;  // the forms' gross of all work
-        picture_days("", block_.reg, block_.ovt);
-        print(form_.detail);
-        forget_name();
+        print_block();
     }
-    void print_later_block(const CraftRates&) override {
-        picture_days("", block_.reg, block_.ovt);
-        print(form_.detail);
-        forget_name();
-    }
+    void print_later_block(const CraftRates&) override { print_block(); }
 
     void print_totals(bool worked) override {
         if (!worked) {
@@ -366,10 +368,22 @@ class FormRun final : public CertifiedRun {
     }
 
   private:
-    // The name prints once, on the worker's first block.
+    void print_block() {
+        picture_days("", block_.reg, block_.ovt);
+        report().keep_room(kBlockHeight);
+        if (report().page_number() != name_page_) {
+            if (!named_) identify_employee();
+            name_page_ = report().page_number();
+        }
+        print(form_.detail);
+        forget_name();
+    }
+
+    // The name prints once a page, on the worker's first block there.
     void forget_name() {
         employee_block_ = {};
         exemptions_.clear();
+        named_ = false;
     }
 
     void add_header(report::Band& h) {
@@ -568,6 +582,8 @@ class FormRun final : public CertifiedRun {
     std::array<std::string, 3> employee_block_;
     std::vector<report::Font> block_fonts_;  // the block's faces as laid out
     Figures line_{}, total_{};
+    int name_page_ = 0;   // the page the worker's name last printed on
+    bool named_ = false;  // the name waits for the next block
 };
 
 }  // namespace

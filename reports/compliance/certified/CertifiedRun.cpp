@@ -502,6 +502,10 @@ void CertifiedRun::print_week(WeekCollection& collection, bool worked) {
     Decimal fed, fica, state, local;
     for (const WeekWorker& worker : workers) {
         if (!collection.read_employee(worker.employee)) Access_PREmp().Clear();
+        worker_blocks_ =
+            static_cast<int>(std::count_if(rows.begin(), rows.end(), [&worker](const CraftRates& r) {
+                return r.employee == worker.employee;
+            }));
         begin_worker();
         ++totals_.workers;
         const CraftRates* previous = nullptr;

@@ -91,7 +91,8 @@ class CertifiedRun : public core::ReportRun {
     std::pair<std::string, std::string> captions_;  // the deduction columns' abbreviations
     std::pair<std::uint16_t, std::uint16_t> columns_{};
     SystemsRecord company_;
-    bool first_ = false;  // the block being printed is its paycheck's first
+    bool first_ = false;     // the block being printed is its paycheck's first
+    int worker_blocks_ = 0;  // the blocks of the worker begun, printed or not
     // The block being printed as the files take it: its paycheck's figures on the first only.
     CertifiedEntry entry() const { return {&block_, first_ ? &figures_ : nullptr}; }
     bool may_see_ids_ = false;

@@ -1841,5 +1841,41 @@ TEST_F(CertifiedTwoCraftsTest, TheLegacyFormsLettersStandClearOfTheDiagonals) {
     EXPECT_EQ(boxes, 8 * static_cast<int>(pages_.size()));  // the eight ruled rows of each page
 }
 
+// A worker's blocks stay on one page: the legacy form holds eight; Ann's two, Maria's three and
+// Bob's one leave two, so Zed Young's three go whole to the next page under his name.
+TEST_F(CertifiedTwoCraftsTest, AWorkersBlocksStayTogetherOnAPage) {
+    ASSERT_TRUE(posting::sample::write_employee({.id = 5, .name = "Zed Young"}));
+    const auto line = [](const char* craft, const char* hours, const char* rate) {
+        SampleLine l;
+        l.type = 1;
+        l.hours = Decimal::from_text(hours);
+        l.rate = Decimal::from_text(rate);
+        l.amount = (l.hours * l.rate).rounded(2);
+        l.job = "1000";
+        l.craft = craft;
+        return l;
+    };
+    ASSERT_NE(posting::sample::write_timesheet(
+                  4, 5, kWeek, {line("CARP", "3", "30"), line("CARP", "1", "45"), line("LAB", "2", "25")}),
+              0u);
+    posting::sample::tag_batches({4});
+    posting::PostingControl();
+    const std::uint32_t id = add_definition("Legacy pages", [](WindowDriver& d) {
+        d.choose("?PRLIM:REPORTTYPE", "Form WH-347 Legacy");
+        d.type("?PRLIM:DATEFROM", "6/14/2024");
+    });
+    print(id);
+    ASSERT_EQ(pages_.size(), 2u);
+    const auto named = [](const std::vector<std::string>& page, const char* name) {
+        return std::any_of(page.begin(), page.end(),
+                           [name](const std::string& t) { return t.starts_with(name); });
+    };
+    EXPECT_TRUE(named(pages_[0], "Maria Alvarez  ("));
+    EXPECT_FALSE(named(pages_[0], "Zed Young  ("));
+    EXPECT_TRUE(named(pages_[1], "Zed Young  ("));
+    EXPECT_TRUE(has(pages_[1], "45.000"));  // his block at 45.00 with the other two
+    EXPECT_TRUE(has(pages_[1], "4 Employees  Totals:"));
+}
+
 }  // namespace
 }  // namespace qal::reports::compliance::certified::testing
