@@ -1079,6 +1079,12 @@ TEST_F(CertifiedWorkbookTest, TheWorkbookHoldsARowPerCraftBlockOfTheJobsWithAPro
     EXPECT_TRUE(name.starts_with("LCPUpload ") && name.ends_with(".xlsx")) << name;
     EXPECT_EQ(shown, std::vector<std::string>{folder.path().string()});
     EXPECT_NE(session.message_transcript().back().find(folder.path().string() + ".|"), std::string::npos);
+    // The folder is shown as the desktop shows it, and the message says so.
+    EXPECT_NE(
+        session.message_transcript().back().find("will now open the folder|" + folder.path().string() + "."),
+        std::string::npos)
+        << session.message_transcript().back();
+    EXPECT_EQ(session.message_transcript().back().find("File Manager"), std::string::npos);
 
     const auto cells = read_workbook(files[0].string());
     EXPECT_EQ(cells.at("1 B"), "s Project Number");
@@ -1119,6 +1125,33 @@ TEST_F(CertifiedWorkbookTest, TheWorkbookHoldsARowPerCraftBlockOfTheJobsWithAPro
     EXPECT_EQ(cells.count("4 AX"), 0u);  // Bob has no deductions
     EXPECT_EQ(cells.count("4 CH"), 0u);
     EXPECT_EQ(cells.count("5 B"), 0u);  // nothing of job 3000
+}
+
+// A job with a project id and no project number of its own: its rows carry the project id, the
+// number every other file of the job carries.
+TEST_F(CertifiedWorkbookTest, AJobWithoutAProjectNumberUploadsItsProjectId) {
+    JCH.JOBID = "1000";
+    ASSERT_EQ(Access_JCHeader().TryFetch(JCH_KEYJOBID), data::Level::Benign);
+    JCH.ProjectID = "LCA-2026-01";
+    JCH.ProjectNumber = "";
+    ASSERT_EQ(Access_JCHeader().TryUpdate(), data::Level::Benign);
+    LauncherScope launcher([](const LaunchRequest&) { return LaunchResult{}; });
+    qal::testing::TempFolder folder;
+    session.always_message("Failed to Generate XML Output", "OK");
+    session.expect_message("Spreadsheet Created", "OK");
+    const std::uint32_t id = add_definition("Upload by id", [&](WindowDriver& d) {
+        d.choose("?PRLIM:REPORTTYPE", "Form WH-347");
+        d.type("?PRLIM:DATEFROM", "6/14/2024");
+        d.choose("?LOC:EXPORTTYPE", "LCPtracker Spreadsheet");
+        d.type("?PRLIM:W2FILENAME", folder.path().string());
+    });
+    print(id);
+    std::vector<std::filesystem::path> files;
+    for (const auto& e : std::filesystem::directory_iterator(folder.path())) files.push_back(e.path());
+    ASSERT_EQ(files.size(), 1u);
+    const auto cells = read_workbook(files[0].string());
+    for (const char* row : {"2", "3", "4"})
+        EXPECT_EQ(cells.at(std::string(row) + " B"), "s LCA-2026-01") << row;
 }
 
 // A workbook that cannot be saved is told and nothing is shown; two workbooks of one second get
