@@ -21,11 +21,13 @@
 #include "platform/runtime/launch.h"
 #include "platform/runtime/message.h"
 #include "platform/runtime/picture.h"
+#include "platform/runtime/procedures.h"
 #include "platform/runtime/text.h"
 #include "reports/compliance/certified/CertifiedDefinition.h"
 #include "reports/compliance/certified/CertifiedModule.h"
 #include "reports/compliance/certified/CertifiedSelection.h"
 #include "reports/compliance/certified/CsvExport.h"
+#include "reports/compliance/certified/WashingtonIntent.h"
 
 namespace qal::reports::compliance::certified {
 
@@ -143,6 +145,7 @@ void CertifiedRun::scan() {
     collection_ = nullptr;
     close_text_file();
     tell_jobs_without_project();
+    tell_jobs_without_intent();
     workbook_folder_ = PRLIM.W2Filename.clip();
     workbook_asked_ = PRLIM.MATERIAL == 6;
 }
@@ -254,7 +257,26 @@ void CertifiedRun::open_xml(bool worked) {
     else if (kind == 3)
         transxml_ = std::make_unique<TransXmlPayroll>(company_, week_->dates[6], !worked);
     else
-        washington_ = std::make_unique<WashingtonPayroll>();
+        open_washington();
+}
+
+// The Washington file names the job's intent id: asked once a run when the job has none, and
+// without one the job gets no file.
+void CertifiedRun::open_washington() {
+    const std::string job = JCH.JOBID.clip();
+    const auto refused = [&job](const auto& j) { return j.first == job; };
+    if (std::any_of(jobs_without_intent_.begin(), jobs_without_intent_.end(), refused)) return;
+    if (washington_intent_id(job).empty()) {
+        const JCHeaderRecord saved = JCH;
+        (void)ProcedureTable::instance().call("EnterWashingtonIntentID");
+        JCH = saved;
+    }
+    const std::string intent = washington_intent_id(job);
+    if (intent.empty()) {
+        jobs_without_intent_.emplace_back(job, JCH.JOBNAME.clip());
+        return;
+    }
+    washington_ = std::make_unique<WashingtonPayroll>(intent);
 }
 
 void CertifiedRun::add_xml_entry(const CraftRates& row) {
@@ -339,6 +361,14 @@ void CertifiedRun::tell_jobs_without_project() const {
     text +=
         "|No XML file can be created for the listed job(s) until |a Project ID is assigned on the "
         "\"Certification\" tab in |Job Setup.";
+    message(text, "Failed to Generate XML Output", Icon::Exclamation);
+}
+
+void CertifiedRun::tell_jobs_without_intent() const {
+    if (jobs_without_intent_.empty()) return;
+    std::string text = "These jobs have no Washington Intent ID:||";
+    for (const auto& [job, name] : jobs_without_intent_) text += job + "  " + name + "|";
+    text += "|No Washington file can be created for the listed job(s) |until its Intent ID is entered.";
     message(text, "Failed to Generate XML Output", Icon::Exclamation);
 }
 

@@ -111,6 +111,8 @@ class CertifiedRun : public core::ReportRun {
     void add_xml_entry(const CraftRates& row);
     void close_xml();
     void tell_jobs_without_project() const;
+    void tell_jobs_without_intent() const;
+    void open_washington();
     void add_workbook_row(const CraftRates& row, const JCHeaderRecord& job);
     void save_workbook();
     void print_statement();
@@ -133,6 +135,7 @@ class CertifiedRun : public core::ReportRun {
     bool workbook_asked_ = false;  // the definition's file is the upload workbook
     const WeekCollection* collection_ = nullptr;
     std::vector<std::pair<std::string, std::string>> jobs_without_project_;  // BJQ: id, name
+    std::vector<std::pair<std::string, std::string>> jobs_without_intent_;   // no Washington intent id
     bool job_blocks_begun_ = false;
     std::map<std::string, std::optional<PRCertRecord>> crafts_;  // nullopt: no such craft
 };

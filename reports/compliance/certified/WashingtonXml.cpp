@@ -87,7 +87,7 @@ void WashingtonPayroll::collect(const CraftRates& row, const CraftBlock& b,
 std::string WashingtonPayroll::save(const std::string& path, Day week_end, bool may_see_ids,
                                     const EthnicityLabels& labels) const {
     components::XmlDocument doc("WaPWCPR");
-    doc.root().child("projectIntent").child("intentId", JCH.ProjectID.clip());
+    doc.root().child("projectIntent").child("intentId", intent_id_);
     auto week = doc.root().child("payroll").child("payrollWeek");
     week.child("endOfWeekDate", std::to_string(year_of(week_end)) + "-" + wa_two(month_of(week_end)) + "-" +
                                     wa_two(day_of(week_end)));

@@ -30,6 +30,7 @@
 #include "reports/compliance/certified/CertifiedRun.h"
 #include "reports/compliance/certified/LcpWorkbook.h"
 #include "reports/compliance/certified/Statements.h"
+#include "reports/compliance/certified/WashingtonIntent.h"
 #include "reports/compliance/certified/tests/certified_fixture.h"
 #include "testing/module/company_sql.h"
 #include "testing/temp_folder.h"
@@ -959,7 +960,20 @@ TEST_F(CertifiedReportTest, TheWashingtonFileMergesAWorkersBlocks) {
         d.choose("?LOC:EXPORTTYPE", 6);  // "XML (WA L&I)"
         d.type("?PRLIM:W2FILENAME", folder.path().string());
     });
+    // The job has no intent id yet: asked once, a text refused, the number kept with the job.
+    int asked = 0;
+    session.on_window("EnterWashingtonIntentID", [&asked](WindowDriver& d) {
+        ++asked;
+        d.type("?MOD:WASHINGTONINTENTID", "WA-9");
+        d.press("?OK");
+        EXPECT_TRUE(d.is_open());
+        d.type("?MOD:WASHINGTONINTENTID", "4501788");
+        d.press("?OK");
+    });
+    session.expect_message("Intent ID", "OK");
     print(id);
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(washington_intent_id("1000"), "4501788");
     const std::filesystem::path file = folder.path() / "_WA-9_061424.xml";
     ASSERT_TRUE(std::filesystem::exists(file));
     std::string output;
@@ -975,6 +989,7 @@ TEST_F(CertifiedReportTest, TheWashingtonFileMergesAWorkersBlocks) {
     EXPECT_EQ(count("<tradeHoursWage>"), 3u);  // Ann's CARP and LAB, Bob's LAB
     EXPECT_NE(xml.find("<county>King &amp; Co</county>"), std::string::npos);
     EXPECT_NE(xml.find("<endOfWeekDate>2024-06-14</endOfWeekDate>"), std::string::npos);
+    EXPECT_NE(xml.find("<intentId>4501788</intentId>"), std::string::npos);  // never the project id
     const std::string gross =
         sql("SELECT printf('%.2f', \"GrossPay\" / 100.0) FROM \"PRTrans\" WHERE \"EmployeeID\" = 1");
     EXPECT_NE(xml.find("<grossPay>" + gross + "</grossPay>"), std::string::npos) << gross;
@@ -986,6 +1001,7 @@ TEST_F(CertifiedReportTest, TheWashingtonFileWritesNineDigitsOrTheMaskedLastFour
     ASSERT_EQ(Access_JCHeader().TryFetch(JCH_KEYJOBID), data::Level::Benign);
     JCH.ProjectID = "WA-9";
     ASSERT_EQ(Access_JCHeader().TryUpdate(), data::Level::Benign);
+    ASSERT_TRUE(set_washington_intent_id("1000", "4501788"));
     PRE.EmployeeID = 1;
     ASSERT_EQ(Access_PREmp().TryFetch(PRE_KEYEMPLOYEEID), data::Level::Benign);
     PRE.SSN = 12345678;
@@ -1012,6 +1028,32 @@ TEST_F(CertifiedReportTest, TheWashingtonFileWritesNineDigitsOrTheMaskedLastFour
         const std::string xml((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
         EXPECT_NE(xml.find(ssn), std::string::npos) << info << "\n" << xml.substr(0, 2000);
     }
+}
+
+// A job whose intent id is not given gets no Washington file, and the run says which job waits
+// for it; nothing stands in for it.
+TEST_F(CertifiedReportTest, TheWashingtonFileWaitsForTheJobsIntentId) {
+    JCH.JOBID = "1000";
+    ASSERT_EQ(Access_JCHeader().TryFetch(JCH_KEYJOBID), data::Level::Benign);
+    JCH.ProjectID = "WA-9";
+    ASSERT_EQ(Access_JCHeader().TryUpdate(), data::Level::Benign);
+    LauncherScope launcher([](const LaunchRequest&) { return LaunchResult{}; });
+    qal::testing::TempFolder folder;
+    const std::uint32_t id = add_definition("Washington waits", [&](WindowDriver& d) {
+        d.choose("?PRLIM:REPORTTYPE", "Form WH-347");
+        d.type("?PRLIM:DATEFROM", "6/14/2024");
+        d.choose("?LOC:EXPORTTYPE", 6);  // "XML (WA L&I)"
+        d.type("?PRLIM:W2FILENAME", folder.path().string());
+    });
+    session.on_window("EnterWashingtonIntentID", [](WindowDriver& d) { d.press("?CANCEL"); });
+    session.expect_message("Failed to Generate XML Output", "OK");
+    print(id);
+    EXPECT_TRUE(std::filesystem::is_empty(folder.path()));
+    EXPECT_EQ(washington_intent_id("1000"), "");
+    const auto told = session.message_transcript();
+    ASSERT_FALSE(told.empty());
+    EXPECT_NE(told.back().find("1000  Harbor Pier|"), std::string::npos) << told.back();
+    EXPECT_NE(told.back().find("Intent ID"), std::string::npos) << told.back();
 }
 
 // The upload workbook: a heading row, then one row per paycheck of the jobs with a project id,
