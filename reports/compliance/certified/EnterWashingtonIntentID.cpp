@@ -35,9 +35,10 @@ class EnterWashingtonIntentID final : public framework::WindowManager {
 
     int init() override {
         CertifiedModule().WashingtonIntentID.clear();
-        control("?PROMPT1").text = "The Washington file of Job " + JCH.JOBID.clip() + ", " + JCH.JOBNAME.clip() +
-                                   " names the Intent ID that L&I approved for the job's Statement of Intent. "
-                                   "It is kept with the job.";
+        control("?PROMPT1").text =
+            "The Washington file of Job " + JCH.JOBID.clip() + ", " + JCH.JOBNAME.clip() +
+            " names the Intent ID that L&I approved for the job's Statement of Intent. "
+            "It is kept with the job.";
         return WindowManager::init();
     }
 

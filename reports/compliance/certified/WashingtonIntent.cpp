@@ -41,7 +41,8 @@ bool set_washington_intent_id(const std::string& job, const std::string& intent)
         APL.NameFrom = clip(job);
     }
     APL.NameTo = clip(intent);
-    const bool ok = (found ? Access_APLimits().TryUpdate() : Access_APLimits().TryInsert()) == data::Level::Benign;
+    const bool ok =
+        (found ? Access_APLimits().TryUpdate() : Access_APLimits().TryInsert()) == data::Level::Benign;
     APL = saved;
     return ok;
 }

@@ -1952,5 +1952,47 @@ TEST_F(CertifiedTwoCraftsTest, AWorkersBlocksStayTogetherOnAPage) {
     EXPECT_TRUE(has(pages_[1], "4 Employees  Totals:"));
 }
 
+// The CSV file (41 columns, read back by the csv module): a row per block of Maria's, each its
+// craft, rate and hours with its days adding to its craft hours, her taxes, deductions, gross and
+// net on the first row, zero on the others.
+TEST_F(CertifiedTwoCraftsTest, TheCsvFileHasARowPerCraftAndRate) {
+    auto& sys = Access_Systems();
+    sys.Clear();
+    sys.Set();
+    ASSERT_EQ(sys.Next(), data::Level::Benign);
+    SYS.FedTaxID = "12-3456789";
+    ASSERT_EQ(sys.TryUpdate(), data::Level::Benign);
+    LauncherScope launcher([](const LaunchRequest&) { return LaunchResult{}; });
+    qal::testing::TempFolder folder;
+    const std::uint32_t id = add_definition("CSV two crafts", [&](WindowDriver& d) {
+        d.choose("?PRLIM:REPORTTYPE", "Form WH-347");
+        d.type("?PRLIM:DATEFROM", "6/14/2024");
+        d.choose("?LOC:EXPORTTYPE", "Export CSV file");
+        d.type("?PRLIM:W2FILENAME", folder.path().string());
+    });
+    print(id);
+    const std::string csv = (folder.path() / "123456789_001.csv").string();
+    ASSERT_TRUE(std::filesystem::exists(csv));
+    const std::string script = R"PY(
+import csv, sys
+from decimal import Decimal
+for r in list(csv.reader(open(sys.argv[1], newline='')))[1:]:
+    if r[2] != 'Maria Alvarez':  # the sample keeps the whole name as the last
+        continue
+    days = sum(Decimal(r[6 + 3 * k]) for k in range(7))
+    print('|'.join([r[4], r[27], r[30], str(days == Decimal(r[30]))] + r[34:41]))
+)PY";
+    std::string out;
+    ASSERT_EQ(run_and_capture({"python3", "-c", script, csv}, out, true), 0) << out;
+    const auto plain = [](const std::string& cents) { return Decimal::from_text(cents).to_string(); };
+    EXPECT_EQ(out,
+              "CARP|30|6|True|" + plain(maria("\"Federal\"")) + "|" + plain(maria("\"SSWithheld\"")) + "|" +
+                  plain(maria("\"MCWithheld\"")) + "|" + plain(maria("\"State\"")) + "|" +
+                  plain(maria("\"GrossPay\" + \"NonTaxPay\" - \"NetPay\" - \"SSWithheld\" - \"MCWithheld\" - "
+                              "\"State\" - \"Federal\" - \"Local\" - \"SDIWithheld\"")) +
+                  "|" + plain(maria("\"GrossPay\"")) + "|" + plain(maria("\"NetPay\"")) +
+                  "\nCARP|45|2|True|0|0|0|0|0|0|0\nLAB|25|4.5|True|0|0|0|0|0|0|0\n");
+}
+
 }  // namespace
 }  // namespace qal::reports::compliance::certified::testing
