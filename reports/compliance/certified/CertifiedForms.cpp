@@ -341,7 +341,6 @@ class FormRun final : public CertifiedRun {
         identify_employee();
         const int per_page = std::max<int>(1, form_.body.h / kBlockHeight);
         report().keep_room(std::min(worker_blocks_, per_page) * kBlockHeight);
-        name_page_ = report().page_number();
         named_ = true;
     }
 
@@ -371,10 +370,8 @@ class FormRun final : public CertifiedRun {
     void print_block() {
         picture_days("", block_.reg, block_.ovt);
         report().keep_room(kBlockHeight);
-        if (report().page_number() != name_page_) {
-            if (!named_) identify_employee();
-            name_page_ = report().page_number();
-        }
+        // A later block opening a page: the name again.
+        if (!named_ && report().next_top() <= form_.body.y) identify_employee();
         print(form_.detail);
         forget_name();
     }
@@ -582,7 +579,6 @@ class FormRun final : public CertifiedRun {
     std::array<std::string, 3> employee_block_;
     std::vector<report::Font> block_fonts_;  // the block's faces as laid out
     Figures line_{}, total_{};
-    int name_page_ = 0;   // the page the worker's name last printed on
     bool named_ = false;  // the name waits for the next block
 };
 

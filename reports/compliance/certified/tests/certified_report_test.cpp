@@ -1950,6 +1950,12 @@ TEST_F(CertifiedTwoCraftsTest, AWorkersBlocksStayTogetherOnAPage) {
     EXPECT_TRUE(named(pages_[1], "Zed Young  ("));
     EXPECT_TRUE(has(pages_[1], "45.000"));  // his block at 45.00 with the other two
     EXPECT_TRUE(has(pages_[1], "4 Employees  Totals:"));
+    // Each name once on its page: Ann's two blocks and Maria's three under one name each.
+    for (const char* name : {"Ann Able  (", "Maria Alvarez  ("})
+        EXPECT_EQ(std::count_if(pages_[0].begin(), pages_[0].end(),
+                                [name](const std::string& t) { return t.starts_with(name); }),
+                  1)
+            << name;
 }
 
 // The CSV file (41 columns, read back by the csv module): a row per block of Maria's, each its
