@@ -82,7 +82,8 @@ CaliforniaPayroll::CaliforniaPayroll(const SystemsRecord& company, std::uint32_t
 }
 
 void CaliforniaPayroll::add(const CaliforniaEntry& e) {
-    const CraftBlock& b = *e.block;
+    const CraftBlock& b = *e.figures.block;
+    const PaycheckFigures once = e.figures.paycheck ? *e.figures.paycheck : PaycheckFigures{};
     auto w = employees_.child("CPR:employee");
     w.child("CPR:name", e.full_name).attribute("id", e.identification + "::" + upper(e.full_name));
     auto a = w.child("CPR:address");
@@ -112,27 +113,31 @@ void CaliforniaPayroll::add(const CaliforniaEntry& e) {
     rates.child("CPR:hrlyPayRateOvertime", plain(b.rate_ovt.rounded(2)));
     rates.child("CPR:hrlyPayRateDoubletime", plain(b.rate_prem.rounded(2)));
     auto gross = pay.child("CPR:grossAmountEarned");
-    gross.child("CPR:thisProject", plain(b.gross));
+    // Wages only, as all work is: employer fringes the block's gross may carry are contributions.
+    gross.child("CPR:thisProject", plain(b.wages));
     gross.child("CPR:allWork", plain(e.all_work));
     auto ded = pay.child("CPR:deductionsContribPay");
-    ded.child("CPR:fedTax", plain(e.federal));
-    ded.child("CPR:FICA", plain(e.fica));
-    ded.child("CPR:stateTax", plain(e.state_tax));
-    ded.child("CPR:SDI", plain(e.sdi));
+    ded.child("CPR:fedTax", plain(once.federal));
+    ded.child("CPR:FICA", plain(once.fica));
+    ded.child("CPR:stateTax", plain(once.state));
+    ded.child("CPR:SDI", plain(once.sdi));
     const char* categories[] = {"CPR:vacationHoliday", "CPR:healthWelfare", "CPR:pension",   "CPR:training",
                                 "CPR:fundAdmin",       "CPR:dues",          "CPR:travelSubs"};
-    // DIR's eCPR schema: each element is the week's dollar amount, the total their sum.
-    Decimal sum = e.federal + e.fica + e.state_tax + e.sdi;
+    // DIR's eCPR schema: each element is the week's dollar amount, the total their sum. A union
+    // dues deduction joins the union's dues; the local tax and every other deduction are "other".
+    std::array<Decimal, 7> amounts = e.category_amounts;
+    amounts[5] += once.union_dues;
+    Decimal sum = once.federal + once.fica + once.state + once.sdi + once.dues_other;
     for (std::size_t n = 0; n < 7; ++n) {
-        ded.child(categories[n], e.category_amounts[n].rounded(2).to_string(2));
-        sum += e.category_amounts[n];
+        ded.child(categories[n], amounts[n].rounded(2).to_string(2));
+        sum += amounts[n];
     }
     ded.child("CPR:savings", "0.00");
-    ded.child("CPR:other", "0.00");
+    ded.child("CPR:other", once.dues_other.rounded(2).to_string(2));
     ded.child("CPR:total", plain(sum));
     ded.child("CPR:notes");
-    pay.child("CPR:netWagePaidWeek", plain(e.net));
-    pay.child("CPR:checkNum", e.check_number);
+    pay.child("CPR:netWagePaidWeek", plain(once.net));
+    pay.child("CPR:checkNum", once.check_no);
 }
 
 std::string CaliforniaPayroll::file_name(const std::string& folder, const SystemsRecord& company,

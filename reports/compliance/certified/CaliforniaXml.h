@@ -20,10 +20,10 @@ namespace qal::reports::compliance::certified {
 // A worker's craft block as the document lists it.
 struct CaliforniaEntry {
     std::string identification;  // nine digits: the SSN, masked "00000" + last four, or zeros
-    std::string full_name, street, city, state, zip, exemptions, work_class, check_number;
+    std::string full_name, street, city, state, zip, exemptions, work_class;
     std::array<Day, 7> dates{};
-    const CraftBlock* block = nullptr;
-    Decimal all_work, federal, fica, state_tax, sdi, net;
+    CertifiedEntry figures;  // the block, and the paycheck's figures on its first entry
+    Decimal all_work;        // the paycheck's gross of all work, on its first entry
     // The week's dollars by certification category (vacation and holiday ... travel and
     // subsistence): the paycheck's union amounts of the entry's craft, those of no entry's craft
     // on the paycheck's first entry.

@@ -12,12 +12,10 @@
 
 #include "core/SsnText.h"
 #include "platform/data/globals.h"
-#include "platform/data/records/PRDed.h"
 #include "platform/data/records/PRDetail.h"
 #include "platform/data/records/PREmp.h"
 #include "platform/data/records/PRFringe.h"
 #include "platform/data/records/PRLimits.h"
-#include "platform/data/records/PRTDed.h"
 #include "platform/data/records/PRTrans.h"
 #include "platform/data/records/PRUnTran.h"
 #include "platform/runtime/picture.h"
@@ -269,7 +267,7 @@ class CertificationRun final : public CertifiedRun {
                                {16, cell(totals_.state)},
                                {17, cell(totals_.local)},
                                {18, cell(totals_.fica)},
-                               {19, cell(totals_.deductions)},
+                               {19, cell(totals_.other_paid)},
                                {20, cell(totals_.net)}});
         ovt.insert(ovt.end(), {{11, cell(totals_.hours_ovt)}, {14, cell(totals_.other)}});
         export_columns(heading);
@@ -485,7 +483,7 @@ class CertificationRun final : public CertifiedRun {
             .aligned(Align::Right);
         const Decimal JobTotals::*values[] = {
             &JobTotals::trans_gross, &JobTotals::fed,        &JobTotals::state, &JobTotals::local,
-            &JobTotals::fica,        &JobTotals::deductions, &JobTotals::net};
+            &JobTotals::fica,        &JobTotals::other_paid, &JobTotals::net};
         for (std::size_t n = 0; n < columns().check.size(); ++n) {
             const CheckColumn& c = columns().check[n];
             const std::string name = "?JOBTOTALCAPTION" + std::to_string(n + 1);
@@ -637,25 +635,15 @@ class CertificationRun final : public CertifiedRun {
                 }
                 list_line("?FRINGES", text, f.amount);
             }
-            for (const auto& [deduction, amount, match] : paycheck_deductions(trans))
-                if (!match.is_zero()) {
-                    Access_PRDed().Clear();
-                    PRD.DEDNUMBER = deduction;
-                    if (Access_PRDed().TryFetch(PRD_KEYDEDNUMBER) == data::Level::Benign)
-                        list_line("?FRINGES", PRD.Description.clip(), match);
-                }
+            for (const PaycheckDeduction& d : figures_.deduction_lines)
+                if (!d.employer_amount.is_zero() && d.known) list_line("?FRINGES", d.name, d.employer_amount);
         }
         flush_list_pair();
         if (PRLIM.INCLUDEDEDUCTIONSUMMARY != 1) return;
         if (PRLIM.INCLUDEFRINGES != 1) deduction_heading_done_ = true;
         list_lines_ = 0;
-        for (const auto& [deduction, amount, match] : paycheck_deductions(trans)) {
-            Access_PRDed().Clear();
-            PRD.DEDNUMBER = deduction;
-            const bool known = Access_PRDed().TryFetch(PRD_KEYDEDNUMBER) == data::Level::Benign;
-            if (known && (PRD.DIRECTDEPOSIT == 1 || PRD.ACCRUAL == 1)) continue;
-            deduction_line(known ? PRD.Description.clip() : "Deduction " + std::to_string(deduction), amount);
-        }
+        for (const PaycheckDeduction& d : figures_.deduction_lines)
+            if (d.withheld()) deduction_line(d.name, d.amount);
         // What the employer's taxes took from the worker.
         std::array<std::pair<const char*, Decimal>, 3> employer{
             {{"State Unemployment", {}}, {"Workers Comp", {}}, {"Liability Ins", {}}}};
@@ -688,20 +676,6 @@ class CertificationRun final : public CertifiedRun {
             export_columns({{15, std::string(11, '-') + " DEDUCTIONS " + std::string(11, '-')}});
         }
         list_line("?DEDUCTIONDETAIL", text, amount);
-    }
-
-    struct PaycheckDeduction {
-        std::uint16_t deduction;
-        Decimal amount, match;
-    };
-    static std::vector<PaycheckDeduction> paycheck_deductions(std::uint32_t trans) {
-        std::vector<PaycheckDeduction> out;
-        Access_PRTDed().Clear();
-        PRTRD.TRANSID = trans;
-        Access_PRTDed().Set(PRTRD_KEYTRANSID, PRTRD_KEYTRANSID);
-        while (Access_PRTDed().Next() == data::Level::Benign && PRTRD.TRANSID == trans)
-            out.push_back({PRTRD.DEDNUMBER, PRTRD.AMOUNT.value(), PRTRD.EMPLOYERAMOUNT.value()});
-        return out;
     }
 
     // The identification and personal data after the worker's name.

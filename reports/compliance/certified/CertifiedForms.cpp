@@ -52,8 +52,8 @@ enum Figure : std::size_t {
     kFundAdmin,
     kDues,
     kTravelSubs,
-    kSavings,  // never filled: printed blank
-    kOtherDed,
+    kSavings,   // the deduction dictionary has no savings mark: printed blank
+    kOtherDed,  // the local tax and every deduction no other column takes
     kFigureCount
 };
 using Figures = std::array<Decimal, kFigureCount>;
@@ -116,6 +116,9 @@ struct FormLayout {
     bool exemptions;         // the worker's California exemptions beside the name
     int ruled_rows = 0;      // rows ruled on the form, each with the diagonal of its OT/ST box
     int points = 8;          // the size of its texts
+    // The OT/ST column. Split by a diagonal it is wide enough for "O" to stand above the diagonal
+    // at the box's left and "S" below it at the box's right, each in its row and clear of it.
+    Mils kind_w = kKindW;
 };
 constexpr FormLayout kForms[] = {
     {kTypeWh347,
@@ -146,7 +149,9 @@ constexpr FormLayout kForms[] = {
      kWh347LegacyMoney,
      true,
      false,
-     8},
+     8,
+     8,
+     360},
     {kTypeA1131,
      "?PAGEHEADERGROUPDIR",
      "?CRAFTDETAILDIR",
@@ -178,7 +183,8 @@ report::Font form_font(const FormLayout& f) {
 // Where the columns of a form stand. Each column of figures is as wide as the widest figure or
 // caption it prints, in the form's font, with room before the next; the name takes what is left.
 struct Geometry {
-    Mils name_x, exempt_x, craft_x, kind_x, day_x, day_w, hours_x, hours_w, rate_x, rate_w, gross_x, gross_w;
+    Mils name_x, exempt_x, craft_x, kind_x, kind_w, day_x, day_w, hours_x, hours_w, rate_x, rate_w, gross_x,
+        gross_w;
     std::vector<Mils> money_x, money_w;
     Mils width, name_w, exempt_w;
     explicit Geometry(const FormLayout& f) {
@@ -203,12 +209,13 @@ struct Geometry {
             money += w;
         }
         width = f.body.w;
-        name_w = width - (exempt_w + f.craft_w + kKindW + 7 * day_w + hours_w + rate_w + gross_w + money);
+        kind_w = f.kind_w;
+        name_w = width - (exempt_w + f.craft_w + kind_w + 7 * day_w + hours_w + rate_w + gross_w + money);
         name_x = 0;
         exempt_x = name_w;
         craft_x = exempt_x + exempt_w;
         kind_x = craft_x + f.craft_w;
-        day_x = kind_x + kKindW;
+        day_x = kind_x + kind_w;
         hours_x = day_x + 7 * day_w;
         rate_x = hours_x + hours_w;
         gross_x = rate_x + rate_w;
@@ -311,7 +318,7 @@ class FormRun final : public CertifiedRun {
         for (std::size_t n = 0; n < form_.money.size(); ++n) {
             const MoneyColumn& c = form_.money[n];
             t.field(std::string("?GRAND") + c.name, {g_.money_x[n], 40, g_.money_w[n] - 50, 170},
-                    c.what == kSavings || c.what == kOtherDed ? "@n-12.2b" : "@n-12.2",
+                    c.what == kSavings ? "@n-12.2b" : "@n-12.2",
                     [this, w = c.what] { return Value(total_[w]); })
                 .aligned(Align::Right);
         }
@@ -327,22 +334,22 @@ class FormRun final : public CertifiedRun {
     }
     bool fringe_total_always() const override { return form_.type == kTypeWh347; }
     Decimal shown_all_work() const override { return figures_.form_gross; }
-    bool xml_every_block() const override { return form_.type == kTypeA1131; }
 
-    void begin_worker() override { identify_employee(); }
+    // A worker's blocks stay on one page when a page holds them; a worker who goes on to the
+    // next page has the name repeated there.
+    void begin_worker() override {
+        identify_employee();
+        const int per_page = std::max<int>(1, form_.body.h / kBlockHeight);
+        report().keep_room(std::min(worker_blocks_, per_page) * kBlockHeight);
+        named_ = true;
+    }
 
     void print_first_block(const CraftRates&) override {
         fill_line(figures_);
         totals_.trans_gross += figures_.non_tax;  // the forms' gross of all work
-        picture_days("", block_.reg, block_.ovt);
-        print(form_.detail);
-        forget_name();
+        print_block();
     }
-    void print_later_block(const CraftRates&) override {
-        picture_days("", block_.reg, block_.ovt);
-        print(form_.detail);
-        forget_name();
-    }
+    void print_later_block(const CraftRates&) override { print_block(); }
 
     void print_totals(bool worked) override {
         if (!worked) {
@@ -360,10 +367,20 @@ class FormRun final : public CertifiedRun {
     }
 
   private:
-    // The name prints once, on the worker's first block.
+    void print_block() {
+        picture_days("", block_.reg, block_.ovt);
+        report().keep_room(kBlockHeight);
+        // A later block opening a page: the name again.
+        if (!named_ && report().next_top() <= form_.body.y) identify_employee();
+        print(form_.detail);
+        forget_name();
+    }
+
+    // The name prints once a page, on the worker's first block there.
     void forget_name() {
         employee_block_ = {};
         exemptions_.clear();
+        named_ = false;
     }
 
     void add_header(report::Band& h) {
@@ -408,8 +425,8 @@ class FormRun final : public CertifiedRun {
         }
         h.string("?HEAD2", {g_.craft_x, y, form_.craft_w, 170}, "(2) Work");
         h.string("?HEAD2B", {g_.craft_x, y + kRow, form_.craft_w, 170}, "Classification");
-        h.string("?HEAD3", {g_.kind_x, y, 200, 170}, "OT");
-        h.string("?HEAD3B", {g_.kind_x, y + kRow, 200, 170}, "ST");
+        h.string("?HEAD3", {g_.kind_x, y, g_.kind_w - 40, 170}, "OT");
+        h.string("?HEAD3B", {g_.kind_x, y + kRow, g_.kind_w - 40, 170}, "ST");
         for (std::size_t k = 0; k < 7; ++k) {
             const Mils x = g_.day_x + static_cast<Mils>(k) * g_.day_w;
             h.field("?WEEKDAY_" + std::to_string(k + 1), {x, y, g_.day_w, 170}, "@s3", [this, k] {
@@ -469,9 +486,14 @@ class FormRun final : public CertifiedRun {
         for (int row = 0; row < 2; ++row) {
             const bool ovt = row == 0;
             const Mils y = top + row * kRow;
-            if (prefix.empty())
-                b.string(ovt ? "?KINDO" : "?KINDS", {g_.kind_x, y, 200, 170}, ovt ? "O" : "S")
-                    .aligned(Align::Center);
+            if (prefix.empty()) {
+                // Beside a diagonal "O" keeps to the box's upper left, "S" to its lower right.
+                const Align at = form_.ruled_rows == 0 ? Align::Center : ovt ? Align::Left : Align::Right;
+                const Mils pad = form_.ruled_rows == 0 ? 0 : 30;
+                b.string(ovt ? "?KINDO" : "?KINDS", {g_.kind_x + pad, y, g_.kind_w - 40 - pad, 170},
+                         ovt ? "O" : "S")
+                    .aligned(at);
+            }
             for (std::size_t k = 0; k < 7; ++k) {
                 const std::string name = "?" + prefix + "DAY" + std::to_string(k + 1) + (ovt ? "O" : "");
                 b.field(name, {g_.day_x + static_cast<Mils>(k) * g_.day_w, y, g_.day_w - 20, 170}, picture,
@@ -540,11 +562,13 @@ class FormRun final : public CertifiedRun {
         line_[kNetPay] = f.net;
         line_[kFederal] = f.federal;
         line_[kStateTax] = f.state;
-        line_[kSdi] = PRTR.SDIWithheld.value();
+        line_[kSdi] = f.sdi;
         if (form_.type == kTypeA1131) {
-            const std::array<Decimal, 7> by_category =
-                union_amounts(static_cast<std::uint32_t>(PRTR.TransID));
+            const std::array<Decimal, 7> by_category = union_amounts(static_cast<std::uint32_t>(f.trans));
             for (std::size_t n = 0; n < 7; ++n) line_[kVacHoliday + n] = by_category[n];
+            // A union dues deduction is dues; what no column names is other, so the columns add up.
+            line_[kDues] += f.union_dues;
+            line_[kOtherDed] = f.dues_other;
         }
         for (std::size_t n = 0; n < kFigureCount; ++n) total_[n] += line_[n];
     }
@@ -555,6 +579,7 @@ class FormRun final : public CertifiedRun {
     std::array<std::string, 3> employee_block_;
     std::vector<report::Font> block_fonts_;  // the block's faces as laid out
     Figures line_{}, total_{};
+    bool named_ = false;  // the name waits for the next block
 };
 
 }  // namespace

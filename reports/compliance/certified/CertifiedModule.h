@@ -48,6 +48,7 @@ struct StatementDeduction {
 struct CertifiedModuleState {
     std::uint8_t PayrollNumberPending = 0;  // a job numbered in the job was printed by the last run
     Day FIRSTPERIODENDDATE = 0;             // the first period end being confirmed for a job
+    std::string WashingtonIntentID;         // the Washington intent id being set for a job
     Day PAYMENTDATE = 0;                    // the payroll payment date of the statements
     JobIds NoWorkJobs;                      // printed by the last run without work
     JobIds WorkedJobs;                      // printed by the last run with work

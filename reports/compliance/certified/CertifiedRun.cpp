@@ -21,11 +21,13 @@
 #include "platform/runtime/launch.h"
 #include "platform/runtime/message.h"
 #include "platform/runtime/picture.h"
+#include "platform/runtime/procedures.h"
 #include "platform/runtime/text.h"
 #include "reports/compliance/certified/CertifiedDefinition.h"
 #include "reports/compliance/certified/CertifiedModule.h"
 #include "reports/compliance/certified/CertifiedSelection.h"
 #include "reports/compliance/certified/CsvExport.h"
+#include "reports/compliance/certified/WashingtonIntent.h"
 
 namespace qal::reports::compliance::certified {
 
@@ -143,6 +145,7 @@ void CertifiedRun::scan() {
     collection_ = nullptr;
     close_text_file();
     tell_jobs_without_project();
+    tell_jobs_without_intent();
     workbook_folder_ = PRLIM.W2Filename.clip();
     workbook_asked_ = PRLIM.MATERIAL == 6;
 }
@@ -151,35 +154,39 @@ void CertifiedRun::after_output() {
     if (workbook_asked_) save_workbook();
 }
 
-// The paycheck's row of the upload workbook, at its first printed block.
+// The block's row of the upload workbook; the paycheck's figures on its first row only.
 void CertifiedRun::add_workbook_row(const CraftRates& row, const JCHeaderRecord& job) {
     if (!workbook_ || job.ProjectID.clip().empty()) return;
     LcpPaycheck p;
-    p.project_number = job.ProjectNumber.clip();
+    // The upload's project number: the job's own, else the project id every file carries.
+    p.project_number = job.ProjectNumber.clip().empty() ? job.ProjectID.clip() : job.ProjectNumber.clip();
     p.contract_id = job.ContractID.clip();
     p.week_end = week_->dates[6];
-    p.check_number = PRTR.CheckNo.clip();
+    p.check_date = figures_.check_date;
     p.ssn = PRE.SSN;
     p.may_see_ssn = may_see_ids_;
     p.employee = PRE.EmployeeID;
     p.craft = craft_description_ == "Not Found" || craft_description_.empty() ? std::string() : row.craft;
     p.craft_gross = block_.gross;
-    p.paycheck_gross = shown_all_work();
-    p.net = figures_.net;
     p.reg = block_.reg;
     p.ovt = block_.ovt;
     p.prem = block_.prem;
-    p.paycheck_hours = PRTR.RegHours.value() + PRTR.OvtHours.value() + PRTR.PremiumHours.value();
-    p.federal = PRTR.Federal.value();
-    p.social_security = PRTR.SSWithheld.value();
-    p.medicare = PRTR.MCWithheld.value();
-    p.state = PRTR.State.value();
-    p.sdi = PRTR.SDIWithheld.value();
-    p.deductions = paycheck_deduction_list(row.trans);
+    p.hours = block_.hours + block_.hours_ovt + block_.hours_prem;
     p.rate_reg = block_.rate_reg;
     p.rate_ovt = block_.rate_ovt;
     p.rate_prem = block_.rate_prem;
-    p.check_date = PRTR.CheckDate;
+    if (first_) {
+        p.check_number = figures_.check_no;
+        p.paycheck_gross = shown_all_work();
+        p.net = figures_.net;
+        p.federal = figures_.federal;
+        p.social_security = figures_.social_security;
+        p.medicare = figures_.medicare;
+        p.state = figures_.state;
+        p.sdi = figures_.sdi;
+        p.deductions = paycheck_deduction_list(figures_, row.trans);
+        p.paycheck = true;
+    }
     p.first_name = PRE.FirstName.clip();
     p.last_name = PRE.LastName.clip();
     p.address1 = PRE.Address1.clip();
@@ -216,8 +223,7 @@ void CertifiedRun::save_workbook() {
         return;
     }
     message("An LCPtracker spreadsheet has been created in the folder|" + folder + ".|" +
-                "Tarnock will now open a copy of Windows File Manager|" +
-                "to that folder with the spreadsheet file selected.",
+                "Tarnock will now open the folder|" + folder + ".",
             "Spreadsheet Created", Icon::Asterisk);
     LaunchRequest show;
     show.kind = LaunchRequest::Kind::OpenDocument;
@@ -251,14 +257,35 @@ void CertifiedRun::open_xml(bool worked) {
     else if (kind == 3)
         transxml_ = std::make_unique<TransXmlPayroll>(company_, week_->dates[6], !worked);
     else
-        washington_ = std::make_unique<WashingtonPayroll>();
+        open_washington();
+}
+
+// The Washington file names the job's intent id: asked once a run when the job has none, and
+// without one the job gets no file.
+void CertifiedRun::open_washington() {
+    const std::string job = JCH.JOBID.clip();
+    const auto refused = [&job](const auto& j) { return j.first == job; };
+    if (std::any_of(jobs_without_intent_.begin(), jobs_without_intent_.end(), refused)) return;
+    if (washington_intent_id(job).empty()) {
+        const JCHeaderRecord saved = JCH;
+        (void)ProcedureTable::instance().call("EnterWashingtonIntentID");
+        JCH = saved;
+    }
+    const std::string intent = washington_intent_id(job);
+    if (intent.empty()) {
+        jobs_without_intent_.emplace_back(job, JCH.JOBNAME.clip());
+        return;
+    }
+    washington_ = std::make_unique<WashingtonPayroll>(intent);
 }
 
 void CertifiedRun::add_xml_entry(const CraftRates& row) {
     if (transxml_ && collection_)
-        transxml_->add(row, block_, figures_, shown_all_work(), week_->dates, collection_->day_lines(),
-                       may_see_ids_);
-    if (washington_ && collection_) washington_->collect(row, block_, collection_->day_lines());
+        transxml_->add(row, entry(), first_ ? shown_all_work() : Decimal(), week_->dates,
+                       collection_->day_lines(), may_see_ids_);
+    // Washington merges a worker's blocks: a later one only with pay of its own.
+    if (washington_ && collection_ && (first_ || !block_.gross.is_zero()))
+        washington_->collect(row, block_, collection_->day_lines());
     if (!california_) return;
     CaliforniaEntry e;
     e.identification = california_identification(PRE.SSN, may_see_ids_, PRLIM.PRIORYEAR == 2);
@@ -269,26 +296,20 @@ void CertifiedRun::add_xml_entry(const CraftRates& row) {
     e.zip = PRE.Zip.clip();
     e.exemptions = PRE.FedExempt.value().to_string();
     e.work_class = craft_description_;
-    e.check_number = PRTR.CheckNo.clip();
     e.dates = week_->dates;
-    e.block = &block_;
-    e.all_work = shown_all_work();
-    e.federal = PRTR.Federal.value();
-    e.fica = PRTR.SSWithheld.value() + PRTR.MCWithheld.value();
-    e.state_tax = PRTR.State.value();
-    e.sdi = PRTR.SDIWithheld.value();
-    e.net = figures_.net;
+    e.figures = entry();
+    if (first_) e.all_work = shown_all_work();
     // The paycheck's union amounts once: each entry its craft's, where the transactions name it;
     // the first entry those of a craft no entry of the paycheck has.
     const auto take = [&e](const std::array<Decimal, 7>& amounts) {
         for (std::size_t n = 0; n < 7; ++n) e.category_amounts[n] += amounts[n];
     };
-    if (PRTR.TransID != california_paycheck_) {
-        california_paycheck_ = PRTR.TransID;
-        california_left_ = union_amounts_by_craft(static_cast<std::uint32_t>(PRTR.TransID));
+    if (static_cast<std::int32_t>(row.trans) != california_paycheck_) {
+        california_paycheck_ = static_cast<std::int32_t>(row.trans);
+        california_left_ = union_amounts_by_craft(row.trans);
         std::set<std::string> entry_crafts{clip(row.craft)};
-        if (xml_every_block() && week_rows_ && !week_rows_->empty()) {
-            // The blocks from this one on are the paycheck's entries; those before it were left out.
+        if (week_rows_ && !week_rows_->empty()) {
+            // The blocks from this one on are the paycheck's entries.
             const CraftRates* end = week_rows_->data() + week_rows_->size();
             for (const CraftRates* r = &row;
                  r >= week_rows_->data() && r < end && r->employee == row.employee && r->trans == row.trans;
@@ -340,6 +361,14 @@ void CertifiedRun::tell_jobs_without_project() const {
     text +=
         "|No XML file can be created for the listed job(s) until |a Project ID is assigned on the "
         "\"Certification\" tab in |Job Setup.";
+    message(text, "Failed to Generate XML Output", Icon::Exclamation);
+}
+
+void CertifiedRun::tell_jobs_without_intent() const {
+    if (jobs_without_intent_.empty()) return;
+    std::string text = "These jobs have no Washington Intent ID:||";
+    for (const auto& [job, name] : jobs_without_intent_) text += job + "  " + name + "|";
+    text += "|No Washington file can be created for the listed job(s) |until its Intent ID is entered.";
     message(text, "Failed to Generate XML Output", Icon::Exclamation);
 }
 
@@ -409,7 +438,7 @@ void CertifiedRun::close_text_file() {
     (void)launch(show);
 }
 
-// The paycheck's row of the text file, at its first printed block.
+// The block's row of the text file; the paycheck's figures on its first row only.
 void CertifiedRun::write_text_row(const CraftRates& row) {
     if (!text_file_.is_open()) return;
     const PRTransRecord paycheck = PRTR;
@@ -418,8 +447,7 @@ void CertifiedRun::write_text_row(const CraftRates& row) {
                 .craft = row.craft,
                 .federal_id = federal_id_,
                 .may_see_ssn = may_see_ids_,
-                .block = &block_,
-                .figures = &figures_};
+                .entry = entry()};
     switch (PRLIM.MATERIAL) {
         case 1: {
             const CsvWorker w{.first = PRE.FirstName.clip(),
@@ -429,8 +457,7 @@ void CertifiedRun::write_text_row(const CraftRates& row) {
                               .may_see_ssn = may_see_ids_,
                               .craft = row.craft,
                               .craft_text = craft_description_};
-            text_file_.add(
-                csv_row(w, block_, figures_, paycheck.SSWithheld.value(), paycheck.MCWithheld.value()));
+            text_file_.add(csv_row(w, entry()));
             break;
         }
         case 5:
@@ -444,6 +471,13 @@ void CertifiedRun::write_text_row(const CraftRates& row) {
             break;
     }
     PRTR = paycheck;
+}
+
+// What every printed block gives the files: the XML entry, the text row and the workbook row.
+void CertifiedRun::write_block(const CraftRates& row, const JCHeaderRecord& job) {
+    add_xml_entry(row);
+    write_text_row(row);
+    if (PRLIM.MATERIAL == 6) add_workbook_row(row, job);
 }
 
 void CertifiedRun::export_job_header() {
@@ -491,13 +525,17 @@ void CertifiedRun::print_week(WeekCollection& collection, bool worked) {
     });
     std::vector<CraftRates>& rows = collection.craft_rates();
     std::stable_sort(rows.begin(), rows.end(), [](const CraftRates& a, const CraftRates& b) {
-        return std::tie(a.name, a.employee, a.trans, a.craft, a.labor_class) <
-               std::tie(b.name, b.employee, b.trans, b.craft, b.labor_class);
+        return std::tie(a.name, a.employee, a.trans, a.craft, a.labor_class, a.reg) <
+               std::tie(b.name, b.employee, b.trans, b.craft, b.labor_class, b.reg);
     });
     week_rows_ = &rows;
     Decimal fed, fica, state, local;
     for (const WeekWorker& worker : workers) {
         if (!collection.read_employee(worker.employee)) Access_PREmp().Clear();
+        worker_blocks_ =
+            static_cast<int>(std::count_if(rows.begin(), rows.end(), [&worker](const CraftRates& r) {
+                return r.employee == worker.employee;
+            }));
         begin_worker();
         ++totals_.workers;
         const CraftRates* previous = nullptr;
@@ -528,17 +566,14 @@ void CertifiedRun::print_week(WeekCollection& collection, bool worked) {
                 const PRTransRecord paycheck = PRTR;
                 print_first_block(row);
                 PRTR = paycheck;
-                add_xml_entry(row);
-                write_text_row(row);
+                write_block(row, job);
                 add_statement_deductions(row.trans, week_->job);
-                if (PRLIM.MATERIAL == 6) add_workbook_row(row, job);
             } else {
                 row.printed = true;
                 first_ = false;
                 totals_.add_later_block(block_);
                 print_later_block(row);
-                // Washington takes a later block with pay too, once even where every block is listed.
-                if (xml_every_block() || (washington_ && !block_.gross.is_zero())) add_xml_entry(row);
+                write_block(row, job);
             }
             after_block();
         }

@@ -71,8 +71,6 @@ class CertifiedRun : public core::ReportRun {
     virtual void print_totals(bool worked) = 0;
     // The gross of all work the layout shows for a paycheck.
     virtual Decimal shown_all_work() const { return figures_.gross; }
-    // The XML files take every craft block, not only a paycheck's first.
-    virtual bool xml_every_block() const { return false; }
 
     // The week being printed: its lines, fringe hours and workers (none between weeks).
     const WeekCollection* collection() const { return collection_; }
@@ -93,7 +91,10 @@ class CertifiedRun : public core::ReportRun {
     std::pair<std::string, std::string> captions_;  // the deduction columns' abbreviations
     std::pair<std::uint16_t, std::uint16_t> columns_{};
     SystemsRecord company_;
-    bool first_ = false;  // the block being printed is its paycheck's first
+    bool first_ = false;     // the block being printed is its paycheck's first
+    int worker_blocks_ = 0;  // the blocks of the worker begun, printed or not
+    // The block being printed as the files take it: its paycheck's figures on the first only.
+    CertifiedEntry entry() const { return {&block_, first_ ? &figures_ : nullptr}; }
     bool may_see_ids_ = false;
 
   private:
@@ -103,12 +104,15 @@ class CertifiedRun : public core::ReportRun {
     void open_text_file();
     void close_text_file();
     void write_text_row(const CraftRates& row);
+    void write_block(const CraftRates& row, const JCHeaderRecord& job);
     void export_job_header();
     void print_week(WeekCollection& collection, bool worked);
     void open_xml(bool worked);
     void add_xml_entry(const CraftRates& row);
     void close_xml();
     void tell_jobs_without_project() const;
+    void tell_jobs_without_intent() const;
+    void open_washington();
     void add_workbook_row(const CraftRates& row, const JCHeaderRecord& job);
     void save_workbook();
     void print_statement();
@@ -131,6 +135,7 @@ class CertifiedRun : public core::ReportRun {
     bool workbook_asked_ = false;  // the definition's file is the upload workbook
     const WeekCollection* collection_ = nullptr;
     std::vector<std::pair<std::string, std::string>> jobs_without_project_;  // BJQ: id, name
+    std::vector<std::pair<std::string, std::string>> jobs_without_intent_;   // no Washington intent id
     bool job_blocks_begun_ = false;
     std::map<std::string, std::optional<PRCertRecord>> crafts_;  // nullopt: no such craft
 };

@@ -11,12 +11,12 @@
 #include "platform/data/records/PREmp.h"
 #include "platform/data/records/PRFringe.h"
 #include "platform/data/records/PRLimits.h"
-#include "platform/data/records/PRTDed.h"
 #include "platform/data/records/PRTrans.h"
 #include "platform/data/records/PRUnDet.h"
 #include "platform/data/records/PRUnTabl.h"
 #include "platform/runtime/text.h"
 #include "reports/compliance/certified/CertifiedDefinition.h"
+#include "reports/compliance/certified/PaycheckFigures.h"
 
 namespace qal::reports::compliance::certified {
 
@@ -122,6 +122,7 @@ bool WeekCollection::collect(const std::string& job, Day week_end) {
         while (details.Next() == data::Level::Benign && PRDET.Date == day && PRDET.JobID == job)
             take_line(job, first, week_end, paycheck, paycheck_found);
     }
+    settle_rates();
     return accepted_;
 }
 
@@ -169,9 +170,12 @@ void WeekCollection::add_line(const std::string& job, Day first, Day last) {
     const std::string name = cut(PRE.FullName.clip(), 30);
     const std::string craft = line.CertID.clip();
     const std::string labor = line.LaborClass.clip();
+    // A line without regular hours (overtime only, other pay) is paid at no regular rate of its
+    // own: it takes the rate of its block, settled once the week is collected.
+    const double rate = line.RegHours.value().is_zero() ? 0 : line.RegRate;
     auto row = std::find_if(day_lines_.begin(), day_lines_.end(), [&](const DayLine& d) {
         return d.name == name && d.trans == trans && d.craft == craft && d.labor_class == labor &&
-               d.date == line.Date;
+               d.rate == rate && d.date == line.Date;
     });
     const bool fresh = row == day_lines_.end();
     if (fresh) {
@@ -182,13 +186,14 @@ void WeekCollection::add_line(const std::string& job, Day first, Day last) {
         d.employee = line.EmployeeID;
         d.date = line.Date;
         d.trans = trans;
+        d.rate = rate;
         d.fringe_table = line.FRTable;
         d.fringe_table2 = line.FRTABLE2;
-        // Kept in the order of name, craft, labor class and day.
+        // Kept in the order of name, craft, labor class, rate and day.
         const auto at =
             std::upper_bound(day_lines_.begin(), day_lines_.end(), d, [](const DayLine& a, const DayLine& b) {
-                return std::tie(a.name, a.craft, a.labor_class, a.date) <
-                       std::tie(b.name, b.craft, b.labor_class, b.date);
+                return std::tie(a.name, a.craft, a.labor_class, a.rate, a.date) <
+                       std::tie(b.name, b.craft, b.labor_class, b.rate, b.date);
             });
         row = day_lines_.insert(at, d);
     }
@@ -218,7 +223,8 @@ void WeekCollection::add_line(const std::string& job, Day first, Day last) {
             w);
     }
     if (std::none_of(craft_rates_.begin(), craft_rates_.end(), [&](const CraftRates& c) {
-            return c.name == worker && c.trans == trans && c.craft == craft && c.labor_class == labor;
+            return c.name == worker && c.trans == trans && c.craft == craft && c.labor_class == labor &&
+                   c.reg == rate;
         })) {
         CraftRates c;
         c.name = worker;
@@ -226,7 +232,7 @@ void WeekCollection::add_line(const std::string& job, Day first, Day last) {
         c.craft = craft;
         c.labor_class = labor;
         c.trans = trans;
-        c.reg = line.RegRate;
+        c.reg = rate;
         c.ovt = line.OvtRate;
         c.prem = line.PremiumRate;
         for (const PRUnDetRecord& u : fringes)
@@ -316,20 +322,57 @@ bool WeekCollection::read_employee(std::uint32_t id) {
 }
 
 void WeekCollection::count_deductions_of(std::uint32_t trans) {
-    Access_PRTDed().Clear();
-    PRTRD.TRANSID = trans;
-    Access_PRTDed().Set(PRTRD_KEYTRANSID, PRTRD_KEYTRANSID);
-    std::vector<std::uint16_t> found;
-    while (Access_PRTDed().Next() == data::Level::Benign && PRTRD.TRANSID == trans)
-        found.push_back(PRTRD.DEDNUMBER);
-    for (std::uint16_t d : found) {
-        Access_PRDed().Clear();
-        PRD.DEDNUMBER = d;
-        if (Access_PRDed().TryFetch(PRD_KEYDEDNUMBER) == data::Level::Benign &&
-            (PRD.DIRECTDEPOSIT == 1 || PRD.ACCRUAL != 0))
+    for (const PaycheckDeduction& d : paycheck_deductions(trans))
+        if (d.withheld()) ++per_line_[d.number];
+}
+
+// The lines without a regular rate join the first block of their paycheck, craft and labor class
+// that has one (the same day's line where there is one); alone they stay a block of their own.
+void WeekCollection::settle_rates() {
+    const auto same_block = [](const auto& a, const auto& b) {
+        return a.employee == b.employee && a.trans == b.trans && a.craft == b.craft &&
+               a.labor_class == b.labor_class;
+    };
+    for (auto c = craft_rates_.begin(); c != craft_rates_.end();) {
+        const auto paid =
+            c->reg != 0 ? craft_rates_.end()
+                        : std::find_if(craft_rates_.begin(), craft_rates_.end(), [&](const CraftRates& o) {
+                              return o.reg != 0 && o.name == c->name && same_block(o, *c);
+                          });
+        if (paid == craft_rates_.end()) {
+            ++c;
             continue;
-        ++per_line_[d];
+        }
+        const double rate = paid->reg;
+        for (auto d = day_lines_.begin(); d != day_lines_.end();) {
+            if (d->rate != 0 || !same_block(*d, *c)) {
+                ++d;
+                continue;
+            }
+            const auto into = std::find_if(day_lines_.begin(), day_lines_.end(), [&](const DayLine& o) {
+                return o.rate == rate && o.date == d->date && o.name == d->name && same_block(o, *d);
+            });
+            if (into == day_lines_.end()) {
+                d->rate = rate;
+                ++d;
+                continue;
+            }
+            into->gross += d->gross;
+            into->gross_ovt += d->gross_ovt;
+            into->gross_prem += d->gross_prem;
+            into->reg_hours += d->reg_hours;
+            into->ovt_hours += d->ovt_hours;
+            into->prem_hours += d->prem_hours;
+            into->fringe_total += d->fringe_total;
+            into->other += d->other;
+            d = day_lines_.erase(d);
+        }
+        c = craft_rates_.erase(c);
     }
+    std::stable_sort(day_lines_.begin(), day_lines_.end(), [](const DayLine& a, const DayLine& b) {
+        return std::tie(a.name, a.craft, a.labor_class, a.rate, a.date) <
+               std::tie(b.name, b.craft, b.labor_class, b.rate, b.date);
+    });
 }
 
 std::pair<std::uint16_t, std::uint16_t> WeekCollection::column_deductions() const {

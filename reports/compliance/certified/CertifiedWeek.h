@@ -28,6 +28,7 @@ struct DayLine {  // JDQ
     Decimal reg_hours, ovt_hours, prem_hours;
     Decimal gross, gross_ovt, gross_prem, other;
     std::uint32_t trans = 0;
+    double rate = 0;  // the regular rate paid: a craft paid at two rates makes two blocks
     std::uint16_t fringe_table = 0, fringe_table2 = 0;
     Decimal fringe_total;
     // Hourly fringe rates by the fringe's name (TransXML and Washington files only).
@@ -58,7 +59,7 @@ struct CraftRates {  // CQ
     std::string craft, labor_class;
     std::uint32_t trans = 0;
     bool printed = false;
-    double reg = 0, ovt = 0, prem = 0;
+    double reg = 0, ovt = 0, prem = 0;  // reg: the block's regular rate, its day lines' rate
     // By certification category: vacation and holiday, health and welfare, pension, training,
     // fund administration, dues, travel and subsistence.
     std::array<double, 7> category{};
@@ -116,6 +117,7 @@ class WeekCollection {
                    bool& paycheck_found);
     void add_line(const std::string& job, Day first, Day last);
     void count_deductions_of(std::uint32_t trans);
+    void settle_rates();
 
     const LineSelection& selection_;
     Options options_;

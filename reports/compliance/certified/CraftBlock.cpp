@@ -25,7 +25,7 @@ CraftBlock craft_block(const CraftRates& row, const std::vector<DayLine>& lines,
     double rows_fringe = 0;
     for (const DayLine& d : lines) {
         if (d.employee != row.employee || d.craft != row.craft || d.labor_class != row.labor_class ||
-            d.trans != row.trans)
+            d.trans != row.trans || d.rate != row.reg)
             continue;
         b.hours += d.reg_hours;
         if (options.separate_premium) {
@@ -83,7 +83,8 @@ CraftBlock craft_block(const CraftRates& row, const std::vector<DayLine>& lines,
     b.rate_reg = snapped(b.rate_reg, row.reg);
     b.rate_ovt = snapped(b.rate_ovt, row.ovt);
     b.rate_prem = snapped(b.rate_prem, row.prem);
-    b.gross = b.gross + b.ovt_pay + b.prem_pay + b.fringe_reg + b.fringe_ovt + b.fringe_prem;
+    b.wages = b.gross + b.ovt_pay + b.prem_pay;
+    b.gross = b.wages + b.fringe_reg + b.fringe_ovt + b.fringe_prem;
     return b;
 }
 

@@ -17,6 +17,7 @@ struct CraftBlock {
     std::array<Decimal, 7> reg{}, ovt{}, prem{};  // hours of the week's days, the first day first
     Decimal hours, hours_ovt, hours_prem;
     Decimal gross, ovt_pay, prem_pay, other;
+    Decimal wages;  // the pay of the block's hours, without the fringe dollars its gross may carry
     Decimal fringe_reg, fringe_ovt, fringe_prem;  // fringe dollars carried by each kind of hours
     Decimal fringe_total;
     Decimal rate_reg, rate_ovt, rate_prem;                       // four places
@@ -30,8 +31,9 @@ struct CraftBlockOptions {
     bool omit_check = false;          // "Omit Check Information"
 };
 
-// The block of the craft row over the week's day lines and the run's fringe amounts. Its gross
-// ends as pay plus overtime and premium pay plus the fringe dollars.
+// The block of the craft row over the week's day lines of its paycheck, craft, labor class and
+// rate, and the run's fringe amounts. Its gross ends as pay plus overtime and premium pay plus
+// the fringe dollars.
 CraftBlock craft_block(const CraftRates& row, const std::vector<DayLine>& lines,
                        const std::vector<FringeAmount>& fringes, const std::array<Day, 7>& dates,
                        const CraftBlockOptions& options);

@@ -28,8 +28,9 @@ std::string csv_quoted(std::string_view value) {
     return qal::csv_field(value, CsvQuote::Always);
 }
 
-std::string csv_row(const CsvWorker& w, const CraftBlock& b, const PaycheckFigures& f,
-                    const Decimal& social_security, const Decimal& medicare) {
+std::string csv_row(const CsvWorker& w, const CertifiedEntry& entry) {
+    const CraftBlock& b = *entry.block;
+    const PaycheckFigures f = entry.paycheck ? *entry.paycheck : PaycheckFigures{};
     // Only the last four digits of the nine-digit number, leading zeros kept.
     const std::string ssn = w.may_see_ssn ? core::SsnMasked(w.ssn, "000-00-", core::NoSsn::Zeros) : "000-00-";
     std::string row;
@@ -42,8 +43,8 @@ std::string csv_row(const CsvWorker& w, const CraftBlock& b, const PaycheckFigur
         number(b.prem[k]);
     }
     for (const Decimal* d : {&b.rate_reg, &b.rate_ovt, &b.rate_prem, &b.hours, &b.fringe_rate_reg,
-                             &b.fringe_rate_ovt, &b.fringe_rate_prem, &f.federal, &social_security, &medicare,
-                             &f.state, &f.deductions, &f.gross, &f.net})
+                             &b.fringe_rate_ovt, &b.fringe_rate_prem, &f.federal, &f.social_security,
+                             &f.medicare, &f.state, &f.deductions, &f.gross, &f.net})
         number(*d);
     return row;
 }
@@ -82,27 +83,10 @@ std::string csv_field(std::string_view value) {
     return qal::csv_field(value);
 }
 
-std::vector<ExportDeduction> export_deductions(std::uint32_t trans, std::size_t most) {
-    struct Line {
-        std::uint16_t deduction;
-        Decimal amount;
-    };
-    std::vector<Line> lines;
-    Access_PRTDed().Clear();
-    PRTRD.TRANSID = trans;
-    Access_PRTDed().Set(PRTRD_KEYTRANSID, PRTRD_KEYTRANSID);
-    while (Access_PRTDed().Next() == data::Level::Benign && PRTRD.TRANSID == trans)
-        lines.push_back({PRTRD.DEDNUMBER, PRTRD.AMOUNT.value()});
-    std::vector<ExportDeduction> out;
-    for (const Line& l : lines) {
-        if (out.size() >= most) break;
-        Access_PRDed().Clear();
-        PRD.DEDNUMBER = l.deduction;
-        const bool known = Access_PRDed().TryFetch(PRD_KEYDEDNUMBER) == data::Level::Benign;
-        if (known && (PRD.ACCRUAL == 1 || PRD.DIRECTDEPOSIT == 1)) continue;
-        out.push_back(
-            {known ? PRD.Description.clip() : "Deduction " + std::to_string(l.deduction), l.amount});
-    }
+std::vector<const PaycheckDeduction*> export_deductions(const PaycheckFigures& figures, std::size_t most) {
+    std::vector<const PaycheckDeduction*> out;
+    for (const PaycheckDeduction& d : figures.deduction_lines)
+        if (d.withheld() && out.size() < most) out.push_back(&d);
     return out;
 }
 
@@ -124,7 +108,8 @@ std::string_view csv_b_header() {
 }
 
 std::string csv_b_row(const ExportRow& r) {
-    const CraftBlock& b = *r.block;
+    const CraftBlock& b = *r.entry.block;
+    const PaycheckFigures once = r.entry.paycheck ? *r.entry.paycheck : PaycheckFigures{};
     const std::string ethnic = PRE.EthnicCode.clip();
     const char* ethnicity = ethnic == "Caucasian"                      ? "1"
                             : ethnic == "African American"             ? "2"
@@ -132,8 +117,7 @@ std::string csv_b_row(const ExportRow& r) {
                             : ethnic == "American Indian"              ? "4"
                             : ethnic == "Asian" || ethnic == "Pacific" ? "5"
                                                                        : "6";
-    const std::vector<ExportDeduction> deductions =
-        export_deductions(static_cast<std::uint32_t>(PRTR.TransID), 5);
+    const std::vector<const PaycheckDeduction*> deductions = export_deductions(once, 5);
     const std::int64_t ssn = r.may_see_ssn ? static_cast<std::int64_t>(PRE.SSN) : 0;
     std::vector<std::string> f(132);
     f[0] = std::to_string(r.payroll_number);
@@ -157,16 +141,16 @@ std::string csv_b_row(const ExportRow& r) {
     f[20] = PRE.Phone2.clip();
     f[21] = PRE.Phone.clip();
     f[23] = date_text(PRE.HireDate);
-    f[27] = amount_text(PRTR.SSWithheld.value() + PRTR.MCWithheld.value());
-    f[28] = amount_text(PRTR.Federal.value());
-    f[29] = amount_text(PRTR.State.value());
-    f[30] = amount_text(PRTR.GrossPay.value());
-    f[31] = amount_text(r.figures->net);
-    f[32] = PRTR.CheckNo.clip();
+    f[27] = amount_text(once.fica);
+    f[28] = amount_text(once.federal);
+    f[29] = amount_text(once.state);
+    f[30] = amount_text(once.gross);
+    f[31] = amount_text(once.net);
+    f[32] = once.check_no;
     const std::size_t slots[] = {33, 35, 37, 119, 121};
     for (std::size_t n = 0; n < deductions.size(); ++n) {
-        f[slots[n]] = deductions[n].name;
-        f[slots[n] + 1] = amount_text(deductions[n].amount);
+        f[slots[n]] = deductions[n]->name;
+        f[slots[n] + 1] = amount_text(deductions[n]->amount);
     }
     f[39] = clip(r.craft);
     f[41] = amount_text(b.gross);
@@ -182,7 +166,7 @@ std::string csv_b_row(const ExportRow& r) {
     f[96] = amount_text(b.rate_prem);
     f[97] = amount_text(b.fringe_rate_prem);
     f[116] = clip(r.federal_id);
-    f[117] = amount_text(PRTR.SDIWithheld.value());
+    f[117] = amount_text(once.sdi);
     f[118] = "0";
     std::string line;
     for (std::size_t n = 0; n < f.size(); ++n) line += (n ? "," : "") + csv_field(f[n]);
@@ -190,7 +174,8 @@ std::string csv_b_row(const ExportRow& r) {
 }
 
 std::string txt_row(const ExportRow& r) {
-    const CraftBlock& b = *r.block;
+    const CraftBlock& b = *r.entry.block;
+    const PaycheckFigures once = r.entry.paycheck ? *r.entry.paycheck : PaycheckFigures{};
     const std::string ethnic = PRE.EthnicCode.clip();
     const char* ethnicity = ethnic == "Hispanic"           ? "1000"
                             : ethnic == "African American" ? "1001"
@@ -199,15 +184,14 @@ std::string txt_row(const ExportRow& r) {
                             : ethnic == "American Indian"  ? "1005"
                             : ethnic == "Pacific"          ? "1006"
                                                            : "1003";
-    const std::vector<ExportDeduction> deductions =
-        export_deductions(static_cast<std::uint32_t>(PRTR.TransID), 3);
-    // Pay beyond the hours' earnings on the paycheck's hour lines.
+    const std::vector<const PaycheckDeduction*> deductions = export_deductions(once, 3);
+    // Pay beyond the hours' earnings on the paycheck's hour lines, on its first row.
     Decimal other;
-    const std::int32_t trans = PRTR.TransID;
+    const std::int32_t trans = r.entry.paycheck ? r.entry.paycheck->trans : 0;
     Access_PRDetail().Clear();
     PRDET.TransID = trans;
     Access_PRDetail().Set(PRDET_KEYTRANSID, PRDET_KEYTRANSID);
-    while (Access_PRDetail().Next() == data::Level::Benign && PRDET.TransID == trans) {
+    while (trans != 0 && Access_PRDetail().Next() == data::Level::Benign && PRDET.TransID == trans) {
         if (PRDET.RecordType != 1) continue;
         const Decimal earned =
             PRDET.RegEarnings.value() + PRDET.OvtEarnings.value() + PRDET.PremiumEarnings.value();
@@ -246,16 +230,16 @@ std::string txt_row(const ExportRow& r) {
     f[34] = amount_text(b.rate_reg);
     f[35] = amount_text(b.fringe_rate_reg);
     f[36] = amount_text(other);
-    f[37] = amount_text(PRTR.GrossPay.value());
-    f[38] = amount_text(PRTR.Federal.value());
-    f[39] = amount_text(PRTR.SSWithheld.value());
-    f[40] = amount_text(PRTR.State.value());
-    f[41] = amount_text(PRTR.MCWithheld.value());
+    f[37] = amount_text(once.gross);
+    f[38] = amount_text(once.federal);
+    f[39] = amount_text(once.social_security);
+    f[40] = amount_text(once.state);
+    f[41] = amount_text(once.medicare);
     for (std::size_t n = 0; n < deductions.size(); ++n) {
-        f[43 + 2 * n] = amount_text(deductions[n].amount);
-        f[44 + 2 * n] = deductions[n].name;
+        f[43 + 2 * n] = amount_text(deductions[n]->amount);
+        f[44 + 2 * n] = deductions[n]->name;
     }
-    f[49] = amount_text(PRTR.NetPay.value());
+    f[49] = amount_text(once.net_pay);
     for (std::size_t n : {50, 51, 52, 53, 54, 55, 57, 59, 61}) f[n] = "0";
     std::string line;
     for (const std::string& v : f) line += txt_value(v) + "|";

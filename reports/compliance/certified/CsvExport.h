@@ -1,7 +1,7 @@
 #pragma once
 // The certified payroll's text files: the CSV layout (41 columns), CSV B (132) and the
-// pipe-separated TXT (MD) layout (62 fields): their header lines, the row of a worker's paycheck
-// on a job and week, and the TXT (MD) row of a week without work. CSV values are quoted as RFC
+// pipe-separated TXT (MD) layout (62 fields): their header lines, the row of a worker's craft
+// block on a job and week, and the TXT (MD) row of a week without work. CSV values are quoted as RFC
 // 4180 says, a pipe never stands inside a TXT (MD) value, and numbers are never "######".
 #include <cstdint>
 #include <string>
@@ -27,28 +27,23 @@ struct CsvWorker {
 std::string_view csv_header();
 // A value in double quotes, its own quotes doubled.
 std::string csv_quoted(std::string_view value);
-// The row of one paycheck at its first craft block.
-std::string csv_row(const CsvWorker& worker, const CraftBlock& block, const PaycheckFigures& figures,
-                    const Decimal& social_security, const Decimal& medicare);
+// The row of one craft block: the paycheck's taxes, deductions, gross and net on its first row,
+// zero on the others.
+std::string csv_row(const CsvWorker& worker, const CertifiedEntry& entry);
 
-// A paycheck's deductions as the electronic files list them: in the paycheck's order, employer
-// accruals and direct deposits left out, at most `most` of them.
-struct ExportDeduction {
-    std::string name;
-    Decimal amount;
-};
-std::vector<ExportDeduction> export_deductions(std::uint32_t trans, std::size_t most);
+// The paycheck's withheld deductions as the electronic files list them, in the paycheck's order,
+// at most `most` of them.
+std::vector<const PaycheckDeduction*> export_deductions(const PaycheckFigures& figures, std::size_t most);
 
-// What the run holds at a paycheck's first printed block. The writers read the worker (PRE), the
-// paycheck (PRTR) and, for TXT (MD), the job (JCH) from their buffers.
+// What the run holds at a craft block. The writers read the worker (PRE) and, for TXT (MD), the
+// job (JCH) from their buffers.
 struct ExportRow {
     std::uint32_t payroll_number = 0;
     Day week_end = 0;
     std::string craft;
     std::string federal_id;  // the company's federal id as stored
     bool may_see_ssn = false;
-    const CraftBlock* block = nullptr;
-    const PaycheckFigures* figures = nullptr;
+    CertifiedEntry entry;
 };
 
 // "PayrollNumber,WeekEndDate,AssignedEmpID,..." : 132 columns.

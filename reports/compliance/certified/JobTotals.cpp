@@ -25,6 +25,7 @@ void JobTotals::add_first_block(const CraftBlock& b, const PaycheckFigures& f, c
     sdi += sdi_withheld;
     fica += f.fica;
     deductions += f.total_deductions;
+    other_paid += f.deductions;
     withholding += f.withholding;
     net += f.net;
     deduction3 += f.deduction3;

@@ -14,6 +14,7 @@ struct JobTotals {
     Decimal hours, hours_ovt, hours_prem, gross, other;
     Decimal trans_gross, fed, state, local, sdi, fica, deductions, net, withholding;
     Decimal deduction3, deduction4, other_deductions;
+    Decimal other_paid;  // the paycheck deductions other than taxes, as each worker's row shows them
     int workers = 0;
 
     // A paycheck's first printed block: its hours and pay, and the paycheck's figures.

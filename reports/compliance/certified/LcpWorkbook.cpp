@@ -9,12 +9,10 @@
 
 #include "core/SsnText.h"
 #include "platform/data/globals.h"
-#include "platform/data/records/PRDed.h"
 #include "platform/data/records/PRDetail.h"
-#include "platform/data/records/PRTDed.h"
-#include "platform/data/records/PRTrans.h"
 #include "platform/runtime/picture.h"
 #include "platform/runtime/text.h"
+#include "reports/compliance/certified/PaycheckFigures.h"
 
 namespace qal::reports::compliance::certified {
 
@@ -74,7 +72,7 @@ const std::vector<LcpColumn>& lcp_columns() {
                              }});
             }
         const std::vector<LcpColumn> rest = {
-            {34, "Total Hours", [](const LcpPaycheck& p) { return LcpCell{p.paycheck_hours.rounded(2)}; }},
+            {34, "Total Hours", [](const LcpPaycheck& p) { return LcpCell{p.hours.rounded(2)}; }},
             {42, "Federal Tax", [](const LcpPaycheck& p) { return lcp_amount(p.federal); }},
             {43, "Social Security", [](const LcpPaycheck& p) { return lcp_amount(p.social_security); }},
             {44, "Medicare", [](const LcpPaycheck& p) { return lcp_amount(p.medicare); }},
@@ -86,6 +84,7 @@ const std::vector<LcpColumn>& lcp_columns() {
              }},
             {50, "Total Deductions",
              [](const LcpPaycheck& p) {
+                 if (!p.paycheck) return LcpCell{};
                  return LcpCell{
                      (p.federal + p.social_security + p.medicare + p.state + p.sdi + lcp_deduction_sum(p))
                          .rounded(2)};
@@ -151,7 +150,8 @@ std::string LcpTrackerWorkbook::file_name(const std::string& folder, Day day, Ti
     return file.string();
 }
 
-std::vector<std::pair<std::string, Decimal>> paycheck_deduction_list(std::uint32_t trans) {
+std::vector<std::pair<std::string, Decimal>> paycheck_deduction_list(const PaycheckFigures& figures,
+                                                                     std::uint32_t trans) {
     std::vector<std::pair<std::string, Decimal>> list;
     const auto add = [&list](const std::string& text, const Decimal& amount) {
         auto at = std::find_if(list.begin(), list.end(), [&text](const auto& e) { return e.first == text; });
@@ -160,25 +160,9 @@ std::vector<std::pair<std::string, Decimal>> paycheck_deduction_list(std::uint32
         else
             at->second += amount;
     };
-    const PRTransRecord paycheck = PRTR;
-    Access_PRTrans().Clear();
-    PRTR.TransID = trans;
-    if (Access_PRTrans().TryFetch(PRTR_KEYTRANSID) == data::Level::Benign && !PRTR.Local.value().is_zero())
-        add("Local Withholding Tax", PRTR.Local.value());
-    PRTR = paycheck;
-    std::vector<std::pair<std::uint16_t, Decimal>> taken;
-    Access_PRTDed().Clear();
-    PRTRD.TRANSID = trans;
-    Access_PRTDed().Set(PRTRD_KEYTRANSID, PRTRD_KEYTRANSID);
-    while (Access_PRTDed().Next() == data::Level::Benign && PRTRD.TRANSID == trans)
-        taken.emplace_back(PRTRD.DEDNUMBER, PRTRD.AMOUNT.value());
-    for (const auto& [deduction, amount] : taken) {
-        Access_PRDed().Clear();
-        PRD.DEDNUMBER = deduction;
-        const bool known = Access_PRDed().TryFetch(PRD_KEYDEDNUMBER) == data::Level::Benign;
-        if (known && (PRD.DIRECTDEPOSIT == 1 || PRD.ACCRUAL != 0)) continue;
-        add(known ? PRD.Description.clip() : "Deduction " + std::to_string(deduction), amount);
-    }
+    if (!figures.local.is_zero()) add("Local Withholding Tax", figures.local);
+    for (const PaycheckDeduction& d : figures.deduction_lines)
+        if (d.withheld()) add(d.name, d.amount);
     Access_PRDetail().Clear();
     PRDET.TransID = static_cast<std::int32_t>(trans);
     Access_PRDetail().Set(PRDET_KEYTRANSID, PRDET_KEYTRANSID);

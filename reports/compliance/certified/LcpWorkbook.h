@@ -1,6 +1,7 @@
 #pragma once
 // The LCPtracker upload workbook of a certified run: a heading row of ours, then one row per
-// worker's paycheck on the run's certified jobs with a project id, across jobs and weeks, in the
+// worker's craft block (and rate) on the run's certified jobs with a project id, the paycheck's
+// figures on its first row only, across jobs and weeks, in the
 // upload's column layout. Saved once at the end of a completed run as a new .xlsx file named by
 // the day and time in the definition's export folder.
 #include <array>
@@ -15,8 +16,8 @@
 
 namespace qal::reports::compliance::certified {
 
-// What a paycheck's row shows: the job's upload ids, the week, the worker, the paycheck's first
-// printed craft block and its deduction list.
+// What a block's row shows: the job's upload ids, the week, the worker, the craft block with its
+// hours, and on the paycheck's first row the paycheck's taxes, net and deduction list.
 struct LcpPaycheck {
     std::string project_number, contract_id;
     Day week_end = 0;
@@ -27,7 +28,9 @@ struct LcpPaycheck {
     std::string craft;  // blank when the craft has no description
     Decimal craft_gross, paycheck_gross, net;
     std::array<Decimal, 7> reg{}, ovt{}, prem{};
-    Decimal paycheck_hours, federal, social_security, medicare, state, sdi;
+    Decimal hours;  // the block's: its day columns added
+    Decimal federal, social_security, medicare, state, sdi;
+    bool paycheck = false;  // the row carries the paycheck's figures
     std::vector<std::pair<std::string, Decimal>> deductions;
     Decimal rate_reg, rate_ovt, rate_prem;
     Day check_date = 0;
@@ -51,8 +54,10 @@ class LcpTrackerWorkbook {
     std::uint32_t rows_ = 0;
 };
 
-// The paycheck's deduction list: local tax, the deductions by description (direct deposits and
-// employer accruals left out) and what the employer's taxes took from the worker.
-std::vector<std::pair<std::string, Decimal>> paycheck_deduction_list(std::uint32_t trans);
+struct PaycheckFigures;
+// The paycheck's deduction list: local tax, the withheld deductions by description and what the
+// employer's taxes took from the worker.
+std::vector<std::pair<std::string, Decimal>> paycheck_deduction_list(const PaycheckFigures& figures,
+                                                                     std::uint32_t trans);
 
 }  // namespace qal::reports::compliance::certified

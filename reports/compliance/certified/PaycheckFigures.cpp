@@ -1,7 +1,5 @@
 #include "reports/compliance/certified/PaycheckFigures.h"
 
-#include <vector>
-
 #include "platform/data/globals.h"
 #include "platform/data/records/PRDed.h"
 #include "platform/data/records/PRTDed.h"
@@ -10,49 +8,80 @@
 
 namespace qal::reports::compliance::certified {
 
+std::vector<PaycheckDeduction> paycheck_deductions(std::uint32_t trans) {
+    std::vector<PaycheckDeduction> out;
+    Access_PRTDed().Clear();
+    PRTRD.TRANSID = trans;
+    Access_PRTDed().Set(PRTRD_KEYTRANSID, PRTRD_KEYTRANSID);
+    while (Access_PRTDed().Next() == data::Level::Benign && PRTRD.TRANSID == trans) {
+        PaycheckDeduction d;
+        d.number = PRTRD.DEDNUMBER;
+        d.amount = PRTRD.AMOUNT.value();
+        d.employer_amount = PRTRD.EMPLOYERAMOUNT.value();
+        out.push_back(d);
+    }
+    const PRDedRecord saved = PRD;
+    for (PaycheckDeduction& d : out) {
+        Access_PRDed().Clear();
+        PRD.DEDNUMBER = d.number;
+        if (Access_PRDed().TryFetch(PRD_KEYDEDNUMBER) != data::Level::Benign) {
+            d.name = "Deduction " + std::to_string(d.number);
+            continue;
+        }
+        d.known = true;
+        d.name = PRD.Description.clip();
+        d.accrual = PRD.ACCRUAL != 0;
+        d.direct_deposit = PRD.DIRECTDEPOSIT != 0;
+        // The dictionary has no mark for dues: a standard deduction is known by its name, as the
+        // union fringes are.
+        d.union_dues = !d.accrual && upper(d.name).find("DUES") != std::string::npos;
+    }
+    PRD = saved;
+    return out;
+}
+
 std::optional<PaycheckFigures> paycheck_figures(std::uint32_t trans, std::uint16_t column3,
                                                 std::uint16_t column4) {
     Access_PRTrans().Clear();
-    PRTR.TransID = trans;
+    PRTR.TransID = static_cast<std::int32_t>(trans);
     if (Access_PRTrans().TryFetch(PRTR_KEYTRANSID) != data::Level::Benign) return std::nullopt;
     const PRTransRecord p = PRTR;
     PaycheckFigures f;
+    f.trans = p.TransID;
     f.gross = p.GrossPay.value();
     f.federal = p.Federal.value();
     f.state = p.State.value();
     f.non_tax = p.NonTaxPay.value();
-    f.fica = p.SSWithheld.value() + p.MCWithheld.value();
-    f.deductions = p.GrossPay.value() + p.NonTaxPay.value() - p.NetPay.value() - p.SSWithheld.value() -
-                   p.MCWithheld.value() - p.State.value() - p.Federal.value() - p.Local.value() -
-                   p.SDIWithheld.value();
-    f.local_sdi = p.Local.value() + p.SDIWithheld.value();
-    f.local_caption = !p.Local.value().is_zero() || f.local_sdi.is_zero() ? "Local" : "SDI";
+    f.social_security = p.SSWithheld.value();
+    f.medicare = p.MCWithheld.value();
+    f.fica = f.social_security + f.medicare;
+    f.local = p.Local.value();
+    f.sdi = p.SDIWithheld.value();
+    f.deductions = p.GrossPay.value() + p.NonTaxPay.value() - p.NetPay.value() - f.fica - f.state -
+                   f.federal - f.local - f.sdi;
+    f.local_sdi = f.local + f.sdi;
+    f.local_caption = !f.local.is_zero() || f.local_sdi.is_zero() ? "Local" : "SDI";
+    f.hours = p.RegHours.value() + p.OvtHours.value() + p.PremiumHours.value();
     Decimal direct_deposits;
-    Access_PRTDed().Clear();
-    PRTRD.TRANSID = trans;
-    Access_PRTDed().Set(PRTRD_KEYTRANSID, PRTRD_KEYTRANSID);
-    struct Line {
-        std::uint16_t deduction;
-        Decimal amount;
-    };
-    std::vector<Line> lines;
-    while (Access_PRTDed().Next() == data::Level::Benign && PRTRD.TRANSID == trans)
-        lines.push_back({PRTRD.DEDNUMBER, PRTRD.AMOUNT.value()});
-    for (const Line& l : lines) {
-        if (l.deduction == column3 && column3 != 0) f.deduction3 += l.amount;
-        if (l.deduction == column4 && column4 != 0) f.deduction4 += l.amount;
-        Access_PRDed().Clear();
-        PRD.DEDNUMBER = l.deduction;
-        if (Access_PRDed().TryFetch(PRD_KEYDEDNUMBER) == data::Level::Benign && PRD.DIRECTDEPOSIT == 1)
-            direct_deposits += l.amount;
+    f.dues_other = f.local;
+    for (PaycheckDeduction& d : paycheck_deductions(trans)) {
+        if (d.number == column3 && column3 != 0) f.deduction3 += d.amount;
+        if (d.number == column4 && column4 != 0) f.deduction4 += d.amount;
+        if (d.direct_deposit) direct_deposits += d.amount;
+        if (d.withheld()) (d.union_dues ? f.union_dues : f.dues_other) += d.amount;
+        f.deduction_lines.push_back(std::move(d));
     }
-    f.net = p.NetPay.value() + direct_deposits;
+    f.net_pay = p.NetPay.value();
+    f.net = f.net_pay + direct_deposits;
     f.total_deductions = f.gross - f.net;
-    f.check_number = p.CheckNo.clip().empty() ? "Not Yet Paid" : "CK# " + p.CheckNo.clip();
+    f.check_no = p.CheckNo.clip();
+    f.check_date = p.CheckDate;
+    f.check_number = f.check_no.empty() ? "Not Yet Paid" : "CK# " + f.check_no;
     f.form_gross = f.gross + f.non_tax;
-    f.withholding = p.Federal.value() + p.State.value() + p.Local.value();
+    f.withholding = f.federal + f.state + f.local;
     f.form_total_deductions = f.form_gross - f.net;
     f.other_deductions = f.form_total_deductions - f.fica - f.withholding - f.deduction3 - f.deduction4;
+    PRTR = p;
     return f;
 }
 

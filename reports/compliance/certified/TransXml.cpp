@@ -7,10 +7,8 @@
 #include "platform/data/globals.h"
 #include "platform/data/records/APLimits.h"
 #include "platform/data/records/JCHeader.h"
-#include "platform/data/records/PRDed.h"
 #include "platform/data/records/PREmp.h"
 #include "platform/data/records/PRLimits.h"
-#include "platform/data/records/PRTDed.h"
 #include "platform/data/records/PRTrans.h"
 #include "platform/runtime/files.h"
 #include "platform/runtime/picture.h"
@@ -96,9 +94,11 @@ TransXmlPayroll::TransXmlPayroll(const SystemsRecord& company, Day week_end, boo
     }
 }
 
-void TransXmlPayroll::add(const CraftRates& row, const CraftBlock& b, const PaycheckFigures& f,
-                          const Decimal& all_work, const std::array<Day, 7>& dates,
-                          const std::vector<DayLine>& lines, bool may_see_ids) {
+void TransXmlPayroll::add(const CraftRates& row, const CertifiedEntry& entry, const Decimal& all_work,
+                          const std::array<Day, 7>& dates, const std::vector<DayLine>& lines,
+                          bool may_see_ids) {
+    const CraftBlock& b = *entry.block;
+    const PaycheckFigures f = entry.paycheck ? *entry.paycheck : PaycheckFigures{};
     if (!has_employees_) {
         employees_ = doc_.root().child("PayrollEmployees");
         has_employees_ = true;
@@ -168,30 +168,16 @@ void TransXmlPayroll::add(const CraftRates& row, const CraftBlock& b, const Payc
         if (!b.ovt[k].is_zero() || !b.prem[k].is_zero())
             h.child("overtimeHours", tx_amount(b.ovt[k] + b.prem[k]));
     }
-    struct Deduction {
-        std::uint16_t number;
-        Decimal amount;
-    };
-    std::vector<Deduction> deductions;
-    const auto trans = static_cast<std::uint32_t>(PRTR.TransID);
-    Access_PRTDed().Clear();
-    PRTRD.TRANSID = trans;
-    Access_PRTDed().Set(PRTRD_KEYTRANSID, PRTRD_KEYTRANSID);
-    while (Access_PRTDed().Next() == data::Level::Benign && PRTRD.TRANSID == trans)
-        deductions.push_back({PRTRD.DEDNUMBER, PRTRD.AMOUNT.value()});
     components::XmlElement* list = nullptr;
     std::optional<components::XmlElement> made;
-    for (const Deduction& d : deductions) {
-        Access_PRDed().Clear();
-        PRD.DEDNUMBER = d.number;
-        if (Access_PRDed().TryFetch(PRD_KEYDEDNUMBER) != data::Level::Benign) continue;
-        if (PRD.ACCRUAL != 0 || PRD.DIRECTDEPOSIT != 0) continue;
+    for (const PaycheckDeduction& d : f.deduction_lines) {
+        if (!d.withheld()) continue;
         if (!list) {
             made = labor.child("PayrollEmployeeOtherDeductions");
             list = &*made;
         }
         auto e = list->child("PayrollEmployeeOtherDeduction");
-        e.child("description", PRD.Description.clip());
+        e.child("description", d.name);
         e.child("amount").child("txl:Currency").child("txl:amount", tx_amount(d.amount));
     }
 }

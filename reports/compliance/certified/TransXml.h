@@ -20,11 +20,11 @@ class TransXmlPayroll {
   public:
     // The job in the JCH buffer, the definition in PRLIM; no work: the week had no worker.
     TransXmlPayroll(const SystemsRecord& company, Day week_end, bool no_work);
-    // The block of the worker in PRE on the paycheck in PRTR; the day lines give its fringe rates.
+    // The block of the worker in PRE; the day lines give its fringe rates. The paycheck's figures
+    // (gross of all work, deductions, net, taxes) stand on its first entry, zero on the others.
     // The partial number is written only for a user who may see identification.
-    void add(const CraftRates& row, const CraftBlock& block, const PaycheckFigures& figures,
-             const Decimal& all_work, const std::array<Day, 7>& dates, const std::vector<DayLine>& lines,
-             bool may_see_ids);
+    void add(const CraftRates& row, const CertifiedEntry& entry, const Decimal& all_work,
+             const std::array<Day, 7>& dates, const std::vector<DayLine>& lines, bool may_see_ids);
     // "<last four of the federal id>_<project id>_<yyyy-mm-dd>.xml" in the folder (current when blank).
     static std::string file_name(const std::string& folder, const SystemsRecord& company, Day week_end);
     std::string save(const std::string& path) const { return doc_.save(path); }

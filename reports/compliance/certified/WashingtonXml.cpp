@@ -7,13 +7,12 @@
 #include "platform/components/xml_document.h"
 #include "platform/data/globals.h"
 #include "platform/data/records/JCHeader.h"
-#include "platform/data/records/PRDed.h"
 #include "platform/data/records/PREmp.h"
 #include "platform/data/records/PRLimits.h"
-#include "platform/data/records/PRTDed.h"
 #include "platform/data/records/PRTrans.h"
 #include "platform/runtime/picture.h"
 #include "platform/runtime/text.h"
+#include "reports/compliance/certified/PaycheckFigures.h"
 
 namespace qal::reports::compliance::certified {
 
@@ -88,7 +87,7 @@ void WashingtonPayroll::collect(const CraftRates& row, const CraftBlock& b,
 std::string WashingtonPayroll::save(const std::string& path, Day week_end, bool may_see_ids,
                                     const EthnicityLabels& labels) const {
     components::XmlDocument doc("WaPWCPR");
-    doc.root().child("projectIntent").child("intentId", JCH.ProjectID.clip());
+    doc.root().child("projectIntent").child("intentId", intent_id_);
     auto week = doc.root().child("payroll").child("payrollWeek");
     week.child("endOfWeekDate", std::to_string(year_of(week_end)) + "-" + wa_two(month_of(week_end)) + "-" +
                                     wa_two(day_of(week_end)));
@@ -112,9 +111,7 @@ std::string WashingtonPayroll::save(const std::string& path, Day week_end, bool 
             Access_PREmp().Clear();
             PRE.EmployeeID = r.employee;
             (void)Access_PREmp().TryFetch(PRE_KEYEMPLOYEEID);
-            Access_PRTrans().Clear();
-            PRTR.TransID = static_cast<std::int32_t>(r.trans);
-            (void)Access_PRTrans().TryFetch(PRTR_KEYTRANSID);
+            const PaycheckFigures once = paycheck_figures(r.trans).value_or(PaycheckFigures{});
             auto e = employees.child("employee");
             e.child("firstName", PRE.FirstName.clip());
             if (!PRE.Middle.clip().empty()) e.child("midName", PRE.Middle.clip().substr(0, 1));
@@ -129,32 +126,17 @@ std::string WashingtonPayroll::save(const std::string& path, Day week_end, bool 
             e.child("city", PRE.City.clip());
             e.child("state", PRE.State.clip());
             e.child("zip", PRE.Zip.clip());
-            e.child("grossPay", wa_amount(PRTR.GrossPay.value()));
-            const Decimal fica = PRTR.SSWithheld.value() + PRTR.MCWithheld.value();
-            if (!fica.is_zero()) e.child("fica", wa_amount(fica));
-            const Decimal taxes = PRTR.Federal.value() + PRTR.State.value() + PRTR.Local.value();
-            if (!taxes.is_zero()) e.child("taxWitholding", wa_amount(taxes));
-            struct Deduction {
-                std::uint16_t number;
-                Decimal amount;
-            };
-            std::vector<Deduction> deductions;
-            Access_PRTDed().Clear();
-            PRTRD.TRANSID = r.trans;
-            Access_PRTDed().Set(PRTRD_KEYTRANSID, PRTRD_KEYTRANSID);
-            while (Access_PRTDed().Next() == data::Level::Benign && PRTRD.TRANSID == r.trans)
-                deductions.push_back({PRTRD.DEDNUMBER, PRTRD.AMOUNT.value()});
+            e.child("grossPay", wa_amount(once.gross));
+            if (!once.fica.is_zero()) e.child("fica", wa_amount(once.fica));
+            if (!once.withholding.is_zero()) e.child("taxWitholding", wa_amount(once.withholding));
             bool listed = false;
             components::XmlElement list = e;
-            for (const Deduction& d : deductions) {
-                Access_PRDed().Clear();
-                PRD.DEDNUMBER = d.number;
-                if (Access_PRDed().TryFetch(PRD_KEYDEDNUMBER) != data::Level::Benign) continue;
-                if (PRD.ACCRUAL != 0 || PRD.DIRECTDEPOSIT != 0) continue;
+            for (const PaycheckDeduction& d : once.deduction_lines) {
+                if (!d.known || !d.withheld()) continue;
                 if (!listed) list = e.child("otherDeductions");
                 listed = true;
                 auto o = list.child("otherDeduction");
-                o.child("deductionName", PRD.Description.clip());
+                o.child("deductionName", d.name);
                 o.child("deductionHourlyAmt", wa_amount(d.amount));
             }
             trades = e.child("tradeHoursWages");

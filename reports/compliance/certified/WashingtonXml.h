@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/data/records/Systems.h"
@@ -26,6 +27,8 @@ struct WashingtonRow {  // WAQ
 
 class WashingtonPayroll {
   public:
+    // The job's intent id, as L&I approved its statement of intent.
+    explicit WashingtonPayroll(std::string intent_id) : intent_id_(std::move(intent_id)) {}
     // The block of the worker in PRE on the paycheck in PRTR of the job in JCH.
     void collect(const CraftRates& row, const CraftBlock& block, const std::vector<DayLine>& lines);
     // Writes the whole document of the week (the job in JCH, the definition in PRLIM); the
@@ -35,6 +38,7 @@ class WashingtonPayroll {
     const std::vector<WashingtonRow>& rows() const { return rows_; }
 
   private:
+    std::string intent_id_;
     std::vector<WashingtonRow> rows_;
 };
 

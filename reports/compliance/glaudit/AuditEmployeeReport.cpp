@@ -83,6 +83,8 @@ class AuditEmployeeReport final : public AuditRun {
     std::map<RowKey, Row> rows_;
     // What the bands show.
     std::array<Day, kMaxSlots> shown_dates_{};
+    // The figure cells of each column: a group's columns past its last heading stay blank.
+    std::array<std::vector<std::string>, kMaxSlots> column_cells_{};
     const ColumnFigures* shown_ = nullptr;
     std::string class_text_, subtotal_text_, name_number_;
     std::string period_caption_;
@@ -140,13 +142,13 @@ report::ReportLayout AuditEmployeeReport::layout() {
                 const Mils y = expanded && i % 2 ? kLine : 0;
                 const Mils w = expanded ? kCell * 2 - 20 : kCell - 20;
                 const Mils x = static_cast<Mils>(kLabel + i * kCell) - (expanded ? kCell : 0);
-                b.field(std::string(lv.prefix) + kMeasureRows[m].band + std::to_string(i + 1),
-                        {x, y, w, kLine}, i == n ? lv.total_picture : lv.cell_picture,
-                        [this, m, i, n] {
-                            if (!shown_) return Value(Decimal(0));
-                            return Value(i == n ? shown_->total[m] : shown_->cell[m][i]);
-                        })
-                    .aligned(Align::Right);
+                const std::string cell =
+                    std::string(lv.prefix) + kMeasureRows[m].band + std::to_string(i + 1);
+                if (i < n) column_cells_[i].push_back(cell);
+                b.field(cell, {x, y, w, kLine}, i == n ? lv.total_picture : lv.cell_picture, [this, m, i, n] {
+                     if (!shown_) return Value(Decimal(0));
+                     return Value(i == n ? shown_->total[m] : shown_->cell[m][i]);
+                 }).aligned(Align::Right);
             }
         }
     l.detail("?SPACE", kLine);
@@ -265,6 +267,9 @@ void AuditEmployeeReport::print_group(std::size_t group, const AuditSelection& s
     shown_dates_ = {};
     for (std::size_t k = 0; k < n && group * n + k < columns_.size(); ++k)
         shown_dates_[k] = columns_[group * n + k];
+    for (std::size_t k = 0; k < n; ++k)
+        for (const std::string& name : column_cells_[k])
+            if (report::Control* c = report().control(name)) c->hide = shown_dates_[k] == 0;
     if (group > 0) {
         print("?PAGEFEED");
         for (int i = 0; i < 3; ++i) export_row("");
@@ -396,7 +401,7 @@ void AuditEmployeeReport::print_measures(const char* level, const ColumnFigures&
 
 void AuditEmployeeReport::export_measure(const std::string& label, const Slots& cells, const Decimal& total) {
     std::string row = label + "\t";
-    for (std::size_t k = 0; k < slots(); ++k) row += export_figure(cells[k]) + "\t";
+    for (std::size_t k = 0; k < slots(); ++k) row += (shown_dates_[k] ? export_figure(cells[k]) : "") + "\t";
     export_row(row + export_figure(total));
 }
 

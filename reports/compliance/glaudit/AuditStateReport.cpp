@@ -441,7 +441,7 @@ void AuditStateReport::print_state(const std::string& name) {
     if (!printed) return;
     shown_ = &state_;
     print_bar("?STATETOTALS");
-    std::vector<std::string> cells{"", "State Totals:"};
+    std::vector<std::string> cells{"", std::string(rules_.state_totals_label)};
     if (rules_.detail_and_total_columns) cells.push_back("");
     figure_cells(cells, state_, false);
     export_cells(cells);

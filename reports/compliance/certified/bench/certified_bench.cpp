@@ -239,7 +239,7 @@ void BM_CaliforniaFilesAlone(benchmark::State& state) {
     reports::compliance::certified::CraftBlock block;
     for (std::size_t d = 0; d < 5; ++d) block.reg[d] = Decimal{8};
     block.hours = Decimal{40};
-    block.gross = Decimal{1600};
+    block.gross = block.wages = Decimal{1600};
     block.rate_reg = Decimal{40};
     reports::compliance::certified::CaliforniaEntry entry;
     entry.full_name = "Pat Worker";
@@ -248,8 +248,10 @@ void BM_CaliforniaFilesAlone(benchmark::State& state) {
     entry.state = "CA";
     entry.zip = "93650";
     entry.work_class = "Carpenter";
-    entry.block = &block;
-    entry.all_work = entry.net = Decimal{1600};
+    reports::compliance::certified::PaycheckFigures paycheck;
+    paycheck.net = Decimal{1600};
+    entry.figures = {&block, &paycheck};
+    entry.all_work = Decimal{1600};
     std::size_t files = 0;
     for (auto _ : state) {
         for (int j = 1; j <= kJobs; ++j) {
@@ -260,7 +262,7 @@ void BM_CaliforniaFilesAlone(benchmark::State& state) {
                     company, static_cast<std::uint32_t>(k + 1), end, false);
                 for (int w = 1; w <= kWorkers; ++w) {
                     entry.identification = std::to_string(100000000 + w);
-                    entry.check_number = std::to_string(10000 + w);
+                    paycheck.check_no = std::to_string(10000 + w);
                     doc.add(entry);
                 }
                 if (!doc.save(reports::compliance::certified::CaliforniaPayroll::file_name(

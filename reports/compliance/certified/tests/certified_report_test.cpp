@@ -27,8 +27,10 @@
 #include "platform/siblings/posting/posting_control.h"
 #include "platform/siblings/posting/sample_company.h"
 #include "reports/compliance/certified/CertifiedModule.h"
+#include "reports/compliance/certified/CertifiedRun.h"
 #include "reports/compliance/certified/LcpWorkbook.h"
 #include "reports/compliance/certified/Statements.h"
+#include "reports/compliance/certified/WashingtonIntent.h"
 #include "reports/compliance/certified/tests/certified_fixture.h"
 #include "testing/module/company_sql.h"
 #include "testing/temp_folder.h"
@@ -58,16 +60,29 @@ TEST(CertifiedStatementTexts, DaysInWordsAndRemarksOnTwoLines) {
     EXPECT_EQ(remark_lines(long_mixed), (std::pair{long_mixed.substr(0, 65) + "-", long_mixed.substr(65)}));
 }
 
-// A page's slanted lines (neither across nor down) and its frames.
+// A page's slanted lines (neither across nor down), its frames and the boxes of its one-letter
+// texts (the letter's width in its face by the em height, where the alignment puts it).
 class PageShapes final : public report::WmfVisitor {
   public:
     int slanted = 0;
     std::vector<report::Rect> frames;
-    void text(const report::DrawState&, report::Mils, report::Mils, const report::Rect*, std::string_view,
-              bool) override {}
+    std::vector<std::array<report::Mils, 4>> slants;
+    std::vector<std::pair<std::string, report::Rect>> letters;
+    void text(const report::DrawState& s, report::Mils x, report::Mils y, const report::Rect*,
+              std::string_view text, bool) override {
+        if (text.size() != 1) return;
+        const report::Mils w = CertifiedRun::widest(s.font, {text});
+        const report::Mils left = s.text_align == report::Align::Right    ? x - w
+                                  : s.text_align == report::Align::Center ? x - w / 2
+                                                                          : x;
+        letters.emplace_back(std::string(text), report::Rect{left, y, w, s.font_height});
+    }
     void line(const report::DrawState&, report::Mils x1, report::Mils y1, report::Mils x2,
               report::Mils y2) override {
-        if (x1 != x2 && y1 != y2) ++slanted;
+        if (x1 != x2 && y1 != y2) {
+            ++slanted;
+            slants.push_back({x1, y1, x2, y2});
+        }
     }
     void rectangle(const report::DrawState&, const report::Rect& r) override { frames.push_back(r); }
     void ellipse(const report::DrawState&, const report::Rect&) override {}
@@ -114,6 +129,8 @@ class CertifiedReportTest : public CertifiedTest {
             pages_.clear();
             images_.clear();
             slanted_.clear();
+            slants_.clear();
+            letters_.clear();
             placed_.clear();
             frames_.clear();
             bounds_.clear();
@@ -127,6 +144,8 @@ class CertifiedReportTest : public CertifiedTest {
                     PageShapes shapes;
                     (void)report::play(*page, shapes);
                     slanted_.push_back(shapes.slanted);
+                    slants_.push_back(shapes.slants);
+                    letters_.push_back(shapes.letters);
                     frames_.push_back(std::move(shapes.frames));
                     bounds_.push_back(page->bounds());
                 }
@@ -174,8 +193,10 @@ class CertifiedReportTest : public CertifiedTest {
     }
 
     std::vector<std::vector<std::string>> pages_;
-    std::vector<std::vector<std::string>> images_;       // the picture files each page draws
-    std::vector<int> slanted_;                           // the slanted lines each page draws
+    std::vector<std::vector<std::string>> images_;                  // the picture files each page draws
+    std::vector<int> slanted_;                                      // the slanted lines each page draws
+    std::vector<std::vector<std::array<report::Mils, 4>>> slants_;  // and their ends
+    std::vector<std::vector<std::pair<std::string, report::Rect>>> letters_;  // one-letter texts
     std::vector<std::vector<report::PageText>> placed_;  // each page's texts where they stand
     std::vector<std::vector<report::Rect>> frames_;      // the frames each page draws
     std::vector<report::Rect> bounds_;                   // each page's size
@@ -484,7 +505,9 @@ TEST_F(CertifiedReportTest, EachStatementFormPrintsTheWeeksDeductions) {
 
 // The run's CSV B and TXT (MD) files, read back: a row per paycheck with the paycheck's own
 // figures, and for TXT (MD) a row for the job's week without work.
-TEST_F(CertifiedReportTest, TheRunWritesItsTextFileWithARowPerPaycheck) {
+// A row per craft block: Ann's 8 CARP and 4 LAB hours on one paycheck are two rows, her
+// paycheck's gross, taxes, deductions, net and check on the first only.
+TEST_F(CertifiedReportTest, TheRunWritesItsTextFileWithARowPerCraftBlock) {
     auto& sys = Access_Systems();
     sys.Clear();
     sys.Set();
@@ -539,7 +562,7 @@ TEST_F(CertifiedReportTest, TheRunWritesItsTextFileWithARowPerPaycheck) {
     EXPECT_NE(output.find("\n132\t4\t06/14/2024\t1\t"), std::string::npos) << output;
     EXPECT_NE(output.find("\t12 Main, \"B\" |3\t"), std::string::npos) << output;
     const std::vector<std::string> b = read(csv_b);
-    ASSERT_EQ(b.size(), 3u);  // header, Ann, Bob
+    ASSERT_EQ(b.size(), 4u);  // header, Ann's CARP and LAB, Bob
     EXPECT_TRUE(b[0].starts_with("PayrollNumber,WeekEndDate,AssignedEmpID,"));
     std::vector<std::string> ann;  // the row past its quoted address
     const std::string after = b[1].substr(b[1].find("|3\",") + 4);
@@ -552,18 +575,33 @@ TEST_F(CertifiedReportTest, TheRunWritesItsTextFileWithARowPerPaycheck) {
     EXPECT_EQ(ann[30 - 16], ann_gross);
     EXPECT_EQ(ann[33 - 16], "401(k)");
     EXPECT_EQ(ann[39 - 16], "CARP");
+    std::vector<std::string> lab;  // Ann's second block
+    const std::string after_lab = b[2].substr(b[2].find("|3\",") + 4);
+    for (std::size_t at = 0, comma;; at = comma + 1) {
+        comma = after_lab.find(',', at);
+        lab.push_back(after_lab.substr(at, comma == std::string::npos ? std::string::npos : comma - at));
+        if (comma == std::string::npos) break;
+    }
+    ASSERT_EQ(lab.size(), 132u - 16u);
+    EXPECT_EQ(lab[39 - 16], "LAB");
+    EXPECT_EQ(lab[41 - 16], "120.00");  // the block's own gross: 4 hours at 30.00
+    EXPECT_EQ(lab[60 - 16], "30.00");
+    for (const std::size_t once : {27, 28, 29, 30, 31, 32, 33, 34})  // taxes, gross, net, check, deduction
+        EXPECT_EQ(lab[once - 16], "") << once;
 
     run("Export TXT file (MD)", true);
     const std::string txt = (folder.path() / "123456789_001.txt").string();
     ASSERT_TRUE(std::filesystem::exists(txt));
     const std::vector<std::string> t = read(txt);
-    ASSERT_EQ(t.size(), 3u);  // Ann and Bob on job 1000, the week without work on job 3000
+    ASSERT_EQ(t.size(), 4u);  // Ann's two blocks and Bob on job 1000, the week without work on job 3000
     for (const std::string& line : t) {
         EXPECT_EQ(std::count(line.begin(), line.end(), '|'), 62) << line;
         EXPECT_TRUE(line.starts_with("123456789||C|06/08/2024|06/14/2024|")) << line;
     }
-    EXPECT_EQ(t[2], "123456789||C|06/08/2024|06/14/2024|" + std::string(57, '|'));
+    EXPECT_EQ(t[3], "123456789||C|06/08/2024|06/14/2024|" + std::string(57, '|'));
     EXPECT_NE(t[0].find("|" + ann_gross + "|"), std::string::npos) << t[0];
+    EXPECT_EQ(t[1].find("|" + ann_gross + "|"), std::string::npos) << t[1];
+    EXPECT_NE(t[1].find("|LAB|"), std::string::npos) << t[1];
     EXPECT_NE(t[0].find("|12 Main, \"B\" 3|"), std::string::npos) << t[0];  // its pipe removed
 
     // The day's second CSV B file takes the next number; the first stays.
@@ -873,7 +911,13 @@ TEST_F(CertifiedReportTest, TheTransXmlFileListsTheDaysWorked) {
         std::size_t days = 0;
         for (std::size_t at = 0; (at = xml.find("<PayrollEmployeeLaborHour>", at)) != std::string::npos; ++at)
             ++days;
-        EXPECT_EQ(days, 2u);  // a paycheck's first block each (Ann and Bob), each worked on one day
+        EXPECT_EQ(days, 3u);  // every block (Ann's CARP and LAB, Bob's), each worked on one day
+        // Ann's net pay once, on her first block; her LAB block carries none.
+        const std::string ann_net =
+            sql("SELECT printf('%.2f', \"NetPay\" / 100.0) FROM \"PRTrans\" WHERE \"EmployeeID\" = 1");
+        const std::string net = "<txl:amount>" + ann_net + "</txl:amount>";
+        EXPECT_NE(xml.find(net), std::string::npos) << ann_net;
+        EXPECT_EQ(xml.find(net, xml.find(net) + 1), std::string::npos) << xml;
     }
 }
 
@@ -916,7 +960,20 @@ TEST_F(CertifiedReportTest, TheWashingtonFileMergesAWorkersBlocks) {
         d.choose("?LOC:EXPORTTYPE", 6);  // "XML (WA L&I)"
         d.type("?PRLIM:W2FILENAME", folder.path().string());
     });
+    // The job has no intent id yet: asked once, a text refused, the number kept with the job.
+    int asked = 0;
+    session.on_window("EnterWashingtonIntentID", [&asked](WindowDriver& d) {
+        ++asked;
+        d.type("?MOD:WASHINGTONINTENTID", "WA-9");
+        d.press("?OK");
+        EXPECT_TRUE(d.is_open());
+        d.type("?MOD:WASHINGTONINTENTID", "4501788");
+        d.press("?OK");
+    });
+    session.expect_message("Intent ID", "OK");
     print(id);
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(washington_intent_id("1000"), "4501788");
     const std::filesystem::path file = folder.path() / "_WA-9_061424.xml";
     ASSERT_TRUE(std::filesystem::exists(file));
     std::string output;
@@ -932,6 +989,7 @@ TEST_F(CertifiedReportTest, TheWashingtonFileMergesAWorkersBlocks) {
     EXPECT_EQ(count("<tradeHoursWage>"), 3u);  // Ann's CARP and LAB, Bob's LAB
     EXPECT_NE(xml.find("<county>King &amp; Co</county>"), std::string::npos);
     EXPECT_NE(xml.find("<endOfWeekDate>2024-06-14</endOfWeekDate>"), std::string::npos);
+    EXPECT_NE(xml.find("<intentId>4501788</intentId>"), std::string::npos);  // never the project id
     const std::string gross =
         sql("SELECT printf('%.2f', \"GrossPay\" / 100.0) FROM \"PRTrans\" WHERE \"EmployeeID\" = 1");
     EXPECT_NE(xml.find("<grossPay>" + gross + "</grossPay>"), std::string::npos) << gross;
@@ -943,6 +1001,7 @@ TEST_F(CertifiedReportTest, TheWashingtonFileWritesNineDigitsOrTheMaskedLastFour
     ASSERT_EQ(Access_JCHeader().TryFetch(JCH_KEYJOBID), data::Level::Benign);
     JCH.ProjectID = "WA-9";
     ASSERT_EQ(Access_JCHeader().TryUpdate(), data::Level::Benign);
+    ASSERT_TRUE(set_washington_intent_id("1000", "4501788"));
     PRE.EmployeeID = 1;
     ASSERT_EQ(Access_PREmp().TryFetch(PRE_KEYEMPLOYEEID), data::Level::Benign);
     PRE.SSN = 12345678;
@@ -971,6 +1030,32 @@ TEST_F(CertifiedReportTest, TheWashingtonFileWritesNineDigitsOrTheMaskedLastFour
     }
 }
 
+// A job whose intent id is not given gets no Washington file, and the run says which job waits
+// for it; nothing stands in for it.
+TEST_F(CertifiedReportTest, TheWashingtonFileWaitsForTheJobsIntentId) {
+    JCH.JOBID = "1000";
+    ASSERT_EQ(Access_JCHeader().TryFetch(JCH_KEYJOBID), data::Level::Benign);
+    JCH.ProjectID = "WA-9";
+    ASSERT_EQ(Access_JCHeader().TryUpdate(), data::Level::Benign);
+    LauncherScope launcher([](const LaunchRequest&) { return LaunchResult{}; });
+    qal::testing::TempFolder folder;
+    const std::uint32_t id = add_definition("Washington waits", [&](WindowDriver& d) {
+        d.choose("?PRLIM:REPORTTYPE", "Form WH-347");
+        d.type("?PRLIM:DATEFROM", "6/14/2024");
+        d.choose("?LOC:EXPORTTYPE", 6);  // "XML (WA L&I)"
+        d.type("?PRLIM:W2FILENAME", folder.path().string());
+    });
+    session.on_window("EnterWashingtonIntentID", [](WindowDriver& d) { d.press("?CANCEL"); });
+    session.expect_message("Failed to Generate XML Output", "OK");
+    print(id);
+    EXPECT_TRUE(std::filesystem::is_empty(folder.path()));
+    EXPECT_EQ(washington_intent_id("1000"), "");
+    const auto told = session.message_transcript();
+    ASSERT_FALSE(told.empty());
+    EXPECT_NE(told.back().find("1000  Harbor Pier|"), std::string::npos) << told.back();
+    EXPECT_NE(told.back().find("Intent ID"), std::string::npos) << told.back();
+}
+
 // The upload workbook: a heading row, then one row per paycheck of the jobs with a project id,
 // read back with openpyxl; the figures cross-checked with the posted rows, the identification
 // masked for a user who may not see it, and the job without a project id told and left out.
@@ -995,7 +1080,9 @@ class CertifiedWorkbookTest : public CertifiedReportTest {
     }
 };
 
-TEST_F(CertifiedWorkbookTest, TheWorkbookHoldsARowPerPaycheckOfTheJobsWithAProjectId) {
+// A row per craft block: Ann's CARP and LAB hours of one paycheck are two rows, each with its own
+// hours in its days and total, her paycheck's figures on the first only.
+TEST_F(CertifiedWorkbookTest, TheWorkbookHoldsARowPerCraftBlockOfTheJobsWithAProjectId) {
     JCH.JOBID = "1000";
     ASSERT_EQ(Access_JCHeader().TryFetch(JCH_KEYJOBID), data::Level::Benign);
     JCH.ProjectID = "P-1";
@@ -1034,6 +1121,12 @@ TEST_F(CertifiedWorkbookTest, TheWorkbookHoldsARowPerPaycheckOfTheJobsWithAProje
     EXPECT_TRUE(name.starts_with("LCPUpload ") && name.ends_with(".xlsx")) << name;
     EXPECT_EQ(shown, std::vector<std::string>{folder.path().string()});
     EXPECT_NE(session.message_transcript().back().find(folder.path().string() + ".|"), std::string::npos);
+    // The folder is shown as the desktop shows it, and the message says so.
+    EXPECT_NE(
+        session.message_transcript().back().find("will now open the folder|" + folder.path().string() + "."),
+        std::string::npos)
+        << session.message_transcript().back();
+    EXPECT_EQ(session.message_transcript().back().find("File Manager"), std::string::npos);
 
     const auto cells = read_workbook(files[0].string());
     EXPECT_EQ(cells.at("1 B"), "s Project Number");
@@ -1041,29 +1134,66 @@ TEST_F(CertifiedWorkbookTest, TheWorkbookHoldsARowPerPaycheckOfTheJobsWithAProje
         return "n " + sql("SELECT printf('%.2f', (" + expr +
                           ") / 100.0) FROM \"PRTrans\" WHERE \"EmployeeID\" = " + std::to_string(employee));
     };
-    for (int employee : {1, 2}) {
-        const std::string row = std::to_string(employee + 1) + " ";  // by name: Ann, then Bob
+    // By name: Ann's CARP and LAB, then Bob.
+    for (const auto& [employee, line] : {std::pair{1, 2}, std::pair{2, 4}}) {
+        const std::string row = std::to_string(line) + " ";
         EXPECT_EQ(cells.at(row + "B"), "s PN-77");
         EXPECT_EQ(cells.at(row + "C"), "s C&9, \"x\"");
         EXPECT_EQ(cells.at(row + "E"), "s 06/14/2024");
         EXPECT_EQ(cells.at(row + "H"), "s " + std::to_string(employee));
         EXPECT_EQ(cells.at(row + "K"), money("\"GrossPay\" + \"NonTaxPay\"", employee));
         EXPECT_EQ(cells.at(row + "M"), money("\"NetPay\"", employee));
-        EXPECT_EQ(cells.at(row + "AI"), money("\"RegHours\" + \"OvtHours\" + \"PremiumHours\"", employee));
         EXPECT_EQ(cells.at(row + "AR"), money("\"SSWithheld\"", employee));
         // Taxes and deductions add up to what the paycheck kept back.
         EXPECT_EQ(cells.at(row + "AY"), money("\"GrossPay\" + \"NonTaxPay\" - \"NetPay\"", employee));
         EXPECT_EQ(cells.at(row + "CW"), "n 0.00");
     }
+    // Each row's total hours are its days' hours: Ann's 8 as CARP and 4 as LAB (her 5 hours on the
+    // uncertified job are in neither), Bob's 7.5.
+    for (const auto& [line, hours] : {std::pair{2, "8.00"}, std::pair{3, "4.00"}, std::pair{4, "7.50"}})
+        EXPECT_EQ(cells.at(std::to_string(line) + " AI"), std::string("n ") + hours) << line;
+    EXPECT_EQ(cells.at("2 T"), "n 8.00");  // the week's last day
+    EXPECT_EQ(cells.at("3 T"), "n 4.00");
+    EXPECT_EQ(cells.at("3 J"), "n 120.00");  // the LAB block's gross
+    EXPECT_EQ(cells.at("3 H"), "s 1");
+    for (const char* once : {"F", "K", "M", "AQ", "AR", "AS", "AT", "AX", "AY", "CH"})
+        EXPECT_EQ(cells.count(std::string("3 ") + once), 0u) << once;
     EXPECT_EQ(cells.at("2 G"), "s ***-**-6789");
     const std::string k401 =
         sql("SELECT printf('%.2f', SUM(\"AMOUNT\") / 100.0) FROM \"PRTDed\" WHERE \"DEDNUMBER\" = 1 AND "
             "\"TRANSID\" IN (SELECT \"TRANSID\" FROM \"PRTrans\" WHERE \"EmployeeID\" = 1)");
     EXPECT_EQ(cells.at("2 AX"), "n " + k401);
     EXPECT_EQ(cells.at("2 CH"), "s 401(k): " + k401);
-    EXPECT_EQ(cells.count("3 AX"), 0u);  // Bob has no deductions
-    EXPECT_EQ(cells.count("3 CH"), 0u);
-    EXPECT_EQ(cells.count("4 B"), 0u);  // nothing of job 3000
+    EXPECT_EQ(cells.count("4 AX"), 0u);  // Bob has no deductions
+    EXPECT_EQ(cells.count("4 CH"), 0u);
+    EXPECT_EQ(cells.count("5 B"), 0u);  // nothing of job 3000
+}
+
+// A job with a project id and no project number of its own: its rows carry the project id, the
+// number every other file of the job carries.
+TEST_F(CertifiedWorkbookTest, AJobWithoutAProjectNumberUploadsItsProjectId) {
+    JCH.JOBID = "1000";
+    ASSERT_EQ(Access_JCHeader().TryFetch(JCH_KEYJOBID), data::Level::Benign);
+    JCH.ProjectID = "LCA-2026-01";
+    JCH.ProjectNumber = "";
+    ASSERT_EQ(Access_JCHeader().TryUpdate(), data::Level::Benign);
+    LauncherScope launcher([](const LaunchRequest&) { return LaunchResult{}; });
+    qal::testing::TempFolder folder;
+    session.always_message("Failed to Generate XML Output", "OK");
+    session.expect_message("Spreadsheet Created", "OK");
+    const std::uint32_t id = add_definition("Upload by id", [&](WindowDriver& d) {
+        d.choose("?PRLIM:REPORTTYPE", "Form WH-347");
+        d.type("?PRLIM:DATEFROM", "6/14/2024");
+        d.choose("?LOC:EXPORTTYPE", "LCPtracker Spreadsheet");
+        d.type("?PRLIM:W2FILENAME", folder.path().string());
+    });
+    print(id);
+    std::vector<std::filesystem::path> files;
+    for (const auto& e : std::filesystem::directory_iterator(folder.path())) files.push_back(e.path());
+    ASSERT_EQ(files.size(), 1u);
+    const auto cells = read_workbook(files[0].string());
+    for (const char* row : {"2", "3", "4"})
+        EXPECT_EQ(cells.at(std::string(row) + " B"), "s LCA-2026-01") << row;
 }
 
 // A workbook that cannot be saved is told and nothing is shown; two workbooks of one second get
@@ -1534,6 +1664,340 @@ TEST_F(CertifiedReportTest, TheUsersReportFontTakesEveryStatementButDdForm879) {
         EXPECT_NE(all.find("and described below:"), std::string::npos) << c.procedure;
         EXPECT_NE(all.find("United States Department of Labor."), std::string::npos) << c.procedure;
     }
+}
+
+// A worker of two crafts with a craft of two rates: Maria Alvarez works 6 hours as CARP at 30.00,
+// 2 as CARP at 45.00 and 4.50 as LAB at 25.00 on job 1000, one paycheck (check 3019) with her
+// union dues deduction (25.00) and the Los Angeles tax; the union takes 1.00 an hour in dues
+// (category 6) and 2.00 in pension (category 3), by the hour worked.
+class CertifiedTwoCraftsTest : public CertifiedReportTest {
+  protected:
+    CertifiedTwoCraftsTest() {
+        struct FringeRow {
+            std::uint16_t fringe;
+            const char* description;
+            double rate;
+            std::uint8_t category;
+        };
+        for (const FringeRow& f : {FringeRow{11, "Dues", 1.0, 6}, FringeRow{12, "Pension", 2.0, 3}}) {
+            Access_PRFringe().Clear();
+            PRF.FRINGEID = f.fringe;
+            PRF.Description = f.description;
+            PRF.PAIDBY = "Employer";
+            PRF.Account = "2190";
+            EXPECT_EQ(Access_PRFringe().TryInsert(), data::Level::Benign);
+            Access_PRUnDet().Clear();
+            EXPECT_EQ(Access_PRUnDet().TryPrimeAutoInc(), data::Level::Benign);
+            PRUD.TABLEID = 9;
+            PRUD.FRINGEID = f.fringe;
+            PRUD.TYPE = "W";
+            PRUD.RATE = f.rate;
+            PRUD.PAIDBY = "Employer";
+            PRUD.CERTCATEGORY = f.category;
+            EXPECT_EQ(Access_PRUnDet().TryInsert(), data::Level::Benign);
+        }
+        EXPECT_TRUE(posting::sample::write_employee({.id = 4, .name = "Maria Alvarez", .union_dues = true}));
+        const auto line = [](const char* craft, const char* hours, const char* rate) {
+            SampleLine l;
+            l.type = 1;
+            l.hours = Decimal::from_text(hours);
+            l.rate = Decimal::from_text(rate);
+            l.amount = (l.hours * l.rate).rounded(2);
+            l.job = "1000";
+            l.craft = craft;
+            l.state = "CA";
+            l.locality = "LA";
+            l.fringe_table = 9;
+            return l;
+        };
+        EXPECT_NE(
+            posting::sample::write_timesheet(
+                3, 4, kWeek, {line("CARP", "6", "30"), line("CARP", "2", "45"), line("LAB", "4.5", "25")}),
+            0u);
+        posting::sample::tag_batches({3});
+        posting::PostingControl();
+        std::uint32_t next = 3019;
+        EXPECT_TRUE(posting::sample::pay_unpaid({.date = kWeek, .next_check = &next, .employee = 4}));
+        JCH.JOBID = "1000";
+        EXPECT_EQ(Access_JCHeader().TryFetch(JCH_KEYJOBID), data::Level::Benign);
+        JCH.ProjectID = "LCA-2026-01";
+        EXPECT_EQ(Access_JCHeader().TryUpdate(), data::Level::Benign);
+    }
+    // Maria's paycheck as posted, in cents to two decimals.
+    std::string maria(const std::string& expr) const {
+        return sql("SELECT printf('%.2f', (" + expr + ") / 100.0) FROM \"PRTrans\" WHERE \"EmployeeID\" = 4");
+    }
+    static std::string page_amount(const std::string& amount) {
+        return trim(format(Decimal::from_text(amount), "@n-12.2"));
+    }
+};
+
+// The California file: an entry per block, her paycheck's gross of all work, taxes, deductions,
+// net and check on the first entry only (DIR's schema requires every element: zero on the others),
+// this project's gross her wages only, the union's dues and her dues deduction under dues, the
+// local tax under other, each entry's total its parts. The printed A-1-131 shows the same row.
+TEST_F(CertifiedTwoCraftsTest, TheCaliforniaFileAndFormCarryHerPaycheckOnceAndARowPerRate) {
+    ASSERT_EQ(sql("SELECT \"CheckNo\" FROM \"PRTrans\" WHERE \"EmployeeID\" = 4"), "3019");
+    ASSERT_NE(maria("\"Local\""), "0.00");  // the locality taxed her
+    auto& sys = Access_Systems();
+    sys.Clear();
+    sys.Set();
+    ASSERT_EQ(sys.Next(), data::Level::Benign);
+    SYS.FedTaxID = "12-3456789";
+    ASSERT_EQ(sys.TryUpdate(), data::Level::Benign);
+    LauncherScope launcher([](const LaunchRequest&) { return LaunchResult{}; });
+    qal::testing::TempFolder folder;
+    session.always_message("Failed to Generate XML Output", "OK");
+    const std::uint32_t id = add_definition("California two crafts", [&](WindowDriver& d) {
+        d.choose("?PRLIM:REPORTTYPE", "Form A-1-131 (legal size)");
+        d.type("?PRLIM:DATEFROM", "6/14/2024");
+        d.choose("?LOC:EXPORTTYPE", "XML (CA DIR)");
+        d.press("?PRLIM:INCLUDEUNIONFRINGES:RADIO2");  // fringes a rate of their own
+        d.type("?PRLIM:W2FILENAME", folder.path().string());
+    });
+    print(id);
+    std::vector<std::filesystem::path> files;
+    for (const auto& e : std::filesystem::directory_iterator(folder.path())) files.push_back(e.path());
+    ASSERT_EQ(files.size(), 1u);
+    const std::string schema = (std::filesystem::path(QALPR_COMPLIANCE_TESTS_DIR).parent_path() /
+                                "certified/tests/california_schema.xsd")
+                                   .string();
+    std::string output;
+    EXPECT_EQ(run_and_capture({"xmllint", "--noout", "--schema", schema, files[0].string()}, output, true), 0)
+        << output;
+    const std::string script = R"PY(
+import sys, xml.etree.ElementTree as ET
+from decimal import Decimal
+root = ET.parse(sys.argv[1]).getroot()
+ns = {'CPR': root.tag.split('}')[0][1:]}
+net = Decimal(0)
+for e in root.iter('{%s}employee' % ns['CPR']):
+    if e.find('CPR:name', ns).text != 'Maria Alvarez':
+        continue
+    p = e.find('CPR:payroll', ns)
+    d = p.find('CPR:deductionsContribPay', ns)
+    parts = [c for c in d if not c.tag.endswith('total') and not c.tag.endswith('notes')]
+    added = sum(Decimal(c.text or '0') for c in parts)
+    net += Decimal(p.find('CPR:netWagePaidWeek', ns).text)
+    print('|'.join([e.find('CPR:workClass', ns).text or '',
+                    p.find('CPR:totHrs/CPR:totHrsStraightTime', ns).text,
+                    p.find('CPR:hrlyPayRate/CPR:hrlyPayRateStraightTime', ns).text,
+                    p.find('CPR:grossAmountEarned/CPR:thisProject', ns).text,
+                    p.find('CPR:grossAmountEarned/CPR:allWork', ns).text]
+                   + [d.find('CPR:' + t, ns).text for t in ('fedTax', 'FICA', 'stateTax', 'pension', 'dues', 'other')]
+                   + [p.find('CPR:netWagePaidWeek', ns).text, p.find('CPR:checkNum', ns).text or '',
+                      str(Decimal(d.find('CPR:total', ns).text) == added)]))
+print('net', net)
+)PY";
+    std::string read;
+    ASSERT_EQ(run_and_capture({"python3", "-c", script, files[0].string()}, read, true), 0) << read;
+    std::vector<std::string> entries;
+    std::istringstream in(read);
+    for (std::string l; std::getline(in, l);) entries.push_back(l);
+    ASSERT_EQ(entries.size(), 4u) << read;
+    const auto plain = [](const std::string& cents) { return Decimal::from_text(cents).to_string(); };
+    // The first entry: CARP at 30.00 with the paycheck and the union's amounts of the paycheck
+    // (one table for both crafts: 12.50 hours of dues and pension).
+    EXPECT_EQ(entries[0], "Carpenter|6|30|180|" + plain(maria("\"GrossPay\" + \"NonTaxPay\"")) + "|" +
+                              plain(maria("\"Federal\"")) + "|" +
+                              plain(maria("\"SSWithheld\" + \"MCWithheld\"")) + "|" +
+                              plain(maria("\"State\"")) + "|25.00|37.50|" + maria("\"Local\"") + "|" +
+                              plain(maria("\"NetPay\"")) + "|3019|True");
+    EXPECT_EQ(entries[1], "Carpenter|2|45|90|0|0|0|0|0.00|0.00|0.00|0||True");
+    EXPECT_EQ(entries[2], "Not Found|4.5|25|112.5|0|0|0|0|0.00|0.00|0.00|0||True");
+    EXPECT_EQ(entries[3], "net " + maria("\"NetPay\""));  // her net counted once
+
+    // The printed form: her rates as paid, never the average 33.750 of her CARP hours; dues and
+    // other beside her taxes, adding to her total deductions.
+    ASSERT_FALSE(pages_.empty());
+    const auto& p = pages_[0];
+    for (const char* rate : {"30.000", "45.000", "25.000"}) EXPECT_TRUE(has(p, rate)) << rate;
+    EXPECT_FALSE(has(p, "33.750"));
+    EXPECT_TRUE(has(p, "37.50"));  // 12.50 of the union's dues and her 25.00 deduction
+    EXPECT_TRUE(has(p, page_amount(maria("\"Local\""))));
+    // What was withheld from her pay is in the columns: taxes, her dues deduction and other.
+    const Decimal withheld =
+        Decimal::from_text(
+            maria("\"Federal\" + \"SSWithheld\" + \"MCWithheld\" + \"State\" + \"SDIWithheld\"")) +
+        Decimal(25) + Decimal::from_text(maria("\"Local\""));
+    EXPECT_EQ(withheld.to_string(2), maria("\"GrossPay\" + \"NonTaxPay\" - \"NetPay\""));
+    EXPECT_TRUE(has(p, page_amount(maria("\"GrossPay\" + \"NonTaxPay\" - \"NetPay\""))));
+}
+
+// Layout C's "Totals this Job": each total sums the column it stands under, the workers' other
+// deductions ("Deduct.") as well, on the page and in the export rows; Maria's paycheck columns
+// stand once, on her first block.
+TEST_F(CertifiedTwoCraftsTest, TheCertificationReportsTotalsFootTheirColumns) {
+    const std::uint32_t id = add_definition("Certification two crafts", [](WindowDriver& d) {
+        d.choose("?PRLIM:REPORTTYPE", "Certification Report");
+        d.type("?PRLIM:DATEFROM", "6/14/2024");
+    });
+    print(id);
+    std::vector<std::vector<std::string>> rows;
+    for (const ExportRow& r : RXQUEUE) {
+        std::vector<std::string> cells;
+        std::size_t at = 0;
+        for (std::size_t tab; (tab = r.Line.find('\t', at)) != std::string::npos; at = tab + 1)
+            cells.push_back(r.Line.substr(at, tab - at));
+        cells.push_back(r.Line.substr(at));
+        rows.push_back(std::move(cells));
+    }
+    const auto totals =
+        std::find_if(rows.begin(), rows.end(), [](const auto& c) { return c[0] == "Totals this Job"; });
+    ASSERT_NE(totals, rows.end());
+    // Columns 14 to 20: gross of all work, federal, state, local, FICA, deductions, net pay.
+    const auto number = [](std::string text) {
+        std::erase(text, ',');
+        return Decimal::from_text(text);
+    };
+    std::array<Decimal, 7> sums{};
+    int paychecks = 0, maria_blocks = 0;
+    for (auto r = rows.begin(); r != totals; ++r) {
+        if (r->size() < 3 || r->at(2) != "Regular:") continue;
+        if (r->size() < 20 || r->at(13).empty()) continue;
+        ++paychecks;
+        for (std::size_t n = 0; n < 7; ++n) sums[n] += number(r->at(13 + n));
+    }
+    for (const auto& r : rows)
+        if (!r.empty() && r[0] == "Maria Alvarez") ++maria_blocks;
+    EXPECT_EQ(maria_blocks, 1);  // her name line
+    EXPECT_EQ(paychecks, 3);     // Ann's, Bob's and Maria's paycheck columns, once each
+    const auto& regular = *(totals + 2);
+    ASSERT_GE(regular.size(), 20u);
+    for (std::size_t n = 0; n < 7; ++n)
+        EXPECT_EQ(number(regular.at(13 + n)).to_string(2), sums[n].to_string(2)) << n + 14;
+    const Decimal other = sums[5];
+    EXPECT_EQ(other.to_string(2),
+              sql("SELECT printf('%.2f', SUM(\"GrossPay\" + \"NonTaxPay\" - \"NetPay\" - \"SSWithheld\" - "
+                  "\"MCWithheld\" - \"State\" - \"Federal\" - \"Local\" - \"SDIWithheld\") / 100.0) FROM "
+                  "\"PRTrans\" WHERE \"TRANSID\" IN (SELECT \"TRANSID\" FROM \"PRDetail\" WHERE \"JobID\" = "
+                  "'1000')"));
+    EXPECT_TRUE(std::any_of(pages_.begin(), pages_.end(),
+                            [&](const auto& p) { return has(p, page_amount(other.to_string(2))); }));
+}
+
+// The legacy WH-347's OT/ST boxes: "O" above the diagonal at the box's left, "S" below it at the
+// right, each in its own row, and no letter touched by a diagonal (at 200 dpi the "S" read "$").
+TEST_F(CertifiedTwoCraftsTest, TheLegacyFormsLettersStandClearOfTheDiagonals) {
+    const std::uint32_t id = add_definition("Legacy two crafts", [](WindowDriver& d) {
+        d.choose("?PRLIM:REPORTTYPE", "Form WH-347 Legacy");
+        d.type("?PRLIM:DATEFROM", "6/14/2024");
+    });
+    print(id);
+    ASSERT_FALSE(pages_.empty());
+    const auto crosses = [](const std::array<report::Mils, 4>& l, const report::Rect& r) {
+        for (int step = 0; step <= 1000; ++step) {
+            const double x = l[0] + (l[2] - l[0]) * step / 1000.0, y = l[1] + (l[3] - l[1]) * step / 1000.0;
+            if (x >= r.x && x <= r.x + r.w && y >= r.y && y <= r.y + r.h) return true;
+        }
+        return false;
+    };
+    int boxes = 0;
+    for (std::size_t p = 0; p < pages_.size(); ++p) {
+        std::vector<report::Rect> os, ss;
+        for (const auto& [text, box] : letters_[p]) {
+            if (text == "O") os.push_back(box);
+            if (text == "S") ss.push_back(box);
+        }
+        EXPECT_FALSE(os.empty() || ss.empty()) << "page " << p + 1;
+        for (const auto& line : slants_[p]) {
+            ++boxes;
+            for (const auto& [text, box] : letters_[p])
+                EXPECT_FALSE(crosses(line, box))
+                    << "page " << p + 1 << " \"" << text << "\" at " << box.x << "," << box.y;
+        }
+        // Every "O" stands left of every "S" of its box and above it.
+        for (const report::Rect& o : os)
+            for (const report::Rect& s : ss)
+                if (s.y > o.y && s.y - o.y < 300) {
+                    EXPECT_LT(o.x + o.w, s.x) << "page " << p + 1;
+                }
+    }
+    EXPECT_EQ(boxes, 8 * static_cast<int>(pages_.size()));  // the eight ruled rows of each page
+}
+
+// A worker's blocks stay on one page: the legacy form holds eight; Ann's two, Maria's three and
+// Bob's one leave two, so Zed Young's three go whole to the next page under his name.
+TEST_F(CertifiedTwoCraftsTest, AWorkersBlocksStayTogetherOnAPage) {
+    ASSERT_TRUE(posting::sample::write_employee({.id = 5, .name = "Zed Young"}));
+    const auto line = [](const char* craft, const char* hours, const char* rate) {
+        SampleLine l;
+        l.type = 1;
+        l.hours = Decimal::from_text(hours);
+        l.rate = Decimal::from_text(rate);
+        l.amount = (l.hours * l.rate).rounded(2);
+        l.job = "1000";
+        l.craft = craft;
+        return l;
+    };
+    ASSERT_NE(posting::sample::write_timesheet(
+                  4, 5, kWeek, {line("CARP", "3", "30"), line("CARP", "1", "45"), line("LAB", "2", "25")}),
+              0u);
+    posting::sample::tag_batches({4});
+    posting::PostingControl();
+    const std::uint32_t id = add_definition("Legacy pages", [](WindowDriver& d) {
+        d.choose("?PRLIM:REPORTTYPE", "Form WH-347 Legacy");
+        d.type("?PRLIM:DATEFROM", "6/14/2024");
+    });
+    print(id);
+    ASSERT_EQ(pages_.size(), 2u);
+    const auto named = [](const std::vector<std::string>& page, const char* name) {
+        return std::any_of(page.begin(), page.end(),
+                           [name](const std::string& t) { return t.starts_with(name); });
+    };
+    EXPECT_TRUE(named(pages_[0], "Maria Alvarez  ("));
+    EXPECT_FALSE(named(pages_[0], "Zed Young  ("));
+    EXPECT_TRUE(named(pages_[1], "Zed Young  ("));
+    EXPECT_TRUE(has(pages_[1], "45.000"));  // his block at 45.00 with the other two
+    EXPECT_TRUE(has(pages_[1], "4 Employees  Totals:"));
+    // Each name once on its page: Ann's two blocks and Maria's three under one name each.
+    for (const char* name : {"Ann Able  (", "Maria Alvarez  ("})
+        EXPECT_EQ(std::count_if(pages_[0].begin(), pages_[0].end(),
+                                [name](const std::string& t) { return t.starts_with(name); }),
+                  1)
+            << name;
+}
+
+// The CSV file (41 columns, read back by the csv module): a row per block of Maria's, each its
+// craft, rate and hours with its days adding to its craft hours, her taxes, deductions, gross and
+// net on the first row, zero on the others.
+TEST_F(CertifiedTwoCraftsTest, TheCsvFileHasARowPerCraftAndRate) {
+    auto& sys = Access_Systems();
+    sys.Clear();
+    sys.Set();
+    ASSERT_EQ(sys.Next(), data::Level::Benign);
+    SYS.FedTaxID = "12-3456789";
+    ASSERT_EQ(sys.TryUpdate(), data::Level::Benign);
+    LauncherScope launcher([](const LaunchRequest&) { return LaunchResult{}; });
+    qal::testing::TempFolder folder;
+    const std::uint32_t id = add_definition("CSV two crafts", [&](WindowDriver& d) {
+        d.choose("?PRLIM:REPORTTYPE", "Form WH-347");
+        d.type("?PRLIM:DATEFROM", "6/14/2024");
+        d.choose("?LOC:EXPORTTYPE", "Export CSV file");
+        d.type("?PRLIM:W2FILENAME", folder.path().string());
+    });
+    print(id);
+    const std::string csv = (folder.path() / "123456789_001.csv").string();
+    ASSERT_TRUE(std::filesystem::exists(csv));
+    const std::string script = R"PY(
+import csv, sys
+from decimal import Decimal
+for r in list(csv.reader(open(sys.argv[1], newline='')))[1:]:
+    if r[2] != 'Maria Alvarez':  # the sample keeps the whole name as the last
+        continue
+    days = sum(Decimal(r[6 + 3 * k]) for k in range(7))
+    print('|'.join([r[4], r[27], r[30], str(days == Decimal(r[30]))] + r[34:41]))
+)PY";
+    std::string out;
+    ASSERT_EQ(run_and_capture({"python3", "-c", script, csv}, out, true), 0) << out;
+    const auto plain = [](const std::string& cents) { return Decimal::from_text(cents).to_string(); };
+    EXPECT_EQ(out,
+              "CARP|30|6|True|" + plain(maria("\"Federal\"")) + "|" + plain(maria("\"SSWithheld\"")) + "|" +
+                  plain(maria("\"MCWithheld\"")) + "|" + plain(maria("\"State\"")) + "|" +
+                  plain(maria("\"GrossPay\" + \"NonTaxPay\" - \"NetPay\" - \"SSWithheld\" - \"MCWithheld\" - "
+                              "\"State\" - \"Federal\" - \"Local\" - \"SDIWithheld\"")) +
+                  "|" + plain(maria("\"GrossPay\"")) + "|" + plain(maria("\"NetPay\"")) +
+                  "\nCARP|45|2|True|0|0|0|0|0|0|0\nLAB|25|4.5|True|0|0|0|0|0|0|0\n");
 }
 
 }  // namespace

@@ -22,6 +22,7 @@ DayLine day(int offset, const char* reg, const char* ovt, const char* gross, con
     d.employee = 7;
     d.craft = "CARP";
     d.trans = 100;
+    d.rate = 31.67;  // the regular rate the line was paid, as the week's collection keeps it
     d.date = kEnd - 6 + offset;
     d.reg_hours = Decimal::from_text(reg);
     d.ovt_hours = Decimal::from_text(ovt);
@@ -76,6 +77,37 @@ TEST(CertifiedCraftBlock, HoursPayFringesAndRatesByTheFringeDisplay) {
     const CraftBlock spread = craft_block(row, lines, fringes, week(), {.fringe_display = 2});
     EXPECT_EQ(spread.fringe_reg.to_string(2), "25.71");
     EXPECT_EQ(spread.fringe_ovt.to_string(2), "4.29");
+}
+
+// A craft paid at two rates in one week is two blocks, each its own hours, pay and rate: 2 hours at
+// 1,250.00 and 38 at 28.75 are never one block at 89.8125.
+TEST(CertifiedCraftBlock, ACraftPaidAtTwoRatesIsABlockPerRate) {
+    DayLine high = day(1, "2", "0", "2500.00", "0", "0");
+    high.rate = 1250;
+    std::vector<DayLine> lines{high};
+    for (int d = 1; d <= 5; ++d) {
+        DayLine l = day(d, d == 1 ? "6" : "8", "0", d == 1 ? "172.50" : "230.00", "0", "0");
+        l.rate = 28.75;
+        lines.push_back(l);
+    }
+    struct Case {
+        double rate;
+        const char *hours, *monday, *gross, *rate_text;
+    };
+    for (const Case& c : {Case{1250, "2.00", "2.00", "2500.00", "1250.0000"},
+                          Case{28.75, "38.00", "6.00", "1092.50", "28.7500"}}) {
+        CraftRates row;
+        row.employee = 7;
+        row.craft = "CARP";
+        row.trans = 100;
+        row.reg = c.rate;
+        const CraftBlock b = craft_block(row, lines, {}, week(), {});
+        EXPECT_EQ(b.hours.to_string(2), c.hours) << c.rate;
+        EXPECT_EQ(b.reg[1].to_string(2), c.monday) << c.rate;
+        EXPECT_EQ(b.gross.to_string(2), c.gross) << c.rate;
+        EXPECT_EQ(b.wages.to_string(2), c.gross) << c.rate;
+        EXPECT_EQ(b.rate_reg.to_string(4), c.rate_text) << c.rate;
+    }
 }
 
 TEST(CertifiedJobTotals, APaychecksFiguresCountOnceHoursAndPayEveryBlock) {

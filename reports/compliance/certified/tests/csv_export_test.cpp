@@ -32,13 +32,15 @@ TEST(CertifiedCsv, AReaderGetsEveryColumnAsWritten) {
     f.federal = Decimal::from_text("120.10");
     f.gross = Decimal::from_text("31700.00");
     f.net = Decimal::from_text("25000.5");
+    f.social_security = Decimal::from_text("7.75");
+    f.medicare = Decimal(2);
     qal::testing::TempFolder folder;
     const std::string file = (folder.path() / "export.csv").string();
     {
         std::ofstream out(file);
-        out << csv_header() << "\r\n" << csv_row(w, b, f, Decimal::from_text("7.75"), Decimal(2)) << "\r\n";
+        out << csv_header() << "\r\n" << csv_row(w, {&b, &f}) << "\r\n";
         w.may_see_ssn = false;
-        out << csv_row(w, b, f, Decimal(), Decimal()) << "\r\n";
+        out << csv_row(w, {&b, &f}) << "\r\n";
     }
     std::string output;
     const std::string script =

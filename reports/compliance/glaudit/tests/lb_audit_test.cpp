@@ -149,11 +149,16 @@ TEST_F(LBAuditTest, StateAuditTotalsEachStateAndCodeAsPostedAndFootsToThePostedL
           "GL Wages", "Grand Totals:", "Payroll > Reports > General Liability Audit",
           "Report Title: Liability", "$0.500", "2.000%"})
         EXPECT_TRUE(has(texts, t)) << t;
-    // Each state's totals print as "Totals:" (the export keeps "State Totals:").
+    // Each state's totals print as "Totals:", in the export as on the page.
     EXPECT_NE(std::find(texts.begin(), texts.end(), "Totals:"), texts.end());
     EXPECT_FALSE(has(texts, "State Totals:"));
     ASSERT_TRUE(fs::exists(pdf));
     const auto exported = rows();
+    EXPECT_TRUE(std::any_of(exported.begin(), exported.end(),
+                            [](const std::string& r) { return r.starts_with("\tTotals:\t"); }));
+    EXPECT_TRUE(std::none_of(exported.begin(), exported.end(), [](const std::string& r) {
+        return r.find("State Totals:") != std::string::npos;
+    }));
     ASSERT_GE(exported.size(), 5u);
     EXPECT_EQ(exported[1], "General Liability Audit by State");
     EXPECT_EQ(exported[4],

@@ -370,6 +370,20 @@ TEST_F(WCAuditTest, MonthlyEmployeeAuditTakesCalendarMonths) {
     const auto longer = rows();
     EXPECT_EQ(std::count(longer.begin(), longer.end(), "\t\t\t\t\t\tGrand Totals"), 2);
     crossfoot("employee30", longer);
+    // The second group has three months: its nine columns without a heading hold no figures.
+    std::vector<std::size_t> headings;
+    for (std::size_t r = 0; r < longer.size(); ++r)
+        if (longer[r].ends_with("\tTotal")) headings.push_back(r);
+    ASSERT_EQ(headings.size(), 2u);
+    int figure_rows = 0;
+    for (std::size_t r = headings[1] + 1; r < longer.size(); ++r) {
+        const auto c = cells(longer[r]);
+        if (c.size() != 14u || c[0].empty()) continue;
+        ++figure_rows;
+        EXPECT_FALSE(c[3].empty()) << longer[r];
+        for (std::size_t k = 4; k <= 12; ++k) EXPECT_TRUE(c[k].empty()) << k << ": " << longer[r];
+    }
+    EXPECT_GT(figure_rows, 0);
 }
 
 TEST_F(WCAuditTest, JobAndOvertimeAuditsGroupByJobClassAndCode) {
