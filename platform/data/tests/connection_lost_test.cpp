@@ -1,4 +1,3 @@
-#include <libpq-fe.h>
 #include <unistd.h>
 
 #include <functional>
@@ -6,6 +5,7 @@
 #include <vector>
 
 #include "platform/data/tests/data_fixture.h"
+#include "platform/data/tests/server_administrator.h"
 #include "platform/data/tests/test_records.h"
 #include "platform/data/transaction.h"
 #include "platform/data/view_manager.h"
@@ -17,53 +17,6 @@ using data::Level;
 
 constexpr int kLines = 300;
 
-// The server's side of a lost connection: an administrator's session that ends the station's
-// session, and may refuse new ones for a while.
-class Administrator {
-  public:
-    // Connected to another database of the server: one cannot refuse sessions of its own.
-    Administrator() {
-        const std::string url = PostgresUrl();
-        const char* keys[] = {"dbname", "dbname", nullptr};
-        const char* station[] = {url.c_str(), nullptr, nullptr};
-        PGconn* c = PQconnectdbParams(keys, station, 1);
-        database_ = std::string("\"") + PQdb(c) + "\"";
-        PQfinish(c);
-        const char* other[] = {url.c_str(), "postgres", nullptr};
-        conn_ = PQconnectdbParams(keys, other, 1);
-    }
-    ~Administrator() {
-        if (refusing_) Sql("ALTER DATABASE " + database() + " ALLOW_CONNECTIONS true");
-        PQfinish(conn_);
-    }
-    Administrator(const Administrator&) = delete;
-    Administrator& operator=(const Administrator&) = delete;
-
-    std::string Sql(const std::string& sql) {
-        PGresult* r = PQexec(conn_, sql.c_str());
-        std::string error;
-        if (PQresultStatus(r) != PGRES_COMMAND_OK && PQresultStatus(r) != PGRES_TUPLES_OK)
-            error = PQerrorMessage(conn_);
-        PQclear(r);
-        return error;
-    }
-    void EndSession(const std::string& station) {
-        EXPECT_EQ(Sql("SELECT pg_terminate_backend(pid, 10000) FROM pg_stat_activity WHERE application_name = '" +
-                      station + "'"),
-                  "");
-    }
-    void RefuseNewSessions(bool refuse) {
-        EXPECT_EQ(Sql("ALTER DATABASE " + database() + " ALLOW_CONNECTIONS " + (refuse ? "false" : "true")), "");
-        refusing_ = refuse;
-    }
-
-  private:
-    const std::string& database() const { return database_; }
-    std::string database_;
-    PGconn* conn_ = nullptr;
-    bool refusing_ = false;
-};
-
 class ConnectionLostTest : public DataTest {
   protected:
     void SetUp() override {
@@ -72,8 +25,7 @@ class ConnectionLostTest : public DataTest {
         if (!postgres()) GTEST_SKIP() << "the embedded database has no connection to lose";
         // the station under a name of its own: only its session is ended
         station_ = "qalpr_reader_" + std::to_string(::getpid());
-        const std::string url = PostgresUrl() + (PostgresUrl().find('?') == std::string::npos ? "?" : "&") +
-                                "application_name=" + station_;
+        const std::string url = StationUrl(station_);
         data::close_thread_connection();
         std::string why;
         ASSERT_TRUE(data::write_postgres_connection(folder_.path().string(), url, schema_, why)) << why;
@@ -109,7 +61,7 @@ class ConnectionLostTest : public DataTest {
     }
 
     std::string station_;
-    Administrator admin_;
+    ServerAdministrator admin_;
 };
 
 // Each kind of read a station makes after the server ended its session between transactions
@@ -124,7 +76,8 @@ TEST_P(ConnectionLostTest, EveryReadBetweenTransactionsIsAnsweredAfterTheServerE
          [] {
              Access_Person().Clear();
              PER.PersonID = 2;
-             return Access_Person().TryFetch(PER_KEYPERSONID) == Level::Benign && PER.LastName == "Zimmermann";
+             return Access_Person().TryFetch(PER_KEYPERSONID) == Level::Benign &&
+                    PER.LastName == "Zimmermann";
          }},
         {"a count", [] { return Access_Line().Records() == kLines; }},
         {"a read by row",
