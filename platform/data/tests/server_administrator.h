@@ -46,12 +46,14 @@ class ServerAdministrator {
     // In the station's database (a schema dropped).
     std::string CompanySql(const std::string& sql) { return run(company_, sql); }
     void EndSession(const std::string& station) {
-        EXPECT_EQ(Sql("SELECT pg_terminate_backend(pid, 10000) FROM pg_stat_activity WHERE application_name = '" +
-                      station + "'"),
-                  "");
+        EXPECT_EQ(
+            Sql("SELECT pg_terminate_backend(pid, 10000) FROM pg_stat_activity WHERE application_name = '" +
+                station + "'"),
+            "");
     }
     void RefuseNewSessions(bool refuse) {
-        EXPECT_EQ(Sql("ALTER DATABASE " + database() + " ALLOW_CONNECTIONS " + (refuse ? "false" : "true")), "");
+        EXPECT_EQ(Sql("ALTER DATABASE " + database() + " ALLOW_CONNECTIONS " + (refuse ? "false" : "true")),
+                  "");
         refusing_ = refuse;
     }
 
