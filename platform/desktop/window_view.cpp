@@ -14,6 +14,7 @@
 #include <QtGui/QPixmap>
 #include <QtGui/QResizeEvent>
 #include <QtGui/QScreen>
+#include <QtGui/QWheelEvent>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
@@ -1522,6 +1523,19 @@ void WindowView::sync() {
     if (!w.is_open() && isVisible()) done(0);
 }
 
+// An arrow key to the list, as typed into it: the list's own when it asks for the key.
+void WindowView::list_step(int n, int code) {
+    auto& win = driver_.manager().window();
+    const std::string name = win.control(n).name();
+    if (win.focus() != n && win.usable(n)) act([&](auto& d) { d.focus(name); });
+    if (!driver_.is_open()) return;
+    if (win.control(n).alerted(code) || win.alerted(code)) {
+        act([&](auto& d) { d.press_key(code); });
+        return;
+    }
+    list_key(win.control(n), code);
+}
+
 void WindowView::list_key(Control& c, int code) {
     // moving off the list's page asks the list for the next or previous rows
     int e = 0;
@@ -1661,6 +1675,13 @@ bool WindowView::eventFilter(QObject* watched, QEvent* event) {
         // an access key presses without moving the focus: what is typed goes first, and a text
         // the window refused keeps the person there
         return !hand_over_typing();
+    } else if (event->type() == QEvent::Wheel && n > 0 && driver_.is_open() && !busy_ &&
+               (win.control(n).kind() == ControlKind::List || win.control(n).kind() == ControlKind::Tree)) {
+        // the wheel moves the picked row a notch at a time, as the arrow keys do
+        const int delta = static_cast<QWheelEvent*>(event)->angleDelta().y();
+        const int notches = delta == 0 ? 0 : std::max(1, std::abs(delta) / 120);
+        for (int i = 0; i < notches && driver_.is_open(); ++i) list_step(n, delta < 0 ? key::Down : key::Up);
+        return true;
     } else if (event->type() == QEvent::KeyPress && driver_.is_open()) {
         auto* k = static_cast<QKeyEvent*>(event);
         int code = key_code(k->key(), static_cast<int>(k->modifiers()));
