@@ -365,7 +365,7 @@ constexpr FormItem k944Voucher[] = {
 
 class Print944 final : public FederalFormReport {
   public:
-    Print944() : FederalFormReport("Print944") {}
+    Print944() : FederalFormReport("Print944", "Form 944") {}
 
   protected:
     void add_pages(report::ReportLayout& l) override {
