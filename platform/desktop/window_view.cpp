@@ -55,6 +55,7 @@
 #include "platform/framework/ui_session.h"
 #include "platform/runtime/picture.h"
 #include "platform/runtime/session.h"
+#include "platform/runtime/text.h"
 
 namespace qal::desktop {
 
@@ -188,6 +189,23 @@ std::vector<std::string> prompted_fields(const Control& c) {
         if (end > at) names.push_back(all.substr(at, end - at));
         at = end + 1;
     }
+    return names;
+}
+
+// The fields a prompt pairs with: those PromptFor names, else the field its own name carries
+// ("?PRLIM:REPORTTITLE:PROMPT" heads "?PRLIM:REPORTTITLE") when the window holds it beside the
+// prompt; a prompt named for no field pairs by the model's order.
+std::vector<std::string> paired_fields(const framework::Window& win, const Control& c) {
+    auto names = prompted_fields(c);
+    if (!names.empty() || c.kind() != ControlKind::Prompt) return names;
+    constexpr std::string_view kSuffix = ":PROMPT";
+    const std::string name = upper(c.name());
+    if (name.size() <= kSuffix.size() + 1 || !name.ends_with(kSuffix)) return names;
+    const std::string field = name.substr(0, name.size() - kSuffix.size());
+    const int f = win.number(field);
+    if (f > 0 && win.control(f).parent == c.parent &&
+        (is_field(win.control(f).kind()) || win.control(f).kind() == ControlKind::Check))
+        names.push_back(win.control(f).name());
     return names;
 }
 
@@ -611,7 +629,7 @@ void WindowView::populate(int container, QWidget* host, QVBoxLayout* layout, std
     std::set<std::string> named;  // fields a prompt of this holder names: each has a row of its own
     for (int n = 1; n <= win.size(); ++n)
         if (win.control(n).parent == container)
-            for (auto& name : prompted_fields(win.control(n))) named.insert(std::move(name));
+            for (auto& name : paired_fields(win, win.control(n))) named.insert(std::move(name));
     for (int n = 1; n <= win.size(); ++n) {
         auto& c = win.control(n);
         if (c.parent != container) continue;
@@ -619,7 +637,7 @@ void WindowView::populate(int container, QWidget* host, QVBoxLayout* layout, std
             c.kind() == ControlKind::Tab)
             continue;
         if (prompted.count(n)) continue;
-        if (const auto names = prompted_fields(c); !names.empty() && !positioned_) {
+        if (const auto names = paired_fields(win, c); !names.empty() && !positioned_) {
             if (prompt) layout->addWidget(prompt);
             prompt = nullptr;
             auto* label = static_cast<QLabel*>(make(c, host));
@@ -649,7 +667,9 @@ void WindowView::populate(int container, QWidget* host, QVBoxLayout* layout, std
                 field_rows_[f] = its_row;
             }
             if (!its_row) layout->addWidget(label);
-            row = nullptr;  // what follows does not join the figures
+            // what follows does not join figures; a lone entry keeps its look-up beside it
+            const int only = names.size() == 1 ? win.number(names.front()) : 0;
+            row = only > 0 && its_row && win.control(only).kind() != ControlKind::String ? its_row : nullptr;
             continue;
         }
         if (positioned_) {  // each where the window puts it; sync keeps it there
