@@ -48,7 +48,9 @@ ReportLimitsForm::ReportLimitsForm(std::string procedure, const ReportFamily& fa
     using framework::ControlKind;
     static constexpr framework::ControlSpec kControls[] = {
         {ControlKind::Group, "?DISABLEGROUP"},
+        {ControlKind::Prompt, "?PRLIM:REPORTTITLE:PROMPT", "Report Title", "?DISABLEGROUP"},
         {ControlKind::Entry, "?PRLIM:REPORTTITLE", "", "?DISABLEGROUP", "@s40"},
+        {ControlKind::Prompt, "?PRLIM:USERID:PROMPT", "User", "?DISABLEGROUP"},
         {ControlKind::DropList, "?PRLIM:USERID", "", "?DISABLEGROUP"},
         {ControlKind::Check, "?PRLIM:LOCKED", "Lock", "?DISABLEGROUP"},
         {ControlKind::Option, "?PRLIM:ORIENTATION", "Orientation", "?DISABLEGROUP"},

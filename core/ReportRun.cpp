@@ -172,7 +172,8 @@ class ReportRun::Progress final : public framework::ProcessWindow {
     bool read_next() {
         if (!view_) return false;
         if (view_->Next() == data::Level::Benign) return true;
-        if (data::errorcode() != data::kRecordNotAvailable)
+        // a lost connection is the run's to tell, once, when it ends
+        if (data::errorcode() != data::kRecordNotAvailable && data::errorcode() != data::kConnectionLost)
             data::error_manager().Warn(35, run_.definitions().name());
         return false;
     }
@@ -250,6 +251,7 @@ int ReportRun::run() {
     // previewer chose, or exported, is not carried into this one.
     values_.clear_choices();
     export_rows_.free();
+    lost_at_start_ = data::connections_lost();
 
     struct Cleanup {
         ReportRun& run;
@@ -452,11 +454,24 @@ bool ReportRun::has_pages() const {
 }
 
 bool ReportRun::failed() const {
-    return report_ && report_->failed();
+    return (report_ && report_->failed()) || connection_lost();
+}
+
+bool ReportRun::connection_lost() const {
+    return data::connections_lost() != lost_at_start_;
 }
 
 void ReportRun::output() {
     if (outcome_ == Outcome::Cancelled) return;  // stopped without output
+    if (connection_lost()) {
+        // The rows not read would pass for the end of the data: nothing of the report is shown,
+        // printed, mailed or exported.
+        values_.export_rows = 0;
+        export_rows_.free();
+        if (report_) report_->delete_page_files();
+        message(kConnectionLostText, "Report Not Made", Icon::Exclamation);
+        return;
+    }
     if (report_) {
         report_->end_report();
         pages_ = report_->take_pages();

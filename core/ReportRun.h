@@ -34,6 +34,10 @@ class ReportRun {
     static constexpr int kHeldLimitLines = 14;  // kept; later lines are dropped
     static constexpr int kExportedLimitLines = 9;
     static constexpr std::size_t kExportRowWidth = 2000;
+    // What a run (or a file made from its rows) says when a read failed for a lost connection.
+    static constexpr const char* kConnectionLostText =
+        "The connection to the database server was lost; the report was not made. Print it again when the "
+        "server is back.";
 
     explicit ReportRun(std::string procedure);
     virtual ~ReportRun();
@@ -183,6 +187,8 @@ class ReportRun {
     void make_pdf(const std::vector<std::string>& pages);
     void finish();
     bool failed() const;
+    // A read of the run failed for a lost connection to the database server.
+    bool connection_lost() const;
 
     std::string procedure_;
     std::unique_ptr<report::Report> report_;
@@ -203,6 +209,7 @@ class ReportRun {
     int response_ = 2;
     Outcome outcome_ = Outcome::Running;
     bool files_open_ = false;
+    std::uint64_t lost_at_start_ = 0;
 };
 
 }  // namespace qal::core

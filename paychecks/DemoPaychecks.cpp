@@ -162,7 +162,8 @@ class Script {
                     [](WindowDriver& w) { w.type("?VOUCHERNUMBER", kFirstVoucher).press("?CONTINUE"); });
         // The run previews its checks; the demo closes the preview (nothing goes to a printer) and
         // the format still makes the run's PDF.
-        s.on_preview("PrintPR", report::PreviewAnswer{});
+        s.on_preview("Paychecks", report::PreviewAnswer{});
+        s.on_preview("Vouchers", report::PreviewAnswer{});
         s.expect_message("Did all checks print properly?", std::string("&Yes"));
     }
     // The payment files at the plain-paper prompt; -1 when the run never reached it.

@@ -400,19 +400,21 @@ int CheckFormatFrame::output() {
     keeper_.TakePages(*report_);
     if (m.ReplacementPDFRun == 1) return 1;
     if (keeper_.pages().empty()) return 1;
+    // what the pages are, as their PDF is named, never the procedure that printed them
+    const std::string title = m.CheckPrintMode.clip() == "Vouchers" ? "Vouchers" : "Paychecks";
     if (PREVIEWCHECKS == 1) {
         if (GLO.PREVIEWZOOM == 2) GLO.PREVIEWZOOM = 100;
         report::PreviewRequest request;
         request.pages = &keeper_.pages();
-        request.title = std::string(spec_.procedure);
+        request.title = title;
         request.zoom = GLO.PREVIEWZOOM >= 2 ? GLO.PREVIEWZOOM : 100;
         request.choices = 0;
         const report::PreviewAnswer answer = report::preview_pages(request);
         if (!answer.print) return 2;
-        (void)report::print_pages(keeper_.pages(), 1, std::string(spec_.procedure));
+        (void)report::print_pages(keeper_.pages(), 1, title);
         return 1;
     }
-    (void)report::print_pages(keeper_.pages(), 1, std::string(spec_.procedure));
+    (void)report::print_pages(keeper_.pages(), 1, title);
     return 1;
 }
 

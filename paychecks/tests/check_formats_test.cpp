@@ -358,7 +358,8 @@ TEST_F(CheckFormats, EmptyDrivingFilePrintsNothing) {
 TEST_F(CheckFormats, PreviewThatPrintsSendsThePagesAndThePdfIsMadeEitherWay) {
     PREVIEWCHECKS = 1;
     bool print = true;
-    session.on_preview("PrintPR6100", [&print](const report::PreviewRequest& r) {
+    session.on_preview("Paychecks", [&print](const report::PreviewRequest& r) {
+        EXPECT_EQ(r.title, "Paychecks") << "what the pages are, not the procedure that made them";
         EXPECT_EQ(r.pages->size(), std::size(kSampleRows));
         report::PreviewAnswer a;
         a.print = print;
@@ -467,7 +468,7 @@ namespace {
 TEST_F(CheckFormats, SixOneTwentyAsksBeforeThePdfOfARunNotPrinted) {
     PREVIEWCHECKS = 1;
     report::PreviewAnswer closed;  // closed without printing
-    session.on_preview("PrintPR6120", closed);
+    session.on_preview("Paychecks", closed);
     for (unsigned answer : {unsigned(BUTTON_NO), unsigned(BUTTON_YES)}) {
         SCOPED_TRACE(answer);
         (void)remove_file(PassPdfFile());

@@ -6,6 +6,7 @@
 
 #include "platform/data/errors.h"
 #include "platform/data/globals.h"
+#include "platform/runtime/diagnostic_log.h"
 #include "platform/runtime/message.h"
 #include "platform/runtime/text.h"
 
@@ -31,6 +32,18 @@ Hooks& hooks() {
 
 void warn_beep() {
     if (GLO.AUDIBLEBEEPS) beep();
+}
+
+int& callers_telling() {
+    thread_local int n = 0;
+    return n;
+}
+
+// Under a CallerTellsFailures the failure goes to the diagnostic log only.
+bool told_by_caller(std::string_view caption, std::string_view text) {
+    if (callers_telling() == 0) return false;
+    log_failure(caption, text);
+    return true;
 }
 
 }  // namespace
@@ -68,6 +81,7 @@ void ErrorManager::ReportDuplicateKey(std::string_view key_name) {
     warn_beep();
     std::string text = "Adding this record creates a duplicate entry for the key:";
     text.append(key_name);
+    if (told_by_caller("Duplicate Key Error", text)) return;
     message(text, "Duplicate Key Error", Icon::Exclamation);
 }
 
@@ -119,7 +133,17 @@ std::string FailureText(std::string_view what, std::string_view procedure) {
 }
 
 void ShowFailure(std::string_view what, std::string_view procedure) {
-    (void)message(FailureText(what, procedure), kFailureCaption, Icon::Exclamation);
+    const std::string text = FailureText(what, procedure);
+    if (told_by_caller(kFailureCaption, text)) return;
+    (void)message(text, kFailureCaption, Icon::Exclamation);
+}
+
+CallerTellsFailures::CallerTellsFailures() {
+    ++callers_telling();
+}
+
+CallerTellsFailures::~CallerTellsFailures() {
+    --callers_telling();
 }
 
 }  // namespace qal::data

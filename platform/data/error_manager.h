@@ -49,6 +49,17 @@ inline constexpr const char* kFailureCaption = "Error";
 std::string FailureText(std::string_view what, std::string_view procedure = {});
 void ShowFailure(std::string_view what, std::string_view procedure = {});
 
+// Work that tells its failures in its own words (a posting says what was and was not posted):
+// while one lives, the calling thread's standard failure and duplicate-key messages go to the
+// diagnostic log only, engine text and file names with them, and the person sees one sentence.
+class CallerTellsFailures {
+  public:
+    CallerTellsFailures();
+    ~CallerTellsFailures();
+    CallerTellsFailures(const CallerTellsFailures&) = delete;
+    CallerTellsFailures& operator=(const CallerTellsFailures&) = delete;
+};
+
 // Pushes a procedure's name for the lifetime of the guard.
 class ProcedureScope {
   public:

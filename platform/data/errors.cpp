@@ -85,9 +85,21 @@ std::string errorfile() {
     return state().file;
 }
 
+namespace {
+std::uint64_t& lost_connections() {
+    thread_local std::uint64_t n = 0;
+    return n;
+}
+}  // namespace
+
+std::uint64_t connections_lost() {
+    return lost_connections();
+}
+
 void set_error(int code, std::string_view file, std::string_view driver_code,
                std::string_view driver_message) {
     ErrorState& s = state();
+    if (code == kConnectionLost) ++lost_connections();
     s.code = code;
     s.file.assign(file);
     s.driver_code.assign(driver_code);

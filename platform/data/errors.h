@@ -51,6 +51,11 @@ void clear_error();
 // characters.
 std::string warning_error_text();
 
+// Operations of this thread that failed for a lost connection to the database server, so far.
+// Work that reads many rows before it shows them (a report, an export) compares the count before
+// and after: a walk cut short by a lost connection otherwise looks like the end of the rows.
+std::uint64_t connections_lost();
+
 // Stored values read by this thread that were no number in a numeric column (each read fails
 // with kUnreadableValue): how many so far, and the last one's description. A caller that reads
 // many rows before acting on them (a posting) compares the count before and after.

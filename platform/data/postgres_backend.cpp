@@ -480,7 +480,10 @@ class PostgresBackend final : public Backend {
     // A connection found broken between transactions is made again before the next statement;
     // what the server kept for the old one (prepared statements, work tables) is gone with it.
     void reconnect_if_lost() {
-        if (in_transaction_ || numbering_ || PQstatus(conn_) != CONNECTION_BAD) return;
+        if (PQstatus(conn_) == CONNECTION_BAD) reconnect();
+    }
+    void reconnect() {
+        if (in_transaction_ || numbering_) return;
         PQreset(conn_);
         if (PQstatus(conn_) != CONNECTION_OK) return;
         prepared_.clear();
@@ -502,6 +505,15 @@ class PostgresBackend final : public Backend {
     Outcome failure(const Result& r, const FileDef* file = nullptr) const;
     // A statement with bound parameters, prepared on first use.
     Result execute(const std::string& sql, Params& params);
+    // A read, asked once more on a new connection when the server ended the session between
+    // transactions: nothing of a transaction went with it, and a station's first read after a
+    // server restart would otherwise be the one that fails.
+    Result read_statement(const std::string& sql, Params& params);
+    bool lost_between_transactions(const Result& r) {
+        if (r.ok() || in_transaction_ || numbering_ || failure(r).code != kConnectionLost) return false;
+        reconnect();
+        return PQstatus(conn_) == CONNECTION_OK;
+    }
     // The same inside the open transaction, undone alone when it fails.
     Result guarded(const std::string& sql, Params& params);
     // Statements sent together and answered in one exchange with the server: each one's
@@ -771,6 +783,12 @@ Result PostgresBackend::execute(const std::string& sql, Params& params) {
     if (!prepared.ok()) return prepared;
     prepared_.emplace(sql, name);
     return ran;
+}
+
+Result PostgresBackend::read_statement(const std::string& sql, Params& params) {
+    Result r = execute(sql, params);
+    if (!lost_between_transactions(r)) return r;
+    return execute(sql, params);
 }
 
 std::string PostgresBackend::key_order(const FileDef& file, const KeyDef& k) const {
@@ -1625,7 +1643,7 @@ Outcome PostgresBackend::read(const FileDef& file, std::int64_t row, void* recor
     settle();
     Params p;
     p.add(row);
-    Result r = execute(op_sql(file, kRead, 0), p);
+    Result r = read_statement(op_sql(file, kRead, 0), p);
     if (!r.ok()) return failure(r, &file);
     if (r.rows() == 0) return Outcome{kRecordNotFound, {}, {}, {}};
     load_columns(r.r, 0, 1, file, record, columns_of(file));
@@ -1674,7 +1692,7 @@ Outcome PostgresBackend::find_with(const FileDef& file, int key, const void* key
         f.codec->to_cell(f.element(key_values, 0), f, c);
         p.add(c, kind_of(f), k.nocase());
     }
-    Result r = execute(sql, p);
+    Result r = read_statement(sql, p);
     if (!r.ok()) return failure(r, &file);
     if (r.rows() == 0) return Outcome{kRecordNotFound, {}, {}, {}};
     row = std::strtoll(PQgetvalue(r.r, 0, 0), nullptr, 10);
@@ -1848,7 +1866,7 @@ Outcome PostgresBackend::select(const Query& q, const std::function<bool(const R
     const std::string sql = query_sql(q, false, params, offsets, order_kinds);
     // The whole answer is read before the rows are handed on, so the caller may use the
     // connection again for each row.
-    Result r = execute(sql, params);
+    Result r = read_statement(sql, params);
     if (!r.ok()) return failure(r, q.file);
     std::vector<std::vector<Column>> first{columns_of(*q.file, q.fields)};
     for (const JoinDef& j : q.joins) first.push_back(columns_of(*j.file, j.fields));
@@ -1866,7 +1884,7 @@ Outcome PostgresBackend::count(const Query& q, std::int64_t& rows) {
     Params params;
     std::vector<int> offsets;
     std::vector<Kind> order_kinds;
-    Result r = execute(query_sql(q, true, params, offsets, order_kinds), params);
+    Result r = read_statement(query_sql(q, true, params, offsets, order_kinds), params);
     if (!r.ok()) return failure(r, q.file);
     rows = std::strtoll(PQgetvalue(r.r, 0, 0), nullptr, 10);
     return {};
@@ -1888,6 +1906,9 @@ Outcome PostgresBackend::count_each(std::span<const Query> queries, std::vector<
         steps.push_back({query_sql(queries[i], true, params[i], offsets, order_kinds), &params[i]});
     }
     std::vector<Result> r = exchange(steps);
+    if (const auto lost = std::find_if(r.begin(), r.end(), [](const Result& one) { return !one.ok(); });
+        lost != r.end() && lost_between_transactions(*lost))
+        r = exchange(steps);
     for (std::size_t i = 0; i < r.size(); ++i) {
         if (!r[i].ok()) {
             rows.clear();
@@ -1902,7 +1923,7 @@ Outcome PostgresBackend::count(const FileDef& file, std::int64_t& rows) {
     if (Outcome w = write_waiting(&file); !w.ok()) return w;
     settle();
     Params p;
-    Result r = execute(op_sql(file, kCount, 0), p);
+    Result r = read_statement(op_sql(file, kCount, 0), p);
     if (!r.ok()) return failure(r, &file);
     rows = std::strtoll(PQgetvalue(r.r, 0, 0), nullptr, 10);
     return {};

@@ -14,6 +14,7 @@
 #include <QtGui/QPixmap>
 #include <QtGui/QResizeEvent>
 #include <QtGui/QScreen>
+#include <QtGui/QWheelEvent>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
@@ -54,6 +55,7 @@
 #include "platform/framework/ui_session.h"
 #include "platform/runtime/picture.h"
 #include "platform/runtime/session.h"
+#include "platform/runtime/text.h"
 
 namespace qal::desktop {
 
@@ -187,6 +189,23 @@ std::vector<std::string> prompted_fields(const Control& c) {
         if (end > at) names.push_back(all.substr(at, end - at));
         at = end + 1;
     }
+    return names;
+}
+
+// The fields a prompt pairs with: those PromptFor names, else the field its own name carries
+// ("?PRLIM:REPORTTITLE:PROMPT" heads "?PRLIM:REPORTTITLE") when the window holds it beside the
+// prompt; a prompt named for no field pairs by the model's order.
+std::vector<std::string> paired_fields(const framework::Window& win, const Control& c) {
+    auto names = prompted_fields(c);
+    if (!names.empty() || c.kind() != ControlKind::Prompt) return names;
+    constexpr std::string_view kSuffix = ":PROMPT";
+    const std::string name = upper(c.name());
+    if (name.size() <= kSuffix.size() + 1 || !name.ends_with(kSuffix)) return names;
+    const std::string field = name.substr(0, name.size() - kSuffix.size());
+    const int f = win.number(field);
+    if (f > 0 && win.control(f).parent == c.parent &&
+        (is_field(win.control(f).kind()) || win.control(f).kind() == ControlKind::Check))
+        names.push_back(win.control(f).name());
     return names;
 }
 
@@ -610,7 +629,7 @@ void WindowView::populate(int container, QWidget* host, QVBoxLayout* layout, std
     std::set<std::string> named;  // fields a prompt of this holder names: each has a row of its own
     for (int n = 1; n <= win.size(); ++n)
         if (win.control(n).parent == container)
-            for (auto& name : prompted_fields(win.control(n))) named.insert(std::move(name));
+            for (auto& name : paired_fields(win, win.control(n))) named.insert(std::move(name));
     for (int n = 1; n <= win.size(); ++n) {
         auto& c = win.control(n);
         if (c.parent != container) continue;
@@ -618,7 +637,7 @@ void WindowView::populate(int container, QWidget* host, QVBoxLayout* layout, std
             c.kind() == ControlKind::Tab)
             continue;
         if (prompted.count(n)) continue;
-        if (const auto names = prompted_fields(c); !names.empty() && !positioned_) {
+        if (const auto names = paired_fields(win, c); !names.empty() && !positioned_) {
             if (prompt) layout->addWidget(prompt);
             prompt = nullptr;
             auto* label = static_cast<QLabel*>(make(c, host));
@@ -648,7 +667,9 @@ void WindowView::populate(int container, QWidget* host, QVBoxLayout* layout, std
                 field_rows_[f] = its_row;
             }
             if (!its_row) layout->addWidget(label);
-            row = nullptr;  // what follows does not join the figures
+            // what follows does not join figures; a lone entry keeps its look-up beside it
+            const int only = names.size() == 1 ? win.number(names.front()) : 0;
+            row = only > 0 && its_row && win.control(only).kind() != ControlKind::String ? its_row : nullptr;
             continue;
         }
         if (positioned_) {  // each where the window puts it; sync keeps it there
@@ -1522,6 +1543,19 @@ void WindowView::sync() {
     if (!w.is_open() && isVisible()) done(0);
 }
 
+// An arrow key to the list, as typed into it: the list's own when it asks for the key.
+void WindowView::list_step(int n, int code) {
+    auto& win = driver_.manager().window();
+    const std::string name = win.control(n).name();
+    if (win.focus() != n && win.usable(n)) act([&](auto& d) { d.focus(name); });
+    if (!driver_.is_open()) return;
+    if (win.control(n).alerted(code) || win.alerted(code)) {
+        act([&](auto& d) { d.press_key(code); });
+        return;
+    }
+    list_key(win.control(n), code);
+}
+
 void WindowView::list_key(Control& c, int code) {
     // moving off the list's page asks the list for the next or previous rows
     int e = 0;
@@ -1661,6 +1695,13 @@ bool WindowView::eventFilter(QObject* watched, QEvent* event) {
         // an access key presses without moving the focus: what is typed goes first, and a text
         // the window refused keeps the person there
         return !hand_over_typing();
+    } else if (event->type() == QEvent::Wheel && n > 0 && driver_.is_open() && !busy_ &&
+               (win.control(n).kind() == ControlKind::List || win.control(n).kind() == ControlKind::Tree)) {
+        // the wheel moves the picked row a notch at a time, as the arrow keys do
+        const int delta = static_cast<QWheelEvent*>(event)->angleDelta().y();
+        const int notches = delta == 0 ? 0 : std::max(1, std::abs(delta) / 120);
+        for (int i = 0; i < notches && driver_.is_open(); ++i) list_step(n, delta < 0 ? key::Down : key::Up);
+        return true;
     } else if (event->type() == QEvent::KeyPress && driver_.is_open()) {
         auto* k = static_cast<QKeyEvent*>(event);
         int code = key_code(k->key(), static_cast<int>(k->modifiers()));

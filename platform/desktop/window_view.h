@@ -96,6 +96,7 @@ class WindowView final : public QDialog {
     void sync_one(framework::Control& c);
     int number_of(QObject* widget) const;
     void list_key(framework::Control& c, int code);
+    void list_step(int n, int code);
     // What the person typed and the window has not had yet goes to it, as before any press or
     // key (an access key presses without moving the focus); false when the window refused a text.
     bool hand_over_typing();

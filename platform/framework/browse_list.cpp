@@ -398,6 +398,16 @@ void BrowseList::finish_page() {
     last_reset_values_ = reset_values();
 }
 
+// A row the person reached by a key or the wheel is picked as a click picks it: the window hears
+// of it.
+void BrowseList::move(int how) {
+    const auto* before = current_row();
+    const RowId was = before ? before->id : 0;
+    scroll(how);
+    const auto* after = current_row();
+    if (after && after->id != was) manager_.post(event::NewSelection, list_control_);
+}
+
 void BrowseList::scroll(int how) {
     const int page = std::max(1, list().page_rows);
     if (!loaded_) reset_from_file();
@@ -732,22 +742,22 @@ int BrowseList::take_key(int keycode) {
                 manager_.press(change_);
             return Notify;
         case key::Up:
-            scroll(event::ScrollUp);
+            move(event::ScrollUp);
             return Notify;
         case key::Down:
-            scroll(event::ScrollDown);
+            move(event::ScrollDown);
             return Notify;
         case key::PgUp:
-            scroll(event::PageUp);
+            move(event::PageUp);
             return Notify;
         case key::PgDn:
-            scroll(event::PageDown);
+            move(event::PageDown);
             return Notify;
         case key::Home:
-            scroll(event::ScrollTop);
+            move(event::ScrollTop);
             return Notify;
         case key::End:
-            scroll(event::ScrollBottom);
+            move(event::ScrollBottom);
             return Notify;
         default:
             break;
@@ -798,7 +808,7 @@ int BrowseList::take_event(WindowManager& w, const EventRecord& e) {
             case event::PageDown:
             case event::ScrollTop:
             case event::ScrollBottom:
-                scroll(e.event);
+                move(e.event);
                 return Benign;
             case event::AlertKey:
                 return take_key(e.keycode);

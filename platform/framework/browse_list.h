@@ -211,6 +211,7 @@ class BrowseList : public WindowComponent, public ListFeed {
         std::string locator_field;  // set_locator_field
         std::string locator_picture;
     };
+    void move(int how);  // scroll, the window hearing of the row reached
     void step_to_row_starting(const std::string& field, const std::string& picture, char key);
     // What the incremental locator holds, shown in the order's locator entry.
     void set_locator_text(std::string text);

@@ -4,6 +4,8 @@
 #include "platform/data/errors.h"
 #include "platform/data/file_manager.h"
 #include "platform/data/view_manager.h"
+#include "platform/runtime/diagnostic_log.h"
+#include "platform/runtime/message.h"
 #include "platform/runtime/text.h"
 
 namespace qal::framework {
@@ -60,6 +62,12 @@ void ViewSource::tell_read_error() {
     const std::string what = std::to_string(code) + " " + data::error();
     if (what == read_error_told_) return;
     read_error_told_ = what;
+    if (code == data::kConnectionLost) {
+        // what the engine said is for support; the person learns what happened and what to do
+        log_failure("Connection Lost", "Reading " + primary_.name() + ": " + data::fileerror());
+        message(kListConnectionLostText, "Connection Lost", Icon::Exclamation);
+        return;
+    }
     data::error_manager().ReportFileError("Reading", primary_.name());
 }
 
@@ -153,6 +161,7 @@ void ViewSource::remember_joined(RowId id) {
 std::optional<std::vector<Value>> ViewSource::position_of(RowId id) {
     const auto remembered = joined_values_.find(id);
     if (primary_.Reget(id) != Level::Benign) {
+        tell_read_error();
         if (remembered != joined_values_.end()) return remembered->second;
         return std::nullopt;
     }
@@ -228,7 +237,9 @@ bool ViewSource::load(RowId id) {
         (void)view_->Next();
     }
     // Then the file itself, so that a change or delete writes exactly this row.
-    return primary_.Reget(id) == Level::Benign;
+    if (primary_.Reget(id) == Level::Benign) return true;
+    tell_read_error();
+    return false;
 }
 
 std::optional<Value> ViewSource::value(std::string_view field) const {
@@ -257,6 +268,10 @@ std::optional<std::int64_t> ViewSource::count() {
     visited_.reset();
     while (view_->Next() == Level::Benign)
         if (in_extra_range()) ++n;
+    if (data::errorcode() != data::kRecordNotAvailable) {
+        tell_read_error();
+        return std::nullopt;
+    }
     return n;
 }
 

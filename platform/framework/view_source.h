@@ -25,6 +25,11 @@ class View;
 
 namespace qal::framework {
 
+// What a list says when its rows could not be read for a lost connection to the database server.
+inline constexpr const char* kListConnectionLostText =
+    "The connection to the database server was lost; the list could not be read. Try again when the server "
+    "is back.";
+
 class ViewSource final : public RowSource {
   public:
     explicit ViewSource(data::FileManager& primary);

@@ -318,7 +318,8 @@ TEST_F(DemoWideValues, EveryReportAndVariantPrintsWideValuesWithoutAFinding) {
         s.on_window("SwapPaperWindow", [](WindowDriver& w) { w.press("?CONTINUE"); });
         s.on_window("DDepPaperWindow",
                     [](WindowDriver& w) { w.type("?VOUCHERNUMBER", "9001").press("?CONTINUE"); });
-        s.on_preview("PrintPR", report::PreviewAnswer{});
+        s.on_preview("Paychecks", report::PreviewAnswer{});
+        s.on_preview("Vouchers", report::PreviewAnswer{});
         s.expect_message("Did all checks print properly?", std::string("&Yes"));
         {
             SessionScope scope(s);

@@ -173,8 +173,8 @@ std::vector<std::string> placement_faults(framework::WindowManager& w, WindowVie
 }
 
 // What the window draws against what its model says: every prompt on the row of the field it
-// names, no list cell painted black where the model gives no colour (its text unreadable), and no
-// control the model hides shown (beside one it shows).
+// names (by PromptFor or by its own name), no list cell painted black where the model gives no colour (its
+// text unreadable), and no control the model hides shown (beside one it shows).
 std::vector<std::string> drawing_faults(framework::WindowManager& w, WindowView& view) {
     std::vector<std::string> faults;
     auto& win = w.window();
@@ -190,10 +190,24 @@ std::vector<std::string> drawing_faults(framework::WindowManager& w, WindowView&
             std::vector<QWidget*> named;
             if (auto* buddy = qobject_cast<QLabel*>(shown) ? static_cast<QLabel*>(shown)->buddy() : nullptr)
                 named.push_back(buddy);
-            if (const auto it = c.properties.find("PromptFor"); it != c.properties.end())
+            if (const auto it = c.properties.find("PromptFor"); it != c.properties.end()) {
                 for (const auto& name :
                      QString::fromStdString(it->second.as_text()).split(' ', Qt::SkipEmptyParts))
                     if (QWidget* f = view.widget_of(name.toStdString())) named.push_back(f);
+            } else if (const QString name = QString::fromStdString(c.name()).toUpper();
+                       name.endsWith(":PROMPT")) {
+                // the field its name carries ("?PRLIM:REPORTTITLE:PROMPT"), kept beside it
+                const std::string field = name.chopped(7).toStdString();
+                const int f = win.number(field);
+                using K = framework::ControlKind;
+                const auto kind = f > 0 ? win.control(f).kind() : K::Button;
+                const bool field_kind = kind == K::Entry || kind == K::Text || kind == K::Spin ||
+                                        kind == K::DropList || kind == K::Combo || kind == K::String ||
+                                        kind == K::Check;
+                if (field_kind && win.control(f).parent == c.parent)
+                    if (QWidget* shown_field = view.widget_of(win.control(f).name()))
+                        named.push_back(shown_field);
+            }
             for (QWidget* f : named) {
                 if (!f->isVisible()) continue;
                 const QRect field(f->mapTo(&view, QPoint(0, 0)), f->size());

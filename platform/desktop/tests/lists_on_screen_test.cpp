@@ -3,6 +3,7 @@
 // with the mouse; each checked in the records written or the row the window picked.
 #include <QtCore/QMimeData>
 #include <QtGui/QDropEvent>
+#include <QtGui/QWheelEvent>
 #include <QtWidgets/QHeaderView>
 
 #include <memory>
@@ -56,6 +57,65 @@ TEST_F(BatchesOnScreen, ATimesheetDraggedOntoAnotherBatchMovesThere) {
     };
     run_on_screen("BrowsePRBatch");
     EXPECT_EQ(timesheets_in(1), 0);
+    EXPECT_TRUE(desktop.messages.empty()) << desktop.messages.front();
+}
+
+// The batch list moved by the keys and the wheel: the row reached is the picked row, its
+// timesheets shown beside it and its row in the batch buffer a timesheet added goes into.
+TEST_F(BatchesOnScreen, ABatchReachedByKeysOrTheWheelIsThePickedBatch) {
+    constexpr int kBatches = 14;  // more than the list's rows
+    for (int b = 1; b <= kBatches; ++b) {
+        add_batch({.id = static_cast<std::uint16_t>(90 + b)});
+        add_timesheet(static_cast<std::uint32_t>(b), static_cast<std::uint32_t>(90 + b),
+                      static_cast<std::uint32_t>(100 + b));
+    }
+    // The number of a row's cell that lies between low and high, 0 when none does.
+    const auto number_in = [](QTableView* table, int row, int low, int high) {
+        if (!table || row < 0 || row >= table->model()->rowCount()) return 0;
+        for (int c = 0; c < table->model()->columnCount(); ++c) {
+            bool ok = false;
+            const int n = table->model()->index(row, c).data().toString().trimmed().toInt(&ok);
+            if (ok && n >= low && n <= high) return n;
+        }
+        return 0;
+    };
+    int picked = 0;
+    steps["BrowsePRBatch"] = [&](WindowView& view) {
+        auto* list = table_of(view, "?BROWSE:1");
+        auto* entries = table_of(view, "?LIST:TIMEBYEMPLOYEE");
+        ASSERT_NE(list, nullptr);
+        const auto highlighted = [&] {
+            const auto rows = list->selectionModel()->selectedRows();
+            return rows.size() == 1 ? number_in(list, rows.front().row(), 91, 90 + kBatches) : 0;
+        };
+        const auto shown_for = [&] {  // the batch whose timesheet the entries list shows
+            return entries && entries->model()->rowCount() == 1
+                       ? number_in(entries, 0, 101, 100 + kBatches) - 10
+                       : 0;
+        };
+        list->setFocus();
+        const int first = highlighted();
+        ASSERT_NE(first, 0);
+        for (int i = 0; i < 5; ++i) QTest::keyClick(list, Qt::Key_Down);
+        EXPECT_EQ(highlighted(), first + 5);
+        EXPECT_EQ(shown_for(), highlighted());
+        QTest::keyClick(list, Qt::Key_Up);
+        EXPECT_EQ(highlighted(), first + 4);
+        EXPECT_EQ(shown_for(), highlighted());
+        // the wheel turned a notch down moves on from the highlighted row
+        const int before_wheel = highlighted();
+        const QPointF inside = list->viewport()->rect().center();
+        QWheelEvent wheel(inside, list->viewport()->mapToGlobal(inside), QPoint(), QPoint(0, -120),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(list->viewport(), &wheel);
+        EXPECT_GT(highlighted(), before_wheel);
+        EXPECT_EQ(shown_for(), highlighted());
+        picked = highlighted();
+        EXPECT_EQ(PRB.BatchID, picked) << "the batch a timesheet added now goes into";
+        click(view, "?CLOSE");
+    };
+    run_on_screen("BrowsePRBatch");
+    EXPECT_EQ(picked, 96);
     EXPECT_TRUE(desktop.messages.empty()) << desktop.messages.front();
 }
 

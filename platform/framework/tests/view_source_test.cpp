@@ -2,12 +2,16 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <unistd.h>
+
 #include <array>
 #include <cstdint>
 
 #include "platform/data/database.h"
+#include "platform/data/errors.h"
 #include "platform/data/field_table.h"
 #include "platform/data/file_manager.h"
+#include "platform/data/tests/server_administrator.h"
 #include "platform/data/transaction.h"
 #include "platform/framework/browse_list.h"
 #include "platform/framework/event.h"
@@ -284,6 +288,60 @@ TEST_F(ViewSourceTest, FileRecordAnswersDuplicatesAndChangesByOthers) {
     EXPECT_EQ(r.update().result, SaveResult::ChangedByOther);
     r.restore(before);
     EXPECT_TRUE(r.same_as(before));
+}
+
+// A list on the server across a lost connection: a session the server ended is read again on a new
+// one, so the list shows its rows; when the server is not back the list says so once, whichever
+// read met it, and never shows the rows so far as the whole list.
+TEST_F(ViewSourceTest, AListOnTheServerShowsItsRowsOrSaysTheConnectionWasLost) {
+    if (qal::test::TestServerUrl().empty()) GTEST_SKIP() << "QALPR_PG_URL is not set";
+    data::close_thread_connection();
+    const std::string station = "qalpr_list_" + std::to_string(::getpid());
+    const std::string schema = "list_lost_" + std::to_string(::getpid());
+    qal::testing::TempFolder company;
+    qal::test::ServerAdministrator admin;
+    std::string why;
+    ASSERT_TRUE(
+        data::write_postgres_connection(company.path().string(), qal::test::StationUrl(station), schema, why))
+        << why;
+    ASSERT_TRUE(data::open_company(company.path().string()).ok());
+    struct DropSchema {
+        qal::test::ServerAdministrator& admin;
+        std::string schema;
+        ~DropSchema() {
+            data::close_thread_connection();
+            (void)admin.CompanySql("DROP SCHEMA IF EXISTS \"" + schema + "\" CASCADE");
+        }
+    } drop{admin, schema};
+    fill(40);
+    ScriptedMessages messages;
+    SessionScope scope(messages);
+
+    ViewSource s(Access_Item());
+    ASSERT_TRUE(s.set_order(SortOrder::by_key("ITM:KEYID")));
+    const auto all = read_all(s, {});
+    ASSERT_EQ(all.size(), 40u);
+    admin.EndSession(station);
+    EXPECT_EQ(read_all(s, {}), all);
+    admin.EndSession(station);
+    EXPECT_TRUE(s.load(all[7]));
+    EXPECT_EQ(ITM.ID, 8u);
+    EXPECT_TRUE(messages.seen().empty());
+
+    messages.expect("Connection Lost", 1u);
+    admin.RefuseNewSessions(true);
+    admin.EndSession(station);
+    std::vector<RowId> cut;
+    s.read({}, [&](RowId id) { return cut.push_back(id), true; });
+    EXPECT_TRUE(cut.empty());
+    EXPECT_FALSE(s.load(all[7]));
+    EXPECT_FALSE(s.count().has_value());
+    EXPECT_EQ(
+        messages.transcript(),
+        std::vector<std::string>{"Connection Lost: The connection to the database server was lost; the list "
+                                 "could not be read. Try again when the server is back."});
+    admin.RefuseNewSessions(false);
+    EXPECT_EQ(read_all(s, {}), all);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 
 #include "platform/data/backend.h"
 #include "platform/data/database.h"
+#include "platform/data/error_manager.h"
 #include "platform/data/errors.h"
 #include "platform/data/globals.h"
 #include "platform/data/lock_holder.h"
@@ -1148,6 +1149,8 @@ Value posting_control_entry(std::span<const Value>) {
 }  // namespace
 
 void PostingControl() {
+    // Each failure is said once, as what was and was not posted; the engine's words go to the log.
+    const data::CallerTellsFailures told_here;
     switch (POSTTYPE) {
         case 1:
             post_timesheets();

@@ -26,8 +26,6 @@ namespace {
 using framework::ControlKind;
 
 constexpr framework::ControlSpec kRailroadControls[] = {
-    {ControlKind::Prompt, "?PRLIM:REPORTTITLE:PROMPT", "Report Title", "?DISABLEGROUP"},
-    {ControlKind::Prompt, "?PRLIM:USERID:PROMPT", "User", "?DISABLEGROUP"},
     {ControlKind::Option, "?PRLIM:REPORTTYPE", "Report Type", "?DISABLEGROUP"},
     {ControlKind::Radio, "?PRLIM:REPORTTYPE:RADIO1", "", "?PRLIM:REPORTTYPE"},
     {ControlKind::Radio, "?PRLIM:REPORTTYPE:RADIO2", "", "?PRLIM:REPORTTYPE"},
@@ -117,9 +115,6 @@ class UpdateRRLimits final : public core::ReportLimitsForm {
   public:
     UpdateRRLimits() : ReportLimitsForm("UpdateRRLimits", kRailroadFamily, "Railroad Report") {
         window_.add_controls(kRailroadControls);
-        // the definition form's own entries, made before these prompts
-        control("?PRLIM:REPORTTITLE:PROMPT").properties["PromptFor"] = Value("?PRLIM:REPORTTITLE");
-        control("?PRLIM:USERID:PROMPT").properties["PromptFor"] = Value("?PRLIM:USERID");
         window_.title = "Railroad Reporting";
         int n = 1;
         for (const RailroadType& t : kRailroadTypes) {

@@ -11,7 +11,7 @@ using report::Mils;
 
 report::ReportLayout FederalFormReport::layout() {
     report::ReportLayout l;
-    l.title = procedure();
+    l.title = form_;
     l.body = {500, 400, kFormPageWidth, kFormPageHeight + 100};
     l.font = {"Arial", 8};
     add_pages(l);

@@ -4,6 +4,7 @@
 // bands, each drawn from a table of the form's page (core/DrawnForm.h).
 #include <span>
 #include <string>
+#include <utility>
 
 #include "core/ReportRun.h"
 #include "reports/quarterly/forms/FederalForms.h"
@@ -15,7 +16,9 @@ inline constexpr report::Mils kFormPageWidth = 7500;
 
 class FederalFormReport : public core::ReportRun {
   public:
-    using ReportRun::ReportRun;
+    // form: the form's own name ("Form 941"), the title its preview and print job carry.
+    FederalFormReport(std::string procedure, std::string form)
+        : ReportRun(std::move(procedure)), form_(std::move(form)) {}
 
   protected:
     // The form's bands; each is one page.
@@ -29,9 +32,12 @@ class FederalFormReport : public core::ReportRun {
     bool after_definitions() const final { return true; }
     bool definition_landscape() const final { return false; }
     std::int32_t definition_bar_colour() const final { return 0; }
-    std::string report_title() override { return procedure(); }
+    std::string report_title() override { return form_; }
     // PDFPATH + "\" + name; no e-mail and no PDF unless the previewer asks for them.
     void pdf_name(const std::string& name);
+
+  private:
+    std::string form_;
 };
 
 // A page band with its heading drawn.

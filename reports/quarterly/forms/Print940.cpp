@@ -370,7 +370,7 @@ void AddScheduleARow(report::Band& band, std::size_t n) {
 
 class Print940 final : public FederalFormReport {
   public:
-    Print940() : FederalFormReport("Print940") {}
+    Print940() : FederalFormReport("Print940", "Form 940") {}
 
   protected:
     void add_pages(report::ReportLayout& l) override {

@@ -85,7 +85,7 @@ constexpr report::ControlRow kForm940EZ[] = {
 
 class Print940EZ final : public FederalFormReport {
   public:
-    Print940EZ() : FederalFormReport("Print940EZ") {}
+    Print940EZ() : FederalFormReport("Print940EZ", "Form 940-EZ") {}
 
   protected:
     void add_pages(report::ReportLayout& l) override {

@@ -408,7 +408,7 @@ void AddScheduleBMonth(report::Band& band, std::size_t m) {
 
 class Print941 final : public FederalFormReport {
   public:
-    Print941() : FederalFormReport("Print941") {}
+    Print941() : FederalFormReport("Print941", "Form 941") {}
 
   protected:
     void add_pages(report::ReportLayout& l) override {

@@ -616,7 +616,7 @@ constexpr const char* kPageHeadings[] = {"Form 944 for", "Form 944 (page 2)", "F
 
 class Print944 final : public FederalFormReport {
   public:
-    Print944() : FederalFormReport("Print944") {}
+    Print944() : FederalFormReport("Print944", "Form 944") {}
 
   protected:
     void add_pages(report::ReportLayout& l) override {

@@ -20,8 +20,6 @@ namespace {
 using framework::ControlKind;
 
 constexpr framework::ControlSpec kUnempControls[] = {
-    {ControlKind::Prompt, "?PRLIM:REPORTTITLE:PROMPT", "Report Title", "?DISABLEGROUP"},
-    {ControlKind::Prompt, "?PRLIM:USERID:PROMPT", "User", "?DISABLEGROUP"},
     {ControlKind::Prompt, "?PRLIM:W2YEAR:PROMPT", "Year", "?DISABLEGROUP"},
     {ControlKind::Entry, "?PRLIM:W2YEAR", "", "?DISABLEGROUP", "@n_4b"},
     {ControlKind::Option, "?PRLIM:PRINTINACTIVE", "", "?DISABLEGROUP"},
@@ -66,9 +64,6 @@ class UpdateUnempLimits final : public core::ReportLimitsForm {
   public:
     UpdateUnempLimits() : ReportLimitsForm("UpdateUnempLimits", kUnempFamily, "Unemployment Report") {
         window_.add_controls(kUnempControls);
-        // the definition form's own entries, made before these prompts
-        control("?PRLIM:REPORTTITLE:PROMPT").properties["PromptFor"] = Value("?PRLIM:REPORTTITLE");
-        control("?PRLIM:USERID:PROMPT").properties["PromptFor"] = Value("?PRLIM:USERID");
         window_.title = "Unemployment Report";
         control("?PRLIM:PRINTINACTIVE:RADIO1").radio_value = Value(static_cast<int>(kUnempQuarterMode));
         control("?PRLIM:PRINTINACTIVE:RADIO2").radio_value = Value(static_cast<int>(kUnempDateRangeMode));

@@ -150,11 +150,10 @@ TEST_F(PostingTest, AConnectionLostInTheMiddleOfAPostingPostsNothingAndTheBatchP
     POSTTYPE = 1;  // timesheets
     (void)ProcedureTable::instance().call("POSTINGCONTROL");
     EXPECT_NE(POSTTYPE, 99);
-    const auto said = messages.transcript();
-    ASSERT_FALSE(said.empty());
-    EXPECT_EQ(said.back(),
-              "Posting Not Completed: The connection to the database server was lost; nothing was posted. "
-              "Post the batch again when the server is back.");
+    EXPECT_EQ(
+        messages.transcript(),
+        std::vector<std::string>{"Posting Not Completed: The connection to the database server was lost; "
+                                 "nothing was posted. Post the batch again when the server is back."});
     EXPECT_EQ(timesheets_in_batch(), 3u) << "the batch is whole";
     EXPECT_EQ(Access_PRTrans().Records(), 0);
 

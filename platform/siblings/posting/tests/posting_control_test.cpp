@@ -323,6 +323,34 @@ TEST_F(PostTimesheets, ALineWhoseFigureIsNoNumberIsRefusedAndStays) {
     EXPECT_EQ(Access_PRTimHd().Records(), before);
 }
 
+// A posting file the database will not write: the clerk is told once, in the posting's own words;
+// the engine's text and the file's name go to the diagnostic log only.
+TEST_F(PostTimesheets, AFailedWriteIsSaidOnceAsNothingPosted) {
+    for (const char* file : {"PRDetail", "GLTrans"}) {
+        SCOPED_TRACE(file);
+        ASSERT_NE(sample::write_timesheet(1, 1, kPeriodEnd, {salary("2000.00")}), 0u);
+        sample::tag_batches({1});
+        const std::string trigger = std::string("refuse_") + file;
+        ASSERT_EQ(qal::testing::company_sql(folder.path(),
+                                            "CREATE TRIGGER " + trigger + " BEFORE INSERT ON \"" + file +
+                                                "\" BEGIN SELECT RAISE(ABORT, 'disk full (test)'); END"),
+                  "");
+        messages.expect("Posting Not Completed", 1u);
+        const auto before = Access_PRTimHd().Records();
+        const std::size_t said_before = messages.transcript().size();
+        PostingControl();
+        EXPECT_EQ(POSTTYPE, 0);
+        const auto said = messages.transcript();
+        EXPECT_EQ(
+            std::vector<std::string>(said.begin() + static_cast<std::ptrdiff_t>(said_before), said.end()),
+            std::vector<std::string>{
+                "Posting Not Completed: Nothing was posted.|A posting file could not be written."});
+        EXPECT_EQ(Access_PRTrans().Records(), 0);
+        EXPECT_EQ(Access_PRTimHd().Records(), before);
+        ASSERT_EQ(qal::testing::company_sql(folder.path(), "DROP TRIGGER " + trigger), "");
+    }
+}
+
 // The Step 2 table's lines carry the published tentative amounts (2024 Single): Cy, biweekly,
 // 2,500.00 -> 65,000 -> 8,584.25 + 24% x (65,000 - 57,563) = 10,369.13 / 26 = 398.81 (summed over
 // the rounded minimums: 398.82).

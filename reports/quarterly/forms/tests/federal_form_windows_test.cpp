@@ -159,7 +159,7 @@ TEST_F(FederalFormWindowsTest, Form941PrintsItsFiguresAndKeepsThem) {
         w.choose("?DEPOSITSCHEDULE", "Line 10 is less than $2,500");
         w.press("?PRINT").press("?CLOSE");
     });
-    session.on_preview("", report::PreviewAnswer{.make_pdf = true});
+    session.on_preview("Form 941", report::PreviewAnswer{.make_pdf = true});  // titled as the form
     session.on_file_dialog("PDF File Name and Location", pdf("Form 941.pdf"));
     session.always_message("view the PDF", 2u);
     session.expect_message("make sure you verify the printed numbers", 1u);
