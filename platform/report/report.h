@@ -87,6 +87,7 @@ class Report {
     void place(Band& band, const std::vector<std::string>* texts = nullptr);
     void draw_band(Band& band, Mils x, Mils y, const std::vector<std::string>* texts = nullptr);
     void draw_control(const Band& band, Control& c, Mils x, Mils y, const std::string* text);
+    void draw_fitted(const Band& band, Control& c, const std::string& text, const Rect& r, Mils tx);
     std::string control_text(const Control& c) const;
     std::vector<std::string> band_texts(const Band& band) const;
     bool on_paper(const Band& band, const Control& c, const Rect& r);
