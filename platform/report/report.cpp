@@ -418,6 +418,19 @@ bool fitted_by_rule(const Control& c) {
 
 }  // namespace
 
+bool Report::holds_on_one_line(const Control& c) const {
+    if (c.kind != ControlKind::String) return true;
+    const std::string text = control_text(c);
+    const Rect one_line{c.at.x, c.at.y, c.at.w, 0};
+    const Mils x = c.align == Align::Right    ? one_line.right()
+                   : c.align == Align::Center ? c.at.x + c.at.w / 2
+                                              : c.at.x;
+    const int smallest = !fitted_by_rule(c)      ? 0
+                         : c.smallest_points > 0 ? c.smallest_points
+                                                 : kSmallestBoundPoints;
+    return fit_text(FontFaces::of_this_thread(), c.font, text, one_line, x, c.align, smallest, false).whole;
+}
+
 void Report::draw_fitted(const Band& band, Control& c, const std::string& text, const Rect& r, Mils tx) {
     const int smallest = !fitted_by_rule(c)      ? 0
                          : c.smallest_points > 0 ? c.smallest_points

@@ -31,6 +31,9 @@ class Report {
     ReportLayout& layout() { return layout_; }
     Band* band(std::string_view name) { return layout_.band(name); }
     Control* control(std::string_view name) { return layout_.control(name); }
+    // Whether the control's text, as it stands, prints whole on one line of its box by the
+    // fitting rule; a band can grow for the second line when it does not.
+    bool holds_on_one_line(const Control& c) const;
     // Binds the variable a control shows; false when no control has that name.
     bool bind(std::string_view control, std::function<Value()> use);
     void for_each_control(const std::function<void(Control&)>& f);

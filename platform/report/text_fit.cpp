@@ -68,7 +68,8 @@ FittedText fit_text(FontFaces& faces, const Font& font, std::string_view utf8, c
     }
     // A second line (and more) only where the box is tall enough to take them whole.
     for (const Font& f : tried)
-        if (wrap_fits(faces, f, utf8, box, x, align, !wrapped, w)) return {f, std::move(w.lines), w.line_height, true};
+        if (wrap_fits(faces, f, utf8, box, x, align, !wrapped, w))
+            return {f, std::move(w.lines), w.line_height, true};
     if (!wrapped) return {tried.back(), {std::string(utf8)}, 0, false};
     w = wrap_text(faces, utf8, tried.back(), box.w, box.h);
     return {tried.back(), std::move(w.lines), w.line_height, false};

@@ -22,8 +22,8 @@ struct FittedText {
 };
 
 // A text on one line (or wrapped, when the control always wraps) in the box, its reference point
-// placed by align at x; smallest 0 tries the font alone. When nothing holds it, the smallest face on one line (wrapped: the lines
-// that fit), and not whole.
+// placed by align at x; smallest 0 tries the font alone. When nothing holds it, the smallest
+// face on one line (wrapped: the lines that fit), and not whole.
 FittedText fit_text(FontFaces& faces, const Font& font, std::string_view utf8, const Rect& box, Mils x,
                     Align align, int smallest, bool wrapped);
 

@@ -29,11 +29,11 @@ Mils ink_width(const Font& f, const std::string& text) {
 struct FitCase {
     const char* what;
     std::function<void(Band&)> controls;
-    std::string face;           // the face every line of the text prints in
-    bool smaller;               // than the 10 points it was laid out in
-    std::size_t lines;          // of the text on the page
+    std::string face;                   // the face every line of the text prints in
+    bool smaller;                       // than the 10 points it was laid out in
+    std::size_t lines;                  // of the text on the page
     std::vector<std::string> expected;  // the lines, when more than one
-    bool cut;                   // the check finds it cut
+    bool cut;                           // the check finds it cut
 };
 
 Control& bound(Band& b, Rect at, std::string text) {
@@ -45,35 +45,106 @@ std::vector<FitCase> cases() {
                six = ink_width(kNarrowSix, kStreet);
     const std::string figure = "98,765,432.10";
     return {
-        {"a bound text its box holds", [=](Band& b) { bound(b, {0, 0, at_ten + 20, 200}, kStreet); }, "Arial",
-         false, 1, {}, false},
-        {"a bound text the narrow face holds", [=](Band& b) { bound(b, {0, 0, narrow + 20, 200}, kStreet); },
-         "Arial Narrow", false, 1, {}, false},
+        {"a bound text its box holds",
+         [=](Band& b) {
+             bound(b, {0, 0, at_ten + 20, 200}, kStreet);
+         },
+         "Arial",
+         false,
+         1,
+         {},
+         false},
+        {"a bound text the narrow face holds",
+         [=](Band& b) {
+             bound(b, {0, 0, narrow + 20, 200}, kStreet);
+         },
+         "Arial Narrow",
+         false,
+         1,
+         {},
+         false},
         {"a bound text a smaller size holds",
-         [=](Band& b) { bound(b, {0, 0, narrow * 3 / 4, 200}, kStreet); }, "Arial Narrow", true, 1, {}, false},
+         [=](Band& b) {
+             bound(b, {0, 0, narrow * 3 / 4, 200}, kStreet);
+         },
+         "Arial Narrow",
+         true,
+         1,
+         {},
+         false},
         {"a bound text right-aligned in a smaller size",
-         [=](Band& b) { bound(b, {0, 0, narrow * 3 / 4, 200}, kStreet).aligned(Align::Right); },
-         "Arial Narrow", true, 1, {}, false},
+         [=](Band& b) {
+             bound(b, {0, 0, narrow * 3 / 4, 200}, kStreet).aligned(Align::Right);
+         },
+         "Arial Narrow",
+         true,
+         1,
+         {},
+         false},
         {"a bound text on two lines of a tall box",
-         [=](Band& b) { bound(b, {0, 0, six * 3 / 5, 300}, kStreet); }, "Arial Narrow", true, 2, {}, false},
+         [=](Band& b) {
+             bound(b, {0, 0, six * 3 / 5, 300}, kStreet);
+         },
+         "Arial Narrow",
+         true,
+         2,
+         {},
+         false},
         {"a bound text on as many lines as the box takes",
-         [=](Band& b) { bound(b, {0, 0, six * 3 / 5, 480}, kStreet); }, "Arial Narrow", true, 3, {}, false},
+         [=](Band& b) {
+             bound(b, {0, 0, six * 3 / 5, 480}, kStreet);
+         },
+         "Arial Narrow",
+         true,
+         3,
+         {},
+         false},
         {"a bound text too long for a short box",
-         [=](Band& b) { bound(b, {0, 0, six * 3 / 5, 150}, kStreet); }, "Arial Narrow", true, 1, {}, true},
+         [=](Band& b) {
+             bound(b, {0, 0, six * 3 / 5, 150}, kStreet);
+         },
+         "Arial Narrow",
+         true,
+         1,
+         {},
+         true},
         {"a figure is never broken over lines",
          [=](Band& b) {
-             b.field("?F", {0, 0, ink_width(kNarrowSix, figure) * 3 / 4, 600}, "@n-14.2",
-                     [] { return Value(Decimal::from_text("98765432.10")); })
-                 .aligned(Align::Right);
+             b.field("?F", {0, 0, ink_width(kNarrowSix, figure) * 3 / 4, 600}, "@n-14.2", [] {
+                  return Value(Decimal::from_text("98765432.10"));
+              }).aligned(Align::Right);
          },
-         "Arial Narrow", true, 1, {}, true},
+         "Arial Narrow",
+         true,
+         1,
+         {},
+         true},
         {"a bound text always wrapped, too long for its lines",
-         [=](Band& b) { bound(b, {0, 0, at_ten / 3, 400}, kStreet).wrapped(); }, "Arial Narrow", true, 2, {},
+         [=](Band& b) {
+             bound(b, {0, 0, at_ten / 3, 400}, kStreet).wrapped();
+         },
+         "Arial Narrow",
+         true,
+         2,
+         {},
          false},
-        {"a fixed text keeps its face", [=](Band& b) { b.string("?F", {0, 0, narrow + 20, 200}, kStreet); },
-         "Arial", false, 1, {}, true},
+        {"a fixed text keeps its face",
+         [=](Band& b) {
+             b.string("?F", {0, 0, narrow + 20, 200}, kStreet);
+         },
+         "Arial",
+         false,
+         1,
+         {},
+         true},
         {"a form's fixed-width field keeps its face",
-         [=](Band& b) { bound(b, {0, 0, narrow + 20, 200}, kStreet).cut_to_box(); }, "Arial", false, 1, {},
+         [=](Band& b) {
+             bound(b, {0, 0, narrow + 20, 200}, kStreet).cut_to_box();
+         },
+         "Arial",
+         false,
+         1,
+         {},
          false},
     };
 }
@@ -88,8 +159,9 @@ TEST(BoundTextFit, TheLargestFaceThenASecondLineThenTheCheckSaysCut) {
         c.controls(l.detail("?ROW", 1000));
         Report r(std::move(l));
         r.check_layout();
-        r.set_page_file_namer(
-            [&](int page) { return (dir / (std::to_string(++run) + "-" + std::to_string(page) + ".wmf")).string(); });
+        r.set_page_file_namer([&](int page) {
+            return (dir / (std::to_string(++run) + "-" + std::to_string(page) + ".wmf")).string();
+        });
         ASSERT_TRUE(r.print("?ROW")) << c.what;
         ASSERT_TRUE(r.end_report()) << c.what;
         ASSERT_EQ(r.pages().size(), 1u) << c.what;

@@ -5,10 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <map>
 
+#include "core/ReportRun.h"
 #include "platform/components/report_writer/layout.h"
 #include "platform/components/report_writer/runtime_report.h"
 #include "platform/data/backend.h"
@@ -27,6 +29,7 @@
 #include "platform/data/records/UserFile.h"
 #include "platform/data/view_manager.h"
 #include "platform/framework/window_driver.h"
+#include "platform/report/text_ink.h"
 #include "platform/report/wmf_reader.h"
 #include "platform/runtime/datetime.h"
 #include "platform/runtime/files.h"
@@ -747,6 +750,61 @@ TEST_F(ListingsTest, LabelsFillTheCellsOfTheirSheet) {
     const report::PageText* unit = text_at(p, "Unit 4");
     ASSERT_NE(unit, nullptr);
     EXPECT_LT(unit->y, text_at(p, "Dallas, TX 75201")->y);
+}
+
+// A street of 38 characters with its unit, one of the field's 43 beside a city of its full 30, and
+// ZIP+4 codes: every line prints whole, inside its own label (the stock's published sizes, in
+// thousandths of an inch from the sheet's left), with nothing the layout check finds.
+TEST_F(ListingsTest, LabelsPrintEveryLineWholeInsideItsLabelOnEveryStock) {
+    const std::string street = "4500 Martin Luther King Jr Blvd Apt 12";
+    const std::string longest = "12345 North Ridgeville Township Rd Apt 4B7";
+    const std::string city = "North Ridgeville Township East";
+    ASSERT_EQ(longest.size(), 42u);
+    ASSERT_EQ(city.size(), 30u);
+    describe(1, "Montgomery-Whitworth", "Wilhelmina", street.c_str(), "", "Cleveland Heights", "OH",
+             "44118-1234", 123456789);
+    describe(2, "Baker", "Bob", longest.c_str(), "Building 7 Suite 1200 Attn Payroll", city.c_str(), "OH",
+             "44039-1234", 987654321);
+    const struct {
+        const char* code;
+        report::Mils side, width, pitch;  // the labels' left margin, width and spacing across
+    } kSheets[] = {{"5160", 188, 2625, 2750},
+                   {"5161", 156, 4000, 4188},
+                   {"5162", 156, 4000, 4188},
+                   {"5366", 531, 3438, 4000},
+                   {"5385", 375, 3854, 3854}};
+    const std::string findings = (company.folder() / "findings.txt").string();
+    ASSERT_EQ(setenv("QALPR_LAYOUT_CHECK", findings.c_str(), 1), 0);
+    for (const auto& sheet : kSheets) {
+        const std::uint32_t id = add_definition(std::string("Mail ") + sheet.code);
+        change(id, [&] {
+            PRLIM.PRIORYEAR = 1;
+            PRLIM.LABELFORMAT = sheet.code;
+            PRLIM.PRINTORDER = "N";
+        });
+        core::ReportRun::clear_layout_findings();
+        const Printed p = print(id);
+        EXPECT_EQ(p.procedure, std::string("PRAvery") + sheet.code);
+        std::string found;
+        for (const report::LayoutFinding& f : core::ReportRun::layout_findings()) found += f.line() + "\n";
+        EXPECT_EQ(found, "") << sheet.code;
+        const bool folder = std::string_view(sheet.code) == "5366";
+        EXPECT_TRUE(shows(p, folder ? "Wilhelmina Montgomery-Whitworth" : street)) << sheet.code;
+        if (!folder) {
+            EXPECT_TRUE(shows(p, longest)) << sheet.code;
+            EXPECT_TRUE(shows(p, "Cleveland Heights, OH 44118-1234")) << sheet.code;
+            EXPECT_TRUE(shows(p, city + ", OH 44039-1234")) << sheet.code;
+        }
+        for (const report::PageText& t : p.texts) {
+            if (t.text.empty()) continue;
+            const report::InkSpan ink = report::placed_ink(t.font, t.text, t.x, t.align);
+            const long column = std::lround(std::floor((ink.left - sheet.side) / sheet.pitch));
+            const double left = sheet.side + column * sheet.pitch;
+            EXPECT_GE(ink.left, left) << sheet.code << ": " << t.text;
+            EXPECT_LE(ink.right, left + sheet.width) << sheet.code << ": " << t.text;
+        }
+    }
+    unsetenv("QALPR_LAYOUT_CHECK");
 }
 
 TEST_F(ListingsTest, LabelsHonourExpiredDocumentsWhenTicked) {
