@@ -121,7 +121,8 @@ void LayoutCheck::text(std::string_view band, const Control& c, std::string_view
 }
 
 void LayoutCheck::rule(std::string_view band, const Control& c, Mils x1, Mils y1, Mils x2, Mils y2) {
-    rules_.push_back({double(x1), double(y1), double(x2), double(y2), std::string(band), c.name});
+    rules_.push_back(
+        {double(x1), double(y1), double(x2), double(y2), c.line_width / 2.0, std::string(band), c.name});
 }
 
 void LayoutCheck::picture(std::string_view band, const Control& c, const Rect& r) {
@@ -174,8 +175,9 @@ void LayoutCheck::judge_rules(const Ink& a) {
         const bool meets_across = level && std::min(x2, r) - std::max(x1, l) > 0;
         const bool across = meets_across && y1 > t && y1 < btm;
         const bool down = upright && x1 > l && x1 < r && std::min(y2, btm) - std::max(y1, t) > 0;
-        // Through the capitals' upper quarter, short of the top they stand at.
-        const bool top = meets_across && y1 > a.top + 2 * kTouch && y1 <= t;
+        // Through the capitals' upper quarter: the line's pen reaching their top, so that the
+        // letters hang from it.
+        const bool top = meets_across && y1 + rule.half_pen > a.top - kTouch && y1 <= t;
         const bool slant = !level && !upright && crosses(rule.x1, rule.y1, rule.x2, rule.y2, l, t, r, btm);
         const auto found = [&](LayoutFault fault) {
             add(fault, joined(a.band, rule.band), a.control + " / " + rule.control, a.text);

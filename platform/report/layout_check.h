@@ -78,6 +78,7 @@ class LayoutCheck {
     };
     struct Rule {
         double x1, y1, x2, y2;  // as drawn, from one end to the other
+        double half_pen;        // half the line's width
         std::string band, control;
     };
     struct Picture {

@@ -172,6 +172,18 @@ const CheckCase kCases[] = {
          b.box("?FRAME", {0, 45, 1000, 300}, kBlack);
      },
      {LayoutFault::EdgeThroughTop}},
+    {"a box's edge whose pen reaches a text's capitals",
+     [](Band& b) {
+         b.string("?T", {0, 0, 1000, 200}, "MMMM").with_font(kCourier);
+         b.box("?FRAME", {0, -300, 1000, 333}, kBlack);
+     },
+     {LayoutFault::EdgeThroughTop}},
+    {"a box's edge clear above a text's capitals",
+     [](Band& b) {
+         b.string("?T", {0, 0, 1000, 200}, "MMMM").with_font(kCourier);
+         b.box("?FRAME", {0, -300, 1000, 300}, kBlack);
+     },
+     {}},
     {"a text marked to be cut at its box",
      [](Band& b) {
          b.string("?T", {0, 0, 320, 200}, "MMMM").with_font(kCourier).cut_to_box();
