@@ -22,6 +22,21 @@ std::string one_field(std::string_view s) {
     return out;
 }
 
+// A lower-case letter's height against a capital's, near enough for the faces reports use.
+constexpr double kXHeight = 0.72;
+
+// Whether a text reaches a capital's height: anything but lower-case letters without ascenders,
+// blanks and low marks (a lone "x" mark stands no higher than its x-height).
+bool tall(std::string_view text) {
+    return text.find_first_not_of("acemnorsuvwxzgjpqy .,-") != std::string_view::npos;
+}
+
+// Whether a text has letters whose tails reach below the baseline, as far as the face's descent;
+// a comma's short tail resting on a line is no stroke through the text.
+bool descends(std::string_view text) {
+    return text.find_first_of("gjpqy") != std::string_view::npos;
+}
+
 std::string joined(const std::string& a, const std::string& b) {
     return a == b ? a : a + " / " + b;
 }
@@ -56,7 +71,7 @@ std::string_view fault_text(LayoutFault fault) {
         case LayoutFault::SlantThroughText:
             return "slanted line through text";
         case LayoutFault::EdgeThroughTop:
-            return "edge through a text's top";
+            return "edge through a text's top or foot";
     }
     return "?";
 }
@@ -116,8 +131,9 @@ void LayoutCheck::text(std::string_view band, const Control& c, std::string_view
     const double baseline = y + face.ascent;
     const double l = std::max<double>(ink.left, clip.x), r = std::min<double>(ink.right, clip.right());
     if (l < r)
-        inks_.push_back(
-            {l, baseline - face.cap_height, r, baseline, std::string(band), c.name, std::string(utf8)});
+        inks_.push_back({l, baseline - (tall(utf8) ? face.cap_height : face.cap_height * kXHeight), r,
+                         baseline, baseline + (descends(utf8) ? face.descent : 0.0), std::string(band),
+                         c.name, std::string(utf8)});
 }
 
 void LayoutCheck::rule(std::string_view band, const Control& c, Mils x1, Mils y1, Mils x2, Mils y2) {
@@ -175,9 +191,12 @@ void LayoutCheck::judge_rules(const Ink& a) {
         const bool meets_across = level && std::min(x2, r) - std::max(x1, l) > 0;
         const bool across = meets_across && y1 > t && y1 < btm;
         const bool down = upright && x1 > l && x1 < r && std::min(y2, btm) - std::max(y1, t) > 0;
-        // Through the capitals' upper quarter: the line's pen reaching their top, so that the
-        // letters hang from it.
-        const bool top = meets_across && y1 + rule.half_pen > a.top - kTouch && y1 <= t;
+        // Through the capitals' upper quarter, the line's pen reaching their top so that the
+        // letters hang from it; or through their lower quarter or the descenders, as a box's top
+        // edge drawn under a caption that runs on to a second line. A rule clear of the
+        // descenders is an underline.
+        const bool top = meets_across && ((y1 + rule.half_pen > a.top - kTouch && y1 <= t) ||
+                                          (y1 >= btm && y1 - rule.half_pen < a.foot - kTouch));
         const bool slant = !level && !upright && crosses(rule.x1, rule.y1, rule.x2, rule.y2, l, t, r, btm);
         const auto found = [&](LayoutFault fault) {
             add(fault, joined(a.band, rule.band), a.control + " / " + rule.control, a.text);

@@ -23,7 +23,7 @@ enum class LayoutFault : std::uint8_t {
     FigureTooWide,       // a figure its picture cannot hold ("###")
     PictureOverText,     // a picture drawn where a text's ink stands
     SlantThroughText,    // a slanted line through a text's ink
-    EdgeThroughTop,      // a line or box edge through the top of a text's capitals
+    EdgeThroughTop,      // a line or box edge through a text's top or foot (its descenders)
 };
 
 std::string_view fault_text(LayoutFault fault);
@@ -73,7 +73,8 @@ class LayoutCheck {
 
   private:
     struct Ink {
-        double left, top, right, bottom;
+        double left, top, right, bottom;  // the capitals' top, the baseline
+        double foot;                      // below the baseline, where descenders end
         std::string band, control, text;
     };
     struct Rule {

@@ -1116,6 +1116,39 @@ TEST_F(ListingsTest, IdCardsDrawEachPhotographAndLeaveNoWorkingCopy) {
     EXPECT_EQ(PDFFILENAME, PDFPATH + "/Employee ID Cards.pdf");
 }
 
+// A long street beside the photograph: the card's lines end short of the picture, so the street
+// prints whole in a narrower face and nothing runs under the photograph.
+TEST_F(ListingsTest, IdCardLinesStayClearOfThePhotograph) {
+    const std::string street = "4500 Martin Luther King Jr Blvd Apt 12";
+    describe(1, "Montgomery-Whitworth", "Wilhelmina", street.c_str(), "", "Cleveland Heights", "OH",
+             "44118-1234", 123456789);
+    const std::string picture = (company.folder() / "ann.bmp").string();
+    qal::testing::write_grey_bitmap(picture, 192, 192, 0x80);  // two inches square, 1.4 on the card
+    Access_Images().Clear();
+    IMG.Type = "Employee";
+    IMG.NUMERICID = 1;
+    IMG.CAPTION = "Employee Photograph";
+    IMG.FILENAME = picture;
+    ASSERT_EQ(Access_Images().TryInsert(), Level::Benign);
+    ASSERT_TRUE(siblings::StoreAttachment(IMG.RECORDID, picture));
+    const std::uint32_t id = add_definition("Cards");
+    change(id, [] {
+        PRLIM.PRIORYEAR = 1;
+        PRLIM.LABELFORMAT = "8371";
+        PRLIM.LABOR = 1;  // the address on the card
+    });
+    ASSERT_EQ(setenv("QALPR_LAYOUT_CHECK", (company.folder() / "findings.txt").c_str(), 1), 0);
+    core::ReportRun::clear_layout_findings();
+    const Printed p = print(id);
+    unsetenv("QALPR_LAYOUT_CHECK");
+    EXPECT_EQ(p.procedure, "PrintIDCards");
+    EXPECT_TRUE(shows(p, street));
+    EXPECT_TRUE(shows(p, "Cleveland Heights, OH 44118-1234"));
+    std::string found;
+    for (const report::LayoutFinding& f : core::ReportRun::layout_findings()) found += f.line() + "\n";
+    EXPECT_EQ(found, "");
+}
+
 // ----- the designed list -----
 
 class DesignedListTest : public ListingsTest {
