@@ -22,6 +22,21 @@ std::string one_field(std::string_view s) {
     return out;
 }
 
+// A lower-case letter's height against a capital's, near enough for the faces reports use.
+constexpr double kXHeight = 0.72;
+
+// Whether a text reaches a capital's height: anything but lower-case letters without ascenders,
+// blanks and low marks (a lone "x" mark stands no higher than its x-height).
+bool tall(std::string_view text) {
+    return text.find_first_not_of("acemnorsuvwxzgjpqy .,-") != std::string_view::npos;
+}
+
+// Whether a text has letters whose tails reach below the baseline, as far as the face's descent;
+// a comma's short tail resting on a line is no stroke through the text.
+bool descends(std::string_view text) {
+    return text.find_first_of("gjpqy") != std::string_view::npos;
+}
+
 std::string joined(const std::string& a, const std::string& b) {
     return a == b ? a : a + " / " + b;
 }
@@ -51,6 +66,12 @@ std::string_view fault_text(LayoutFault fault) {
             return "rule through text";
         case LayoutFault::FigureTooWide:
             return "figure too wide";
+        case LayoutFault::PictureOverText:
+            return "picture over text";
+        case LayoutFault::SlantThroughText:
+            return "slanted line through text";
+        case LayoutFault::EdgeThroughTop:
+            return "edge through a text's top or foot";
     }
     return "?";
 }
@@ -91,6 +112,7 @@ void LayoutCheck::start_page(int page) {
     page_ = page;
     inks_.clear();
     rules_.clear();
+    pictures_.clear();
 }
 
 void LayoutCheck::add(LayoutFault fault, std::string_view band, std::string_view control,
@@ -103,22 +125,26 @@ void LayoutCheck::text(std::string_view band, const Control& c, std::string_view
     // Measured as the page file will carry it and the player draw it.
     const FontFace& face = FontFaces::of_this_thread().get(c.font);
     if (!face.face) return;
-    const InkSpan at_zero = inked_span(c.font, utf8, 0);
-    const double width = at_zero.empty() ? 0 : FontFaces::width_utf8(face, utf8);
-    const double left = align == Align::Right ? x - width : align == Align::Center ? x - width / 2 : x;
-    const InkSpan ink{at_zero.left + left, at_zero.right + left};
+    const InkSpan ink = placed_ink(c.font, utf8, x, align);
     if (ink.empty()) return;
     if (!c.may_cut && cut_by(ink, clip.x, clip.right())) add(past_box, band, c.name, utf8);
     const double baseline = y + face.ascent;
     const double l = std::max<double>(ink.left, clip.x), r = std::min<double>(ink.right, clip.right());
     if (l < r)
-        inks_.push_back(
-            {l, baseline - face.cap_height, r, baseline, std::string(band), c.name, std::string(utf8)});
+        inks_.push_back({l, baseline - (tall(utf8) ? face.cap_height : face.cap_height * kXHeight), r,
+                         baseline, baseline + (descends(utf8) ? face.descent : 0.0), std::string(band),
+                         c.name, std::string(utf8)});
 }
 
 void LayoutCheck::rule(std::string_view band, const Control& c, Mils x1, Mils y1, Mils x2, Mils y2) {
-    rules_.push_back({double(std::min(x1, x2)), double(std::min(y1, y2)), double(std::max(x1, x2)),
-                      double(std::max(y1, y2)), std::string(band), c.name});
+    rules_.push_back(
+        {double(x1), double(y1), double(x2), double(y2), c.line_width / 2.0, std::string(band), c.name});
+}
+
+void LayoutCheck::picture(std::string_view band, const Control& c, const Rect& r) {
+    if (r.w > 0 && r.h > 0)
+        pictures_.push_back(
+            {double(r.x), double(r.y), double(r.right()), double(r.bottom()), std::string(band), c.name});
 }
 
 void LayoutCheck::box_edges(std::string_view band, const Control& c, const Rect& r) {
@@ -126,6 +152,62 @@ void LayoutCheck::box_edges(std::string_view band, const Control& c, const Rect&
     rule(band, c, r.x, r.bottom(), r.right(), r.bottom());
     rule(band, c, r.x, r.y, r.x, r.bottom());
     rule(band, c, r.right(), r.y, r.right(), r.bottom());
+}
+
+namespace {
+
+// Whether the segment from (x1, y1) to (x2, y2) passes through the open rectangle: the segment
+// clipped to it, one side at a time, leaves a piece of some length.
+bool crosses(double x1, double y1, double x2, double y2, double l, double t, double r, double b) {
+    double from = 0, to = 1;
+    const double dx = x2 - x1, dy = y2 - y1;
+    const double p[] = {-dx, dx, -dy, dy};
+    const double q[] = {x1 - l, r - x1, y1 - t, b - y1};
+    for (int k = 0; k < 4; ++k) {
+        if (p[k] == 0) {
+            if (q[k] <= 0) return false;
+            continue;
+        }
+        const double at = q[k] / p[k];
+        if (p[k] < 0)
+            from = std::max(from, at);
+        else
+            to = std::min(to, at);
+    }
+    return to - from > 1e-9;
+}
+
+}  // namespace
+
+void LayoutCheck::judge_rules(const Ink& a) {
+    // The middle half of the ink: a rule at a text's edge, or an underline, is no rule through it.
+    const double inset = (a.bottom - a.top) / 4;
+    const double l = a.left + inset, r = a.right - inset, t = a.top + inset, btm = a.bottom - inset;
+    if (!(l < r)) return;
+    for (const Rule& rule : rules_) {
+        const double x1 = std::min(rule.x1, rule.x2), x2 = std::max(rule.x1, rule.x2);
+        const double y1 = std::min(rule.y1, rule.y2), y2 = std::max(rule.y1, rule.y2);
+        const bool level = y1 == y2, upright = x1 == x2;
+        const bool meets_across = level && std::min(x2, r) - std::max(x1, l) > 0;
+        const bool across = meets_across && y1 > t && y1 < btm;
+        const bool down = upright && x1 > l && x1 < r && std::min(y2, btm) - std::max(y1, t) > 0;
+        // Through the capitals' upper quarter, the line's pen reaching their top so that the
+        // letters hang from it; or through their lower quarter or the descenders, as a box's top
+        // edge drawn under a caption that runs on to a second line. A rule clear of the
+        // descenders is an underline.
+        const bool top = meets_across && ((y1 + rule.half_pen > a.top - kTouch && y1 <= t) ||
+                                          (y1 >= btm && y1 - rule.half_pen < a.foot - kTouch));
+        const bool slant = !level && !upright && crosses(rule.x1, rule.y1, rule.x2, rule.y2, l, t, r, btm);
+        const auto found = [&](LayoutFault fault) {
+            add(fault, joined(a.band, rule.band), a.control + " / " + rule.control, a.text);
+        };
+        if (across || down)
+            found(LayoutFault::RuleThroughText);
+        else if (top)
+            found(LayoutFault::EdgeThroughTop);
+        else if (slant)
+            found(LayoutFault::SlantThroughText);
+    }
 }
 
 void LayoutCheck::end_page() {
@@ -138,22 +220,16 @@ void LayoutCheck::end_page() {
                 add(LayoutFault::TextOverText, joined(a.band, b.band), a.control + " / " + b.control,
                     a.text + " / " + b.text);
         }
-        // The middle half of the ink: a rule at a text's edge, or an underline, is no rule through it.
-        const double inset = (a.bottom - a.top) / 4;
-        const double l = a.left + inset, r = a.right - inset, t = a.top + inset, btm = a.bottom - inset;
-        if (!(l < r)) continue;
-        for (const Rule& rule : rules_) {
-            const bool across = rule.y1 == rule.y2 && rule.y1 > t && rule.y1 < btm &&
-                                std::min(rule.x2, r) - std::max(rule.x1, l) > 0;
-            const bool down = rule.x1 == rule.x2 && rule.x1 > l && rule.x1 < r &&
-                              std::min(rule.y2, btm) - std::max(rule.y1, t) > 0;
-            if (across || down)
-                add(LayoutFault::RuleThroughText, joined(a.band, rule.band), a.control + " / " + rule.control,
+        judge_rules(a);
+        for (const Picture& p : pictures_)
+            if (std::min(a.right, p.right) - std::max(a.left, p.left) > kTouch &&
+                std::min(a.bottom, p.bottom) - std::max(a.top, p.top) > kTouch)
+                add(LayoutFault::PictureOverText, joined(a.band, p.band), a.control + " / " + p.control,
                     a.text);
-        }
     }
     inks_.clear();
     rules_.clear();
+    pictures_.clear();
 }
 
 }  // namespace qal::report

@@ -21,6 +21,9 @@ enum class LayoutFault : std::uint8_t {
     TextOverText,        // two texts' ink meets
     RuleThroughText,     // a line or box edge through the middle of a text's ink
     FigureTooWide,       // a figure its picture cannot hold ("###")
+    PictureOverText,     // a picture drawn where a text's ink stands
+    SlantThroughText,    // a slanted line through a text's ink
+    EdgeThroughTop,      // a line or box edge through a text's top or foot (its descenders)
 };
 
 std::string_view fault_text(LayoutFault fault);
@@ -60,6 +63,8 @@ class LayoutCheck {
               const Rect& clip, Align align, LayoutFault past_box = LayoutFault::TextCut);
     void rule(std::string_view band, const Control& c, Mils x1, Mils y1, Mils x2, Mils y2);
     void box_edges(std::string_view band, const Control& c, const Rect& r);
+    // A picture where it is drawn on the page.
+    void picture(std::string_view band, const Control& c, const Rect& r);
     void add(LayoutFault fault, std::string_view band, std::string_view control, std::string_view text);
     // Judges the page's texts against each other and against its rules.
     void end_page();
@@ -68,18 +73,26 @@ class LayoutCheck {
 
   private:
     struct Ink {
-        double left, top, right, bottom;
+        double left, top, right, bottom;  // the capitals' top, the baseline
+        double foot;                      // below the baseline, where descenders end
         std::string band, control, text;
     };
     struct Rule {
-        double x1, y1, x2, y2;
+        double x1, y1, x2, y2;  // as drawn, from one end to the other
+        double half_pen;        // half the line's width
         std::string band, control;
     };
+    struct Picture {
+        double left, top, right, bottom;
+        std::string band, control;
+    };
+    void judge_rules(const Ink& a);
 
     std::string report_;
     int page_ = 0;
     std::vector<Ink> inks_;
     std::vector<Rule> rules_;
+    std::vector<Picture> pictures_;
     std::vector<LayoutFinding> findings_;
 };
 

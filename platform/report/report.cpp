@@ -20,6 +20,7 @@
 #include "platform/report/picture_file.h"
 #include "platform/report/picture_text.h"
 #include "platform/report/text_codec.h"
+#include "platform/report/text_fit.h"
 #include "platform/report/text_wrap.h"
 #include "platform/report/wmf_writer.h"
 #include "platform/runtime/message.h"
@@ -407,6 +408,48 @@ std::string Report::control_text(const Control& c) const {
     return c.text;
 }
 
+namespace {
+
+// A text bound to a record field prints whole by the fitting rule, unless it is one of a form's
+// fixed-width fields, cut at its box on purpose; so does a fixed text given a smallest size.
+bool fitted_by_rule(const Control& c) {
+    return !c.may_cut && (c.use || c.smallest_points > 0);
+}
+
+}  // namespace
+
+bool Report::holds_on_one_line(const Control& c) const {
+    if (c.kind != ControlKind::String) return true;
+    const std::string text = control_text(c);
+    const Rect one_line{c.at.x, c.at.y, c.at.w, 0};
+    const Mils x = c.align == Align::Right    ? one_line.right()
+                   : c.align == Align::Center ? c.at.x + c.at.w / 2
+                                              : c.at.x;
+    const int smallest = !fitted_by_rule(c)      ? 0
+                         : c.smallest_points > 0 ? c.smallest_points
+                                                 : kSmallestBoundPoints;
+    return fit_text(FontFaces::of_this_thread(), c.font, text, one_line, x, c.align, smallest, false).whole;
+}
+
+void Report::draw_fitted(const Band& band, Control& c, const std::string& text, const Rect& r, Mils tx) {
+    const int smallest = !fitted_by_rule(c)      ? 0
+                         : c.smallest_points > 0 ? c.smallest_points
+                                                 : kSmallestBoundPoints;
+    const Font laid_out = c.font;
+    FittedText fit = fit_text(FontFaces::of_this_thread(), laid_out, text, r, tx, c.align, smallest, c.wrap);
+    c.font = fit.font;
+    for (std::size_t i = 0; i < fit.lines.size(); ++i) {
+        const Mils ty = r.y + static_cast<Mils>(i) * fit.line_height;
+        state_->writer.text(tx, ty, r, fit.lines[i], c.align, c.font);
+        if (check_) check_->text(band.name, c, fit.lines[i], tx, ty, r, c.align);
+    }
+    c.font = laid_out;
+    if (c.wrap) {
+        c.cut = !fit.whole;
+        if (check_ && c.cut && !c.may_cut) check_->add(LayoutFault::TextCut, band.name, c.name, text);
+    }
+}
+
 void Report::draw_control(const Band& band, Control& c, Mils x, Mils y, const std::string* frozen) {
     WmfWriter& w = state_->writer;
     Rect r{x + c.at.x, y + c.at.y, c.at.w, c.at.h};
@@ -430,24 +473,14 @@ void Report::draw_control(const Band& band, Control& c, Mils x, Mils y, const st
                 break;
             }
             Mils tx = c.align == Align::Right ? r.right() : c.align == Align::Center ? r.x + r.w / 2 : r.x;
-            if (c.wrap && !c.page_number) {
-                const WrappedText wrapped = wrap_text(FontFaces::of_this_thread(), text, c.font, r.w, r.h);
-                for (std::size_t i = 0; i < wrapped.lines.size(); ++i) {
-                    const Mils ty = r.y + static_cast<Mils>(i) * wrapped.line_height;
-                    w.text(tx, ty, r, wrapped.lines[i], c.align, c.font);
-                    if (check_) check_->text(band.name, c, wrapped.lines[i], tx, ty, r, c.align);
-                }
-                c.cut = wrapped.cut;
-                if (check_ && c.cut && !c.may_cut) check_->add(LayoutFault::TextCut, band.name, c.name, text);
+            if (!c.page_number && (c.wrap || fitted_by_rule(c))) {
+                draw_fitted(band, c, text, r, tx);
                 break;
             }
             bool counts_pages = c.page_number && text.find(kPagesToken) != std::string::npos;
             if (!counts_pages) {
-                const Font laid_out = c.font;
-                if (c.smallest_points > 0) c.font = fitting_font(laid_out, text, r.w, c.smallest_points);
                 w.text(tx, r.y, r, text, c.align, c.font);
                 if (check_) check_->text(band.name, c, text, tx, r.y, r, c.align);
-                c.font = laid_out;
                 break;
             }
             std::string shown = text;
@@ -474,7 +507,9 @@ void Report::draw_control(const Band& band, Control& c, Mils x, Mils y, const st
             if (it == state_->images.end()) it = state_->images.emplace(c.image, picture_file(c.image)).first;
             const PictureFile& p = it->second;
             if (p.path.empty()) break;
-            w.image_file(c.fit == PictureFit::Fit ? fitted(r, p.width, p.height, c.align) : r, p.path);
+            const Rect drawn = c.fit == PictureFit::Fit ? fitted(r, p.width, p.height, c.align) : r;
+            w.image_file(drawn, p.path);
+            if (check_) check_->picture(band.name, c, drawn);
             break;
         }
         case ControlKind::Check: {

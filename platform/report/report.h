@@ -31,6 +31,9 @@ class Report {
     ReportLayout& layout() { return layout_; }
     Band* band(std::string_view name) { return layout_.band(name); }
     Control* control(std::string_view name) { return layout_.control(name); }
+    // Whether the control's text, as it stands, prints whole on one line of its box by the
+    // fitting rule; a band can grow for the second line when it does not.
+    bool holds_on_one_line(const Control& c) const;
     // Binds the variable a control shows; false when no control has that name.
     bool bind(std::string_view control, std::function<Value()> use);
     void for_each_control(const std::function<void(Control&)>& f);
@@ -87,6 +90,7 @@ class Report {
     void place(Band& band, const std::vector<std::string>* texts = nullptr);
     void draw_band(Band& band, Mils x, Mils y, const std::vector<std::string>* texts = nullptr);
     void draw_control(const Band& band, Control& c, Mils x, Mils y, const std::string* text);
+    void draw_fitted(const Band& band, Control& c, const std::string& text, const Rect& r, Mils tx);
     std::string control_text(const Control& c) const;
     std::vector<std::string> band_texts(const Band& band) const;
     bool on_paper(const Band& band, const Control& c, const Rect& r);

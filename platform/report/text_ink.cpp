@@ -38,6 +38,14 @@ InkSpan inked_span(const Font& font, std::string_view utf8, double left) {
                       font.style & FONT_UNDERLINE);
 }
 
+InkSpan placed_ink(const Font& font, std::string_view utf8, double x, Align align) {
+    const InkSpan at_zero = inked_span(font, utf8, 0);
+    if (at_zero.empty()) return {x, x};
+    const double width = FontFaces::width_utf8(FontFaces::of_this_thread().get(font), utf8);
+    const double left = align == Align::Right ? x - width : align == Align::Center ? x - width / 2 : x;
+    return {at_zero.left + left, at_zero.right + left};
+}
+
 bool cut_by(const InkSpan& ink, double box_left, double box_right) {
     return !ink.empty() && (ink.left < box_left - 0.5 || ink.right > box_right + 0.5);
 }

@@ -24,6 +24,10 @@ InkSpan inked_span(const FontFace& face, std::string_view text, bool utf8, doubl
 // code page when it can, else as the face shapes it.
 InkSpan inked_span(const Font& font, std::string_view utf8, double left);
 
+// The ink of a text whose reference point (by its alignment) stands at x: where the check
+// finds it and the player draws it.
+InkSpan placed_ink(const Font& font, std::string_view utf8, double x, Align align);
+
 // Whether the ink passes a side of the box it is clipped to (half a unit is no pass).
 bool cut_by(const InkSpan& ink, double box_left, double box_right);
 

@@ -22,7 +22,9 @@
 #include "paychecks/summary/DemoPayrollSummary.h"
 #include "platform/components/report_writer/sample_layouts.h"
 #include "platform/data/globals.h"
+#include "platform/data/records/ARCUST.h"
 #include "platform/data/records/JCEXCEPT.h"
+#include "platform/data/records/JCHeader.h"
 #include "platform/data/records/PRBatch.h"
 #include "platform/data/records/PREmp.h"
 #include "platform/data/records/PREmpHst.h"
@@ -247,6 +249,53 @@ TEST_F(DemoWideValues, EveryReportAndVariantPrintsWideValuesWithoutAFinding) {
     ASSERT_EQ(Access_Systems().TryUpdate(), data::Level::Benign);
     COMPANYNAME = kWideCompany;
 
+    // Names, streets, cities and ZIP+4 codes at their fields' full widths: a street of 38 characters
+    // with its unit, one of 43 in a city of 30, a hyphenated last name of the field's 20 characters
+    // in a full name of 31.
+    {
+        const struct {
+            std::uint32_t id;
+            const char *street, *city, *zip, *last, *full;
+        } kWide[] = {
+            {201, "4500 Martin Luther King Jr Blvd Apt 12", "Cleveland Heights", "44118-1234", nullptr,
+             nullptr},
+            {202, "12345 North Ridgeville Township Road Apt 4B", "North Ridgeville Township East",
+             "44039-1234", "Montgomery-Whitworth", "Wilhelmina Montgomery-Whitworth"},
+        };
+        for (const auto& w : kWide) {
+            Access_PREmp().Clear();
+            PRE.EmployeeID = w.id;
+            ASSERT_EQ(Access_PREmp().TryFetch(PRE_KEYEMPLOYEEID), data::Level::Benign) << w.id;
+            PRE.Address1 = w.street;
+            PRE.City = w.city;
+            PRE.Zip = w.zip;
+            if (w.last) {
+                PRE.LastName = w.last;
+                PRE.FullName = w.full;
+            }
+            ASSERT_EQ(Access_PREmp().TryUpdate(), data::Level::Benign) << w.id;
+        }
+        ASSERT_EQ(std::string(kWide[1].street).size(), 43u);
+        ASSERT_EQ(std::string(kWide[1].city).size(), 30u);
+        // A job name of the field's 50 characters, its contract in the tens of millions.
+        Access_JCHeader().Clear();
+        JCH.JOBID = "1001";
+        if (Access_JCHeader().TryFetch(JCH_KEYJOBID) == data::Level::Benign) {
+            JCH.JOBNAME = "Lakeside Regional Medical Center East Wing Annex B";
+            JCH.ContractAmount = Decimal::from_text(kMillions);
+            ASSERT_EQ(Access_JCHeader().TryUpdate(), data::Level::Benign);
+        }
+        // Every customer's name at its 40 characters.
+        std::vector<std::int64_t> customers;
+        for (Access_ARCUST().Set(); Access_ARCUST().Next() == data::Level::Benign;)
+            customers.push_back(Access_ARCUST().Position());
+        for (std::int64_t row : customers) {
+            ASSERT_EQ(Access_ARCUST().Reget(row), data::Level::Benign);
+            ARC.CUSTOMERNAME = "Northeast Ohio Regional Health Partners.";
+            ASSERT_EQ(Access_ARCUST().Update(), data::Level::Benign);
+        }
+    }
+
     // The city's locality renamed through its form: its name prints in box 20 in capitals.
     PRLO.LocalID = "CLE";
     ASSERT_EQ(Access_PRLocal().TryFetch(PRLO_KEYLOCALID), data::Level::Benign);
@@ -389,11 +438,21 @@ TEST_F(DemoWideValues, EveryReportAndVariantPrintsWideValuesWithoutAFinding) {
             for (const char* item : {"?PREH:PREINCIDENT", "?PREH:WHATHAPPENED", "?PREH:INJURYDESCRIPTION"})
                 f.type(item, answer);
             f.type("?PREH:OBJECTSUBSTANCE", answer.substr(0, 100));  // all the item holds
+            f.type("?PREH:CASENO", "CASE-2026-0001");
             saved = setup::FinishDemoForm(f);
         });
         ASSERT_TRUE(setup::RunDemoForm("OSHA case", "UpdatePREmpHst", framework::ChangeRecord, s, report))
             << report;
         ASSERT_TRUE(saved);
+        // The case's job title and description at their widths, as the log prints them.
+        for (Access_PREmpHst().Set(); Access_PREmpHst().Next() == data::Level::Benign;)
+            if (PREH.CaseNo.clip() == "CASE-2026-0001") {
+                PREH.JobTitle = "Journeyman Sheet Metal Worker";
+                PREH.Description =
+                    "Laceration to the left forearm from the unguarded edge of a sheet metal duct";
+                ASSERT_EQ(Access_PREmpHst().TryUpdate(), data::Level::Benign);
+                break;
+            }
     }
 
     // What the demo does not print, each a definition of the demo changed through its form.

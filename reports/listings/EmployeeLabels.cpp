@@ -49,7 +49,13 @@ struct StockRow {
     Mils left;  // left edge of the lines inside a cell
     Mils name_top;
     Mils line_tops[5];  // address lines
+    // The label's own right edge as its cell sees it, in the column where it stands nearest the
+    // cell's left: the sheet's labels are narrower than the cells, or set off from them.
+    Mils label_right;
 };
+
+// Room kept between a line's end and the label's edge, a picture or another line.
+constexpr Mils kLineGap = 60;
 
 constexpr EmployeeReportKind label_kind(std::string_view procedure, bool wages = true) {
     return {.procedure = procedure,
@@ -68,7 +74,8 @@ const StockRow kStocks[] = {
      1000,
      406,
      60,
-     {215, 365, 515, 665, 815}},
+     {215, 365, 515, 665, 815},
+     2562},  // labels 2 5/8 in wide from 3/16 in, 2 3/4 in apart
     {label_kind("PRAvery5161"),
      Stock::Address,
      {250, 500, 8500, 10104},
@@ -76,7 +83,8 @@ const StockRow kStocks[] = {
      1000,
      615,
      60,
-     {215, 365, 515, 665, 815}},
+     {215, 365, 515, 665, 815},
+     3906},  // labels 4 in wide from 5/32 in, 4 3/16 in apart
     {label_kind("PRAvery5162"),
      Stock::Address,
      {250, 833, 8500, 10104},
@@ -84,8 +92,18 @@ const StockRow kStocks[] = {
      1333,
      740,
      219,
-     {365, 510, 656, 802, 948}},
-    {label_kind("PRAvery5366"), Stock::FileFolder, {250, 500, 8500, 10104}, 4000, 666, 31, 208, {}},
+     {365, 510, 656, 802, 948},
+     3906},
+    // Labels 3 7/16 in wide from 17/32 in, 4 in apart: the name centred on the label.
+    {label_kind("PRAvery5366"),
+     Stock::FileFolder,
+     {250, 500, 8500, 10104},
+     4000,
+     666,
+     281 + kLineGap,
+     208,
+     {},
+     281 + 3438},
     {label_kind("PRAvery5385"),
      Stock::Rotary,
      {375, 1396, 7750, 9000},
@@ -93,7 +111,8 @@ const StockRow kStocks[] = {
      2323,
      156,
      0,
-     {146, 292, 437, 583, 740}},
+     {146, 292, 437, 583, 740},
+     3854},
     // Five rows of cards fit the sheet only at the stock's own 2 inches each.
     {label_kind("PrintIDCards", false),
      Stock::IdCard,
@@ -102,7 +121,8 @@ const StockRow kStocks[] = {
      2000,
      156,
      760,
-     {895, 1030, 1165, 1300, 1435}},
+     {895, 1030, 1165, 1300, 1435},
+     3500},
 };
 
 // A picture's natural size in thousandths of an inch, reduced first to the height limit, then to
@@ -158,6 +178,7 @@ class EmployeeStockRun final : public EmployeeListRun {
 
   private:
     std::string extract(std::string_view type, std::uint32_t id, std::string_view caption);
+    void keep_lines_clear();
 
     const StockRow& row_;
     std::string name_;
@@ -173,9 +194,9 @@ report::ReportLayout EmployeeStockRun::layout() {
     l.body = row_.area;
     report::Band& b = l.detail("?LABEL", row_.cell_height, row_.cell_width);
     const Mils h = 150;
-    const Mils w = row_.cell_width - row_.left - 40;
+    const Mils w = row_.label_right - row_.left - kLineGap;
     if (row_.stock == Stock::FileFolder) {
-        b.field("?MOD:FULLNAME", {row_.left, row_.name_top, 3917, h}, "", [this] {
+        b.field("?MOD:FULLNAME", {row_.left, row_.name_top, w, h}, "", [this] {
              return Value(name_);
          }).aligned(Align::Center);
         return l;
@@ -307,7 +328,29 @@ void EmployeeStockRun::take_employee() {
         c->at.x = (row_.stock == Stock::IdCard ? 3400 : 3667) - w;
         if (row_.stock == Stock::IdCard) c->at.y = photo_top_;
     }
+    keep_lines_clear();
     print("?LABEL");
+}
+
+// The name, address and e-mail lines end at the label's edge, or short of the photograph and
+// the telephone numbers beside them, so that a long line is fitted rather than covered.
+void EmployeeStockRun::keep_lines_clear() {
+    report::Report& r = report();
+    std::vector<Rect> beside;
+    if (const report::Control* photo = r.control("?EMPLOYEEPHOTO"); photo && !photo->hide)
+        beside.push_back(photo->at);
+    for (const auto& [name, text] : {std::pair{"?LOC:PHONE2", &mobile_}, std::pair{"?LOC:PHONE", &home_}})
+        if (const report::Control* c = r.control(name); c && !text->empty()) beside.push_back(c->at);
+    for (const char* name :
+         {"?MOD:FULLNAME", "?ALINE1", "?ALINE2", "?ALINE3", "?ALINE4", "?ALINE5", "?LOC:EMAIL"}) {
+        report::Control* c = r.control(name);
+        if (!c || row_.stock == Stock::FileFolder) continue;
+        Mils right = row_.label_right - kLineGap;
+        for (const Rect& o : beside)
+            if (o.y < c->at.bottom() && c->at.y < o.bottom() && o.x > c->at.x)
+                right = std::min(right, o.x - kLineGap);
+        c->at.w = right - c->at.x;
+    }
 }
 
 template <std::size_t N>

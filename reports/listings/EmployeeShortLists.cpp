@@ -150,9 +150,10 @@ void EmployeeShortList::take_employee() {
     e.middle = PRE.Middle.clip();
     e.id = PRE.EmployeeID;
     e.full_name = listed_name(PRLIM.GENERAL != 0, true, 35);
-    e.address1 = cut(PRE.Address1.clip(), 30);
-    e.address2 = cut(PRE.Address2.clip(), 30);
-    e.city = cut(PRE.City.clip(), 20);
+    // Whole, fitted to its column by the report: a street or city cut short is a wrong address.
+    e.address1 = PRE.Address1.clip();
+    e.address2 = PRE.Address2.clip();
+    e.city = PRE.City.clip();
     e.state = PRE.State.clip();
     e.zip = PRE.Zip.clip();
     e.suffix = PRE.Suffix.clip();

@@ -32,6 +32,12 @@ ReportLayout page_with(const std::function<void(Band&)>& controls) {
     return l;
 }
 
+// A picture the cases draw, written before they run.
+std::string& picture_file() {
+    static std::string file;
+    return file;
+}
+
 struct CheckCase {
     const char* what;
     std::function<void(Band&)> controls;
@@ -124,13 +130,72 @@ const CheckCase kCases[] = {
              .kept_in_box(6);
      },
      {}},
-    {"the same figure laid out alone",
+    {"the same figure bound to its field, fitted by default",
      [](Band& b) {
          b.field("?N", {0, 0, 620, 200}, "@n14.2b", [] {
               return Value(Decimal::from_text("2065045.27"));
           }).aligned(Align::Right);
      },
+     {}},
+    {"the same figure as a fixed text",
+     [](Band& b) {
+         b.string("?N", {0, 0, 620, 200}, "2,065,045.27").aligned(Align::Right);
+     },
      {LayoutFault::TextCut}},
+    {"a picture over a text",
+     [](Band& b) {
+         b.string("?T", {0, 0, 1000, 200}, "MMMM").with_font(kCourier);
+         b.image("?PHOTO", {200, 0, 400, 300}, picture_file());
+     },
+     {LayoutFault::PictureOverText}},
+    {"a picture beside a text",
+     [](Band& b) {
+         b.string("?T", {0, 0, 1000, 200}, "MMMM").with_font(kCourier);
+         b.image("?PHOTO", {400, 0, 400, 300}, picture_file());
+     },
+     {}},
+    {"a slanted line through a text",
+     [](Band& b) {
+         b.string("?T", {0, 0, 1000, 200}, "MMMM").with_font(kCourier);
+         b.line("?DIAGONAL", {0, 200, 400, -200});
+     },
+     {LayoutFault::SlantThroughText}},
+    {"a slanted line clear of a text",
+     [](Band& b) {
+         b.string("?T", {0, 0, 1000, 200}, "MMMM").with_font(kCourier);
+         b.line("?DIAGONAL", {400, 200, 400, -200});
+     },
+     {}},
+    {"a box edge through the top of a text's capitals",
+     [](Band& b) {
+         b.string("?T", {0, 0, 1000, 200}, "MMMM").with_font(kCourier);
+         b.box("?FRAME", {0, 45, 1000, 300}, kBlack);
+     },
+     {LayoutFault::EdgeThroughTop}},
+    {"a box's edge whose pen reaches a text's capitals",
+     [](Band& b) {
+         b.string("?T", {0, 0, 1000, 200}, "MMMM").with_font(kCourier);
+         b.box("?FRAME", {0, -300, 1000, 333}, kBlack);
+     },
+     {LayoutFault::EdgeThroughTop}},
+    {"a box's edge clear above a text's capitals",
+     [](Band& b) {
+         b.string("?T", {0, 0, 1000, 200}, "MMMM").with_font(kCourier);
+         b.box("?FRAME", {0, -300, 1000, 300}, kBlack);
+     },
+     {}},
+    {"a box's top edge through a caption's descenders",
+     [](Band& b) {
+         b.string("?T", {0, 0, 1000, 200}, "pppp").with_font(kCourier);
+         b.box("?BOX", {0, 125, 300, 300}, kBlack);
+     },
+     {LayoutFault::EdgeThroughTop}},
+    {"a rule clear under a caption's descenders",
+     [](Band& b) {
+         b.string("?T", {0, 0, 1000, 200}, "pppp").with_font(kCourier);
+         b.line("?RULE", {0, 200, 1000, 0});
+     },
+     {}},
     {"a text marked to be cut at its box",
      [](Band& b) {
          b.string("?T", {0, 0, 320, 200}, "MMMM").with_font(kCourier).cut_to_box();
@@ -151,6 +216,10 @@ std::vector<std::string> file_bytes(const std::vector<std::string>& files) {
 
 class LayoutCheckTest : public ::testing::Test {
   protected:
+    void SetUp() override {
+        picture_file() = (dir / "photo.png").string();
+        ASSERT_TRUE(testing::write_test_png(picture_file(), 40, 30));
+    }
     qal::testing::TempFolder dir;
     int run = 0;
     std::vector<std::string> pages_of(Report& r) {

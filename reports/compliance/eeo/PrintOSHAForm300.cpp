@@ -77,7 +77,7 @@ class PrintOSHAForm300 final : public core::ReportRun {
         const PREmpHstRecord& e = row_->entry;
         const std::string c = column;
         if (c == "?DQCASENO") return e.CaseNo.clip();
-        if (c == "?DQEMPLOYEENAME") return cut(row_->employee_name, 40);
+        if (c == "?DQEMPLOYEENAME") return row_->employee_name;
         if (c == "?DQJOBTITLE") return e.JobTitle.clip();
         if (c == "?DQDATE") return clip(format_date(e.COMPLETIONDATE, "@d1b"));
         if (c == "?DQLOCATION") return e.Location.clip();

@@ -1,6 +1,8 @@
 // OSHA's Form 301, the injury and illness incident report: a page per case of the definition (its
 // employees and completion dates), the one history entry handed over by the history form, or one
 // blank form; on letter or legal paper as the definition says.
+#include <algorithm>
+#include <cmath>
 #include <span>
 #include <string>
 #include <string_view>
@@ -87,7 +89,7 @@ constexpr FormItem kForm301Legal[] = {
     form_text("?ATTENTION5", {7685, 949, 2745, 130}, "occupational safety and health purposes.", kAttention),
     form_text("?DOL", {10600, 230, 2200, 180}, "U.S. Department of Labor", kAgency),
     form_text("?OSHA", {10600, 430, 2500, 150}, "Occupational Safety and Health Administration", kAgencyName),
-    form_text("?OMB", {10600, 600, 2200, 150}, "Form approved OMB no. 0218-0176", kLabel),
+    form_text("?OMB", {10600, 600, 2200, 150}, "Form approved OMB no. 1218-0176", kLabel),
     form_picture("?OSHALOGO", {12781, 729, 573, 573}),
     form_box("?GREYBAR", {396, 1125, 13000, 60}, kGreyBar, kGreyBar),
     form_rule("?COLUMNLINE1", {4031, 1417, 0, 6156}),
@@ -193,7 +195,7 @@ constexpr FormItem kForm301Letter[] = {
     form_text("?ATTENTION5", {4862, 949, 2755, 130}, "occupational safety and health purposes.", kAttention),
     form_text("?DOL", {7850, 230, 2200, 180}, "U.S. Department of Labor", kAgency),
     form_text("?OSHA", {7850, 430, 2500, 150}, "Occupational Safety and Health Administration", kAgencyName),
-    form_text("?OMB", {7850, 600, 2200, 150}, "Form approved OMB no. 0218-0176", kLabel),
+    form_text("?OMB", {7850, 600, 2200, 150}, "Form approved OMB no. 1218-0176", kLabel),
     form_picture("?OSHALOGO", {9854, 729, 573, 573}),
     form_box("?GREYBAR", {500, 1125, 10000, 60}, kGreyBar, kGreyBar),
     form_rule("?COLUMNLINE1", {3177, 1448, 0, 6156}),
@@ -358,8 +360,31 @@ class PrintOSHAForm301 final : public core::ReportRun {
         for (const Rest& r : rests) {
             continued_heading_ = "Continued: case " + entry_.CaseNo.clip() + ", " +
                                  employee_.FullName.clip() + ", item " + std::to_string(r.item);
-            continued_ = r.text;
-            if (report::Control* c = report().control("?CONTINUEDTEXT")) c->font = r.font;
+            print_continued(r.font, r.text);
+        }
+    }
+
+    // The rest of an answer whole: the continuation's box as tall as its lines, a sheet after
+    // another when they are more than a sheet holds.
+    void print_continued(const report::Font& font, const std::string& text) {
+        report::Control* c = report().control("?CONTINUEDTEXT");
+        report::Band* band = report().band("?FORM301CONTINUED");
+        if (!c || !band) return;
+        c->font = font;
+        const report::FontFace& face = report::FontFaces::of_this_thread().get(font);
+        const report::WrappedText all =
+            report::wrap_text(report::FontFaces::of_this_thread(), text, font, c->at.w, 1 << 24);
+        const report::Mils ink = static_cast<report::Mils>(std::ceil(face.ascent + face.descent)) + 10;
+        const report::Mils step = std::max<report::Mils>(1, all.line_height);
+        const report::Mils room = report().layout().body.h - c->at.y - 100;
+        const std::size_t per_sheet =
+            static_cast<std::size_t>(std::max<report::Mils>(1, (room - ink) / step + 1));
+        for (std::size_t from = 0; from < all.lines.size(); from += per_sheet) {
+            const std::size_t to = std::min(all.lines.size(), from + per_sheet);
+            continued_.clear();
+            for (std::size_t i = from; i < to; ++i) continued_ += (i == from ? "" : "\n") + all.lines[i];
+            c->at.h = static_cast<report::Mils>(to - from - 1) * step + ink;
+            band->at.h = c->at.y + c->at.h + 50;
             print("?FORM301CONTINUED");
         }
     }

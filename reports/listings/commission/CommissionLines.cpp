@@ -198,19 +198,25 @@ void CommissionGathering::gather_paid(const std::set<std::int32_t>& paychecks) {
 }
 
 void CommissionGathering::gather_open() {
-    if (limits_.period_range && !limits_.include_open) return;
+    const bool open_lines = !limits_.period_range || limits_.include_open;
+    if (!open_lines && !limits_.include_paid) return;
     std::vector<ARInvCRecord> open;
     auto& lines = Access_ARInvC();
     lines.Clear();
     ARIC.EMPLOYEEID = employee_;
     lines.Set(ARIC_KEYEMPLOYEEID, ARIC_KEYEMPLOYEEID);
     while (lines.Next() == Level::Benign && ARIC.EMPLOYEEID == employee_)
-        if (ARIC.Paid == 0) open.push_back(ARIC);
+        if (ARIC.Paid == 0 ? open_lines : limits_.include_paid) open.push_back(ARIC);
     for (const ARInvCRecord& line : open) {
         const RowKey key{line.INVOICEPOSTED != 0 ? Kind::Posted : Kind::Batch, line.INVOICEID, employee_};
         if (index_.count(key)) continue;
         ARIC = line;
-        (void)row_of_line();
+        CommissionRow* row = row_of_line();
+        // A line marked paid by hand, no paycheck having paid it: paid in full all the same.
+        if (row && line.Paid != 0) {
+            row->paid += row->remaining;
+            row->remaining = Decimal{};
+        }
     }
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // The commission lines of a commission definition's employees, one row per invoice and employee:
-// pending on unposted timesheets, paid by posted paychecks (their ARINVCP payments) and still
-// open, each line's invoice read afresh (a missing invoice leaves its fields blank), then the
-// definition's include switches. The commission report and the profitability report share it.
+// pending on unposted timesheets, paid by posted paychecks (their ARINVCP payments), marked paid
+// by hand, and still open, each line's invoice read afresh (a missing invoice leaves its fields blank), then
+// the definition's include switches. The commission report and the profitability report share it.
 #include <cstdint>
 #include <functional>
 #include <map>

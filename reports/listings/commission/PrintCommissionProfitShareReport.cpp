@@ -116,6 +116,8 @@ constexpr Column kPaid{"DATEPAID", 6530, 360};
 constexpr Column kCheck{"CHECKNO", 6900, 600};
 
 constexpr Mils kLine = 150;
+// A row whose job name or classification takes a second line.
+constexpr Mils kTwoLines = 280;
 
 struct Heading {
     Column column;
@@ -172,6 +174,7 @@ class PrintCommissionProfitShareReport final : public core::ReportRun {
     void add_profit_share_line(const JCHeaderRecord& job, const JobLine& base, const ShareEmployee& e);
     void write_final_bill_dates();
     void print_lines();
+    void size_row();
     void print_totals();
 
     std::array<data::RelationManager*, 9> files_{&Relate_ARINV(),     &Relate_ARINVREC(), &Relate_ARRCPT(),
@@ -195,10 +198,11 @@ report::ReportLayout PrintCommissionProfitShareReport::layout() {
     report::Band& header = *l.band("?HEADER");
     for (const Heading& h : kHeadingRows) {
         const std::string name = std::string("?HEADING:") + h.column.name;
-        if (*h.top) header.string(name + ":1", {h.column.x, 620, h.column.w, kLine}, h.top).aligned(h.align);
-        header.string(name, {h.column.x, 770, h.column.w, kLine}, h.bottom).aligned(h.align);
+        // Both rows below the title's shading, whose edge would cross the first row's capitals.
+        if (*h.top) header.string(name + ":1", {h.column.x, 660, h.column.w, kLine}, h.top).aligned(h.align);
+        header.string(name, {h.column.x, 795, h.column.w, kLine}, h.bottom).aligned(h.align);
     }
-    header.line("?HEADING:RULE", {0, 930, 7500, 0});
+    header.line("?HEADING:RULE", {0, 940, 7500, 0});
 
     l.detail("?EMPLOYEEHEADER", 200)
         .field("?LJQ:EMPLOYEENAME", {0, 30, 3000, kLine}, "@s30",
@@ -229,11 +233,11 @@ report::ReportLayout PrintCommissionProfitShareReport::layout() {
     text(
         kSharePercent, "@n5.2~%~", [this] { return Value(line_->share_percent); }, Align::Right);
     text(
-        kShareAmount, "@n-10.2", [this] { return Value(line_->share_amount); }, Align::Right);
+        kShareAmount, "@n-15.2", [this] { return Value(line_->share_amount); }, Align::Right);
     text(
-        kSales, "@n-10.2", [this] { return Value(line_->sales_commission); }, Align::Right);
+        kSales, "@n-15.2", [this] { return Value(line_->sales_commission); }, Align::Right);
     text(
-        kShareComm, "@n-10.2", [this] { return Value(line_->share_and_commission); }, Align::Right);
+        kShareComm, "@n-15.2", [this] { return Value(line_->share_and_commission); }, Align::Right);
     text(kPaid, "@d01b", [this] { return Value(line_->date_paid); });
     text(kCheck, "@s15", [this] { return Value(line_->check_no); });
 
@@ -513,6 +517,7 @@ void PrintCommissionProfitShareReport::print_lines() {
             print_bar("?EMPLOYEEHEADER");
             export_row(trim(line_->employee_name));
         }
+        size_row();
         print_bar("?DETAIL");
         const JobLine& l = *line_;
         const std::string cells[] = {
@@ -546,6 +551,22 @@ void PrintCommissionProfitShareReport::print_lines() {
         line_ = &lines_.back();
         print_totals();
     }
+}
+
+// A job name or classification too long for one line of its column takes a second, and the
+// row grows to hold it.
+void PrintCommissionProfitShareReport::size_row() {
+    report::Report& r = report();
+    constexpr const char* kTexts[] = {"?LJQ:JOBNAME", "?LJQ:CLASSIFICATION"};
+    bool two = false;
+    for (const char* name : kTexts)
+        if (report::Control* c = r.control(name)) {
+            c->at.h = kLine;
+            two = two || !r.holds_on_one_line(*c);
+        }
+    for (const char* name : kTexts)
+        if (report::Control* c = r.control(name)) c->at.h = two ? kTwoLines : kLine;
+    if (report::Band* b = r.band("?DETAIL")) b->at.h = (two ? kTwoLines : kLine) + 10;
 }
 
 void PrintCommissionProfitShareReport::print_totals() {

@@ -1,10 +1,13 @@
 // The employee profitability report: for each employee a commission definition selects, the
 // commissionable amount of the employee's commission lines and the ledger's billings under the
-// employee against the gross pay and the employer's burden of the employee's paychecks.
+// employee (but those of the lines' own invoices) against the gross pay and the employer's burden of the
+// employee's paychecks.
 #include <algorithm>
 #include <map>
+#include <set>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "core/ProcedureRegistration.h"
@@ -32,24 +35,33 @@ struct ProfitRow {
     std::uint32_t id = 0;
     // commissionable, billed, gross, burden, total cost, profit
     Decimal amounts[6];
+    // The billings by their invoice's number ("" without one), summed into billed once the
+    // commission lines are known.
+    std::vector<std::pair<std::string, Decimal>> billings;
 };
 
 constexpr const char* kProfitHeadings[] = {"Commissionable", "Billed",     "Gross Pay",
                                            "Burden",         "Total Cost", "Profit"};
 constexpr Mils kFirstAmountX = 2700, kAmountWidth = 800;
 
-// The invoice date of a ledger row's source invoice; the row's own date when it is not found.
-Day billing_date() {
+// A ledger row's source invoice: its date (the row's own when it is not found) and number.
+struct BilledInvoice {
+    Day date = 0;
+    std::string number;
+};
+BilledInvoice billed_invoice() {
     if (GLT.SourceKind == 1) {
         ARI = ARINVRecord{};
         ARI.INVOICEID = GLT.SourceInvoiceID;
-        if (Access_ARINV().TryFetch(ARI_KEYINVOICEID) == Level::Benign) return ARI.InvoiceDate;
+        if (Access_ARINV().TryFetch(ARI_KEYINVOICEID) == Level::Benign)
+            return {ARI.InvoiceDate, ARI.InvoiceNumber.clip()};
     } else if (GLT.SourceKind == 2) {
         ARIB = ARINVBRecord{};
         ARIB.INVOICEID = GLT.SourceInvoiceID;
-        if (Access_ARINVB().TryFetch(ARIB_KEYINVOICEID) == Level::Benign) return ARIB.InvoiceDate;
+        if (Access_ARINVB().TryFetch(ARIB_KEYINVOICEID) == Level::Benign)
+            return {ARIB.InvoiceDate, ARIB.InvoiceNumber.clip()};
     }
-    return GLT.Date;
+    return {GLT.Date, {}};
 }
 
 }  // namespace
@@ -141,10 +153,11 @@ void PrintEmployeeProfitReport::take_employee(CommissionGathering& gathering) {
         if (GLT.SourceKind != 0) billings.push_back(GLT);
     for (const GLTransRecord& b : billings) {
         GLT = b;
+        const BilledInvoice invoice = billed_invoice();
         if (limits().invoice_range && (b.SourceKind == 1 || b.SourceKind == 2) &&
-            !limits().in_invoice_range(billing_date()))
+            !limits().in_invoice_range(invoice.date))
             continue;
-        row.amounts[1] += b.Amount.value();
+        row.billings.emplace_back(invoice.number, b.Amount.value());
     }
     index_[row.id] = rows_.size();
     rows_.push_back(std::move(row));
@@ -156,10 +169,18 @@ void PrintEmployeeProfitReport::scan() {
     CommissionGathering gathering(limits());
     walk_employees([&] { take_employee(gathering); });
     gathering.apply_include_switches();
+    // An invoice the commission lines count is not counted again as billed: the same work
+    // would make the profit twice.
+    std::map<std::uint32_t, std::set<std::string>> commissioned;
     for (const CommissionRow& c : gathering.rows())
-        if (auto it = index_.find(c.employee_id); it != index_.end())
+        if (auto it = index_.find(c.employee_id); it != index_.end()) {
             rows_[it->second].amounts[0] += c.commissionable;
+            if (!trim(c.invoice_no).empty()) commissioned[c.employee_id].insert(upper(trim(c.invoice_no)));
+        }
     for (ProfitRow& r : rows_) {
+        const std::set<std::string>& counted = commissioned[r.id];
+        for (const auto& [number, amount] : r.billings)
+            if (number.empty() || !counted.contains(upper(trim(number)))) r.amounts[1] += amount;
         r.amounts[4] = r.amounts[2] + r.amounts[3];
         r.amounts[5] = r.amounts[0] + r.amounts[1] - r.amounts[4];
     }

@@ -5,10 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <map>
 
+#include "core/ReportRun.h"
 #include "platform/components/report_writer/layout.h"
 #include "platform/components/report_writer/runtime_report.h"
 #include "platform/data/backend.h"
@@ -27,6 +29,7 @@
 #include "platform/data/records/UserFile.h"
 #include "platform/data/view_manager.h"
 #include "platform/framework/window_driver.h"
+#include "platform/report/text_ink.h"
 #include "platform/report/wmf_reader.h"
 #include "platform/runtime/datetime.h"
 #include "platform/runtime/files.h"
@@ -749,6 +752,61 @@ TEST_F(ListingsTest, LabelsFillTheCellsOfTheirSheet) {
     EXPECT_LT(unit->y, text_at(p, "Dallas, TX 75201")->y);
 }
 
+// A street of 38 characters with its unit, one of the field's 43 beside a city of its full 30, and
+// ZIP+4 codes: every line prints whole, inside its own label (the stock's published sizes, in
+// thousandths of an inch from the sheet's left), with nothing the layout check finds.
+TEST_F(ListingsTest, LabelsPrintEveryLineWholeInsideItsLabelOnEveryStock) {
+    const std::string street = "4500 Martin Luther King Jr Blvd Apt 12";
+    const std::string longest = "12345 North Ridgeville Township Rd Apt 4B7";
+    const std::string city = "North Ridgeville Township East";
+    ASSERT_EQ(longest.size(), 42u);
+    ASSERT_EQ(city.size(), 30u);
+    describe(1, "Montgomery-Whitworth", "Wilhelmina", street.c_str(), "", "Cleveland Heights", "OH",
+             "44118-1234", 123456789);
+    describe(2, "Baker", "Bob", longest.c_str(), "Building 7 Suite 1200 Attn Payroll", city.c_str(), "OH",
+             "44039-1234", 987654321);
+    const struct {
+        const char* code;
+        report::Mils side, width, pitch;  // the labels' left margin, width and spacing across
+    } kSheets[] = {{"5160", 188, 2625, 2750},
+                   {"5161", 156, 4000, 4188},
+                   {"5162", 156, 4000, 4188},
+                   {"5366", 531, 3438, 4000},
+                   {"5385", 375, 3854, 3854}};
+    const std::string findings = (company.folder() / "findings.txt").string();
+    ASSERT_EQ(setenv("QALPR_LAYOUT_CHECK", findings.c_str(), 1), 0);
+    for (const auto& sheet : kSheets) {
+        const std::uint32_t id = add_definition(std::string("Mail ") + sheet.code);
+        change(id, [&] {
+            PRLIM.PRIORYEAR = 1;
+            PRLIM.LABELFORMAT = sheet.code;
+            PRLIM.PRINTORDER = "N";
+        });
+        core::ReportRun::clear_layout_findings();
+        const Printed p = print(id);
+        EXPECT_EQ(p.procedure, std::string("PRAvery") + sheet.code);
+        std::string found;
+        for (const report::LayoutFinding& f : core::ReportRun::layout_findings()) found += f.line() + "\n";
+        EXPECT_EQ(found, "") << sheet.code;
+        const bool folder = std::string_view(sheet.code) == "5366";
+        EXPECT_TRUE(shows(p, folder ? "Wilhelmina Montgomery-Whitworth" : street)) << sheet.code;
+        if (!folder) {
+            EXPECT_TRUE(shows(p, longest)) << sheet.code;
+            EXPECT_TRUE(shows(p, "Cleveland Heights, OH 44118-1234")) << sheet.code;
+            EXPECT_TRUE(shows(p, city + ", OH 44039-1234")) << sheet.code;
+        }
+        for (const report::PageText& t : p.texts) {
+            if (t.text.empty()) continue;
+            const report::InkSpan ink = report::placed_ink(t.font, t.text, t.x, t.align);
+            const long column = std::lround(std::floor((ink.left - sheet.side) / sheet.pitch));
+            const double left = sheet.side + column * sheet.pitch;
+            EXPECT_GE(ink.left, left) << sheet.code << ": " << t.text;
+            EXPECT_LE(ink.right, left + sheet.width) << sheet.code << ": " << t.text;
+        }
+    }
+    unsetenv("QALPR_LAYOUT_CHECK");
+}
+
 TEST_F(ListingsTest, LabelsHonourExpiredDocumentsWhenTicked) {
     Access_EXPIRE().Clear();
     EXP.EMPLOYEEID = 2;
@@ -1056,6 +1114,39 @@ TEST_F(ListingsTest, IdCardsDrawEachPhotographAndLeaveNoWorkingCopy) {
     ASSERT_EQ(images.size(), 1u);  // Ann's card alone has a photograph
     EXPECT_FALSE(std::filesystem::exists(images.front())) << "the run's working copy stays behind";
     EXPECT_EQ(PDFFILENAME, PDFPATH + "/Employee ID Cards.pdf");
+}
+
+// A long street beside the photograph: the card's lines end short of the picture, so the street
+// prints whole in a narrower face and nothing runs under the photograph.
+TEST_F(ListingsTest, IdCardLinesStayClearOfThePhotograph) {
+    const std::string street = "4500 Martin Luther King Jr Blvd Apt 12";
+    describe(1, "Montgomery-Whitworth", "Wilhelmina", street.c_str(), "", "Cleveland Heights", "OH",
+             "44118-1234", 123456789);
+    const std::string picture = (company.folder() / "ann.bmp").string();
+    qal::testing::write_grey_bitmap(picture, 192, 192, 0x80);  // two inches square, 1.4 on the card
+    Access_Images().Clear();
+    IMG.Type = "Employee";
+    IMG.NUMERICID = 1;
+    IMG.CAPTION = "Employee Photograph";
+    IMG.FILENAME = picture;
+    ASSERT_EQ(Access_Images().TryInsert(), Level::Benign);
+    ASSERT_TRUE(siblings::StoreAttachment(IMG.RECORDID, picture));
+    const std::uint32_t id = add_definition("Cards");
+    change(id, [] {
+        PRLIM.PRIORYEAR = 1;
+        PRLIM.LABELFORMAT = "8371";
+        PRLIM.LABOR = 1;  // the address on the card
+    });
+    ASSERT_EQ(setenv("QALPR_LAYOUT_CHECK", (company.folder() / "findings.txt").c_str(), 1), 0);
+    core::ReportRun::clear_layout_findings();
+    const Printed p = print(id);
+    unsetenv("QALPR_LAYOUT_CHECK");
+    EXPECT_EQ(p.procedure, "PrintIDCards");
+    EXPECT_TRUE(shows(p, street));
+    EXPECT_TRUE(shows(p, "Cleveland Heights, OH 44118-1234"));
+    std::string found;
+    for (const report::LayoutFinding& f : core::ReportRun::layout_findings()) found += f.line() + "\n";
+    EXPECT_EQ(found, "");
 }
 
 // ----- the designed list -----

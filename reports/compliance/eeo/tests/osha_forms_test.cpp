@@ -265,6 +265,93 @@ TEST_F(OSHAFormsTest, IncidentReportsPrintLongAnswersWhole) {
     unsetenv("QALPR_LAYOUT_CHECK");
 }
 
+// A name, a case number, a job title and a description at their full widths: each prints whole on
+// its row of the log (a smaller face, a second line where the row has room) and the layout check
+// finds nothing.
+TEST_F(OSHAFormsTest, TheLogPrintsWideEntriesWhole) {
+    PRE.EmployeeID = 2;
+    ASSERT_EQ(Access_PREmp().TryFetch(PRE_KEYEMPLOYEEID), data::Level::Benign);
+    PRE.FullName = "Wilhelmina Montgomery-Whitworth";
+    ASSERT_EQ(Access_PREmp().TryUpdate(), data::Level::Benign);
+    const std::string description =
+        "Laceration to the left forearm from the unguarded edge of a sheet metal duct";
+    ASSERT_EQ(description.size(), 76u);
+    record_case(2, "CASE-2026-0001", "04/02/24", "Days away from work", "Injury", 3,
+                [&](WindowDriver& f) { f.type("?PREH:LOCATION", "North Ridgeville Township Yard 12"); });
+    for (Access_PREmpHst().Set(); Access_PREmpHst().Next() == data::Level::Benign;)
+        if (PREH.CaseNo.clip() == "CASE-2026-0001") {
+            PREH.JobTitle = "Journeyman Sheet Metal Worker";
+            PREH.Description = description;
+            ASSERT_EQ(Access_PREmpHst().TryUpdate(), data::Level::Benign);
+            break;
+        }
+    const std::string findings = (company.folder() / "findings.txt").string();
+    ASSERT_EQ(setenv("QALPR_LAYOUT_CHECK", findings.c_str(), 1), 0);
+    int row = 0;
+    for (const char* paper : {"Letter 8\u00bd x 11", "Legal 8\u00bd x 14"}) {
+        previews_.clear();
+        core::ReportRun::clear_layout_findings();
+        add_osha(std::to_string(row + 1) + " " + paper, [paper](WindowDriver& d) {
+            d.type("?PRLIM:W2YEAR", "2024");
+            d.choose("?PRLIM:PAPER", paper);
+        });
+        print_osha(++row);
+        ASSERT_FALSE(previews_.empty()) << paper;
+        std::string shown;
+        for (const std::string& t : previews_[0][0]) shown += t + " ";
+        for (const std::string& whole :
+             {std::string("Wilhelmina Montgomery-Whitworth"), std::string("CASE-2026-0001"),
+              std::string("Journeyman Sheet Metal Worker")})
+            EXPECT_TRUE(has(previews_[0][0], whole)) << paper << ": " << whole;
+        EXPECT_NE(shown.find("unguarded edge of a sheet metal duct"), std::string::npos)
+            << paper << ": " << shown;
+        EXPECT_NE(shown.find("Laceration to the left forearm"), std::string::npos) << paper;
+        std::string listed;
+        for (const report::LayoutFinding& f : core::ReportRun::layout_findings()) listed += f.line() + "\n";
+        EXPECT_EQ(listed, "") << paper;
+    }
+    unsetenv("QALPR_LAYOUT_CHECK");
+}
+
+// Answers of 300 characters in the widest capitals: every word of items 14 to 16 prints once each,
+// what the form cannot hold on as many continuation lines as it needs; the form carries the
+// agency's OMB number.
+TEST_F(OSHAFormsTest, IncidentReportsKeepEveryWordOfWideAnswers) {
+    std::string answer;
+    std::vector<std::string> words;
+    for (int n = 1; answer.size() + 9 <= 300; ++n) {
+        words.push_back(std::string("WMWMWM") + (n < 10 ? "0" : "") + std::to_string(n));
+        answer += (answer.empty() ? "" : " ") + words.back();
+    }
+    answer += std::string(300 - answer.size() - 1, 'M').insert(0, " ");
+    words.push_back(answer.substr(answer.rfind(' ') + 1));
+    ASSERT_EQ(answer.size(), 300u);
+    record_case(2, "24-7", "05/06/24", "Other recordable cases", "Skin disorder", 0, [&](WindowDriver& f) {
+        for (const char* item : {"?PREH:PREINCIDENT", "?PREH:WHATHAPPENED", "?PREH:INJURYDESCRIPTION"})
+            f.type(item, answer);
+    });
+    int row = 0;
+    for (const char* paper : {"Letter 8\u00bd x 11", "Legal 8\u00bd x 14"}) {
+        previews_.clear();
+        add_osha(std::to_string(row + 1) + " " + paper, [paper](WindowDriver& d) {
+            d.choose("?PRLIM:REPORTTYPE", "Form 301 - Injury and Illness Incident Report");
+            d.choose("?PRLIM:PAPER", paper);
+        });
+        print_osha(++row);
+        ASSERT_EQ(previews_.size(), 1u) << paper;
+        EXPECT_TRUE(has(previews_[0][0], "Form approved OMB no. 1218-0176")) << paper;
+        std::map<std::string, int> seen;
+        for (const auto& page : previews_[0])
+            for (const std::string& t : page)
+                for (std::size_t at = 0; at < t.size();) {
+                    const std::size_t end = std::min(t.find(' ', at), t.size());
+                    if (end > at) ++seen[t.substr(at, end - at)];
+                    at = end + 1;
+                }
+        for (const std::string& w : words) EXPECT_EQ(seen[w], 3) << paper << ": " << w;
+    }
+}
+
 TEST_F(OSHAFormsTest, FormsNamingEmployeesNeedTheConfidentialRight) {
     record_case(2, "24-1", "04/02/24", "Days away from work", "Injury", 3);
     add_osha("Log", [](WindowDriver& d) {

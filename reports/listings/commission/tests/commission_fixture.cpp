@@ -48,6 +48,36 @@ void describe(std::uint32_t id, const char* first, const char* last, std::uint8_
     ASSERT_EQ(Access_PREmp().TryUpdate(), Level::Benign);
 }
 
+void write_job(const char* id, const char* name, const char* contract, const char* billed,
+               const char* salesperson, const char* classification, std::uint32_t manager) {
+    JCH = JCHeaderRecord{};
+    JCH.JOBID = id;
+    JCH.JOBNAME = name;
+    JCH.ContractAmount = D(contract);
+    JCH.BilledToDate = D(billed);
+    JCH.Salesperson = salesperson;
+    JCH.Classification = classification;
+    JCH.Active = 1;
+    ASSERT_EQ(Access_JCHeader().TryInsert(), Level::Benign);
+    Access_JCMANAGER().Clear();
+    ASSERT_EQ(Access_JCMANAGER().TryPrimeAutoInc(), Level::Benign);
+    JCM.JOBID = id;
+    JCM.EmployeeID = manager;
+    ASSERT_EQ(Access_JCMANAGER().TryInsert(), Level::Benign);
+}
+
+std::vector<std::string> split_on(const std::string& s, char sep) {
+    std::vector<std::string> out(1);
+    for (char c : s)
+        if (c == sep)
+            out.emplace_back();
+        else
+            out.back() += c;
+    return out;
+}
+
+}  // namespace
+
 void write_invoice(std::uint32_t id, bool posted, const char* customer, const char* number, Day date,
                    const char* job, const char* amount) {
     if (posted) {
@@ -84,36 +114,6 @@ void write_billing(std::uint32_t employee, std::uint8_t kind, std::uint32_t invo
     GLT.Description = "Billing";
     ASSERT_EQ(Access_GLTrans().TryInsert(), Level::Benign);
 }
-
-void write_job(const char* id, const char* name, const char* contract, const char* billed,
-               const char* salesperson, const char* classification, std::uint32_t manager) {
-    JCH = JCHeaderRecord{};
-    JCH.JOBID = id;
-    JCH.JOBNAME = name;
-    JCH.ContractAmount = D(contract);
-    JCH.BilledToDate = D(billed);
-    JCH.Salesperson = salesperson;
-    JCH.Classification = classification;
-    JCH.Active = 1;
-    ASSERT_EQ(Access_JCHeader().TryInsert(), Level::Benign);
-    Access_JCMANAGER().Clear();
-    ASSERT_EQ(Access_JCMANAGER().TryPrimeAutoInc(), Level::Benign);
-    JCM.JOBID = id;
-    JCM.EmployeeID = manager;
-    ASSERT_EQ(Access_JCMANAGER().TryInsert(), Level::Benign);
-}
-
-std::vector<std::string> split_on(const std::string& s, char sep) {
-    std::vector<std::string> out(1);
-    for (char c : s)
-        if (c == sep)
-            out.emplace_back();
-        else
-            out.back() += c;
-    return out;
-}
-
-}  // namespace
 
 CommissionFixture::CommissionFixture() {
     siblings::register_stand_ins();

@@ -38,6 +38,13 @@ struct Printed {
     bool shows(const std::string& text) const;
 };
 
+// A receivables invoice, posted (ARINV) or in a batch (ARINVB).
+void write_invoice(std::uint32_t id, bool posted, const char* customer, const char* number, Day date,
+                   const char* job, const char* amount);
+// A ledger billing under an employee: kind 1 a posted invoice, 2 a batch invoice, 0 no source.
+void write_billing(std::uint32_t employee, std::uint8_t kind, std::uint32_t invoice, const char* amount,
+                   Day date);
+
 class CommissionFixture : public qal::testing::ModuleTest {
   protected:
     CommissionFixture();

@@ -133,6 +133,37 @@ INSTANTIATE_TEST_SUITE_P(
                                   {"Ann Able (1) INV-601", "Ann Able (1) INV-502", "Bob Baker (2) INV-501"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A line marked paid by hand, as the commission list does, no paycheck having paid it: a paid
+// line in full, shown with the paid lines and not with the open ones.
+TEST_F(CommissionReportTest, ALineMarkedPaidByHandIsAPaidLine) {
+    Access_ARInvC().Clear();
+    ARIC.CommissionID = 13;
+    ASSERT_EQ(Access_ARInvC().TryFetch(ARIC_KEYCOMMISSIONID), data::Level::Benign);
+    ARIC.Paid = 1;
+    ASSERT_EQ(Access_ARInvC().TryUpdate(), data::Level::Benign);
+    const struct {
+        std::uint8_t open, paid;
+        std::set<std::string> rows;
+    } kCases[] = {{0, 1, {"Ann Able (1) INV-501", "Ann Able (1) INV-502"}},
+                  {1, 0, {"Bob Baker (2) INV-501"}},
+                  {1, 1, {"Ann Able (1) INV-501", "Ann Able (1) INV-502", "Bob Baker (2) INV-501"}}};
+    for (const auto& c : kCases) {
+        const auto id = add_commission_definition([&] {
+            PRLIM.INCLUDEOTHER = c.open;
+            PRLIM.INCLUDETAXDEFERRED = 0;
+            PRLIM.INCLUDEUNIONFRINGES = c.paid;
+        });
+        (void)print("PrintCommissionReport", id);
+        auto detail = detail_rows(export_rows());
+        std::set<std::string> shown;
+        for (const auto& [key, amounts] : detail) shown.insert(key);
+        EXPECT_EQ(shown, c.rows) << int(c.open) << int(c.paid);
+        if (c.paid) {
+            EXPECT_EQ(detail["Ann Able (1) INV-502"], "45.00|45.00|0.00|0.00");
+        }
+    }
+}
+
 TEST_F(CommissionReportTest, RangesLimitThePaychecksTimesheetsAndInvoices) {
     // Paychecks and timesheets of June 1 to 20: 120.00 of line 11; the July timesheet is out.
     auto id = add_commission_definition([] {

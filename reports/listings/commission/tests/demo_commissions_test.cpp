@@ -59,10 +59,17 @@ TEST_F(DemoCommissionsTest, APendingCommissionBothReportsToPdfAndALineMarkedPaid
         const std::string text = core::test::pdf_text(commission_pdf);
         for (const char* s : {"INV-9001", "INV-9002", "Unposted Timesheet, Pay Period Ending:"})
             EXPECT_NE(text.find(s), std::string::npos) << s;
-        // The salesperson is billed the two invoices: 15,000.00 and 9,000.00.
+        // The commission lines of INV-9001 (15,000.00), INV-9002 (9,000.00) and INV-9003 (2,500.00,
+        // marked paid by hand) are commissionable: 26,500.00. The salesperson is billed the first
+        // two, which the commissionable amount already counts, so nothing more is billed, and the
+        // profit is 26,500.00 less the 1,971.17 of pay and burden.
         const std::string profit = core::test::pdf_text(
             join_path(core::report_pdf_folder(), "Demo Employee Profitability Report.pdf"));
-        EXPECT_NE(profit.find("24,000.00"), std::string::npos) << profit;
+        for (const char* figure : {"26,500.00", "1,971.17", "24,528.83"})
+            EXPECT_NE(profit.find(figure), std::string::npos) << figure << "\n" << profit;
+        // The commission report's totals hold the line paid by hand: 26,500.00 and 265.00.
+        for (const char* figure : {"26,500.00", "265.00"})
+            EXPECT_NE(text.find(figure), std::string::npos) << figure << "\n" << text;
     }
     // The billings balance in journals of their own, receivable against revenue.
     std::map<std::int64_t, Decimal> journals;

@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 
+#include "core/ReportRun.h"
 #include "platform/data/globals.h"
 #include "platform/data/records/ARINV.h"
 #include "platform/data/records/ARINVREC.h"
@@ -289,6 +291,39 @@ TEST_F(ProfitShareReportTest, EachManagerTakesTheShareOfTheTierEachJobReaches) {
         expected += row + "\n";
     }
     EXPECT_EQ(read_back, expected);
+}
+
+// A contract in the tens of millions and a job name of the field's full 50 characters: every figure prints
+// whole (no "#", no digit cut) and the name takes a second line rather than running into the next column; the
+// layout check finds nothing. By hand: 98,765,432.10 - 3,258.00 = 98,762,174.10, and Bob's 2.5 % of it
+// 2,469,054.35.
+TEST_F(ProfitShareReportTest, FiguresInTheTensOfMillionsAndLongJobNamesPrintWhole) {
+    write_job({"J900", "Repairs", 0, 0, "", {2}, {3258}});
+    JCHeaderRecord wide = job("J900");
+    JCH = wide;
+    JCH.JOBNAME = "Lakeside Regional Medical Center East Wing Annex B";
+    JCH.ContractAmount = Decimal::from_text("98765432.10");
+    ASSERT_EQ(Access_JCHeader().TryUpdate(), Level::Benign);
+    add_definition();
+    ASSERT_EQ(setenv("QALPR_LAYOUT_CHECK", (company.folder() / "findings.txt").c_str(), 1), 0);
+    core::ReportRun::clear_layout_findings();
+    const Printed p = print();
+    unsetenv("QALPR_LAYOUT_CHECK");
+    std::string found;
+    for (const report::LayoutFinding& f : core::ReportRun::layout_findings()) found += f.line() + "\n";
+    EXPECT_EQ(found, "");
+    EXPECT_TRUE(shows(p, "98,765,432.10"));
+    EXPECT_TRUE(shows(p, "98,762,174.10"));
+    EXPECT_EQ(std::count(p.texts.begin(), p.texts.end(), "2,469,054.35"), 2);
+    EXPECT_TRUE(std::none_of(p.texts.begin(), p.texts.end(), [](const std::string& t) {
+        return !t.empty() && t.find_first_not_of('#') == std::string::npos;
+    }));
+    const std::string name = "Lakeside Regional Medical Center East Wing Annex B";
+    std::string shown_name;
+    for (const std::string& t : p.texts)
+        if (!t.empty() && name.find(t) != std::string::npos && t.size() > 8)
+            shown_name += (shown_name.empty() ? "" : " ") + t;
+    EXPECT_EQ(shown_name, name);
 }
 
 TEST_F(ProfitShareReportTest, ExecutivesPrintOnlyForUsersWithTheRight) {

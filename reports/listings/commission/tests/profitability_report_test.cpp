@@ -54,8 +54,10 @@ TEST_F(ProfitabilityReportTest, FiguresMatchTheDatabasesSums) {
     // The ledger's billings with a source invoice; the row without one never counts.
     EXPECT_EQ(sql_money("\"Amount\"", "FROM \"GLTrans\" WHERE \"EmployeeID\" = 1 AND \"SourceKind\" <> 0"),
               "15000.00");
-    const auto ann = expected(1, "18000.00", "15000.00");
-    const auto bob = expected(2, "4000.00", "4000.00");
+    // Every billing is of an invoice the employee's own commission lines already count
+    // (Ann's 501 and 601, Bob's 501): none is counted again.
+    const auto ann = expected(1, "18000.00", "0.00");
+    const auto bob = expected(2, "4000.00", "0.00");
     EXPECT_EQ(rows.at("1"), ann);
     // Bob's voided paycheck and its reversal cancel out.
     EXPECT_EQ(bob[2], "0.00");
@@ -76,8 +78,21 @@ TEST_F(ProfitabilityReportTest, TheInvoiceRangeLimitsBillingsAndCommissionLinesA
     });
     (void)print("PrintEmployeeProfitReport", id);
     const auto rows = profit_rows(export_rows());
-    EXPECT_EQ(rows.at("1"), expected(1, "5000.00", "5000.00"));
+    // 601's billing is the commissionable 5,000.00 itself.
+    EXPECT_EQ(rows.at("1"), expected(1, "5000.00", "0.00"));
     EXPECT_EQ(rows.count("2"), 0u);
+}
+
+TEST_F(ProfitabilityReportTest, OnlyInvoicesTheCommissionLinesLeaveOutCountAsBilled) {
+    // 701 carries no commission line; 502 is Ann's line, not Bob's.
+    write_invoice(701, true, "C2", "INV-701", make_date(6, 5, kYear), "1002", "2500.00");
+    write_billing(1, 1, 701, "2500.00", make_date(6, 5, kYear));
+    write_billing(2, 1, 502, "3000.00", make_date(5, 20, kYear));
+    const auto id = add_commission_definition([] { PRLIM.REPORTTYPE = "P"; });
+    (void)print("PrintEmployeeProfitReport", id);
+    const auto rows = profit_rows(export_rows());
+    EXPECT_EQ(rows.at("1"), expected(1, "18000.00", "2500.00"));
+    EXPECT_EQ(rows.at("2"), expected(2, "4000.00", "3000.00"));
 }
 
 }  // namespace
