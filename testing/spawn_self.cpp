@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <filesystem>
+#include <string_view>
 
 extern char** environ;
 
@@ -15,8 +16,18 @@ namespace qal::testing {
 pid_t spawn_self(const SpawnedCase& c) {
     const std::string exe = std::filesystem::read_symlink("/proc/self/exe").string();
     std::vector<std::string> args = {exe, "--gtest_filter=" + c.gtest_filter};
+    // The child runs its one case whatever shard the parent runs in; a variable given replaces
+    // the parent's of that name.
+    const auto dropped = [&](std::string_view entry) {
+        const std::string_view name = entry.substr(0, entry.find('='));
+        if (name.starts_with("GTEST_SHARD") || name == "GTEST_TOTAL_SHARDS") return true;
+        for (const std::string& v : c.variables)
+            if (std::string_view(v).substr(0, v.find('=')) == name) return true;
+        return false;
+    };
     std::vector<std::string> env;
-    for (char** e = environ; *e; ++e) env.emplace_back(*e);
+    for (char** e = environ; *e; ++e)
+        if (!dropped(*e)) env.emplace_back(*e);
     env.insert(env.end(), c.variables.begin(), c.variables.end());
     std::vector<char*> argv, envp;
     for (auto& a : args) argv.push_back(a.data());

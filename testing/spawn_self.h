@@ -10,7 +10,7 @@ namespace qal::testing {
 
 struct SpawnedCase {
     std::string gtest_filter;            // the case the child runs
-    std::vector<std::string> variables;  // "NAME=value", added to this process's environment
+    std::vector<std::string> variables;  // "NAME=value", over this process's environment
     bool quiet = true;                   // the child's standard output to /dev/null
 };
 

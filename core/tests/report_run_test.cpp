@@ -148,7 +148,8 @@ TEST_F(ReportRunTest, ALongLimitLinePrintsWholeAcrossTheFooter) {
 }
 
 // The footer measures a limit line as it prints: a line of capitals takes the columns its ink
-// needs, and one the footer has no whole room for left is listed by the layout check.
+// needs, and one the footer has no whole room for at its size is fitted smaller, printing whole:
+// the layout check lists neither.
 TEST_F(ReportRunTest, LimitLinesTakeTheColumnsTheirInkNeeds) {
     struct Case {
         int short_lines;
@@ -161,7 +162,7 @@ TEST_F(ReportRunTest, LimitLinesTakeTheColumnsTheirInkNeeds) {
     const auto id = add_definition("One", 1, 1);
     session_.ui.on_window("PrintTestReport", run_to_end);
     session_.on_preview = [](const report::PreviewRequest&) { return answer(); };
-    for (const Case& c : {Case{0, false}, Case{10, true}}) {
+    for (const Case& c : {Case{0, false}, Case{10, false}}) {
         ReportRun::clear_layout_findings();
         TestEmployeeReport r;
         r.extra_limit_lines = c.short_lines;

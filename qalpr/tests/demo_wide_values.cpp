@@ -390,9 +390,12 @@ TEST_F(DemoWideValues, EveryReportAndVariantPrintsWideValuesWithoutAFinding) {
     }
 
     // The printing steps in the demo's order, each under the check.
+    // The health coverage upload takes a street of at most 35 characters and a city of 22, as the
+    // agency's schema does: the wide streets are refused by name and no file is made.
     const struct {
         const char* name;
         Step step;
+        const char* refused = nullptr;  // what a step refuses, its forms printed
     } kPrinting[] = {
         {"payroll summary", &paychecks::summary::DemoPayrollSummary},
         {"earnings reports", &reports::earnings::DemoEarningsReports},
@@ -404,7 +407,8 @@ TEST_F(DemoWideValues, EveryReportAndVariantPrintsWideValuesWithoutAFinding) {
         {"W-2 preview", &employees::DemoW2Preview},
         {"federal forms", &reports::quarterly::forms::DemoFederalForms},
         {"W-2s", &reports::w2::DemoW2},
-        {"health coverage", &reports::aca::DemoHealthCoverage},
+        {"health coverage", &reports::aca::DemoHealthCoverage,
+         "street address \"4500 Martin Luther King Jr Blvd Apt 12\" is longer than the 35 characters"},
         {"railroad forms", &reports::compliance::railroad::DemoRailroadForms},
         {"WC audit", &reports::compliance::wcaudit::DemoWCAudit},
         {"GL audit", &reports::compliance::glaudit::DemoLBAudit},
@@ -414,7 +418,12 @@ TEST_F(DemoWideValues, EveryReportAndVariantPrintsWideValuesWithoutAFinding) {
     };
     for (const auto& printing : kPrinting) {
         const auto run = run_layout_checked(printing.step, report);
-        ASSERT_TRUE(run.ok) << printing.name << "\n" << report;
+        if (printing.refused) {
+            EXPECT_FALSE(run.ok) << printing.name;
+            EXPECT_NE(report.find(printing.refused), std::string::npos) << printing.name << "\n" << report;
+        } else {
+            ASSERT_TRUE(run.ok) << printing.name << "\n" << report;
+        }
         EXPECT_EQ(run.findings, "") << printing.name;
     }
 

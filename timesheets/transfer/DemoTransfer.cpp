@@ -162,6 +162,8 @@ bool DemoTransfer(std::string& report) {
         w.press("?CANCEL");
     });
     session.always_message("Export Process Complete", "OK");
+    // The export read back holds the time clock's own lines: the same file, taken again on purpose.
+    session.always_message("File Already Imported", "&Yes");
 
     session.next_window("BrowsePRBatch", [&](WindowDriver& w) {
         add_batch(session, kTimeBatch);

@@ -3,7 +3,6 @@
 // child processes: this test program started again on the PageFilesChild test.
 #include <fcntl.h>
 #include <signal.h>
-#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -15,9 +14,8 @@
 #include <vector>
 
 #include "platform/report/report.h"
+#include "testing/spawn_self.h"
 #include "testing/temp_folder.h"
-
-extern char** environ;
 
 namespace qal::report {
 namespace {
@@ -55,28 +53,10 @@ TEST(PageFilesChild, Run) {
 }
 
 int run_child(const fs::path& tmp, int kill_at) {
-    const std::string exe = fs::read_symlink("/proc/self/exe").string();
-    std::vector<std::string> args = {exe, "--gtest_filter=PageFilesChild.Run"};
-    std::vector<std::string> env;
-    for (char** e = environ; *e; ++e)
-        if (std::string_view(*e).rfind("TMPDIR=", 0) != 0) env.emplace_back(*e);
-    env.push_back("TMPDIR=" + tmp.string());
-    env.push_back(std::string(kKillAt) + "=" + std::to_string(kill_at));
-    std::vector<char*> argv, envp;
-    for (auto& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    for (auto& e : env) envp.push_back(e.data());
-    envp.push_back(nullptr);
-    pid_t pid = 0;
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    const int rc = posix_spawn(&pid, exe.c_str(), &actions, nullptr, argv.data(), envp.data());
-    posix_spawn_file_actions_destroy(&actions);
-    if (rc != 0) return -1;
-    int status = 0;
-    ::waitpid(pid, &status, 0);
-    return status;
+    const pid_t pid = qal::testing::spawn_self(
+        {"PageFilesChild.Run",
+         {"TMPDIR=" + tmp.string(), std::string(kKillAt) + "=" + std::to_string(kill_at)}});
+    return pid < 0 ? -1 : qal::testing::wait_for(pid);
 }
 
 std::vector<std::string> files_under(const fs::path& folder) {

@@ -431,7 +431,6 @@ TEST_F(W2FiguresTest, ReadingEveryEmployeesRowsAtOnceChangesNoFigure) {
     state(41, "CA", 1, "31000", "610", "40");
     state(41, "TX", 2, "20000", "0");
     state(41, "AZ", 3, "10000", "250");
-    state(41, "CA", 4, "999", "99");  // a second row of the state: the first one counts
     locality(41, "LA", "31000", "310");
     deduction(41, 70, "D", "401(k)", "300");
     ASSERT_EQ(Access_PRPriorS().PrimeRecord(), Level::Benign);
@@ -455,10 +454,11 @@ TEST_F(W2FiguresTest, ReadingEveryEmployeesRowsAtOnceChangesNoFigure) {
     // The same rows either way, first of a state and year alone.
     core::W2YearRows at_once(2024, true), alone(2024, false);
     const core::W2EmployeeRows &a = at_once.of(41), &b = alone.of(41);
-    ASSERT_EQ(a.states.size(), 4u);
-    ASSERT_EQ(b.states.size(), 4u);
-    ASSERT_EQ(a.state_figures.size(), 4u);
-    ASSERT_EQ(b.state_figures.size(), 4u);
+    // An employee holds a state once (the key refuses a second row).
+    ASSERT_EQ(a.states.size(), 3u);
+    ASSERT_EQ(b.states.size(), 3u);
+    ASSERT_EQ(a.state_figures.size(), 3u);
+    ASSERT_EQ(b.state_figures.size(), 3u);
     EXPECT_EQ(a.state_figures_of("CA")->gross.to_string(2), "31000.00");
     EXPECT_EQ(b.state_figures_of("CA")->gross.to_string(2), "31000.00");
     EXPECT_EQ(a.state("CA")->sort, 1u);
@@ -514,9 +514,9 @@ TEST_F(W2FiguresTest, ReadingEveryEmployeesRowsAtOnceChangesNoFigure) {
         return o;
     };
     const Outcome all = run_over(0), one = run_over(1);
-    ASSERT_EQ(all.records.size(), 3u);  // the employee's W-2, AZ's and the second CA row's
+    ASSERT_EQ(all.records.size(), 2u);  // the employee's W-2 and AZ's
     EXPECT_EQ(all.records, one.records);
-    ASSERT_EQ(all.lines.size(), 5u);  // RW and an RS for each state row
+    ASSERT_EQ(all.lines.size(), 4u);  // RW and an RS for each state row
     EXPECT_EQ(all.lines, one.lines);
     EXPECT_NE(all.records[0].find("CA CA-111 31000.00 610.00 LOS ANGELES 31000.00 310.00"), std::string::npos)
         << all.records[0];

@@ -416,7 +416,8 @@ TEST_F(StateWageFileTest, ErrorRowsAreListedAndTheAnswerDecides) {
         session.expect_message("File Export found 1 Error(s).", "OK");
         session.next_window("BrowseW2Errors", [](WindowDriver& w) {
             EXPECT_EQ(w.rows("?LIST1"), 1);
-            EXPECT_EQ(w.cell("?LIST1", 1, 2), "123-45-6789");
+            // The contact is the employer record's: its id is the employer's EIN.
+            EXPECT_EQ(w.cell("?LIST1", 1, 2), "12-3456789");
             EXPECT_EQ(w.cell("?LIST1", 1, 3), "Contact Name [Position 396 through 422]");
             w.press("?BUTTON1");
             w.press("?BUTTON2");
