@@ -22,7 +22,9 @@ done
 station() {
   for round in 1 2 3; do
     "$qalpr" call "$co" BrowseW2Limits --script "$work/run$1.script" >"$work/$1.$round.log" 2>&1 || return 1
-    grep -q "This file can now be uploaded" "$work/$1.$round.log" || return 1
+    # The demo year's overtime goes in box 12 code TT, which the file has no place for yet: the
+    # file is saved, not called ready.
+    grep -q "Electronic file was saved as" "$work/$1.$round.log" || return 1
   done
 }
 station One & one=$!

@@ -231,6 +231,13 @@ void EarningsDetailReport::print_w2_paycheck() {
     ++employee_totals_.paychecks;
     w2_check_ = W2Figures::of_paycheck();
     w2_shown_ = &w2_check_;
+    // A name too long for one line of its column takes a second, and the row grows to hold it.
+    if (report::Control* name = report().control("?W2:NAME")) {
+        name->at.h = kLine;
+        const bool two = !report().holds_on_one_line(*name);
+        name->at.h = two ? 2 * kLine : kLine;
+        if (report::Band* b = report().band("?W2SUMMARYDETAIL")) b->at.h = name->at.h + 20;
+    }
     print_fitted("?W2SUMMARYDETAIL");
     std::vector<std::string> cells = {trim(format_integer(PRTR.EmployeeID, "@n_7")), PRE.FullName.clip(),
                                       PRTR.CheckNo.clip(), date_cell(PRTR.PeriodEndDate)};

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 #include <libpq-fe.h>
 
+#include <unistd.h>
+
 #include <cstdlib>
 #include <string>
 
@@ -15,9 +17,28 @@ inline std::string TestServerUrl() {
     return url ? url : "";
 }
 
-// The test server's URL for the station named `station` (its application_name).
+// A database of this process's own on the test server, made on first use: refusing new sessions
+// to it leaves the other tests' sessions to the shared one alone.
+inline std::string PrivateDatabaseUrl() {
+    static const std::string url = [] {
+        const std::string base = TestServerUrl();
+        if (base.empty()) return base;
+        const std::string name = "qalpr_lost_" + std::to_string(::getpid());
+        const char* keys[] = {"dbname", "dbname", nullptr};
+        const char* values[] = {base.c_str(), "postgres", nullptr};
+        PGconn* c = PQconnectdbParams(keys, values, 1);
+        PQclear(PQexec(c, ("CREATE DATABASE \"" + name + "\"").c_str()));  // there already: kept
+        PQfinish(c);
+        const std::size_t query = base.find('?');
+        const std::size_t slash = base.rfind('/', query == std::string::npos ? base.size() : query);
+        return base.substr(0, slash + 1) + name + (query == std::string::npos ? "" : base.substr(query));
+    }();
+    return url;
+}
+
+// The private database's URL for the station named `station` (its application_name).
 inline std::string StationUrl(const std::string& station) {
-    const std::string url = TestServerUrl();
+    const std::string url = PrivateDatabaseUrl();
     return url + (url.find('?') == std::string::npos ? "?" : "&") + "application_name=" + station;
 }
 
@@ -25,7 +46,7 @@ class ServerAdministrator {
   public:
     // Connected to another database of the server: one cannot refuse sessions of its own.
     ServerAdministrator() {
-        const std::string url = TestServerUrl();
+        const std::string url = PrivateDatabaseUrl();
         const char* keys[] = {"dbname", "dbname", nullptr};
         const char* station[] = {url.c_str(), nullptr, nullptr};
         company_ = PQconnectdbParams(keys, station, 1);

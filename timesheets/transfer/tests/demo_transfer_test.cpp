@@ -72,6 +72,8 @@ TEST_F(DemoTransferTest, ImportsExportsAndReadsTheExportBack) {
     };
     ASSERT_EQ(count_9001(), 1);
     framework::ScriptedSession s;
+    // Taken again on purpose: past the question, each line is judged as it is.
+    s.expect_message("This file was imported into batch", "&Yes");
     std::vector<std::pair<std::string, std::string>> listed;
     int previewed = -1;
     bool import_offered = true;
