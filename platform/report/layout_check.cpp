@@ -70,6 +70,8 @@ std::string_view fault_text(LayoutFault fault) {
             return "picture over text";
         case LayoutFault::SlantThroughText:
             return "slanted line through text";
+        case LayoutFault::EdgeThroughTop:
+            return "edge through a text's top or foot";
     }
     return "?";
 }
@@ -189,12 +191,20 @@ void LayoutCheck::judge_rules(const Ink& a) {
         const bool meets_across = level && std::min(x2, r) - std::max(x1, l) > 0;
         const bool across = meets_across && y1 > t && y1 < btm;
         const bool down = upright && x1 > l && x1 < r && std::min(y2, btm) - std::max(y1, t) > 0;
+        // Through the capitals' upper quarter, the line's pen reaching their top so that the
+        // letters hang from it; or through their lower quarter or the descenders, as a box's top
+        // edge drawn under a caption that runs on to a second line. A rule clear of the
+        // descenders is an underline.
+        const bool top = meets_across && ((y1 + rule.half_pen > a.top - kTouch && y1 <= t) ||
+                                          (y1 >= btm && y1 - rule.half_pen < a.foot - kTouch));
         const bool slant = !level && !upright && crosses(rule.x1, rule.y1, rule.x2, rule.y2, l, t, r, btm);
         const auto found = [&](LayoutFault fault) {
             add(fault, joined(a.band, rule.band), a.control + " / " + rule.control, a.text);
         };
         if (across || down)
             found(LayoutFault::RuleThroughText);
+        else if (top)
+            found(LayoutFault::EdgeThroughTop);
         else if (slant)
             found(LayoutFault::SlantThroughText);
     }

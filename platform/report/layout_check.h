@@ -23,6 +23,7 @@ enum class LayoutFault : std::uint8_t {
     FigureTooWide,       // a figure its picture cannot hold ("###")
     PictureOverText,     // a picture drawn where a text's ink stands
     SlantThroughText,    // a slanted line through a text's ink
+    EdgeThroughTop,      // a line or box edge through a text's top or foot (its descenders)
 };
 
 std::string_view fault_text(LayoutFault fault);

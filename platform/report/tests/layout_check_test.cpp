@@ -166,6 +166,36 @@ const CheckCase kCases[] = {
          b.line("?DIAGONAL", {400, 200, 400, -200});
      },
      {}},
+    {"a box edge through the top of a text's capitals",
+     [](Band& b) {
+         b.string("?T", {0, 0, 1000, 200}, "MMMM").with_font(kCourier);
+         b.box("?FRAME", {0, 45, 1000, 300}, kBlack);
+     },
+     {LayoutFault::EdgeThroughTop}},
+    {"a box's edge whose pen reaches a text's capitals",
+     [](Band& b) {
+         b.string("?T", {0, 0, 1000, 200}, "MMMM").with_font(kCourier);
+         b.box("?FRAME", {0, -300, 1000, 333}, kBlack);
+     },
+     {LayoutFault::EdgeThroughTop}},
+    {"a box's edge clear above a text's capitals",
+     [](Band& b) {
+         b.string("?T", {0, 0, 1000, 200}, "MMMM").with_font(kCourier);
+         b.box("?FRAME", {0, -300, 1000, 300}, kBlack);
+     },
+     {}},
+    {"a box's top edge through a caption's descenders",
+     [](Band& b) {
+         b.string("?T", {0, 0, 1000, 200}, "pppp").with_font(kCourier);
+         b.box("?BOX", {0, 125, 300, 300}, kBlack);
+     },
+     {LayoutFault::EdgeThroughTop}},
+    {"a rule clear under a caption's descenders",
+     [](Band& b) {
+         b.string("?T", {0, 0, 1000, 200}, "pppp").with_font(kCourier);
+         b.line("?RULE", {0, 200, 1000, 0});
+     },
+     {}},
     {"a text marked to be cut at its box",
      [](Band& b) {
          b.string("?T", {0, 0, 320, 200}, "MMMM").with_font(kCourier).cut_to_box();
