@@ -44,17 +44,18 @@ class PrintW24Up final : public W2FormReport {
         };
         // Copy B alone tells what goes to the IRS.
         const auto furnished = [this] { return Value(std::string(copy_ % 4 == 0 ? kFurnished : "")); };
-        report::Band& a = l.detail("?DETAILBANDA", 5500, 4052);
-        CopyPlace qa = CopyAt(30, 100, 0.52, 1.0, 7, "", true);
+        // Both arrangements stand a quarter inch inside the sheet's sides, where printers still ink.
+        report::Band& a = l.detail("?DETAILBANDA", 5500, 4125);
+        CopyPlace qa = CopyAt(199, 100, 0.515, 1.0, 7, "", true);
         qa.full_name = true;
         AddW2Drawing(a, qa, W2Drawing::Condensed, year);
         AddW2Figures(a, qa, record);
-        a.field("?COPYNAME", {60, 5170, 3950, 190}, "", caption(kCondensedCaptions))
+        a.field("?COPYNAME", {250, 5170, 3750, 190}, "", caption(kCondensedCaptions))
             .with_font({"Arial", 5})
             .wrapped();
-        a.field("?FURNISHED", {60, 5370, 3950, 100}, "", furnished).with_font({"Arial", 5});
+        a.field("?FURNISHED", {250, 5370, 3750, 100}, "", furnished).with_font({"Arial", 5});
         report::Band& b = l.detail("?DETAILBANDB", 2750, 8500);
-        CopyPlace qb = CopyAt(100, -200, 1.08, 0.55, 6, ":B", true);
+        CopyPlace qb = CopyAt(150, -200, 1.05, 0.55, 6, ":B", true);
         qb.full_name = true;
         qb.figure_drop = 10;
         AddW2Drawing(b, qb, W2Drawing::Horizontal, year);

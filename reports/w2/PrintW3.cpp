@@ -330,8 +330,8 @@ class PrintW3 final : public W2FormReport {
             {{{656, 2688, 3600, 170}, "?COMPANYTWO"}, [this] { return Value(address_[1]); }},
             {{{656, 2855, 3600, 170}, "?COMPANYTHREE"}, [this] { return Value(address_[2]); }},
             {{{0, 0, 0, 0}, ""}, {}},
-            {{{656, 4208, 300, 170}, "?LOC:STATE"}, [this] { return Value(state_); }},
-            {{{1000, 4208, 2500, 170}, "?LOC:STATEID"}, [this] { return Value(state_id_); }},
+            {{{656, 4121, 300, 170}, "?LOC:STATE"}, [this] { return Value(state_); }},
+            {{{1000, 4121, 2500, 170}, "?LOC:STATEID"}, [this] { return Value(state_id_); }},
         };
         // The amounts by their frames' corners.
         static constexpr struct {

@@ -3,8 +3,10 @@
 // a folder that keeps each report's pages as a PDF, to look at.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <map>
+#include <span>
 
 #include "core/ReportRun.h"
 #include "platform/data/records/PRDed.h"
@@ -12,10 +14,50 @@
 #include "platform/data/records/PRPrior.h"
 #include "platform/data/records/PRPriorD.h"
 #include "platform/report/page_renderer.h"
+#include "platform/report/text_ink.h"
 #include "reports/w2/tests/w2_company.h"
 
 namespace qal::reports::w2::testing {
 namespace {
+
+// How far a page's ink reaches across: its texts as the player inks them, its lines and frames.
+struct Across {
+    double left = 1e9, right = -1e9;
+    void add(double l, double r) {
+        left = std::min(left, l);
+        right = std::max(right, r);
+    }
+};
+class InkAcross final : public report::WmfVisitor {
+  public:
+    Across across;
+    void text(const report::DrawState&, report::Mils, report::Mils, const report::Rect*, std::string_view,
+              bool) override {}
+    void line(const report::DrawState& s, report::Mils x1, report::Mils, report::Mils x2,
+              report::Mils) override {
+        if (s.pen != report::kNoColor) across.add(std::min(x1, x2), std::max(x1, x2));
+    }
+    void rectangle(const report::DrawState& s, const report::Rect& r) override {
+        if (s.pen != report::kNoColor || (s.brush != report::kNoColor && s.brush != report::kWhite))
+            across.add(r.x, r.right());
+    }
+    void ellipse(const report::DrawState& s, const report::Rect& r) override { rectangle(s, r); }
+    void image(const report::DrawState&, const report::Rect& r, std::span<const std::uint8_t>) override {
+        across.add(r.x, r.right());
+    }
+};
+Across ink_across(const report::WmfPage& page) {
+    InkAcross v;
+    (void)report::play(page, v);
+    for (const report::PageText& t : report::read_page_texts(page)) {
+        const report::InkSpan ink = report::placed_ink(t.font, t.text, t.x, t.align);
+        if (!ink.empty()) v.across.add(ink.left, ink.right);
+    }
+    return v.across;
+}
+
+// No printer inks the outer quarter inch of a sheet.
+constexpr double kPrinterMargin = 250;
 
 struct Stocks {
     const char* filing;                // REPORTTYPE
@@ -40,8 +82,13 @@ class W2FormsLayoutTest : public W2Company {
             std::vector<std::string>& texts = texts_[r.title];
             texts.clear();
             for (const std::string& p : *r.pages)
-                if (const auto page = report::WmfPage::load(p))
+                if (const auto page = report::WmfPage::load(p)) {
                     for (const report::PageText& t : report::read_page_texts(*page)) texts.push_back(t.text);
+                    const Across a = ink_across(*page);
+                    const double width = page->bounds().w * 1000.0 / page->units_per_inch();
+                    EXPECT_GE(a.left, kPrinterMargin) << name_ << " " << r.title;
+                    EXPECT_LE(a.right, width - kPrinterMargin) << name_ << " " << r.title;
+                }
             if (const char* keep = std::getenv("QALPR_KEEP_FORMS"))
                 report::render_pdf(*r.pages, std::string(keep) + "/" + name_ + "-" + r.title + ".pdf");
             return report::PreviewAnswer{};
