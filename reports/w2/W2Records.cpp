@@ -543,11 +543,10 @@ void AddFurtherStateW2(const W2StateRow& row, bool may_see_ssn) {
             return;
         }
     }
+    // Only the state: the employee's federal figures are on his own W-2, and reported twice
+    // they would be filed twice.
     W2Record r;
-    if (const W2Record* own = run.first_of(PRE.EmployeeID)) r = *own;
-    r.W2PDFFILENAME = "";
-    r.states[0] = row;
-    r.states[1] = W2StateRow{};
+    r.states[0] = row;  // the control number names its state
     FillIdentity(r, may_see_ssn);
     run.W2Queue.push_back(r);
     add_to_state_totals(r);

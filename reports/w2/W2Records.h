@@ -217,9 +217,9 @@ struct W2Assembly {
 // Answers false when all its amounts are zero (nothing stored, COUNT lowered again). Writes
 // nothing to the data files.
 bool AddEmployeeW2(const std::array<W2StateRow, 2>& states, W2Assembly& a);
-// A further-state W-2: a copy of the employee's W-2 (or an empty one) with the left-over state row
-// first; a new control number; stored without the zero test, counted in COUNT and the state
-// totals, not in the run totals. The employee's further W-2 of box 12 items takes the row instead
+// A further-state W-2: boxes a to f as on the employee's W-2 and the left-over state row, every
+// other box blank; a new control number; stored without the zero test, counted in COUNT and the
+// state totals, not in the run totals. The employee's further W-2 of box 12 items takes the row instead
 // while it has a state row free.
 void AddFurtherStateW2(const W2StateRow& row, bool may_see_ssn);
 // A further W-2 of the employee in PRE: boxes a to f as on the employee's W-2, every other box

@@ -320,7 +320,9 @@ TEST_F(W2FiguresTest, TheTableOfEmployeesGivesTheHandWorkedW2s) {
     EXPECT_EQ(further.states[0].state.clip(), "AZ");
     EXPECT_EQ(further.states[0].tax.to_string(2), "250.00");
     EXPECT_EQ(further.W2CONTROL.clip().substr(0, 11), "E000016-S1-");  // AZ is the first state on file
-    EXPECT_EQ(further.box[1].to_string(2), "60000.00");
+    // Boxes a to f and its state only: the federal figures are on the employee's own W-2.
+    EXPECT_EQ(further.W2SSN.clip(), ford.W2SSN.clip());
+    for (std::size_t b = 1; b <= 11; ++b) EXPECT_TRUE(further.box[b].is_zero()) << b;
     // The employee W-2s count once in the W-3; the state totals take every form.
     EXPECT_EQ(W2Run().w3.box[1].to_string(2), "340000.00");
     EXPECT_EQ(W2Run().COUNT, 6u);
@@ -810,6 +812,106 @@ TEST_F(W2FiguresTest, SevenBox12ItemsMakeAFurtherW2AndEveryAmountIsFiled) {
     }
     EXPECT_EQ(mora, 2u);
     EXPECT_NE(csv.find(",EE,150.00,S,120.00,W,300.00,,"), std::string::npos) << csv;
+}
+
+// More than two states: each further state on a further W-2 that repeats boxes a to f and carries
+// its state's boxes only, so no federal figure reaches the W-3 or the file twice. Vale has three
+// states (one further W-2), Wick four (two).
+TEST_F(W2FiguresTest, FurtherStateW2sCarryTheirStatesAndNoFederalFigure) {
+    PRS = PRStateRecord{};
+    PRS.StateID = "NY";
+    PRS.TaxID = "NY-55555";
+    ASSERT_EQ(Access_PRState().TryInsert(), Level::Benign);
+    const auto person = [](std::uint32_t id, const char* last, const char* wages, const char* tax,
+                           const char* ss_wages) {
+        employee(id, last, [&](PRPriorRecord& r) {
+            r.YTDFedGrossUser = D(wages);
+            r.YTDFedTaxUser = D(tax);
+            r.YTDSSWAGEUser = D(ss_wages);
+            r.YTDMCWAGEUser = D(wages);
+            r.W212aCode = "W";
+            r.W212aAmount = D("300");
+            r.W214Desc = "Union dues";
+            r.W214Amount = D("480");
+        });
+    };
+    person(91, "Vale", "61000", "6100", "61000");
+    state(91, "CA", 1, "31000", "610");
+    state(91, "TX", 2, "20000", "0");
+    state(91, "AZ", 3, "10000", "250");
+    person(92, "Wick", "99999999.99", "9999999.99", "168600");
+    state(92, "CA", 1, "40000000", "900000");
+    state(92, "TX", 2, "30000000", "0");
+    state(92, "AZ", 3, "20000000", "500000");
+    state(92, "NY", 4, "9999999.99", "444444.44");
+    const std::string folder = (company.folder() / "export").string();
+    ASSERT_TRUE(make_folder(folder).ok());
+    for (const char* m : {"Do you want to create additional W-2s", "Electronic file was saved as",
+                          "Electronic file creation is now complete"})
+        session.always_message(m, m[0] == 'D' ? "Yes" : "OK");
+    LauncherScope launches([](const LaunchRequest&) { return LaunchResult{}; });
+    run([&] {
+        PRLIM.INCLUDEGL = 1;
+        PRLIM.INCLUDEOTHER = 1;
+        PRLIM.W2Filename = folder + "^w2.txt";
+    });
+
+    const W2RecordQueue& queue = W2Run().W2Queue;
+    std::map<std::uint32_t, std::vector<W2Record>> forms;
+    for (std::size_t i = 0; i < queue.size(); ++i)
+        if (queue.employee_at(i) != 0) forms[queue.employee_at(i)].push_back(queue[i]);
+    const struct {
+        std::uint32_t id;
+        const char* box1;
+        std::vector<std::string> further;  // "state wages tax", one a further W-2
+    } cases[] = {{91, "61000.00", {"AZ 10000.00 250.00"}},
+                 {92, "99999999.99", {"AZ 20000000.00 500000.00", "NY 9999999.99 444444.44"}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id);
+        const std::vector<W2Record>& own = forms[c.id];
+        ASSERT_EQ(own.size(), 1 + c.further.size());
+        EXPECT_EQ(own[0].box[1].to_string(2), c.box1);
+        EXPECT_EQ(own[0].states[0].state.clip() + own[0].states[1].state.clip(), "CATX");
+        for (std::size_t k = 0; k < c.further.size(); ++k) {
+            const W2Record& f = own[1 + k];
+            const W2StateRow& s = f.states[0];
+            EXPECT_EQ(s.state.clip() + " " + s.wages.to_string(2) + " " + s.tax.to_string(2), c.further[k]);
+            EXPECT_TRUE(f.states[1].state.empty());
+            EXPECT_EQ(f.W2SSN.clip(), own[0].W2SSN.clip());
+            EXPECT_EQ(f.W2FEDTAXID.clip(), "34-1234567");
+            EXPECT_EQ(f.W2LINETHREE.clip(), own[0].W2LINETHREE.clip());
+            EXPECT_NE(f.W2CONTROL.clip(), own[0].W2CONTROL.clip());
+            for (std::size_t b = 1; b <= 11; ++b) EXPECT_TRUE(f.box[b].is_zero()) << b;
+            for (std::size_t i = 0; i < 4; ++i) {
+                EXPECT_TRUE(f.box12_code[i].empty() && f.box12_amount[i].is_zero()) << i;
+                EXPECT_TRUE(f.box14_desc[i].empty() && f.box14_amount[i].is_zero()) << i;
+            }
+            EXPECT_TRUE(f.W2BOX13A.empty() && f.W2BOX13B.empty() && f.W2BOX13C.empty());
+        }
+    }
+    // The W-3: every form counted in box c, the federal money once.
+    EXPECT_EQ(W2Run().COUNT, 5u);
+    EXPECT_EQ(W2Run().w3.box[1].to_string(2), "100060999.99");
+    EXPECT_EQ(W2Run().w3.box[2].to_string(2), "10006099.99");
+    std::map<std::string, std::string> taxes;
+    for (const StateTotal& t : W2Run().StateTotalsQueue) taxes[t.QSTATE.clip()] = t.QBOX17.to_string(2);
+    EXPECT_EQ(taxes, (std::map<std::string, std::string>{
+                         {"AZ", "500250.00"}, {"CA", "900610.00"}, {"NY", "444444.44"}, {"TX", "0.00"}}));
+
+    // The file: one RW an employee, the RT totals once, a state record for every state.
+    std::vector<std::string> rw, rt, rs;
+    for (const std::string& r : file_records(folder + "/w2.txt")) {
+        if (r.starts_with("RW")) rw.push_back(r);
+        if (r.starts_with("RT")) rt.push_back(r);
+        if (r.starts_with("RS")) rs.push_back(r);
+    }
+    ASSERT_EQ(rw.size(), 2u);
+    ASSERT_EQ(rt.size(), 1u);
+    EXPECT_EQ(rs.size(), 7u);
+    EXPECT_EQ(field(rt[0], 3, 7), "0000002");
+    EXPECT_EQ(field(rt[0], 10, 15), cents(10006099999LL, 15));  // box 1
+    EXPECT_EQ(field(rt[0], 25, 15), cents(1000609999LL, 15));   // box 2
+    EXPECT_EQ(field(rt[0], 250, 15), cents(60000, 15));         // W, 300.00 each
 }
 
 // The qualified overtime premium: box 14 "Overtime" on the 2025 form, box 12 code TT from the
