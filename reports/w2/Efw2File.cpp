@@ -11,6 +11,18 @@
 
 namespace qal::reports::w2 {
 
+std::string Efw2Field::positions() const {
+    return "Position " + std::to_string(from) + " through " + std::to_string(to);
+}
+
+std::string Efw2Field::reference() const {
+    return name.empty() ? "[" + positions() + "]" : name + " [" + positions() + "]";
+}
+
+Efw2Field Efw2Field::of(const FixedRefusal& refused) {
+    return {"", refused.from, refused.from + refused.width - 1};
+}
+
 Efw2Record::Efw2Record(std::string_view id) : record_(kWidth) {
     text(1, 2, id);
 }

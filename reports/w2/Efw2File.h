@@ -13,6 +13,19 @@
 
 namespace qal::reports::w2 {
 
+// A field of a record by its positions, with the name the error list gives it; the list's
+// reference is made from the same positions the record is written at.
+struct Efw2Field {
+    std::string name;
+    int from = 0, to = 0;
+    // "City [Position 110 through 131]"; "[Position 3 through 11]" without a name.
+    std::string reference() const;
+    // "Position 110 through 131"
+    std::string positions() const;
+    // The field of a refusal of the record writer.
+    static Efw2Field of(const FixedRefusal& refused);
+};
+
 class Efw2Record {
   public:
     static constexpr std::size_t kWidth = 512;
@@ -23,10 +36,13 @@ class Efw2Record {
     Efw2Record& number(int from, int to, std::uint64_t value);
     // Zeros over the field.
     Efw2Record& zeros(int from, int to);
+    Efw2Record& text(const Efw2Field& f, std::string_view value) { return text(f.from, f.to, value); }
     // An amount in cents; false (the field left zero) when it is negative or does not fit.
     bool cents(int from, int to, const Decimal& dollars);
+    bool cents(const Efw2Field& f, const Decimal& dollars) { return cents(f.from, f.to, dollars); }
     const std::string& line() const { return record_.line(); }
     std::string field(int from, int to) const;
+    std::string field(const Efw2Field& f) const { return field(f.from, f.to); }
     // The amount the field holds as written: zero where the amount was refused.
     Decimal written(int from, int to) const { return record_.written_amount(from, to - from + 1); }
     // Values the record could not hold as given (a character without an ASCII form, a number too

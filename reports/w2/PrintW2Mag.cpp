@@ -88,12 +88,11 @@ struct Amounts {
     }
 };
 
-// An amount of a record: its first position (eleven in RW and RO, fifteen in RT and RU), the
-// member of the amounts or the row of box 12 that holds it, and its name.
+// An amount of a record: its field (eleven positions in RW and RO, fifteen in RT and RU) and the
+// member of the amounts or the row of box 12 that holds it.
 struct Money {
-    int from;
+    Efw2Field field;
     Decimal Amounts::*member;
-    std::string name;
     std::size_t box12 = core::kBox12CodeCount;  // a row of the code table rather than a member
     const Decimal& of(const Amounts& a) const {
         return box12 < core::kBox12CodeCount ? a.box12[box12] : a.*member;
@@ -101,18 +100,37 @@ struct Money {
 };
 
 // The fields of the code table's rows in a record, with the record's other amounts, in position
-// order; the totals' positions when totals is set. The same for every employee: each record kind
+// order; the totals' fields when totals is set. The same for every employee: each record kind
 // makes its list once.
 std::vector<Money> with_box12(std::vector<Money> money, core::Efw2Record record, bool totals) {
     for (std::size_t i = 0; i < core::kBox12CodeCount; ++i) {
         const core::Box12Code& c = core::kBox12Codes[i];
+        const int from = totals ? c.total_from : c.employee_from;
         if (c.record == record && core::Box12FileField(c.code) == i)
-            money.push_back(
-                {totals ? c.total_from : c.employee_from, nullptr, "Code " + std::string(c.code), i});
+            money.push_back({{"Code " + std::string(c.code), from, from + (totals ? 14 : 10)}, nullptr, i});
     }
     std::stable_sort(money.begin(), money.end(),
-                     [](const Money& x, const Money& y) { return x.from < y.from; });
+                     [](const Money& x, const Money& y) { return x.field.from < y.field.from; });
     return money;
+}
+
+// The fields the error list names, where the records write them.
+const Efw2Field kContactName{"Contact Name", 396, 422};
+const Efw2Field kContactEmail{"Contact E-Mail/Internet", 446, 485};
+const Efw2Field kFirstName{"Employee First Name", 12, 26};
+const Efw2Field kLastName{"Employee Last Name", 42, 61};
+const Efw2Field kSsWages{"Social Security Wages", 210, 220};
+const Efw2Field kSsTax{"Social Security Tax Withheld", 221, 231};
+const Efw2Field kMedicareWages{"Medicare Wages & Tips", 232, 242};
+const Efw2Field kSsTips{"Social Security Tips", 254, 264};
+const Efw2Field kStateCode{"State Code", 3, 4};
+
+// The city, state and ZIP code of an address whose city starts at a position.
+struct AddressFields {
+    Efw2Field city, state, zip;
+};
+AddressFields address_at(int city) {
+    return {{"City", city, city + 21}, {"State", city + 22, city + 23}, {"Zip Code", city + 24, city + 28}};
 }
 
 struct ZipParts {
@@ -309,33 +327,29 @@ class Efw2Writer final : public Efw2Feed {
         out_->errors.push_back(std::move(r));
     }
 
-    void address_checks(const char* code, const Efw2Record& r, int city_at, int state_at, int zip_at,
-                        const std::string& id) {
-        if (clip(r.field(city_at, city_at + 21)).empty())
-            error(id, code,
-                  "City [Position " + std::to_string(city_at) + " through " + std::to_string(city_at + 21) +
-                      "]",
-                  r.field(city_at, city_at + 21), kMustNotBeBlank);
-        if (clip(r.field(state_at, state_at + 1)).empty())
-            error(id, code,
-                  "State [Position " + std::to_string(state_at) + " through " + std::to_string(state_at + 1) +
-                      "]",
-                  r.field(state_at, state_at + 1), kMustNotBeBlank);
-        if (!zip_ok(r.field(zip_at, zip_at + 4)))
-            error(id, code,
-                  "Zip Code [Position " + std::to_string(zip_at) + " through " + std::to_string(zip_at + 4) +
-                      "]",
-                  r.field(zip_at, zip_at + 4), kNumericOrBlank);
+    void error(const std::string& id, const char* code, const Efw2Field& f, const std::string& entry,
+               const std::string& description) {
+        error(id, code, f.reference(), entry, description);
     }
 
-    void employer_block(Efw2Record& r, int at) {
+    void address_checks(const char* code, const Efw2Record& r, const AddressFields& a,
+                        const std::string& id) {
+        if (clip(r.field(a.city)).empty()) error(id, code, a.city, r.field(a.city), kMustNotBeBlank);
+        if (clip(r.field(a.state)).empty()) error(id, code, a.state, r.field(a.state), kMustNotBeBlank);
+        if (!zip_ok(r.field(a.zip))) error(id, code, a.zip, r.field(a.zip), kNumericOrBlank);
+    }
+
+    // The employer's name and address from a position; the address fields it wrote.
+    AddressFields employer_block(Efw2Record& r, int at) {
+        const AddressFields a = address_at(at + 101);
         r.text(at, at + 56, e_.name)
             .text(at + 57, at + 78, e_.location)
             .text(at + 79, at + 100, e_.delivery)
-            .text(at + 101, at + 122, e_.city)
-            .text(at + 123, at + 124, e_.state)
-            .text(at + 125, at + 129, e_.zip.zip)
-            .text(at + 130, at + 133, e_.zip.extension);
+            .text(a.city, e_.city)
+            .text(a.state, e_.state)
+            .text(a.zip, e_.zip.zip)
+            .text(a.zip.to + 1, a.zip.to + 4, e_.zip.extension);
+        return a;
     }
 
     void ra() {
@@ -346,29 +360,25 @@ class Efw2Writer final : public Efw2Feed {
         const bool vendor = kVendorCode.size() == 4 && DigitsOf(kVendorCode) == kVendorCode;
         if (vendor) r.text(20, 23, kVendorCode);
         r.text(29, 29, "0").text(36, 37, vendor ? "99" : "98");
-        employer_block(r, 38);
-        employer_block(r, 217);
-        r.text(396, 422, e_.contact).text(423, 437, e_.phone_ra).text(438, 442, e_.phone_ext);
+        const AddressFields company = employer_block(r, 38);
+        const AddressFields submitter = employer_block(r, 217);
+        r.text(kContactName, e_.contact).text(423, 437, e_.phone_ra).text(438, 442, e_.phone_ext);
         // The contact's e-mail of the definition, as the employer record carries it.
         const std::string email = clip(def_.FieldList.str().substr(0, 40));
-        r.text(446, 485, email);
+        r.text(kContactEmail, email);
         r.text(489, 498, e_.fax).text(500, 500, "L");
         add(r.line());
-        if (e_.contact.empty())
-            error(e_.ein, "RA", "Contact Name [Position 396 through 422]", r.field(396, 422),
-                  kMustNotBeBlank);
-        if (email.empty())
-            error(e_.ein, "RA", "Contact E-Mail/Internet [Position 446 through 485]", r.field(446, 485),
-                  kMustNotBeBlank);
-        address_checks("RA", r, 139, 161, 163, e_.ein);
-        address_checks("RA", r, 318, 340, 342, e_.ein);
+        if (e_.contact.empty()) error(e_.ein, "RA", kContactName, r.field(kContactName), kMustNotBeBlank);
+        if (email.empty()) error(e_.ein, "RA", kContactEmail, r.field(kContactEmail), kMustNotBeBlank);
+        address_checks("RA", r, company, e_.ein);
+        address_checks("RA", r, submitter, e_.ein);
     }
 
     void re() {
         Efw2Record r("RE");
         r.number(3, 6, def_.W2YEAR).text(8, 16, e_.ein).text(26, 26, "0");
         if (!Decimal(def_.REFFROM).is_zero()) r.text(27, 30, Decimal(def_.REFFROM).to_string(0));
-        employer_block(r, 40);
+        const AddressFields address = employer_block(r, 40);
         r.text(174, 174, def_.PRINTORDER.clip()).text(219, 219, def_.ORIENTATION.clip());
         r.text(221, 221, def_.INCLUDEJOBS == 1 ? "1" : "0");
         r.text(222, 248, def_.Filename.str().substr(0, 27))
@@ -376,7 +386,7 @@ class Efw2Writer final : public Efw2Feed {
             .text(269, 278, e_.fax);
         r.text(279, 318, def_.FieldList.str().substr(0, 40));
         add(r.line());
-        address_checks("RE", r, 141, 163, 165, e_.ein);
+        address_checks("RE", r, address, e_.ein);
     }
 
     // The employees of the run's printed W-2s, in the order printed.
@@ -470,43 +480,43 @@ class Efw2Writer final : public Efw2Feed {
         std::string suffix = FileText(PRE.Suffix.str()).substr(0, 4);
         if (const auto dot = suffix.find('.'); dot != std::string::npos) suffix.erase(dot);
         const ZipParts zip = zip_of(PRE.Zip.str());
+        const AddressFields address = address_at(110);
         r.text(3, 11, ssn)
-            .text(12, 26, FileText(PRE.FirstName.str()).substr(0, 15))
+            .text(kFirstName, FileText(PRE.FirstName.str()).substr(0, 15))
             .text(27, 41, FileText(PRE.Middle.str()).substr(0, 15))
-            .text(42, 61, FileText(PRE.LastName.str()).substr(0, 20))
+            .text(kLastName, FileText(PRE.LastName.str()).substr(0, 20))
             .text(62, 65, suffix)
             .text(66, 87, upper(clip(PRE.Address2.str())))
             .text(88, 109, upper(clip(PRE.Address1.str())))
-            .text(110, 131, upper(clip(PRE.City.str())))
-            .text(132, 133, upper(clip(PRE.State.str())))
-            .text(134, 138, zip.zip)
-            .text(139, 142, zip.extension);
+            .text(address.city, upper(clip(PRE.City.str())))
+            .text(address.state, upper(clip(PRE.State.str())))
+            .text(address.zip, zip.zip)
+            .text(address.zip.to + 1, address.zip.to + 4, zip.extension);
         static const std::vector<Money> kMoney =
-            with_box12({{188, &Amounts::box1, "Wages, Tips and Other Compensation"},
-                        {199, &Amounts::box2, "Federal Income Tax Withheld"},
-                        {210, &Amounts::box3, "Social Security Wages"},
-                        {221, &Amounts::box4, "Social Security Tax Withheld"},
-                        {232, &Amounts::box5, "Medicare Wages & Tips"},
-                        {243, &Amounts::box6, "Medicare Tax Withheld"},
-                        {254, &Amounts::tips, "Social Security Tips"},
-                        {276, &Amounts::dependent_care, "Dependent Care Benefits"},
-                        {353, &Amounts::nq457, "Nonqualified Plan Section 457"},
-                        {375, &Amounts::nq_other, "Nonqualified Plan Not Section 457"}},
+            with_box12({{{"Wages, Tips and Other Compensation", 188, 198}, &Amounts::box1},
+                        {{"Federal Income Tax Withheld", 199, 209}, &Amounts::box2},
+                        {kSsWages, &Amounts::box3},
+                        {kSsTax, &Amounts::box4},
+                        {kMedicareWages, &Amounts::box5},
+                        {{"Medicare Tax Withheld", 243, 253}, &Amounts::box6},
+                        {kSsTips, &Amounts::tips},
+                        {{"Dependent Care Benefits", 276, 286}, &Amounts::dependent_care},
+                        {{"Nonqualified Plan Section 457", 353, 363}, &Amounts::nq457},
+                        {{"Nonqualified Plan Not Section 457", 375, 385}, &Amounts::nq_other}},
                        core::Efw2Record::RW, false);
-        std::vector<std::string> negative;
+        std::vector<std::pair<const Efw2Field*, std::string>> negative;
         std::vector<const Decimal*> refused;
         for (const Money& m : kMoney) {
             const Decimal& amount = m.of(a);
-            if (!r.cents(m.from, m.from + 10, amount) && (refused.push_back(&amount), true))
-                negative.push_back(m.name + " [Position " + std::to_string(m.from) + " through " +
-                                   std::to_string(m.from + 10) + "]|" + amount.to_string(2));
+            if (!r.cents(m.field, amount) && (refused.push_back(&amount), true))
+                negative.emplace_back(&m.field, amount.to_string(2));
         }
         r.text(486, 486, PRE.W213a == 1 ? "1" : "0")
             .text(488, 488, PRE.W213b == 1 || a.retirement_plan ? "1" : "0")
             .text(489, 489, PRE.W213c == 1 ? "1" : "0");
         add(r.line());
         static const std::vector<Money> kOtherMoney =
-            with_box12({{12, &Amounts::allocated_tips, ""}}, core::Efw2Record::RO, false);
+            with_box12({{{"Allocated Tips", 12, 22}, &Amounts::allocated_tips}}, core::Efw2Record::RO, false);
         if (std::any_of(kOtherMoney.begin(), kOtherMoney.end(),
                         [&](const Money& m) { return !m.of(a).is_zero(); })) {
             // 100-110, once the hire-act wages, is filler.
@@ -516,33 +526,28 @@ class Efw2Writer final : public Efw2Feed {
             o.zeros(275, 351);
             o.zeros(363, 384);
             for (const Money& m : kOtherMoney)
-                if (!o.cents(m.from, m.from + 10, m.of(a))) refused.push_back(&m.of(a));
+                if (!o.cents(m.field, m.of(a))) refused.push_back(&m.of(a));
             add(o.line());
             ++ro_count_;
         }
         ++rw_count_;
         totals_.add(a.as_written(refused));
-        for (const FixedRefusal& f : r.refusals())
-            error(ssn, "RW",
-                  "[Position " + std::to_string(f.from) + " through " + std::to_string(f.from + f.width - 1) +
-                      "]",
-                  f.value, f.why);
+        for (const FixedRefusal& f : r.refusals()) error(ssn, "RW", Efw2Field::of(f), f.value, f.why);
         if (def_.INCLUDEOTHER == 1) state_records(own, r, ssn);
 
         // The checks of the employee's record.
-        if (clip(r.field(12, 26)).empty())
-            error(ssn, "RW", "Employee First Name [Position 12 through 26]", r.field(12, 26),
-                  kMustNotBeBlank);
-        if (clip(r.field(42, 61)).empty())
-            error(ssn, "RW", "Employee Last Name [Position 42 through 61]", r.field(42, 61), kMustNotBeBlank);
-        address_checks("RW", r, 110, 132, 134, ssn);
+        if (clip(r.field(kFirstName)).empty())
+            error(ssn, "RW", kFirstName, r.field(kFirstName), kMustNotBeBlank);
+        if (clip(r.field(kLastName)).empty())
+            error(ssn, "RW", kLastName, r.field(kLastName), kMustNotBeBlank);
+        address_checks("RW", r, address, ssn);
         const Decimal ss_and_tips = a.box3 + a.tips;
         if (ss_and_tips > a.box5)
-            error(ssn, "RW", "Medicare Wages & Tips [Position 232 through 242]", r.field(232, 242),
-                  "The amount in Medicare Wages & Tips must be greater than or equal to the sum of the "
-                  "amount in "
-                  "Social Security Wages (Position 210 through 220) and the amount in Social Security Tips "
-                  "(Position 254 through 264).");
+            error(ssn, "RW", kMedicareWages, r.field(kMedicareWages),
+                  "The amount in " + kMedicareWages.name +
+                      " must be greater than or equal to the sum of the amount in " + kSsWages.name + " (" +
+                      kSsWages.positions() + ") and the amount in " + kSsTips.name + " (" +
+                      kSsTips.positions() + ").");
         if (ss_and_tips > W2Run().SSLIMIT)
             error(ssn, "RW", "Current Year Entry", (ss_and_tips * Decimal(100)).rounded(0).to_string(0),
                   "Social Security Wages and Social Security Tips are greater than current year maximum.  "
@@ -551,13 +556,11 @@ class Efw2Writer final : public Efw2Feed {
         // The year's most Social Security tax: 6.2% of the wage base.
         const Decimal ss_tax_max = (W2Run().SSLIMIT * Decimal::from_text("0.062")).rounded(2);
         if (!W2Run().SSLIMIT.is_zero() && a.box4 > ss_tax_max)
-            error(ssn, "RW", "Social Security Tax Withheld [Position 221 through 231]", r.field(221, 231),
+            error(ssn, "RW", kSsTax, r.field(kSsTax),
                   "Social Security Tax Withheld is greater than current year maximum (" +
                       ss_tax_max.to_string(2) + ").  Check current year FICA Maximum.");
-        for (const std::string& n : negative) {
-            const auto bar = n.find('|');
-            error(ssn, "RW", n.substr(0, bar), n.substr(bar + 1), "Must not be negative.");
-        }
+        for (const auto& [field, amount] : negative)
+            error(ssn, "RW", *field, amount, "Must not be negative.");
         for (const auto& [code, amount] : a.without_field) {
             error(ssn, "RW", "Box 12 Code " + code, amount.to_string(2),
                   "Code " + code + " has no place in the TY" + std::to_string(def_.W2YEAR) +
@@ -596,13 +599,13 @@ class Efw2Writer final : public Efw2Feed {
             const std::string code = fips_code(state);
             if (code.empty()) {
                 // A state the code table lacks gets no record rather than another state's code.
-                error(ssn, "RS", "State Code [Position 3 through 4]", state,
+                error(ssn, "RS", kStateCode, state,
                       "The state is not one of the states of the code table, so its state record was not "
                       "written.");
                 continue;
             }
             Efw2Record r("RS");
-            r.text(3, 4, code).text(10, 149, rw.field(3, 142));
+            r.text(kStateCode, code).text(10, 149, rw.field(3, 142));
             r.text(248, 267, account).text(274, 275, code);
             r.cents(276, 286, wages);
             r.cents(287, 297, tax);
@@ -717,18 +720,18 @@ class Efw2Writer final : public Efw2Feed {
         r.number(3, 9, static_cast<std::uint64_t>(rw_count_));
         const Amounts& t = totals_;
         r.zeros(280, 294).zeros(310, 369);
-        for (const Money& m : with_box12({{10, &Amounts::box1, ""},
-                                          {25, &Amounts::box2, ""},
-                                          {40, &Amounts::box3, ""},
-                                          {55, &Amounts::box4, ""},
-                                          {70, &Amounts::box5, ""},
-                                          {85, &Amounts::box6, ""},
-                                          {100, &Amounts::tips, ""},
-                                          {130, &Amounts::dependent_care, ""},
-                                          {235, &Amounts::nq457, ""},
-                                          {265, &Amounts::nq_other, ""}},
+        for (const Money& m : with_box12({{{"", 10, 24}, &Amounts::box1},
+                                          {{"", 25, 39}, &Amounts::box2},
+                                          {{"", 40, 54}, &Amounts::box3},
+                                          {{"", 55, 69}, &Amounts::box4},
+                                          {{"", 70, 84}, &Amounts::box5},
+                                          {{"", 85, 99}, &Amounts::box6},
+                                          {{"", 100, 114}, &Amounts::tips},
+                                          {{"", 130, 144}, &Amounts::dependent_care},
+                                          {{"", 235, 249}, &Amounts::nq457},
+                                          {{"", 265, 279}, &Amounts::nq_other}},
                                          core::Efw2Record::RW, true))
-            r.cents(m.from, m.from + 14, m.of(t));
+            r.cents(m.field, m.of(t));
         add(r.line());
     }
 
@@ -738,8 +741,9 @@ class Efw2Writer final : public Efw2Feed {
         r.zeros(25, 129);
         r.zeros(145, 189);
         r.zeros(355, 489);
-        for (const Money& m : with_box12({{10, &Amounts::allocated_tips, ""}}, core::Efw2Record::RO, true))
-            r.cents(m.from, m.from + 14, m.of(totals_));
+        for (const Money& m :
+             with_box12({{{"", 10, 24}, &Amounts::allocated_tips}}, core::Efw2Record::RO, true))
+            r.cents(m.field, m.of(totals_));
         add(r.line());
     }
 

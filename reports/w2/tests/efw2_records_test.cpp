@@ -3,6 +3,7 @@
 // its line, and every totals field is the sum of the fields the records hold.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 
 #include "core/CheckFileFolder.h"
@@ -78,6 +79,74 @@ TEST_F(Efw2RecordsTest, ANameThatWouldSplitARecordAndARefusedAmountLeaveEveryRec
     ASSERT_EQ(run_and_capture({"python3", "-c", kTotals, folder_ + "/w2.txt"}, out, true), 0) << out;
     // Ann's refused -50.00 is the zeros her record holds, and the totals count it so.
     EXPECT_NE(out.find("123450001 'JOSE MARIA     ' 'ALVA  S999999999EVIL' 0"), std::string::npos) << out;
+}
+
+// Every error row names the positions its field is written at: what the row says was found is
+// what the record holds there. Ann without a name, city, state or ZIP code, with negative federal
+// tax and Medicare wages under her Social Security wages.
+TEST_F(Efw2RecordsTest, EachErrorNamesThePositionsItsFieldIsWrittenAt) {
+    PRE = PREmpRecord{};
+    PRE.EmployeeID = 1;
+    ASSERT_EQ(Access_PREmp().TryFetch(PRE_KEYEMPLOYEEID), data::Level::Benign);
+    PRE.FirstName = "";
+    PRE.LastName = "";
+    PRE.City = "";
+    PRE.State = "";
+    PRE.Zip = "7A";
+    ASSERT_EQ(Access_PREmp().Update(), data::Level::Benign);
+    PRP.EmployeeID = 1;
+    PRP.EarningsYear = 2024;
+    ASSERT_EQ(Access_PRPrior().TryFetch(PRP_KEYEMPLOYEEYEAR), data::Level::Benign);
+    PRP.YTDFedTaxUser = D("-50.00");
+    PRP.YTDMCWAGEUser = D("11000");
+    ASSERT_EQ(Access_PRPrior().Update(), data::Level::Benign);
+    const auto id = add_definition([] {
+        PRLIM.INCLUDEGL = 1;
+        PRLIM.REPORTTYPE = "N";
+        PRLIM.REPORTBASEDON = "N";
+        PRLIM.STATEFEDERAL = "N";
+    });
+    std::vector<core::W2ErrorQRow> rows;
+    session.expect_message("Electronic Reporting found", "OK");
+    session.on_window("BrowseW2Errors", [&](WindowDriver& w) {
+        rows = core::W2ErrorQ::Rows();
+        w.press("?BUTTON2");
+    });
+    session.expect_message("Do you wish to continue creating", "Yes");
+    session.expect_message("Electronic file was saved as", "OK");
+    session.expect_message("Electronic file creation is now complete", "OK");
+    run(id);
+    const std::string file = read_binary(folder_ + "/w2.txt").bytes;
+    std::string ann;
+    for (std::size_t at = 0; at + 514 <= file.size(); at += 514)
+        if (file.compare(at, 11, "RW123450001") == 0) ann = file.substr(at, 512);
+    ASSERT_EQ(ann.size(), 512u);
+    std::vector<std::string> references;
+    for (const core::W2ErrorQRow& row : rows) {
+        const std::string reference = row.REFERENCE.clip();
+        int from = 0, to = 0;
+        const auto at = reference.find("[Position ");
+        if (at == std::string::npos ||
+            std::sscanf(reference.c_str() + at, "[Position %d through %d]", &from, &to) != 2)
+            continue;
+        references.push_back(reference);
+        const std::string held =
+            ann.substr(static_cast<std::size_t>(from - 1), static_cast<std::size_t>(to - from + 1));
+        const std::string description = row.ERRORDESCRIPTION.clip();
+        if (description == "Must not be negative.")
+            EXPECT_EQ(held, std::string(held.size(), '0')) << reference;
+        else
+            EXPECT_EQ(row.USERENTRY.clip(), "[" + held + "]") << reference;
+    }
+    EXPECT_EQ(references, (std::vector<std::string>{
+                              "Employee First Name [Position 12 through 26]",
+                              "Employee Last Name [Position 42 through 61]",
+                              "City [Position 110 through 131]",
+                              "State [Position 132 through 133]",
+                              "Zip Code [Position 134 through 138]",
+                              "Medicare Wages & Tips [Position 232 through 242]",
+                              "Federal Income Tax Withheld [Position 199 through 209]",
+                          }));
 }
 
 // "No" at the error question: nothing of the run is left, neither in the company folder, which
