@@ -3,6 +3,7 @@
 // state on a W-2 of its own, railroad payroll.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 #include "core/Box12Codes.h"
@@ -657,6 +658,22 @@ TEST_F(W2FiguresTest, EveryCodeWithAFieldIsWrittenThereWithItsTotal) {
     for (const auto& [where, total] : totals)
         EXPECT_EQ(field(where.first == core::Efw2Record::RW ? rt : ru, where.second, 15), cents(total, 15))
             << (where.first == core::Efw2Record::RW ? "RT " : "RU ") << where.second;
+    // The RW fields and RT totals as the SSA's EFW2 record layouts place them, typed from the
+    // layout, not from the code table.
+    const struct {
+        const char* code;
+        int from, total;
+    } kPublished[] = {{"D", 287, 145},  {"E", 298, 160},  {"F", 309, 175},  {"G", 320, 190}, {"H", 331, 205},
+                      {"W", 364, 250},  {"Q", 386, 280},  {"C", 408, 310},  {"V", 419, 340}, {"Y", 430, 355},
+                      {"AA", 441, 370}, {"BB", 452, 385}, {"DD", 463, 295}, {"FF", 474, 400}};
+    for (const auto& p : kPublished) {
+        const auto k =
+            std::find_if(cases.begin(), cases.end(), [&](const Case& c) { return c.code->code == p.code; });
+        ASSERT_NE(k, cases.end()) << p.code;
+        EXPECT_EQ(field(rw[std::to_string(111220000 + k->employee)], p.from, 11), cents(k->amount_cents, 11))
+            << p.code;
+        EXPECT_EQ(field(rt, p.total, 15), cents(k->amount_cents, 15)) << p.code;
+    }
     // A 1,001.01 and B 1,012.12 in the one field of both.
     EXPECT_EQ(field(ru, 25, 15), cents(100101 + 101212, 15));
     // Box 11's nonqualified plans have no 457 split: none of it, nor code G, is in 353-363.
