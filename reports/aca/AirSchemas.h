@@ -15,13 +15,13 @@ inline constexpr const char* kCommonXsd = R"(<?xml version="1.0"?>
   targetNamespace="urn:us:gov:treasury:irs:common"
   elementFormDefault="qualified">
   <xs:simpleType name="Nine"><xs:restriction base="xs:string"><xs:pattern value="[0-9]{9}"/></xs:restriction></xs:simpleType>
-  <xs:simpleType name="Text"><xs:restriction base="xs:string"><xs:pattern value="[A-Za-z0-9/]+(( |-)[A-Za-z0-9/]+)*"/></xs:restriction></xs:simpleType>
+  <xs:simpleType name="City"><xs:restriction base="xs:string"><xs:maxLength value="22"/><xs:pattern value="([A-Za-z] ?)*[A-Za-z]"/></xs:restriction></xs:simpleType>
   <xs:element name="TINRequestTypeCd"><xs:simpleType><xs:restriction base="xs:string">
     <xs:enumeration value="BUSINESS_TIN"/><xs:enumeration value="INDIVIDUAL_TIN"/></xs:restriction></xs:simpleType></xs:element>
   <xs:element name="EmployerEIN" type="Nine"/>
   <xs:element name="EIN" type="Nine"/>
   <xs:element name="SSN" type="Nine"/>
-  <xs:element name="CityNm" type="Text"/>
+  <xs:element name="CityNm" type="City"/>
   <xs:element name="USZIPCd"><xs:simpleType><xs:restriction base="xs:string"><xs:pattern value="[0-9]{5}"/></xs:restriction></xs:simpleType></xs:element>
   <xs:element name="USZIPExtensionCd"><xs:simpleType><xs:restriction base="xs:string"><xs:pattern value="[0-9]{4}"/></xs:restriction></xs:simpleType></xs:element>
   <xs:element name="Timestamp"><xs:simpleType><xs:restriction base="xs:string">

@@ -132,7 +132,7 @@ constexpr AirTextRule kAirTextRules[] = {
     {"BusinessNameLine1Txt", "name", "0123456789-&", 75},
     {"AddressLine1Txt", "street address", "0123456789-/", 35},  // StreetAddressType
     {"AddressLine2Txt", "street address", "0123456789-/", 35},
-    {"CityNm", "city", "", 22},  // CityType
+    {"CityNm", "city", "", 22},  // CityType: ([A-Za-z] ?)*[A-Za-z]
 };
 
 const AirTextRule* text_rule(std::string_view local) {

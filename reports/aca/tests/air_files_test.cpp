@@ -225,6 +225,31 @@ TEST_F(AirFilesTest, NamesAreFoldedToTheSchemasLettersAndWhatStillDoesNotFitIsLi
         EXPECT_EQ(e.path().filename().string().rfind("1094", 0), std::string::npos) << e.path();
 }
 
+// The schemas' city is the IRS e-file CityType: letters with single blanks between words, at most
+// 22 of them; a digit, a hyphen or a 23rd letter is refused.
+TEST_F(AirFilesTest, TheCityTypeTakesLettersAndSingleBlanksUpTo22) {
+    const fs::path folder = company.folder() / "xsd";
+    (void)WriteAirSchemas(folder, 2025);
+    const struct {
+        const char* city;
+        bool valid;
+    } cases[] = {{"Winston Salem", true},          {"Saint Etienne", true},
+                 {"Rancho Santa Margarita", true}, {"Rancho Santa Margaritas", false},
+                 {"Winston-Salem", false},         {"Fort Worth 2", false},
+                 {"Fort  Worth", false},           {"Akron ", false}};
+    for (const auto& c : cases) {
+        const std::string file = (folder / "city.xml").string();
+        (void)remove_file(file);
+        ASSERT_TRUE(write_new_file(file, std::string("<CityNm xmlns=\"urn:us:gov:treasury:irs:common\">") +
+                                             c.city + "</CityNm>")
+                        .ok());
+        std::string out;
+        const int rc = run_and_capture(
+            {"xmllint", "--noout", "--schema", (folder / "common.xsd").string(), file}, out, true);
+        EXPECT_EQ(rc == 0, c.valid) << c.city << "\n" << out;
+    }
+}
+
 // The pair is checked against the schemas before it is called created: a state code the schema
 // refuses ("Ut") leaves no file and tells what xmllint found.
 TEST_F(AirFilesTest, AFileTheSchemasRefuseIsNeverCalledCreated) {
