@@ -833,7 +833,7 @@ TEST_F(W2FiguresTest, SevenBox12ItemsMakeAFurtherW2AndEveryAmountIsFiled) {
 
 // More than two states: each further state on a further W-2 that repeats boxes a to f and carries
 // its state's boxes only, so no federal figure reaches the W-3 or the file twice. Vale has three
-// states (one further W-2), Wick four (two).
+// states (one further W-2), Wick four (two), Yost two (none).
 TEST_F(W2FiguresTest, FurtherStateW2sCarryTheirStatesAndNoFederalFigure) {
     PRS = PRStateRecord{};
     PRS.StateID = "NY";
@@ -861,6 +861,9 @@ TEST_F(W2FiguresTest, FurtherStateW2sCarryTheirStatesAndNoFederalFigure) {
     state(92, "TX", 2, "30000000", "0");
     state(92, "AZ", 3, "20000000", "500000");
     state(92, "NY", 4, "9999999.99", "444444.44");
+    person(93, "Yost", "30000", "3000", "30000");  // two states: one W-2
+    state(93, "CA", 1, "20000", "400");
+    state(93, "TX", 2, "10000", "0");
     const std::string folder = (company.folder() / "export").string();
     ASSERT_TRUE(make_folder(folder).ok());
     for (const char* m : {"Do you want to create additional W-2s", "Electronic file was saved as",
@@ -882,7 +885,8 @@ TEST_F(W2FiguresTest, FurtherStateW2sCarryTheirStatesAndNoFederalFigure) {
         const char* box1;
         std::vector<std::string> further;  // "state wages tax", one a further W-2
     } cases[] = {{91, "61000.00", {"AZ 10000.00 250.00"}},
-                 {92, "99999999.99", {"AZ 20000000.00 500000.00", "NY 9999999.99 444444.44"}}};
+                 {92, "99999999.99", {"AZ 20000000.00 500000.00", "NY 9999999.99 444444.44"}},
+                 {93, "30000.00", {}}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.id);
         const std::vector<W2Record>& own = forms[c.id];
@@ -907,13 +911,13 @@ TEST_F(W2FiguresTest, FurtherStateW2sCarryTheirStatesAndNoFederalFigure) {
         }
     }
     // The W-3: every form counted in box c, the federal money once.
-    EXPECT_EQ(W2Run().COUNT, 5u);
-    EXPECT_EQ(W2Run().w3.box[1].to_string(2), "100060999.99");
-    EXPECT_EQ(W2Run().w3.box[2].to_string(2), "10006099.99");
+    EXPECT_EQ(W2Run().COUNT, 6u);
+    EXPECT_EQ(W2Run().w3.box[1].to_string(2), "100090999.99");
+    EXPECT_EQ(W2Run().w3.box[2].to_string(2), "10009099.99");
     std::map<std::string, std::string> taxes;
     for (const StateTotal& t : W2Run().StateTotalsQueue) taxes[t.QSTATE.clip()] = t.QBOX17.to_string(2);
     EXPECT_EQ(taxes, (std::map<std::string, std::string>{
-                         {"AZ", "500250.00"}, {"CA", "900610.00"}, {"NY", "444444.44"}, {"TX", "0.00"}}));
+                         {"AZ", "500250.00"}, {"CA", "901010.00"}, {"NY", "444444.44"}, {"TX", "0.00"}}));
 
     // The file: one RW an employee, the RT totals once, a state record for every state.
     std::vector<std::string> rw, rt, rs;
@@ -922,13 +926,13 @@ TEST_F(W2FiguresTest, FurtherStateW2sCarryTheirStatesAndNoFederalFigure) {
         if (r.starts_with("RT")) rt.push_back(r);
         if (r.starts_with("RS")) rs.push_back(r);
     }
-    ASSERT_EQ(rw.size(), 2u);
+    ASSERT_EQ(rw.size(), 3u);
     ASSERT_EQ(rt.size(), 1u);
-    EXPECT_EQ(rs.size(), 7u);
-    EXPECT_EQ(field(rt[0], 3, 7), "0000002");
-    EXPECT_EQ(field(rt[0], 10, 15), cents(10006099999LL, 15));  // box 1
-    EXPECT_EQ(field(rt[0], 25, 15), cents(1000609999LL, 15));   // box 2
-    EXPECT_EQ(field(rt[0], 250, 15), cents(60000, 15));         // W, 300.00 each
+    EXPECT_EQ(rs.size(), 9u);
+    EXPECT_EQ(field(rt[0], 3, 7), "0000003");
+    EXPECT_EQ(field(rt[0], 10, 15), cents(10009099999LL, 15));  // box 1
+    EXPECT_EQ(field(rt[0], 25, 15), cents(1000909999LL, 15));   // box 2
+    EXPECT_EQ(field(rt[0], 250, 15), cents(90000, 15));         // W, 300.00 each
 }
 
 // The qualified overtime premium: box 14 "Overtime" on the 2025 form, box 12 code TT from the
