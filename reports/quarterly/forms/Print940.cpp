@@ -275,6 +275,23 @@ constexpr FormItem k940ScheduleB[] = {
     form_field("?YEARSTRING:5", {100, 0, 1500, 170}, "", k940Face),
 };
 
+// The pages with the blocks they share with the other forms, in the order drawn; Schedule A repeats
+// the EIN's boxes without their caption.
+constexpr PlacedItems k940Page1Parts[] = {{Between(k940Page1, nullptr, "?CITY:LABEL")},
+                                          {blocks::kEin, 680},
+                                          {blocks::kEmployer, 950},
+                                          {Between(k940Page1, "?CITY:LABEL", nullptr)}};
+constexpr PlacedItems k940Page2Parts[] = {{Between(k940Page2, nullptr, "?PART7")},
+                                          {blocks::kDesigneeYes, 2650},
+                                          {blocks::kDesigneeWithPhone, 2650},
+                                          {blocks::kDesigneePin, 2650},
+                                          {Between(k940Page2, "?PART7", "?YEARSTRING:2")},
+                                          {blocks::kSigner, 3550},
+                                          {Between(k940Page2, "?YEARSTRING:2", nullptr)}};
+constexpr PlacedItems k940ScheduleAHeadParts[] = {{Between(k940ScheduleAHead, nullptr, "?MODCOMPANYNAME:3")},
+                                                  {std::span(blocks::kEin).subspan(1), 650, ":2"},
+                                                  {Between(k940ScheduleAHead, "?MODCOMPANYNAME:3", nullptr)}};
+
 // Schedule A's row of a state, the nth.
 void AddScheduleARow(report::Band& band, std::size_t n) {
     const Mils x = n < 27 ? 100 : 3800;
@@ -300,21 +317,13 @@ class Print940 final : public FederalFormReport {
 
   protected:
     void add_pages(report::ReportLayout& l) override {
-        const PlacedItems page1[] = {{k940Page1}, {blocks::kEin, 680}, {blocks::kEmployer, 950}};
         DrawPlaced(
             FormPage(l, "?PAGE1", "Form 940   Employer's Annual Federal Unemployment (FUTA) Tax Return"),
-            page1);
-        const PlacedItems page2[] = {{k940Page2},
-                                     {blocks::kDesignee, 2650},
-                                     {blocks::kDesigneeWithPhone, 2650},
-                                     {blocks::kSigner, 3550}};
-        DrawPlaced(FormPage(l, "?PAGE2", "Form 940 (page 2)"), page2);
+            k940Page1Parts);
+        DrawPlaced(FormPage(l, "?PAGE2", "Form 940 (page 2)"), k940Page2Parts);
         report::Band& sa = FormPage(
             l, "?SCHEDULEA", "Schedule A (Form 940): Multi-State Employer and Credit Reduction Information");
-        // Schedule A repeats the EIN's boxes without their caption.
-        const PlacedItems schedule_a_head[] = {{k940ScheduleAHead},
-                                               {std::span(blocks::kEin).subspan(1), 650, ":2"}};
-        DrawPlaced(sa, schedule_a_head);
+        DrawPlaced(sa, k940ScheduleAHeadParts);
         for (std::size_t n = 0; n < kScheduleARows; ++n) AddScheduleARow(sa, n);
         core::draw_form(sa, k940ScheduleATotal);
         core::draw_form(FormPage(l, "?VOUCHER", "Form 940-V, Payment Voucher"), k940Voucher);

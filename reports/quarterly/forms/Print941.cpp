@@ -301,6 +301,18 @@ constexpr FormItem k941Voucher[] = {
     form_box("?VOUCHER:NAMEBOX", {100, 2750, 7300, 1200}),
 };
 
+// The pages with the blocks they share with the other forms, in the order drawn.
+constexpr PlacedItems k941Page1Parts[] = {{Between(k941Page1, nullptr, "?CITY:LABEL")},
+                                          {blocks::kEin, 680},
+                                          {blocks::kEmployer, 950},
+                                          {Between(k941Page1, "?CITY:LABEL", nullptr)}};
+constexpr PlacedItems k941Page2Parts[] = {
+    {Between(k941Page2, nullptr, "?PART5")}, {blocks::kDesigneeYes, 3550},
+    {blocks::kDesigneeWithPhone, 3550},      {blocks::kDesigneePin, 3550},
+    {Between(k941Page2, "?PART5", "?PAID")}, {blocks::kSigner, 4450},
+    {Between(k941Page2, "?PAID", nullptr)}};
+constexpr PlacedItems k941ScheduleBHeadParts[] = {{blocks::kEin, 400, ":2"}, {k941ScheduleBHead}};
+
 // Schedule B's month, the mth: its heading, the form's grid of a cell a day (its number boxed at
 // the left, the amount beside it) and its total.
 void AddScheduleBMonth(report::Band& band, std::size_t m) {
@@ -337,18 +349,13 @@ class Print941 final : public FederalFormReport {
 
   protected:
     void add_pages(report::ReportLayout& l) override {
-        const PlacedItems page1[] = {{k941Page1}, {blocks::kEin, 680}, {blocks::kEmployer, 950}};
-        DrawPlaced(FormPage(l, "?PAGE1", "Form 941   Employer's QUARTERLY Federal Tax Return"), page1);
-        const PlacedItems page2[] = {{k941Page2},
-                                     {blocks::kDesignee, 3550},
-                                     {blocks::kDesigneeWithPhone, 3550},
-                                     {blocks::kSigner, 4450}};
-        DrawPlaced(FormPage(l, "?PAGE2", "Form 941 (page 2)"), page2);
+        DrawPlaced(FormPage(l, "?PAGE1", "Form 941   Employer's QUARTERLY Federal Tax Return"),
+                   k941Page1Parts);
+        DrawPlaced(FormPage(l, "?PAGE2", "Form 941 (page 2)"), k941Page2Parts);
         report::Band& sb =
             FormPage(l, "?SCHEDULEB",
                      "Schedule B (Form 941): Report of Tax Liability for Semiweekly Schedule Depositors");
-        const PlacedItems schedule_b_head[] = {{k941ScheduleBHead}, {blocks::kEin, 400, ":2"}};
-        DrawPlaced(sb, schedule_b_head);
+        DrawPlaced(sb, k941ScheduleBHeadParts);
         for (std::size_t m = 0; m < 3; ++m) AddScheduleBMonth(sb, m);
         core::draw_form(sb, k941ScheduleBTotal);
         core::draw_form(FormPage(l, "?VOUCHER", "Form 941-V, Payment Voucher"), k941Voucher);

@@ -475,21 +475,30 @@ constexpr FormItem k944PaidPreparer[] = {
 
 // Each edition's form pages in order, each its own items and the blocks placed on it, and whether a
 // blank page comes before the voucher.
-constexpr PlacedItems k944FirstPage[] = {{k944FirstPageHead}, {blocks::kEin, 430}, {blocks::kEmployer, 700}};
-constexpr PlacedItems k944Page1Parts[] = {k944FirstPage[0], k944FirstPage[1], k944FirstPage[2], {k944Page1}};
+constexpr PlacedItems k944Page1Parts[] = {{Between(k944FirstPageHead, nullptr, "?CITY:LABEL")},
+                                          {blocks::kEin, 430},
+                                          {blocks::kEmployer, 700},
+                                          {Between(k944FirstPageHead, "?CITY:LABEL", nullptr)},
+                                          {k944Page1}};
 constexpr PlacedItems k944Page2Parts[] = {{k944Page2}};
-constexpr PlacedItems k944Page3Parts[] = {{k944Page3},
-                                          {blocks::kDesignee, 2700},
+constexpr PlacedItems k944Page3Parts[] = {{Between(k944Page3, nullptr, "?PART5")},
+                                          {blocks::kDesigneeYes, 2700},
                                           {blocks::kDesigneeNameOnly, 2700},
+                                          {blocks::kDesigneePin, 2700},
+                                          {Between(k944Page3, "?PART5", "?STRING202:3")},
                                           {blocks::kSigner, 3400},
-                                          {k944PaidPreparer, 4100}};
+                                          {k944PaidPreparer, 4100},
+                                          {Between(k944Page3, "?STRING202:3", nullptr)}};
 constexpr PlacedItems k944Page1Of2024Parts[] = {
-    k944FirstPage[0], k944FirstPage[1], k944FirstPage[2], {k944Page1Of2024}};
-constexpr PlacedItems k944Page2Of2024Parts[] = {{k944Page2Of2024},
-                                                {blocks::kDesignee, 6300},
+    k944Page1Parts[0], k944Page1Parts[1], k944Page1Parts[2], k944Page1Parts[3], {k944Page1Of2024}};
+constexpr PlacedItems k944Page2Of2024Parts[] = {{Between(k944Page2Of2024, nullptr, "?PART5")},
+                                                {blocks::kDesigneeYes, 6300},
                                                 {blocks::kDesigneeNameOnly, 6300},
+                                                {blocks::kDesigneePin, 6300},
+                                                {Between(k944Page2Of2024, "?PART5", "?STRING202:2")},
                                                 {blocks::kSigner, 7150},
-                                                {k944PaidPreparer, 7800}};
+                                                {k944PaidPreparer, 7800},
+                                                {Between(k944Page2Of2024, "?STRING202:2", nullptr)}};
 struct Edition944Pages {
     Edition944 edition;
     std::array<std::span<const PlacedItems>, 3> pages;  // an empty one: no such page
