@@ -416,16 +416,10 @@ class Print940 final : public FederalFormReport {
         }
         // Line 4 prints blank when zero.
         if (report::Control* c = l.control("?EXEMPTPAYMENTS")) c->picture = "@n-15.2b";
-        for (std::size_t n = 0; n < 9; ++n) {
-            use("?TAXID" + std::to_string(n + 1), mark(g.TaxID[n]));
-            use("?TAXID" + std::to_string(n + 1) + ":2", mark(g.TaxID[n]));
-            use("?ROUTINGDIGIT" + std::to_string(n + 1), mark(routing_[n]));
-        }
+        for (std::size_t n = 0; n < 9; ++n) use("?ROUTINGDIGIT" + std::to_string(n + 1), mark(routing_[n]));
         for (std::size_t n = 0; n < 17; ++n) use("?ACCOUNTDIGIT" + std::to_string(n + 1), mark(account_[n]));
-        for (std::size_t n = 0; n < 5; ++n) {
-            use("?DP" + std::to_string(n + 1), mark(pin_[n]));
+        for (std::size_t n = 0; n < 5; ++n)
             use(std::string("?PART2_4") + static_cast<char>('A' + n), mark(f.Part2_4[n]));
-        }
         for (std::size_t n = 0; n < 2; ++n) use("?LOCSTATE" + std::to_string(n + 1), mark(state_[n]));
         for (std::size_t n = 0; n < kScheduleARows; ++n)
             use("?TRUEFALSE_" + std::to_string(n + 1), [this, n] { return Value(schedule_[n].tag); });
@@ -435,33 +429,17 @@ class Print940 final : public FederalFormReport {
         use("?MODFINAL", mark(f.Final));
         use("?PART1B", mark(f.Part1b));
         use("?PART2", mark(f.Part2));
-        use("?THIRDPARTYYES", mark(g.ThirdPartyYes));
         use("?APPLYCHECK", [this] { return Value(apply_); });
         use("?REFUNDCHECK", [this] { return Value(refund_); });
         use("?CHECKINGTRUE", [this] { return Value(checking_); });
         use("?SAVINGSTRUE", [this] { return Value(savings_); });
-        use("?DESIGNEENO", [this] { return Value(no_); });
         // The year's texts, in the order years_ holds them.
         const char* kYearTexts[] = {"?YEARSTRING",         "?YEARSTRING:6", "?YEARSTRING:2",
                                     "?YEARSTRING:3",       "?YEARSTRING:4", "?STRINGVOUCHERYEAR1",
                                     "?STRINGVOUCHERYEAR2", "?YEARSTRING:5"};
         for (std::size_t n = 0; n < std::size(kYearTexts); ++n)
             use(kYearTexts[n], [this, n] { return Value(years_[n]); });
-        for (const char* name : {"?MODCOMPANYNAME", "?MODCOMPANYNAME:2", "?MODCOMPANYNAME:3"})
-            use(name, mark(g.ModCompanyName));
-        use("?MODTRADENAME", mark(g.ModTradeName));
-        use("?MODADDRESS", mark(g.ModAddress));
-        use("?MODADDRESS2", mark(g.ModAddress2));
-        use("?MODCITY", mark(g.ModCity));
-        use("?MODSTATE", mark(g.ModState));
-        use("?MODZIP", mark(g.ModZip));
         use("?MODEMPLOYERID", mark(g.ModEmployerID));
-        use("?DESIGNEENAME", mark(g.DesigneeName));
-        use("?DESIGNEEPHONE", mark(g.DesigneePhone));
-        use("?SIGNER:NAME", mark(f.Part7Name));
-        use("?SIGNER:TITLE", mark(f.Part7Title));
-        use("?SIGNER:DATE", [&f] { return Value(static_cast<long long>(f.Part7Date)); });
-        use("?SIGNER:PHONE", mark(f.Part7Phone));
         for (std::size_t n = 0; n < kScheduleARows; ++n) {
             const std::string row = "_" + std::to_string(n + 1);
             use("?FUTAWAGES" + row, [this, n] { return Value(schedule_[n].wages); });
@@ -471,6 +449,8 @@ class Print940 final : public FederalFormReport {
         use("?TOTALCREDITREDUCTION",
             [&f] { return Value(static_cast<const Decimal&>(f.TotalCreditReduction)); });
         use("?CALENDARYEAR", [&f] { return Value(f.YearText.str()); });
+        BindBlocks(l, {pin_, no_, mark(f.Part7Name), mark(f.Part7Title),
+                       [&f] { return Value(static_cast<long long>(f.Part7Date)); }, mark(f.Part7Phone)});
     }
 
     struct ScheduleRow {

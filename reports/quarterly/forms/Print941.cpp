@@ -439,16 +439,11 @@ class Print941 final : public FederalFormReport {
             const Decimal* v = value;
             use(name, [v] { return Value(*v); });
         }
-        for (std::size_t n = 0; n < 9; ++n) {
-            use("?TAXID" + std::to_string(n + 1), mark(g.TaxID[n]));
-            use("?TAXID" + std::to_string(n + 1) + ":2", mark(g.TaxID[n]));
-        }
         for (std::size_t q = 0; q < 4; ++q) {
             use("?Q" + std::to_string(q + 1) + "CHECK", mark(f.QuarterMark[q]));
             use("?Q" + std::to_string(q + 1) + "CHECK:2", mark(f.QuarterMark[q]));
             use("?YEAR" + std::to_string(q + 1), mark(year_boxes_[q]));
         }
-        for (std::size_t n = 0; n < 5; ++n) use("?DP" + std::to_string(n + 1), mark(pin_[n]));
         use("?MOD941_4", mark(f.L4));
         // Only an overpayment can be applied to the next return.
         use("?MOD941_15APPLY", [&f] {
@@ -457,33 +452,17 @@ class Print941 final : public FederalFormReport {
         use("?MOD941_15REFUND", mark(f.Refund));
         use("?MODNOMORERETURNS", mark(f.ModNoMoreReturns));
         use("?MODSEASONALEMPLOYER", mark(f.ModSeasonalEmployer));
-        use("?THIRDPARTYYES", mark(g.ThirdPartyYes));
         use("?MOD:PPSELFEMPLOYED", mark(f.PPSelfEmployed));
         use("?LESSTHAN2500", [this] { return Value(marks_.less); });
         use("?MONTHLY", [this] { return Value(marks_.monthly); });
         use("?SEMIWEEKLY", [this] { return Value(marks_.semiweekly); });
-        use("?DESIGNEENO", [this] { return Value(marks_.designee_no); });
         use("?BIGYEAR", [this] { return Value(big_year_); });
-        for (const char* name : {"?MODCOMPANYNAME", "?MODCOMPANYNAME:2", "?MODCOMPANYNAME:3"})
-            use(name, mark(g.ModCompanyName));
-        use("?MODTRADENAME", mark(g.ModTradeName));
-        use("?MODADDRESS", mark(g.ModAddress));
-        use("?MODADDRESS2", mark(g.ModAddress2));
-        use("?MODCITY", mark(g.ModCity));
-        use("?MODSTATE", mark(g.ModState));
-        use("?MODZIP", mark(g.ModZip));
         use("?STATECODE1", [this] { return Value(state_code_[0]); });
         use("?STATECODE2", [this] { return Value(state_code_[1]); });
         use("?PROMPTPRINTTHISQUARTER", [this] { return Value(quarter_prompt_); });
         use("?MOD941_1", [&f] { return Value(static_cast<long long>(f.L1)); });
         use("?MODEMPLOYERID", mark(g.ModEmployerID));
         use("?MODFINALWAGEDATE", [&f] { return Value(static_cast<long long>(f.ModFinalWageDate)); });
-        use("?DESIGNEENAME", mark(g.DesigneeName));
-        use("?DESIGNEEPHONE", mark(g.DesigneePhone));
-        use("?SIGNER:NAME", mark(g.PrintedNameTitle));
-        use("?SIGNER:TITLE", mark(g.SignerTitle));
-        use("?SIGNER:DATE", [&g] { return Value(static_cast<long long>(g.DateSigned)); });
-        use("?SIGNER:PHONE", mark(g.SignerPhone));
         use("?MOD:PPNAME", mark(f.PPName));
         use("?MOD:PPPTIN", mark(f.PPPTIN));
         use("?MOD:PPFIRMNAME", mark(f.PPFirmName));
@@ -507,6 +486,8 @@ class Print941 final : public FederalFormReport {
         use("?MODYEAR", [&g] { return Value(static_cast<long long>(g.ModYear)); });
         for (std::size_t n = 0; n < 3; ++n)
             use("?STRINGWITHYEAR:" + std::to_string(n + 1), [this, n] { return Value(voucher_[n]); });
+        BindBlocks(l, {pin_, marks_.designee_no, mark(g.PrintedNameTitle), mark(g.SignerTitle),
+                       [&g] { return Value(static_cast<long long>(g.DateSigned)); }, mark(g.SignerPhone)});
     }
 
     struct Marks {

@@ -559,37 +559,22 @@ class Print944 final : public FederalFormReport {
                     [&f, i] { return Value(f.L13[i]); });
         for (std::size_t i = 0; i < 5; ++i)
             use("?MOD944_" + std::to_string(15 + i), [&f, i] { return Value(f.L15_19[i]); });
-        for (std::size_t n = 0; n < 9; ++n) use("?TAXID" + std::to_string(n + 1), mark(g.TaxID[n]));
-        for (std::size_t n = 0; n < 5; ++n) use("?DP" + std::to_string(n + 1), mark(pin_[n]));
         use("?MOD944_3", mark(f.L3));
         use("?MOD944_12APPLY", mark(f.Apply));
         use("?MOD944_12REFUND", mark(f.Refund));
         use("?MODNOMORERETURNS", mark(f.NoMoreReturns));
-        use("?THIRDPARTYYES", mark(g.ThirdPartyYes));
         use("?LESSTHAN2500", [this] { return Value(less_); });
         use("?MONTHLY", [this] { return Value(more_); });
-        use("?DESIGNEENO", [this] { return Value(no_); });
         const auto year = [&g] { return Value(static_cast<long long>(g.ModYear)); };
         use("?MODYEAR", year);
         use("?MODYEAR:2", year);
-        for (const char* name : {"?MODCOMPANYNAME", "?MODCOMPANYNAME:2", "?MODCOMPANYNAME:3"})
-            use(name, mark(g.ModCompanyName));
-        use("?MODTRADENAME", mark(g.ModTradeName));
-        use("?MODADDRESS", mark(g.ModAddress));
-        use("?MODADDRESS2", mark(g.ModAddress2));
-        use("?MODCITY", mark(g.ModCity));
-        use("?MODSTATE", mark(g.ModState));
-        use("?MODZIP", mark(g.ModZip));
         use("?MODEMPLOYERID", mark(g.ModEmployerID));
         use("?MODEMPLOYERID:2", mark(g.ModEmployerID));
         use("?MODFINALWAGEDATE", [&f] { return Value(static_cast<long long>(f.FinalWageDate)); });
-        use("?DESIGNEENAME", mark(g.DesigneeName));
-        use("?SIGNER:NAME", mark(g.PrintedNameTitle));
-        use("?SIGNER:TITLE", mark(f.PrintedTitle));
-        use("?SIGNER:DATE", [&g] { return Value(static_cast<long long>(g.DateSigned)); });
-        use("?SIGNER:PHONE", mark(g.SignerPhone));
         for (const char* name : {"?STRING202", "?STRING202:2", "?STRING202:3"})
             use(name, [this] { return Value(footer_); });
+        BindBlocks(l, {pin_, no_, mark(g.PrintedNameTitle), mark(f.PrintedTitle),
+                       [&g] { return Value(static_cast<long long>(g.DateSigned)); }, mark(g.SignerPhone)});
     }
 
     std::vector<const char*> bands_;  // the edition's pages, then the voucher
