@@ -75,7 +75,8 @@ std::string page_words_difference(const std::string& expected, const std::string
     const std::vector<Word> e = parsed(expected), a = parsed(actual);
     std::string out;
     char place[64];
-    for (const auto& [kind, words] : {std::pair{"missing", unmatched(e, a)}, std::pair{"extra", unmatched(a, e)}})
+    for (const auto& [kind, words] :
+         {std::pair{"missing", unmatched(e, a)}, std::pair{"extra", unmatched(a, e)}})
         for (const Word& w : words) {
             std::snprintf(place, sizeof place, " %.1f %.1f ", w.x, w.y);
             out += kind + std::string(place) + w.text + "\n";
