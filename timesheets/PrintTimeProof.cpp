@@ -217,6 +217,16 @@ class PrintTimeProof final : public core::ReportRun {
     void end_batch();
     void accumulate(const Line& line);
     void finish_run();
+    // The layout, a phase a section of the report.
+    void layout_batch_heads(report::ReportLayout& l);
+    void layout_check_blocks(report::ReportLayout& l);
+    void layout_timesheet(report::ReportLayout& l, bool shade, std::set<std::string>& money);
+    void layout_equipment_and_employee_totals(report::ReportLayout& l, std::set<std::string>& money);
+    void layout_job_order(report::ReportLayout& l, bool shade, std::set<std::string>& money);
+    void layout_deductions(report::ReportLayout& l);
+    void layout_batch_totals(report::ReportLayout& l, std::set<std::string>& money);
+    void layout_summary(report::ReportLayout& l, std::set<std::string>& money);
+    void layout_notes(report::ReportLayout& l);
     // Bands with their export rows.
     void band(std::string_view name, std::initializer_list<std::string> rows = {});
     void sheet_block(const Sheet& s);
@@ -326,14 +336,8 @@ std::set<std::string>& money_controls() {
 
 }  // namespace
 
-report::ReportLayout PrintTimeProof::layout() {
-    report::ReportLayout l;
-    l.font = {"Arial Narrow", 8};
-    add_standard_bands(l);
-    std::set<std::string>& money = money_controls();
-    money.clear();
-    const bool shade = REPORTSHADINGCOLOR != report::kNoColor;
-
+// The batch's heading, the notes of an empty batch, the employee's heading.
+void PrintTimeProof::layout_batch_heads(report::ReportLayout& l) {
     report::Band& batch = l.detail("?PRBATCH", 260);
     batch.string("?BATCHPROMPT", {0, 20, 400, kRow}, "Batch:")
         .with_font({"Arial", 9, report::kBlack, report::FONT_BOLD});
@@ -356,8 +360,10 @@ report::ReportLayout PrintTimeProof::layout() {
     head.field("?IDNAME", {0, 30, 4000, kRow}, "@s60", [this] { return Value(id_name_); })
         .with_font({"Arial", 9, report::kBlack, report::FONT_BOLD});
     head.field("?THQ:PAYTYPE", {4500, 30, 2500, kRow}, "@s25", [this] { return Value(sheet_->pay_type); });
+}
 
-    // Handcheck and void blocks.
+// The handcheck and void blocks: prompt and value pairs under the kind's rule.
+void PrintTimeProof::layout_check_blocks(report::ReportLayout& l) {
     for (const bool is_void : {false, true})
         for (const bool p : {false, true}) {
             report::Band& b =
@@ -413,8 +419,10 @@ report::ReportLayout PrintTimeProof::layout() {
             if (!is_void)
                 pair("?THQ:TIER2", "Tier II:", amt, 380, aw, [this] { return Value(sheet_->tier2); });
         }
+}
 
-    // Timesheet headings and lines.
+// The timesheet order's headings and lines.
+void PrintTimeProof::layout_timesheet(report::ReportLayout& l, bool shade, std::set<std::string>& money) {
     for (const bool p : {false, true}) {
         report::Band& h = l.detail(p ? "?TIMESHEETHEADPREM" : "?TIMESHEETHEAD", 340);
         if (shade) h.box("?HEADSHADE", {0, 0, kWidth, 320}, REPORTSHADINGCOLOR, REPORTSHADINGCOLOR);
@@ -511,7 +519,11 @@ report::ReportLayout PrintTimeProof::layout() {
                            : 480 + 2 * (hw + rw + 40) + 600 + 2 * 1500);
         d.field("?TDQ:NONTAXSTRING", {nx, 0, 1000, kRow}, "@s30", [this] { return Value(line_->nontax); });
     }
+}
 
+// The equipment used, and the employee's totals.
+void PrintTimeProof::layout_equipment_and_employee_totals(report::ReportLayout& l,
+                                                          std::set<std::string>& money) {
     report::Band& eh = l.detail("?EQUIPMENTUSAGEHEAD", 340);
     eh.string("?EQTITLE", {0, 0, 2000, kRow}, "Equipment Usage")
         .with_font({"Arial", 8, report::kBlack, report::FONT_BOLD});
@@ -560,8 +572,10 @@ report::ReportLayout PrintTimeProof::layout() {
              {"?GROSSPROMPT", 650, "Total Gross:", {}},
              {"?EMPTOTALGROSS", 700, "@n-14.2", [this] { return Value(emp_gross_); }, Align::Right, true}},
             money);
+}
 
-    // Job order.
+// The job order's heading, lines and totals of a job.
+void PrintTimeProof::layout_job_order(report::ReportLayout& l, bool shade, std::set<std::string>& money) {
     for (const bool p : {false, true}) {
         report::Band& h = l.detail(p ? "?JOBHEADPREM" : "?JOBHEAD", 540);
         h.string("?JOBPROMPT", {0, 10, 300, kRow}, "Job")
@@ -665,8 +679,10 @@ report::ReportLayout PrintTimeProof::layout() {
             {"?JOBTOTALGROSSPAY", 760, "@n-15.2", [this] { return Value(job_gross_); }, Align::Right, true});
         lay_out(t, 40, tc, money);
     }
+}
 
-    // Anticipated standard deductions: two to a line.
+// The anticipated standard deductions, two to a line.
+void PrintTimeProof::layout_deductions(report::ReportLayout& l) {
     report::Band& dh = l.detail("?DEDUCTIONHEAD", 360);
     dh.string("?DEDTITLE", {0, 0, 3000, kRow}, "Anticipated Standard Deductions")
         .with_font({"Arial", 8, report::kBlack, report::FONT_BOLD});
@@ -689,7 +705,10 @@ report::ReportLayout PrintTimeProof::layout() {
              [this] { return Value(deduction_->abbreviation); });
     dd.field("?DEDUCTIONCALCULATION", {2050, 0, 1600, kRow}, "@s30",
              [this] { return Value(deduction_->calculation); });
+}
 
+// The batch's totals under a thick rule, and the error lines.
+void PrintTimeProof::layout_batch_totals(report::ReportLayout& l, std::set<std::string>& money) {
     l.detail("?SPACE", 120);
     l.detail("?THICKLINE", 60).line("?THICK", {0, 20, kWidth, 0}, 25);
 
@@ -740,8 +759,10 @@ report::ReportLayout PrintTimeProof::layout() {
         return Value(err_string_);
     });
     l.page_break("?PAGE");
+}
 
-    // The summary: two employees a row, each column with its heading; 150 mils part the sides.
+// The summary: two employees a row, each column with its heading; 150 mils part the sides.
+void PrintTimeProof::layout_summary(report::ReportLayout& l, std::set<std::string>& money) {
     for (const bool p : {false, true}) {
         struct SummaryColumn {
             const char* heading;
@@ -782,7 +803,10 @@ report::ReportLayout PrintTimeProof::layout() {
         for (const SummaryColumn& c : table) cols.push_back(c.column);
         lay_out(d, 0, cols, money);
     }
+}
 
+// The rate notes and the active employees the proof leaves out.
+void PrintTimeProof::layout_notes(report::ReportLayout& l) {
     report::Band& bullet = l.detail("?BULLET", 360);
     bullet.string("?NOTEPROMPT", {0, 10, 500, kRow}, "* Note:");
     bullet.field("?LINEONE", {500, 10, 7000, kRow}, "@s200", [this] { return Value(line_one_); });
@@ -797,6 +821,25 @@ report::ReportLayout PrintTimeProof::layout() {
           return Value(missing_id_);
       }).aligned(Align::Right);
     md.field("?PRE:FULLNAME", {600, 0, 3500, kRow}, "@s50", [this] { return Value(missing_name_); });
+}
+
+report::ReportLayout PrintTimeProof::layout() {
+    report::ReportLayout l;
+    l.font = {"Arial Narrow", 8};
+    add_standard_bands(l);
+    std::set<std::string>& money = money_controls();
+    money.clear();
+    const bool shade = REPORTSHADINGCOLOR != report::kNoColor;
+
+    layout_batch_heads(l);
+    layout_check_blocks(l);
+    layout_timesheet(l, shade, money);
+    layout_equipment_and_employee_totals(l, money);
+    layout_job_order(l, shade, money);
+    layout_deductions(l);
+    layout_batch_totals(l, money);
+    layout_summary(l, money);
+    layout_notes(l);
     return l;
 }
 

@@ -92,18 +92,6 @@ FileResult read_all(const std::string& path, std::string& out) {
     return ok();
 }
 
-FileResult write_all(int fd, std::string_view bytes, const std::string& path) {
-    while (!bytes.empty()) {
-        const ssize_t n = ::write(fd, bytes.data(), bytes.size());
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return file_error_from_errno(errno, path);
-        }
-        bytes.remove_prefix(static_cast<std::size_t>(n));
-    }
-    return {};
-}
-
 }  // namespace
 
 FileResult file_error_from_errno(int err, std::string_view path) {
@@ -139,6 +127,18 @@ FileResult file_error_from_errno(int err, std::string_view path) {
             break;
     }
     return r;
+}
+
+FileResult write_every_byte(int fd, std::string_view bytes, const std::string& path) {
+    while (!bytes.empty()) {
+        const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return file_error_from_errno(errno, path);
+        }
+        bytes.remove_prefix(static_cast<std::size_t>(n));
+    }
+    return {};
 }
 
 TextLines read_lines(std::string_view path) {
@@ -189,7 +189,7 @@ FileResult append_to_file(std::string_view path, std::string_view bytes) {
     struct stat st {};
     if (::fstat(fd.get(), &st) != 0) return file_error_from_errno(errno, p);
     if (!S_ISREG(st.st_mode) || st.st_uid != ::geteuid()) return file_error_from_errno(EACCES, p);
-    if (FileResult r = write_all(fd.get(), bytes, p); !r.ok()) return r;
+    if (FileResult r = write_every_byte(fd.get(), bytes, p); !r.ok()) return r;
     if (!fd.close()) return file_error_from_errno(errno, p);
     return ok();
 }
@@ -251,7 +251,8 @@ FileResult copy_across(const std::string& src, const std::string& dst, bool repl
             if (errno == EINTR) continue;
             return file_error_from_errno(errno, src);
         }
-        if (FileResult r = write_all(out.get(), std::string_view(buf, static_cast<std::size_t>(n)), dst);
+        if (FileResult r =
+                write_every_byte(out.get(), std::string_view(buf, static_cast<std::size_t>(n)), dst);
             !r.ok())
             return r;
     }

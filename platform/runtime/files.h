@@ -33,6 +33,9 @@ struct FileResult {
 // A result from the errno of a failed call on path (ENOENT becomes 3 when the folder is missing).
 FileResult file_error_from_errno(int err, std::string_view path = {});
 
+// Writes every byte to the descriptor, again after an interrupted call; a failure names path.
+FileResult write_every_byte(int fd, std::string_view bytes, const std::string& path);
+
 enum class LineEnding { CrLf, Lf };
 
 struct TextLines {

@@ -84,18 +84,6 @@ int remove_unheld(const std::string& folder, std::string_view prefix, bool folde
     return removed;
 }
 
-FileResult write_all(int fd, std::string_view bytes, const std::string& path) {
-    while (!bytes.empty()) {
-        const ssize_t n = ::write(fd, bytes.data(), bytes.size());
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return file_error_from_errno(errno, path);
-        }
-        bytes.remove_prefix(static_cast<std::size_t>(n));
-    }
-    return {};
-}
-
 // Opens a new owner-only name in folder (prefix + unique part), locked; the descriptor or -1.
 int make_locked(const std::string& folder, const std::string& prefix, std::string& path, int& err) {
     for (int attempt = 0; attempt < 100; ++attempt) {
@@ -163,7 +151,7 @@ FileResult WholeFile::open() {
 FileResult WholeFile::write(std::string_view bytes) {
     if (fd_ < 0) return failed_.ok() ? file_error_from_errno(EBADF, target_) : failed_;
     if (!failed_.ok()) return failed_;
-    failed_ = write_all(fd_, bytes, work_);
+    failed_ = write_every_byte(fd_, bytes, work_);
     return failed_;
 }
 

@@ -87,18 +87,8 @@ constexpr WageField kIcesaA[] = {
     {214, 1, F::AsGiven, "=Y"},
     {243, 8, F::AsGiven, "made"},
 };
-constexpr WageField kIcesaMarylandA[] = {
-    {1, 1, F::AsGiven, "=A"},
-    {6, 9, F::AsGiven, "fein"},
-    {24, 40, F::Upper, "name"},
-    {74, 40, F::Upper, "address"},
-    {114, 20, F::Upper, "city"},
-    {139, 2, F::Upper, "state"},
-    {154, 5, F::AsGiven, "zip5"},
-    {159, 5, F::AsGiven, "zip 6-10"},
-    {164, 30, F::AsGiven, "=HUMAN RESOURCES MGR"},
-    {194, 10, F::AsGiven, "phone"},
-};
+// Maryland's records are the general ones changed.
+constexpr auto kIcesaMarylandA = wagefiles::ChangedRecord(kIcesaA, {2, 15, 214, 243});
 constexpr WageField kIcesaB[] = {
     {1, 1, F::AsGiven, "=B"},     {2, 4, F::AsGiven, "year"},
     {6, 9, F::AsGiven, "fein"},   {35, 4, F::AsGiven, "=UTAX"},
@@ -140,23 +130,12 @@ constexpr WageField kIcesaS[] = {
     {215, 2, F::AsGiven, "quarter month"},
     {217, 4, F::AsGiven, "year"},
 };
-constexpr WageField kIcesaMarylandS[] = {
-    {1, 1, F::AsGiven, "=S"},
-    {2, 9, F::Zeros, "ssn"},
-    {11, 20, F::Upper, "last"},
-    {31, 12, F::Upper, "first"},
-    {43, 1, F::Upper, "middle"},
-    {44, 2, F::AsGiven, "fips"},
-    {64, 14, F::Zeros, "quarter's gross wages"},
+constexpr WageField kIcesaMarylandSAdded[] = {
     {147, 15, F::AsGiven, "account to the right"},
     {210, 1, F::AsGiven, "=0"},
-    {212, 1, F::AsGiven, "month 1"},
-    {213, 1, F::AsGiven, "month 2"},
-    {214, 1, F::AsGiven, "month 3"},
-    {215, 2, F::AsGiven, "quarter month"},
-    {217, 4, F::AsGiven, "year"},
     {248, 2, F::AsGiven, "=00"},
 };
+constexpr auto kIcesaMarylandS = wagefiles::ChangedRecord(kIcesaS, {78, 92, 143, 147}, kIcesaMarylandSAdded);
 constexpr WageField kIcesaT[] = {
     {1, 1, F::AsGiven, "=T"},
     {2, 7, F::Zeros, "number of employees"},
@@ -172,18 +151,12 @@ constexpr WageField kIcesaT[] = {
     {248, 3, F::AsGiven, "=201"},
     {251, 7, F::AsGiven, "=0000000"},
 };
-constexpr WageField kIcesaMarylandT[] = {
-    {1, 1, F::AsGiven, "=T"},
-    {2, 7, F::Zeros, "number of employees"},
-    {27, 14, F::Zeros, "total of the quarter's gross wages"},
-    {41, 14, F::Zeros, "total of the excess wages"},
-    {55, 14, F::Zeros, "total of the taxable wages"},
+constexpr WageField kIcesaMarylandTAdded[] = {
     {82, 2, F::AsGiven, "quarter month"},
     {84, 4, F::AsGiven, "year"},
-    {227, 7, F::Zeros, "month 1's count"},
-    {234, 7, F::Zeros, "month 2's count"},
-    {241, 7, F::Zeros, "month 3's count"},
 };
+constexpr auto kIcesaMarylandT =
+    wagefiles::ChangedRecord(kIcesaT, {9, 82, 88, 248, 251}, kIcesaMarylandTAdded);
 constexpr WageField kIcesaF[] = {
     {1, 1, F::AsGiven, "=F"},
     {2, 10, F::Zeros, "number of employees"},
@@ -192,11 +165,7 @@ constexpr WageField kIcesaF[] = {
     {41, 15, F::Zeros, "total of the quarter's gross wages"},
     {71, 15, F::Zeros, "total of the taxable wages"},
 };
-constexpr WageField kIcesaMarylandF[] = {
-    {1, 1, F::AsGiven, "=F"},
-    {2, 10, F::Zeros, "number of employees"},
-    {41, 15, F::Zeros, "total of the quarter's gross wages"},
-};
+constexpr auto kIcesaMarylandF = wagefiles::ChangedRecord(kIcesaF, {12, 22, 71});
 
 // A variant's records: the employer's (A, B, E; Maryland's have no B), one per employee, the
 // totals and the final record.

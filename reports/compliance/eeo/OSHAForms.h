@@ -1,8 +1,12 @@
 #pragma once
-// What the three OSHA forms share: the agency's logo picture and the forms' PDF names.
+// What the three OSHA forms share: the agency's logo picture, the forms' PDF names, and a form's
+// items stated once with a table of their places for each paper.
+#include <array>
+#include <cstddef>
 #include <string>
 #include <string_view>
 
+#include "core/DrawnForm.h"
 #include "platform/report/band.h"
 
 namespace qal::reports::compliance::eeo {
@@ -12,5 +16,30 @@ std::string osha_logo_file();
 void add_osha_logo(report::Band& band, report::Rect at);
 // The folder of report PDFs + "\" + name + ".pdf".
 std::string report_pdf_name(std::string_view name);
+
+// An item's place on one paper: a paper's table lists every item of its form, in the form's order,
+// each by its control's name, which keeps the two in step.
+struct PaperPlace {
+    const char* name;
+    report::Rect at;
+    int size = 0;  // the item's size in points on this paper; 0: the form's own
+};
+
+// The form's items at a paper's places, each item's caption, face and picture as the form states
+// them once. A place out of step with its item fails the build.
+template <std::size_t N>
+constexpr std::array<core::FormItem, N> OnPaper(const core::FormItem (&items)[N],
+                                                const PaperPlace (&places)[N]) {
+    std::array<core::FormItem, N> out{};
+    for (std::size_t n = 0; n < N; ++n) {
+        const core::FormItem& it = items[n];
+        if (std::string_view(it.name ? it.name : it.text) != places[n].name)
+            throw "a paper's place is out of step with the form's items";
+        out[n] = it;
+        out[n].at = places[n].at;
+        if (places[n].size != 0) out[n].size = places[n].size;
+    }
+    return out;
+}
 
 }  // namespace qal::reports::compliance::eeo

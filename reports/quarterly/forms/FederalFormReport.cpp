@@ -28,6 +28,35 @@ void FederalFormReport::pdf_name(const std::string& name) {
     run_values().make_pdf = 0;
 }
 
+void BindBlocks(report::ReportLayout& l, const BlockFigures& b) {
+    FederalForms& g = Forms();
+    const auto use = [&l](const std::string& name, std::function<Value()> fn) {
+        if (report::Control* c = l.control(name)) c->use = std::move(fn);
+    };
+    const auto mark = [](const auto& m) { return [&m] { return Value(m.clip()); }; };
+    for (std::size_t n = 0; n < 9; ++n) {
+        use("?TAXID" + std::to_string(n + 1), mark(g.TaxID[n]));
+        use("?TAXID" + std::to_string(n + 1) + ":2", mark(g.TaxID[n]));
+    }
+    for (const char* name : {"?MODCOMPANYNAME", "?MODCOMPANYNAME:2", "?MODCOMPANYNAME:3"})
+        use(name, mark(g.ModCompanyName));
+    use("?MODTRADENAME", mark(g.ModTradeName));
+    use("?MODADDRESS", mark(g.ModAddress));
+    use("?MODADDRESS2", mark(g.ModAddress2));
+    use("?MODCITY", mark(g.ModCity));
+    use("?MODSTATE", mark(g.ModState));
+    use("?MODZIP", mark(g.ModZip));
+    use("?THIRDPARTYYES", mark(g.ThirdPartyYes));
+    use("?DESIGNEENO", [&no = b.designee_no] { return Value(no); });
+    use("?DESIGNEENAME", mark(g.DesigneeName));
+    use("?DESIGNEEPHONE", mark(g.DesigneePhone));
+    for (std::size_t n = 0; n < 5; ++n) use("?DP" + std::to_string(n + 1), mark(b.pin[n]));
+    use("?SIGNER:NAME", b.signer_name);
+    use("?SIGNER:TITLE", b.signer_title);
+    use("?SIGNER:DATE", b.signer_date);
+    use("?SIGNER:PHONE", b.signer_phone);
+}
+
 report::Band& FormPage(report::ReportLayout& l, std::string_view band, std::string_view heading) {
     report::Band& b = l.detail(band, kFormPageHeight);
     b.page_after = true;

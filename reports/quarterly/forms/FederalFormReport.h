@@ -2,6 +2,8 @@
 // What the federal form printings share: the report run that steps through the saved definitions
 // and prints its form once at their end, from the figures the set-ups left; whole pages as detail
 // bands, each drawn from a table of the form's page (core/DrawnForm.h).
+#include <array>
+#include <functional>
 #include <span>
 #include <string>
 #include <utility>
@@ -39,6 +41,15 @@ class FederalFormReport : public core::ReportRun {
   private:
     std::string form_;
 };
+
+// The figures of the blocks the three forms share (FormBlocks.h), bound by BindBlocks: the EIN's
+// boxes, the employer, the designee's answer and PIN, and the form's own signer.
+struct BlockFigures {
+    const std::array<Mark, 5>& pin;
+    const std::string& designee_no;  // "X" when the form names no designee
+    std::function<Value()> signer_name, signer_title, signer_date, signer_phone;
+};
+void BindBlocks(report::ReportLayout& l, const BlockFigures& b);
 
 // A page band with its heading drawn.
 report::Band& FormPage(report::ReportLayout& l, std::string_view band, std::string_view heading);

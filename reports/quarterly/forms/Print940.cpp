@@ -12,6 +12,7 @@
 #include "platform/runtime/picture.h"
 #include "platform/runtime/text.h"
 #include "reports/quarterly/forms/FederalFormReport.h"
+#include "reports/quarterly/forms/FormBlocks.h"
 
 namespace qal::reports::quarterly::forms {
 namespace {
@@ -32,41 +33,12 @@ using core::form_text;
 using core::FormFont;
 using core::FormItem;
 
-constexpr FormFont k940Face{"Arial", 8};
+constexpr FormFont k940Face = kFederalFormFace;
 
 // The form's pages under their headings (FormPage): Schedule A's head, then a row a state, then
 // its total; the voucher, and the Schedule B line.
 constexpr FormItem k940Page1[] = {
     form_field("?YEARSTRING", {100, 400, 2500, 200}, "", k940Face),
-    form_text("?EIN:LABEL", {100, 700, 1900, 170}, "Employer identification number (EIN)", k940Face),
-    form_box("?TAXID1:BOX", {2100, 680, 180, 200}),
-    form_field("?TAXID1", {2100, 690, 180, 180}, "@s1", k940Face, report::Align::Center),
-    form_box("?TAXID2:BOX", {2300, 680, 180, 200}),
-    form_field("?TAXID2", {2300, 690, 180, 180}, "@s1", k940Face, report::Align::Center),
-    form_box("?TAXID3:BOX", {2500, 680, 180, 200}),
-    form_field("?TAXID3", {2500, 690, 180, 180}, "@s1", k940Face, report::Align::Center),
-    form_box("?TAXID4:BOX", {2700, 680, 180, 200}),
-    form_field("?TAXID4", {2700, 690, 180, 180}, "@s1", k940Face, report::Align::Center),
-    form_box("?TAXID5:BOX", {2900, 680, 180, 200}),
-    form_field("?TAXID5", {2900, 690, 180, 180}, "@s1", k940Face, report::Align::Center),
-    form_box("?TAXID6:BOX", {3100, 680, 180, 200}),
-    form_field("?TAXID6", {3100, 690, 180, 180}, "@s1", k940Face, report::Align::Center),
-    form_box("?TAXID7:BOX", {3300, 680, 180, 200}),
-    form_field("?TAXID7", {3300, 690, 180, 180}, "@s1", k940Face, report::Align::Center),
-    form_box("?TAXID8:BOX", {3500, 680, 180, 200}),
-    form_field("?TAXID8", {3500, 690, 180, 180}, "@s1", k940Face, report::Align::Center),
-    form_box("?TAXID9:BOX", {3700, 680, 180, 200}),
-    form_field("?TAXID9", {3700, 690, 180, 180}, "@s1", k940Face, report::Align::Center),
-    form_field("?MODCOMPANYNAME", {1700, 950, 3500, 170}, "@s40", k940Face),
-    form_field("?MODTRADENAME", {1700, 1150, 3500, 170}, "@s40", k940Face),
-    form_field("?MODADDRESS", {1700, 1350, 3000, 170}, "@s50", k940Face),
-    form_field("?MODADDRESS2", {4800, 1350, 2500, 170}, "@s50", k940Face),
-    form_field("?MODCITY", {1700, 1550, 2500, 170}, "@s30", k940Face),
-    form_field("?MODSTATE", {4300, 1550, 300, 170}, "@s2", k940Face),
-    form_field("?MODZIP", {4700, 1550, 1000, 170}, "@s10", k940Face),
-    form_text("?NAME:LABEL", {100, 950, 1500, 170}, "Name (not your trade name)", k940Face),
-    form_text("?TRADE:LABEL", {100, 1150, 1500, 170}, "Trade name (if any)", k940Face),
-    form_text("?ADDRESS:LABEL", {100, 1350, 1500, 170}, "Address", k940Face),
     form_text("?CITY:LABEL", {100, 1550, 1500, 170}, "City, state, ZIP", k940Face),
     form_box("?AMENDEDRETURN:BOX", {5400, 700, 160, 160}),
     form_field("?AMENDEDRETURN", {5400, 700, 160, 160}, "@s1", k940Face, report::Align::Center),
@@ -267,57 +239,11 @@ constexpr FormItem k940Page2[] = {
     form_rule("?TOTALLIABILITY:UNDERLINE", {5700, 2080, 1700, 0}, 5),
     form_text("?PART6", {100, 2400, 7000, 170}, "Part 6: May we speak with your third-party designee?",
               k940Face),
-    form_box("?THIRDPARTYYES:BOX", {200, 2650, 160, 160}),
-    form_field("?THIRDPARTYYES", {200, 2650, 160, 160}, "@s1", k940Face, report::Align::Center),
-    form_text("?THIRDPARTYYES:LABEL", {420, 2650, 6000, 170}, "Yes. Designee's name and phone number",
-              k940Face),
-    form_box("?THIRDPARTYNO:BOX", {200, 2900, 160, 160}),
-    form_field("?THIRDPARTYNO", {200, 2900, 160, 160}, "@s1", k940Face, report::Align::Center),
-    form_text("?THIRDPARTYNO:LABEL", {420, 2900, 6000, 170}, "No.", k940Face),
-    form_field("?DESIGNEENAME", {3200, 2650, 2500, 170}, "@s50", k940Face),
-    form_field("?DESIGNEEPHONE", {5800, 2650, 1500, 170}, "@s14", k940Face),
-    form_text("?PIN:LABEL", {1500, 2900, 1600, 170}, "Personal Identification Number", k940Face),
-    form_box("?PIN1:BOX", {3200, 2880, 180, 200}),
-    form_field("?PIN1", {3200, 2890, 180, 180}, "@s1", k940Face, report::Align::Center),
-    form_box("?PIN2:BOX", {3400, 2880, 180, 200}),
-    form_field("?PIN2", {3400, 2890, 180, 180}, "@s1", k940Face, report::Align::Center),
-    form_box("?PIN3:BOX", {3600, 2880, 180, 200}),
-    form_field("?PIN3", {3600, 2890, 180, 180}, "@s1", k940Face, report::Align::Center),
-    form_box("?PIN4:BOX", {3800, 2880, 180, 200}),
-    form_field("?PIN4", {3800, 2890, 180, 180}, "@s1", k940Face, report::Align::Center),
-    form_box("?PIN5:BOX", {4000, 2880, 180, 200}),
-    form_field("?PIN5", {4000, 2890, 180, 180}, "@s1", k940Face, report::Align::Center),
     form_text("?PART7", {100, 3300, 7000, 170}, "Part 7: Sign here.", k940Face),
-    form_text("?SIGNER:NAMELABEL", {200, 3550, 1300, 170}, "Print your name here", k940Face),
-    form_text("?SIGNER:TITLELABEL", {4300, 3550, 1200, 170}, "Print your title here", k940Face),
-    form_text("?SIGNER:DATELABEL", {200, 3800, 1300, 170}, "Date", k940Face),
-    form_text("?SIGNER:PHONELABEL", {4300, 3800, 1200, 170}, "Best daytime phone", k940Face),
-    form_field("?PART7_NAME", {1550, 3550, 2650, 170}, "@s40", k940Face),
-    form_field("?PART7_TITLE", {5550, 3550, 1850, 170}, "@s30", k940Face),
-    form_field("?PART7_DATE", {1550, 3800, 1500, 170}, "@d1b", k940Face),
-    form_field("?PART7_PHONE", {5550, 3800, 1500, 170}, "@s20", k940Face),
     form_field("?YEARSTRING:2", {100, 10000, 1500, 170}, "", k940Face),
 };
 constexpr FormItem k940ScheduleAHead[] = {
     form_field("?YEARSTRING:3", {100, 400, 3500, 170}, "", k940Face),
-    form_box("?TAXID1:2:BOX", {2100, 650, 180, 200}),
-    form_field("?TAXID1:2", {2100, 660, 180, 180}, "@s1", k940Face, report::Align::Center),
-    form_box("?TAXID2:2:BOX", {2300, 650, 180, 200}),
-    form_field("?TAXID2:2", {2300, 660, 180, 180}, "@s1", k940Face, report::Align::Center),
-    form_box("?TAXID3:2:BOX", {2500, 650, 180, 200}),
-    form_field("?TAXID3:2", {2500, 660, 180, 180}, "@s1", k940Face, report::Align::Center),
-    form_box("?TAXID4:2:BOX", {2700, 650, 180, 200}),
-    form_field("?TAXID4:2", {2700, 660, 180, 180}, "@s1", k940Face, report::Align::Center),
-    form_box("?TAXID5:2:BOX", {2900, 650, 180, 200}),
-    form_field("?TAXID5:2", {2900, 660, 180, 180}, "@s1", k940Face, report::Align::Center),
-    form_box("?TAXID6:2:BOX", {3100, 650, 180, 200}),
-    form_field("?TAXID6:2", {3100, 660, 180, 180}, "@s1", k940Face, report::Align::Center),
-    form_box("?TAXID7:2:BOX", {3300, 650, 180, 200}),
-    form_field("?TAXID7:2", {3300, 660, 180, 180}, "@s1", k940Face, report::Align::Center),
-    form_box("?TAXID8:2:BOX", {3500, 650, 180, 200}),
-    form_field("?TAXID8:2", {3500, 660, 180, 180}, "@s1", k940Face, report::Align::Center),
-    form_box("?TAXID9:2:BOX", {3700, 650, 180, 200}),
-    form_field("?TAXID9:2", {3700, 660, 180, 180}, "@s1", k940Face, report::Align::Center),
     form_field("?MODCOMPANYNAME:3", {100, 900, 3500, 170}, "@s40", k940Face),
 };
 constexpr FormItem k940ScheduleATotal[] = {
@@ -349,6 +275,23 @@ constexpr FormItem k940ScheduleB[] = {
     form_field("?YEARSTRING:5", {100, 0, 1500, 170}, "", k940Face),
 };
 
+// The pages with the blocks they share with the other forms, in the order drawn; Schedule A repeats
+// the EIN's boxes without their caption.
+constexpr PlacedItems k940Page1Parts[] = {{Between(k940Page1, nullptr, "?CITY:LABEL")},
+                                          {blocks::kEin, 680},
+                                          {blocks::kEmployer, 950},
+                                          {Between(k940Page1, "?CITY:LABEL", nullptr)}};
+constexpr PlacedItems k940Page2Parts[] = {{Between(k940Page2, nullptr, "?PART7")},
+                                          {blocks::kDesigneeYes, 2650},
+                                          {blocks::kDesigneeWithPhone, 2650},
+                                          {blocks::kDesigneePin, 2650},
+                                          {Between(k940Page2, "?PART7", "?YEARSTRING:2")},
+                                          {blocks::kSigner, 3550},
+                                          {Between(k940Page2, "?YEARSTRING:2", nullptr)}};
+constexpr PlacedItems k940ScheduleAHeadParts[] = {{Between(k940ScheduleAHead, nullptr, "?MODCOMPANYNAME:3")},
+                                                  {std::span(blocks::kEin).subspan(1), 650, ":2"},
+                                                  {Between(k940ScheduleAHead, "?MODCOMPANYNAME:3", nullptr)}};
+
 // Schedule A's row of a state, the nth.
 void AddScheduleARow(report::Band& band, std::size_t n) {
     const Mils x = n < 27 ? 100 : 3800;
@@ -374,13 +317,13 @@ class Print940 final : public FederalFormReport {
 
   protected:
     void add_pages(report::ReportLayout& l) override {
-        core::draw_form(
+        DrawPlaced(
             FormPage(l, "?PAGE1", "Form 940   Employer's Annual Federal Unemployment (FUTA) Tax Return"),
-            k940Page1);
-        core::draw_form(FormPage(l, "?PAGE2", "Form 940 (page 2)"), k940Page2);
+            k940Page1Parts);
+        DrawPlaced(FormPage(l, "?PAGE2", "Form 940 (page 2)"), k940Page2Parts);
         report::Band& sa = FormPage(
             l, "?SCHEDULEA", "Schedule A (Form 940): Multi-State Employer and Credit Reduction Information");
-        core::draw_form(sa, k940ScheduleAHead);
+        DrawPlaced(sa, k940ScheduleAHeadParts);
         for (std::size_t n = 0; n < kScheduleARows; ++n) AddScheduleARow(sa, n);
         core::draw_form(sa, k940ScheduleATotal);
         core::draw_form(FormPage(l, "?VOUCHER", "Form 940-V, Payment Voucher"), k940Voucher);
@@ -473,16 +416,10 @@ class Print940 final : public FederalFormReport {
         }
         // Line 4 prints blank when zero.
         if (report::Control* c = l.control("?EXEMPTPAYMENTS")) c->picture = "@n-15.2b";
-        for (std::size_t n = 0; n < 9; ++n) {
-            use("?TAXID" + std::to_string(n + 1), mark(g.TaxID[n]));
-            use("?TAXID" + std::to_string(n + 1) + ":2", mark(g.TaxID[n]));
-            use("?ROUTINGDIGIT" + std::to_string(n + 1), mark(routing_[n]));
-        }
+        for (std::size_t n = 0; n < 9; ++n) use("?ROUTINGDIGIT" + std::to_string(n + 1), mark(routing_[n]));
         for (std::size_t n = 0; n < 17; ++n) use("?ACCOUNTDIGIT" + std::to_string(n + 1), mark(account_[n]));
-        for (std::size_t n = 0; n < 5; ++n) {
-            use("?PIN" + std::to_string(n + 1), mark(pin_[n]));
+        for (std::size_t n = 0; n < 5; ++n)
             use(std::string("?PART2_4") + static_cast<char>('A' + n), mark(f.Part2_4[n]));
-        }
         for (std::size_t n = 0; n < 2; ++n) use("?LOCSTATE" + std::to_string(n + 1), mark(state_[n]));
         for (std::size_t n = 0; n < kScheduleARows; ++n)
             use("?TRUEFALSE_" + std::to_string(n + 1), [this, n] { return Value(schedule_[n].tag); });
@@ -492,33 +429,17 @@ class Print940 final : public FederalFormReport {
         use("?MODFINAL", mark(f.Final));
         use("?PART1B", mark(f.Part1b));
         use("?PART2", mark(f.Part2));
-        use("?THIRDPARTYYES", mark(g.ThirdPartyYes));
         use("?APPLYCHECK", [this] { return Value(apply_); });
         use("?REFUNDCHECK", [this] { return Value(refund_); });
         use("?CHECKINGTRUE", [this] { return Value(checking_); });
         use("?SAVINGSTRUE", [this] { return Value(savings_); });
-        use("?THIRDPARTYNO", [this] { return Value(no_); });
         // The year's texts, in the order years_ holds them.
         const char* kYearTexts[] = {"?YEARSTRING",         "?YEARSTRING:6", "?YEARSTRING:2",
                                     "?YEARSTRING:3",       "?YEARSTRING:4", "?STRINGVOUCHERYEAR1",
                                     "?STRINGVOUCHERYEAR2", "?YEARSTRING:5"};
         for (std::size_t n = 0; n < std::size(kYearTexts); ++n)
             use(kYearTexts[n], [this, n] { return Value(years_[n]); });
-        for (const char* name : {"?MODCOMPANYNAME", "?MODCOMPANYNAME:2", "?MODCOMPANYNAME:3"})
-            use(name, mark(g.ModCompanyName));
-        use("?MODTRADENAME", mark(g.ModTradeName));
-        use("?MODADDRESS", mark(g.ModAddress));
-        use("?MODADDRESS2", mark(g.ModAddress2));
-        use("?MODCITY", mark(g.ModCity));
-        use("?MODSTATE", mark(g.ModState));
-        use("?MODZIP", mark(g.ModZip));
         use("?MODEMPLOYERID", mark(g.ModEmployerID));
-        use("?DESIGNEENAME", mark(g.DesigneeName));
-        use("?DESIGNEEPHONE", mark(g.DesigneePhone));
-        use("?PART7_NAME", mark(f.Part7Name));
-        use("?PART7_TITLE", mark(f.Part7Title));
-        use("?PART7_DATE", [&f] { return Value(static_cast<long long>(f.Part7Date)); });
-        use("?PART7_PHONE", mark(f.Part7Phone));
         for (std::size_t n = 0; n < kScheduleARows; ++n) {
             const std::string row = "_" + std::to_string(n + 1);
             use("?FUTAWAGES" + row, [this, n] { return Value(schedule_[n].wages); });
@@ -528,6 +449,8 @@ class Print940 final : public FederalFormReport {
         use("?TOTALCREDITREDUCTION",
             [&f] { return Value(static_cast<const Decimal&>(f.TotalCreditReduction)); });
         use("?CALENDARYEAR", [&f] { return Value(f.YearText.str()); });
+        BindBlocks(l, {pin_, no_, mark(f.Part7Name), mark(f.Part7Title),
+                       [&f] { return Value(static_cast<long long>(f.Part7Date)); }, mark(f.Part7Phone)});
     }
 
     struct ScheduleRow {

@@ -11,6 +11,7 @@
 #include "platform/data/globals.h"
 #include "platform/runtime/text.h"
 #include "reports/quarterly/forms/FederalFormReport.h"
+#include "reports/quarterly/forms/FormBlocks.h"
 
 namespace qal::reports::quarterly::forms {
 namespace {
@@ -36,7 +37,7 @@ using core::form_wrap;
 using core::FormFont;
 using core::FormItem;
 
-constexpr FormFont k941Face{"Arial", 8};
+constexpr FormFont k941Face = kFederalFormFace;
 
 constexpr const char* kLine1 =
     "1  Number of employees who received wages, tips, or other compensation for the pay period including: "
@@ -46,36 +47,7 @@ constexpr const char* kLine1 =
 // AddScheduleBMonth, then its total; and the voucher.
 constexpr FormItem k941Page1[] = {
     form_field("?BIGYEAR", {100, 400, 3000, 200}, "", k941Face),
-    form_text("?EIN:LABEL", {100, 700, 1900, 170}, "Employer identification number (EIN)", k941Face),
-    form_box("?TAXID1:BOX", {2100, 680, 180, 200}),
-    form_field("?TAXID1", {2100, 690, 180, 180}, "@s1", k941Face, report::Align::Center),
-    form_box("?TAXID2:BOX", {2300, 680, 180, 200}),
-    form_field("?TAXID2", {2300, 690, 180, 180}, "@s1", k941Face, report::Align::Center),
-    form_box("?TAXID3:BOX", {2500, 680, 180, 200}),
-    form_field("?TAXID3", {2500, 690, 180, 180}, "@s1", k941Face, report::Align::Center),
-    form_box("?TAXID4:BOX", {2700, 680, 180, 200}),
-    form_field("?TAXID4", {2700, 690, 180, 180}, "@s1", k941Face, report::Align::Center),
-    form_box("?TAXID5:BOX", {2900, 680, 180, 200}),
-    form_field("?TAXID5", {2900, 690, 180, 180}, "@s1", k941Face, report::Align::Center),
-    form_box("?TAXID6:BOX", {3100, 680, 180, 200}),
-    form_field("?TAXID6", {3100, 690, 180, 180}, "@s1", k941Face, report::Align::Center),
-    form_box("?TAXID7:BOX", {3300, 680, 180, 200}),
-    form_field("?TAXID7", {3300, 690, 180, 180}, "@s1", k941Face, report::Align::Center),
-    form_box("?TAXID8:BOX", {3500, 680, 180, 200}),
-    form_field("?TAXID8", {3500, 690, 180, 180}, "@s1", k941Face, report::Align::Center),
-    form_box("?TAXID9:BOX", {3700, 680, 180, 200}),
-    form_field("?TAXID9", {3700, 690, 180, 180}, "@s1", k941Face, report::Align::Center),
-    form_text("?NAME:LABEL", {100, 950, 1500, 170}, "Name (not your trade name)", k941Face),
-    form_field("?MODCOMPANYNAME", {1700, 950, 3500, 170}, "@s40", k941Face),
-    form_text("?TRADE:LABEL", {100, 1150, 1500, 170}, "Trade name (if any)", k941Face),
-    form_field("?MODTRADENAME", {1700, 1150, 3500, 170}, "@s40", k941Face),
-    form_text("?ADDRESS:LABEL", {100, 1350, 1500, 170}, "Address", k941Face),
-    form_field("?MODADDRESS", {1700, 1350, 3000, 170}, "@s50", k941Face),
-    form_field("?MODADDRESS2", {4800, 1350, 2500, 170}, "@s50", k941Face),
     form_text("?CITY:LABEL", {100, 1550, 1500, 170}, "City, state, ZIP", k941Face),
-    form_field("?MODCITY", {1700, 1550, 2500, 170}, "@s30", k941Face),
-    form_field("?MODSTATE", {4300, 1550, 300, 170}, "@s2", k941Face),
-    form_field("?MODZIP", {4700, 1550, 1000, 170}, "@s10", k941Face),
     form_field("?STATECODE1", {5800, 1550, 150, 170}, "@s1", k941Face),
     form_field("?STATECODE2", {5950, 1550, 150, 170}, "@s1", k941Face),
     form_field("?PROMPTPRINTTHISQUARTER", {100, 1800, 3500, 170}, "", k941Face),
@@ -261,35 +233,7 @@ constexpr FormItem k941Page2[] = {
               k941Face),
     form_text("?PART4", {100, 3300, 7000, 170}, "Part 4: May we speak with your third-party designee?",
               k941Face),
-    form_box("?THIRDPARTYYES:BOX", {200, 3550, 160, 160}),
-    form_field("?THIRDPARTYYES", {200, 3550, 160, 160}, "@s1", k941Face, report::Align::Center),
-    form_text("?THIRDPARTYYES:LABEL", {420, 3550, 6000, 170}, "Yes. Designee's name and phone number",
-              k941Face),
-    form_box("?DESIGNEENO:BOX", {200, 3800, 160, 160}),
-    form_field("?DESIGNEENO", {200, 3800, 160, 160}, "@s1", k941Face, report::Align::Center),
-    form_text("?DESIGNEENO:LABEL", {420, 3800, 6000, 170}, "No.", k941Face),
-    form_field("?DESIGNEENAME", {3200, 3550, 2500, 170}, "@s50", k941Face),
-    form_field("?DESIGNEEPHONE", {5800, 3550, 1500, 170}, "@s14", k941Face),
-    form_text("?DP:LABEL", {1500, 3800, 1600, 170}, "Personal Identification Number", k941Face),
-    form_box("?DP1:BOX", {3200, 3780, 180, 200}),
-    form_field("?DP1", {3200, 3790, 180, 180}, "@s1", k941Face, report::Align::Center),
-    form_box("?DP2:BOX", {3400, 3780, 180, 200}),
-    form_field("?DP2", {3400, 3790, 180, 180}, "@s1", k941Face, report::Align::Center),
-    form_box("?DP3:BOX", {3600, 3780, 180, 200}),
-    form_field("?DP3", {3600, 3790, 180, 180}, "@s1", k941Face, report::Align::Center),
-    form_box("?DP4:BOX", {3800, 3780, 180, 200}),
-    form_field("?DP4", {3800, 3790, 180, 180}, "@s1", k941Face, report::Align::Center),
-    form_box("?DP5:BOX", {4000, 3780, 180, 200}),
-    form_field("?DP5", {4000, 3790, 180, 180}, "@s1", k941Face, report::Align::Center),
     form_text("?PART5", {100, 4200, 7000, 170}, "Part 5: Sign here.", k941Face),
-    form_text("?SIGNER:NAMELABEL", {200, 4450, 1300, 170}, "Print your name here", k941Face),
-    form_text("?SIGNER:TITLELABEL", {4300, 4450, 1200, 170}, "Print your title here", k941Face),
-    form_text("?SIGNER:DATELABEL", {200, 4700, 1300, 170}, "Date", k941Face),
-    form_text("?SIGNER:PHONELABEL", {4300, 4700, 1200, 170}, "Best daytime phone", k941Face),
-    form_field("?PRINTEDNAMETITLE", {1550, 4450, 2650, 170}, "@s100", k941Face),
-    form_field("?SIGNERTITLE", {5550, 4450, 1850, 170}, "@s100", k941Face),
-    form_field("?DATESIGNED", {1550, 4700, 1500, 170}, "@d1b", k941Face),
-    form_field("?SIGNERPHONE", {5550, 4700, 1500, 170}, "@s14", k941Face),
     form_text("?PAID", {100, 5100, 7000, 170}, "Paid Preparer Use Only", k941Face),
     form_box("?MOD:PPSELFEMPLOYED:BOX", {5200, 5100, 160, 160}),
     form_field("?MOD:PPSELFEMPLOYED", {5200, 5100, 160, 160}, "@s1", k941Face, report::Align::Center),
@@ -315,25 +259,6 @@ constexpr FormItem k941Page2[] = {
     form_field("?MOD:PPPHONE", {5550, 6100, 1850, 170}, "@s20", k941Face),
 };
 constexpr FormItem k941ScheduleBHead[] = {
-    form_text("?EIN:LABEL:2", {100, 420, 1900, 170}, "Employer identification number (EIN)", k941Face),
-    form_box("?TAXID1:2:BOX", {2100, 400, 180, 200}),
-    form_field("?TAXID1:2", {2100, 410, 180, 180}, "@s1", k941Face, report::Align::Center),
-    form_box("?TAXID2:2:BOX", {2300, 400, 180, 200}),
-    form_field("?TAXID2:2", {2300, 410, 180, 180}, "@s1", k941Face, report::Align::Center),
-    form_box("?TAXID3:2:BOX", {2500, 400, 180, 200}),
-    form_field("?TAXID3:2", {2500, 410, 180, 180}, "@s1", k941Face, report::Align::Center),
-    form_box("?TAXID4:2:BOX", {2700, 400, 180, 200}),
-    form_field("?TAXID4:2", {2700, 410, 180, 180}, "@s1", k941Face, report::Align::Center),
-    form_box("?TAXID5:2:BOX", {2900, 400, 180, 200}),
-    form_field("?TAXID5:2", {2900, 410, 180, 180}, "@s1", k941Face, report::Align::Center),
-    form_box("?TAXID6:2:BOX", {3100, 400, 180, 200}),
-    form_field("?TAXID6:2", {3100, 410, 180, 180}, "@s1", k941Face, report::Align::Center),
-    form_box("?TAXID7:2:BOX", {3300, 400, 180, 200}),
-    form_field("?TAXID7:2", {3300, 410, 180, 180}, "@s1", k941Face, report::Align::Center),
-    form_box("?TAXID8:2:BOX", {3500, 400, 180, 200}),
-    form_field("?TAXID8:2", {3500, 410, 180, 180}, "@s1", k941Face, report::Align::Center),
-    form_box("?TAXID9:2:BOX", {3700, 400, 180, 200}),
-    form_field("?TAXID9:2", {3700, 410, 180, 180}, "@s1", k941Face, report::Align::Center),
     form_field("?MODCOMPANYNAME:3", {100, 700, 3500, 170}, "@s40", k941Face),
     form_text("?YEAR:LABEL", {100, 950, 1000, 170}, "Calendar year", k941Face),
     form_box("?YEAR1:BOX", {1200, 930, 180, 200}),
@@ -376,6 +301,18 @@ constexpr FormItem k941Voucher[] = {
     form_box("?VOUCHER:NAMEBOX", {100, 2750, 7300, 1200}),
 };
 
+// The pages with the blocks they share with the other forms, in the order drawn.
+constexpr PlacedItems k941Page1Parts[] = {{Between(k941Page1, nullptr, "?CITY:LABEL")},
+                                          {blocks::kEin, 680},
+                                          {blocks::kEmployer, 950},
+                                          {Between(k941Page1, "?CITY:LABEL", nullptr)}};
+constexpr PlacedItems k941Page2Parts[] = {
+    {Between(k941Page2, nullptr, "?PART5")}, {blocks::kDesigneeYes, 3550},
+    {blocks::kDesigneeWithPhone, 3550},      {blocks::kDesigneePin, 3550},
+    {Between(k941Page2, "?PART5", "?PAID")}, {blocks::kSigner, 4450},
+    {Between(k941Page2, "?PAID", nullptr)}};
+constexpr PlacedItems k941ScheduleBHeadParts[] = {{blocks::kEin, 400, ":2"}, {k941ScheduleBHead}};
+
 // Schedule B's month, the mth: its heading, the form's grid of a cell a day (its number boxed at
 // the left, the amount beside it) and its total.
 void AddScheduleBMonth(report::Band& band, std::size_t m) {
@@ -412,13 +349,13 @@ class Print941 final : public FederalFormReport {
 
   protected:
     void add_pages(report::ReportLayout& l) override {
-        core::draw_form(FormPage(l, "?PAGE1", "Form 941   Employer's QUARTERLY Federal Tax Return"),
-                        k941Page1);
-        core::draw_form(FormPage(l, "?PAGE2", "Form 941 (page 2)"), k941Page2);
+        DrawPlaced(FormPage(l, "?PAGE1", "Form 941   Employer's QUARTERLY Federal Tax Return"),
+                   k941Page1Parts);
+        DrawPlaced(FormPage(l, "?PAGE2", "Form 941 (page 2)"), k941Page2Parts);
         report::Band& sb =
             FormPage(l, "?SCHEDULEB",
                      "Schedule B (Form 941): Report of Tax Liability for Semiweekly Schedule Depositors");
-        core::draw_form(sb, k941ScheduleBHead);
+        DrawPlaced(sb, k941ScheduleBHeadParts);
         for (std::size_t m = 0; m < 3; ++m) AddScheduleBMonth(sb, m);
         core::draw_form(sb, k941ScheduleBTotal);
         core::draw_form(FormPage(l, "?VOUCHER", "Form 941-V, Payment Voucher"), k941Voucher);
@@ -502,16 +439,11 @@ class Print941 final : public FederalFormReport {
             const Decimal* v = value;
             use(name, [v] { return Value(*v); });
         }
-        for (std::size_t n = 0; n < 9; ++n) {
-            use("?TAXID" + std::to_string(n + 1), mark(g.TaxID[n]));
-            use("?TAXID" + std::to_string(n + 1) + ":2", mark(g.TaxID[n]));
-        }
         for (std::size_t q = 0; q < 4; ++q) {
             use("?Q" + std::to_string(q + 1) + "CHECK", mark(f.QuarterMark[q]));
             use("?Q" + std::to_string(q + 1) + "CHECK:2", mark(f.QuarterMark[q]));
             use("?YEAR" + std::to_string(q + 1), mark(year_boxes_[q]));
         }
-        for (std::size_t n = 0; n < 5; ++n) use("?DP" + std::to_string(n + 1), mark(pin_[n]));
         use("?MOD941_4", mark(f.L4));
         // Only an overpayment can be applied to the next return.
         use("?MOD941_15APPLY", [&f] {
@@ -520,33 +452,17 @@ class Print941 final : public FederalFormReport {
         use("?MOD941_15REFUND", mark(f.Refund));
         use("?MODNOMORERETURNS", mark(f.ModNoMoreReturns));
         use("?MODSEASONALEMPLOYER", mark(f.ModSeasonalEmployer));
-        use("?THIRDPARTYYES", mark(g.ThirdPartyYes));
         use("?MOD:PPSELFEMPLOYED", mark(f.PPSelfEmployed));
         use("?LESSTHAN2500", [this] { return Value(marks_.less); });
         use("?MONTHLY", [this] { return Value(marks_.monthly); });
         use("?SEMIWEEKLY", [this] { return Value(marks_.semiweekly); });
-        use("?DESIGNEENO", [this] { return Value(marks_.designee_no); });
         use("?BIGYEAR", [this] { return Value(big_year_); });
-        for (const char* name : {"?MODCOMPANYNAME", "?MODCOMPANYNAME:2", "?MODCOMPANYNAME:3"})
-            use(name, mark(g.ModCompanyName));
-        use("?MODTRADENAME", mark(g.ModTradeName));
-        use("?MODADDRESS", mark(g.ModAddress));
-        use("?MODADDRESS2", mark(g.ModAddress2));
-        use("?MODCITY", mark(g.ModCity));
-        use("?MODSTATE", mark(g.ModState));
-        use("?MODZIP", mark(g.ModZip));
         use("?STATECODE1", [this] { return Value(state_code_[0]); });
         use("?STATECODE2", [this] { return Value(state_code_[1]); });
         use("?PROMPTPRINTTHISQUARTER", [this] { return Value(quarter_prompt_); });
         use("?MOD941_1", [&f] { return Value(static_cast<long long>(f.L1)); });
         use("?MODEMPLOYERID", mark(g.ModEmployerID));
         use("?MODFINALWAGEDATE", [&f] { return Value(static_cast<long long>(f.ModFinalWageDate)); });
-        use("?DESIGNEENAME", mark(g.DesigneeName));
-        use("?DESIGNEEPHONE", mark(g.DesigneePhone));
-        use("?PRINTEDNAMETITLE", mark(g.PrintedNameTitle));
-        use("?SIGNERTITLE", mark(g.SignerTitle));
-        use("?DATESIGNED", [&g] { return Value(static_cast<long long>(g.DateSigned)); });
-        use("?SIGNERPHONE", mark(g.SignerPhone));
         use("?MOD:PPNAME", mark(f.PPName));
         use("?MOD:PPPTIN", mark(f.PPPTIN));
         use("?MOD:PPFIRMNAME", mark(f.PPFirmName));
@@ -570,6 +486,8 @@ class Print941 final : public FederalFormReport {
         use("?MODYEAR", [&g] { return Value(static_cast<long long>(g.ModYear)); });
         for (std::size_t n = 0; n < 3; ++n)
             use("?STRINGWITHYEAR:" + std::to_string(n + 1), [this, n] { return Value(voucher_[n]); });
+        BindBlocks(l, {pin_, marks_.designee_no, mark(g.PrintedNameTitle), mark(g.SignerTitle),
+                       [&g] { return Value(static_cast<long long>(g.DateSigned)); }, mark(g.SignerPhone)});
     }
 
     struct Marks {

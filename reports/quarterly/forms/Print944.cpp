@@ -12,6 +12,7 @@
 #include "platform/runtime/text.h"
 #include "reports/quarterly/forms/FederalFormReport.h"
 #include "reports/quarterly/forms/Form944Figures.h"
+#include "reports/quarterly/forms/FormBlocks.h"
 
 namespace qal::reports::quarterly::forms {
 namespace {
@@ -23,40 +24,12 @@ using core::form_text;
 using core::FormFont;
 using core::FormItem;
 
-constexpr FormFont k944Face{"Arial", 8};
+constexpr FormFont k944Face = kFederalFormFace;
 
-// The 2021 edition's pages under their headings (FormPage), and the voucher.
-constexpr FormItem k944Page1[] = {
+// What both editions' first pages begin with: the year, the employer (with the shared blocks) and
+// lines 1 to 4a.
+constexpr FormItem k944FirstPageHead[] = {
     form_field("?MODYEAR", {1300, 80, 800, 220}, "@N_4", k944Face),
-    form_text("?EIN:LABEL", {100, 450, 1900, 170}, "Employer identification number (EIN)", k944Face),
-    form_box("?TAXID1:BOX", {2100, 430, 180, 200}),
-    form_field("?TAXID1", {2100, 440, 180, 180}, "@s1", k944Face, report::Align::Center),
-    form_box("?TAXID2:BOX", {2300, 430, 180, 200}),
-    form_field("?TAXID2", {2300, 440, 180, 180}, "@s1", k944Face, report::Align::Center),
-    form_box("?TAXID3:BOX", {2500, 430, 180, 200}),
-    form_field("?TAXID3", {2500, 440, 180, 180}, "@s1", k944Face, report::Align::Center),
-    form_box("?TAXID4:BOX", {2700, 430, 180, 200}),
-    form_field("?TAXID4", {2700, 440, 180, 180}, "@s1", k944Face, report::Align::Center),
-    form_box("?TAXID5:BOX", {2900, 430, 180, 200}),
-    form_field("?TAXID5", {2900, 440, 180, 180}, "@s1", k944Face, report::Align::Center),
-    form_box("?TAXID6:BOX", {3100, 430, 180, 200}),
-    form_field("?TAXID6", {3100, 440, 180, 180}, "@s1", k944Face, report::Align::Center),
-    form_box("?TAXID7:BOX", {3300, 430, 180, 200}),
-    form_field("?TAXID7", {3300, 440, 180, 180}, "@s1", k944Face, report::Align::Center),
-    form_box("?TAXID8:BOX", {3500, 430, 180, 200}),
-    form_field("?TAXID8", {3500, 440, 180, 180}, "@s1", k944Face, report::Align::Center),
-    form_box("?TAXID9:BOX", {3700, 430, 180, 200}),
-    form_field("?TAXID9", {3700, 440, 180, 180}, "@s1", k944Face, report::Align::Center),
-    form_field("?MODCOMPANYNAME", {1700, 700, 3500, 170}, "@s40", k944Face),
-    form_field("?MODTRADENAME", {1700, 900, 3500, 170}, "@s40", k944Face),
-    form_field("?MODADDRESS", {1700, 1100, 3000, 170}, "@s50", k944Face),
-    form_field("?MODADDRESS2", {4800, 1100, 2500, 170}, "@s50", k944Face),
-    form_field("?MODCITY", {1700, 1300, 2500, 170}, "@s30", k944Face),
-    form_field("?MODSTATE", {4300, 1300, 300, 170}, "@s2", k944Face),
-    form_field("?MODZIP", {4700, 1300, 1000, 170}, "@s10", k944Face),
-    form_text("?NAME:LABEL", {100, 700, 1500, 170}, "Name (not your trade name)", k944Face),
-    form_text("?TRADE:LABEL", {100, 900, 1500, 170}, "Trade name (if any)", k944Face),
-    form_text("?ADDRESS:LABEL", {100, 1100, 1500, 170}, "Address", k944Face),
     form_text("?CITY:LABEL", {100, 1300, 1500, 170}, "City", k944Face),
     form_text("?MOD944_1:NUMBER", {100, 1650, 350, 170}, "1", k944Face),
     form_text("?MOD944_1:LABEL", {450, 1650, 5150, 170}, "Wages, tips, and other compensation", k944Face),
@@ -81,6 +54,55 @@ constexpr FormItem k944Page1[] = {
     form_text("?MOD944_4A2:LABEL", {450, 3010, 5150, 170}, "x 0.124 (column 2)", k944Face),
     form_field("?MOD944_4A2", {5700, 3010, 1700, 170}, "@n-15.2", k944Face, report::Align::Right),
     form_rule("?MOD944_4A2:UNDERLINE", {5700, 3190, 1700, 0}, 5),
+};
+// Lines 4b to 7, as both editions have them; top: line 4b's.
+constexpr FormItem k944Lines4bTo7[] = {
+    form_text("?MOD944_4B1:NUMBER", {100, 0, 350, 170}, "4b", k944Face),
+    form_text("?MOD944_4B1:LABEL", {450, 0, 5150, 170}, "Taxable social security tips (column 1)", k944Face),
+    form_field("?MOD944_4B1", {5700, 0, 1700, 170}, "@n-15.2", k944Face, report::Align::Right),
+    form_rule("?MOD944_4B1:UNDERLINE", {5700, 180, 1700, 0}, 5),
+    form_text("?MOD944_4B2:NUMBER", {100, 340, 350, 170}, "", k944Face),
+    form_text("?MOD944_4B2:LABEL", {450, 340, 5150, 170}, "x 0.124 (column 2)", k944Face),
+    form_field("?MOD944_4B2", {5700, 340, 1700, 170}, "@n-15.2", k944Face, report::Align::Right),
+    form_rule("?MOD944_4B2:UNDERLINE", {5700, 520, 1700, 0}, 5),
+    form_text("?MOD944_4C1:NUMBER", {100, 680, 350, 170}, "4c", k944Face),
+    form_text("?MOD944_4C1:LABEL", {450, 680, 5150, 170}, "Taxable Medicare wages & tips (column 1)",
+              k944Face),
+    form_field("?MOD944_4C1", {5700, 680, 1700, 170}, "@n-15.2", k944Face, report::Align::Right),
+    form_rule("?MOD944_4C1:UNDERLINE", {5700, 860, 1700, 0}, 5),
+    form_text("?MOD944_4C2:NUMBER", {100, 1020, 350, 170}, "", k944Face),
+    form_text("?MOD944_4C2:LABEL", {450, 1020, 5150, 170}, "x 0.029 (column 2)", k944Face),
+    form_field("?MOD944_4C2", {5700, 1020, 1700, 170}, "@n-15.2", k944Face, report::Align::Right),
+    form_rule("?MOD944_4C2:UNDERLINE", {5700, 1200, 1700, 0}, 5),
+    form_text("?MOD944_4D1:NUMBER", {100, 1360, 350, 170}, "4d", k944Face),
+    form_text("?MOD944_4D1:LABEL", {450, 1360, 5150, 170},
+              "Taxable wages & tips subject to Additional Medicare Tax withholding (column 1)", k944Face),
+    form_field("?MOD944_4D1", {5700, 1360, 1700, 170}, "@n-15.2", k944Face, report::Align::Right),
+    form_rule("?MOD944_4D1:UNDERLINE", {5700, 1540, 1700, 0}, 5),
+    form_text("?MOD944_4D2:NUMBER", {100, 1700, 350, 170}, "", k944Face),
+    form_text("?MOD944_4D2:LABEL", {450, 1700, 5150, 170}, "x 0.009 (column 2)", k944Face),
+    form_field("?MOD944_4D2", {5700, 1700, 1700, 170}, "@n-15.2", k944Face, report::Align::Right),
+    form_rule("?MOD944_4D2:UNDERLINE", {5700, 1880, 1700, 0}, 5),
+    form_text("?MOD944_4E:NUMBER", {100, 2040, 350, 170}, "4e", k944Face),
+    form_text("?MOD944_4E:LABEL", {450, 2040, 5150, 170}, "Total social security and Medicare taxes",
+              k944Face),
+    form_field("?MOD944_4E", {5700, 2040, 1700, 170}, "@n-15.2", k944Face, report::Align::Right),
+    form_rule("?MOD944_4E:UNDERLINE", {5700, 2220, 1700, 0}, 5),
+    form_text("?MOD944_5:NUMBER", {100, 2380, 350, 170}, "5", k944Face),
+    form_text("?MOD944_5:LABEL", {450, 2380, 5150, 170}, "Total taxes before adjustments", k944Face),
+    form_field("?MOD944_5", {5700, 2380, 1700, 170}, "@n-15.2", k944Face, report::Align::Right),
+    form_rule("?MOD944_5:UNDERLINE", {5700, 2560, 1700, 0}, 5),
+    form_text("?MOD944_6:NUMBER", {100, 2720, 350, 170}, "6", k944Face),
+    form_text("?MOD944_6:LABEL", {450, 2720, 5150, 170}, "Current year's adjustments", k944Face),
+    form_field("?MOD944_6", {5700, 2720, 1700, 170}, "@n-15.2", k944Face, report::Align::Right),
+    form_rule("?MOD944_6:UNDERLINE", {5700, 2900, 1700, 0}, 5),
+    form_text("?MOD944_7:NUMBER", {100, 3060, 350, 170}, "7", k944Face),
+    form_text("?MOD944_7:LABEL", {450, 3060, 5150, 170}, "Total taxes after adjustments", k944Face),
+    form_field("?MOD944_7", {5700, 3060, 1700, 170}, "@n-15.2", k944Face, report::Align::Right),
+    form_rule("?MOD944_7:UNDERLINE", {5700, 3240, 1700, 0}, 5),
+};
+// The 2021 edition's pages under their headings (FormPage), and the voucher.
+constexpr FormItem k944Page1[] = {
     form_text("?MOD944_4AI1:NUMBER", {100, 3350, 350, 170}, "4a(i)", k944Face),
     form_text("?MOD944_4AI1:LABEL", {450, 3350, 5150, 170}, "Qualified sick leave wages (column 1)",
               k944Face),
@@ -99,50 +121,6 @@ constexpr FormItem k944Page1[] = {
     form_text("?MOD944_4AII2:LABEL", {450, 4370, 5150, 170}, "x 0.062 (column 2)", k944Face),
     form_field("?MOD944_4AII2", {5700, 4370, 1700, 170}, "@n-15.2", k944Face, report::Align::Right),
     form_rule("?MOD944_4AII2:UNDERLINE", {5700, 4550, 1700, 0}, 5),
-    form_text("?MOD944_4B1:NUMBER", {100, 4710, 350, 170}, "4b", k944Face),
-    form_text("?MOD944_4B1:LABEL", {450, 4710, 5150, 170}, "Taxable social security tips (column 1)",
-              k944Face),
-    form_field("?MOD944_4B1", {5700, 4710, 1700, 170}, "@n-15.2", k944Face, report::Align::Right),
-    form_rule("?MOD944_4B1:UNDERLINE", {5700, 4890, 1700, 0}, 5),
-    form_text("?MOD944_4B2:NUMBER", {100, 5050, 350, 170}, "", k944Face),
-    form_text("?MOD944_4B2:LABEL", {450, 5050, 5150, 170}, "x 0.124 (column 2)", k944Face),
-    form_field("?MOD944_4B2", {5700, 5050, 1700, 170}, "@n-15.2", k944Face, report::Align::Right),
-    form_rule("?MOD944_4B2:UNDERLINE", {5700, 5230, 1700, 0}, 5),
-    form_text("?MOD944_4C1:NUMBER", {100, 5390, 350, 170}, "4c", k944Face),
-    form_text("?MOD944_4C1:LABEL", {450, 5390, 5150, 170}, "Taxable Medicare wages & tips (column 1)",
-              k944Face),
-    form_field("?MOD944_4C1", {5700, 5390, 1700, 170}, "@n-15.2", k944Face, report::Align::Right),
-    form_rule("?MOD944_4C1:UNDERLINE", {5700, 5570, 1700, 0}, 5),
-    form_text("?MOD944_4C2:NUMBER", {100, 5730, 350, 170}, "", k944Face),
-    form_text("?MOD944_4C2:LABEL", {450, 5730, 5150, 170}, "x 0.029 (column 2)", k944Face),
-    form_field("?MOD944_4C2", {5700, 5730, 1700, 170}, "@n-15.2", k944Face, report::Align::Right),
-    form_rule("?MOD944_4C2:UNDERLINE", {5700, 5910, 1700, 0}, 5),
-    form_text("?MOD944_4D1:NUMBER", {100, 6070, 350, 170}, "4d", k944Face),
-    form_text("?MOD944_4D1:LABEL", {450, 6070, 5150, 170},
-              "Taxable wages & tips subject to Additional Medicare Tax withholding (column 1)", k944Face),
-    form_field("?MOD944_4D1", {5700, 6070, 1700, 170}, "@n-15.2", k944Face, report::Align::Right),
-    form_rule("?MOD944_4D1:UNDERLINE", {5700, 6250, 1700, 0}, 5),
-    form_text("?MOD944_4D2:NUMBER", {100, 6410, 350, 170}, "", k944Face),
-    form_text("?MOD944_4D2:LABEL", {450, 6410, 5150, 170}, "x 0.009 (column 2)", k944Face),
-    form_field("?MOD944_4D2", {5700, 6410, 1700, 170}, "@n-15.2", k944Face, report::Align::Right),
-    form_rule("?MOD944_4D2:UNDERLINE", {5700, 6590, 1700, 0}, 5),
-    form_text("?MOD944_4E:NUMBER", {100, 6750, 350, 170}, "4e", k944Face),
-    form_text("?MOD944_4E:LABEL", {450, 6750, 5150, 170}, "Total social security and Medicare taxes",
-              k944Face),
-    form_field("?MOD944_4E", {5700, 6750, 1700, 170}, "@n-15.2", k944Face, report::Align::Right),
-    form_rule("?MOD944_4E:UNDERLINE", {5700, 6930, 1700, 0}, 5),
-    form_text("?MOD944_5:NUMBER", {100, 7090, 350, 170}, "5", k944Face),
-    form_text("?MOD944_5:LABEL", {450, 7090, 5150, 170}, "Total taxes before adjustments", k944Face),
-    form_field("?MOD944_5", {5700, 7090, 1700, 170}, "@n-15.2", k944Face, report::Align::Right),
-    form_rule("?MOD944_5:UNDERLINE", {5700, 7270, 1700, 0}, 5),
-    form_text("?MOD944_6:NUMBER", {100, 7430, 350, 170}, "6", k944Face),
-    form_text("?MOD944_6:LABEL", {450, 7430, 5150, 170}, "Current year's adjustments", k944Face),
-    form_field("?MOD944_6", {5700, 7430, 1700, 170}, "@n-15.2", k944Face, report::Align::Right),
-    form_rule("?MOD944_6:UNDERLINE", {5700, 7610, 1700, 0}, 5),
-    form_text("?MOD944_7:NUMBER", {100, 7770, 350, 170}, "7", k944Face),
-    form_text("?MOD944_7:LABEL", {450, 7770, 5150, 170}, "Total taxes after adjustments", k944Face),
-    form_field("?MOD944_7", {5700, 7770, 1700, 170}, "@n-15.2", k944Face, report::Align::Right),
-    form_rule("?MOD944_7:UNDERLINE", {5700, 7950, 1700, 0}, 5),
     form_text("?MOD944_8A:NUMBER", {100, 8110, 350, 170}, "8a", k944Face),
     form_text("?MOD944_8A:LABEL", {450, 8110, 5150, 170},
               "Qualified small business payroll tax credit for increasing research activities", k944Face),
@@ -321,138 +299,12 @@ constexpr FormItem k944Page3[] = {
     form_rule("?MOD944_19:UNDERLINE", {5700, 2380, 1700, 0}, 5),
     form_text("?PART4", {100, 2450, 7000, 170}, "Part 4: May we speak with your third-party designee?",
               k944Face),
-    form_box("?THIRDPARTYYES:BOX", {200, 2700, 160, 160}),
-    form_field("?THIRDPARTYYES", {200, 2700, 160, 160}, "@s1", k944Face, report::Align::Center),
-    form_text("?THIRDPARTYYES:LABEL", {420, 2700, 6000, 170}, "Yes. Designee's name", k944Face),
-    form_box("?DESIGNEENO:BOX", {200, 2950, 160, 160}),
-    form_field("?DESIGNEENO", {200, 2950, 160, 160}, "@s1", k944Face, report::Align::Center),
-    form_text("?DESIGNEENO:LABEL", {420, 2950, 6000, 170}, "No.", k944Face),
-    form_field("?DESIGNEENAME", {2500, 2700, 3000, 170}, "@s50", k944Face),
-    form_text("?DP:LABEL", {1500, 2950, 1600, 170}, "Personal Identification Number", k944Face),
-    form_box("?DP1:BOX", {3200, 2930, 180, 200}),
-    form_field("?DP1", {3200, 2940, 180, 180}, "@s1", k944Face, report::Align::Center),
-    form_box("?DP2:BOX", {3400, 2930, 180, 200}),
-    form_field("?DP2", {3400, 2940, 180, 180}, "@s1", k944Face, report::Align::Center),
-    form_box("?DP3:BOX", {3600, 2930, 180, 200}),
-    form_field("?DP3", {3600, 2940, 180, 180}, "@s1", k944Face, report::Align::Center),
-    form_box("?DP4:BOX", {3800, 2930, 180, 200}),
-    form_field("?DP4", {3800, 2940, 180, 180}, "@s1", k944Face, report::Align::Center),
-    form_box("?DP5:BOX", {4000, 2930, 180, 200}),
-    form_field("?DP5", {4000, 2940, 180, 180}, "@s1", k944Face, report::Align::Center),
     form_text("?PART5", {100, 3200, 7000, 170}, "Part 5: Sign here.", k944Face),
-    form_text("?SIGNER:NAMELABEL", {200, 3400, 1300, 170}, "Print your name here", k944Face),
-    form_text("?SIGNER:TITLELABEL", {4300, 3400, 1200, 170}, "Print your title here", k944Face),
-    form_text("?SIGNER:DATELABEL", {200, 3650, 1300, 170}, "Date", k944Face),
-    form_text("?SIGNER:PHONELABEL", {4300, 3650, 1200, 170}, "Best daytime phone", k944Face),
-    form_field("?PRINTEDNAMETITLE", {1550, 3400, 2650, 170}, "@s100", k944Face),
-    form_field("?PRINTEDTITLE", {5550, 3400, 1850, 170}, "@s100", k944Face),
-    form_field("?DATESIGNED", {1550, 3650, 1500, 170}, "@d1b", k944Face),
-    form_field("?SIGNERPHONE", {5550, 3650, 1500, 170}, "@s14", k944Face),
-    form_text("?PAID", {100, 4100, 7000, 170}, "Paid Preparer Use Only", k944Face),
-    form_box("?PAID:BOX", {100, 4300, 7300, 1200}),
     form_field("?STRING202:3", {100, 10000, 2000, 170}, "", k944Face),
 };
 // The 2024 edition (IRS Form 944 for 2024, two pages): lines 1 to 12 on page 1, the deposit
 // schedule, the business, the designee and the signature on page 2.
 constexpr FormItem k944Page1Of2024[] = {
-    form_field("?MODYEAR", {1300, 80, 800, 220}, "@N_4", k944Face),
-    form_text("?EIN:LABEL", {100, 450, 1900, 170}, "Employer identification number (EIN)", k944Face),
-    form_box("?TAXID1:BOX", {2100, 430, 180, 200}),
-    form_field("?TAXID1", {2100, 440, 180, 180}, "@s1", k944Face, report::Align::Center),
-    form_box("?TAXID2:BOX", {2300, 430, 180, 200}),
-    form_field("?TAXID2", {2300, 440, 180, 180}, "@s1", k944Face, report::Align::Center),
-    form_box("?TAXID3:BOX", {2500, 430, 180, 200}),
-    form_field("?TAXID3", {2500, 440, 180, 180}, "@s1", k944Face, report::Align::Center),
-    form_box("?TAXID4:BOX", {2700, 430, 180, 200}),
-    form_field("?TAXID4", {2700, 440, 180, 180}, "@s1", k944Face, report::Align::Center),
-    form_box("?TAXID5:BOX", {2900, 430, 180, 200}),
-    form_field("?TAXID5", {2900, 440, 180, 180}, "@s1", k944Face, report::Align::Center),
-    form_box("?TAXID6:BOX", {3100, 430, 180, 200}),
-    form_field("?TAXID6", {3100, 440, 180, 180}, "@s1", k944Face, report::Align::Center),
-    form_box("?TAXID7:BOX", {3300, 430, 180, 200}),
-    form_field("?TAXID7", {3300, 440, 180, 180}, "@s1", k944Face, report::Align::Center),
-    form_box("?TAXID8:BOX", {3500, 430, 180, 200}),
-    form_field("?TAXID8", {3500, 440, 180, 180}, "@s1", k944Face, report::Align::Center),
-    form_box("?TAXID9:BOX", {3700, 430, 180, 200}),
-    form_field("?TAXID9", {3700, 440, 180, 180}, "@s1", k944Face, report::Align::Center),
-    form_field("?MODCOMPANYNAME", {1700, 700, 3500, 170}, "@s40", k944Face),
-    form_field("?MODTRADENAME", {1700, 900, 3500, 170}, "@s40", k944Face),
-    form_field("?MODADDRESS", {1700, 1100, 3000, 170}, "@s50", k944Face),
-    form_field("?MODADDRESS2", {4800, 1100, 2500, 170}, "@s50", k944Face),
-    form_field("?MODCITY", {1700, 1300, 2500, 170}, "@s30", k944Face),
-    form_field("?MODSTATE", {4300, 1300, 300, 170}, "@s2", k944Face),
-    form_field("?MODZIP", {4700, 1300, 1000, 170}, "@s10", k944Face),
-    form_text("?NAME:LABEL", {100, 700, 1500, 170}, "Name (not your trade name)", k944Face),
-    form_text("?TRADE:LABEL", {100, 900, 1500, 170}, "Trade name (if any)", k944Face),
-    form_text("?ADDRESS:LABEL", {100, 1100, 1500, 170}, "Address", k944Face),
-    form_text("?CITY:LABEL", {100, 1300, 1500, 170}, "City", k944Face),
-    form_text("?MOD944_1:NUMBER", {100, 1650, 350, 170}, "1", k944Face),
-    form_text("?MOD944_1:LABEL", {450, 1650, 5150, 170}, "Wages, tips, and other compensation", k944Face),
-    form_field("?MOD944_1", {5700, 1650, 1700, 170}, "@n-15.2", k944Face, report::Align::Right),
-    form_rule("?MOD944_1:UNDERLINE", {5700, 1830, 1700, 0}, 5),
-    form_text("?MOD944_2:NUMBER", {100, 1990, 350, 170}, "2", k944Face),
-    form_text("?MOD944_2:LABEL", {450, 1990, 5150, 170},
-              "Federal income tax withheld from wages, tips, and other compensation", k944Face),
-    form_field("?MOD944_2", {5700, 1990, 1700, 170}, "@n-15.2", k944Face, report::Align::Right),
-    form_rule("?MOD944_2:UNDERLINE", {5700, 2170, 1700, 0}, 5),
-    form_box("?MOD944_3:BOX", {200, 2330, 160, 160}),
-    form_field("?MOD944_3", {200, 2330, 160, 160}, "@s1", k944Face, report::Align::Center),
-    form_text("?MOD944_3:LABEL", {420, 2330, 6980, 170},
-              "3  If no wages, tips, and other compensation are subject to social security or Medicare tax",
-              k944Face),
-    form_text("?MOD944_4A1:NUMBER", {100, 2670, 350, 170}, "4a", k944Face),
-    form_text("?MOD944_4A1:LABEL", {450, 2670, 5150, 170}, "Taxable social security wages (column 1)",
-              k944Face),
-    form_field("?MOD944_4A1", {5700, 2670, 1700, 170}, "@n-15.2", k944Face, report::Align::Right),
-    form_rule("?MOD944_4A1:UNDERLINE", {5700, 2850, 1700, 0}, 5),
-    form_text("?MOD944_4A2:NUMBER", {100, 3010, 350, 170}, "", k944Face),
-    form_text("?MOD944_4A2:LABEL", {450, 3010, 5150, 170}, "x 0.124 (column 2)", k944Face),
-    form_field("?MOD944_4A2", {5700, 3010, 1700, 170}, "@n-15.2", k944Face, report::Align::Right),
-    form_rule("?MOD944_4A2:UNDERLINE", {5700, 3190, 1700, 0}, 5),
-    form_text("?MOD944_4B1:NUMBER", {100, 3350, 350, 170}, "4b", k944Face),
-    form_text("?MOD944_4B1:LABEL", {450, 3350, 5150, 170}, "Taxable social security tips (column 1)",
-              k944Face),
-    form_field("?MOD944_4B1", {5700, 3350, 1700, 170}, "@n-15.2", k944Face, report::Align::Right),
-    form_rule("?MOD944_4B1:UNDERLINE", {5700, 3530, 1700, 0}, 5),
-    form_text("?MOD944_4B2:NUMBER", {100, 3690, 350, 170}, "", k944Face),
-    form_text("?MOD944_4B2:LABEL", {450, 3690, 5150, 170}, "x 0.124 (column 2)", k944Face),
-    form_field("?MOD944_4B2", {5700, 3690, 1700, 170}, "@n-15.2", k944Face, report::Align::Right),
-    form_rule("?MOD944_4B2:UNDERLINE", {5700, 3870, 1700, 0}, 5),
-    form_text("?MOD944_4C1:NUMBER", {100, 4030, 350, 170}, "4c", k944Face),
-    form_text("?MOD944_4C1:LABEL", {450, 4030, 5150, 170}, "Taxable Medicare wages & tips (column 1)",
-              k944Face),
-    form_field("?MOD944_4C1", {5700, 4030, 1700, 170}, "@n-15.2", k944Face, report::Align::Right),
-    form_rule("?MOD944_4C1:UNDERLINE", {5700, 4210, 1700, 0}, 5),
-    form_text("?MOD944_4C2:NUMBER", {100, 4370, 350, 170}, "", k944Face),
-    form_text("?MOD944_4C2:LABEL", {450, 4370, 5150, 170}, "x 0.029 (column 2)", k944Face),
-    form_field("?MOD944_4C2", {5700, 4370, 1700, 170}, "@n-15.2", k944Face, report::Align::Right),
-    form_rule("?MOD944_4C2:UNDERLINE", {5700, 4550, 1700, 0}, 5),
-    form_text("?MOD944_4D1:NUMBER", {100, 4710, 350, 170}, "4d", k944Face),
-    form_text("?MOD944_4D1:LABEL", {450, 4710, 5150, 170},
-              "Taxable wages & tips subject to Additional Medicare Tax withholding (column 1)", k944Face),
-    form_field("?MOD944_4D1", {5700, 4710, 1700, 170}, "@n-15.2", k944Face, report::Align::Right),
-    form_rule("?MOD944_4D1:UNDERLINE", {5700, 4890, 1700, 0}, 5),
-    form_text("?MOD944_4D2:NUMBER", {100, 5050, 350, 170}, "", k944Face),
-    form_text("?MOD944_4D2:LABEL", {450, 5050, 5150, 170}, "x 0.009 (column 2)", k944Face),
-    form_field("?MOD944_4D2", {5700, 5050, 1700, 170}, "@n-15.2", k944Face, report::Align::Right),
-    form_rule("?MOD944_4D2:UNDERLINE", {5700, 5230, 1700, 0}, 5),
-    form_text("?MOD944_4E:NUMBER", {100, 5390, 350, 170}, "4e", k944Face),
-    form_text("?MOD944_4E:LABEL", {450, 5390, 5150, 170}, "Total social security and Medicare taxes",
-              k944Face),
-    form_field("?MOD944_4E", {5700, 5390, 1700, 170}, "@n-15.2", k944Face, report::Align::Right),
-    form_rule("?MOD944_4E:UNDERLINE", {5700, 5570, 1700, 0}, 5),
-    form_text("?MOD944_5:NUMBER", {100, 5730, 350, 170}, "5", k944Face),
-    form_text("?MOD944_5:LABEL", {450, 5730, 5150, 170}, "Total taxes before adjustments", k944Face),
-    form_field("?MOD944_5", {5700, 5730, 1700, 170}, "@n-15.2", k944Face, report::Align::Right),
-    form_rule("?MOD944_5:UNDERLINE", {5700, 5910, 1700, 0}, 5),
-    form_text("?MOD944_6:NUMBER", {100, 6070, 350, 170}, "6", k944Face),
-    form_text("?MOD944_6:LABEL", {450, 6070, 5150, 170}, "Current year's adjustments", k944Face),
-    form_field("?MOD944_6", {5700, 6070, 1700, 170}, "@n-15.2", k944Face, report::Align::Right),
-    form_rule("?MOD944_6:UNDERLINE", {5700, 6250, 1700, 0}, 5),
-    form_text("?MOD944_7:NUMBER", {100, 6410, 350, 170}, "7", k944Face),
-    form_text("?MOD944_7:LABEL", {450, 6410, 5150, 170}, "Total taxes after adjustments", k944Face),
-    form_field("?MOD944_7", {5700, 6410, 1700, 170}, "@n-15.2", k944Face, report::Align::Right),
-    form_rule("?MOD944_7:UNDERLINE", {5700, 6590, 1700, 0}, 5),
     form_text("?MOD944_8:NUMBER", {100, 6750, 350, 170}, "8", k944Face),
     form_text("?MOD944_8:LABEL", {450, 6750, 5150, 170},
               "Qualified small business payroll tax credit for increasing research activities", k944Face),
@@ -556,35 +408,7 @@ constexpr FormItem k944Page2Of2024[] = {
     form_field("?MODFINALWAGEDATE", {5400, 5700, 1200, 170}, "@d1B", k944Face),
     form_text("?PART4", {100, 6050, 7000, 170}, "Part 4: May we speak with your third-party designee?",
               k944Face),
-    form_box("?THIRDPARTYYES:BOX", {200, 6300, 160, 160}),
-    form_field("?THIRDPARTYYES", {200, 6300, 160, 160}, "@s1", k944Face, report::Align::Center),
-    form_text("?THIRDPARTYYES:LABEL", {420, 6300, 6980, 170}, "Yes. Designee's name", k944Face),
-    form_field("?DESIGNEENAME", {2500, 6300, 3000, 170}, "@s50", k944Face),
-    form_box("?DESIGNEENO:BOX", {200, 6550, 160, 160}),
-    form_field("?DESIGNEENO", {200, 6550, 160, 160}, "@s1", k944Face, report::Align::Center),
-    form_text("?DESIGNEENO:LABEL", {420, 6550, 1000, 170}, "No.", k944Face),
-    form_text("?DP:LABEL", {1500, 6550, 1600, 170}, "Personal Identification Number", k944Face),
-    form_box("?DP1:BOX", {3200, 6530, 180, 200}),
-    form_field("?DP1", {3200, 6540, 180, 180}, "@s1", k944Face, report::Align::Center),
-    form_box("?DP2:BOX", {3400, 6530, 180, 200}),
-    form_field("?DP2", {3400, 6540, 180, 180}, "@s1", k944Face, report::Align::Center),
-    form_box("?DP3:BOX", {3600, 6530, 180, 200}),
-    form_field("?DP3", {3600, 6540, 180, 180}, "@s1", k944Face, report::Align::Center),
-    form_box("?DP4:BOX", {3800, 6530, 180, 200}),
-    form_field("?DP4", {3800, 6540, 180, 180}, "@s1", k944Face, report::Align::Center),
-    form_box("?DP5:BOX", {4000, 6530, 180, 200}),
-    form_field("?DP5", {4000, 6540, 180, 180}, "@s1", k944Face, report::Align::Center),
     form_text("?PART5", {100, 6900, 7000, 170}, "Part 5: Sign here.", k944Face),
-    form_text("?SIGNER:NAMELABEL", {200, 7150, 1300, 170}, "Print your name here", k944Face),
-    form_text("?SIGNER:TITLELABEL", {4300, 7150, 1200, 170}, "Print your title here", k944Face),
-    form_field("?PRINTEDNAMETITLE", {1550, 7150, 2650, 170}, "@s100", k944Face),
-    form_field("?PRINTEDTITLE", {5550, 7150, 1850, 170}, "@s100", k944Face),
-    form_text("?SIGNER:DATELABEL", {200, 7400, 1300, 170}, "Date", k944Face),
-    form_text("?SIGNER:PHONELABEL", {4300, 7400, 1200, 170}, "Best daytime phone", k944Face),
-    form_field("?DATESIGNED", {1550, 7400, 1500, 170}, "@d1b", k944Face),
-    form_field("?SIGNERPHONE", {5550, 7400, 1500, 170}, "@s14", k944Face),
-    form_text("?PAID", {100, 7800, 7000, 170}, "Paid Preparer Use Only", k944Face),
-    form_box("?PAID:BOX", {100, 8000, 7300, 1200}),
     form_field("?STRING202:2", {100, 10000, 2000, 170}, "", k944Face),
 };
 constexpr FormItem k944Page4[] = {
@@ -601,15 +425,48 @@ constexpr FormItem k944Voucher[] = {
     form_box("?VOUCHER:NAMEBOX", {100, 1450, 7300, 1200}),
 };
 
-// Each edition's form pages in order, and whether a blank page comes before the voucher.
+// The preparer's space: a caption over an empty box. Top: the caption's line.
+constexpr FormItem k944PaidPreparer[] = {
+    form_text("?PAID", {100, 0, 7000, 170}, "Paid Preparer Use Only", k944Face),
+    form_box("?PAID:BOX", {100, 200, 7300, 1200}),
+};
+
+// Each edition's form pages in order, each its own items and the blocks placed on it, and whether a
+// blank page comes before the voucher.
+constexpr PlacedItems k944Page1Parts[] = {{Between(k944FirstPageHead, nullptr, "?CITY:LABEL")},
+                                          {blocks::kEin, 430},
+                                          {blocks::kEmployer, 700},
+                                          {Between(k944FirstPageHead, "?CITY:LABEL", nullptr)},
+                                          {Between(k944Page1, nullptr, "?MOD944_8A:NUMBER")},
+                                          {k944Lines4bTo7, 4710},
+                                          {Between(k944Page1, "?MOD944_8A:NUMBER", nullptr)}};
+constexpr PlacedItems k944Page2Parts[] = {{k944Page2}};
+constexpr PlacedItems k944Page3Parts[] = {{Between(k944Page3, nullptr, "?PART5")},
+                                          {blocks::kDesigneeYes, 2700},
+                                          {blocks::kDesigneeNameOnly, 2700},
+                                          {blocks::kDesigneePin, 2700},
+                                          {Between(k944Page3, "?PART5", "?STRING202:3")},
+                                          {blocks::kSigner, 3400},
+                                          {k944PaidPreparer, 4100},
+                                          {Between(k944Page3, "?STRING202:3", nullptr)}};
+constexpr PlacedItems k944Page1Of2024Parts[] = {k944Page1Parts[0], k944Page1Parts[1],      k944Page1Parts[2],
+                                                k944Page1Parts[3], {k944Lines4bTo7, 3350}, {k944Page1Of2024}};
+constexpr PlacedItems k944Page2Of2024Parts[] = {{Between(k944Page2Of2024, nullptr, "?PART5")},
+                                                {blocks::kDesigneeYes, 6300},
+                                                {blocks::kDesigneeNameOnly, 6300},
+                                                {blocks::kDesigneePin, 6300},
+                                                {Between(k944Page2Of2024, "?PART5", "?STRING202:2")},
+                                                {blocks::kSigner, 7150},
+                                                {k944PaidPreparer, 7800},
+                                                {Between(k944Page2Of2024, "?STRING202:2", nullptr)}};
 struct Edition944Pages {
     Edition944 edition;
-    std::array<std::span<const FormItem>, 3> pages;  // an empty one: no such page
+    std::array<std::span<const PlacedItems>, 3> pages;  // an empty one: no such page
     bool blank_page;
 };
 constexpr Edition944Pages k944Editions[] = {
-    {Edition944::Of2021, {k944Page1, k944Page2, k944Page3}, true},
-    {Edition944::Of2024, {k944Page1Of2024, k944Page2Of2024, {}}, false},
+    {Edition944::Of2021, {k944Page1Parts, k944Page2Parts, k944Page3Parts}, true},
+    {Edition944::Of2024, {k944Page1Of2024Parts, k944Page2Of2024Parts, {}}, false},
 };
 constexpr const char* kPageBands[] = {"?PAGE1", "?PAGE2", "?PAGE3"};
 constexpr const char* kPageHeadings[] = {"Form 944 for", "Form 944 (page 2)", "Form 944 (page 3)"};
@@ -627,7 +484,7 @@ class Print944 final : public FederalFormReport {
         bands_.clear();
         for (std::size_t n = 0; n < pages->pages.size(); ++n) {
             if (pages->pages[n].empty()) continue;
-            core::draw_form(FormPage(l, kPageBands[n], kPageHeadings[n]), pages->pages[n]);
+            DrawPlaced(FormPage(l, kPageBands[n], kPageHeadings[n]), pages->pages[n]);
             bands_.push_back(kPageBands[n]);
         }
         if (pages->blank_page) {
@@ -702,37 +559,22 @@ class Print944 final : public FederalFormReport {
                     [&f, i] { return Value(f.L13[i]); });
         for (std::size_t i = 0; i < 5; ++i)
             use("?MOD944_" + std::to_string(15 + i), [&f, i] { return Value(f.L15_19[i]); });
-        for (std::size_t n = 0; n < 9; ++n) use("?TAXID" + std::to_string(n + 1), mark(g.TaxID[n]));
-        for (std::size_t n = 0; n < 5; ++n) use("?DP" + std::to_string(n + 1), mark(pin_[n]));
         use("?MOD944_3", mark(f.L3));
         use("?MOD944_12APPLY", mark(f.Apply));
         use("?MOD944_12REFUND", mark(f.Refund));
         use("?MODNOMORERETURNS", mark(f.NoMoreReturns));
-        use("?THIRDPARTYYES", mark(g.ThirdPartyYes));
         use("?LESSTHAN2500", [this] { return Value(less_); });
         use("?MONTHLY", [this] { return Value(more_); });
-        use("?DESIGNEENO", [this] { return Value(no_); });
         const auto year = [&g] { return Value(static_cast<long long>(g.ModYear)); };
         use("?MODYEAR", year);
         use("?MODYEAR:2", year);
-        for (const char* name : {"?MODCOMPANYNAME", "?MODCOMPANYNAME:2", "?MODCOMPANYNAME:3"})
-            use(name, mark(g.ModCompanyName));
-        use("?MODTRADENAME", mark(g.ModTradeName));
-        use("?MODADDRESS", mark(g.ModAddress));
-        use("?MODADDRESS2", mark(g.ModAddress2));
-        use("?MODCITY", mark(g.ModCity));
-        use("?MODSTATE", mark(g.ModState));
-        use("?MODZIP", mark(g.ModZip));
         use("?MODEMPLOYERID", mark(g.ModEmployerID));
         use("?MODEMPLOYERID:2", mark(g.ModEmployerID));
         use("?MODFINALWAGEDATE", [&f] { return Value(static_cast<long long>(f.FinalWageDate)); });
-        use("?DESIGNEENAME", mark(g.DesigneeName));
-        use("?PRINTEDNAMETITLE", mark(g.PrintedNameTitle));
-        use("?PRINTEDTITLE", mark(f.PrintedTitle));
-        use("?DATESIGNED", [&g] { return Value(static_cast<long long>(g.DateSigned)); });
-        use("?SIGNERPHONE", mark(g.SignerPhone));
         for (const char* name : {"?STRING202", "?STRING202:2", "?STRING202:3"})
             use(name, [this] { return Value(footer_); });
+        BindBlocks(l, {pin_, no_, mark(g.PrintedNameTitle), mark(f.PrintedTitle),
+                       [&g] { return Value(static_cast<long long>(g.DateSigned)); }, mark(g.SignerPhone)});
     }
 
     std::vector<const char*> bands_;  // the edition's pages, then the voucher

@@ -4,6 +4,8 @@
 // export window the employees of the file's state with their quarter figures, the employer's
 // fields, the error list and the end of an export (work file, the question, the copy written
 // whole and readable by its owner only, since it holds social security numbers).
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -29,6 +31,38 @@ struct WageField {
     WageFill fill;
     const char* source;
 };
+
+// A record as another layout has it, changed: the fields it leaves out, named by their first
+// positions, and the fields it adds (a field placed anew is left out and added), in position order.
+// A position to leave out that the record lacks fails the build.
+template <std::size_t N, std::size_t Out, std::size_t In = 0>
+constexpr std::array<WageField, N - Out + In> ChangedRecord(const WageField (&base)[N],
+                                                            const int (&left_out)[Out],
+                                                            std::span<const WageField, In> added = {}) {
+    std::array<WageField, N - Out + In> out{};
+    std::size_t n = 0, taken = 0;
+    for (const WageField& f : base) {
+        bool dropped = false;
+        for (int from : left_out) dropped = dropped || f.from == from;
+        if (dropped)
+            ++taken;
+        else
+            out[n++] = f;
+    }
+    if (taken != Out) throw "a position to leave out is not one of the record's fields";
+    for (const WageField& f : added) {
+        std::size_t at = n++;
+        for (; at > 0 && out[at - 1].from > f.from; --at) out[at] = out[at - 1];
+        out[at] = f;
+    }
+    return out;
+}
+template <std::size_t N, std::size_t Out, std::size_t In>
+constexpr std::array<WageField, N - Out + In> ChangedRecord(const WageField (&base)[N],
+                                                            const int (&left_out)[Out],
+                                                            const WageField (&added)[In]) {
+    return ChangedRecord<N, Out, In>(base, left_out, std::span<const WageField, In>(added));
+}
 
 struct WageRecordLayout {
     const char* kind;  // "RA", "E" ...

@@ -36,6 +36,7 @@
 #include "reports/quarterly/forms/Form944Figures.h"
 #include "testing/module/company_sql.h"
 #include "testing/module/fresh_company.h"
+#include "testing/pictures/page_words.h"
 #include "testing/pictures/png_compare.h"
 
 namespace qal::reports::quarterly::forms {
@@ -568,9 +569,10 @@ TEST_F(FederalFormWindowsTest, Form944AndForm940PrintTheirPages) {
         EXPECT_NE(t940.find(expected), std::string::npos) << expected << "\n" << t940;
 }
 
-// Every page of each form as its golden picture (100 dpi, at most 1% of the pixels differing),
-// and nothing on it the layout check finds; QALPR_REGENERATE_GOLDEN=1 rewrites them beside this
-// file, in golden/, but never the pages of a form with findings.
+// Every page of each form as its golden picture (100 dpi, at most 1% of the pixels differing) and
+// its golden words, each at its place, and nothing on it the layout check finds;
+// QALPR_REGENERATE_GOLDEN=1 rewrites them beside this file, in golden/, but never the pages of a
+// form with findings.
 TEST_F(FederalFormWindowsTest, EveryPageMatchesItsGoldenImage) {
     if (!file_exists("/usr/bin/pdftoppm")) GTEST_SKIP() << "pdftoppm is not installed";
     FederalForms& g = Forms();
@@ -635,16 +637,41 @@ TEST_F(FederalFormWindowsTest, EveryPageMatchesItsGoldenImage) {
             }
             const std::filesystem::path expected =
                 golden / (std::string(procedure) + "-" + std::to_string(page) + ".png");
+            std::filesystem::path expected_words = expected;
+            expected_words.replace_extension(".words");
+            const std::string words = qal::testing::page_words(pdf("printed.pdf"), page);
             if (regenerate) {
                 if (!findings.empty()) break;
                 std::filesystem::create_directories(golden);
                 std::filesystem::copy_file(png, expected, std::filesystem::copy_options::overwrite_existing);
+                ASSERT_TRUE(write_whole_file(expected_words.string(), words).ok());
                 continue;
             }
             ASSERT_TRUE(file_exists(expected.string()))
                 << expected << " (QALPR_REGENERATE_GOLDEN=1 makes it)";
             EXPECT_LT(qal::testing::png_difference(png, expected.string()).share, 0.01) << expected;
+            EXPECT_EQ(qal::testing::page_words_difference(read_binary(expected_words.string()).bytes, words),
+                      "")
+                << expected_words;
         }
+    }
+    // The 941's first page with its figures gone: its picture still passes, its words do not.
+    if (!regenerate) {
+        const Form941Figures kept = f;
+        f = Form941Figures{};
+        f.ModQuarter = kept.ModQuarter;
+        f.QuarterMark = kept.QuarterMark;
+        (void)print_pdf("Print941");
+        const std::string prefix = (company.folder() / "figureless").string();
+        const std::string cmd =
+            "pdftoppm -q -r 100 -f 1 -l 1 -png '" + pdf("printed.pdf") + "' '" + prefix + "'";
+        ASSERT_EQ(std::system(cmd.c_str()), 0);
+        const std::string page1 = (golden / "Print941-1").string();
+        EXPECT_LT(qal::testing::png_difference(prefix + "-1.png", page1 + ".png").share, 0.01);
+        const std::string missing = qal::testing::page_words_difference(
+            read_binary(page1 + ".words").bytes, qal::testing::page_words(pdf("printed.pdf"), 1));
+        EXPECT_NE(missing.find("20,000.00"), std::string::npos) << missing;
+        f = kept;
     }
     // Every line typed in the millions still prints whole in its box.
     const Decimal millions = D("98765432.10");
