@@ -31,10 +31,12 @@
 #include "platform/data/records/PostLog.h"
 #include "platform/data/records/Systems.h"
 #include "platform/data/transaction.h"
+#include "platform/data/view_manager.h"
 #include "platform/framework/process_window.h"
 #include "platform/runtime/message.h"
 #include "platform/runtime/procedures.h"
 #include "platform/siblings/posting/accumulators.h"
+#include "platform/siblings/posting/computed_paychecks.h"
 #include "platform/siblings/posting/ledger.h"
 #include "platform/siblings/posting/line_fields.h"
 #include "platform/siblings/posting/paycheck_source.h"
@@ -495,21 +497,50 @@ void show_missing(const std::vector<std::string>& lines) {
     message(text, "Posted to Missing Accounts", Icon::Information, BUTTON_OK);
 }
 
-// A posting of more timesheets than the first is computed twice, first only to validate it, and
-// written a part of about the second at a time, so its memory stays bounded whatever its size.
-constexpr std::size_t kWholeTimesheets = 1000, kPartTimesheets = 400;
-std::size_t whole_timesheets = kWholeTimesheets, part_timesheets = kPartTimesheets;
+// A posting is cut in parts of about this many timesheet lines: each is read, and later written,
+// at once, and only its own lines and rows are held, whatever the posting's size. Its paychecks
+// are computed once, in the first pass, and kept in a spill file until the second writes them.
+constexpr std::size_t kPartLines = 4000;
+std::size_t part_lines = kPartLines;
+thread_local std::uint64_t computed_count = 0;
 
-// The paychecks' headers (indexes) in parts of at least size, never cut between two timesheets
-// of one employee that follow each other.
-std::vector<std::vector<std::size_t>> cut_in_parts(const std::vector<PRTimHdRecord>& headers,
-                                                   const std::vector<std::size_t>& pay, std::size_t size) {
+// The lines of each of the paychecks' timesheets (by place), counted in one pass over the
+// timesheet key that reads only the timesheet of each line.
+std::vector<std::uint32_t> count_lines(const std::vector<PRTimHdRecord>& headers,
+                                       const std::vector<std::size_t>& pay) {
+    std::vector<std::uint32_t> out(headers.size(), 0);
+    if (pay.empty()) return out;
+    std::map<std::uint32_t, std::size_t> place;  // timesheet, its header
+    for (const std::size_t i : pay) place.emplace(headers[i].TimesheetID, i);
+    const PRTimDetRecord kept = PRTD;
+    data::View lines(Access_PRTimDet());
+    lines.Order(PRTD_KEYTIMESHEETID);
+    lines.Range({}, Value(static_cast<std::int64_t>(place.begin()->first)),
+                Value(static_cast<std::int64_t>(place.rbegin()->first)));
+    (void)lines.Fields({"PRTD:TIMESHEETID"});
+    if (lines.Open() == Level::Benign)
+        while (lines.Next() == Level::Benign)
+            if (const auto it = place.find(PRTD.TIMESHEETID); it != place.end()) ++out[it->second];
+    (void)lines.Close();
+    PRTD = kept;
+    return out;
+}
+
+// The paychecks' headers (indexes) in parts of at least size lines, never cut between two
+// timesheets of one employee that follow each other.
+template <class EmployeeOf>
+std::vector<std::vector<std::size_t>> cut_in_parts(const std::vector<std::size_t>& pay,
+                                                   const std::vector<std::uint32_t>& lines,
+                                                   EmployeeOf employee, std::size_t size) {
     std::vector<std::vector<std::size_t>> parts;
+    std::size_t in_part = 0;
     for (std::size_t k = 0; k < pay.size(); ++k) {
-        if (parts.empty() ||
-            (parts.back().size() >= size && headers[pay[k]].EmployeeID != headers[pay[k - 1]].EmployeeID))
+        if (parts.empty() || (in_part >= size && employee(pay[k]) != employee(pay[k - 1]))) {
             parts.emplace_back();
+            in_part = 0;
+        }
         parts.back().push_back(pay[k]);
+        in_part += lines[pay[k]];
     }
     return parts;
 }
@@ -712,10 +743,11 @@ void post_timesheets() {
         }
         place_problems(i);
     }
-    const bool whole = pay_headers.size() <= whole_timesheets;
-    const auto parts = cut_in_parts(headers, pay_headers, whole ? pay_headers.size() : part_timesheets);
+    const std::vector<std::uint32_t> line_counts = count_lines(headers, pay_headers);
+    const auto parts = cut_in_parts(
+        pay_headers, line_counts, [&](std::size_t i) { return headers[i].EmployeeID; }, part_lines);
     PostingHeaders held(std::move(headers));
-    if (!whole) held.keep_brief(read_rows.headers, pay_headers);
+    if (parts.size() > 1) held.keep_brief(read_rows.headers, pay_headers);
 
     // A part's paychecks from their timesheets, and the header of each. Read again (a posting in
     // parts), their problems are known already; read for writing, there can be none.
@@ -763,17 +795,6 @@ void post_timesheets() {
     };
     using Computed = std::map<std::uint32_t, std::vector<PeriodPaycheck>>;  // by employee
     Computed computed;
-    const auto compute = [&](PaycheckData& p, Computed& period) {
-        setup.use_year_to_date(p);
-        setup.aggregate_with_period(p, period[p.employee.id]);
-        Paycheck r = gross_to_net(p.input);
-        setup.add_to_year(p, r);
-        return r;
-    };
-    const auto count_in_period = [&](const PaycheckData& p, const Paycheck& r, Computed& period) {
-        period[p.employee.id].push_back(
-            {p.period_end, p.tax_year, supplemental(p), r.fed_wages, r.gross, r.federal});
-    };
     const auto check_pay = [&](const PaycheckData& p, const Paycheck& r) {
         if (!r.problem.empty())
             pay_problems.push_back("Net pay of (" + std::to_string(p.employee.id) + ") " + p.name +
@@ -783,34 +804,29 @@ void post_timesheets() {
                                    ") " + p.name + " does not balance: computed " + r.net.to_string(2) +
                                    ", entered " + p.entered_net.to_string(2) + ".");
     };
+    // Each paycheck computed once, checked and kept with its ledger rows and the lines it sends to
+    // the missing-accounts account (said in the order the paychecks are written).
+    ComputedPaychecks results(held.size());
+    const auto compute = [&](PaycheckData& p, std::size_t at) {
+        setup.use_year_to_date(p);
+        setup.aggregate_with_period(p, computed[p.employee.id]);
+        const Paycheck r = gross_to_net(p.input);
+        ++computed_count;
+        setup.add_to_year(p, r);
+        computed[p.employee.id].push_back(
+            {p.period_end, p.tax_year, supplemental(p), r.fed_wages, r.gross, r.federal});
+        check_pay(p, r);
+        const std::size_t missing_before = setup.missing_lines().size();
+        Ledger l;
+        setup.ledger_entries(p, r, ctx, l);
+        results.keep(at, r, l.take(), setup.take_missing_lines(missing_before));
+    };
 
-    Part all;  // the paychecks of a posting in one part
-    std::vector<Paycheck> results;
-    std::vector<Ledger> ledgers;
-    // A posting in parts keeps of its first pass what the second one starts from and checks.
-    SetupReader::YearState regular_start, supplemental_start;
-    Computed regular_paychecks;
-    std::vector<Decimal> nets;  // by header
-    if (whole) {
-        if (!parts.empty()) all = read_part(parts.front(), Reading::First);
-        std::vector<std::size_t> order(all.paychecks.size());
-        std::iota(order.begin(), order.end(), std::size_t{0});
-        std::stable_partition(order.begin(), order.end(),
-                              [&](std::size_t i) { return !supplemental(all.paychecks[i]); });
-        results.resize(all.paychecks.size());
-        for (const std::size_t i : order) {
-            PaycheckData& p = all.paychecks[i];
-            results[i] = compute(p, computed);
-            count_in_period(p, results[i], computed);
-            check_pay(p, results[i]);
-        }
-        ledgers.resize(all.paychecks.size());
-        for (std::size_t i = 0; i < all.paychecks.size(); ++i)
-            setup.ledger_entries(all.paychecks[i], results[i], ctx, ledgers[i]);
-    } else {
-        // First pass: every paycheck computed in the order of a posting in one part, kept only
-        // for its net and problems. An employee whose paychecks fall in several parts is read
-        // as it was before any of them was written.
+    // First pass: regular pay a part at a time, then supplemental pay. A posting in one part
+    // keeps it for the writing; in several, an employee whose paychecks fall in several parts is
+    // read as it was before any of them was written.
+    std::optional<Part> kept;
+    if (parts.size() > 1) {
         std::map<std::uint32_t, std::size_t> part_of;
         std::set<std::uint32_t> spanning;
         for (std::size_t c = 0; c < parts.size(); ++c)
@@ -818,37 +834,25 @@ void post_timesheets() {
                 if (const auto [it, fresh] = part_of.emplace(held.employee(i), c); !fresh && it->second != c)
                     spanning.insert(held.employee(i));
         setup.keep_employees_as_read(std::move(spanning));
-        regular_start = setup.year_state();
-        nets.resize(held.size());
-        const auto first_pass = [&](PaycheckData& p, std::size_t at) {
-            const Paycheck r = compute(p, computed);
-            count_in_period(p, r, computed);
-            check_pay(p, r);
-            nets[at] = r.net;
-            Ledger l;
-            setup.ledger_entries(p, r, ctx, l);
-        };
-        std::vector<std::size_t> later;  // supplemental pay, after every regular paycheck
-        for (const auto& part : parts) {
-            Part read = read_part(part, Reading::First);
-            for (std::size_t k = 0; k < read.paychecks.size(); ++k)
-                if (supplemental(read.paychecks[k]))
-                    later.push_back(read.at[k]);
-                else
-                    first_pass(read.paychecks[k], read.at[k]);
-        }
-        // Only the employees with supplemental pay need where their regular pay ended.
-        std::set<std::uint32_t> with_supplemental;
-        for (const std::size_t i : later) with_supplemental.insert(held.employee(i));
-        for (const auto& [key, year] : setup.year_state())
-            if (with_supplemental.count(key.first)) supplemental_start.emplace(key, year);
-        regular_paychecks = computed;
-        for (std::size_t from = 0; from < later.size(); from += part_timesheets) {
-            const std::vector<std::size_t> part(
-                later.begin() + static_cast<std::ptrdiff_t>(from),
-                later.begin() + static_cast<std::ptrdiff_t>(std::min(later.size(), from + part_timesheets)));
+    }
+    std::vector<std::size_t> later;  // supplemental pay, after every regular paycheck
+    for (const auto& part : parts) {
+        Part read = read_part(part, Reading::First);
+        for (std::size_t k = 0; k < read.paychecks.size(); ++k)
+            if (supplemental(read.paychecks[k]))
+                later.push_back(read.at[k]);
+            else
+                compute(read.paychecks[k], read.at[k]);
+        if (parts.size() == 1) kept = std::move(read);
+    }
+    if (kept) {
+        for (std::size_t k = 0; k < kept->paychecks.size(); ++k)
+            if (supplemental(kept->paychecks[k])) compute(kept->paychecks[k], kept->at[k]);
+    } else {
+        for (const auto& part : cut_in_parts(
+                 later, line_counts, [&](std::size_t i) { return held.employee(i); }, part_lines)) {
             Part read = read_part(part, Reading::Again);
-            for (std::size_t k = 0; k < read.paychecks.size(); ++k) first_pass(read.paychecks[k], read.at[k]);
+            for (std::size_t k = 0; k < read.paychecks.size(); ++k) compute(read.paychecks[k], read.at[k]);
         }
     }
     std::stable_sort(placed.begin(), placed.end(),
@@ -886,66 +890,43 @@ void post_timesheets() {
         };
         std::map<std::uint32_t, std::uint32_t> paid;  // timesheet, its paycheck
         PaycheckBatches waiting;
-        const auto write_part = [&](const std::vector<PaycheckData>& paychecks,
-                                    const std::vector<Paycheck>& pay, std::vector<Ledger>& entries) {
+        // Second pass, a part at a time: its paychecks read again (those of a posting in one part
+        // were kept), written with what the first pass computed, and the part's timesheets emptied.
+        const auto write_next_part = [&](std::size_t at) {
+            if (at >= parts.size()) return;  // a posting of voids only
+            Part read = kept ? std::move(*kept) : read_part(parts[at], Reading::ForWriting);
+            kept.reset();
             std::size_t row_count = rows.size();
-            for (const Ledger& l : entries) row_count += l.rows().size();
+            std::vector<ComputedPaycheck> pay(read.paychecks.size());
+            for (std::size_t k = 0; k < read.paychecks.size(); ++k) {
+                if (!results.has(read.at[k])) throw WriteFailed{};
+                pay[k] = results.of(read.at[k]);
+                // What was computed is what is written.
+                if (pay[k].pay.lines.size() != read.paychecks[k].lines.size()) throw WriteFailed{};
+                row_count += pay[k].ledger.size();
+            }
             rows.reserve(row_count);
-            for (std::size_t i = 0; i < paychecks.size(); ++i) {
+            for (std::size_t k = 0; k < read.paychecks.size(); ++k) {
+                const PaycheckData& p = read.paychecks[k];
+                const Paycheck& c = pay[k].pay;
                 PaycheckRows written;
-                const std::uint32_t id = write_paycheck(paychecks[i], pay[i], ctx, written, waiting);
-                paid[paychecks[i].timesheet_id] = id;
-                net_total += pay[i].net;
+                const std::uint32_t id = write_paycheck(p, c, ctx, written, waiting);
+                paid[p.timesheet_id] = id;
+                net_total += c.net;
                 ++posted;
                 // A handcheck's payment reads its paycheck back.
-                if (paychecks[i].handcheck) waiting.flush();
-                setup.apply_accumulators(paychecks[i], pay[i], ctx, written);
-                for (LedgerRow& r : entries[i].take()) {
+                if (p.handcheck) waiting.flush();
+                setup.apply_accumulators(p, c, ctx, written);
+                for (LedgerRow& r : pay[k].ledger) {
                     r.trans_id = id;
                     rows.push_back(std::move(r));
                 }
-                if (paychecks[i].handcheck && !raise_next_number(ctx.checking, paychecks[i].check_no, false))
-                    throw WriteFailed{};
+                setup.add_missing_lines(pay[k].missing);
+                if (p.handcheck && !raise_next_number(ctx.checking, p.check_no, false)) throw WriteFailed{};
             }
             waiting.flush();
-        };
-        // Second pass of a posting in parts, a part at a time: computed again as the first pass
-        // did (regular pay from where it began, supplemental pay from where its regular pay
-        // ended), written, and the part's timesheets emptied.
-        SetupReader::YearState& other = supplemental_start;
-        bool regular = true;
-        std::vector<PRTimHdRecord> part_headers;
-        if (!whole) {
-            setup.restart_missing_lines();
-            setup.swap_year_state(regular_start);
-            regular_start.clear();  // the first pass's end
-        }
-        const auto write_next_part = [&](std::size_t at) {
-            if (whole) {
-                write_part(all.paychecks, results, ledgers);
-                return;
-            }
-            const auto& part = parts[at];
-            Part read = read_part(part, Reading::ForWriting);
-            std::vector<Paycheck> pay(read.paychecks.size());
-            std::vector<Ledger> entries(read.paychecks.size());
-            for (std::size_t k = 0; k < read.paychecks.size(); ++k) {
-                PaycheckData& p = read.paychecks[k];
-                const bool supp = supplemental(p);
-                if (supp == regular) {
-                    setup.swap_year_state(other);
-                    regular = !supp;
-                }
-                pay[k] = compute(p, regular_paychecks);
-                if (supp) count_in_period(p, pay[k], regular_paychecks);
-                // What was validated is what is written.
-                if (pay[k].net != nets[read.at[k]] || !pay[k].problem.empty()) throw WriteFailed{};
-            }
-            for (std::size_t k = 0; k < read.paychecks.size(); ++k)
-                setup.ledger_entries(read.paychecks[k], pay[k], ctx, entries[k]);
-            write_part(read.paychecks, pay, entries);
             send_rows();
-            part_headers = held.of(part);
+            const std::vector<PRTimHdRecord> part_headers = held.of(parts[at]);
             if (held.unread()) throw WriteFailed{};
             read_rows.lines.clear();
             for (const auto& p : read.paychecks) read_rows.lines[p.timesheet_id] = &p;
@@ -970,22 +951,16 @@ void post_timesheets() {
             }
             if (!journal.finish()) throw WriteFailed{};
             jobs.write();
-            // The timesheets not emptied yet: all of a posting in one part, else those of no paycheck.
-            std::vector<PRTimHdRecord> left;
-            if (whole) {
-                for (const auto& p : all.paychecks) read_rows.lines[p.timesheet_id] = &p;
-                left = held.all();
-            } else {
-                std::size_t next = 0;
-                std::vector<std::size_t> unpaid;
-                for (std::size_t i = 0; i < held.size(); ++i)
-                    if (next < pay_headers.size() && pay_headers[next] == i)
-                        ++next;
-                    else
-                        unpaid.push_back(i);
-                left = held.of(unpaid);
-                if (held.unread()) throw WriteFailed{};
-            }
+            // The timesheets not emptied yet: those of no paycheck.
+            std::size_t next = 0;
+            std::vector<std::size_t> unpaid;
+            for (std::size_t i = 0; i < held.size(); ++i)
+                if (next < pay_headers.size() && pay_headers[next] == i)
+                    ++next;
+                else
+                    unpaid.push_back(i);
+            const std::vector<PRTimHdRecord> left = held.of(unpaid);
+            if (held.unread()) throw WriteFailed{};
             empty_batch(left, repeating, read_rows, paid);
             recreate_timesheets(recreated);
             setup.mark_batches_posted(batches);
@@ -994,7 +969,7 @@ void post_timesheets() {
         };
         // The parts are written a tick each of a progress window, the ledger and the batches in a
         // last tick; its Cancel, at any tick before the commit, rolls all of it back.
-        const std::size_t part_count = whole ? 1 : parts.size();
+        const std::size_t part_count = std::max<std::size_t>(1, parts.size());
         const long total = static_cast<long>(pay_headers.size()) + 1;
         framework::ProcessWindow progress("PostingProgress", "Posting Timesheets");
         progress.set_status("Posting " + std::to_string(pay_headers.size()) + " paychecks");
@@ -1168,9 +1143,12 @@ void PostingControl() {
     }
 }
 
-void set_posting_part_size(std::size_t timesheets) {
-    whole_timesheets = timesheets ? timesheets : kWholeTimesheets;
-    part_timesheets = timesheets ? timesheets : kPartTimesheets;
+void set_posting_part_size(std::size_t lines) {
+    part_lines = lines ? lines : kPartLines;
+}
+
+std::uint64_t paychecks_computed() {
+    return computed_count;
 }
 
 void register_posting_control() {
