@@ -10,57 +10,112 @@ namespace {
 
 // The figures of each record, in the order they are written: a field added to a record is
 // added here once, and both directions follow.
-constexpr Decimal Paycheck::* kPaycheckFigures[] = {
-    &Paycheck::reg_hours,       &Paycheck::ovt_hours,        &Paycheck::prem_hours,
-    &Paycheck::reg_earnings,    &Paycheck::ovt_earnings,     &Paycheck::prem_earnings,
-    &Paycheck::gross,           &Paycheck::non_tax_pay,      &Paycheck::tips,
-    &Paycheck::taxable_fringes, &Paycheck::employer_fringes, &Paycheck::employee_fringes,
-    &Paycheck::cash_fringes,    &Paycheck::fed_wages,        &Paycheck::ss_wages,
-    &Paycheck::mc_wages,        &Paycheck::futa_wages,       &Paycheck::state_wages,
-    &Paycheck::loc_wages,       &Paycheck::loc2_wages,       &Paycheck::suta_wages,
-    &Paycheck::sdi_wages,       &Paycheck::wc_wages,         &Paycheck::lb_wages,
-    &Paycheck::federal,         &Paycheck::ss_withheld,      &Paycheck::mc_withheld,
-    &Paycheck::add_mc_withheld, &Paycheck::t2_withheld,      &Paycheck::t2_accrued,
-    &Paycheck::state,           &Paycheck::local,            &Paycheck::sdi_withheld,
-    &Paycheck::suta_withheld,   &Paycheck::wc_withheld,      &Paycheck::lb_withheld,
-    &Paycheck::ss_accrued,      &Paycheck::mc_accrued,       &Paycheck::futa,
-    &Paycheck::suta_accrued,    &Paycheck::sdi_employer,     &Paycheck::wc_accrued,
-    &Paycheck::lb_accrued,      &Paycheck::add_wc_withheld,  &Paycheck::add_wc_accrued,
-    &Paycheck::deductions_total, &Paycheck::net,
+constexpr Decimal Paycheck::*kPaycheckFigures[] = {
+    &Paycheck::reg_hours,
+    &Paycheck::ovt_hours,
+    &Paycheck::prem_hours,
+    &Paycheck::reg_earnings,
+    &Paycheck::ovt_earnings,
+    &Paycheck::prem_earnings,
+    &Paycheck::gross,
+    &Paycheck::non_tax_pay,
+    &Paycheck::tips,
+    &Paycheck::taxable_fringes,
+    &Paycheck::employer_fringes,
+    &Paycheck::employee_fringes,
+    &Paycheck::cash_fringes,
+    &Paycheck::fed_wages,
+    &Paycheck::ss_wages,
+    &Paycheck::mc_wages,
+    &Paycheck::futa_wages,
+    &Paycheck::state_wages,
+    &Paycheck::loc_wages,
+    &Paycheck::loc2_wages,
+    &Paycheck::suta_wages,
+    &Paycheck::sdi_wages,
+    &Paycheck::wc_wages,
+    &Paycheck::lb_wages,
+    &Paycheck::federal,
+    &Paycheck::ss_withheld,
+    &Paycheck::mc_withheld,
+    &Paycheck::add_mc_withheld,
+    &Paycheck::t2_withheld,
+    &Paycheck::t2_accrued,
+    &Paycheck::state,
+    &Paycheck::local,
+    &Paycheck::sdi_withheld,
+    &Paycheck::suta_withheld,
+    &Paycheck::wc_withheld,
+    &Paycheck::lb_withheld,
+    &Paycheck::ss_accrued,
+    &Paycheck::mc_accrued,
+    &Paycheck::futa,
+    &Paycheck::suta_accrued,
+    &Paycheck::sdi_employer,
+    &Paycheck::wc_accrued,
+    &Paycheck::lb_accrued,
+    &Paycheck::add_wc_withheld,
+    &Paycheck::add_wc_accrued,
+    &Paycheck::deductions_total,
+    &Paycheck::net,
 };
-constexpr Decimal LineResult::* kLineFigures[] = {
-    &LineResult::amount,          &LineResult::reg_earnings,    &LineResult::ovt_earnings,
-    &LineResult::prem_earnings,   &LineResult::fed_wages,       &LineResult::ss_wages,
-    &LineResult::mc_wages,        &LineResult::futa_wages,      &LineResult::state_wages,
-    &LineResult::loc_wages,       &LineResult::loc2_wages,      &LineResult::suta_wages,
-    &LineResult::sdi_gross,       &LineResult::wc_gross,        &LineResult::lb_gross,
-    &LineResult::fed_with,        &LineResult::ss_accrual,      &LineResult::mc_accrual,
-    &LineResult::t2_with,         &LineResult::t2_accrual,      &LineResult::state_with,
-    &LineResult::loc_with,        &LineResult::loc2_with,       &LineResult::sdi_withheld,
-    &LineResult::sdi_employer,    &LineResult::suta_with,       &LineResult::suta_accr,
-    &LineResult::futa_accr,       &LineResult::match,           &LineResult::wc_employer,
-    &LineResult::wc_employee,     &LineResult::add_wc_employer, &LineResult::add_wc_employee,
-    &LineResult::lb_employer,     &LineResult::lb_employee,     &LineResult::fringe_total,
+constexpr Decimal LineResult::*kLineFigures[] = {
+    &LineResult::amount,
+    &LineResult::reg_earnings,
+    &LineResult::ovt_earnings,
+    &LineResult::prem_earnings,
+    &LineResult::fed_wages,
+    &LineResult::ss_wages,
+    &LineResult::mc_wages,
+    &LineResult::futa_wages,
+    &LineResult::state_wages,
+    &LineResult::loc_wages,
+    &LineResult::loc2_wages,
+    &LineResult::suta_wages,
+    &LineResult::sdi_gross,
+    &LineResult::wc_gross,
+    &LineResult::lb_gross,
+    &LineResult::fed_with,
+    &LineResult::ss_accrual,
+    &LineResult::mc_accrual,
+    &LineResult::t2_with,
+    &LineResult::t2_accrual,
+    &LineResult::state_with,
+    &LineResult::loc_with,
+    &LineResult::loc2_with,
+    &LineResult::sdi_withheld,
+    &LineResult::sdi_employer,
+    &LineResult::suta_with,
+    &LineResult::suta_accr,
+    &LineResult::futa_accr,
+    &LineResult::match,
+    &LineResult::wc_employer,
+    &LineResult::wc_employee,
+    &LineResult::add_wc_employer,
+    &LineResult::add_wc_employee,
+    &LineResult::lb_employer,
+    &LineResult::lb_employee,
+    &LineResult::fringe_total,
     &LineResult::taxable_fringe_total,
 };
-constexpr Decimal FringeResult::* kFringeFigures[] = {
+constexpr Decimal FringeResult::*kFringeFigures[] = {
     &FringeResult::amount,   &FringeResult::reg_hours, &FringeResult::ovt_hours, &FringeResult::prem_hours,
     &FringeResult::reg_rate, &FringeResult::ovt_rate,  &FringeResult::prem_rate,
 };
-constexpr Decimal TimeOffResult::* kTimeOffFigures[] = {&TimeOffResult::hours, &TimeOffResult::pay,
-                                                        &TimeOffResult::accrued};
-constexpr TimeOffResult Paycheck::* kTimeOff[] = {&Paycheck::vacation, &Paycheck::sick, &Paycheck::pension};
+constexpr Decimal TimeOffResult::*kTimeOffFigures[] = {&TimeOffResult::hours, &TimeOffResult::pay,
+                                                       &TimeOffResult::accrued};
+constexpr TimeOffResult Paycheck::*kTimeOff[] = {&Paycheck::vacation, &Paycheck::sick, &Paycheck::pension};
 
 static_assert(sizeof(LineResult) == std::size(kLineFigures) * sizeof(Decimal), "a line figure is not kept");
 static_assert(sizeof(TimeOffResult) == std::size(kTimeOffFigures) * sizeof(Decimal),
               "a time-off figure is not kept");
 
 template <class T, std::size_t N>
-void put_figures(const T& v, Decimal T::* const (&figures)[N], SpillWriter& out) {
+void put_figures(const T& v, Decimal T::*const (&figures)[N], SpillWriter& out) {
     for (const auto f : figures) out.decimal(v.*f);
 }
 template <class T, std::size_t N>
-void get_figures(T& v, Decimal T::* const (&figures)[N], SpillReader& in) {
+void get_figures(T& v, Decimal T::*const (&figures)[N], SpillReader& in) {
     for (const auto f : figures) v.*f = in.decimal();
 }
 
