@@ -1,5 +1,6 @@
 #include "platform/siblings/posting/computed_paychecks.h"
 
+#include <cstddef>
 #include <iterator>
 #include <map>
 #include <string>
@@ -106,6 +107,13 @@ constexpr Decimal TimeOffResult::*kTimeOffFigures[] = {&TimeOffResult::hours, &T
                                                        &TimeOffResult::accrued};
 constexpr TimeOffResult Paycheck::*kTimeOff[] = {&Paycheck::vacation, &Paycheck::sick, &Paycheck::pension};
 
+// Every figure of a paycheck comes before its lists: one left out of the table would be lost.
+// (The paycheck has no virtual member or base, so the offset is its plain layout's.)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Winvalid-offsetof"
+static_assert(offsetof(Paycheck, lines) == std::size(kPaycheckFigures) * sizeof(Decimal),
+              "a paycheck figure is not kept");
+#pragma GCC diagnostic pop
 static_assert(sizeof(LineResult) == std::size(kLineFigures) * sizeof(Decimal), "a line figure is not kept");
 static_assert(sizeof(TimeOffResult) == std::size(kTimeOffFigures) * sizeof(Decimal),
               "a time-off figure is not kept");
