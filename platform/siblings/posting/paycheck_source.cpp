@@ -1066,6 +1066,15 @@ std::string SetupReader::account_for(const std::string& account, const std::stri
     return account;
 }
 
+std::vector<std::string> SetupReader::take_missing_lines(std::size_t first) {
+    first = std::min(first, missing_.size());
+    std::vector<std::string> out(
+        std::make_move_iterator(missing_.begin() + static_cast<std::ptrdiff_t>(first)),
+        std::make_move_iterator(missing_.end()));
+    missing_.resize(first);
+    return out;
+}
+
 void SetupReader::check_accounts() {
     for (const auto& [key, _] : used_)
         if (key.first.empty() || !chart_.count(key.first))

@@ -114,16 +114,9 @@ class SetupReader {
     // Takes a paycheck this posting voids out of its year to date, so the paychecks computed
     // with it see the year without it.
     void take_out_of_year(const PRTransRecord& voided);
-    // What the posting's paychecks have added to the years so far (by employee and tax year):
-    // a posting computed twice starts its second pass where its first one did.
-    using YearState = std::map<std::pair<std::uint32_t, int>, YearToDate>;
-    const YearState& year_state() const { return posted_ytd_; }
-    void swap_year_state(YearState& other) { posted_ytd_.swap(other); }
     // The employees whose paychecks are read again after some of theirs were written: their
     // rows as first read serve every later read, as when every paycheck is read before any write.
     void keep_employees_as_read(std::set<std::uint32_t> employees) { keep_as_read_ = std::move(employees); }
-    // The lines sent to the missing-accounts account start again (a second pass finds them again).
-    void restart_missing_lines() { missing_.clear(); }
     // The ledger lines of a paycheck (trans_id 0 while validating).
     void ledger_entries(const PaycheckData& p, const Paycheck& c, const PostingContext& ctx, Ledger& ledger,
                         std::uint32_t trans_id = 0);
@@ -131,6 +124,12 @@ class SetupReader {
     // The missing-accounts account is checked at the start of every posting, needed or not.
     void require_missing_accounts() { use_account(sys_.MissingAccounts.clip(), "Missing Accounts"); }
     const std::vector<std::string>& missing_lines() const { return missing_; }
+    // The lines from the first-th on, handed over; and lines handed back, in the order the
+    // paychecks that sent them are written.
+    std::vector<std::string> take_missing_lines(std::size_t first);
+    void add_missing_lines(const std::vector<std::string>& lines) {
+        missing_.insert(missing_.end(), lines.begin(), lines.end());
+    }
 
     // After the paycheck is written (its rows in written; PRTOTRAN rows are added).
     void apply_accumulators(const PaycheckData& p, const Paycheck& c, const PostingContext& ctx,
@@ -172,7 +171,8 @@ class SetupReader {
     std::set<std::string> chart_;
     std::map<std::pair<std::string, std::string>, bool> used_;  // (account, role)
     std::vector<std::string> missing_;
-    YearState posted_ytd_;  // employee, tax year
+    // What the posting's paychecks have added to the years so far, by employee and tax year.
+    std::map<std::pair<std::uint32_t, int>, YearToDate> posted_ytd_;
     std::set<std::uint32_t> keep_as_read_;
     std::map<std::uint32_t, PREmpRecord> employees_as_read_;
     std::map<std::uint32_t, std::vector<PeriodPaycheck>> period_paychecks_;  // posted, by employee

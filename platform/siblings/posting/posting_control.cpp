@@ -31,10 +31,12 @@
 #include "platform/data/records/PostLog.h"
 #include "platform/data/records/Systems.h"
 #include "platform/data/transaction.h"
+#include "platform/data/view_manager.h"
 #include "platform/framework/process_window.h"
 #include "platform/runtime/message.h"
 #include "platform/runtime/procedures.h"
 #include "platform/siblings/posting/accumulators.h"
+#include "platform/siblings/posting/computed_paychecks.h"
 #include "platform/siblings/posting/ledger.h"
 #include "platform/siblings/posting/line_fields.h"
 #include "platform/siblings/posting/paycheck_source.h"
@@ -495,21 +497,50 @@ void show_missing(const std::vector<std::string>& lines) {
     message(text, "Posted to Missing Accounts", Icon::Information, BUTTON_OK);
 }
 
-// A posting of more timesheets than the first is computed twice, first only to validate it, and
-// written a part of about the second at a time, so its memory stays bounded whatever its size.
-constexpr std::size_t kWholeTimesheets = 1000, kPartTimesheets = 400;
-std::size_t whole_timesheets = kWholeTimesheets, part_timesheets = kPartTimesheets;
+// A posting is cut in parts of about this many timesheet lines: each is read, and later written,
+// at once, and only its own lines and rows are held, whatever the posting's size. Its paychecks
+// are computed once, in the first pass, and kept in a spill file until the second writes them.
+constexpr std::size_t kPartLines = 4000;
+std::size_t part_lines = kPartLines;
+thread_local std::uint64_t computed_count = 0;
 
-// The paychecks' headers (indexes) in parts of at least size, never cut between two timesheets
-// of one employee that follow each other.
-std::vector<std::vector<std::size_t>> cut_in_parts(const std::vector<PRTimHdRecord>& headers,
-                                                   const std::vector<std::size_t>& pay, std::size_t size) {
+// The lines of each of the paychecks' timesheets (by place), counted in one pass over the
+// timesheet key that reads only the timesheet of each line.
+std::vector<std::uint32_t> count_lines(const std::vector<PRTimHdRecord>& headers,
+                                       const std::vector<std::size_t>& pay) {
+    std::vector<std::uint32_t> out(headers.size(), 0);
+    if (pay.empty()) return out;
+    std::map<std::uint32_t, std::size_t> place;  // timesheet, its header
+    for (const std::size_t i : pay) place.emplace(headers[i].TimesheetID, i);
+    const PRTimDetRecord kept = PRTD;
+    data::View lines(Access_PRTimDet());
+    lines.Order(PRTD_KEYTIMESHEETID);
+    lines.Range({}, Value(static_cast<std::int64_t>(place.begin()->first)),
+                Value(static_cast<std::int64_t>(place.rbegin()->first)));
+    (void)lines.Fields({"PRTD:TIMESHEETID"});
+    if (lines.Open() == Level::Benign)
+        while (lines.Next() == Level::Benign)
+            if (const auto it = place.find(PRTD.TIMESHEETID); it != place.end()) ++out[it->second];
+    (void)lines.Close();
+    PRTD = kept;
+    return out;
+}
+
+// The paychecks' headers (indexes) in parts of at least size lines, never cut between two
+// timesheets of one employee that follow each other.
+template <class EmployeeOf>
+std::vector<std::vector<std::size_t>> cut_in_parts(const std::vector<std::size_t>& pay,
+                                                   const std::vector<std::uint32_t>& lines,
+                                                   EmployeeOf employee, std::size_t size) {
     std::vector<std::vector<std::size_t>> parts;
+    std::size_t in_part = 0;
     for (std::size_t k = 0; k < pay.size(); ++k) {
-        if (parts.empty() ||
-            (parts.back().size() >= size && headers[pay[k]].EmployeeID != headers[pay[k - 1]].EmployeeID))
+        if (parts.empty() || (in_part >= size && employee(pay[k]) != employee(pay[k - 1]))) {
             parts.emplace_back();
+            in_part = 0;
+        }
         parts.back().push_back(pay[k]);
+        in_part += lines[pay[k]];
     }
     return parts;
 }
@@ -585,48 +616,434 @@ class PostingHeaders {
     mutable bool unread_ = false;
 };
 
-void post_timesheets() {
-    POSTTYPE = 0;
+// A posting's paychecks of one part read from their timesheets, and the place of each. Read
+// again (a posting in parts), their problems are known already; read for writing, there can be
+// none.
+enum class Reading { First, Again, ForWriting };
+struct Part {
+    std::vector<PaycheckData> paychecks;
+    std::vector<std::size_t> at;
+};
+
+// Supplemental pay alone on its paycheck is figured with the regular pay of its period, so
+// regular paychecks are computed first; rows are still written in timesheet order.
+bool supplemental(const PaycheckData& p) {
+    return !p.handcheck && supplemental_only(p.input.lines);
+}
+
+// A timesheet posting from its lock to its commit: the state its phases share, each phase named
+// for what it decides. The caller holds the lock's transaction and ends it.
+class TimesheetPosting {
+  public:
+    // The tagged batches' timesheets as read under the lock, rows and all; unreadable: the count
+    // of unreadable stored values before they were read.
+    TimesheetPosting(std::vector<std::uint32_t> batches, std::string mark, std::vector<PRTimHdRecord> headers,
+                     ReadRows read, std::uint64_t unreadable)
+        : batches_(std::move(batches)),
+          mark_(std::move(mark)),
+          unreadable_before_(unreadable),
+          read_rows_(std::move(read)),
+          headers_(std::move(headers)) {}
+
+    // The period and the set-up the timesheets need.
+    void read_setup();
+    // Voids apart, paychecks in parts cut by their lines.
+    void sort_timesheets();
+    void cut_parts();
+    // First pass: every paycheck computed once and checked.
+    void compute_paychecks();
+    // Every problem found, in the order they are said: the set-up's, the timesheets' in
+    // timesheet order, the computed pay's.
+    std::vector<std::string> problems();
+    // Second pass: the parts written a tick each of a progress window, the ledger and the
+    // batches in a last tick; false when Cancel was pressed (WriteFailed or FigureOverflow when
+    // a write failed).
+    bool write();
+    const std::vector<std::string>& missing_lines() const { return setup_.missing_lines(); }
+
+  private:
+    Part read_part(const std::vector<std::size_t>& part, Reading reading);
+    void place_problems(std::size_t at);
+    void check_pay(const PaycheckData& p, const Paycheck& r);
+    void compute(PaycheckData& p, std::size_t at);
+    void keep_spanning_employees_as_read();
+    void write_part(std::size_t at);
+    void write_paychecks(const Part& read, std::vector<ComputedPaycheck>& pay);
+    void write_rest();
+    void send_rows();
+
+    // Read and validated.
+    std::vector<std::uint32_t> batches_;
+    std::string mark_;  // the year-end answer
+    std::uint64_t unreadable_before_;
+    ReadRows read_rows_;
+    std::vector<PRTimHdRecord> headers_;  // until the parts are cut
+    PostingContext ctx_;
+    SetupReader setup_;
+    PostingHeaders held_{{}};
+    std::set<std::uint32_t> repeating_;
+    std::vector<std::pair<PRTimHdRecord, std::vector<std::int64_t>>> voids_;
+    std::vector<std::size_t> pay_headers_;  // the places of the paychecks' timesheets
+    std::vector<std::uint32_t> line_counts_;
+    std::vector<std::vector<std::size_t>> parts_;
+    std::vector<std::string> first_problems_, pay_problems_;
+    std::vector<std::pair<std::size_t, std::string>> placed_;  // the timesheets', by place
+    // Computed: the period's paychecks by employee, as supplemental pay is figured with them.
+    std::map<std::uint32_t, std::vector<PeriodPaycheck>> computed_;
+    std::optional<ComputedPaychecks> results_;
+    std::optional<Part> kept_;  // the part of a posting in one part, read once
+
+    // Written.
+    Decimal net_total_;
+    std::size_t posted_ = 0;
+    std::vector<LedgerRow> rows_;
+    std::optional<PostingSummary> summed_;  // ledger detail 1: summed over the posting
+    std::optional<JournalWriter> journal_;
+    JobCharges jobs_;
+    std::map<std::uint32_t, std::uint32_t> paid_;  // timesheet, its paycheck
+    std::optional<PaycheckBatches> waiting_;
+};
+
+void TimesheetPosting::read_setup() {
+    ctx_.period = static_cast<std::uint16_t>(CURRENTFISCALPERIOD);
+    std::string status;
+    ctx_.period_label = fiscal_label(ctx_.period, &status);
+    if (CURRENTFISCALPERIOD <= 0 || status != "O")
+        setup_.problem("Fiscal period " + std::to_string(CURRENTFISCALPERIOD) + " is not open.");
+    ctx_.checking = setup_.system().PRChecking.clip();
+    setup_.require_missing_accounts();
+    for (std::uint32_t b : batches_)
+        if (setup_.repeating_batch(b)) repeating_.insert(b);
+    setup_.read_years(headers_);
+    first_problems_ = std::move(setup_.problems);
+    setup_.problems.clear();
+}
+
+void TimesheetPosting::place_problems(std::size_t at) {
+    for (std::string& s : setup_.problems) placed_.emplace_back(at, std::move(s));
+    setup_.problems.clear();
+}
+
+void TimesheetPosting::sort_timesheets() {
+    // Voids first: a paycheck this posting voids is out of the year every paycheck is computed with.
+    std::set<std::int32_t> taken_out;  // paychecks voided by this posting
+    for (std::size_t i = 0; i < headers_.size(); ++i) {
+        const PRTimHdRecord& h = headers_[i];
+        const std::string type = h.TYPE.clip();
+        if (type == "V" || type == "S") {
+            std::string problem;
+            auto targets = void_targets(h, problem);
+            if (!problem.empty()) setup_.problem(problem);
+            // A check-only void leaves a copy that counts as the check did.
+            if (type == "S" || h.VOIDTYPE.clip() != "C")
+                for (const std::int64_t row : targets)
+                    if (Access_PRTrans().Reget(row) == Level::Benign && taken_out.insert(PRTR.TransID).second)
+                        setup_.take_out_of_year(PRTR);
+            voids_.emplace_back(h, std::move(targets));
+        } else if (type != "T" && type != "H") {
+            setup_.problem("Timesheet " + std::to_string(h.TimesheetID) + " is of an unknown type \"" + type +
+                           "\".");
+        } else {
+            pay_headers_.push_back(i);
+        }
+        place_problems(i);
+    }
+}
+
+void TimesheetPosting::cut_parts() {
+    line_counts_ = count_lines(headers_, pay_headers_);
+    parts_ = cut_in_parts(
+        pay_headers_, line_counts_, [&](std::size_t i) { return headers_[i].EmployeeID; }, part_lines);
+    // One copy of a posting's headers is held at a time: they run to thousands.
+    held_ = PostingHeaders(std::move(headers_));
+    headers_ = {};
+    if (parts_.size() > 1) held_.keep_brief(read_rows_.headers, pay_headers_);
+    results_.emplace(held_.size());
+}
+
+Part TimesheetPosting::read_part(const std::vector<std::size_t>& part, Reading reading) {
+    Part out;
+    const std::vector<PRTimHdRecord> part_headers = held_.of(part);
+    if (held_.unread()) {
+        if (reading == Reading::ForWriting) throw WriteFailed{};
+        pay_problems_.push_back("The tagged batches' timesheets could not be read.");
+        return out;
+    }
+    setup_.read_lines(part_headers);
+    out.paychecks.reserve(part.size());
+    for (std::size_t k = 0; k < part.size(); ++k) {
+        const std::size_t i = part[k];
+        const PRTimHdRecord& h = part_headers[k];
+        PaycheckData p = setup_.paycheck(h, mark_);
+        if (p.ok) {
+            p.commissions = commission_marks(h.TimesheetID, p.lines);
+            const auto batch = static_cast<std::uint32_t>(Decimal::from_text(h.BatchID.clip()).to_int64());
+            if (reading == Reading::First && repeating_.count(batch) && h.TYPE.clip() == "T" &&
+                setup_.already_posted(p))
+                setup_.problem("Batch " + std::to_string(batch) +
+                               " was already posted for the period ending " + mmddyy(p.period_end) + ".");
+        }
+        if (reading == Reading::First) place_problems(i);
+        if (reading == Reading::ForWriting && (!p.ok || !setup_.problems.empty())) throw WriteFailed{};
+        setup_.problems.clear();
+        if (!p.ok) continue;
+        out.paychecks.push_back(std::move(p));
+        out.at.push_back(i);
+    }
+    return out;
+}
+
+void TimesheetPosting::check_pay(const PaycheckData& p, const Paycheck& r) {
+    if (!r.problem.empty())
+        pay_problems_.push_back("Net pay of (" + std::to_string(p.employee.id) + ") " + p.name +
+                                " would be " + r.problem + ".");
+    if (p.handcheck && p.entered_net != r.net)
+        pay_problems_.push_back("Handcheck " + p.check_no + " of (" + std::to_string(p.employee.id) + ") " +
+                                p.name + " does not balance: computed " + r.net.to_string(2) + ", entered " +
+                                p.entered_net.to_string(2) + ".");
+}
+
+// Each paycheck computed once, checked and kept with its ledger rows and the lines it sends to
+// the missing-accounts account (said in the order the paychecks are written).
+void TimesheetPosting::compute(PaycheckData& p, std::size_t at) {
+    setup_.use_year_to_date(p);
+    setup_.aggregate_with_period(p, computed_[p.employee.id]);
+    const Paycheck r = gross_to_net(p.input);
+    ++computed_count;
+    setup_.add_to_year(p, r);
+    computed_[p.employee.id].push_back(
+        {p.period_end, p.tax_year, supplemental(p), r.fed_wages, r.gross, r.federal});
+    check_pay(p, r);
+    const std::size_t missing_before = setup_.missing_lines().size();
+    Ledger l;
+    setup_.ledger_entries(p, r, ctx_, l);
+    results_->keep(at, r, l.take(), setup_.take_missing_lines(missing_before));
+}
+
+// An employee whose paychecks fall in several parts is read as it was before any of them was
+// written.
+void TimesheetPosting::keep_spanning_employees_as_read() {
+    std::map<std::uint32_t, std::size_t> part_of;
+    std::set<std::uint32_t> spanning;
+    for (std::size_t c = 0; c < parts_.size(); ++c)
+        for (const std::size_t i : parts_[c])
+            if (const auto [it, fresh] = part_of.emplace(held_.employee(i), c); !fresh && it->second != c)
+                spanning.insert(held_.employee(i));
+    setup_.keep_employees_as_read(std::move(spanning));
+}
+
+// Regular pay a part at a time, then supplemental pay. A posting in one part keeps it for the
+// writing; one in several reads its supplemental pay again.
+void TimesheetPosting::compute_paychecks() {
+    if (parts_.size() > 1) keep_spanning_employees_as_read();
+    std::vector<std::size_t> later;  // supplemental pay, after every regular paycheck
+    for (const auto& part : parts_) {
+        Part read = read_part(part, Reading::First);
+        for (std::size_t k = 0; k < read.paychecks.size(); ++k)
+            if (supplemental(read.paychecks[k]))
+                later.push_back(read.at[k]);
+            else
+                compute(read.paychecks[k], read.at[k]);
+        if (parts_.size() == 1) kept_ = std::move(read);
+    }
+    if (kept_) {
+        for (std::size_t k = 0; k < kept_->paychecks.size(); ++k)
+            if (supplemental(kept_->paychecks[k])) compute(kept_->paychecks[k], kept_->at[k]);
+        return;
+    }
+    for (const auto& part : cut_in_parts(
+             later, line_counts_, [&](std::size_t i) { return held_.employee(i); }, part_lines)) {
+        Part read = read_part(part, Reading::Again);
+        for (std::size_t k = 0; k < read.paychecks.size(); ++k) compute(read.paychecks[k], read.at[k]);
+    }
+}
+
+std::vector<std::string> TimesheetPosting::problems() {
+    std::stable_sort(placed_.begin(), placed_.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<std::string>& problems = setup_.problems;
+    problems = std::move(first_problems_);
+    for (auto& [at, line] : placed_) problems.push_back(std::move(line));
+    problems.insert(problems.end(), pay_problems_.begin(), pay_problems_.end());
+    setup_.check_accounts();
+    if (data::unreadable_values_read() != unreadable_before_) setup_.problem(data::last_unreadable_value());
+    return problems;
+}
+
+// The rows so far go to the journal: summed over the posting, or as they are.
+void TimesheetPosting::send_rows() {
+    if (summed_) {
+        if (!write_distribution(summed_->add(rows_))) throw WriteFailed{};
+    } else {
+        if (!journal_->add(rows_)) throw WriteFailed{};
+        jobs_.add(rows_);
+    }
+    rows_.clear();
+}
+
+void TimesheetPosting::write_paychecks(const Part& read, std::vector<ComputedPaycheck>& pay) {
+    for (std::size_t k = 0; k < read.paychecks.size(); ++k) {
+        const PaycheckData& p = read.paychecks[k];
+        const Paycheck& c = pay[k].pay;
+        PaycheckRows written;
+        const std::uint32_t id = write_paycheck(p, c, ctx_, written, *waiting_);
+        paid_[p.timesheet_id] = id;
+        net_total_ += c.net;
+        ++posted_;
+        // A handcheck's payment reads its paycheck back.
+        if (p.handcheck) waiting_->flush();
+        setup_.apply_accumulators(p, c, ctx_, written);
+        for (LedgerRow& r : pay[k].ledger) {
+            r.trans_id = id;
+            rows_.push_back(std::move(r));
+        }
+        setup_.add_missing_lines(pay[k].missing);
+        if (p.handcheck && !raise_next_number(ctx_.checking, p.check_no, false)) throw WriteFailed{};
+    }
+    waiting_->flush();
+}
+
+// A part's paychecks read again (those of a posting in one part were kept), written with what
+// the first pass computed, and the part's timesheets emptied.
+void TimesheetPosting::write_part(std::size_t at) {
+    if (at >= parts_.size()) return;  // a posting of voids only
+    Part read = kept_ ? std::move(*kept_) : read_part(parts_[at], Reading::ForWriting);
+    kept_.reset();
+    std::size_t row_count = rows_.size();
+    std::vector<ComputedPaycheck> pay(read.paychecks.size());
+    for (std::size_t k = 0; k < read.paychecks.size(); ++k) {
+        if (!results_->has(read.at[k])) throw WriteFailed{};
+        pay[k] = results_->of(read.at[k]);
+        // What was computed is what is written.
+        if (pay[k].pay.lines.size() != read.paychecks[k].lines.size()) throw WriteFailed{};
+        row_count += pay[k].ledger.size();
+    }
+    rows_.reserve(row_count);
+    write_paychecks(read, pay);
+    send_rows();
+    const std::vector<PRTimHdRecord> part_headers = held_.of(parts_[at]);
+    if (held_.unread()) throw WriteFailed{};
+    read_rows_.lines.clear();
+    for (const auto& p : read.paychecks) read_rows_.lines[p.timesheet_id] = &p;
+    empty_batch(part_headers, repeating_, read_rows_, paid_);
+    read_rows_.lines.clear();
+    paid_.clear();
+}
+
+// The voids, the ledger, the timesheets of no paycheck and the batches.
+void TimesheetPosting::write_rest() {
+    std::vector<RecreatedTimesheet> recreated;
+    std::set<std::uint32_t> closed;  // employees whose unpaid paycheck a void closed
+    for (const auto& [h, targets] : voids_) {
+        post_void(h, targets, ctx_, setup_, rows_, recreated);
+        if (h.TYPE.clip() == "S") closed.insert(h.EmployeeID);
+    }
+    setup_.clear_pending_pay(closed);
+    setup_.write_week_sums();
+    send_rows();
+    if (summed_) {
+        rows_ = summed_->take();
+        if (!journal_->add(rows_)) throw WriteFailed{};
+        jobs_.add(rows_);
+    }
+    if (!journal_->finish()) throw WriteFailed{};
+    jobs_.write();
+    std::size_t next = 0;
+    std::vector<std::size_t> unpaid;
+    for (std::size_t i = 0; i < held_.size(); ++i)
+        if (next < pay_headers_.size() && pay_headers_[next] == i)
+            ++next;
+        else
+            unpaid.push_back(i);
+    const std::vector<PRTimHdRecord> left = held_.of(unpaid);
+    if (held_.unread()) throw WriteFailed{};
+    empty_batch(left, repeating_, read_rows_, paid_);
+    recreate_timesheets(recreated);
+    setup_.mark_batches_posted(batches_);
+    post_log("PR Timesheet Posting", posted_, net_total_, ctx_.journal);
+    for (const auto& missing : setup_.missing_lines()) post_log(missing, 0, Decimal{}, ctx_.journal);
+}
+
+bool TimesheetPosting::write() {
+    ctx_.journal = next_journal_number();
+    if (setup_.system().PRPostInSummary == 1) summed_.emplace();
+    journal_.emplace(ctx_.journal);
+    waiting_.emplace();
+    // Its Cancel, at any tick before the commit, rolls all of it back.
+    const std::size_t part_count = std::max<std::size_t>(1, parts_.size());
+    const long total = static_cast<long>(pay_headers_.size()) + 1;
+    framework::ProcessWindow progress("PostingProgress", "Posting Timesheets");
+    progress.set_status("Posting " + std::to_string(pay_headers_.size()) + " paychecks");
+    std::exception_ptr failed;
+    std::size_t next_part = 0;
+    progress.work = [&](framework::ProcessWindow& w) {
+        try {
+            if (next_part < part_count) {
+                write_part(next_part++);
+                w.set_progress(static_cast<long>(posted_), total);
+                return true;
+            }
+            write_rest();
+            w.set_progress(total, total);
+        } catch (...) {
+            failed = std::current_exception();
+            w.fail("the posting stopped");
+        }
+        return false;
+    };
+    const auto outcome = progress.run_process();
+    if (failed) std::rethrow_exception(failed);
+    return outcome == framework::ProcessWindow::Outcome::Completed;
+}
+
+// Refused before anything is read: a void of a closed period, Canadian payroll.
+bool refused_at_once() {
     if (clip(BADTYPE) == "!") {
         refuse(kCaption1, "Nothing was posted.",
                {"A void in the tagged batches belongs to a closed fiscal period. Open the period or take the "
                 "void out "
                 "of the batch."});
-        return;
+        return true;
     }
     if (COUNTRY == "Canada") {
         refuse(kCaption1, "Nothing was posted.",
                {"Canadian payroll is not calculated by this posting controller."});
-        return;
+        return true;
     }
-    const auto batches = tagged_batches();
-    auto first_read = read_headers(batches);
-    if (!first_read) {
+    return false;
+}
+
+// The tagged timesheets read before any lock is taken, for the year-end question: its mark
+// ("J", "D" or none), or nothing when there is nothing to post or the clerk cancelled (said).
+std::optional<std::string> year_end_mark(const std::vector<std::uint32_t>& batches) {
+    const auto headers = read_headers(batches);
+    if (!headers) {
         refuse_posting(connection_lost(), {"The tagged batches' timesheets could not be read."});
-        return;
+        return std::nullopt;
     }
-    // One copy of a posting's headers is held at a time: they run to thousands.
-    auto headers = std::move(*first_read);
-    first_read.reset();
-    if (headers.empty()) {
+    if (headers->empty()) {
         message("The tagged batches hold no timesheets.", "Nothing to Post", Icon::Information, BUTTON_OK);
-        return;
+        return std::nullopt;
     }
-    // The year-end question comes before any lock is taken.
-    std::string mark;
-    for (const auto& h : headers)
+    for (const auto& h : *headers)
         if (h.TYPE.clip() == "T" && month_of(h.ENDDATE) == 12 && day_of(h.ENDDATE) >= 18) {
             const unsigned answer = message(
                 "Some timesheets of this posting end late in December.|Will their checks be dated in January "
                 "of the "
                 "new year or in December?",
                 "Year-End Tax Calculation", Icon::Question, "&January|&December|&Cancel");
-            if (answer == 3 || answer == 0) return;
-            mark = answer == 1 ? "J" : "D";
-            break;
+            if (answer == 3 || answer == 0) return std::nullopt;
+            return answer == 1 ? "J" : "D";
         }
+    return std::string{};
+}
 
-    headers = {};  // read again under the lock
+void post_timesheets() {
+    POSTTYPE = 0;
+    if (refused_at_once()) return;
+    const auto batches = tagged_batches();
+    const std::optional<std::string> mark = year_end_mark(batches);
+    if (!mark) return;
     // A station that waits on the posting's lock is told whose posting it is.
     const data::LockHolderText holder(data::signed_in_user() +
                                       " is posting timesheets; try again when the posting has finished");
@@ -647,390 +1064,47 @@ void post_timesheets() {
     // value that is no number stops the posting, as a figure past its field does.
     const std::uint64_t unreadable_before = data::unreadable_values_read();
     ReadRows read_rows;
-    auto locked_read = read_headers(batches, &read_rows.headers);
-    if (!locked_read) {
+    auto headers = read_headers(batches, &read_rows.headers);
+    if (!headers) {
         const bool lost = connection_lost();
         t.Rollback();
         refuse_posting(lost, {"The tagged batches' timesheets could not be read."});
         return;
     }
-    headers = std::move(*locked_read);
-    locked_read.reset();
-    headers.shrink_to_fit();
-    if (headers.empty()) {
+    headers->shrink_to_fit();
+    if (headers->empty()) {
         t.Rollback();
         message("The tagged batches hold no timesheets.", "Nothing to Post", Icon::Information, BUTTON_OK);
         return;
     }
-
-    PostingContext ctx;
-    ctx.period = static_cast<std::uint16_t>(CURRENTFISCALPERIOD);
-    std::string status;
-    ctx.period_label = fiscal_label(ctx.period, &status);
-    SetupReader setup;
-    std::vector<std::string>& problems = setup.problems;
-    if (CURRENTFISCALPERIOD <= 0 || status != "O")
-        setup.problem("Fiscal period " + std::to_string(CURRENTFISCALPERIOD) + " is not open.");
-    ctx.checking = setup.system().PRChecking.clip();
-    setup.require_missing_accounts();
-
-    std::vector<std::pair<PRTimHdRecord, std::vector<std::int64_t>>> voids;
-    std::set<std::uint32_t> repeating;
-    for (std::uint32_t b : batches)
-        if (setup.repeating_batch(b)) repeating.insert(b);
-    setup.read_years(headers);
-    // The timesheets' problems are listed in timesheet order, those of the computed pay after.
-    std::vector<std::string> first_problems = std::move(problems);
-    problems.clear();
-    std::vector<std::pair<std::size_t, std::string>> placed;  // by header
-    const auto place_problems = [&](std::size_t at) {
-        for (std::string& s : problems) placed.emplace_back(at, std::move(s));
-        problems.clear();
-    };
-    std::vector<std::string> pay_problems;
-    // Voids first: a paycheck this posting voids is out of the year every paycheck is computed with.
-    std::vector<std::size_t> pay_headers;
-    std::set<std::int32_t> taken_out;  // paychecks voided by this posting
-    for (std::size_t i = 0; i < headers.size(); ++i) {
-        const PRTimHdRecord& h = headers[i];
-        const std::string type = h.TYPE.clip();
-        if (type == "V" || type == "S") {
-            std::string problem;
-            auto targets = void_targets(h, problem);
-            if (!problem.empty()) setup.problem(problem);
-            // A check-only void leaves a copy that counts as the check did.
-            if (type == "S" || h.VOIDTYPE.clip() != "C")
-                for (const std::int64_t row : targets)
-                    if (Access_PRTrans().Reget(row) == Level::Benign && taken_out.insert(PRTR.TransID).second)
-                        setup.take_out_of_year(PRTR);
-            voids.emplace_back(h, std::move(targets));
-        } else if (type != "T" && type != "H") {
-            setup.problem("Timesheet " + std::to_string(h.TimesheetID) + " is of an unknown type \"" + type +
-                          "\".");
-        } else {
-            pay_headers.push_back(i);
-        }
-        place_problems(i);
-    }
-    const bool whole = pay_headers.size() <= whole_timesheets;
-    const auto parts = cut_in_parts(headers, pay_headers, whole ? pay_headers.size() : part_timesheets);
-    PostingHeaders held(std::move(headers));
-    if (!whole) held.keep_brief(read_rows.headers, pay_headers);
-
-    // A part's paychecks from their timesheets, and the header of each. Read again (a posting in
-    // parts), their problems are known already; read for writing, there can be none.
-    enum class Reading { First, Again, ForWriting };
-    struct Part {
-        std::vector<PaycheckData> paychecks;
-        std::vector<std::size_t> at;
-    };
-    const auto read_part = [&](const std::vector<std::size_t>& part, Reading reading) {
-        Part out;
-        const std::vector<PRTimHdRecord> part_headers = held.of(part);
-        if (held.unread()) {
-            if (reading == Reading::ForWriting) throw WriteFailed{};
-            pay_problems.push_back("The tagged batches' timesheets could not be read.");
-            return out;
-        }
-        setup.read_lines(part_headers);
-        out.paychecks.reserve(part.size());
-        for (std::size_t k = 0; k < part.size(); ++k) {
-            const std::size_t i = part[k];
-            const PRTimHdRecord& h = part_headers[k];
-            PaycheckData p = setup.paycheck(h, mark);
-            if (p.ok) {
-                p.commissions = commission_marks(h.TimesheetID, p.lines);
-                const auto batch =
-                    static_cast<std::uint32_t>(Decimal::from_text(h.BatchID.clip()).to_int64());
-                if (reading == Reading::First && repeating.count(batch) && h.TYPE.clip() == "T" &&
-                    setup.already_posted(p))
-                    setup.problem("Batch " + std::to_string(batch) +
-                                  " was already posted for the period ending " + mmddyy(p.period_end) + ".");
-            }
-            if (reading == Reading::First) place_problems(i);
-            if (reading == Reading::ForWriting && (!p.ok || !problems.empty())) throw WriteFailed{};
-            problems.clear();
-            if (!p.ok) continue;
-            out.paychecks.push_back(std::move(p));
-            out.at.push_back(i);
-        }
-        return out;
-    };
-    // Supplemental pay alone on its paycheck is figured with the regular pay of its period, so
-    // regular paychecks are computed first; rows are still written in timesheet order.
-    const auto supplemental = [](const PaycheckData& p) {
-        return !p.handcheck && supplemental_only(p.input.lines);
-    };
-    using Computed = std::map<std::uint32_t, std::vector<PeriodPaycheck>>;  // by employee
-    Computed computed;
-    const auto compute = [&](PaycheckData& p, Computed& period) {
-        setup.use_year_to_date(p);
-        setup.aggregate_with_period(p, period[p.employee.id]);
-        Paycheck r = gross_to_net(p.input);
-        setup.add_to_year(p, r);
-        return r;
-    };
-    const auto count_in_period = [&](const PaycheckData& p, const Paycheck& r, Computed& period) {
-        period[p.employee.id].push_back(
-            {p.period_end, p.tax_year, supplemental(p), r.fed_wages, r.gross, r.federal});
-    };
-    const auto check_pay = [&](const PaycheckData& p, const Paycheck& r) {
-        if (!r.problem.empty())
-            pay_problems.push_back("Net pay of (" + std::to_string(p.employee.id) + ") " + p.name +
-                                   " would be " + r.problem + ".");
-        if (p.handcheck && p.entered_net != r.net)
-            pay_problems.push_back("Handcheck " + p.check_no + " of (" + std::to_string(p.employee.id) +
-                                   ") " + p.name + " does not balance: computed " + r.net.to_string(2) +
-                                   ", entered " + p.entered_net.to_string(2) + ".");
-    };
-
-    Part all;  // the paychecks of a posting in one part
-    std::vector<Paycheck> results;
-    std::vector<Ledger> ledgers;
-    // A posting in parts keeps of its first pass what the second one starts from and checks.
-    SetupReader::YearState regular_start, supplemental_start;
-    Computed regular_paychecks;
-    std::vector<Decimal> nets;  // by header
-    if (whole) {
-        if (!parts.empty()) all = read_part(parts.front(), Reading::First);
-        std::vector<std::size_t> order(all.paychecks.size());
-        std::iota(order.begin(), order.end(), std::size_t{0});
-        std::stable_partition(order.begin(), order.end(),
-                              [&](std::size_t i) { return !supplemental(all.paychecks[i]); });
-        results.resize(all.paychecks.size());
-        for (const std::size_t i : order) {
-            PaycheckData& p = all.paychecks[i];
-            results[i] = compute(p, computed);
-            count_in_period(p, results[i], computed);
-            check_pay(p, results[i]);
-        }
-        ledgers.resize(all.paychecks.size());
-        for (std::size_t i = 0; i < all.paychecks.size(); ++i)
-            setup.ledger_entries(all.paychecks[i], results[i], ctx, ledgers[i]);
-    } else {
-        // First pass: every paycheck computed in the order of a posting in one part, kept only
-        // for its net and problems. An employee whose paychecks fall in several parts is read
-        // as it was before any of them was written.
-        std::map<std::uint32_t, std::size_t> part_of;
-        std::set<std::uint32_t> spanning;
-        for (std::size_t c = 0; c < parts.size(); ++c)
-            for (const std::size_t i : parts[c])
-                if (const auto [it, fresh] = part_of.emplace(held.employee(i), c); !fresh && it->second != c)
-                    spanning.insert(held.employee(i));
-        setup.keep_employees_as_read(std::move(spanning));
-        regular_start = setup.year_state();
-        nets.resize(held.size());
-        const auto first_pass = [&](PaycheckData& p, std::size_t at) {
-            const Paycheck r = compute(p, computed);
-            count_in_period(p, r, computed);
-            check_pay(p, r);
-            nets[at] = r.net;
-            Ledger l;
-            setup.ledger_entries(p, r, ctx, l);
-        };
-        std::vector<std::size_t> later;  // supplemental pay, after every regular paycheck
-        for (const auto& part : parts) {
-            Part read = read_part(part, Reading::First);
-            for (std::size_t k = 0; k < read.paychecks.size(); ++k)
-                if (supplemental(read.paychecks[k]))
-                    later.push_back(read.at[k]);
-                else
-                    first_pass(read.paychecks[k], read.at[k]);
-        }
-        // Only the employees with supplemental pay need where their regular pay ended.
-        std::set<std::uint32_t> with_supplemental;
-        for (const std::size_t i : later) with_supplemental.insert(held.employee(i));
-        for (const auto& [key, year] : setup.year_state())
-            if (with_supplemental.count(key.first)) supplemental_start.emplace(key, year);
-        regular_paychecks = computed;
-        for (std::size_t from = 0; from < later.size(); from += part_timesheets) {
-            const std::vector<std::size_t> part(
-                later.begin() + static_cast<std::ptrdiff_t>(from),
-                later.begin() + static_cast<std::ptrdiff_t>(std::min(later.size(), from + part_timesheets)));
-            Part read = read_part(part, Reading::Again);
-            for (std::size_t k = 0; k < read.paychecks.size(); ++k) first_pass(read.paychecks[k], read.at[k]);
-        }
-    }
-    std::stable_sort(placed.begin(), placed.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
-    problems = std::move(first_problems);
-    for (auto& [at, line] : placed) problems.push_back(std::move(line));
-    problems.insert(problems.end(), pay_problems.begin(), pay_problems.end());
-    setup.check_accounts();
-    if (data::unreadable_values_read() != unreadable_before) setup.problem(data::last_unreadable_value());
-    if (!problems.empty() || connection_lost()) {
+    TimesheetPosting posting(batches, *mark, std::move(*headers), std::move(read_rows), unreadable_before);
+    headers.reset();
+    posting.read_setup();
+    posting.sort_timesheets();
+    posting.cut_parts();
+    posting.compute_paychecks();
+    if (const auto problems = posting.problems(); !problems.empty() || connection_lost()) {
         const bool lost = connection_lost();
         t.Rollback();
         refuse_posting(lost, problems);
         return;
     }
-
+    const auto fail = [&](const std::string& line) {
+        const bool lost = connection_lost();
+        t.Rollback();
+        refuse_posting(lost, {line});
+    };
     try {
-        ctx.journal = next_journal_number();
-        Decimal net_total;
-        std::size_t posted = 0;
-        std::vector<LedgerRow> rows;
-        const bool summary = setup.system().PRPostInSummary == 1;
-        PostingSummary summed;
-        JournalWriter journal(ctx.journal);
-        JobCharges jobs;
-        // The rows so far go to the journal: summed over the posting, or as they are.
-        const auto send_rows = [&] {
-            if (summary) {
-                if (!write_distribution(summed.add(rows))) throw WriteFailed{};
-            } else {
-                if (!journal.add(rows)) throw WriteFailed{};
-                jobs.add(rows);
-            }
-            rows.clear();
-        };
-        std::map<std::uint32_t, std::uint32_t> paid;  // timesheet, its paycheck
-        PaycheckBatches waiting;
-        const auto write_part = [&](const std::vector<PaycheckData>& paychecks,
-                                    const std::vector<Paycheck>& pay, std::vector<Ledger>& entries) {
-            std::size_t row_count = rows.size();
-            for (const Ledger& l : entries) row_count += l.rows().size();
-            rows.reserve(row_count);
-            for (std::size_t i = 0; i < paychecks.size(); ++i) {
-                PaycheckRows written;
-                const std::uint32_t id = write_paycheck(paychecks[i], pay[i], ctx, written, waiting);
-                paid[paychecks[i].timesheet_id] = id;
-                net_total += pay[i].net;
-                ++posted;
-                // A handcheck's payment reads its paycheck back.
-                if (paychecks[i].handcheck) waiting.flush();
-                setup.apply_accumulators(paychecks[i], pay[i], ctx, written);
-                for (LedgerRow& r : entries[i].take()) {
-                    r.trans_id = id;
-                    rows.push_back(std::move(r));
-                }
-                if (paychecks[i].handcheck && !raise_next_number(ctx.checking, paychecks[i].check_no, false))
-                    throw WriteFailed{};
-            }
-            waiting.flush();
-        };
-        // Second pass of a posting in parts, a part at a time: computed again as the first pass
-        // did (regular pay from where it began, supplemental pay from where its regular pay
-        // ended), written, and the part's timesheets emptied.
-        SetupReader::YearState& other = supplemental_start;
-        bool regular = true;
-        std::vector<PRTimHdRecord> part_headers;
-        if (!whole) {
-            setup.restart_missing_lines();
-            setup.swap_year_state(regular_start);
-            regular_start.clear();  // the first pass's end
-        }
-        const auto write_next_part = [&](std::size_t at) {
-            if (whole) {
-                write_part(all.paychecks, results, ledgers);
-                return;
-            }
-            const auto& part = parts[at];
-            Part read = read_part(part, Reading::ForWriting);
-            std::vector<Paycheck> pay(read.paychecks.size());
-            std::vector<Ledger> entries(read.paychecks.size());
-            for (std::size_t k = 0; k < read.paychecks.size(); ++k) {
-                PaycheckData& p = read.paychecks[k];
-                const bool supp = supplemental(p);
-                if (supp == regular) {
-                    setup.swap_year_state(other);
-                    regular = !supp;
-                }
-                pay[k] = compute(p, regular_paychecks);
-                if (supp) count_in_period(p, pay[k], regular_paychecks);
-                // What was validated is what is written.
-                if (pay[k].net != nets[read.at[k]] || !pay[k].problem.empty()) throw WriteFailed{};
-            }
-            for (std::size_t k = 0; k < read.paychecks.size(); ++k)
-                setup.ledger_entries(read.paychecks[k], pay[k], ctx, entries[k]);
-            write_part(read.paychecks, pay, entries);
-            send_rows();
-            part_headers = held.of(part);
-            if (held.unread()) throw WriteFailed{};
-            read_rows.lines.clear();
-            for (const auto& p : read.paychecks) read_rows.lines[p.timesheet_id] = &p;
-            empty_batch(part_headers, repeating, read_rows, paid);
-            read_rows.lines.clear();
-            paid.clear();
-        };
-        const auto write_rest = [&] {
-            std::vector<RecreatedTimesheet> recreated;
-            std::set<std::uint32_t> closed;  // employees whose unpaid paycheck a void closed
-            for (const auto& [h, targets] : voids) {
-                post_void(h, targets, ctx, setup, rows, recreated);
-                if (h.TYPE.clip() == "S") closed.insert(h.EmployeeID);
-            }
-            setup.clear_pending_pay(closed);
-            setup.write_week_sums();
-            send_rows();
-            if (summary) {
-                rows = summed.take();
-                if (!journal.add(rows)) throw WriteFailed{};
-                jobs.add(rows);
-            }
-            if (!journal.finish()) throw WriteFailed{};
-            jobs.write();
-            // The timesheets not emptied yet: all of a posting in one part, else those of no paycheck.
-            std::vector<PRTimHdRecord> left;
-            if (whole) {
-                for (const auto& p : all.paychecks) read_rows.lines[p.timesheet_id] = &p;
-                left = held.all();
-            } else {
-                std::size_t next = 0;
-                std::vector<std::size_t> unpaid;
-                for (std::size_t i = 0; i < held.size(); ++i)
-                    if (next < pay_headers.size() && pay_headers[next] == i)
-                        ++next;
-                    else
-                        unpaid.push_back(i);
-                left = held.of(unpaid);
-                if (held.unread()) throw WriteFailed{};
-            }
-            empty_batch(left, repeating, read_rows, paid);
-            recreate_timesheets(recreated);
-            setup.mark_batches_posted(batches);
-            post_log("PR Timesheet Posting", posted, net_total, ctx.journal);
-            for (const auto& missing : setup.missing_lines()) post_log(missing, 0, Decimal{}, ctx.journal);
-        };
-        // The parts are written a tick each of a progress window, the ledger and the batches in a
-        // last tick; its Cancel, at any tick before the commit, rolls all of it back.
-        const std::size_t part_count = whole ? 1 : parts.size();
-        const long total = static_cast<long>(pay_headers.size()) + 1;
-        framework::ProcessWindow progress("PostingProgress", "Posting Timesheets");
-        progress.set_status("Posting " + std::to_string(pay_headers.size()) + " paychecks");
-        std::exception_ptr failed;
-        std::size_t next_part = 0;
-        progress.work = [&](framework::ProcessWindow& w) {
-            try {
-                if (next_part < part_count) {
-                    write_next_part(next_part++);
-                    w.set_progress(static_cast<long>(posted), total);
-                    return true;
-                }
-                write_rest();
-                w.set_progress(total, total);
-            } catch (...) {
-                failed = std::current_exception();
-                w.fail("the posting stopped");
-            }
-            return false;
-        };
-        const auto outcome = progress.run_process();
-        if (failed) std::rethrow_exception(failed);
-        if (outcome != framework::ProcessWindow::Outcome::Completed) {
+        if (!posting.write()) {
             t.Rollback();
             message("Posting cancelled: nothing was posted.", kCaption1, Icon::Information, BUTTON_OK);
             return;
         }
     } catch (const WriteFailed&) {
-        const bool lost = connection_lost();
-        t.Rollback();
-        refuse_posting(lost, {"A posting file could not be written."});
+        fail("A posting file could not be written.");
         return;
     } catch (const FigureOverflow& f) {
-        const bool lost = connection_lost();
-        t.Rollback();
-        refuse_posting(lost, {overflow_line(f)});
+        fail(overflow_line(f));
         return;
     }
     if (connection_lost()) {  // a write the posting went on past
@@ -1043,7 +1117,7 @@ void post_timesheets() {
         return;
     }
     POSTTYPE = 99;
-    show_missing(setup.missing_lines());
+    show_missing(posting.missing_lines());
 }
 
 // Kind 7: the caller's transaction is open; the run is every PRTrans row with Paid 2.
@@ -1168,9 +1242,12 @@ void PostingControl() {
     }
 }
 
-void set_posting_part_size(std::size_t timesheets) {
-    whole_timesheets = timesheets ? timesheets : kWholeTimesheets;
-    part_timesheets = timesheets ? timesheets : kPartTimesheets;
+void set_posting_part_size(std::size_t lines) {
+    part_lines = lines ? lines : kPartLines;
+}
+
+std::uint64_t paychecks_computed() {
+    return computed_count;
 }
 
 void register_posting_control() {

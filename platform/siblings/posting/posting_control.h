@@ -7,6 +7,7 @@
 // POSTTYPE answers 99 only when all of the call is committed (or the preview rolled back),
 // 0 otherwise.
 #include <cstddef>
+#include <cstdint>
 #include <string>
 
 #include "platform/runtime/datetime.h"
@@ -33,10 +34,12 @@ void register_posting_control();
 // The procedure itself, for callers that link it directly.
 void PostingControl();
 
-// A timesheet posting of more than this many timesheets is validated whole first, then computed
-// again and written in parts of about this many (0: the usual: more than a thousand, in parts of
-// about 400). Tests make it small.
-void set_posting_part_size(std::size_t timesheets);
+// A timesheet posting is read and written in parts of at least this many timesheet lines (0: the
+// usual 4,000), its paychecks computed once in between. Tests make it small.
+void set_posting_part_size(std::size_t lines);
+
+// Paychecks the postings of this thread have computed, gross to net (tests count them).
+std::uint64_t paychecks_computed();
 
 // The tax year a paycheck is posted for: its period end's year, or the next (mark "J") or the
 // one before (mark "D") for a December or January period end. A check pays it only in that year.

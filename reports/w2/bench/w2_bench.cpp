@@ -246,30 +246,47 @@ Company& company() {
 // Raw SQLite reading what the W-2 run and its file read: the fields the run takes of every
 // employee, in the name order the forms come in (the run's walk), its year's prior record and
 // states, its states' figures and its paychecks (the run's own field lists), each value decoded.
-// Answers the seconds.
+// The connection is opened and the statements prepared (the schema parsed) outside the timer, as
+// the run meets an open company; answers the seconds of the reading alone.
 double raw_w2_seconds() {
-    return testing::seconds_of([] {
-        sqlite3* db = nullptr;
-        const std::string path = (company().folder.path() / data::kDatabaseFileName).string();
-        if (sqlite3_open(path.c_str(), &db) != SQLITE_OK) std::abort();
-        std::vector<std::string_view> employee{"EmployeeID", "Status", "Executive"};
-        for (const auto f : reports::w2::W2RunFieldsRead("PREmp")) employee.push_back(f);
-        (void)testing::read_fields(
-            db, "PREmp", employee,
-            "ORDER BY LastName COLLATE NOCASE, FirstName COLLATE NOCASE, Middle COLLATE "
-            "NOCASE, Suffix COLLATE NOCASE, rowid");
-        (void)testing::read_fields(db, "PRPrior", reports::w2::W2RunFieldsRead("PRPrior"),
-                                   "WHERE EarningsYear = 2024");
-        for (const char* file : {"PREmpS", "PREmpD", "PREmpL"})
-            (void)testing::read_fields(db, file, core::W2YearRows::fields_read(file));
-        (void)testing::read_fields(db, "PRPriorS", core::W2YearRows::fields_read("PRPriorS"),
-                                   "WHERE EarningsYear = 2024");
-        (void)testing::read_fields(db, "PRPriorD", core::W2YearRows::fields_read("PRPriorD"),
-                                   "WHERE EARNINGSYEAR = 2024");
-        (void)testing::read_fields(db, "PRPriorL", core::W2YearRows::fields_read("PRPriorL"),
-                                   "WHERE EarningsYear = 2024");
-        sqlite3_close(db);
+    sqlite3* db = nullptr;
+    const std::string path = (company().folder.path() / data::kDatabaseFileName).string();
+    if (sqlite3_open(path.c_str(), &db) != SQLITE_OK) std::abort();
+    std::vector<std::string_view> employee{"EmployeeID", "Status", "Executive"};
+    for (const auto f : reports::w2::W2RunFieldsRead("PREmp")) employee.push_back(f);
+    const auto fields = [](const auto& list) {
+        return std::vector<std::string_view>(std::begin(list), std::end(list));
+    };
+    const struct {
+        const char* table;
+        std::vector<std::string_view> fields;
+        const char* rest;
+    } reads[] = {
+        {"PREmp", employee,
+         "ORDER BY LastName COLLATE NOCASE, FirstName COLLATE NOCASE, Middle COLLATE NOCASE, Suffix COLLATE "
+         "NOCASE, rowid"},
+        {"PRPrior", fields(reports::w2::W2RunFieldsRead("PRPrior")), "WHERE EarningsYear = 2024"},
+        {"PREmpS", fields(core::W2YearRows::fields_read("PREmpS")), ""},
+        {"PREmpD", fields(core::W2YearRows::fields_read("PREmpD")), ""},
+        {"PREmpL", fields(core::W2YearRows::fields_read("PREmpL")), ""},
+        {"PRPriorS", fields(core::W2YearRows::fields_read("PRPriorS")), "WHERE EarningsYear = 2024"},
+        {"PRPriorD", fields(core::W2YearRows::fields_read("PRPriorD")), "WHERE EARNINGSYEAR = 2024"},
+        {"PRPriorL", fields(core::W2YearRows::fields_read("PRPriorL")), "WHERE EarningsYear = 2024"},
+    };
+    std::vector<sqlite3_stmt*> statements;
+    for (const auto& r : reads)
+        statements.push_back(testing::prepare_or_abort(db, testing::select_of(r.table, r.fields, r.rest)));
+    std::int64_t sum = 0;
+    const double took = testing::seconds_of([&] {
+        for (sqlite3_stmt* s : statements)
+            sum += testing::read_decoded(s, [&](const std::vector<testing::DecodedValue>& v) {
+                sum += v[0].integer + static_cast<std::int64_t>(v.back().text.size());
+            });
     });
+    benchmark::DoNotOptimize(sum);
+    for (sqlite3_stmt* s : statements) sqlite3_finalize(s);
+    sqlite3_close(db);
+    return took;
 }
 
 // Raw SQLite over the rows the unemployment report by date range must read: the lines whose

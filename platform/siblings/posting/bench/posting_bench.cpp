@@ -1,18 +1,23 @@
-// One timesheet posting of 1,000 employees with 10 lines each, beside raw SQLite inserting the
-// same output rows (every row the posting wrote, into tables and indexes of the same layout) in
-// one transaction with prepared statements; the posting's own peak at 2,500, 10,000 and 40,000
-// lines; and its peak posting a union year of 32, 128 and 512 employees at once (8,000 to 128,000
-// lines) on either backend.
+// A timesheet posting at 250, 1,000, 1,001 and 4,000 timesheets of 5, 10 and 40 lines, and at
+// the parts size (4,000 lines) and one timesheet past it, beside raw SQLite doing the same reads
+// and writes on an open connection: it reads the tables the posting reads its input from and
+// makes exactly the row changes the posting made (its inserts, updates and deletes, found by
+// comparing the company before and after), with statements prepared outside the timer, in one
+// transaction. The two run in turn in one process, round after round; the posting's output is
+// checked every round and its own peak memory measured. Then the posting's peak for postings of
+// several shapes (many short timesheets, fewer long ones), and its peak posting a union year of
+// 32, 128 and 512 employees at once (8,000 to 128,000 lines) on either backend.
 #include <benchmark/benchmark.h>
 #include <libpq-fe.h>
 #include <sqlite3.h>
-#include <sys/resource.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -24,7 +29,9 @@
 #include "platform/runtime/session.h"
 #include "platform/siblings/posting/posting_control.h"
 #include "platform/siblings/posting/sample_company.h"
+#include "testing/bench/paired_runs.h"
 #include "testing/bench/peak_memory.h"
+#include "testing/bench/rounds.h"
 #include "testing/temp_folder.h"
 
 namespace {
@@ -32,28 +39,25 @@ namespace {
 using namespace qal;
 namespace fs = std::filesystem;
 
-constexpr int kEmployees = 1000;
-constexpr int kLines = 10;
-
-// Tables a timesheet posting writes to (inserts or updates), its employees' states and
-// localities among them.
-const char* const kOutputs[] = {"PRTrans", "PRDetail", "PRTDed",  "PRTFRNG", "PRUnTran",
-                                "GLTrans", "GLBal",    "PostLog", "PREmp",   "PREmpS",
-                                "PREmpL",  "PRState",  "PRLocal", "Systems", "PRBatch"};
-
-void make_company(const fs::path& folder, int employees = kEmployees) {
+bool sign_in_to(const fs::path& folder) {
     SignIn who;
     who.user_id = "ADM";
     who.company_id = "BNCH";
     who.data_path = folder.string();
-    if (sign_in(who) != 0 || !posting::sample::write_setup()) std::abort();
+    return sign_in(who) == 0;
+}
+
+// A company of one batch: a timesheet of `lines` hourly lines for each employee.
+void make_company(const fs::path& folder, int employees, int lines_each) {
+    if (!sign_in_to(folder) || !posting::sample::write_setup()) std::abort();
+    data::Transaction t({}, 5);
     for (int e = 1; e <= employees; ++e) {
         posting::sample::SampleEmployee emp{static_cast<std::uint32_t>(e), "Employee " + std::to_string(e)};
         emp.k401 = e % 3 == 0;
         emp.union_dues = e % 4 == 0;
         if (!posting::sample::write_employee(emp)) std::abort();
         std::vector<posting::sample::SampleLine> lines;
-        for (int l = 0; l < kLines; ++l) {
+        for (int l = 0; l < lines_each; ++l) {
             posting::sample::SampleLine line;
             line.type = 1;
             line.hours = Decimal{4};
@@ -66,212 +70,358 @@ void make_company(const fs::path& folder, int employees = kEmployees) {
                                               lines))
             std::abort();
     }
+    if (t.Commit() != data::Level::Benign) std::abort();
     data::close_thread_connection();
 }
 
-struct OutputTable {
-    std::string name, create;
-    std::vector<std::string> indexes;
-    std::vector<std::vector<sqlite3_value*>> rows;
+void copy_folder(const fs::path& from, const fs::path& to) {
+    fs::remove_all(to);
+    fs::create_directories(to);
+    for (const auto& e : fs::directory_iterator(from)) fs::copy_file(e.path(), to / e.path().filename());
+}
+
+sqlite3* open_db(const fs::path& path) {
+    sqlite3* db = nullptr;
+    if (sqlite3_open(path.c_str(), &db) != SQLITE_OK) std::abort();
+    return db;
+}
+
+std::string quoted(const std::string& name) {
+    return "\"" + name + "\"";
+}
+
+// Rows packed in memory as the anchor binds them: per value a tag (0 null, 1 integer, 2 real,
+// 3 text, 4 blob) and its bytes; a whole output of 160,000 lines stays some tens of MB.
+struct PackedRows {
+    std::string bytes;
+    std::vector<std::size_t> starts;
+    void add(sqlite3_stmt* s, int from) {
+        starts.push_back(bytes.size());
+        for (int c = from; c < sqlite3_column_count(s); ++c) {
+            const int type = sqlite3_column_type(s, c);
+            if (type == SQLITE_INTEGER) {
+                const sqlite3_int64 v = sqlite3_column_int64(s, c);
+                bytes += '\1';
+                bytes.append(reinterpret_cast<const char*>(&v), sizeof v);
+            } else if (type == SQLITE_FLOAT) {
+                const double v = sqlite3_column_double(s, c);
+                bytes += '\2';
+                bytes.append(reinterpret_cast<const char*>(&v), sizeof v);
+            } else if (type == SQLITE_NULL) {
+                bytes += '\0';
+            } else {
+                const auto* t = static_cast<const char*>(sqlite3_column_blob(s, c));
+                const auto n = static_cast<std::uint32_t>(sqlite3_column_bytes(s, c));
+                bytes += type == SQLITE_TEXT ? '\3' : '\4';
+                bytes.append(reinterpret_cast<const char*>(&n), sizeof n);
+                if (n) bytes.append(t, n);
+            }
+        }
+    }
+    // Binds row r's values from parameter 1 on; answers the values bound.
+    int bind(sqlite3_stmt* s, std::size_t r) const {
+        const char* at = bytes.data() + starts[r];
+        const char* end = bytes.data() + (r + 1 < starts.size() ? starts[r + 1] : bytes.size());
+        int i = 0;
+        while (at < end) {
+            const char tag = *at++;
+            ++i;
+            if (tag == 1) {
+                sqlite3_int64 v;
+                std::memcpy(&v, at, sizeof v);
+                at += sizeof v;
+                sqlite3_bind_int64(s, i, v);
+            } else if (tag == 2) {
+                double v;
+                std::memcpy(&v, at, sizeof v);
+                at += sizeof v;
+                sqlite3_bind_double(s, i, v);
+            } else if (tag == 0) {
+                sqlite3_bind_null(s, i);
+            } else {
+                std::uint32_t n;
+                std::memcpy(&n, at, sizeof n);
+                at += sizeof n;
+                if (tag == 3)
+                    sqlite3_bind_text(s, i, at, static_cast<int>(n), SQLITE_STATIC);
+                else
+                    sqlite3_bind_blob(s, i, at, static_cast<int>(n), SQLITE_STATIC);
+                at += n;
+            }
+        }
+        return i;
+    }
 };
 
-// The rows of the output tables as the posting left them.
-std::vector<OutputTable> read_outputs(const fs::path& db_path) {
-    sqlite3* db = nullptr;
-    sqlite3_open(db_path.c_str(), &db);
-    std::vector<OutputTable> out;
-    for (const char* name : kOutputs) {
-        OutputTable t;
-        t.name = name;
-        sqlite3_stmt* s = nullptr;
-        sqlite3_prepare_v2(db, "SELECT type, sql FROM sqlite_master WHERE tbl_name = ?1 AND sql IS NOT NULL",
-                           -1, &s, nullptr);
-        sqlite3_bind_text(s, 1, name, -1, SQLITE_STATIC);
-        while (sqlite3_step(s) == SQLITE_ROW) {
-            const std::string type = reinterpret_cast<const char*>(sqlite3_column_text(s, 0));
-            const std::string sql = reinterpret_cast<const char*>(sqlite3_column_text(s, 1));
-            (type == "table" ? t.create : t.indexes.emplace_back()) = sql;
-        }
+// What the posting changed in one table: rows it inserted and rows it updated (each with its
+// rowid first), rows it deleted.
+struct TableChanges {
+    std::string name;
+    std::vector<std::string> columns;
+    PackedRows inserted, updated;
+    std::vector<sqlite3_int64> deleted;
+};
+
+// The row changes between the company before the posting and after it.
+std::vector<TableChanges> changes_of(const fs::path& before, const fs::path& after) {
+    sqlite3* db = open_db(after);
+    sqlite3_exec(db, ("ATTACH " + std::string("'") + before.string() + "' AS p").c_str(), nullptr, nullptr,
+                 nullptr);
+    std::vector<std::string> tables;
+    sqlite3_stmt* s =
+        testing::prepare_or_abort(db,
+                                  "SELECT name FROM main.sqlite_master WHERE type = 'table' AND name NOT "
+                                  "LIKE 'sqlite%' AND sql NOT LIKE '%WITHOUT ROWID%' ORDER BY name");
+    while (sqlite3_step(s) == SQLITE_ROW)
+        tables.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(s, 0)));
+    sqlite3_finalize(s);
+    std::vector<TableChanges> out;
+    for (const std::string& t : tables) {
+        TableChanges c;
+        c.name = t;
+        s = testing::prepare_or_abort(db, "SELECT name FROM pragma_table_info('" + t + "')");
+        while (sqlite3_step(s) == SQLITE_ROW)
+            c.columns.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(s, 0)));
         sqlite3_finalize(s);
-        sqlite3_prepare_v2(db, ("SELECT * FROM \"" + t.name + "\"").c_str(), -1, &s, nullptr);
-        while (sqlite3_step(s) == SQLITE_ROW) {
-            std::vector<sqlite3_value*> row;
-            for (int c = 0; c < sqlite3_column_count(s); ++c)
-                row.push_back(sqlite3_value_dup(sqlite3_column_value(s, c)));
-            t.rows.push_back(std::move(row));
-        }
+        const std::string q = quoted(t);
+        s = testing::prepare_or_abort(db, "SELECT rowid, * FROM main." + q +
+                                              " WHERE rowid NOT IN (SELECT rowid FROM p." + q +
+                                              ") ORDER BY rowid");
+        while (sqlite3_step(s) == SQLITE_ROW) c.inserted.add(s, 0);
         sqlite3_finalize(s);
-        out.push_back(std::move(t));
+        s = testing::prepare_or_abort(db, "SELECT rowid, * FROM main." + q +
+                                              " WHERE rowid IN (SELECT rowid FROM p." + q +
+                                              ") EXCEPT SELECT rowid, * FROM p." + q + " ORDER BY 1");
+        while (sqlite3_step(s) == SQLITE_ROW) c.updated.add(s, 0);
+        sqlite3_finalize(s);
+        s = testing::prepare_or_abort(db, "SELECT rowid FROM p." + q +
+                                              " WHERE rowid NOT IN (SELECT rowid FROM main." + q +
+                                              ") ORDER BY rowid");
+        while (sqlite3_step(s) == SQLITE_ROW) c.deleted.push_back(sqlite3_column_int64(s, 0));
+        sqlite3_finalize(s);
+        if (!c.inserted.starts.empty() || !c.updated.starts.empty() || !c.deleted.empty())
+            out.push_back(std::move(c));
     }
     sqlite3_close(db);
     return out;
 }
 
-std::vector<OutputTable> outputs;
+// Tables the posting reads its input from, whole: the batch's timesheets and lines, the
+// employees with their states, localities and deductions.
+const char* const kInputs[] = {"PRTimHd", "PRTimDet", "PREmp", "PREmpS", "PREmpL", "PREmpD"};
 
-// Raw SQLite writing the rows the posting left, into a new database of the same tables and
-// indexes, in one transaction with prepared statements; answers the seconds and the rows.
-double raw_once(const fs::path& db_path, std::int64_t& rows) {
-    sqlite3* db = nullptr;
-    sqlite3_open(db_path.c_str(), &db);
-    sqlite3_exec(db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL;", nullptr, nullptr, nullptr);
-    for (const auto& t : outputs) {
-        sqlite3_exec(db, t.create.c_str(), nullptr, nullptr, nullptr);
-        for (const auto& i : t.indexes) sqlite3_exec(db, i.c_str(), nullptr, nullptr, nullptr);
+// Raw SQLite on an open connection to a copy of the company before the posting: its statements
+// prepared, then timed: the input tables read (every value decoded), the changes made, committed.
+class RawPosting {
+  public:
+    RawPosting(const fs::path& db_path, const std::vector<TableChanges>& changes) : changes_(changes) {
+        db_ = open_db(db_path);
+        sqlite3_exec(db_, "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL; PRAGMA cache_size=-8192",
+                     nullptr, nullptr, nullptr);
+        for (const char* t : kInputs)
+            reads_.push_back(testing::prepare_or_abort(db_, "SELECT * FROM " + quoted(t)));
+        for (const TableChanges& c : changes_) {
+            std::string cols = "rowid", marks = "?", sets;
+            for (std::size_t i = 0; i < c.columns.size(); ++i) {
+                cols += "," + quoted(c.columns[i]);
+                marks += ",?";
+                sets += (i ? "," : "") + quoted(c.columns[i]) + "=?" + std::to_string(i + 2);
+            }
+            Statements st;
+            st.insert = testing::prepare_or_abort(
+                db_, "INSERT INTO " + quoted(c.name) + "(" + cols + ") VALUES (" + marks + ")");
+            st.update = testing::prepare_or_abort(
+                db_, "UPDATE " + quoted(c.name) + " SET " + sets + " WHERE rowid=?1");
+            st.remove = testing::prepare_or_abort(db_, "DELETE FROM " + quoted(c.name) + " WHERE rowid=?1");
+            statements_.push_back(st);
+        }
+        begin_ = testing::prepare_or_abort(db_, "BEGIN IMMEDIATE");
+        commit_ = testing::prepare_or_abort(db_, "COMMIT");
     }
-    const auto start = std::chrono::steady_clock::now();
-    sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
-    rows = 0;
-    for (const auto& t : outputs) {
-        if (t.rows.empty()) continue;
-        std::string sql = "INSERT INTO \"" + t.name + "\" VALUES (";
-        for (std::size_t c = 0; c < t.rows[0].size(); ++c) sql += c ? ",?" : "?";
-        sql += ")";
-        sqlite3_stmt* s = nullptr;
-        sqlite3_prepare_v2(db, sql.c_str(), -1, &s, nullptr);
-        for (const auto& row : t.rows) {
-            for (std::size_t c = 0; c < row.size(); ++c)
-                sqlite3_bind_value(s, static_cast<int>(c + 1), row[c]);
-            sqlite3_step(s);
+    ~RawPosting() {
+        for (auto* s : reads_) sqlite3_finalize(s);
+        for (auto& st : statements_)
+            for (auto* s : {st.insert, st.update, st.remove}) sqlite3_finalize(s);
+        sqlite3_finalize(begin_);
+        sqlite3_finalize(commit_);
+        sqlite3_close(db_);
+    }
+    RawPosting(const RawPosting&) = delete;
+    RawPosting& operator=(const RawPosting&) = delete;
+
+    // Answers the seconds; false in ok when a statement failed.
+    double run(bool& ok) {
+        ok = true;
+        const auto step = [&](sqlite3_stmt* s) {
+            if (sqlite3_step(s) != SQLITE_DONE) ok = false;
             sqlite3_reset(s);
-            ++rows;
+        };
+        return testing::seconds_of([&] {
+            step(begin_);
+            for (auto* s : reads_) {
+                testing::read_decoded(s, [](const auto&) {});
+                sqlite3_reset(s);
+            }
+            for (std::size_t t = 0; t < changes_.size(); ++t) {
+                const TableChanges& c = changes_[t];
+                const Statements& st = statements_[t];
+                for (const sqlite3_int64 row : c.deleted) {
+                    sqlite3_bind_int64(st.remove, 1, row);
+                    step(st.remove);
+                }
+                for (std::size_t r = 0; r < c.updated.starts.size(); ++r) {
+                    c.updated.bind(st.update, r);
+                    step(st.update);
+                }
+                for (std::size_t r = 0; r < c.inserted.starts.size(); ++r) {
+                    c.inserted.bind(st.insert, r);
+                    step(st.insert);
+                }
+            }
+            step(commit_);
+        });
+    }
+
+  private:
+    struct Statements {
+        sqlite3_stmt *insert = nullptr, *update = nullptr, *remove = nullptr;
+    };
+    const std::vector<TableChanges>& changes_;
+    sqlite3* db_ = nullptr;
+    std::vector<sqlite3_stmt*> reads_;
+    std::vector<Statements> statements_;
+    sqlite3_stmt *begin_ = nullptr, *commit_ = nullptr;
+};
+
+// One figure of a company's database ("SELECT COUNT(*) FROM ..."), -1 when it cannot be read.
+std::string figure(const fs::path& db_path, const std::string& sql) {
+    sqlite3* db = nullptr;
+    std::string out = "(unreadable)";
+    if (sqlite3_open_v2(db_path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* s = nullptr;
+        if (sqlite3_prepare_v2(db, sql.c_str(), -1, &s, nullptr) == SQLITE_OK &&
+            sqlite3_step(s) == SQLITE_ROW) {
+            const auto* t = sqlite3_column_text(s, 0);
+            out = t ? reinterpret_cast<const char*>(t) : "NULL";
         }
         sqlite3_finalize(s);
     }
-    sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
-    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
     sqlite3_close(db);
-    return took.count();
+    return out;
 }
 
-double median(std::vector<double> v) {
-    if (v.empty()) return 0;
-    std::sort(v.begin(), v.end());
-    const std::size_t n = v.size();
-    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+// What a posted company must hold: a paycheck for each timesheet, a paycheck line for each line,
+// the batch empty, a balanced ledger, and the net pay of the first round.
+std::string wrong_output(const fs::path& db_path, int timesheets, int lines, std::string& net) {
+    const std::string checks = figure(db_path, "SELECT COUNT(*) FROM PRTrans");
+    const std::string detail = figure(db_path, "SELECT COUNT(*) FROM PRDetail");
+    const std::string left = figure(db_path, "SELECT COUNT(*) FROM PRTimHd");
+    const std::string ledger =
+        figure(db_path, "SELECT printf('%.2f', COALESCE(SUM(Amount), 0)) FROM GLTrans");
+    const std::string paid = figure(db_path, "SELECT printf('%.2f', SUM(NetPay)) FROM PRTrans");
+    if (checks != std::to_string(timesheets)) return checks + " paychecks for " + std::to_string(timesheets);
+    if (detail != std::to_string(timesheets * lines)) return detail + " paycheck lines";
+    if (left != "0") return left + " timesheets left";
+    if (ledger != "0.00" && ledger != "-0.00") return "the ledger is off by " + ledger;
+    if (net.empty()) net = paid;
+    if (paid != net) return "net pay " + paid + ", not " + net;
+    return {};
 }
 
-// Each timed posting is followed by a raw run, and the ratio is the median of those pairs:
-// the machine's speed drifts between runs, a posting and the raw run beside it share it.
-void BM_PostBatch(benchmark::State& state) {
+void BM_PostTimesheets(benchmark::State& state) {
+    const int timesheets = static_cast<int>(state.range(0));
+    const int lines = static_cast<int>(state.range(1));
     posting::register_posting_control();
     ScriptedMessages answers;
     answers.always("", 1u);
     SessionScope scope(answers);
     qal::testing::TempFolder root;
-    const fs::path pristine = root / "pristine";
+    const fs::path pristine = root / "pristine", posted = root / "posted", raw = root / "raw";
     fs::create_directories(pristine);
-    make_company(pristine);
-    int run = 0;
-    long faults = 0;  // minor page faults of the last posting
-    // One posting into a fresh copy of the company; answers its seconds, or -1.
-    const auto post_once = [&] {
-        const fs::path folder = root / ("run" + std::to_string(run++));
-        fs::create_directories(folder);
-        for (const auto& e : fs::directory_iterator(pristine))
-            fs::copy_file(e.path(), folder / e.path().filename());
-        SignIn who;
-        who.user_id = "ADM";
-        who.company_id = "BNCH";
-        who.data_path = folder.string();
-        if (sign_in(who) != 0) std::abort();
+    make_company(pristine, timesheets, lines);
+    std::string net;
+    testing::Peak peak;
+    double peak_mb = 0;
+    testing::PairedCase c;
+    c.product = [&] {
+        copy_folder(pristine, posted);
+        if (!sign_in_to(posted)) std::abort();
         posting::sample::tag_batches({1});
-        rusage before{}, after{};
-        getrusage(RUSAGE_SELF, &before);
-        const auto start = std::chrono::steady_clock::now();
-        posting::PostingControl();
-        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-        getrusage(RUSAGE_SELF, &after);
-        faults = after.ru_minflt - before.ru_minflt;
-        const bool posted = POSTTYPE == 99;
+        double took = 0;
+        peak = testing::peak_of([&] { took = testing::seconds_of([] { posting::PostingControl(); }); });
+        peak_mb = std::max(peak_mb, peak.peak_mb - peak.start_mb);
+        const bool done = POSTTYPE == 99;
         data::close_thread_connection();
-        if (posted && outputs.empty()) outputs = read_outputs(folder / data::kDatabaseFileName);
-        fs::remove_all(folder);
-        return posted ? took.count() : -1.0;
+        return done ? took : -1.0;
     };
-    // The first posting of a process also pays for growing the heap (the page faults of its
-    // first touch): shown on its own, and the timed runs measure the posting itself, as the raw
-    // runs are measured.
-    const double first = post_once();
-    const long first_faults = faults;
-    if (first < 0) {
+    // The changes the anchor makes are those of a posting made before the rounds (it also grows
+    // the heap, as a clerk's first posting of the day does).
+    if (c.product() < 0) {
         state.SkipWithError("the posting did not complete");
         return;
     }
-    std::vector<double> ratios;
-    std::int64_t rows = 0;
-    for (auto _ : state) {
-        const double took = post_once();
-        if (took < 0) {
-            state.SkipWithError("the posting did not complete");
-            break;
-        }
-        state.SetIterationTime(took);
-        const fs::path raw = root / ("raw" + std::to_string(run) + ".db");
-        ratios.push_back(took / raw_once(raw, rows));
-        fs::remove(raw);
-    }
-    state.counters["first run s"] = first;
-    state.counters["first run faults"] = static_cast<double>(first_faults);
-    state.counters["rows"] = static_cast<double>(rows);
-    // How many times slower the posting is than raw SQLite writing what it wrote.
-    state.counters["posting/raw"] = median(ratios);
-    state.counters["lines/s"] = benchmark::Counter(static_cast<double>(kEmployees) * kLines,
-                                                   benchmark::Counter::kIsIterationInvariantRate);
-}
-BENCHMARK(BM_PostBatch)->Unit(benchmark::kMillisecond)->Iterations(5)->UseManualTime();
-
-void BM_RawSqliteSameRows(benchmark::State& state) {
-    if (outputs.empty()) {
-        state.SkipWithError("run with BM_PostBatch first");
+    peak_mb = 0;
+    c.check = [&] { return wrong_output(posted / data::kDatabaseFileName, timesheets, lines, net); };
+    if (const std::string wrong = c.check(); !wrong.empty()) {
+        state.SkipWithError(("the product's output does not hold: " + wrong).c_str());
         return;
     }
-    qal::testing::TempFolder root;
-    std::int64_t rows = 0;
-    int run = 0;
-    for (auto _ : state)
-        state.SetIterationTime(raw_once(root / ("raw" + std::to_string(run++) + ".db"), rows));
-    state.counters["rows"] = static_cast<double>(rows);
-    state.counters["lines/s"] = benchmark::Counter(static_cast<double>(kEmployees) * kLines,
-                                                   benchmark::Counter::kIsIterationInvariantRate);
+    const std::vector<TableChanges> changes =
+        changes_of(pristine / data::kDatabaseFileName, posted / data::kDatabaseFileName);
+    c.anchor = [&] {
+        copy_folder(pristine, raw);
+        bool ok = false;
+        double took = 0;
+        {
+            RawPosting anchor(raw / data::kDatabaseFileName, changes);
+            took = anchor.run(ok);
+        }
+        std::string anchor_net = net;
+        const std::string wrong = wrong_output(raw / data::kDatabaseFileName, timesheets, lines, anchor_net);
+        if (!ok || !wrong.empty()) std::abort();  // the anchor did not do the posting's work
+        return took;
+    };
+    c.ratio_name = "posting/raw";
+    testing::run_paired(state, c);
+    state.counters["lines"] = timesheets * lines;
+    state.counters["peak_above_start_MB"] = peak_mb;
 }
-BENCHMARK(BM_RawSqliteSameRows)->Unit(benchmark::kMillisecond)->Iterations(5)->UseManualTime();
+BENCHMARK(BM_PostTimesheets)
+    ->ArgNames({"timesheets", "lines"})
+    ->Apply([](benchmark::internal::Benchmark* b) {
+        b->Args({250, 5});
+        if (testing::once()) return;
+        for (const int lines : {5, 10, 40})
+            for (const int timesheets : {250, 1000, 1001, 4000})
+                if (timesheets != 250 || lines != 5) b->Args({timesheets, lines});
+        // The parts size, 4,000 lines, and one timesheet past it.
+        b->Args({800, 5});
+        b->Args({801, 5});
+    })
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(testing::rounds(5))
+    ->UseManualTime();
 
-// Memory as the data grows: one posting of 250, 1,000 and 4,000 timesheets of 10 lines (2,500,
-// 10,000 and 40,000 lines), each on a company of its own made before (untimed), its paychecks
-// counted after; the peak of the posting alone.
-constexpr int kGrowthBase = 250;
-
+// The posting's own peak for postings of one shape each: many short timesheets and fewer long
+// ones (4,000 of 10 lines, 1,000 of 40, 400 of 100), beside 250 of 10; each on a company of its
+// own made before (untimed), its paychecks counted after.
 std::int64_t count_rows(const fs::path& db_path, const char* table) {
-    sqlite3* db = nullptr;
-    std::int64_t n = -1;
-    if (sqlite3_open_v2(db_path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
-        sqlite3_stmt* s = nullptr;
-        if (sqlite3_prepare_v2(db, ("SELECT COUNT(*) FROM \"" + std::string(table) + "\"").c_str(), -1, &s,
-                               nullptr) == SQLITE_OK &&
-            sqlite3_step(s) == SQLITE_ROW)
-            n = sqlite3_column_int64(s, 0);
-        sqlite3_finalize(s);
-    }
-    sqlite3_close(db);
-    return n;
+    const std::string n = figure(db_path, "SELECT COUNT(*) FROM \"" + std::string(table) + "\"");
+    return n == "(unreadable)" ? -1 : std::atoll(n.c_str());
 }
 
-void BM_PostingMemoryAsTheDataGrows(benchmark::State& state) {
+void BM_PostingMemoryByShape(benchmark::State& state) {
     posting::register_posting_control();
     ScriptedMessages answers;
     answers.always("", 1u);
     SessionScope scope(answers);
-    const int employees = static_cast<int>(state.range(0)) * kGrowthBase;
+    const int employees = static_cast<int>(state.range(0));
+    const int lines = static_cast<int>(state.range(1));
     qal::testing::TempFolder folder;
-    make_company(folder.path(), employees);
+    make_company(folder.path(), employees, lines);
     testing::Peak peak;
     for (auto _ : state) {
-        SignIn who;
-        who.user_id = "ADM";
-        who.company_id = "BNCH";
-        who.data_path = folder.path().string();
-        if (sign_in(who) != 0) std::abort();
+        if (!sign_in_to(folder.path())) std::abort();
         posting::sample::tag_batches({1});
         const auto start = std::chrono::steady_clock::now();
         peak = testing::peak_of([] { posting::PostingControl(); });
@@ -287,13 +437,18 @@ void BM_PostingMemoryAsTheDataGrows(benchmark::State& state) {
             return;
         }
     }
-    state.counters["lines"] = employees * kLines;
-    testing::put_peak(state, peak, employees * kLines, "line");
+    state.counters["lines"] = employees * lines;
+    testing::put_peak(state, peak, employees * lines, "line");
 }
-BENCHMARK(BM_PostingMemoryAsTheDataGrows)
-    ->Arg(1)
-    ->Arg(4)
-    ->Arg(16)
+BENCHMARK(BM_PostingMemoryByShape)
+    ->ArgNames({"timesheets", "lines"})
+    ->Apply([](benchmark::internal::Benchmark* b) {
+        b->Args({250, 10});
+        if (testing::once()) return;
+        b->Args({4000, 10});
+        b->Args({1000, 40});
+        b->Args({400, 100});
+    })
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1)
     ->UseManualTime();

@@ -1,6 +1,6 @@
-// A posting too large to hold at once is validated whole, then computed again and written a part
-// at a time: every row it leaves is the row the posting in one part leaves, and a problem in its
-// last part still leaves nothing written.
+// A posting too large to hold at once is computed and validated whole, a part at a time, then
+// written a part at a time: every row it leaves is the row the posting in one part leaves, and a problem in
+// its last part still leaves nothing written.
 #include <sqlite3.h>
 
 #include <algorithm>
@@ -9,7 +9,11 @@
 #include <vector>
 
 #include "platform/data/records/PREmp.h"
+#include "platform/data/records/PRTimHd.h"
+#include "platform/data/records/PRTrans.h"
 #include "platform/data/records/Systems.h"
+#include "platform/data/transaction.h"
+#include "platform/framework/scripted_session.h"
 #include "platform/siblings/posting/tests/posting_test_support.h"
 
 namespace qal::posting::testing {
@@ -180,6 +184,80 @@ TEST(PostingInParts, AProblemInALaterPartLeavesNothingWritten) {
     const auto before = dump(root / "pristine");
     ASSERT_EQ(post_all(root / "pristine", 3), 0);
     EXPECT_EQ(dump(root / "pristine"), before);
+}
+
+// Past a thousand timesheets, in two parts cut by their lines, each paycheck is computed once and
+// its figures are those worked by hand. Odd employees: 2,000.00 of salary in Texas, biweekly,
+// single, no deductions: 2,000 x 26 - 8,600 = 43,400 -> 1,160 + 12% of 25,800 = 4,256 / 26 =
+// 163.69 federal; 6.2% and 1.45% of 2,000 = 124.00 and 29.00; FUTA 0.6% = 12.00; net 1,683.31.
+// Even employees: 401(k) 100.00 and dues 25.00; 2,000.00 in California, 800.00 of it in Los
+// Angeles: federal wages 1,900 x 26 - 8,600 = 40,800 -> 1,160 + 12% of 23,200 = 3,944 / 26 =
+// 151.69; California 30.31, Los Angeles 1% of 800 = 8.00; net 2,000 - 151.69 - 124.00 - 29.00 -
+// 30.31 - 8.00 - 100.00 - 25.00 = 1,532.00.
+TEST_F(PostingTest, AThousandAndOneTimesheetsComputeEachPaycheckOnce) {
+    constexpr std::uint32_t kTimesheets = 1001;
+    {
+        data::Transaction t({}, 5);
+        for (std::uint32_t e = 1; e <= kTimesheets; ++e) {
+            sample::SampleEmployee emp{e, "Employee " + std::to_string(e)};
+            emp.k401 = emp.union_dues = e % 2 == 0;
+            ASSERT_TRUE(sample::write_employee(emp));
+            std::vector<SampleLine> lines;
+            for (int l = 0; l < 5; ++l) {
+                SampleLine line;
+                line.type = 6;
+                line.amount = Decimal{400};
+                if (e % 2 == 0) {
+                    line.state = "CA";
+                    if (l >= 3) line.locality = "LA";
+                }
+                lines.push_back(line);
+            }
+            ASSERT_NE(sample::write_timesheet(1, e, kPeriodEnd, lines), 0u);
+        }
+        ASSERT_EQ(t.Commit(), Level::Benign);
+    }
+    framework::ScriptedSession ui;
+    SessionScope scope(ui);
+    std::vector<std::string> ticks;
+    ui.on_process("PostingProgress",
+                  [&](framework::WindowDriver& w, int) { ticks.push_back(w.text("?PCTDONE")); });
+    const std::uint64_t before = paychecks_computed();
+    sample::tag_batches({1});
+    PostingControl();
+    ASSERT_EQ(POSTTYPE, 99);
+    EXPECT_EQ(paychecks_computed() - before, kTimesheets);
+    // 4,000 lines in the first part (800 timesheets), the rest in the second, then the ledger.
+    ASSERT_GE(ticks.size(), 3u);
+    EXPECT_EQ(ticks[1], "800 of 1002");
+    EXPECT_EQ(ticks[2], "1001 of 1002");
+
+    struct Figures {
+        const char *fed_wages, *federal, *ss, *mc, *futa, *state, *local, *net;
+    };
+    const Figures odd{"2000.00", "163.69", "124.00", "29.00", "12.00", "0.00", "0.00", "1683.31"};
+    const Figures even{"1900.00", "151.69", "124.00", "29.00", "12.00", "30.31", "8.00", "1532.00"};
+    std::uint32_t seen = 0;
+    auto& tr = Access_PRTrans();
+    tr.Set(PRTR_KEYTRANSID);
+    while (tr.Next() == Level::Benign) {
+        ++seen;
+        SCOPED_TRACE("employee " + std::to_string(PRTR.EmployeeID));
+        ASSERT_EQ(PRTR.EmployeeID, seen);  // written in timesheet order
+        const Figures& f = seen % 2 ? odd : even;
+        EXPECT_EQ(PRTR.GrossPay, D("2000.00"));
+        EXPECT_EQ(PRTR.FedWages, D(f.fed_wages));
+        EXPECT_EQ(PRTR.Federal, D(f.federal));
+        EXPECT_EQ(PRTR.SSWithheld, D(f.ss));
+        EXPECT_EQ(PRTR.MCWithheld, D(f.mc));
+        EXPECT_EQ(PRTR.FedUnemp, D(f.futa));
+        EXPECT_EQ(PRTR.State, D(f.state));
+        EXPECT_EQ(PRTR.Local, D(f.local));
+        EXPECT_EQ(PRTR.NetPay, D(f.net));
+    }
+    EXPECT_EQ(seen, kTimesheets);
+    EXPECT_EQ(Access_PRTimHd().Records(), 0);
+    EXPECT_EQ(ledger_total(), Decimal{});
 }
 
 }  // namespace

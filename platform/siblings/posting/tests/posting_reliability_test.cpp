@@ -28,7 +28,7 @@ namespace fs = std::filesystem;
 using data::Level;
 
 constexpr const char* kFolderVariable = "QALPR_POSTING_CHILD_FOLDER";
-constexpr const char* kPartVariable = "QALPR_POSTING_CHILD_PART";  // timesheets a part
+constexpr const char* kPartVariable = "QALPR_POSTING_CHILD_PART";  // lines a part
 constexpr int kEmployees = 40;
 constexpr int kLinesEach = 5;
 

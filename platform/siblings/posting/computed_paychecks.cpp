@@ -1,0 +1,272 @@
+#include "platform/siblings/posting/computed_paychecks.h"
+
+#include <cstddef>
+#include <iterator>
+#include <map>
+#include <string>
+#include <type_traits>
+
+namespace qal::posting {
+namespace {
+
+// The figures of each record, in the order they are written: a field added to a record is
+// added here once, and both directions follow.
+constexpr Decimal Paycheck::*kPaycheckFigures[] = {
+    &Paycheck::reg_hours,
+    &Paycheck::ovt_hours,
+    &Paycheck::prem_hours,
+    &Paycheck::reg_earnings,
+    &Paycheck::ovt_earnings,
+    &Paycheck::prem_earnings,
+    &Paycheck::gross,
+    &Paycheck::non_tax_pay,
+    &Paycheck::tips,
+    &Paycheck::taxable_fringes,
+    &Paycheck::employer_fringes,
+    &Paycheck::employee_fringes,
+    &Paycheck::cash_fringes,
+    &Paycheck::fed_wages,
+    &Paycheck::ss_wages,
+    &Paycheck::mc_wages,
+    &Paycheck::futa_wages,
+    &Paycheck::state_wages,
+    &Paycheck::loc_wages,
+    &Paycheck::loc2_wages,
+    &Paycheck::suta_wages,
+    &Paycheck::sdi_wages,
+    &Paycheck::wc_wages,
+    &Paycheck::lb_wages,
+    &Paycheck::federal,
+    &Paycheck::ss_withheld,
+    &Paycheck::mc_withheld,
+    &Paycheck::add_mc_withheld,
+    &Paycheck::t2_withheld,
+    &Paycheck::t2_accrued,
+    &Paycheck::state,
+    &Paycheck::local,
+    &Paycheck::sdi_withheld,
+    &Paycheck::suta_withheld,
+    &Paycheck::wc_withheld,
+    &Paycheck::lb_withheld,
+    &Paycheck::ss_accrued,
+    &Paycheck::mc_accrued,
+    &Paycheck::futa,
+    &Paycheck::suta_accrued,
+    &Paycheck::sdi_employer,
+    &Paycheck::wc_accrued,
+    &Paycheck::lb_accrued,
+    &Paycheck::add_wc_withheld,
+    &Paycheck::add_wc_accrued,
+    &Paycheck::deductions_total,
+    &Paycheck::net,
+};
+constexpr Decimal LineResult::*kLineFigures[] = {
+    &LineResult::amount,
+    &LineResult::reg_earnings,
+    &LineResult::ovt_earnings,
+    &LineResult::prem_earnings,
+    &LineResult::fed_wages,
+    &LineResult::ss_wages,
+    &LineResult::mc_wages,
+    &LineResult::futa_wages,
+    &LineResult::state_wages,
+    &LineResult::loc_wages,
+    &LineResult::loc2_wages,
+    &LineResult::suta_wages,
+    &LineResult::sdi_gross,
+    &LineResult::wc_gross,
+    &LineResult::lb_gross,
+    &LineResult::fed_with,
+    &LineResult::ss_accrual,
+    &LineResult::mc_accrual,
+    &LineResult::t2_with,
+    &LineResult::t2_accrual,
+    &LineResult::state_with,
+    &LineResult::loc_with,
+    &LineResult::loc2_with,
+    &LineResult::sdi_withheld,
+    &LineResult::sdi_employer,
+    &LineResult::suta_with,
+    &LineResult::suta_accr,
+    &LineResult::futa_accr,
+    &LineResult::match,
+    &LineResult::wc_employer,
+    &LineResult::wc_employee,
+    &LineResult::add_wc_employer,
+    &LineResult::add_wc_employee,
+    &LineResult::lb_employer,
+    &LineResult::lb_employee,
+    &LineResult::fringe_total,
+    &LineResult::taxable_fringe_total,
+};
+constexpr Decimal FringeResult::*kFringeFigures[] = {
+    &FringeResult::amount,   &FringeResult::reg_hours, &FringeResult::ovt_hours, &FringeResult::prem_hours,
+    &FringeResult::reg_rate, &FringeResult::ovt_rate,  &FringeResult::prem_rate,
+};
+constexpr Decimal TimeOffResult::*kTimeOffFigures[] = {&TimeOffResult::hours, &TimeOffResult::pay,
+                                                       &TimeOffResult::accrued};
+constexpr TimeOffResult Paycheck::*kTimeOff[] = {&Paycheck::vacation, &Paycheck::sick, &Paycheck::pension};
+
+// Every figure of a paycheck comes before its lists: one left out of the table would be lost.
+// (The paycheck has no virtual member or base, so the offset is its plain layout's.)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Winvalid-offsetof"
+static_assert(offsetof(Paycheck, lines) == std::size(kPaycheckFigures) * sizeof(Decimal),
+              "a paycheck figure is not kept");
+#pragma GCC diagnostic pop
+static_assert(sizeof(LineResult) == std::size(kLineFigures) * sizeof(Decimal), "a line figure is not kept");
+static_assert(sizeof(TimeOffResult) == std::size(kTimeOffFigures) * sizeof(Decimal),
+              "a time-off figure is not kept");
+
+template <class T, std::size_t N>
+void put_figures(const T& v, Decimal T::*const (&figures)[N], SpillWriter& out) {
+    for (const auto f : figures) out.decimal(v.*f);
+}
+template <class T, std::size_t N>
+void get_figures(T& v, Decimal T::*const (&figures)[N], SpillReader& in) {
+    for (const auto f : figures) v.*f = in.decimal();
+}
+
+template <class T, class Put>
+void put_list(const std::vector<T>& list, SpillWriter& out, Put put) {
+    out.unsigned_number(list.size());
+    for (const T& v : list) put(v);
+}
+template <class T, class Get>
+void get_list(std::vector<T>& list, SpillReader& in, Get get) {
+    list.resize(in.unsigned_number());
+    for (T& v : list) get(v);
+}
+
+template <class Key>
+void put_map(const std::map<Key, Decimal>& m, SpillWriter& out) {
+    out.unsigned_number(m.size());
+    for (const auto& [k, v] : m) {
+        if constexpr (std::is_same_v<Key, std::string>)
+            out.text(k);
+        else
+            out.unsigned_number(k);
+        out.decimal(v);
+    }
+}
+template <class Key>
+void get_map(std::map<Key, Decimal>& m, SpillReader& in) {
+    for (std::uint64_t n = in.unsigned_number(); n > 0; --n) {
+        Key k;
+        if constexpr (std::is_same_v<Key, std::string>)
+            k = std::string(in.text());
+        else
+            k = static_cast<Key>(in.unsigned_number());
+        m.emplace(std::move(k), in.decimal());
+    }
+}
+
+}  // namespace
+
+void ComputedPaychecks::keep(std::size_t at, const Paycheck& pay, std::vector<LedgerRow> ledger,
+                             std::vector<std::string> missing) {
+    slot_.at(at) = static_cast<std::uint32_t>(file_.size());
+    file_.push_back({pay, std::move(ledger), std::move(missing)});
+}
+
+}  // namespace qal::posting
+
+namespace qal {
+
+using posting::ComputedPaycheck;
+
+void SpillCodec<ComputedPaycheck>::encode(const ComputedPaycheck& c, SpillWriter& out) {
+    const posting::Paycheck& p = c.pay;
+    posting::put_figures(p, posting::kPaycheckFigures, out);
+    posting::put_list(p.lines, out, [&](const posting::LineResult& l) {
+        posting::put_figures(l, posting::kLineFigures, out);
+    });
+    posting::put_list(p.deductions, out, [&](const posting::DeductionResult& d) {
+        out.unsigned_number(d.number);
+        out.decimal(d.employee);
+        out.decimal(d.employer);
+        out.unsigned_number(d.direct_deposit);
+    });
+    posting::put_list(p.fringes, out, [&](const posting::FringeResult& f) {
+        out.unsigned_number(f.table);
+        out.unsigned_number(f.fringe);
+        posting::put_figures(f, posting::kFringeFigures, out);
+        out.text(f.craft);
+        out.text(f.paid_by);
+        out.unsigned_number(f.taxable);
+        out.unsigned_number(f.cash);
+    });
+    posting::put_map(p.state_tax, out);
+    posting::put_map(p.local_tax, out);
+    for (const auto t : posting::kTimeOff) posting::put_figures(p.*t, posting::kTimeOffFigures, out);
+    out.unsigned_number(p.plans.size());
+    for (const auto& [category, t] : p.plans) {
+        out.unsigned_number(category);
+        posting::put_figures(t, posting::kTimeOffFigures, out);
+    }
+    out.text(p.problem);
+    posting::put_list(c.ledger, out, [&](const posting::LedgerRow& r) {
+        out.text(r.account);
+        out.decimal(r.amount);
+        out.text(r.description);
+        out.unsigned_number(r.employee);
+        out.text(r.check_no);
+        out.unsigned_number(r.trans_id);
+        out.text(r.job);
+        out.text(r.cost_code);
+        out.signed_number(r.date);
+        out.unsigned_number(r.period);
+        out.unsigned_number(r.source_kind);
+        out.unsigned_number(r.source_invoice);
+    });
+    posting::put_list(c.missing, out, [&](const std::string& line) { out.text(line); });
+}
+
+ComputedPaycheck SpillCodec<ComputedPaycheck>::decode(SpillReader& in) {
+    ComputedPaycheck c;
+    posting::Paycheck& p = c.pay;
+    posting::get_figures(p, posting::kPaycheckFigures, in);
+    posting::get_list(p.lines, in,
+                      [&](posting::LineResult& l) { posting::get_figures(l, posting::kLineFigures, in); });
+    posting::get_list(p.deductions, in, [&](posting::DeductionResult& d) {
+        d.number = static_cast<std::uint16_t>(in.unsigned_number());
+        d.employee = in.decimal();
+        d.employer = in.decimal();
+        d.direct_deposit = in.unsigned_number() != 0;
+    });
+    posting::get_list(p.fringes, in, [&](posting::FringeResult& f) {
+        f.table = static_cast<std::uint16_t>(in.unsigned_number());
+        f.fringe = static_cast<std::uint16_t>(in.unsigned_number());
+        posting::get_figures(f, posting::kFringeFigures, in);
+        f.craft = std::string(in.text());
+        f.paid_by = std::string(in.text());
+        f.taxable = in.unsigned_number() != 0;
+        f.cash = in.unsigned_number() != 0;
+    });
+    posting::get_map(p.state_tax, in);
+    posting::get_map(p.local_tax, in);
+    for (const auto t : posting::kTimeOff) posting::get_figures(p.*t, posting::kTimeOffFigures, in);
+    for (std::uint64_t n = in.unsigned_number(); n > 0; --n) {
+        const auto category = static_cast<std::uint32_t>(in.unsigned_number());
+        posting::get_figures(p.plans[category], posting::kTimeOffFigures, in);
+    }
+    p.problem = std::string(in.text());
+    posting::get_list(c.ledger, in, [&](posting::LedgerRow& r) {
+        r.account = std::string(in.text());
+        r.amount = in.decimal();
+        r.description = std::string(in.text());
+        r.employee = static_cast<std::uint32_t>(in.unsigned_number());
+        r.check_no = std::string(in.text());
+        r.trans_id = static_cast<std::uint32_t>(in.unsigned_number());
+        r.job = std::string(in.text());
+        r.cost_code = std::string(in.text());
+        r.date = static_cast<Day>(in.signed_number());
+        r.period = static_cast<std::uint16_t>(in.unsigned_number());
+        r.source_kind = static_cast<std::uint8_t>(in.unsigned_number());
+        r.source_invoice = static_cast<std::uint32_t>(in.unsigned_number());
+    });
+    posting::get_list(c.missing, in, [&](std::string& line) { line = std::string(in.text()); });
+    return c;
+}
+
+}  // namespace qal

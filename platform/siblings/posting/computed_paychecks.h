@@ -1,0 +1,51 @@
+#pragma once
+// The paychecks a posting has computed and checked, kept until they are written: in a spill file
+// (platform/runtime/spill_records.h), so the posting's memory holds the part being read or
+// written, never every paycheck of a large posting.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/runtime/spill_records.h"
+#include "platform/siblings/posting/gross_to_net.h"
+#include "platform/siblings/posting/ledger.h"
+
+namespace qal::posting {
+
+// A paycheck as computed, with the ledger rows of its entries and the lines it sends to the
+// missing-accounts account.
+struct ComputedPaycheck {
+    Paycheck pay;
+    std::vector<LedgerRow> ledger;
+    std::vector<std::string> missing;
+};
+
+}  // namespace qal::posting
+
+namespace qal {
+template <>
+struct SpillCodec<posting::ComputedPaycheck> {
+    static void encode(const posting::ComputedPaycheck& c, SpillWriter& out);
+    static posting::ComputedPaycheck decode(SpillReader& in);
+};
+}  // namespace qal
+
+namespace qal::posting {
+
+// The computed paychecks by their place among the posting's timesheets, each kept once.
+class ComputedPaychecks {
+  public:
+    explicit ComputedPaychecks(std::size_t timesheets) : slot_(timesheets, kNone) {}
+    void keep(std::size_t at, const Paycheck& pay, std::vector<LedgerRow> ledger,
+              std::vector<std::string> missing);
+    bool has(std::size_t at) const { return at < slot_.size() && slot_[at] != kNone; }
+    ComputedPaycheck of(std::size_t at) const { return file_[slot_.at(at)]; }
+
+  private:
+    static constexpr std::uint32_t kNone = static_cast<std::uint32_t>(-1);
+    std::vector<std::uint32_t> slot_;  // by timesheet place: the record in file_
+    SpilledRecords<ComputedPaycheck> file_;
+};
+
+}  // namespace qal::posting
