@@ -5,6 +5,7 @@
 
 #include "platform/data/globals.h"
 #include "platform/runtime/files.h"
+#include "platform/runtime/stored_path.h"
 #include "platform/runtime/text.h"
 
 namespace qal::core {
@@ -35,12 +36,8 @@ std::string DemoScratchFile(std::string_view file, std::size_t width, std::strin
         return {};
     }
     std::string path = join_path(folder, file);
-    if (path.size() > width) {
-        why = "the path " + path + " is longer than the " + std::to_string(width) +
-              " characters its definition keeps";
-        return {};
-    }
-    return path;
+    why = path_unfit(path, width);
+    return why.empty() ? path : std::string();
 }
 
 }  // namespace qal::core

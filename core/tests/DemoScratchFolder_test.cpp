@@ -77,8 +77,7 @@ TEST_F(DemoScratchFolderTest, ShortPrivateAndOnePerCompany) {
     EXPECT_TRUE(why.empty()) << why;
     const std::string name(60, 'n');
     EXPECT_EQ(DemoScratchFile(name, 60, why), "");
-    EXPECT_EQ(why,
-              "the path " + second + "/" + name + " is longer than the 60 characters its definition keeps");
+    EXPECT_EQ(why, "The path " + second + "/" + name + " is longer than the 60 characters this field keeps.");
     fs::remove(first);
     fs::remove(second);
 }
