@@ -45,7 +45,8 @@ std::vector<KeptPath> kept_paths() {
 
 std::size_t longest_company_folder() {
     std::size_t longest = SIZE_MAX;
-    for (const auto& k : kept_paths()) longest = std::min(longest, k.width - std::min(k.width, k.under.size()));
+    for (const auto& k : kept_paths())
+        longest = std::min(longest, k.width - std::min(k.width, k.under.size()));
     return longest;
 }
 

@@ -80,7 +80,8 @@ bool read_rights(const std::string& list, UserFileRecord& user, UserRightsRecord
         const std::size_t comma = std::min(list.find(',', at), list.size());
         const std::string name = clip(list.substr(at, comma - at));
         const auto known = host::rights();
-        const auto r = std::find_if(known.begin(), known.end(), [&](const Right& k) { return iequal(name, k.name); });
+        const auto r =
+            std::find_if(known.begin(), known.end(), [&](const Right& k) { return iequal(name, k.name); });
         if (r == known.end()) {
             why = "'" + name + "' is not a right (the rights: " + rights_names() + ")";
             return false;
@@ -153,23 +154,23 @@ int remove_user(const UserCommand& c, std::FILE* out, std::FILE* err) {
     if (work) {
         USR = UserFileRecord{};
         USR.USERID = *id;
-        if (Access_UserFile().TryFetch(USR_KEYUSERID) == data::Level::Benign) (void)work.Delete(Access_UserFile());
+        if (Access_UserFile().TryFetch(USR_KEYUSERID) == data::Level::Benign)
+            (void)work.Delete(Access_UserFile());
         if (fetch_rights(*id)) (void)work.Delete(Access_UserRights());
         USEC = UserSecretRecord{};
         USEC.UserID = *id;
         if (Access_UserSecret().TryFetch(USEC_KEYUSERID) == data::Level::Benign)
             (void)work.Delete(Access_UserSecret());
     }
-    if (!work || work.Commit() != data::Level::Benign)
-        return refuse(data::warning_error_text());
+    if (!work || work.Commit() != data::Level::Benign) return refuse(data::warning_error_text());
     std::fprintf(out, "removed user %s\n", id->c_str());
     return 0;
 }
 
 }  // namespace
 
-bool add_administrator(const std::string& id, const std::string& first, const std::string& last, bool executive,
-                       std::string& why) {
+bool add_administrator(const std::string& id, const std::string& first, const std::string& last,
+                       bool executive, std::string& why) {
     USR = UserFileRecord{};
     USR.USERID = id;
     USR.UserName = "Payroll Administrator";
@@ -180,7 +181,8 @@ bool add_administrator(const std::string& id, const std::string& first, const st
     URGT.UserID = id;
     URGT.ChangeUsers = 1;
     URGT.ExecutivePayroll = executive ? 1 : 0;
-    if (Access_UserFile().TryInsert() != data::Level::Benign || Access_UserRights().TryInsert() != data::Level::Benign) {
+    if (Access_UserFile().TryInsert() != data::Level::Benign ||
+        Access_UserRights().TryInsert() != data::Level::Benign) {
         why = data::warning_error_text();
         return false;
     }

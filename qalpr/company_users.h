@@ -12,8 +12,8 @@ namespace qal::host {
 // Gives a new company's first user, its administrator, every payroll right and the right to change
 // users (and, when executive, the executive payroll); false, with why, when the rows cannot be
 // written.
-bool add_administrator(const std::string& id, const std::string& first, const std::string& last, bool executive,
-                       std::string& why);
+bool add_administrator(const std::string& id, const std::string& first, const std::string& last,
+                       bool executive, std::string& why);
 
 struct UserCommand {
     std::string folder;

@@ -98,7 +98,8 @@ bool take_folder(FolderAsFound& found, std::string& why) {
         return true;
     }
     if (const FolderTrust t = folder_trust(folder); t != FolderTrust::Own) {
-        why = "the folder " + folder + " is " + (t == FolderTrust::NotOwn ? "not yours" : "writable by others") +
+        why = "the folder " + folder + " is " +
+              (t == FolderTrust::NotOwn ? "not yours" : "writable by others") +
               ": make the company in a folder of your own";
         return false;
     }
@@ -165,12 +166,14 @@ int new_company(const std::string& given, const std::string& postgres_url) {
     } closer;
     if (auto w = write_company_settings(folder, {who, settings, 0}); !w.ok())
         return refuse("cannot write the company's settings: " + w.message);
-    if (!add_administrator(kAdministrator, "", "", true, why)) return refuse("cannot add the administrator: " + why);
+    if (!add_administrator(kAdministrator, "", "", true, why))
+        return refuse("cannot add the administrator: " + why);
     if (!seed_federal_tables(why)) return refuse(why);
     found.kept = true;
     std::printf("new company: %s\n", folder.c_str());
     if (!postgres_url.empty())
-        std::printf("company database: %s, schema %s\n", postgres_url.c_str(), company_schema(folder).c_str());
+        std::printf("company database: %s, schema %s\n", postgres_url.c_str(),
+                    company_schema(folder).c_str());
     std::printf("federal tax tables: %lld tax years\n", static_cast<long long>(Access_PRTAXYR().Records()));
     std::printf(
         "administrator: %s, who signs in first (qalpr gui %s --user %s), sets up the payroll and adds the "

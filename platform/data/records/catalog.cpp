@@ -88,6 +88,7 @@
 #include "platform/data/records/PRPriorF.h"
 #include "platform/data/records/PRPriorL.h"
 #include "platform/data/records/PRPriorS.h"
+#include "platform/data/records/PRRuia.h"
 #include "platform/data/records/PRShift.h"
 #include "platform/data/records/PRStLiab.h"
 #include "platform/data/records/PRStWC.h"
@@ -140,8 +141,8 @@ const FileDef* const kFiles[] = {
     &ARINVB_file,   &CONTROL_file,   &JCWAGE_file,     &JCPIECE_file,    &JCCOD_file,     &JCCOH_file,
     &EQHEADER_file, &EQCODE_file,    &EQCOST_file,     &PRCPrint_file,   &PRCHist_file,   &PRCDETAIL_file,
     &GLBank_file,   &CheckLog_file,  &GLLimits_file,   &ARINVREC_file,   &ARRCPT_file,    &JCMANAGER_file,
-    &ARCUST_file,   &EmailLog_file,  &UserSecret_file, &UserRights_file, &PRInsure_file,  &PRALE_file,
-    &PRImpDig_file,
+    &ARCUST_file,   &EmailLog_file,  &UserSecret_file, &UserRights_file, &PRRuia_file,    &PRInsure_file,
+    &PRALE_file,    &PRImpDig_file,
 };
 const Accessor kAccessors[] = {
     {"APL", &Access_APLimits},       {"APB", &Access_APBATCH},     {"APIB", &Access_APINVB},
@@ -182,8 +183,8 @@ const Accessor kAccessors[] = {
     {"PRCD", &Access_PRCDETAIL},     {"GLBK", &Access_GLBank},     {"CKL", &Access_CheckLog},
     {"GLL", &Access_GLLimits},       {"ARIR", &Access_ARINVREC},   {"ARR", &Access_ARRCPT},
     {"JCM", &Access_JCMANAGER},      {"ARC", &Access_ARCUST},      {"ELOG", &Access_EmailLog},
-    {"USEC", &Access_UserSecret},    {"URGT", &Access_UserRights}, {"PRIN", &Access_PRInsure},
-    {"PRA", &Access_PRALE},          {"PRID", &Access_PRImpDig},
+    {"USEC", &Access_UserSecret},    {"URGT", &Access_UserRights}, {"PRRU", &Access_PRRuia},
+    {"PRIN", &Access_PRInsure},      {"PRA", &Access_PRALE},       {"PRID", &Access_PRImpDig},
 };
 constexpr LinkPair kLinks0[] = {{0, 1}};
 constexpr LinkPair kLinks1[] = {{15, 7}};

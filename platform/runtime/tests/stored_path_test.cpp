@@ -28,7 +28,8 @@ TEST(StoredPath, KeptWholeOrRefusedNamingThePathAndTheWidth) {
             EXPECT_EQ(why, "");
             EXPECT_EQ(field.str(), c.path);
         } else {
-            EXPECT_EQ(why, std::string("The path ") + c.path + " is longer than the 12 characters this field keeps.");
+            EXPECT_EQ(why, std::string("The path ") + c.path +
+                               " is longer than the 12 characters this field keeps.");
             EXPECT_EQ(field.str(), "/before");
         }
         EXPECT_EQ(path_unfit(c.path, 12), why);
