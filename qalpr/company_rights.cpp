@@ -70,7 +70,8 @@ bool use_user_rights(const std::string& folder, const std::string& user, std::st
     for (const Right& r : kRights)
         if (r.row && r.ini_key && !ini_right(ini, user, r.ini_key, URGT.*r.row, why)) return false;
     URGT.ChangeUsers = row.SetupChangeRight;
-    if (Access_UserRights().TryInsert() != data::Level::Benign) {
+    // Another station signing the same user in may have taken them over first: its row counts.
+    if (Access_UserRights().TryInsert() != data::Level::Benign && !fetch_rights(user)) {
         why = "the rights of user " + user + " could not be kept: " + data::warning_error_text();
         return false;
     }
