@@ -1,17 +1,19 @@
 #pragma once
-// The demo's files that live outside the company folder (a definition keeps a short path, so they
-// go to this user's own temporary folder): one folder per company, so a demo on each database at
-// once, two clones' demos, or a demo beside the tests, never write into each other's files.
+// The demo's files that its definitions name (a definition keeps a path in 60 characters): in the
+// company folder when its path leaves room, else in a folder of this user's own under the home
+// folder, one per company, so a demo on each database at once, two clones' demos, or a demo beside
+// the tests, never write into each other's files. Never a name in the shared temporary folder,
+// which another user could make first and the stored definitions would then follow.
 #include <cstddef>
 #include <string>
 #include <string_view>
 
 namespace qal::core {
 
-// This user's private folder (mode 0700) for name and the signed-in company, under a fixed short
-// root rather than $TMPDIR, and named by a hash of the company folder's absolute path, so that its
-// files' paths fit a definition's fields however deep the company or long $TMPDIR ("" when none can
-// be had).
+// The folder for name ("qalpr-demo": the base itself; "qalpr-demo-certified": its "certified"
+// folder) of the signed-in company: the company folder, or $HOME/.qalpr-demo-<hash of the company
+// folder>-<uid> (mode 0700) when the company's path is too long; "" when neither is this user's
+// own with room for the definitions' paths.
 std::string DemoScratchFolder(std::string_view name = "qalpr-demo");
 
 // The path of file in that folder when it fits a field of width characters; otherwise "" and why

@@ -694,8 +694,9 @@ void EarningsLayoutProcedure::Run() {
 
 void EarningsLayoutProcedure::BuildLayoutPath() {
     const auto& settings = rw::report_writer_settings();
-    report_.SEARCHPATH = settings.REPORTSEARCHPATH.str();
-    report_.FILENAME = LayoutFilePath(settings.REPORTSEARCHPATH.view(), settings.REPORTFILENAME.view());
+    (void)report_.set_search_path(settings.REPORTSEARCHPATH.str());
+    (void)report_.set_layout_file(
+        LayoutFilePath(settings.REPORTSEARCHPATH.view(), settings.REPORTFILENAME.view()));
 }
 
 void EarningsLayoutProcedure::RunLayout() {

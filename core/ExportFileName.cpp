@@ -2,6 +2,7 @@
 
 #include "platform/runtime/files.h"
 #include "platform/runtime/message.h"
+#include "platform/runtime/stored_path.h"
 #include "platform/runtime/text.h"
 
 namespace qal::core {
@@ -43,10 +44,9 @@ ExportTarget export_target(std::string_view folder, std::string_view name) {
 }
 
 bool PathFitsField(std::string_view path, std::size_t width) {
-    if (path.size() <= width) return true;
-    (void)message("The path|" + std::string(path) + "|is longer than the " + std::to_string(width) +
-                      " characters this field keeps. Choose a shorter folder or file name.",
-                  "Path Too Long", Icon::Exclamation);
+    const std::string why = path_unfit(path, width);
+    if (why.empty()) return true;
+    (void)message(why + "|Choose a shorter folder or file name.", "Path Too Long", Icon::Exclamation);
     return false;
 }
 

@@ -8,7 +8,6 @@
 namespace qal::core {
 
 namespace {
-constexpr std::size_t kLayoutFilePathWidth = 144;
 
 bool is_small(char c) {
     return std::islower(static_cast<unsigned char>(c)) != 0;
@@ -57,7 +56,7 @@ std::string LayoutFilePath(std::string_view folder, std::string_view file) {
         const bool separated = f.back() == '\\' || f.back() == '/';
         path = f + (separated ? "" : "/") + name;
     }
-    return path.substr(0, std::min(path.size(), kLayoutFilePathWidth));
+    return path;  // whole: the report refuses one its field cannot keep
 }
 
 int PreviewDisplayFlag(std::int32_t zoom) {

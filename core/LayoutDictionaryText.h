@@ -21,7 +21,7 @@ void AddDictionaryEntry(std::string& text, std::string_view caption, std::string
 std::string LayoutDisplayName(std::string_view field);
 
 // The layout file: folder and file name joined by one separator when both are given (none added
-// when the folder ends in one), else the file name alone; at most 144 characters.
+// when the folder ends in one), else the file name alone, whole (the report keeps it or refuses it).
 std::string LayoutFilePath(std::string_view folder, std::string_view file);
 
 // The previewer's display flag for a stored zoom: 0 none, 1 gives 16, any other value 8.

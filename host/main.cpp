@@ -32,6 +32,8 @@ struct Module {
     qalpr_demo_fn demo = nullptr;
     qalpr_demo_postgres_fn demo_postgres = nullptr;
     qalpr_copy_company_fn copy_company = nullptr;
+    qalpr_new_company_fn new_company = nullptr;
+    qalpr_user_fn user = nullptr;
     qalpr_gui_fn gui = nullptr;
 };
 
@@ -83,7 +85,9 @@ bool load(Module& m) {
            bind(m.handle, "qalpr_procedure_count", m.count) &&
            bind(m.handle, "qalpr_procedure_info", m.info) && bind(m.handle, "qalpr_call", m.call) &&
            bind(m.handle, "qalpr_demo", m.demo) && bind(m.handle, "qalpr_demo_postgres", m.demo_postgres) &&
-           bind(m.handle, "qalpr_copy_company", m.copy_company) && bind(m.handle, "qalpr_gui", m.gui);
+           bind(m.handle, "qalpr_copy_company", m.copy_company) &&
+           bind(m.handle, "qalpr_new_company", m.new_company) && bind(m.handle, "qalpr_user", m.user) &&
+           bind(m.handle, "qalpr_gui", m.gui);
 }
 
 // The commands, as their usage lines and help name them.
@@ -96,6 +100,13 @@ constexpr Command kCommands[] = {
     {"demo", "demo FOLDER [--postgres URL]",
      "runs the demo payroll on a fresh company in FOLDER (a new or empty folder, or one an earlier demo\n"
      "made), keeping its data on the PostgreSQL server at URL when --postgres is given"},
+    {"new-company", "new-company FOLDER [--postgres URL]",
+     "makes an empty company in FOLDER (a new or empty folder) with the federal tax tables, its data\n"
+     "on the PostgreSQL server at URL when --postgres is given; its administrator ADM signs in first"},
+    {"user", "user add|remove|list FOLDER [ID [\"First Last\"]] [--rights LIST] [--user ID]",
+     "adds, removes or lists the company's users, signed in as user ID (default ADM), who must have the\n"
+     "right to change users for add and remove; LIST is some of read-only, setup-read-only,\n"
+     "payables-read-only, executive, users, ssn, separated by commas"},
     {"copy-company", "copy-company FROM TO",
      "copies the company in folder FROM into the empty company in folder TO, each on the backend its\n"
      "folder's INI names, and compares every row"},
@@ -166,6 +177,36 @@ bool have_display() {
     return false;
 }
 
+// user add FOLDER ID "First Last" [--rights LIST], user remove FOLDER ID, user list FOLDER; each
+// [--user ID].
+int user_command(Module& m, int argc, char** argv, const Command* c) {
+    std::vector<std::string> words;
+    std::string rights, user = "ADM";
+    for (int i = 2; i < argc; ++i) {
+        const bool rights_option = !std::strcmp(argv[i], "--rights");
+        if (rights_option || !std::strcmp(argv[i], "--user")) {
+            if (i + 1 >= argc || !*argv[i + 1])
+                return usage_error(
+                    std::string(argv[i]) + (rights_option ? " needs a list of rights" : " needs a user id"),
+                    c);
+            (rights_option ? rights : user) = argv[++i];
+        } else {
+            words.emplace_back(argv[i]);
+        }
+    }
+    const std::string verb = words.empty() ? std::string() : words[0];
+    const std::size_t needed = verb == "add" ? 4 : verb == "remove" ? 3 : verb == "list" ? 2 : 0;
+    if (!needed) return usage_error("user takes add, remove or list", c);
+    if (words.size() != needed)
+        return usage_error(verb == "add"      ? "user add takes a folder, a user id and \"First Last\""
+                           : verb == "remove" ? "user remove takes a folder and a user id"
+                                              : "user list takes a folder",
+                           c);
+    if (!rights.empty() && verb != "add") return usage_error("--rights is for user add", c);
+    const auto word = [&](std::size_t i) { return i < words.size() ? words[i].c_str() : nullptr; };
+    return m.user(verb.c_str(), word(1), word(2), word(3), rights.c_str(), user.c_str());
+}
+
 int run(Module& m, int argc, char** argv) {
     if (argc < 2) return usage_error("a command is missing");
     const std::string cmd = argv[1];
@@ -205,6 +246,13 @@ int run(Module& m, int argc, char** argv) {
             return usage_error("demo takes one folder, and optionally --postgres URL", c);
         return m.demo(argv[2]);
     }
+    if (cmd == "new-company") {
+        if (argc == 5 && !std::strcmp(argv[3], "--postgres")) return m.new_company(argv[2], argv[4]);
+        if (argc != 3 || argv[2][0] == '-')
+            return usage_error("new-company takes one folder, and optionally --postgres URL", c);
+        return m.new_company(argv[2], nullptr);
+    }
+    if (cmd == "user") return user_command(m, argc, argv, c);
     if (cmd == "copy-company") {
         if (argc != 4) return usage_error("copy-company takes two folders: FROM TO", c);
         return m.copy_company(argv[2], argv[3]);

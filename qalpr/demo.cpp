@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "core/AccessRights.h"
 #include "core/ReportPdfMaker.h"
 #include "employees/DemoEmployees.h"
 #include "employees/DemoW2Preview.h"
@@ -16,7 +15,6 @@
 #include "platform/data/database.h"
 #include "platform/data/errors.h"
 #include "platform/data/globals.h"
-#include "platform/data/records/UserFile.h"
 #include "platform/report/report.h"
 #include "platform/report/report_layout.h"
 #include "platform/report/text_wrap.h"
@@ -29,6 +27,8 @@
 #include "platform/runtime/session.h"
 #include "platform/runtime/whole_file.h"
 #include "platform/siblings/posting/demo_posting.h"
+#include "qalpr/company_folder.h"
+#include "qalpr/company_users.h"
 #include "qalpr/host_script.h"
 #include "reports/aca/DemoHealthCoverage.h"
 #include "reports/compliance/certified/DemoCertified.h"
@@ -176,8 +176,33 @@ std::string demo_schema(const std::string& folder) {
     return schema;
 }
 
+// A schema's mark that a demo made it: a row the demo writes before anything else, so a demo
+// stopped midway, or one run from another folder naming the same schema, is known as the demo's.
+// It is not one of the company's files, so a copy never carries it.
+struct DemoMarkRecord {
+    FixedString<255> Folder;  // the folder whose demo made the schema
+};
+constexpr data::FieldDef kDemoMarkFields[] = {
+    data::field<&DemoMarkRecord::Folder>("Folder", data::FieldType::Text, 255),
+};
+constexpr data::FileDef kDemoMarkFile{
+    "QalDemoMark", "QDM", kDemoMarkFields, {}, data::record_ops<DemoMarkRecord>(), nullptr};
+
+bool demo_made(data::Backend& backend) {
+    std::int64_t rows = 0;
+    return backend.ensure_file(kDemoMarkFile).ok() && backend.count(kDemoMarkFile, rows).ok() && rows > 0;
+}
+
+bool mark_demo_made(data::Backend& backend, const std::string& folder) {
+    if (demo_made(backend)) return true;
+    DemoMarkRecord mark;
+    mark.Folder = folder;
+    std::int64_t row = 0;
+    return backend.insert(kDemoMarkFile, &mark, row).ok();
+}
+
 // Points the folder's company at the server and leaves it empty: an earlier demo's company
-// there is emptied, any other is left alone.
+// there (the folder's or the schema's mark says so) is emptied, any other is left alone.
 bool use_postgres(const std::string& folder, const std::string& url, bool earlier_demo) {
     // The folder's setting as it was: put back when the server or its schema is refused, so the
     // folder never names a schema another company keeps.
@@ -213,8 +238,13 @@ bool use_postgres(const std::string& folder, const std::string& url, bool earlie
         std::int64_t rows = 0;
         if (backend->ensure_file(*f).ok() && backend->count(*f, rows).ok() && rows) holds = true;
     }
-    if (!holds) return true;
-    if (!earlier_demo) {
+    if (!holds) {
+        if (mark_demo_made(*backend, folder)) return true;
+        std::fprintf(stderr, "qalpr: cannot write on the PostgreSQL server's schema %s\n",
+                     demo_schema(folder).c_str());
+        return refused();
+    }
+    if (!earlier_demo && !demo_made(*backend)) {
         std::fprintf(stderr, "qalpr: the schema %s already holds a company that the demo did not make\n",
                      demo_schema(folder).c_str());
         return refused();
@@ -224,7 +254,7 @@ bool use_postgres(const std::string& folder, const std::string& url, bool earlie
         return refused();
     }
     for (const data::FileDef* f : data::declared_files()) (void)backend->empty(*f);
-    return backend->commit().ok();
+    return mark_demo_made(*backend, folder) && backend->commit().ok();
 }
 
 constexpr const char* kDemoMark = "demo-setup.txt";
@@ -288,6 +318,10 @@ int run_demo(const std::string& given, const std::string& postgres_url) {
         std::fprintf(stderr, "qalpr: the folder '%s' cannot be read as a path\n", given.c_str());
         return 1;
     }
+    if (const std::string unfit = company_folder_unfit(folder); !unfit.empty()) {
+        std::fprintf(stderr, "qalpr: the demo was not run: %s\n", unfit.c_str());
+        return 1;
+    }
     bool earlier_demo = false;
     const bool folder_was_there = folder_exists(folder);
     if (!prepare_folder(folder, earlier_demo)) return 1;
@@ -333,14 +367,8 @@ int run_demo(const std::string& given, const std::string& postgres_url) {
     std::printf("demo company: %s (%s)\n", folder.c_str(), COMPANYNAME.c_str());
 
     // The suite keeps its users; the demo plays the suite and adds the payroll administrator.
-    USR = UserFileRecord{};
-    USR.USERID = who.user_id;
-    USR.UserName = "Payroll Administrator";
-    USR.FirstName = "Dana";  // the company's payroll contact on its filings
-    USR.LastName = "Park";
-    core::GrantEveryPayrollRight(USR);
-    if (Access_UserFile().TryInsert() != data::Level::Benign) {
-        std::fprintf(stderr, "qalpr: cannot add the demo user: %s\n", data::warning_error_text().c_str());
+    if (std::string why; !add_administrator(who.user_id, "Dana", "Park", false, why)) {
+        std::fprintf(stderr, "qalpr: cannot add the demo user: %s\n", why.c_str());
         return 1;
     }
 

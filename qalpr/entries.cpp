@@ -13,9 +13,12 @@
 #include "platform/desktop/main_window.h"
 #include "platform/runtime/files.h"
 #include "platform/runtime/procedures.h"
+#include "qalpr/company_folder.h"
+#include "qalpr/company_users.h"
 #include "qalpr/demo.h"
 #include "qalpr/host_api.h"
 #include "qalpr/host_script.h"
+#include "qalpr/new_company.h"
 
 namespace {
 
@@ -40,6 +43,11 @@ const ExportedList& exported() {
         return l;
     }();
     return list;
+}
+
+// "1 row", "3 rows".
+std::string counted(long long n, const char* thing) {
+    return std::to_string(n) + " " + thing + (n == 1 ? "" : "s");
 }
 
 }  // namespace
@@ -126,23 +134,50 @@ int qalpr_copy_company(const char* from, const char* to) {
                      qal::host::no_company_text(from ? from : "").c_str());
         return 1;
     }
+    if (const std::string unfit = qal::host::company_folder_unfit(rooted(to)); !unfit.empty()) {
+        std::fprintf(stderr, "qalpr: the company was not copied: %s\n", unfit.c_str());
+        return 1;
+    }
     // A long copy says where it has got to, on standard error, a line per data file that holds rows.
     const auto progress = [](const qal::data::CopyStep& s) {
         if (!s.rows) return;
-        std::fprintf(stderr, "%s %.*s: %lld rows (%zu of %zu data files)\n",
-                     s.comparing ? "compared" : "copied", static_cast<int>(s.file.size()), s.file.data(),
-                     static_cast<long long>(s.rows), s.done, s.total);
+        std::fprintf(stderr, "%s %.*s: %s (%zu of %zu data files)\n", s.comparing ? "compared" : "copied",
+                     static_cast<int>(s.file.size()), s.file.data(), counted(s.rows, "row").c_str(), s.done,
+                     s.total);
         std::fflush(stderr);
     };
     if (!qal::data::copy_company(rooted(from), rooted(to), report, progress)) {
         std::fprintf(stderr, "qalpr: the company was not copied: %s\n", report.why.c_str());
         return 1;
     }
-    std::printf(
-        "copied %zu data files, %lld rows and %zu files of the folder from %s to %s; every row compared "
-        "equal\n",
-        report.files, static_cast<long long>(report.rows), report.folder_files, from, to);
+    std::printf("copied %s, %s and %s of the folder from %s to %s; every row compared equal\n",
+                counted(static_cast<long long>(report.files), "data file").c_str(),
+                counted(report.rows, "row").c_str(),
+                counted(static_cast<long long>(report.folder_files), "file").c_str(), from, to);
     return 0;
+}
+
+int qalpr_new_company(const char* folder, const char* url) {
+    try {
+        return qal::host::new_company(folder ? folder : "", url ? url : "");
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "qalpr: the company was not made: %s\n", e.what());
+        return 1;
+    }
+}
+
+int qalpr_user(const char* verb, const char* folder, const char* id, const char* name, const char* rights,
+               const char* user) {
+    const auto text = [](const char* s) { return std::string(s ? s : ""); };
+    qal::host::UserCommand c{text(folder), text(verb), text(id), text(name), text(rights), text(user)};
+    try {
+        const int rc = qal::host::run_user_command(c, stdout, stderr);
+        std::fflush(stdout);
+        return rc;
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "qalpr: the user command failed: %s\n", e.what());
+        return 1;
+    }
 }
 
 int qalpr_gui(const char* folder, const char* procedure, const char* user) {

@@ -5,7 +5,7 @@ extern "C" {
 #endif
 
 // The interface these entries make: a host built against another refuses the module.
-#define QALPR_INTERFACE_VERSION 1
+#define QALPR_INTERFACE_VERSION 2
 typedef int (*qalpr_interface_version_fn)(void);
 // The module's release ("1.0.0").
 typedef const char* (*qalpr_version_fn)(void);
@@ -27,6 +27,13 @@ typedef int (*qalpr_call_fn)(const char* folder, const char* procedure, int argc
 typedef int (*qalpr_demo_fn)(const char* folder);
 // The demo on a company kept on the PostgreSQL server at url (no password in it).
 typedef int (*qalpr_demo_postgres_fn)(const char* folder, const char* url);
+// Makes an empty company in folder (a new or empty one), its data on the PostgreSQL server at url
+// when url is not null; its administrator ADM signs in first. Answers 0 on success.
+typedef int (*qalpr_new_company_fn)(const char* folder, const char* url);
+// The company's users: verb "add" (id, name "First Last", rights "read-only,ssn,..." or null),
+// "remove" (id) or "list", run signed in as user. Answers 0 on success.
+typedef int (*qalpr_user_fn)(const char* verb, const char* folder, const char* id, const char* name,
+                             const char* rights, const char* user);
 // Copies the company in folder from into the empty company in folder to, each on the backend its
 // folder's INI names, and compares every row. Prints what it did. Answers 0 on success.
 typedef int (*qalpr_copy_company_fn)(const char* from, const char* to);
@@ -45,6 +52,9 @@ int qalpr_call(const char* folder, const char* procedure, int argc, const char* 
 int qalpr_demo(const char* folder);
 int qalpr_demo_postgres(const char* folder, const char* url);
 int qalpr_copy_company(const char* from, const char* to);
+int qalpr_new_company(const char* folder, const char* url);
+int qalpr_user(const char* verb, const char* folder, const char* id, const char* name, const char* rights,
+               const char* user);
 int qalpr_gui(const char* folder, const char* procedure, const char* user);
 
 #ifdef __cplusplus

@@ -23,6 +23,7 @@
 #include "platform/runtime/procedures.h"
 #include "platform/runtime/session.h"
 #include "platform/runtime/text.h"
+#include "qalpr/company_rights.h"
 #include "qalpr/host_script_verbs.h"
 
 namespace qal::host {
@@ -380,16 +381,6 @@ constexpr ByteKey kLogUserActivity{"Log User Activity", 2};
 constexpr ByteKey kCostCodeLength{"Cost Code Length", 13};
 // Reports open in the previewer unless the user chose to print them straight away.
 constexpr ByteKey kPrintPreview{"Print Preview", 1, "1"};
-struct Privilege {
-    const char* key;
-    bool SignIn::*flag;
-};
-constexpr Privilege kPrivileges[] = {
-    {"Payroll Read Only", &SignIn::payroll_read_only},
-    {"Setup Read Only", &SignIn::setup_read_only},
-    {"Payables Read Only", &SignIn::payables_read_only},
-    {"Executive Payroll", &SignIn::executive_payroll},
-};
 struct Text {
     const char* key;
     std::string SignIn::*text;
@@ -443,11 +434,6 @@ std::variant<CompanySettings, std::string> read_company_settings(const std::stri
     if (const auto* e = std::get_if<std::string>(&preview)) return *e;
     c.settings.PRINTPREVIEW = std::get<std::uint8_t>(preview);
     c.settings.LISTBOXGREENBAR = kListStripeColour;
-    for (const auto& p : kPrivileges) {
-        const auto on = byte_setting(ini, user_section(user), {p.key, 1});
-        if (const auto* e = std::get_if<std::string>(&on)) return *e;
-        c.who.*p.flag = std::get<std::uint8_t>(on) != 0;
-    }
     return c;
 }
 
@@ -461,7 +447,6 @@ FileResult write_company_settings(const std::string& folder, const CompanySettin
     put(kCompanySection, kLogUserActivity.key, std::to_string(c.settings.LOGUSERACTIVITY));
     put(kCompanySection, kCostCodeLength.key, std::to_string(c.cost_code_length));
     put(user_section(c.who.user_id), kPrintPreview.key, std::to_string(c.settings.PRINTPREVIEW));
-    for (const auto& p : kPrivileges) put(user_section(c.who.user_id), p.key, c.who.*p.flag ? "1" : "0");
     return r;
 }
 
@@ -635,21 +620,6 @@ void run_steps(const WindowScript& ws, framework::WindowDriver& w, std::FILE* ou
     print_window(w, out);  // what it showed last, open or closed
 }
 
-// The id of the company's user the given id names, as its row in the UserFile spells it: user ids
-// are case-free, an exact spelling first. An id longer than the field is nobody's: cut to its
-// width it could name another user.
-std::optional<std::string> company_user_id(const std::string& id) {
-    if (id.empty() || id.size() > decltype(UserFileRecord::USERID)::width) return std::nullopt;
-    auto& users = Access_UserFile();
-    USR = UserFileRecord{};
-    USR.USERID = id;
-    if (users.TryFetch(USR_KEYUSERID) == data::Level::Benign) return id;
-    users.Set(USR_KEYUSERID);
-    while (users.Next() == data::Level::Benign)
-        if (iequal(USR.USERID.clip(), id)) return USR.USERID.clip();
-    return std::nullopt;
-}
-
 // The suite's settings the company keeps in its set-up record: the time-off labels (the suite's
 // own words where the company has none), the payroll type and premium tracking.
 void use_company_record() {
@@ -751,6 +721,18 @@ std::string no_company_text(const std::string& folder) {
            "); `qalpr demo FOLDER` makes one";
 }
 
+std::optional<std::string> company_user_id(const std::string& id) {
+    if (id.empty() || id.size() > decltype(UserFileRecord::USERID)::width) return std::nullopt;
+    auto& users = Access_UserFile();
+    USR = UserFileRecord{};
+    USR.USERID = id;
+    if (users.TryFetch(USR_KEYUSERID) == data::Level::Benign) return id;
+    users.Set(USR_KEYUSERID);
+    while (users.Next() == data::Level::Benign)
+        if (iequal(USR.USERID.clip(), id)) return USR.USERID.clip();
+    return std::nullopt;
+}
+
 int open_company(const std::string& folder, const std::string& user, std::FILE* err) {
     // Refused before the sign-in would make an empty company in a mistyped folder.
     if (!holds_company(folder)) {
@@ -785,6 +767,12 @@ int open_company(const std::string& folder, const std::string& user, std::FILE* 
     if (*id != user) {  // signed in again as the row spells the user, with the user's own settings
         data::close_thread_connection();
         return open_company(folder, *id, err);
+    }
+    // The user's rights are the company's data, not a station's settings.
+    if (std::string why; !use_user_rights(c.who.data_path, *id, why)) {
+        data::close_thread_connection();
+        std::fprintf(err, "qalpr: %s\n", why.c_str());
+        return 1;
     }
     COSTCODELEN = c.cost_code_length;
     use_company_record();

@@ -156,6 +156,11 @@ std::variant<CompanySettings, std::string> read_company_settings(const std::stri
                                                                  const std::string& user);
 FileResult write_company_settings(const std::string& folder, const CompanySettings& company);
 
+// The id of the company's user the given id names, as its row in the UserFile spells it (left in
+// USR): user ids are case-free, an exact spelling first. An id longer than the field is nobody's:
+// cut to its width it could name another user.
+std::optional<std::string> company_user_id(const std::string& id);
+
 struct CallRequest {
     std::string folder;  // the company data folder
     std::string procedure;

@@ -31,14 +31,13 @@ def fnv1a(text):
 
 
 def scratch_folders(company):
-    tmp = os.environ.get("TMPDIR") or "/tmp"
-    tag = fnv1a(company)
-    uid = str(os.geteuid())
-    out = []
-    for name in ("qalpr-demo", "qalpr-demo-certified"):
-        stem = os.path.join(tmp, "%s-%s-%s" % (name, tag, uid))
-        out += [p for p in [stem] if os.path.isdir(p)]
-        out += [os.path.join(tmp, n) for n in os.listdir(tmp) if n.startswith(os.path.basename(stem) + "-")]
+    """The demo's folder of the user's own under the home (the company folder is walked anyway)."""
+    home = os.environ.get("HOME") or ""
+    stem = os.path.join(home, ".qalpr-demo-%s-%s" % (fnv1a(company), os.geteuid()))
+    if not home or not os.path.isdir(home):
+        return []
+    out = [p for p in [stem] if os.path.isdir(p)]
+    out += [os.path.join(home, n) for n in os.listdir(home) if n.startswith(os.path.basename(stem) + "-")]
     return out
 
 

@@ -1,11 +1,15 @@
-// The demo's scratch folder: this user's own, under a short root whatever TMPDIR says, one per
-// company however its folder is spelled, and a path too long for its field refused by name.
+// The demo's folder for the files its definitions name: the company folder when its path leaves
+// room in a definition's 60 characters, else one of this user's own under the home folder, one per
+// company however its folder is spelled; never the name in the shared temporary folder that
+// another user could make first; a path too long for its field refused by name.
 #include "core/DemoScratchFolder.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -22,65 +26,105 @@ namespace fs = std::filesystem;
 class DemoScratchFolderTest : public ::testing::Test {
   protected:
     DemoScratchFolderTest() {
-        const char* t = std::getenv("TMPDIR");
-        had_tmpdir_ = t != nullptr;
-        if (t) tmpdir_ = t;
+        const char* h = std::getenv("HOME");
+        had_home_ = h != nullptr;
+        if (h) home_ = h;
         before_ = current_folder();
+        // A short home of the test's own, as a user's is.
+        char pattern[] = "/tmp/qdh-XXXXXX";
+        home = ::mkdtemp(pattern) ? pattern : "";
+        ::setenv("HOME", home.c_str(), 1);
     }
     ~DemoScratchFolderTest() override {
-        if (had_tmpdir_)
-            ::setenv("TMPDIR", tmpdir_.c_str(), 1);
+        if (had_home_)
+            ::setenv("HOME", home_.c_str(), 1);
         else
-            ::unsetenv("TMPDIR");
+            ::unsetenv("HOME");
         (void)set_current_folder(before_);
         DATAPATH.clear();
+        std::error_code ignored;
+        fs::remove_all(home, ignored);
+    }
+    static mode_t mode_of(const std::string& path) {
+        struct stat st {};
+        return ::lstat(path.c_str(), &st) == 0 ? st.st_mode : 0;
     }
     testing::TempFolder work;
+    std::string home;
 
   private:
-    bool had_tmpdir_ = false;
-    std::string tmpdir_, before_;
+    bool had_home_ = false;
+    std::string home_, before_;
 };
 
-TEST_F(DemoScratchFolderTest, ShortPrivateAndOnePerCompany) {
-    // A TMPDIR whose path alone is longer than a definition keeps of a file's name.
-    const fs::path long_tmp = work / "a-temporary-folder-whose-path-alone-fills-a-definitions-file-name";
-    fs::create_directories(long_tmp);
-    ::setenv("TMPDIR", long_tmp.c_str(), 1);
-    fs::create_directories(work / "one" / "demo-company");
-    fs::create_directories(work / "two" / "demo-company");
+TEST_F(DemoScratchFolderTest, TheCompanyFolderWhenThePathsFitElseTheUsersOwnOnePerCompany) {
+    // A short company folder holds the files itself; its certified files a folder of their own.
+    const std::string short_company = home + "/co";
+    fs::create_directories(short_company);
+    ::chmod(short_company.c_str(), 0700);
+    DATAPATH = short_company;
+    EXPECT_EQ(DemoScratchFolder(), short_company);
+    EXPECT_EQ(DemoScratchFolder("qalpr-demo-certified"), short_company + "/certified");
+    EXPECT_EQ(mode_of(short_company + "/certified") & 07777, 0700u);
 
+    // A deep one, however spelled: the one folder under the home, named by the company.
+    fs::create_directories(work / "one" / "a-company-folder-deep-enough-to-leave-no-room");
+    fs::create_directories(work / "two" / "a-company-folder-deep-enough-to-leave-no-room");
     ASSERT_TRUE(set_current_folder((work / "one").string()).ok());
-    DATAPATH = "demo-company";
+    DATAPATH = "a-company-folder-deep-enough-to-leave-no-room";
     const std::string first = DemoScratchFolder();
-    DATAPATH = "./demo-company/";
+    DATAPATH = "./a-company-folder-deep-enough-to-leave-no-room/";
     EXPECT_EQ(DemoScratchFolder(), first);
-    DATAPATH = (fs::canonical(work.path()) / "one" / "demo-company").string();
-    EXPECT_EQ(DemoScratchFolder(), first);
-    // "/tmp/qalpr-demo-" + 8 hex digits + "-" + uid
     const std::string uid = std::to_string(::geteuid());
-    EXPECT_EQ(first.rfind("/tmp/qalpr-demo-", 0), 0u) << first;
-    EXPECT_EQ(first.size(), std::string("/tmp/qalpr-demo-").size() + 8 + 1 + uid.size()) << first;
-    struct stat st {};
-    ASSERT_EQ(::lstat(first.c_str(), &st), 0);
-    EXPECT_TRUE(S_ISDIR(st.st_mode));
-    EXPECT_EQ(st.st_mode & 07777, 0700u);
-
+    EXPECT_EQ(first.rfind(home + "/.qalpr-demo-", 0), 0u) << first;
+    EXPECT_EQ(first.size(), home.size() + std::string("/.qalpr-demo-").size() + 8 + 1 + uid.size()) << first;
+    EXPECT_TRUE(S_ISDIR(mode_of(first)));
+    EXPECT_EQ(mode_of(first) & 07777, 0700u);
     ASSERT_TRUE(set_current_folder((work / "two").string()).ok());
-    DATAPATH = "demo-company";  // the same name in another clone
-    const std::string second = DemoScratchFolder();
+    const std::string second = DemoScratchFolder();  // the same name in another clone
     EXPECT_NE(second, first);
-    EXPECT_EQ(second.rfind("/tmp/qalpr-demo-", 0), 0u) << second;
+    EXPECT_EQ(second.rfind(home + "/.qalpr-demo-", 0), 0u) << second;
 
     std::string why;
     EXPECT_EQ(DemoScratchFile("Demo 401k Style 1.csv", 60, why), second + "/Demo 401k Style 1.csv");
     EXPECT_TRUE(why.empty()) << why;
     const std::string name(60, 'n');
     EXPECT_EQ(DemoScratchFile(name, 60, why), "");
-    EXPECT_EQ(why,
-              "the path " + second + "/" + name + " is longer than the 60 characters its definition keeps");
-    fs::remove(first);
-    fs::remove(second);
+    EXPECT_EQ(why, "The path " + second + "/" + name + " is longer than the 60 characters this field keeps.");
+}
+
+// The name the demo once used in the shared temporary folder, made first by another user (a link
+// to a folder of theirs): never taken, nothing written there.
+TEST_F(DemoScratchFolderTest, ALinkPlantedAtTheSharedTemporaryNameIsNeverFollowed) {
+    fs::create_directories(work / "a-company-folder-deep-enough-to-leave-no-room");
+    DATAPATH = (work / "a-company-folder-deep-enough-to-leave-no-room").string();
+    const std::string company = absolute_path(DATAPATH);
+    std::uint32_t h = 2166136261u;
+    for (const unsigned char c : company) h = (h ^ c) * 16777619u;
+    char tag[9];
+    std::snprintf(tag, sizeof tag, "%08x", h);
+    const std::string old_name = "/tmp/qalpr-demo-" + std::string(tag) + "-" + std::to_string(::geteuid());
+    const fs::path theirs = work / "theirs";
+    fs::create_directories(theirs);
+    std::error_code ec;
+    fs::remove_all(old_name, ec);
+    fs::create_directory_symlink(theirs, old_name, ec);
+    ASSERT_FALSE(ec) << ec.message();
+    for (const char* name : {"qalpr-demo", "qalpr-demo-certified"}) {
+        const std::string folder = DemoScratchFolder(name);
+        EXPECT_FALSE(folder.empty()) << name;
+        EXPECT_NE(folder.rfind("/tmp/qalpr-demo", 0), 0u) << folder;
+        EXPECT_EQ(folder.rfind(home + "/", 0), 0u) << folder;
+    }
+    EXPECT_TRUE(fs::is_empty(theirs));
+    fs::remove(old_name);
+
+    // A home others may write is no place either: no folder at all, said by the caller.
+    ::chmod(home.c_str(), 0777);
+    std::string why;
+    EXPECT_EQ(DemoScratchFile("Handchecks.csv", 60, why), "");
+    EXPECT_EQ(why, "no folder of this user's own for Handchecks.csv");
+    ::chmod(home.c_str(), 0700);
 }
 
 }  // namespace

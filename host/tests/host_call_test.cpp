@@ -19,6 +19,7 @@
 #include "platform/data/records/GLFISCAL.h"
 #include "platform/data/records/Systems.h"
 #include "platform/data/records/UserFile.h"
+#include "platform/data/records/UserRights.h"
 #include "platform/framework/browse_list.h"
 #include "platform/framework/keys.h"
 #include "platform/framework/update_form.h"
@@ -325,12 +326,18 @@ TEST_F(HostCallTest, SignsInWithTheCompanysSettingsAndTheUsersRow) {
     company.who.company_id = "ACME";
     company.who.company_name = "Acme Builders";
     company.who.country = "Canada";
-    company.who.payroll_read_only = true;
-    company.who.executive_payroll = true;
     company.settings.LOGUSERACTIVITY = 2;
     company.cost_code_length = 6;
     ASSERT_TRUE(write_company_settings(folder_.path().string(), company).ok());
     ASSERT_EQ(data::open_company(folder_.path().string()).code, 0);
+    // The user's rights are the company's: the row the first sign-in made, changed as the user
+    // commands change it.
+    URGT = UserRightsRecord{};
+    URGT.UserID = "ADM";
+    ASSERT_EQ(Access_UserRights().TryFetch(URGT_KEYUSERID), data::Level::Benign);
+    URGT.PayrollReadOnly = 1;
+    URGT.ExecutivePayroll = 1;
+    ASSERT_EQ(Access_UserRights().TryUpdate(), data::Level::Benign);
     USR.USERID = "ADM";
     ASSERT_EQ(Access_UserFile().TryFetch(USR_KEYUSERID), data::Level::Benign);
     USR.UserName = "Ada Admin";
@@ -372,11 +379,35 @@ TEST_F(HostCallTest, SignsInWithTheCompanysSettingsAndTheUsersRow) {
 
     // A setting the suite cannot hold stops the call before anything runs.
     ASSERT_TRUE(
-        IniFile((folder_ / kSuiteSettingsFile).string()).write("User ADM", "Setup Read Only", "yes").ok());
+        IniFile((folder_ / kSuiteSettingsFile).string()).write("Company", "Log User Activity", "yes").ok());
     EXPECT_EQ(call("", "HostShowSignIn"), 1);
-    EXPECT_NE(err.find("[User ADM] Setup Read Only is 'yes', not a number from 0 to 1"), std::string::npos)
+    EXPECT_NE(err.find("[Company] Log User Activity is 'yes', not a number from 0 to 2"), std::string::npos)
         << err;
     EXPECT_EQ(out, "");
+}
+
+// The rights a station's suite INI gives a user count once, for a company made before they were
+// kept as its data: taken over into the user's row at the first sign-in, never read again, so a
+// clerk editing the INI gains nothing.
+TEST_F(HostCallTest, RightsInTheSuiteIniAreTakenOverOnceAndNeverReadAgain) {
+    const IniFile ini((folder_ / kSuiteSettingsFile).string());
+    ASSERT_TRUE(ini.write("User ADM", "Payroll Read Only", "1").ok());
+    ASSERT_TRUE(ini.write("User ADM", "Executive Payroll", "0").ok());
+    ASSERT_EQ(call("", "HostShowSignIn"), 0) << err;
+    EXPECT_NE(out.find("read-only 100, executive 0,"), std::string::npos) << out;
+    ASSERT_TRUE(ini.write("User ADM", "Payroll Read Only", "0").ok());
+    ASSERT_TRUE(ini.write("User ADM", "Executive Payroll", "1").ok());
+    ASSERT_TRUE(ini.write("User ADM", "Setup Read Only", "yes").ok());
+    ASSERT_EQ(call("", "HostShowSignIn"), 0) << err;
+    EXPECT_NE(out.find("read-only 100, executive 0,"), std::string::npos) << out;
+    ASSERT_EQ(data::open_company(folder_.path().string()).code, 0);
+    EXPECT_EQ(Access_UserRights().Records(), 1);
+    URGT = UserRightsRecord{};
+    URGT.UserID = "ADM";
+    ASSERT_EQ(Access_UserRights().TryFetch(URGT_KEYUSERID), data::Level::Benign);
+    EXPECT_EQ(URGT.PayrollReadOnly, 1);
+    EXPECT_EQ(URGT.ExecutivePayroll, 0);
+    data::close_thread_connection();
 }
 
 // A database setting the company folder cannot be opened with is refused with its reason, not a

@@ -4,6 +4,7 @@
 #   postgres_company.sh QALPR demo FOLDER         the demo on a company kept on the server
 #   postgres_company.sh QALPR round-trip FROM WORK  the company in FROM copied to the server and
 #                                                  back into a fresh folder, every row compared
+#   postgres_company.sh QALPR schema-mark WORK      two demos from folders of one name, one schema
 set -euo pipefail
 qalpr=$1
 what=$2
@@ -24,7 +25,12 @@ case "$what" in
     schema="demo_rt_$$"
     printf '[Database]\nEngine=PostgreSQL\nURL=%s\nSchema=%s\n' "$QALPR_PG_URL" "$schema" >"$work/server/qalpr.ini"
     "$qalpr" copy-company "$from" "$work/server" 2>"$work/progress.txt"
-    # It tells each data file as it goes, copied and then compared.
+    # It tells each data file as it goes, copied and then compared, one row as "1 row".
+    if grep -Eq ": 1 rows " "$work/progress.txt" || ! grep -Eq ": 1 row \(" "$work/progress.txt"; then
+      cat "$work/progress.txt"
+      echo "the copy did not tell a data file of one row as \"1 row\"" >&2
+      exit 1
+    fi
     for step in copied compared; do
       if ! grep -Eq "^$step PREmp: [1-9][0-9]* rows \([0-9]+ of [0-9]+ data files\)\$" "$work/progress.txt"; then
         cat "$work/progress.txt"
@@ -64,8 +70,30 @@ case "$what" in
     fi
     echo "round trip complete"
     ;;
+  schema-mark)
+    # A demo stopped once its company is started leaves a schema a later demo from another folder
+    # of the same name takes as the demo's: cleared and made again, not refused.
+    work=$3
+    rm -rf "$work"
+    mkdir -p "$work/first" "$work/second"
+    for place in first second; do
+      "$qalpr" demo "$work/$place/mark_$$" --postgres "$QALPR_PG_URL" >"$work/$place.log" 2>&1 &
+      demo=$!
+      until grep -q "^Payroll options  *done" "$work/$place.log"; do
+        if ! kill -0 $demo 2>/dev/null; then
+          cat "$work/$place.log"
+          echo "the demo in $place ended before its company was started" >&2
+          exit 1
+        fi
+        sleep 0.2
+      done
+      kill $demo
+      wait $demo || true
+    done
+    echo "a demo's schema is the demo's"
+    ;;
   *)
-    echo "usage: $0 QALPR demo FOLDER | round-trip FROM WORK" >&2
+    echo "usage: $0 QALPR demo FOLDER | round-trip FROM WORK | schema-mark WORK" >&2
     exit 2
     ;;
 esac

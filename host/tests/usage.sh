@@ -29,6 +29,8 @@ row() {
 
 row 0 out '^usage: qalpr demo FOLDER \[--postgres URL\]$'            demo --help
 row 0 out '^usage: qalpr copy-company FROM TO$'                       copy-company --help
+row 0 out '^usage: qalpr new-company FOLDER \[--postgres URL\]$'     new-company --help
+row 0 out '^usage: qalpr user add\|remove\|list FOLDER'                user --help
 row 0 out '^usage: qalpr call FOLDER PROCEDURE'                       call --help
 row 0 out '^usage: qalpr gui FOLDER \[PROCEDURE\] \[--user ID\]$'     gui -h
 row 0 out '^usage: qalpr list$'                                       list --help
@@ -42,6 +44,10 @@ row 2 err '^usage: qalpr list$'                                       list extra
 row 2 err '^usage: qalpr demo FOLDER'                                 demo
 row 2 err '^qalpr: demo takes one folder'                             demo --postgres
 row 2 err '^usage: qalpr copy-company FROM TO$'                       copy-company one
+row 2 err '^qalpr: new-company takes one folder'                      new-company
+row 2 err '^qalpr: user takes add, remove or list$'                   user change co ID
+row 2 err '^qalpr: user remove takes a folder and a user id$'         user remove co
+row 2 err '^qalpr: --user needs a user id$'                           user list co --user
 row 2 err '^qalpr: --script needs a script file$'                     call co SelectCheckFormat --script
 row 2 err '^qalpr: no display: set DISPLAY, or QT_QPA_PLATFORM=offscreen$' gui co
 

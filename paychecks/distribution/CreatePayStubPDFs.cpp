@@ -23,6 +23,7 @@
 #include "platform/runtime/procedures.h"
 #include "platform/runtime/text.h"
 #include "platform/runtime/whole_file.h"
+#include "platform/siblings/attachment_store.h"
 
 namespace qal::paychecks {
 
@@ -33,7 +34,9 @@ using data::Level;
 constexpr const char* kNotAvailable = "Information Not Available";
 
 // The stored PDF of one payment, written to a working copy; "" when it has none.
-std::string extract_check(std::uint32_t employee, const std::string& check_no) {
+// The check's stored PDF copied out; stored is set when the check has a stored PDF's row, even
+// when its file is not in this station's company folder.
+std::string extract_check(std::uint32_t employee, const std::string& check_no, bool& stored) {
     auto& gl = Access_GLTrans();
     std::vector<std::uint32_t> ledger;
     gl.Clear();
@@ -49,6 +52,7 @@ std::string extract_check(std::uint32_t employee, const std::string& check_no) {
         img.Set(IMG_KEYTYPENUMERICID, IMG_KEYTYPENUMERICID);
         if (img.Next() != Level::Benign || !text_equal(IMG.Type.view(), "GLTrans") || IMG.NUMERICID != id)
             continue;
+        stored = true;
         PDFFILENAME = "";
         (void)ProcedureTable::instance().call("EXTRACTIMAGEFILE");
         const std::string file = clip(PDFFILENAME);
@@ -108,13 +112,26 @@ std::string CreatePayStubPdfs() {
     const PRLimitsRecord definition = PRLIM;
     const PayStubSelection selection = SelectPayStubChecks(definition, false);
     std::vector<std::string> extracted;
+    std::string elsewhere;  // checks whose PDF's row is on file but whose file this folder lacks
     for (const PayStubEntry& e : selection.checks) {
-        const std::string file = extract_check(e.EmployeeID, e.CheckNumber);
-        if (!file.empty()) extracted.push_back(file);
+        bool stored = false;
+        const std::string file = extract_check(e.EmployeeID, e.CheckNumber, stored);
+        if (!file.empty())
+            extracted.push_back(file);
+        else if (stored)
+            elsewhere += (elsewhere.empty() ? "" : ", ") + clip(e.CheckNumber);
     }
     const auto remove_extracted = [&] {
         for (const std::string& f : extracted) (void)remove_file(f);
     };
+    // Never "none" for a check whose PDF another station keeps: its file is in that station's
+    // company folder, not this one's.
+    if (!elsewhere.empty())
+        message("The saved PDF of check " + elsewhere +
+                    " is on file but not in this station's company folder|" + siblings::AttachmentFolder() +
+                    "|it is kept at the station that printed it.",
+                kNotAvailable, Icon::Exclamation);
+    if (extracted.empty() && !elsewhere.empty()) return {};
     if (extracted.empty()) {
         message("No saved PDF checks are available in the range of|limits supplied.", kNotAvailable,
                 Icon::Information);

@@ -158,8 +158,9 @@ bool CheckLayoutProcedure::CloseCheckLayoutFiles() {
 
 void CheckLayoutProcedure::BuildLayoutPath() {
     const auto& settings = rw::report_writer_settings();
-    report_.SEARCHPATH = settings.REPORTSEARCHPATH.str();
-    report_.FILENAME = CheckLayoutPath(settings.REPORTSEARCHPATH.view(), settings.REPORTFILENAME.view());
+    (void)report_.set_search_path(settings.REPORTSEARCHPATH.str());
+    (void)report_.set_layout_file(
+        CheckLayoutPath(settings.REPORTSEARCHPATH.view(), settings.REPORTFILENAME.view()));
 }
 
 bool CheckLayoutProcedure::RunCheckLayout() {

@@ -32,6 +32,7 @@
 #include "platform/runtime/ini_file.h"
 #include "platform/runtime/message.h"
 #include "platform/runtime/procedures.h"
+#include "platform/runtime/stored_path.h"
 #include "platform/runtime/whole_file.h"
 
 namespace qal::paychecks {
@@ -131,8 +132,13 @@ void run_designed_layout() {
     (void)call("CREATEPRCPRINT");
     auto& writer = rw::report_writer_settings();
     const auto cut = file.find_last_of("\\/");
-    writer.REPORTSEARCHPATH = cut == std::string::npos ? std::string() : file.substr(0, cut + 1);
-    writer.REPORTFILENAME = cut == std::string::npos ? file : file.substr(cut + 1);
+    std::string why;
+    if (!keep_path(writer.REPORTSEARCHPATH,
+                   cut == std::string::npos ? std::string() : file.substr(0, cut + 1), why) ||
+        !keep_path(writer.REPORTFILENAME, cut == std::string::npos ? file : file.substr(cut + 1), why)) {
+        message(why, "Check Format", Icon::Exclamation);
+        return;
+    }
     writer.REPORTEDITACTION = 0;
     (void)call("PrintPRCheckVL");
 }

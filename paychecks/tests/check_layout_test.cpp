@@ -169,7 +169,8 @@ constexpr PathCase kPathCases[] = {
 TEST(CheckLayoutPathTest, OneSeparatorBetweenFolderAndFileOrTheFileAlone) {
     for (const auto& c : kPathCases)
         EXPECT_EQ(CheckLayoutPath(c.folder, c.file), c.path) << c.folder << "|" << c.file;
-    EXPECT_EQ(CheckLayoutPath(std::string(100, 'f'), std::string(60, 'n')).size(), 144u);
+    // whole: the report refuses a path its field cannot keep rather than read a cut one
+    EXPECT_EQ(CheckLayoutPath(std::string(100, 'f'), std::string(60, 'n')).size(), 161u);
 }
 
 TEST(CheckLayoutPathTest, PreviewDisplayFlagFollowsTheStoredZoom) {

@@ -227,6 +227,20 @@ TEST_F(SavedCheckPdfsTest, OneCheckIsCopiedAndNothingStoredTellsSo) {
     EXPECT_FALSE(file_exists(PaycheckReprintFile()));
 }
 
+// A station whose company folder lacks the stored PDFs another station printed (the rows are on
+// the server, the files with that station): said as such, never as "none".
+TEST_F(SavedCheckPdfsTest, PdfsKeptAtAnotherStationAreSaidSoNotNone) {
+    definition();
+    std::error_code ec;
+    std::filesystem::remove_all(siblings::AttachmentFolder(), ec);
+    LauncherScope launcher([](const LaunchRequest&) { return LaunchResult{}; });
+    session.expect_message(
+        "The saved PDF of check 1000, 1001 is on file but not in this station's company folder", 1u);
+    EXPECT_EQ(CreatePayStubPdfs(), "");
+    EXPECT_TRUE(session.unused_expectations().empty());
+    EXPECT_FALSE(file_exists(PaycheckReprintFile()));
+}
+
 TEST_F(SavedCheckPdfsTest, ExecutivesAreSkippedWithAMessageFirst) {
     PRE = PREmpRecord{};
     PRE.EmployeeID = 1;

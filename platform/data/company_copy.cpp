@@ -17,6 +17,7 @@
 #include "platform/data/errors.h"
 #include "platform/runtime/files.h"
 #include "platform/runtime/ini_file.h"
+#include "platform/runtime/stored_path.h"
 #include "platform/runtime/text.h"
 #include "platform/runtime/whole_file.h"
 
@@ -120,7 +121,7 @@ class FolderMove {
                 f.codec->to_cell(f.element(record, e), f, c);
                 const auto now = moved(c.text);
                 if (!now) continue;
-                if (now->size() > f.size) {
+                if (!path_unfit(*now, f.size).empty()) {
                     why = std::string(file.name) + ": the path " + std::string(c.text) + " would read " +
                           *now + " in the new folder, longer than its field " + std::string(f.name) +
                           " holds (" + std::to_string(f.size) +
@@ -160,7 +161,7 @@ class FolderMove {
             const std::string joined = std::string(ca.text) + std::string(cb.text);
             const auto now = moved(joined);
             if (!now) continue;
-            if (now->size() > a->size + b->size) {
+            if (!path_unfit(*now, a->size + b->size).empty()) {
                 why = std::string(file.name) + ": the path " + joined + " would read " + *now +
                       " in the new folder, longer than its fields " + std::string(k.first) + " and " +
                       std::string(k.second) + " hold (" + std::to_string(a->size + b->size) +

@@ -235,10 +235,10 @@ bool DemoW2(std::string& report) {
     const std::string text_file = "W2" + std::to_string(year) + ".txt";
     const std::string csv_file = "W2Report" + std::to_string(year) + ".csv";
     // A definition keeps folder and file in 60 characters, which a company folder's path can take
-    // alone: the files go to this user's own temporary folder, whatever the company folder.
+    // alone: the files go to the demo's folder of this user's own.
     const std::string files_folder = core::DemoScratchFolder();
     if (files_folder.empty()) {
-        report += "W-2s: no temporary folder of this user's own for the W-2 files\n";
+        report += "W-2s: no folder of this user's own for the W-2 files\n";
         return false;
     }
     for (const std::string& name : {text_file, csv_file}) {

@@ -100,7 +100,7 @@ bool DemoTransfer(std::string& report) {
     const std::string time_file = join_path(folder, "Demo time clock.csv");
     const std::string csv_file = join_path(folder, "Demo timesheets.csv");
     // A handcheck definition keeps 60 characters of its file's name, which a company folder's path
-    // can take alone: the file is written in this user's own temporary folder, whatever the folder.
+    // can take alone: the file is written in the demo's folder of this user's own.
     std::string why;
     const std::string check_file =
         core::DemoScratchFile("Handchecks.csv", decltype(PRLIM.W2Filename)::width, why);

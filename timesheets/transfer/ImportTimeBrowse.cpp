@@ -142,7 +142,7 @@ class ImportTimeBrowse final : public ImportDefinitionWindow {
         r.patterns = "Text Files|*.txt;*.csv|All Files|*.*";
         const auto chosen = file_dialog(r);
         if (!chosen) return false;
-        StoreDefinitionFile(PRLIM, *chosen);
+        if (!StoreDefinitionFile(PRLIM, *chosen)) return false;
         if (Access_PRLimits().TryUpdate() != data::Level::Benign)
             data::error_manager().ReportErrorText(" Saving PRLimits");
         return true;

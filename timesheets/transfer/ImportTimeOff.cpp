@@ -162,7 +162,10 @@ class ImportTimeOff final : public UpdateForm {
             entries.push_back({code_of(r.Contents.str()), r.Length});
         PRLIM.NameFrom =
             EncodeLayout(entries).substr(0, std::min<std::size_t>(50, EncodeLayout(entries).size()));
-        StoreDefinitionFile(PRLIM, file_name_);
+        if (!StoreDefinitionFile(PRLIM, file_name_)) {
+            select("?FILENAME");
+            return false;
+        }
         return UpdateForm::save();
     }
 

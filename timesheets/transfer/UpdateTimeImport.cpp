@@ -201,7 +201,10 @@ class UpdateTimeImport final : public UpdateForm {
         for (const auto& r : TransferModule().ImportFieldQueue)
             entries.push_back({TimeCodeOfName(r.Contents.clip()), r.Length});
         StoreLayout(PRLIM, EncodeLayout(entries));
-        StoreDefinitionFile(PRLIM, file_name_);
+        if (!StoreDefinitionFile(PRLIM, file_name_)) {
+            select("?FILENAME");
+            return false;
+        }
         PRLIM.Report = kTimeImportFamily;
         if (core::refuse_shared_title()) {
             select("?PRLIM:REPORTTITLE");

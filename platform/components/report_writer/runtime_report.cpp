@@ -7,6 +7,7 @@
 #include <map>
 #include <thread>
 #include <unordered_map>
+#include <utility>
 
 #include "platform/components/report_writer/report_run.h"
 #include "platform/data/error_manager.h"
@@ -17,6 +18,7 @@
 #include "platform/report/printer.h"
 #include "platform/runtime/files.h"
 #include "platform/runtime/message.h"
+#include "platform/runtime/stored_path.h"
 
 namespace qal::rw {
 namespace {
@@ -266,7 +268,27 @@ void RuntimeReport::preview_report() {
 
 void RuntimeReport::dictionary_hook(Dictionary&) {}
 
+bool RuntimeReport::set_layout_file(std::string_view path) {
+    std::string why;
+    if (keep_path(FILENAME, path, why)) return true;
+    unfit_ = why;
+    return false;
+}
+
+bool RuntimeReport::set_search_path(std::string_view folder) {
+    std::string why;
+    if (keep_path(SEARCHPATH, folder, why)) return true;
+    unfit_ = why;
+    return false;
+}
+
 bool RuntimeReport::load_report() {
+    if (!unfit_.empty()) {
+        error_ = std::exchange(unfit_, {});
+        impl_->layout_ready = false;
+        message(error_, NLS("Report", "", "Caption", "LoadReport"), Icon::Hand);
+        return false;
+    }
     const std::string path = FILENAME.clip();
     auto loaded = load_layout_file(path.empty() ? std::string("(no file name)") : path);
     if (auto* why = std::get_if<std::string>(&loaded)) {
@@ -296,7 +318,10 @@ bool RuntimeReport::save_report() {
 
 bool RuntimeReport::load_as(std::string_view file) {
     const FixedString<144> before = FILENAME;
-    FILENAME = file;
+    if (!keep_path(FILENAME, file, error_)) {
+        message(error_, NLS("Report", "", "Caption", "LoadReport"), Icon::Hand);
+        return false;
+    }
     if (load_report()) return true;
     FILENAME = before;
     return false;
@@ -304,7 +329,10 @@ bool RuntimeReport::load_as(std::string_view file) {
 
 bool RuntimeReport::save_as(std::string_view file) {
     const FixedString<144> before = FILENAME;
-    FILENAME = file;
+    if (!keep_path(FILENAME, file, error_)) {
+        message(error_, NLS("Report", "", "Caption", "SaveReport"), Icon::Hand);
+        return false;
+    }
     if (!FILENAME.empty() && save_report()) return true;
     FILENAME = before;
     return false;

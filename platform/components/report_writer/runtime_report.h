@@ -89,6 +89,10 @@ class RuntimeReport {
     std::vector<std::string> PRINTPREVIEWQUEUE;  // page files made by the last run
 
     // ---- Operations ------------------------------------------------------------------------
+    // FILENAME and SEARCHPATH from a host's folder and file: kept whole, or refused with the path
+    // and the field's width (false), which the next load_report says instead of reading a cut name.
+    bool set_layout_file(std::string_view path);
+    bool set_search_path(std::string_view folder);
     // Hands over the dictionary text and parses it; false (with error()) when it does not parse.
     bool set_dictionary(std::string_view text);
     const Dictionary& dictionary() const { return dictionary_; }
@@ -204,6 +208,7 @@ class RuntimeReport {
     Layout layout_;
     Dictionary dictionary_;
     std::string error_;
+    std::string unfit_;  // a path a host gave that its field could not keep whole
 };
 
 }  // namespace qal::rw

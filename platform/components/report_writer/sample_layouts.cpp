@@ -2,6 +2,7 @@
 
 #include "platform/components/report_writer/runtime_report.h"
 #include "platform/runtime/files.h"
+#include "platform/runtime/stored_path.h"
 #include "platform/runtime/text.h"
 #include "platform/runtime/whole_file.h"
 
@@ -29,11 +30,13 @@ bool name_layout(std::string_view folder, std::string_view file, std::string& wh
         why = "The layout name " + std::string(file) + " is not a file name the report writer can use.";
         return false;
     }
-    if (place.empty() || place.size() > decltype(settings.REPORTSEARCHPATH)::width) {
-        why = "The report writer cannot reach layouts in the folder " + place + ": its name is " +
-              (place.empty() ? std::string("blank.")
-                             : "longer than " + std::to_string(decltype(settings.REPORTSEARCHPATH)::width) +
-                                   " characters.");
+    if (place.empty()) {
+        why = "The report writer cannot reach layouts in the folder " + place + ": its name is blank.";
+        return false;
+    }
+    if (const std::string unfit = path_unfit(place, decltype(settings.REPORTSEARCHPATH)::width);
+        !unfit.empty()) {
+        why = "The report writer cannot reach layouts in the folder: " + unfit;
         return false;
     }
     const std::string path = join_path(place, file);

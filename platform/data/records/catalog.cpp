@@ -88,6 +88,7 @@
 #include "platform/data/records/PRPriorF.h"
 #include "platform/data/records/PRPriorL.h"
 #include "platform/data/records/PRPriorS.h"
+#include "platform/data/records/PRRuia.h"
 #include "platform/data/records/PRShift.h"
 #include "platform/data/records/PRStLiab.h"
 #include "platform/data/records/PRStWC.h"
@@ -115,31 +116,33 @@
 #include "platform/data/records/USERLOG.h"
 #include "platform/data/records/UserDef.h"
 #include "platform/data/records/UserFile.h"
+#include "platform/data/records/UserRights.h"
 #include "platform/data/records/UserSecret.h"
 
 namespace qal::data {
 
 namespace {
 const FileDef* const kFiles[] = {
-    &APLimits_file, &APBATCH_file,   &APINVB_file,     &APINV_file,    &APINVPMT_file,  &APVENDOR_file,
-    &CONTACT_file,  &CRHeader_file,  &CRDETAIL_file,   &GLMaster_file, &JCCODE_file,    &JCEXCEPT_file,
-    &JCHeader_file, &PRLimits_file,  &PRTIMX_file,     &LimList_file,  &MemLimit_file,  &PRBCraft_file,
-    &PRCert_file,   &PRCTable_file,  &PRCTDet_file,    &PRDed_file,    &PREmp_file,     &PREmpD_file,
-    &PREmpHst_file, &PREmpS_file,    &PRFringe_file,   &PRLiab_file,   &PRLocal_file,   &PROther_file,
-    &PRPayItm_file, &PRPayPak_file,  &PRShift_file,    &PRState_file,  &PRStLiab_file,  &PRStWC_file,
-    &PRTaxItm_file, &PRTaxTbl_file,  &PRTAXYR_file,    &PRTimDet_file, &PRTimeOff_file, &PRUnDet_file,
-    &PRUnHd_file,   &PRUnTabl_file,  &PRWC_file,       &Systems_file,  &UserFile_file,  &USERLOG_file,
-    &PRTrans_file,  &PRDetail_file,  &PRTDed_file,     &PRTFRNG_file,  &PRUnTran_file,  &PRPrior_file,
-    &PRPriorS_file, &PRPriorL_file,  &PRPriorD_file,   &PRPriorF_file, &PRPRIORTO_file, &PREmpL_file,
-    &PRBatch_file,  &PRTimHd_file,   &PRHCkDet_file,   &PRTimHdJ_file, &JCCOST_file,    &PRDDep_file,
-    &ARInvC_file,   &ARINVCP_file,   &GLTrans_file,    &GLBal_file,    &PRGLDist_file,  &GLFISCAL_file,
-    &PRTOTRAN_file, &PostLog_file,   &PRTmpQ_file,     &PREmpDep_file, &PREmpTO_file,   &PREmpTrm_file,
-    &EXPIRE_file,   &DROPLIST_file,  &Images_file,     &Notes_file,    &UserDef_file,   &CMMaster_file,
-    &JCLimits_file, &EmpSecret_file, &POLIMITS_file,   &NetUser_file,  &EQBATCH_file,   &ARINV_file,
-    &ARINVB_file,   &CONTROL_file,   &JCWAGE_file,     &JCPIECE_file,  &JCCOD_file,     &JCCOH_file,
-    &EQHEADER_file, &EQCODE_file,    &EQCOST_file,     &PRCPrint_file, &PRCHist_file,   &PRCDETAIL_file,
-    &GLBank_file,   &CheckLog_file,  &GLLimits_file,   &ARINVREC_file, &ARRCPT_file,    &JCMANAGER_file,
-    &ARCUST_file,   &EmailLog_file,  &UserSecret_file, &PRInsure_file, &PRALE_file,     &PRImpDig_file,
+    &APLimits_file, &APBATCH_file,   &APINVB_file,     &APINV_file,      &APINVPMT_file,  &APVENDOR_file,
+    &CONTACT_file,  &CRHeader_file,  &CRDETAIL_file,   &GLMaster_file,   &JCCODE_file,    &JCEXCEPT_file,
+    &JCHeader_file, &PRLimits_file,  &PRTIMX_file,     &LimList_file,    &MemLimit_file,  &PRBCraft_file,
+    &PRCert_file,   &PRCTable_file,  &PRCTDet_file,    &PRDed_file,      &PREmp_file,     &PREmpD_file,
+    &PREmpHst_file, &PREmpS_file,    &PRFringe_file,   &PRLiab_file,     &PRLocal_file,   &PROther_file,
+    &PRPayItm_file, &PRPayPak_file,  &PRShift_file,    &PRState_file,    &PRStLiab_file,  &PRStWC_file,
+    &PRTaxItm_file, &PRTaxTbl_file,  &PRTAXYR_file,    &PRTimDet_file,   &PRTimeOff_file, &PRUnDet_file,
+    &PRUnHd_file,   &PRUnTabl_file,  &PRWC_file,       &Systems_file,    &UserFile_file,  &USERLOG_file,
+    &PRTrans_file,  &PRDetail_file,  &PRTDed_file,     &PRTFRNG_file,    &PRUnTran_file,  &PRPrior_file,
+    &PRPriorS_file, &PRPriorL_file,  &PRPriorD_file,   &PRPriorF_file,   &PRPRIORTO_file, &PREmpL_file,
+    &PRBatch_file,  &PRTimHd_file,   &PRHCkDet_file,   &PRTimHdJ_file,   &JCCOST_file,    &PRDDep_file,
+    &ARInvC_file,   &ARINVCP_file,   &GLTrans_file,    &GLBal_file,      &PRGLDist_file,  &GLFISCAL_file,
+    &PRTOTRAN_file, &PostLog_file,   &PRTmpQ_file,     &PREmpDep_file,   &PREmpTO_file,   &PREmpTrm_file,
+    &EXPIRE_file,   &DROPLIST_file,  &Images_file,     &Notes_file,      &UserDef_file,   &CMMaster_file,
+    &JCLimits_file, &EmpSecret_file, &POLIMITS_file,   &NetUser_file,    &EQBATCH_file,   &ARINV_file,
+    &ARINVB_file,   &CONTROL_file,   &JCWAGE_file,     &JCPIECE_file,    &JCCOD_file,     &JCCOH_file,
+    &EQHEADER_file, &EQCODE_file,    &EQCOST_file,     &PRCPrint_file,   &PRCHist_file,   &PRCDETAIL_file,
+    &GLBank_file,   &CheckLog_file,  &GLLimits_file,   &ARINVREC_file,   &ARRCPT_file,    &JCMANAGER_file,
+    &ARCUST_file,   &EmailLog_file,  &UserSecret_file, &UserRights_file, &PRRuia_file,    &PRInsure_file,
+    &PRALE_file,    &PRImpDig_file,
 };
 const Accessor kAccessors[] = {
     {"APL", &Access_APLimits},       {"APB", &Access_APBATCH},     {"APIB", &Access_APINVB},
@@ -180,8 +183,8 @@ const Accessor kAccessors[] = {
     {"PRCD", &Access_PRCDETAIL},     {"GLBK", &Access_GLBank},     {"CKL", &Access_CheckLog},
     {"GLL", &Access_GLLimits},       {"ARIR", &Access_ARINVREC},   {"ARR", &Access_ARRCPT},
     {"JCM", &Access_JCMANAGER},      {"ARC", &Access_ARCUST},      {"ELOG", &Access_EmailLog},
-    {"USEC", &Access_UserSecret},    {"PRIN", &Access_PRInsure},   {"PRA", &Access_PRALE},
-    {"PRID", &Access_PRImpDig},
+    {"USEC", &Access_UserSecret},    {"URGT", &Access_UserRights}, {"PRRU", &Access_PRRuia},
+    {"PRIN", &Access_PRInsure},      {"PRA", &Access_PRALE},       {"PRID", &Access_PRImpDig},
 };
 constexpr LinkPair kLinks0[] = {{0, 1}};
 constexpr LinkPair kLinks1[] = {{15, 7}};

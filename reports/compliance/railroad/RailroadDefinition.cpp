@@ -3,9 +3,11 @@
 #include <string>
 
 #include "core/AccessRights.h"
+#include "platform/data/errors.h"
 #include "platform/data/globals.h"
 #include "platform/data/records/PREmp.h"
 #include "platform/data/records/PRLimits.h"
+#include "platform/data/records/PRRuia.h"
 #include "platform/data/records/Systems.h"
 #include "platform/runtime/datetime.h"
 #include "platform/runtime/files.h"
@@ -100,6 +102,7 @@ std::string board_name() {
 
 namespace {
 
+// Where the figures were kept before they were the company's data: each station's company INI.
 constexpr const char* kRuiaSection = "Railroad Unemployment";
 
 std::string company_ini() {
@@ -112,22 +115,41 @@ std::optional<Decimal> ruia_value(const std::string& key) {
     return d;
 }
 
+std::optional<Decimal> positive(const Decimal& d) {
+    return d.sign() > 0 ? std::optional<Decimal>(d) : std::nullopt;
+}
+
+// The year's row into PRRU; false when there is none.
+bool fetch_year(int year) {
+    PRRU = PRRuiaRecord{};
+    PRRU.Year = static_cast<std::uint16_t>(year);
+    return Access_PRRuia().TryFetch(PRRU_KEYYEAR) == data::Level::Benign;
+}
+
+FileResult write_year(int year, const RuiaYear& figures) {
+    const bool found = fetch_year(year);
+    PRRU.Year = static_cast<std::uint16_t>(year);
+    PRRU.MonthlyBase = figures.base.value_or(Decimal{});
+    PRRU.Rate = figures.rate.value_or(Decimal{});
+    const data::Level done = found ? Access_PRRuia().TryUpdate() : Access_PRRuia().TryInsert();
+    if (done == data::Level::Benign) return {};
+    return {FILE_ACCESS_DENIED, "The RUIA figures of " + std::to_string(year) +
+                                    " could not be kept: " + data::warning_error_text()};
+}
+
 }  // namespace
 
 RuiaYear read_ruia_year(int year) {
+    if (fetch_year(year)) return {positive(PRRU.MonthlyBase), positive(PRRU.Rate)};
+    // A company whose figures a station's INI kept: taken over once, the same for every station.
     const std::string y = std::to_string(year);
-    return {ruia_value("Monthly Compensation Base " + y), ruia_value("Contribution Rate " + y)};
+    const RuiaYear kept{ruia_value("Monthly Compensation Base " + y), ruia_value("Contribution Rate " + y)};
+    if (kept.base || kept.rate) (void)write_year(year, kept);
+    return kept;
 }
 
 FileResult keep_ruia_year(int year, const RuiaYear& figures) {
-    const std::string y = std::to_string(year);
-    IniFile ini(company_ini());
-    FileResult r = ini.write(kRuiaSection, "Monthly Compensation Base " + y,
-                             figures.base ? figures.base->to_string(2) : std::string());
-    if (r.ok())
-        r = ini.write(kRuiaSection, "Contribution Rate " + y,
-                      figures.rate ? figures.rate->to_string() : std::string());
-    return r;
+    return write_year(year, figures);
 }
 
 }  // namespace qal::reports::compliance::railroad

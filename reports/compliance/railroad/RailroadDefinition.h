@@ -71,8 +71,9 @@ AddressBlock company_address_block();
 std::string board_name();
 
 // The Railroad Unemployment Insurance Act's figures of a year, as the Board notifies them: the
-// monthly compensation base and the employer's contribution rate (percent). Kept per year in the
-// company's INI; nothing when not set (there is no default).
+// monthly compensation base and the employer's contribution rate (percent). Kept per year as the
+// company's data (PRRuia), so every station reports with the same; figures a station's INI kept
+// before are taken over once. Nothing when not set (there is no default).
 struct RuiaYear {
     std::optional<Decimal> base, rate;
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "core/ExportFileName.h"
 #include "platform/runtime/text.h"
 
 namespace qal::transfer {
@@ -189,10 +190,12 @@ std::string DefinitionFile(const PRLimitsRecord& d) {
     return clip(padded(d.W2Filename) + d.Filename.str());
 }
 
-void StoreDefinitionFile(PRLimitsRecord& d, std::string_view name) {
-    const std::string s = clip(name.substr(0, std::min(name.size(), kFileNameWidth)));
+bool StoreDefinitionFile(PRLimitsRecord& d, std::string_view name) {
+    const std::string s = clip(name);
+    if (!core::PathFitsField(s, kFileNameWidth)) return false;
     d.W2Filename = sub(s, 1, 60);
     d.Filename = s.size() > 60 ? sub(s, 61, 100) : std::string();
+    return true;
 }
 
 std::span<const char* const> ImportDateFormats() {

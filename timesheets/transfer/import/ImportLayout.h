@@ -59,11 +59,12 @@ std::vector<LayoutEntry> DecodeLayout(std::string_view layout, bool stop_at_hash
 std::string EncodeLayout(std::span<const LayoutEntry> entries);
 
 // The definition's layout (NameFrom, NameTo and Groups joined) and its file name (W2Filename and
-// Filename joined), and their storing back.
+// Filename joined), and their storing back: a file name longer than the two fields is refused
+// whole (false, said), the definition keeping what it had.
 std::string StoredLayout(const PRLimitsRecord& d);
 void StoreLayout(PRLimitsRecord& d, std::string_view layout);
 std::string DefinitionFile(const PRLimitsRecord& d);
-void StoreDefinitionFile(PRLimitsRecord& d, std::string_view name);
+bool StoreDefinitionFile(PRLimitsRecord& d, std::string_view name);
 
 // The fourteen date formats of the "Date Field Format" list, in its order.
 std::span<const char* const> ImportDateFormats();

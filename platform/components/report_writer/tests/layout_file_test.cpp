@@ -2,8 +2,10 @@
 // message; the field dictionary's text.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <random>
+#include <tuple>
 
 #include "platform/components/report_writer/sample_layouts.h"
 #include "platform/components/report_writer/tests/memory_host.h"
@@ -215,6 +217,46 @@ TEST(LayoutFile, AMissingFileSaysSo) {
     w.FILENAME = "/nonexistent-folder/none.rpt";
     EXPECT_FALSE(w.load_report());
     EXPECT_TRUE(session.unused_expectations().empty());
+}
+
+// A host's layout path or folder longer than its field: refused whole, said at the load, never
+// read cut (a cut path names another file). At the field's width it is kept.
+TEST(LayoutFile, APathLongerThanItsFieldIsSaidNotCut) {
+    qal::testing::TempFolder folder;
+    const std::string base = folder.path().string() + "/";
+    const auto padded = [&](std::size_t size, std::string_view end) {
+        return base + std::string(size - base.size() - end.size(), 'f') + std::string(end);
+    };
+    const std::string fits = padded(144, "/pay.rpt"), longer = padded(145, "/pay.rpt");
+    std::filesystem::create_directories(std::filesystem::path(fits).parent_path());
+    ASSERT_EQ(save_layout_file(every_kind_of_object(), fits), std::nullopt);
+    {
+        MemoryHost w;
+        EXPECT_TRUE(w.set_layout_file(fits));
+        EXPECT_TRUE(w.set_search_path(padded(128, "/")));
+        EXPECT_TRUE(w.load_report());
+    }
+    for (const auto& [file, folder_path, said] :
+         {std::tuple{longer, padded(128, "/"),
+                     longer + " is longer than the 144 characters this field keeps"},
+          std::tuple{fits, padded(129, "/"),
+                     padded(129, "/") + " is longer than the 128 characters this field keeps"}}) {
+        framework::ScriptedSession session;
+        session.expect_message(said, BUTTON_OK);
+        // load as and save as another file, too long: said, and the layout's file kept
+        session.expect_message(longer + " is longer than the 144", BUTTON_OK);
+        session.expect_message(longer + " is longer than the 144", BUTTON_OK);
+        SessionScope scope(session);
+        MemoryHost w;
+        (void)w.set_layout_file(file);
+        (void)w.set_search_path(folder_path);
+        EXPECT_FALSE(w.load_report());
+        const std::string kept = w.FILENAME.str();
+        EXPECT_FALSE(w.load_as(longer));
+        EXPECT_FALSE(w.save_as(longer));
+        EXPECT_EQ(w.FILENAME.str(), kept);
+        EXPECT_TRUE(session.unused_expectations().empty()) << said;
+    }
 }
 
 TEST(LayoutFile, AFailedSaveLeavesTheOldFile) {

@@ -1,6 +1,7 @@
 // The railroad definitions and their dispatch, and the Board forms printed from the posted year:
 // who may print them, what they print where, and the G-440 that follows each.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <cstdio>
@@ -8,8 +9,11 @@
 #include <memory>
 #include <regex>
 
+#include "platform/data/globals.h"
+#include "platform/runtime/ini_file.h"
 #include "platform/runtime/picture.h"
 #include "reports/compliance/railroad/Ct1Figures.h"
+#include "reports/compliance/railroad/RailroadDefinition.h"
 #include "reports/compliance/railroad/RailroadModule.h"
 #include "reports/compliance/railroad/tests/railroad_fixture.h"
 
@@ -215,6 +219,37 @@ TEST_F(RailroadFormsTest, Dc1CountsEachMonthsCompensationUpToTheBase) {
     EXPECT_TRUE(has_text(dc1->pages[0], "EMPLOYER’S QUARTERLY REPOR OF CONTRIBUTIONS"));
     EXPECT_TRUE(has_text(dc1->pages[1], "2nd Quarter 2024"));
     EXPECT_TRUE(has_text(dc1->pages.back(), "Totals:"));
+}
+
+// The year's RUIA figures typed at one station are the company's: kept in its data, read by a
+// second station whose own INI knows nothing of them; figures a station's INI kept before are
+// taken over once and then the INI no longer decides.
+TEST_F(RailroadFormsTest, Dc1FiguresAreTheCompanysForEveryStation) {
+    add_definition("DC-1 Q2", "DC1", [](WindowDriver& d) {
+        d.press("?PRLIM:QUARTER:RADIO2");
+        d.type("?LOC:RUIABASE", "2000.00").type("?LOC:RUIARATE", "2.15");
+    });
+    EXPECT_EQ(sql("SELECT Year || '|' || MonthlyBase || '|' || Rate FROM PRRuia"), "2024|200000|2150");
+    const std::string first_ini = INIPATH;
+    const fs::path second = fs::path(::testing::TempDir()) / ("station-two-" + std::to_string(::getpid()));
+    fs::create_directories(second);
+    INIPATH = (second / "qalpr.ini").string();
+    const RuiaYear read = read_ruia_year(2024);
+    ASSERT_TRUE(read.base && read.rate);
+    EXPECT_EQ(*read.base, D("2000.00"));
+    EXPECT_EQ(*read.rate, D("2.15"));
+
+    // 2023 as a station's INI kept it: taken over into the company's row, then the row decides.
+    ASSERT_TRUE(
+        IniFile(INIPATH).write("Railroad Unemployment", "Monthly Compensation Base 2023", "1900.00").ok());
+    ASSERT_TRUE(IniFile(INIPATH).write("Railroad Unemployment", "Contribution Rate 2023", "2.5").ok());
+    EXPECT_EQ(read_ruia_year(2023).rate.value_or(Decimal{}), D("2.5"));
+    EXPECT_EQ(sql("SELECT MonthlyBase || '|' || Rate FROM PRRuia WHERE Year = 2023"), "190000|2500");
+    ASSERT_TRUE(IniFile(INIPATH).write("Railroad Unemployment", "Contribution Rate 2023", "9.9").ok());
+    EXPECT_EQ(read_ruia_year(2023).rate.value_or(Decimal{}), D("2.5"));
+    INIPATH = first_ini;
+    std::error_code ignored;
+    fs::remove_all(second, ignored);
 }
 
 // Without the year's base and rate the DC-1 has no figure to report: refused, nothing printed.
