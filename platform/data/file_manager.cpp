@@ -367,6 +367,14 @@ Level FileManager::TryInsert() {
             clear_error();
             return Level::Benign;
         }
+        // Alone, the insert waits only the lock's own limit: a named holder is waited for as by
+        // every write, and the insert made under the lock then.
+        if (o.code == kFileLocked && !b->in_transaction()) {
+            UnitOfWork work(UnitOfWork::Quiet{}, {this}, kWriteWaitSeconds);
+            if (!work) return Level::Fatal;
+            if (const Level l = work.Insert(*this); l != Level::Benign) return l;
+            return work.Commit();
+        }
         // Another station took the number we primed: take the next one.
         const int k = o.code == kDuplicateKey ? find_key(file_, o.key) : -1;
         if (renumber && attempt < 5 && k >= 0 && file_.keys[static_cast<std::size_t>(k)].autonumber()) {
