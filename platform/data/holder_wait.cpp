@@ -76,7 +76,8 @@ Outcome wait_for_holder(int wait_ms, const std::function<Outcome(int wait_ms)>& 
         }
     }
     // A lock had as the clerk cancelled is kept: the save goes on.
-    if (!waited && !o.ok()) return Outcome{kTransactionFailed, kWaitCancelledCode, "The wait was cancelled", {}};
+    if (!waited && !o.ok())
+        return Outcome{kTransactionFailed, kWaitCancelledCode, "The wait was cancelled", {}};
     return o;
 }
 

@@ -4,7 +4,8 @@
 
 namespace qal::framework {
 
-bool HolderWaitWindow::wait(const std::string& text, const std::function<std::optional<std::string>()>& step) {
+bool HolderWaitWindow::wait(const std::string& text,
+                            const std::function<std::optional<std::string>()>& step) {
     ProcessWindow window("HolderWait", "Waiting for Another Station");
     window.set_status(text);
     window.work = [&](ProcessWindow& w) {

@@ -22,13 +22,15 @@
 namespace qal::test {
 namespace {
 
-constexpr const char* kPrintingChecks = "Ann Able (ADM) is printing checks; try again when the run has finished";
+constexpr const char* kPrintingChecks =
+    "Ann Able (ADM) is printing checks; try again when the run has finished";
 
 // What the clerk's window would show, and the clerk's hand: it lets the holder go at the first
 // text it shows (as a posting ends while the clerk watches), or cancels then.
 class RecordingView : public data::HolderWaitView {
   public:
-    RecordingView(std::function<void()> at_first, bool cancel) : at_first_(std::move(at_first)), cancel_(cancel) {}
+    RecordingView(std::function<void()> at_first, bool cancel)
+        : at_first_(std::move(at_first)), cancel_(cancel) {}
     bool wait(const std::string& text, const std::function<std::optional<std::string>()>& step) override {
         shown.push_back(text);
         at_first_();
@@ -198,9 +200,10 @@ TEST_P(HolderWaitTest, ARefusalNamingTheHolderIsOneSentence) {
     }
     other.finish();
     ASSERT_EQ(messages_.transcript().size(), 1u);
-    EXPECT_EQ(messages_.transcript().front(),
-              "Transaction Framing Error: Nothing was posted: Ann Able (ADM) is printing checks; try again when "
-              "the run has finished.");
+    EXPECT_EQ(
+        messages_.transcript().front(),
+        "Transaction Framing Error: Nothing was posted: Ann Able (ADM) is printing checks; try again when "
+        "the run has finished.");
 }
 
 QAL_ON_EVERY_BACKEND(HolderWaitTest);
@@ -212,8 +215,10 @@ TEST(WaitingText, NamesTheHolderAndWhatTheyAreDoing) {
     } cases[] = {
         {"Dana Park (ADM) is posting timesheets; try again when the posting has finished",
          "Waiting for Dana Park (ADM), who is posting timesheets ..."},
-        {"ADM is printing checks; try again when the run has finished", "Waiting for ADM, who is printing checks ..."},
-        {"Isa Isaacs is (ISA) is printing checks", "Waiting for Isa Isaacs is (ISA), who is printing checks ..."},
+        {"ADM is printing checks; try again when the run has finished",
+         "Waiting for ADM, who is printing checks ..."},
+        {"Isa Isaacs is (ISA) is printing checks",
+         "Waiting for Isa Isaacs is (ISA), who is printing checks ..."},
         {"someone else", "Waiting for someone else ..."},
     };
     for (const auto& c : cases) EXPECT_EQ(data::waiting_text(c.holder), c.shown) << c.holder;

@@ -27,12 +27,12 @@ TEST(HolderWaitWindowTest, ShowsWhomItWaitsForUntilTheLockIsHadOrCancelled) {
         SessionScope scope(session);
         int steps = 0;
         HolderWaitWindow view;
-        const bool waited = view.wait("Waiting for Ann Able (ADM), who is printing checks ...",
-                                      [&]() -> std::optional<std::string> {
-                                          ++steps;
-                                          if (steps < 3) return "Waiting for Bob Baker (BOB), who is posting timesheets ...";
-                                          return std::nullopt;
-                                      });
+        const bool waited = view.wait(
+            "Waiting for Ann Able (ADM), who is printing checks ...", [&]() -> std::optional<std::string> {
+                ++steps;
+                if (steps < 3) return "Waiting for Bob Baker (BOB), who is posting timesheets ...";
+                return std::nullopt;
+            });
         EXPECT_EQ(waited, c.waited);
         EXPECT_EQ(steps, c.steps);
         ASSERT_FALSE(shown.empty());
