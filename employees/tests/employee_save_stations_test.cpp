@@ -77,8 +77,9 @@ TEST_F(EmployeeSaveStationsTest, ASaveWaitsForThePostingAndKeepsWhatWasTyped) {
         w.press("?OK");
     });
     EXPECT_EQ(answer, RequestCompleted);
-    EXPECT_EQ(shown, (std::vector<std::string>{"Waiting for Dana Park (ADM), who is posting timesheets ...",
-                                               "Waiting for Dana Park (ADM), who is posting timesheets ..."}));
+    EXPECT_EQ(shown,
+              (std::vector<std::string>{"Waiting for Dana Park (ADM), who is posting timesheets ...",
+                                        "Waiting for Dana Park (ADM), who is posting timesheets ..."}));
     ASSERT_TRUE(fetch_employee(7));
     EXPECT_EQ(PRE.Email.clip(), "ann.lee@example.com");
     EXPECT_EQ(PRE.dYTDFedGross.to_string(2), "1234567.89");  // the posting's figure stays

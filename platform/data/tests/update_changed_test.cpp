@@ -60,8 +60,8 @@ TEST_P(UpdateChangedTest, TheClerksFieldsAreWrittenOverWhatAPostingWroteMeanwhil
         bool saved;
         const char* both;  // the fields named when refused
     } cases[] = {
-        {"a posting's year-to-date figures", [](PREmpRecord& e) { e.dYTDFedGross = Decimal::parse("2234567.89").value(); },
-         true, ""},
+        {"a posting's year-to-date figures",
+         [](PREmpRecord& e) { e.dYTDFedGross = Decimal::parse("2234567.89").value(); }, true, ""},
         {"another clerk's e-mail", [](PREmpRecord& e) { e.Email = "theirs@example.com"; }, false, "Email"},
         {"another clerk's overtime rate", [](PREmpRecord& e) { e.OvertimeRate = 45; }, false, "OvertimeRate"},
     };
