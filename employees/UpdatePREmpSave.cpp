@@ -12,6 +12,7 @@
 #include "employees/LogEmployeeChanges.h"
 #include "employees/UpdatePREmp.h"
 #include "employees/UpdatePREmpAccruals.h"
+#include "employees/UpdatePREmpFields.h"
 #include "platform/data/errors.h"
 #include "platform/data/globals.h"
 #include "platform/data/records/APBATCH.h"
@@ -396,6 +397,19 @@ PartSave EmployeeSavePart::save() {
                            &Access_CMMaster(), &Access_PREmpHst(), &Access_PREmpD(), &Access_PRTimDet(),
                            &Access_EmpSecret()});
     if (!work) return PartSave::Refused;
+    // The number is had under the company's lock: another station may have added an employee of
+    // it since the entry was checked, and a number is never given twice.
+    if (inserting)
+        if (const auto other = EmployeeWithId(PRE.EmployeeID)) {
+            message("Employee number " + std::to_string(other->id) +
+                        (MayName(*other) ? ", " + other->name : "") +
+                        ", was added by another station while this employee was entered.|Please enter "
+                        "another employee number.",
+                    "Employee Already Exists", Icon::Exclamation);
+            (void)work.Rollback();
+            form.select("?PRE:EMPLOYEEID");
+            return PartSave::Refused;
+        }
     bool ok = add_default_state() && save_photograph();
     if (ok) {
         put_user_def();

@@ -12,6 +12,7 @@
 #include "platform/data/database.h"
 #include "platform/data/errors.h"
 #include "platform/data/globals.h"
+#include "platform/data/holder_wait.h"
 #include "platform/data/records/Systems.h"
 #include "platform/data/records/UserFile.h"
 #include "platform/framework/globals.h"
@@ -29,6 +30,26 @@
 namespace qal::host {
 
 namespace {
+
+class StandardErrorWait final : public data::HolderWaitView {
+  public:
+    explicit StandardErrorWait(std::FILE* err) : err_(err) {}
+    bool wait(const std::string& text, const std::function<std::optional<std::string>()>& step) override {
+        std::string shown = text;
+        std::fprintf(err_, "qalpr: %s\n", shown.c_str());
+        std::fflush(err_);
+        while (const auto still = step())
+            if (*still != shown) {
+                shown = *still;
+                std::fprintf(err_, "qalpr: %s\n", shown.c_str());
+                std::fflush(err_);
+            }
+        return true;
+    }
+
+  private:
+    std::FILE* err_;
+};
 
 constexpr int kMaxListColumns = 64;
 
@@ -818,6 +839,10 @@ int call_procedure(const CallRequest& r, std::FILE* out, std::FILE* err) {
     if (const int rc = open_company(r.folder, r.user, err); rc != 0) return rc;
     closer.open = true;
     SessionScope scope(session);
+    // A write that meets another station's posting or check run waits for it, said on standard
+    // error (a line each time the holder's sentence changes).
+    StandardErrorWait waiting_view(err);
+    const data::HolderWaitScope waiting(&waiting_view);
     framework::global_request() = framework::NoRequest;
     framework::global_response() = framework::NoResponse;
     // A window of the menu table opens as from the menu: in its mode, a designed-layout report

@@ -1,9 +1,11 @@
 // The employee form's save: each refusal of OK, the writes beside the employee, and a save that
 // fails half-way leaving the stored data as it was.
 #include <fstream>
+#include <thread>
 
 #include "core/EmployeeSecrets.h"
 #include "employees/tests/empsave_fixture.h"
+#include "platform/data/database.h"
 #include "platform/data/records/APBATCH.h"
 #include "platform/data/records/CMMaster.h"
 #include "platform/data/records/EXPIRE.h"
@@ -516,6 +518,42 @@ TEST_F(EmpSaveTest, DeclinedForcingLeavesTheLinesAndStillSaves) {
     EXPECT_EQ(PRTD.State, "NY");
     ASSERT_TRUE(fetch_employee(7));
     EXPECT_EQ(PRE.TaxState, "PA");
+}
+
+}  // namespace
+}  // namespace qal::employees::testing
+
+namespace qal::employees::testing {
+namespace {
+
+// Another station adds an employee of the number while this one is entered: the save, under the
+// company's lock, refuses the number and the form stays; one employee of the number is on file.
+TEST_F(EmpSaveTest, ANumberAnotherStationAddedMeanwhileIsNeverGivenTwice) {
+    session.expect_message(
+        "Employee number 9, Other Station, was added by another station while this employee "
+        "was entered.",
+        "OK");
+    bool stayed = false;
+    const int answer = press_ok(
+        InsertRecord,
+        [](UpdatePREmp&) {
+            std::thread([] {
+                store_valid(9);
+                PRE.FirstName = "Other";
+                PRE.LastName = "Station";
+                PRE.FullName = "Other Station";
+                EXPECT_EQ(Access_PREmp().TryUpdate(), data::Level::Benign);
+                data::close_thread_connection();
+            }).join();
+            fill_valid(9);
+        },
+        &stayed);
+    EXPECT_TRUE(stayed);
+    EXPECT_EQ(answer, RequestCancelled);
+    int nines = 0;
+    Access_PREmp().Set();
+    while (Access_PREmp().Next() == data::Level::Benign) nines += PRE.EmployeeID == 9 ? 1 : 0;
+    EXPECT_EQ(nines, 1);
 }
 
 }  // namespace

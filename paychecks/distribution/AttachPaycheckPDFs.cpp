@@ -101,7 +101,8 @@ std::uint32_t insert_row(const GLTransRecord& payment, bool voucher, const std::
     const auto stamp = file_modified(path);
     IMG.FILEDATE = stamp && stamp->date != 0 ? stamp->date : today();
     if (img.TryInsert() != Level::Benign) {
-        message("Error Inserting Images||The file " + path + " was kept.");
+        message(data::error() + " Inserting Images||The file " + path + " was kept.", "Storing Check Images",
+                Icon::Exclamation);
         return 0;
     }
     return IMG.RECORDID;

@@ -367,6 +367,14 @@ Level FileManager::TryInsert() {
             clear_error();
             return Level::Benign;
         }
+        // Alone, the insert waits only the lock's own limit: a named holder is waited for as by
+        // every write, and the insert made under the lock then.
+        if (o.code == kFileLocked && !b->in_transaction()) {
+            UnitOfWork work(UnitOfWork::Quiet{}, {this}, kWriteWaitSeconds);
+            if (!work) return Level::Fatal;
+            if (const Level l = work.Insert(*this); l != Level::Benign) return l;
+            return work.Commit();
+        }
         // Another station took the number we primed: take the next one.
         const int k = o.code == kDuplicateKey ? find_key(file_, o.key) : -1;
         if (renumber && attempt < 5 && k >= 0 && file_.keys[static_cast<std::size_t>(k)].autonumber()) {
@@ -707,7 +715,7 @@ Level FileManager::Insert() {
 
 // Update and delete act on the row last read only while it is still as it was read: the read,
 // the comparison and the write are one unit, so no other station writes in between.
-Level FileManager::write_checked(bool deleting) {
+Level FileManager::write_checked(bool deleting, bool merge) {
     if (held_by_units_ > 0) return refuse_held_write();
     if (UseFile() != Level::Benign) return Level::Fatal;
     Backend* b = thread_backend();
@@ -730,8 +738,10 @@ Level FileManager::write_checked(bool deleting) {
     } else {
         if (!scratch_) scratch_ = RecordImage(file_);
         o = b->read(file_, row_, scratch_.get());
-        if (o.ok() && saved_ && saved_current_ && compare_records(file_, scratch_.get(), saved_.get()) != 0)
-            o.code = kRecordChanged;
+        if (o.ok() && saved_ && saved_current_ && compare_records(file_, scratch_.get(), saved_.get()) != 0) {
+            if (std::string both; !merge || deleting || !merge_changes(scratch_.get(), both))
+                o = Outcome{kRecordChanged, {}, both, {}};
+        }
         if (o.code == kRecordNotFound) o.code = kRecordChanged;  // deleted by another station
         stored = scratch_.get();
     }
@@ -758,6 +768,31 @@ Level FileManager::write_checked(bool deleting) {
 
 Level FileManager::TryUpdate() {
     return write_checked(false);
+}
+
+Level FileManager::TryUpdateChanged() {
+    return write_checked(false, true);
+}
+
+bool FileManager::merge_changes(const void* stored, std::string& both) {
+    const auto differs = [](const FieldDef& f, const void* a, const void* b) {
+        for (int e = 0; e < f.dim; ++e)
+            if (f.codec->compare(f.element(a, e), f.element(b, e)) != 0) return true;
+        return false;
+    };
+    std::vector<std::uint16_t> ours;
+    for (std::size_t i = 0; i < file_.fields.size(); ++i) {
+        const FieldDef& f = file_.fields[i];
+        if (!differs(f, buffer_, saved_.get())) continue;
+        ours.push_back(static_cast<std::uint16_t>(i));
+        if (differs(f, stored, saved_.get())) both += (both.empty() ? "" : ", ") + std::string(f.name);
+    }
+    if (!both.empty()) return false;
+    RecordImage mine(file_);
+    file_.ops.copy(mine.get(), buffer_);
+    file_.ops.copy(buffer_, stored);
+    copy_fields(file_, buffer_, mine.get(), ours);
+    return true;
 }
 
 Level FileManager::Update() {

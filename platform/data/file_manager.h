@@ -94,6 +94,10 @@ class FileManager {
     // Writes the buffer over the record last read (by a fetch, a walk or a view); kRecordChanged
     // when another station changed or deleted that record since.
     Level TryUpdate();
+    // A form's save: the fields changed since the record was read are written over the row as
+    // another station may have left it since; refused (kRecordChanged, the fields in fileerror())
+    // only when that station changed one of the same fields.
+    Level TryUpdateChanged();
     Level Update();
     // Deletes the record last read, with the same check as Update.
     Level TryDelete();
@@ -175,7 +179,10 @@ class FileManager {
     // (which keeps every other station out) and not written by this thread since.
     bool unchanged_since_read() const;
     Level check_storable();
-    Level write_checked(bool deleting);
+    Level write_checked(bool deleting, bool merge = false);
+    // Over stored (the row as another station left it), this station's changes since the read;
+    // false, both naming the fields both stations changed, when it cannot.
+    bool merge_changes(const void* stored, std::string& both);
     Level number_keys(bool only_blank, bool& numbered);
     Level ensure_table();
     ReadAhead& walk();

@@ -21,6 +21,9 @@ std::string signed_in_user();
 
 // The driver code of a refusal whose message is the holder's sentence.
 inline constexpr const char* kHeldByCode = "held";
+// The driver code of a lock not had in time from a holder that named nothing (the embedded
+// engine's busy code, which the server's backend gives too).
+inline constexpr const char* kLockBusyCode = "5";
 
 // Sets the sentence for as long as it lives.
 class LockHolderText {

@@ -28,6 +28,7 @@
 #include "platform/data/database.h"
 #include "platform/data/errors.h"
 #include "platform/data/first_statements.h"
+#include "platform/data/holder_wait.h"
 #include "platform/data/lock_holder.h"
 #include "platform/runtime/files.h"
 #include "platform/runtime/text.h"
@@ -465,6 +466,7 @@ class PostgresBackend final : public Backend {
     Outcome copy_files(std::span<const FileCopy> copies) override;
     Outcome backup(const std::string& path) override;
     Outcome begin(int wait_ms) override;
+    Outcome begin_once(int wait_ms);
     Outcome commit() override;
     Outcome rollback() override;
     bool in_transaction() const override { return in_transaction_; }
@@ -2372,7 +2374,13 @@ std::string PostgresBackend::lock_holder() {
     return r.ok() && r.rows() == 1 ? std::string(PQgetvalue(r.r, 0, 0)) : std::string();
 }
 
+// A lock held by a named holder is waited for (without a wait given, only tried).
 Outcome PostgresBackend::begin(int wait_ms) {
+    if (wait_ms <= 0) return begin_once(wait_ms);
+    return wait_for_holder(wait_ms, [this](int ms) { return begin_once(ms); });
+}
+
+Outcome PostgresBackend::begin_once(int wait_ms) {
     settle();
     forget_numbers();
     if (in_transaction_) return Outcome{kTransactionActive, {}, {}, {}};

@@ -19,6 +19,7 @@
 #include "platform/data/backend.h"
 #include "platform/data/backup_file.h"
 #include "platform/data/errors.h"
+#include "platform/data/holder_wait.h"
 #include "platform/data/lock_holder.h"
 #include "platform/runtime/files.h"
 #include "platform/runtime/text.h"
@@ -264,6 +265,7 @@ class SqliteBackend final : public Backend {
     Outcome copy_file(const FileDef& file, std::string_view to) override;
     Outcome backup(const std::string& path) override;
     Outcome begin(int wait_ms) override;
+    Outcome begin_once(int wait_ms);
     Outcome commit() override;
     Outcome rollback() override;
     bool in_transaction() const override { return in_transaction_; }
@@ -1527,7 +1529,13 @@ Outcome SqliteBackend::backup(const std::string& path) {
     });
 }
 
+// A lock held by a named holder is waited for (without a wait given, only tried).
 Outcome SqliteBackend::begin(int wait_ms) {
+    if (wait_ms <= 0) return begin_once(wait_ms);
+    return wait_for_holder(wait_ms, [this](int ms) { return begin_once(ms); });
+}
+
+Outcome SqliteBackend::begin_once(int wait_ms) {
     end_snapshot();
     if (in_transaction_) return Outcome{kTransactionActive, {}, {}, {}};
     forget_numbers();

@@ -4,6 +4,9 @@
 #include "platform/data/database.h"
 #include "platform/data/error_manager.h"
 #include "platform/data/errors.h"
+#include "platform/data/holder_wait.h"
+#include "platform/data/lock_holder.h"
+#include "platform/runtime/diagnostic_log.h"
 #include "platform/runtime/message.h"
 #include "platform/runtime/text.h"
 
@@ -13,6 +16,12 @@ namespace {
 
 // The warning table's transaction message.
 constexpr int kTransactionWarning = 34;
+
+// "Save" -> "saved", for "Nothing was saved".
+std::string done_word(std::string_view action) {
+    const std::string a = lower(std::string(action.empty() ? "Save" : action));
+    return a.ends_with('e') ? a + "d" : a + "ed";
+}
 
 }  // namespace
 
@@ -59,6 +68,14 @@ void UnitOfWork::Warn(std::string_view action) const {
                     : "The connection to the database server was lost. Nothing was written; try again when "
                       "the server is back.",
                 "Connection Lost", Icon::Exclamation);
+    } else if (driver_code == kWaitCancelledCode) {
+        // the clerk stopped waiting: the window stays as it was, nothing to tell
+    } else if (code == kTransactionFailed && driver_code == kHeldByCode && !driver_message.empty()) {
+        // A named holder's posting or check run: one sentence for the clerk, the files for support.
+        const std::string said = "Nothing was " + done_word(action) + ": " + driver_message;
+        log_failure("Transaction Framing Error",
+                    said + " (" + std::string(action) + " on " + FileNames() + ")");
+        message(said + ".", "Transaction Framing Error", Icon::Exclamation, BUTTON_OK);
     } else {
         error_manager().Warn(kTransactionWarning, action, FileNames());
     }

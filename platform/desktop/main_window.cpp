@@ -16,6 +16,7 @@
 #include "platform/desktop/desktop_session.h"
 #include "platform/desktop/main_window.h"
 #include "platform/framework/globals.h"
+#include "platform/framework/holder_wait_window.h"
 #include "platform/framework/main_menu.h"
 #include "platform/framework/window_registry.h"
 #include "platform/runtime/message.h"
@@ -123,6 +124,9 @@ int run_desktop(const std::string& procedure) {
     ensure_application();
     DesktopSession session;
     SessionScope scope(session);
+    // A save that meets another station's posting or check run waits for it in a window.
+    framework::HolderWaitWindow holder_wait;
+    const data::HolderWaitScope waiting(&holder_wait);
     if (!procedure.empty()) {
         const auto entry = ProcedureTable::instance().find(procedure);
         if (!entry) throw std::runtime_error("unknown procedure " + procedure);

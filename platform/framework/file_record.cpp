@@ -15,7 +15,7 @@ SaveOutcome last_save_outcome() {
         case data::kDuplicateKey:
             return {SaveResult::Duplicate, data::errorfile()};
         case data::kRecordChanged:
-            return {SaveResult::ChangedByOther, data::errorfile()};
+            return {SaveResult::ChangedByOther, data::fileerror()};  // the fields both stations changed
         case data::kRecordNotFound:
         case data::kRecordNotAvailable:
             return {SaveResult::NotFound, data::errorfile()};
@@ -110,7 +110,7 @@ SaveOutcome FileRecord::insert() {
 }
 
 SaveOutcome FileRecord::update() {
-    return outcome_of(file_.TryUpdate());
+    return outcome_of(file_.TryUpdateChanged());
 }
 
 SaveOutcome FileRecord::remove() {

@@ -34,7 +34,7 @@ void report_save_failure(const SaveOutcome& outcome, const FormRecord& record, W
             return;
         }
         if (outcome.result == SaveResult::ChangedByOther) {
-            warn(kWarningUpdateFailed, record.name(), {});
+            warn(kWarningUpdateFailed, record.name(), outcome.detail);
             return;
         }
     }
@@ -48,7 +48,9 @@ void report_save_failure(const SaveOutcome& outcome, const FormRecord& record, W
             return;
         case SaveResult::ChangedByOther:
             message("This " + record.name() +
-                        " record was changed by another station.|Your changes were not saved.",
+                        " record was changed by another station.|Your changes were not saved." +
+                        (outcome.detail.empty() ? std::string()
+                                                : "|Both stations changed: " + outcome.detail + "."),
                     "Record Changed", Icon::Exclamation);
             return;
         case SaveResult::NotFound:

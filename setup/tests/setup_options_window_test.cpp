@@ -96,12 +96,13 @@ TEST_F(SetupOptionsWindowTest, AFailedSaveLeavesNoLogLines) {
     session.expect_message("This record was changed by another station.", "OK");
     session.on_window("UpdatePRSetup", [](WindowDriver& w) {
         w.choose("?SHEET1", "?TAB3").check("?SYS:ADJUSTSS", true);
-        // Another station changes the company record meanwhile.
+        // Another station changes the company record meanwhile, the same setting among others.
         std::thread([] {
             auto& f = Access_Systems();
             f.Set();
             ASSERT_EQ(f.Next(), data::Level::Benign);
             SYS.FedTaxID = "99-9999999";
+            SYS.ADJUSTSS = 2;
             EXPECT_EQ(f.TryUpdate(), data::Level::Benign);
             data::close_thread_connection();
         }).join();
@@ -111,7 +112,7 @@ TEST_F(SetupOptionsWindowTest, AFailedSaveLeavesNoLogLines) {
     });
     open("UpdatePRSetup");
     EXPECT_EQ(stored().FedTaxID.clip(), "99-9999999");
-    EXPECT_EQ(stored().ADJUSTSS, 0);
+    EXPECT_EQ(stored().ADJUSTSS, 2);  // the other station's
     EXPECT_TRUE(log_lines().empty());
 }
 

@@ -163,6 +163,7 @@ TEST_F(AttachmentsTest, TheFormStoresANewFileOnlyWhenTheRowIsSaved) {
             IMG.RECORDID = id;
             ASSERT_EQ(Access_Images().TryFetch(IMG_KEYRECORDID), data::Level::Benign);
             IMG.IMAGETYPE = "Scan";
+            IMG.CAPTION = "Licence (theirs)";  // a field the clerk changes too
             EXPECT_EQ(Access_Images().TryUpdate(), data::Level::Benign);
             data::close_thread_connection();
         }).join();

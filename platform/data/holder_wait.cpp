@@ -1,0 +1,84 @@
+#include "platform/data/holder_wait.h"
+
+#include <algorithm>
+#include <atomic>
+
+#include "platform/data/errors.h"
+#include "platform/data/lock_holder.h"
+
+namespace qal::data {
+
+namespace {
+
+// A try while waiting: short, so that Cancel is seen at once.
+constexpr int kWaitSliceMs = 250;
+
+std::atomic<HolderWaitView*> program_view{nullptr};
+thread_local HolderWaitView* thread_view = nullptr;
+thread_local bool thread_view_set = false;
+
+bool lock_busy(const Outcome& o) {
+    return !o.ok() && o.driver_code == kLockBusyCode;
+}
+
+HolderWaitView* current_view() {
+    return thread_view_set ? thread_view : program_view.load();
+}
+
+}  // namespace
+
+void set_holder_wait_view(HolderWaitView* view) {
+    program_view = view;
+}
+
+HolderWaitScope::HolderWaitScope(HolderWaitView* view) : before_(thread_view), had_(thread_view_set) {
+    thread_view = view;
+    thread_view_set = true;
+}
+
+HolderWaitScope::~HolderWaitScope() {
+    thread_view = before_;
+    thread_view_set = had_;
+}
+
+std::string waiting_text(const std::string& holder) {
+    // "<who> is <doing>; try again when ...": the doing never holds " is ", a name might.
+    std::string said = holder.substr(0, holder.find("; "));
+    const std::size_t is = said.rfind(" is ");
+    if (is == std::string::npos || is == 0) return "Waiting for " + said + " ...";
+    return "Waiting for " + said.substr(0, is) + ", who is " + said.substr(is + 4) + " ...";
+}
+
+bool held_by_holder(const Outcome& o) {
+    return !o.ok() && o.driver_code == kHeldByCode && !o.driver_message.empty();
+}
+
+Outcome wait_for_holder(int wait_ms, const std::function<Outcome(int wait_ms)>& attempt) {
+    // A short first try, so that a named holder is shown at once; a holder that named nothing
+    // gets the rest of the limit.
+    const int first = std::min(wait_ms, kWaitSliceMs);
+    Outcome o = attempt(first);
+    if (lock_busy(o) && wait_ms > first) o = attempt(wait_ms - first);
+    if (!held_by_holder(o)) return o;
+    const auto step = [&]() -> std::optional<std::string> {
+        o = attempt(kWaitSliceMs);
+        // The holder let go while another writer (one that names nothing) took the lock: that one
+        // is waited for as any lock is.
+        if (lock_busy(o)) o = attempt(wait_ms);
+        if (held_by_holder(o)) return waiting_text(o.driver_message);
+        return std::nullopt;
+    };
+    bool waited = true;
+    if (HolderWaitView* view = current_view()) {
+        waited = view->wait(waiting_text(o.driver_message), step);
+    } else {
+        while (step()) {
+        }
+    }
+    // A lock had as the clerk cancelled is kept: the save goes on.
+    if (!waited && !o.ok())
+        return Outcome{kTransactionFailed, kWaitCancelledCode, "The wait was cancelled", {}};
+    return o;
+}
+
+}  // namespace qal::data

@@ -1,0 +1,228 @@
+// A station that meets the company's lock while another station's posting or check run holds it
+// waits for the holder, shows whom it waits for, and then writes; Cancel gives up the write with
+// nothing written; a lock whose holder named nothing keeps its limit.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <functional>
+#include <thread>
+
+#include "platform/data/backend.h"
+#include "platform/data/database.h"
+#include "platform/data/errors.h"
+#include "platform/data/file_manager.h"
+#include "platform/data/holder_wait.h"
+#include "platform/data/lock_holder.h"
+#include "platform/data/records/PREmp.h"
+#include "platform/data/tests/data_fixture.h"
+#include "platform/data/transaction.h"
+#include "platform/runtime/scripted_messages.h"
+#include "platform/runtime/session.h"
+
+namespace qal::test {
+namespace {
+
+constexpr const char* kPrintingChecks =
+    "Ann Able (ADM) is printing checks; try again when the run has finished";
+
+// What the clerk's window would show, and the clerk's hand: it lets the holder go at the first
+// text it shows (as a posting ends while the clerk watches), or cancels then.
+class RecordingView : public data::HolderWaitView {
+  public:
+    RecordingView(std::function<void()> at_first, bool cancel)
+        : at_first_(std::move(at_first)), cancel_(cancel) {}
+    bool wait(const std::string& text, const std::function<std::optional<std::string>()>& step) override {
+        shown.push_back(text);
+        at_first_();
+        if (cancel_) return false;
+        while (const auto next = step())
+            if (shown.back() != *next) shown.push_back(*next);
+        return true;
+    }
+    std::vector<std::string> shown;
+
+  private:
+    std::function<void()> at_first_;
+    bool cancel_;
+};
+
+// Another station holding the company's lock, named or not, until it is let go.
+class OtherStation {
+  public:
+    explicit OtherStation(const char* holder) {
+        thread_ = std::thread([this, holder] {
+            {
+                ScriptedMessages messages;
+                SessionScope scope(messages);
+                const data::LockHolderText text(holder ? holder : "");
+                data::UnitOfWork run(data::UnitOfWork::Quiet{}, {&Access_PREmp()}, 0);
+                holding_ = run.active();
+                started_ = true;
+                while (!let_go_) std::this_thread::yield();
+                if (run) (void)run.Commit();
+            }
+            data::close_thread_connection();
+        });
+        while (!started_) std::this_thread::yield();
+    }
+    ~OtherStation() { finish(); }
+    bool holding() const { return holding_; }
+    void let_go() { let_go_ = true; }
+    void finish() {
+        let_go();
+        if (thread_.joinable()) thread_.join();
+    }
+
+  private:
+    std::atomic<bool> started_{false}, holding_{false}, let_go_{false};
+    std::thread thread_;
+};
+
+// The ways a station writes: a form's save (a transaction of its own, with the warning), a row
+// written alone (an image row after a run), a row changed alone.
+struct Write {
+    const char* name;
+    bool (*write)(std::uint32_t employee);
+};
+
+bool add_employee_alone(std::uint32_t employee) {
+    PRE = PREmpRecord{};
+    PRE.EmployeeID = employee;
+    PRE.Email = "lee@example.com";
+    return Access_PREmp().TryInsert() == data::Level::Benign;
+}
+
+bool save_employee_form(std::uint32_t employee) {
+    data::UnitOfWork save({&Access_PREmp()});
+    if (!save) return false;
+    PRE = PREmpRecord{};
+    PRE.EmployeeID = employee;
+    PRE.Email = "lee@example.com";
+    if (save.Insert(Access_PREmp()) != data::Level::Benign) return false;
+    return save.Commit() == data::Level::Benign;
+}
+
+bool change_employee_alone(std::uint32_t employee) {
+    PRE = PREmpRecord{};
+    PRE.EmployeeID = 1;
+    if (Access_PREmp().TryFetch(PRE_KEYEMPLOYEEID) != data::Level::Benign) return false;
+    PRE.Email = "lee" + std::to_string(employee) + "@example.com";
+    return Access_PREmp().TryUpdate() == data::Level::Benign;
+}
+
+constexpr Write kWrites[] = {
+    {"a form's save", save_employee_form},
+    {"a row written alone", add_employee_alone},
+    {"a row changed alone", change_employee_alone},
+};
+
+class HolderWaitTest : public DataTest {
+  protected:
+    void SetUp() override {
+        DataTest::SetUp();
+        if (IsSkipped()) return;
+        PRE = PREmpRecord{};
+        PRE.EmployeeID = 1;
+        ASSERT_EQ(Access_PREmp().TryInsert(), data::Level::Benign);
+    }
+    bool on_file(std::uint32_t employee) {
+        PRE = PREmpRecord{};
+        PRE.EmployeeID = employee;
+        return Access_PREmp().TryFetch(PRE_KEYEMPLOYEEID) == data::Level::Benign;
+    }
+};
+
+TEST_P(HolderWaitTest, AWriteWaitsForTheHolderShowingWhoAndThenIsWritten) {
+    std::uint32_t employee = 10;
+    for (const Write& w : kWrites) {
+        SCOPED_TRACE(w.name);
+        OtherStation other(kPrintingChecks);
+        ASSERT_TRUE(other.holding());
+        RecordingView view([&] { other.let_go(); }, false);
+        const data::HolderWaitScope scope(&view);
+        EXPECT_TRUE(w.write(++employee)) << data::error();
+        other.finish();
+        ASSERT_FALSE(view.shown.empty());
+        EXPECT_EQ(view.shown.front(), "Waiting for Ann Able (ADM), who is printing checks ...");
+        if (w.write != change_employee_alone) {
+            EXPECT_TRUE(on_file(employee));
+        }
+        EXPECT_TRUE(messages_.seen().empty()) << messages_.transcript().front();
+    }
+    ASSERT_TRUE(on_file(1));
+    EXPECT_EQ(PRE.Email.clip(), "lee13@example.com");
+}
+
+TEST_P(HolderWaitTest, CancelGivesTheWriteUpWithNothingWrittenAndNothingSaid) {
+    std::uint32_t employee = 20;
+    for (const Write& w : kWrites) {
+        SCOPED_TRACE(w.name);
+        OtherStation other(kPrintingChecks);
+        ASSERT_TRUE(other.holding());
+        RecordingView view([] {}, true);
+        const data::HolderWaitScope scope(&view);
+        EXPECT_FALSE(w.write(++employee));
+        EXPECT_EQ(data::fileerrorcode(), data::kWaitCancelledCode);
+        EXPECT_EQ(view.shown.size(), 1u);
+        other.finish();
+        EXPECT_FALSE(on_file(employee));
+        EXPECT_TRUE(messages_.seen().empty()) << messages_.transcript().front();
+    }
+    ASSERT_TRUE(on_file(1));
+    EXPECT_EQ(PRE.Email.clip(), "");
+}
+
+// A lock held by a station that named nothing is not waited for past its limit: refused as
+// before, with no wait shown.
+TEST_P(HolderWaitTest, ALockWithoutANamedHolderKeepsItsLimit) {
+    OtherStation other(nullptr);
+    ASSERT_TRUE(other.holding());
+    RecordingView view([] {}, false);
+    const data::HolderWaitScope scope(&view);
+    {
+        data::UnitOfWork save(data::UnitOfWork::Quiet{}, {&Access_PREmp()}, 1);
+        EXPECT_FALSE(save);
+        EXPECT_EQ(data::errorcode(), data::kTransactionFailed);
+        EXPECT_EQ(data::fileerrorcode(), "5");
+    }
+    other.finish();
+    EXPECT_TRUE(view.shown.empty());
+}
+
+// A holder's own refusal, met without waiting, is one sentence too.
+TEST_P(HolderWaitTest, ARefusalNamingTheHolderIsOneSentence) {
+    OtherStation other(kPrintingChecks);
+    ASSERT_TRUE(other.holding());
+    messages_.expect("Transaction Framing Error", "OK");
+    {
+        data::UnitOfWork save({&Access_PREmp()}, 0, "Post");
+        EXPECT_FALSE(save);
+    }
+    other.finish();
+    ASSERT_EQ(messages_.transcript().size(), 1u);
+    EXPECT_EQ(
+        messages_.transcript().front(),
+        "Transaction Framing Error: Nothing was posted: Ann Able (ADM) is printing checks; try again when "
+        "the run has finished.");
+}
+
+QAL_ON_EVERY_BACKEND(HolderWaitTest);
+
+TEST(WaitingText, NamesTheHolderAndWhatTheyAreDoing) {
+    const struct {
+        const char* holder;
+        const char* shown;
+    } cases[] = {
+        {"Dana Park (ADM) is posting timesheets; try again when the posting has finished",
+         "Waiting for Dana Park (ADM), who is posting timesheets ..."},
+        {"ADM is printing checks; try again when the run has finished",
+         "Waiting for ADM, who is printing checks ..."},
+        {"Isa Isaacs is (ISA) is printing checks",
+         "Waiting for Isa Isaacs is (ISA), who is printing checks ..."},
+        {"someone else", "Waiting for someone else ..."},
+    };
+    for (const auto& c : cases) EXPECT_EQ(data::waiting_text(c.holder), c.shown) << c.holder;
+}
+
+}  // namespace
+}  // namespace qal::test
