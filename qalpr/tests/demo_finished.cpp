@@ -158,9 +158,11 @@ TEST_F(DemoFinished, EveryDefinitionPrintsAgainAfterTheLastStepWithoutAFinding) 
                     answer_as_the_demo(s);
                 };
             };
-            variants.push_back({title + ", filing copies", list->list, title, nullptr, {}, run("A", "N", "N")});
+            variants.push_back(
+                {title + ", filing copies", list->list, title, nullptr, {}, run("A", "N", "N")});
             variants.push_back({title + ", W-3", list->list, title, nullptr, {}, run("N", "A", "N")});
-            variants.push_back({title + ", employee copies", list->list, title, nullptr, {}, run("N", "N", "A")});
+            variants.push_back(
+                {title + ", employee copies", list->list, title, nullptr, {}, run("N", "N", "A")});
             continue;
         }
         variants.push_back({title, list->list, title, nullptr, {}, &answer_as_the_demo});
