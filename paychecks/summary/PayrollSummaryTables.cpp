@@ -381,7 +381,8 @@ void PayrollSummary::add_distribution(const RowDates& d, std::span<const Distrib
 
 void PayrollSummary::add_summary(const std::string& category, const std::string& description,
                                  const Decimal& amount) {
-    const std::string c = cut(category, 30), t = cut(description, 40);
+    // The description whole: its parts are cut already, and a cut at 40 lost a class's words.
+    const std::string c = cut(category, 30), t = description;
     auto [it, added] = summary_index_.try_emplace({c, t}, summary_.size());
     if (added) summary_.push_back({c, t, Decimal{}});
     summary_[it->second].amount += amount;

@@ -31,6 +31,10 @@ using report::Mils;
 
 constexpr Mils kLine = 170;
 constexpr Mils kText = 160;
+// A date column's heading centred over its dates ("12/23/26"), clear of "Period End" before it.
+constexpr Mils kPaidX = 1812, kDateW = 360;
+// The summary format's amounts: right of a description as long as a class code's line builds it.
+constexpr Mils kSummaryAmountX = 3333;
 constexpr Mils kGridLeft = 2400;
 constexpr Mils kGridStep = 500;
 
@@ -141,6 +145,10 @@ class PrintPayrollSummaryReport final : public core::ReportRun {
     void print_localities();
     void print_grid(const Grid& g, bool exported);
     void print_class_grid(Grid g, const std::string& kind);
+    // A section's heading kept with its first row, and standing over its rows again on the page
+    // they continue on, until the section ends.
+    void open_section(const char* heading);
+    void end_section() { report().continue_under(nullptr); }
     void print_summary_lines();
     void grid_header(const Grid& g, int block, const std::string& title);
     void export_grid(const Grid& g);
@@ -178,7 +186,7 @@ report::ReportLayout PrintPayrollSummaryReport::layout() {
     // Federal headings, "Social Security" and "Medicare" over their two columns.
     header.string("?FEDHEADER:JOURNALNO", {10, 760, 500, kText}, "Journal No");
     header.string("?FEDHEADER:PERIODEND", {531, 760, 450, kText}, "Period End");
-    header.string("?FEDHEADER:PAID", {1000, 760, 300, kText}, "Paid");
+    header.string("?FEDHEADER:PAID", {1000, 760, kDateW, kText}, "Paid").aligned(Align::Center);
     for (const FederalColumn& c : kFederalColumns)
         header.string(std::string("?FEDHEADER:") + c.name, {c.x, 760, c.width, kText}, c.heading)
             .aligned(Align::Right);
@@ -196,7 +204,7 @@ report::ReportLayout PrintPayrollSummaryReport::layout() {
             .aligned(Align::Center);
     }
     header.string("?SUMMARYHEADER:CATEGORY", {0, 760, 1000, kText}, "Category").hide = true;
-    header.string("?SUMMARYHEADER:AMOUNT", {1833, 760, 600, kText}, "Amount").hide = true;
+    header.string("?SUMMARYHEADER:AMOUNT", {kSummaryAmountX + 500, 760, 600, kText}, "Amount").hide = true;
     header.line("?HEADERRULE", {0, 930, 7500, 0});
 
     report::Band& fed = l.detail("?FEDERALDETAIL", kLine);
@@ -222,15 +230,21 @@ report::ReportLayout PrintPayrollSummaryReport::layout() {
 
     report::Band& sh = l.detail("?STATEHEADER", 2 * kLine + 40);
     sh.string("?STATEINFO", {0, 0, 1200, kText}, "State Information");
+    // An amount's heading stands right-set over its right-set figures.
     const struct {
         const char* text;
         Mils x, w;
-    } kStateHeadings[] = {{"Journal No", 823, 500},     {"Period End", 1344, 450},
-                          {"Paid", 1812, 450},          {"State", 2458, 300},
-                          {"State Tax", 2760, 600},     {"Employer SUTA ", 3625, 700},
-                          {"Employee SUTA", 4385, 700}, {"Disability Ins", 5146, 700}};
+        Align align = Align::Left;
+    } kStateHeadings[] = {{"Journal No", 823, 500},
+                          {"Period End", 1344, 450},
+                          {"Paid", kPaidX, kDateW, Align::Center},
+                          {"State", 2458, 300},
+                          {"State Tax", 2760, 600, Align::Right},
+                          {"Employer SUTA", 3525, 700, Align::Right},
+                          {"Employee SUTA", 4285, 700, Align::Right},
+                          {"Disability Ins", 5046, 700, Align::Right}};
     for (const auto& h : kStateHeadings)
-        sh.string(std::string("?STATEHEADING:") + h.text, {h.x, kLine, h.w, kText}, h.text);
+        sh.string(std::string("?STATEHEADING:") + h.text, {h.x, kLine, h.w, kText}, h.text).aligned(h.align);
     sh.line("?STATEHEADERRULE", {823, 2 * kLine + 10, 5023, 0});
     report::Band& sd = l.detail("?STATEDETAIL", kLine);
     sd.field("?SQ:JOURNALNO", {823, 0, 500, kText}, "@n_8", [this] { return Value(state_->journal); });
@@ -265,13 +279,14 @@ report::ReportLayout PrintPayrollSummaryReport::layout() {
     const struct {
         const char* text;
         Mils x, w;
+        Align align = Align::Left;
     } kLocalHeadings[] = {{"Journal No", 823, 500},
                           {"Period End", 1344, 450},
-                          {"Paid", 1812, 450},
+                          {"Paid", kPaidX, kDateW, Align::Center},
                           {"Locality", 2406, 400},
-                          {"Local Tax", 2760, 600}};
+                          {"Local Tax", 2760, 600, Align::Right}};
     for (const auto& h : kLocalHeadings)
-        lh.string(std::string("?LOCHEADING:") + h.text, {h.x, kLine, h.w, kText}, h.text);
+        lh.string(std::string("?LOCHEADING:") + h.text, {h.x, kLine, h.w, kText}, h.text).aligned(h.align);
     lh.line("?LOCHEADERRULE", {823, 2 * kLine + 10, 2537, 0});
     report::Band& ld = l.detail("?LOCDETAIL", kLine);
     ld.field("?LQ:JOURNALNO", {823, 0, 500, kText}, "@n_8", [this] { return Value(local_->journal); });
@@ -294,7 +309,7 @@ report::ReportLayout PrintPayrollSummaryReport::layout() {
     dh.field("?DEDUCTIONTITLESTRING", {0, 0, 2000, kText}, "@s40", [this] { return Value(grid_title_); });
     dh.string("?DEDHEADING:JOURNALNO", {823, kLine, 500, kText}, "Journal No");
     dh.string("?DEDHEADING:PERIODEND", {1344, kLine, 450, kText}, "Period End");
-    dh.string("?DEDHEADING:PAID", {1812, kLine, 450, kText}, "Paid");
+    dh.string("?DEDHEADING:PAID", {kPaidX, kLine, kDateW, kText}, "Paid").aligned(Align::Center);
     dh.line("?DEDHEADERLINE", {800, 2 * kLine + 10, 1600, 0});
     report::Band& dd = l.detail("?DEDDETAIL", kLine);
     dd.field("?DPQ:JOURNALNO", {823, 0, 500, kText}, "@n_8", [this] { return Value(grid_row_->journal); });
@@ -307,10 +322,11 @@ report::ReportLayout PrintPayrollSummaryReport::layout() {
     for (int k = 0; k < kGridColumns; ++k) {
         const Mils x = kGridLeft + k * kGridStep;
         const std::string n = std::to_string(k + 1);
-        dh.field("?DEDUCTIONHEADERSTRING_" + n, {x, kLine, 594, kText}, "@s12", [this, k] {
-            const auto c = static_cast<std::size_t>(block_ * per_block_ + k);
-            return Value(c < grid_headings_.size() ? grid_headings_[c] : std::string());
-        });
+        // No padding picture: a right-set heading ends where its figures end (cut to 12 already).
+        dh.field("?DEDUCTIONHEADERSTRING_" + n, {x, kLine, 594, kText}, "", [this, k] {
+              const auto c = static_cast<std::size_t>(block_ * per_block_ + k);
+              return Value(c < grid_headings_.size() ? grid_headings_[c] : std::string());
+          }).aligned(Align::Right);
         dd.field("?DPQ:AMOUNT" + n, {x, 0, 594, kText}, "@n-11.2b", [this, k] {
               const auto c = static_cast<std::size_t>(block_ * per_block_ + k);
               return Value(c < grid_row_->amounts.size() ? grid_row_->amounts[c] : Decimal{});
@@ -324,19 +340,19 @@ report::ReportLayout PrintPayrollSummaryReport::layout() {
     for (const char* b : {"?FRINGEHEADER", "?FRINGEDETAIL", "?FRINGETOTAL"}) l.detail(b, 0).hide = true;
 
     report::Band& item = l.detail("?SUMMARYLINEITEM", kLine);
-    item.field("?LSQ:DESCRIPTION", {0, 0, 1300, kText}, "@s40",
+    item.field("?LSQ:DESCRIPTION", {0, 0, kSummaryAmountX - 33, kText}, "@s60",
                [this] { return Value(summary_line_->description); });
-    item.field("?LSQ:AMOUNT", {1333, 0, 1100, kText}, "@n-21.2",
+    item.field("?LSQ:AMOUNT", {kSummaryAmountX, 0, 1100, kText}, "@n-21.2",
                [this] { return Value(summary_line_->amount); })
         .aligned(Align::Right);
     report::Band& total = l.detail("?SUMMARYTOTAL", kLine + 40);
-    total.field("?SUMMARYTOTALDESCRIPTION", {0, 0, 1300, kText}, "@s30",
+    total.field("?SUMMARYTOTALDESCRIPTION", {0, 0, kSummaryAmountX - 33, kText}, "@s40",
                 [this] { return Value(summary_total_label_); });
     total
-        .field("?SUMMARYTOTALAMOUNT", {1333, 0, 1100, kText}, "@n-21.2",
+        .field("?SUMMARYTOTALAMOUNT", {kSummaryAmountX, 0, 1100, kText}, "@n-21.2",
                [this] { return Value(summary_total_); })
         .aligned(Align::Right);
-    total.line("?SUMMARYTOTALRULE", {0, kLine + 10, 2433, 0});
+    total.line("?SUMMARYTOTALRULE", {0, kLine + 10, kSummaryAmountX + 1100, 0});
     l.detail("?BLANKLINE", kLine);
     return l;
 }
@@ -440,6 +456,13 @@ void PrintPayrollSummaryReport::print_federal() {
     if (report::Control* shading = report().control("?HEADERSHADING")) shading->hide = true;
 }
 
+void PrintPayrollSummaryReport::open_section(const char* heading) {
+    report::Band* band = report().band(heading);
+    if (band) report().keep_room(band->at.h + kLine);
+    print(heading);
+    report().continue_under(band);
+}
+
 void PrintPayrollSummaryReport::print_states() {
     const auto& states = tables_->state_list();
     bool first = true;
@@ -447,7 +470,7 @@ void PrintPayrollSummaryReport::print_states() {
         const std::vector<const StateLine*> lines = tables_->state_lines(states[i]);
         for (const StateLine* s : lines) {
             if (first) {
-                print("?STATEHEADER");
+                open_section("?STATEHEADER");
                 export_cells(std::vector<std::string>{"State Information", "", "Journal No", "Period End",
                                                       "Paid", "State", "State Tax", "Employer SUTA",
                                                       "Employee SUTA", "Disability Ins"});
@@ -467,11 +490,14 @@ void PrintPayrollSummaryReport::print_states() {
                                                   cell(state_total_->tax), cell(state_total_->suta_employer),
                                                   cell(state_total_->suta_employee),
                                                   cell(state_total_->sdi)});
+            if (i + 1 == states.size()) end_section();
             blank(true);
         } else if (lines.size() == 1 && i + 1 == states.size()) {
+            end_section();
             blank(true);
         }
     }
+    end_section();
 }
 
 void PrintPayrollSummaryReport::print_localities() {
@@ -482,7 +508,7 @@ void PrintPayrollSummaryReport::print_localities() {
         const std::vector<const LocalLine*> lines = tables_->local_lines(name);
         for (const LocalLine* l : lines) {
             if (first) {
-                print("?LOCHEADER");
+                open_section("?LOCHEADER");
                 export_cells(std::vector<std::string>{"Local Information", "", "Journal No", "Period End",
                                                       "Paid", "Locality", "Local Tax"});
                 first = false;
@@ -498,12 +524,15 @@ void PrintPayrollSummaryReport::print_localities() {
             print("?LOCTOTAL");
             export_cells(std::vector<std::string>{"", "", "", "", "Totals for " + padded20(name), "",
                                                   cell(local_total_)});
+            if (i + 1 == localities.size()) end_section();
             blank(false);
         } else {
+            if (i + 1 == localities.size()) end_section();
             blank(true);
             if (lines.size() == 1 && i + 1 == localities.size()) blank(true);
         }
     }
+    end_section();
 }
 
 void PrintPayrollSummaryReport::grid_header(const Grid& g, int block, const std::string& title) {
@@ -513,7 +542,7 @@ void PrintPayrollSummaryReport::grid_header(const Grid& g, int block, const std:
     if (report::Control* rule = report().control("?DEDHEADERLINE"))
         rule->at.w = scaled(1600 + kGridStep * shown);
     if (report::Control* rule = report().control("?DEDTOTALLINE")) rule->at.w = scaled(kGridStep * shown);
-    print("?DEDHEADER");
+    open_section("?DEDHEADER");
 }
 
 void PrintPayrollSummaryReport::export_grid(const Grid& g) {
@@ -554,6 +583,7 @@ void PrintPayrollSummaryReport::print_grid(const Grid& g, bool exported) {
             print("?DEDDETAIL");
         }
         if (g.rows.size() >= 2) print("?DEDTOTAL");
+        end_section();
         print("?BLANKLINE");
     }
     if (exported) export_grid(g);
@@ -579,6 +609,7 @@ void PrintPayrollSummaryReport::print_class_grid(Grid g, const std::string& kind
         for (const Grid::Row& r : g.rows) {
             if (r.state != state) {
                 state_total();
+                end_section();
                 state = r.state;
                 print("?BLANKLINE");
                 grid_header(g, b, state + kind);
@@ -591,6 +622,7 @@ void PrintPayrollSummaryReport::print_class_grid(Grid g, const std::string& kind
             for (std::size_t c = 0; c < r.amounts.size(); ++c) grid_totals_[c] += r.amounts[c];
         }
         state_total();
+        end_section();
         print("?BLANKLINE");
     }
 }

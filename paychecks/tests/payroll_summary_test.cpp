@@ -451,8 +451,11 @@ TEST_F(PayrollSummaryTest, LandscapeAndTheUsersFontReachThePages) {
     const report::PageText* p = portrait.find("401K");
     const report::PageText* l = landscape.find("401K");
     ASSERT_TRUE(p && l);
-    EXPECT_EQ(l->x - 500, 3120);  // the first grid column, after the page's left margin
-    EXPECT_EQ(p->x - 500, 2400);
+    // The first grid column, after the page's left margin: its heading right-set over its
+    // right-set figures, at the column's right edge (594 mils, 772 in landscape).
+    EXPECT_EQ(l->x - 500, 3120 + 772);
+    EXPECT_EQ(p->x - 500, 2400 + 594);
+    EXPECT_EQ(p->align, report::Align::Right);
     EXPECT_EQ(p->font.size, 10);
     EXPECT_EQ(p->font.name, "Arial Narrow");
 }

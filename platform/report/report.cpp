@@ -254,6 +254,7 @@ void Report::place(Band& band, const std::vector<std::string>* texts) {
     Mils w = band.at.w > 0 ? band.at.w : body.w;
     Mils h = band.at.h;
     if (h > 0 || w < body.w) {
+        bool fresh = !page_open_;
         if (!page_open_) start_page();
         bool beside = cx_ > body.x && cx_ + w <= body.right();
         if (!beside) {
@@ -264,6 +265,14 @@ void Report::place(Band& band, const std::vector<std::string>* texts) {
         if (cy_ + h > body.bottom() && details_on_page_ > 0) {
             end_page();
             start_page();
+            fresh = true;
+        }
+        // A section's rows continued on a new page stand under its heading again.
+        if (Band* heading = running_heading_;
+            fresh && heading && heading != &band && !heading->hide && heading->at.h > 0) {
+            draw_band(*heading, cx_, cy_, nullptr);
+            cy_ += heading->at.h;
+            ++details_on_page_;
         }
         draw_band(band, cx_, cy_, texts);
         cx_ += w;

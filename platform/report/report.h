@@ -49,6 +49,9 @@ class Report {
     void new_page();
     // Ends the page unless what is printed on it leaves room for height more (bands kept together).
     void keep_room(Mils height);
+    // The heading of the section whose rows print next: a page they continue on starts with it
+    // again. nullptr when the section ends.
+    void continue_under(Band* heading) { running_heading_ = heading; }
     // Where on the page the next full-width band would start (the body's top on a new page).
     Mils next_top() const;
     // Ends the open break groups and the last page and fills in the page counts. Idempotent.
@@ -115,6 +118,7 @@ class Report {
     Mils cx_ = 0;
     Mils cy_ = 0;
     Mils row_h_ = 0;
+    Band* running_heading_ = nullptr;
 };
 
 }  // namespace qal::report

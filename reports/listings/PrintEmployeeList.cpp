@@ -37,6 +37,8 @@
 #include "platform/data/records/PRTrans.h"
 #include "platform/data/records/Systems.h"
 #include "platform/data/records/UserDef.h"
+#include "platform/report/font_faces.h"
+#include "platform/report/text_wrap.h"
 #include "platform/runtime/datetime.h"
 #include "platform/runtime/picture.h"
 #include "platform/runtime/text.h"
@@ -378,6 +380,9 @@ class PrintEmployeeList final : public EmployeeListRun {
     // The grid's column heads; deferred, they print only before its first row.
     void grid_heading(const Grid& g, bool deferred = false);
     void grid_row(const Grid& g, std::vector<std::string> cells);
+    void print_grid_header(const Grid& g);
+    void grid_block(std::string_view title, const Grid& g, const std::vector<std::vector<std::string>>& rows);
+    void size_row(const Grid& g);
 
     void name_line();
     void personal_data();
@@ -497,7 +502,11 @@ void PrintEmployeeList::close_files() {
 
 void PrintEmployeeList::heading(std::string_view title, std::string_view export_title) {
     pending_heading_ = nullptr;
+    report().continue_under(nullptr);
     heading_text_ = std::string(title);
+    // A heading never stands alone at a page's foot: it keeps a grid's column heads and first row.
+    if (const report::Band* b = report().band("?SECTIONHEADING"))
+        report().keep_room(b->at.h + 2 * kLine + 20 + kLine);
     print("?SECTIONHEADING");
     export_row(heading_row(export_title.empty() ? title : export_title));
 }
@@ -533,7 +542,7 @@ void PrintEmployeeList::sub_heading(std::string_view title) {
 
 void PrintEmployeeList::grid_heading(const Grid& g, bool deferred) {
     pending_heading_ = deferred ? &g : nullptr;
-    if (!deferred) print(std::string(g.band) + "HEADER");
+    if (!deferred) print_grid_header(g);
     std::string row;
     for (std::size_t c = 0; c < g.columns.size(); ++c)
         row += (c ? "\t" : "") + std::string(g.columns[c].caption);
@@ -548,11 +557,38 @@ void PrintEmployeeList::grid_row(const Grid& g, std::vector<std::string> cells) 
         if (c < cells.size()) row += (c ? "\t" : "") + cells[c];
     }
     if (pending_heading_ == &g) {
-        print(std::string(g.band) + "HEADER");
+        print_grid_header(g);
         pending_heading_ = nullptr;
     }
+    size_row(g);
     print(std::string(g.band) + "ROW");
     export_row(row);
+}
+
+void PrintEmployeeList::print_grid_header(const Grid& g) {
+    const std::string band = std::string(g.band) + "HEADER";
+    print(band);
+    // Rows continued on the next page stand under their column heads again.
+    report().continue_under(report().band(band));
+}
+
+// A cell too long for one line of its column goes on over as many as it needs (a dependent's
+// comment), and the row grows to hold them.
+void PrintEmployeeList::size_row(const Grid& g) {
+    report::Band* band = report().band(std::string(g.band) + "ROW");
+    if (!band) return;
+    Mils tallest = kText;
+    for (std::size_t c = 0; c < g.columns.size(); ++c)
+        if (report::Control* cell = band->control("?CELL" + std::to_string(c + 1))) {
+            cell->at.h = kText;
+            if (report().holds_on_one_line(*cell)) continue;
+            const report::WrappedText all = report::wrap_text(report::FontFaces::of_this_thread(), cells_[c],
+                                                              cell->font, cell->at.w, 1 << 24);
+            tallest = std::max(tallest, static_cast<Mils>(all.lines.size()) * all.line_height);
+        }
+    for (std::size_t c = 0; c < g.columns.size(); ++c)
+        if (report::Control* cell = band->control("?CELL" + std::to_string(c + 1))) cell->at.h = tallest;
+    band->at.h = tallest + (kLine - kText);
 }
 
 std::uint16_t PrintEmployeeList::year() const {
@@ -1021,21 +1057,28 @@ void PrintEmployeeList::tenure() {
 }
 
 void PrintEmployeeList::documents() {
-    heading("Documents");
-    grid_heading(kDocumentGrid, true);
+    std::vector<std::vector<std::string>> rows;
     auto& e = Access_EXPIRE();
     e.Clear();
     EXP.EMPLOYEEID = PRE.EmployeeID;
     e.Set(EXP_KEYEMPLOYEEID, EXP_KEYEMPLOYEEID);
     while (e.Next() == Level::Benign && EXP.EMPLOYEEID == PRE.EmployeeID)
-        grid_row(kDocumentGrid,
-                 {EXP.Document.clip(), date_text(EXP.EFFECTIVEDATE), date_text(EXP.EXPIREDATE),
-                  EXP.Carrier.clip(), EXP.PolicyNumber.clip(), EXP.CERTIFICATE == 1 ? "X" : ""});
+        rows.push_back({EXP.Document.clip(), date_text(EXP.EFFECTIVEDATE), date_text(EXP.EXPIREDATE),
+                        EXP.Carrier.clip(), EXP.PolicyNumber.clip(), EXP.CERTIFICATE == 1 ? "X" : ""});
+    grid_block("Documents", kDocumentGrid, rows);
+}
+
+// A block of rows under its heading; an employee without rows gets no block at all.
+void PrintEmployeeList::grid_block(std::string_view title, const Grid& g,
+                                   const std::vector<std::vector<std::string>>& rows) {
+    if (rows.empty()) return;
+    heading(title);
+    grid_heading(g, true);
+    for (const auto& r : rows) grid_row(g, r);
 }
 
 void PrintEmployeeList::dependents() {
-    heading("Dependents");
-    grid_heading(kDependentGrid, true);
+    std::vector<std::vector<std::string>> rows;
     auto& d = Access_PREmpDep();
     d.Clear();
     PREP.EMPLOYEEID = PRE.EmployeeID;
@@ -1054,9 +1097,10 @@ void PrintEmployeeList::dependents() {
             else if (PRLIM.INCLUDEGL == 2)
                 ssn = "xxx-xx-" + (ssn.size() >= 4 ? ssn.substr(ssn.size() - 4) : ssn);
         }
-        grid_row(kDependentGrid,
-                 {name, PREP.Relationship.clip(), date_text(PREP.BIRTHDATE), ssn, PREP.COMMENTS.clip()});
+        rows.push_back(
+            {name, PREP.Relationship.clip(), date_text(PREP.BIRTHDATE), ssn, PREP.COMMENTS.clip()});
     }
+    grid_block("Dependents", kDependentGrid, rows);
 }
 
 void PrintEmployeeList::earnings_history() {
@@ -1103,6 +1147,10 @@ void PrintEmployeeList::earnings_history() {
 
 void PrintEmployeeList::direct_deposit() {
     heading("Direct Deposit Settings");
+    // PRE:DirectDeposit 1 deposits without pre-notification, 2 with it.
+    pairs({{"", box(PRE.DirectDeposit != 0, "Use Direct Deposit for This Employee")},
+           {"", box(PRE.DirectDeposit == 2, "Pre-Notification")},
+           {"", box(PRE.DirectDepositFullAmt != 0, "Direct Deposit Full Amount")}});
     grid_heading(kDirectDepositGrid, true);
     auto& d = Access_PRDDep();
     d.Clear();
@@ -1135,6 +1183,7 @@ void PrintEmployeeList::take_employee() {
     if (dependents_on()) dependents();
     if (PRLIM.COLORCODING && confidential()) earnings_history();
     if (PRLIM.INCLUDEUNIONFRINGES) direct_deposit();
+    report().continue_under(nullptr);
     ++printed_;
     if (!photo_only_ || printed_ % 2 == 0) {
         print("?SEPARATOR");

@@ -113,6 +113,43 @@ TEST_F(ReportEngine, FullWidthBandAfterHalfWidthBandsStartsANewRow) {
     EXPECT_EQ(by_text["full"].y, 1800);
 }
 
+// A section's heading stands again over its rows on the page they continue on, and is kept with
+// its first row; once the section ends, a page break repeats nothing.
+TEST_F(ReportEngine, ASectionsHeadingRepeatsOnThePageItsRowsContinueOn) {
+    ReportLayout l = small_layout(4);
+    l.detail("?HEADING", 200).string("?TITLE", {0, 0, 3000, 200}, "");
+    Report r(std::move(l));
+    name_pages(r);
+    const auto line = [&r](const std::string& text) {
+        r.control("?LINE")->text = text;
+        ASSERT_TRUE(r.print("?DETAIL"));
+    };
+    const auto section = [&](const std::string& title, int rows) {
+        r.control("?TITLE")->text = title;
+        r.keep_room(2 * 200);  // the heading and its first row
+        ASSERT_TRUE(r.print("?HEADING"));
+        r.continue_under(r.band("?HEADING"));
+        for (int i = 1; i <= rows; ++i) line(title + " row " + std::to_string(i));
+        r.continue_under(nullptr);
+    };
+    line("Opening line");
+    line("Second line");
+    section("Wages", 3);  // one row on page 1, two under the heading again on page 2
+    section("Taxes", 2);  // one row's room left on page 2: the heading goes with its rows to page 3
+    line("Closing line");
+    line("Last line");  // past the section: no heading over it
+    ASSERT_TRUE(r.end_report());
+    const std::vector<std::vector<std::string>> expected = {
+        {"Dornvale Test Co", "Opening line", "Second line", "Wages", "Wages row 1", "Page 1 of 4"},
+        {"Dornvale Test Co", "Wages", "Wages row 2", "Wages row 3", "Page 2 of 4"},
+        {"Dornvale Test Co", "Taxes", "Taxes row 1", "Taxes row 2", "Closing line", "Page 3 of 4"},
+        {"Dornvale Test Co", "Last line", "Page 4 of 4"},
+    };
+    ASSERT_EQ(r.pages().size(), 4u);
+    for (std::size_t p = 0; p < 4; ++p)
+        EXPECT_EQ(page_strings(r.pages()[p]), expected[p]) << "page " << p + 1;
+}
+
 TEST_F(ReportEngine, PageBreakBandsNeverMakeEmptyPages) {
     ReportLayout l = small_layout(10);
     l.page_break("?PAGE");

@@ -160,7 +160,7 @@ constexpr FormLayout kForms[] = {
      "PUBLIC WORKS PAYROLL REPORTING FORM",
      "",
      report::kPaperLegal,
-     {0, 2700, 14000, 5500},
+     {250, 2700, 13500, 5500},  // a quarter inch from the edges, where every printer prints
      2450,
      1000,
      kA1131Money,

@@ -45,9 +45,9 @@ constexpr Mils kColumnX[3][2] = {{125, 1208}, {2417, 3604}, {4885, 6188}};
 constexpr FormItem kPage1Head[] = {
     {K::Text, {0, 60, 400, 130}, "Form", "", 7},
     {K::Bold, {0, 180, 1100, 280}, "945-A", "", 18},
-    {K::Text, {0, 470, 1300, 120}, "(Rev. September 2006)", "", 6},
-    {K::Text, {0, 580, 1300, 120}, "Department of the Treasury", "", 6},
-    {K::Text, {0, 690, 1300, 120}, "Internal Revenue Service", "", 6},
+    {K::Text, {0, 450, 1300, 120}, "(Rev. September 2006)", "", 6},
+    {K::Text, {0, 550, 1300, 120}, "Department of the Treasury", "", 6},
+    {K::Text, {0, 650, 1300, 120}, "Internal Revenue Service", "", 6},
     {K::Bold, {1500, 150, 4500, 250}, "Annual Record of Federal Tax Liability", "", 13, Align::Center},
     {K::Arrow, {2100, 460, 180, 120}},
     {K::Text, {2350, 450, 3500, 130}, "File with Form 945, CT-1, 944, or Form 944-SS.", "", 7},

@@ -117,8 +117,9 @@ constexpr FormItem kBa3Form[] = {
     {K::Text, {10320, 1910, 470, 110}, "RATE", "", 6},
     // The "For RRB Use Only" row.
     {K::Shade, {300, kRrbRowY, 10500, 150}},
-    {K::Text, {320, kRrbRowY, 400, 80}, "For RRB", "", 5},
-    {K::Text, {320, kRrbRowY + 70, 400, 80}, "Use Only", "", 5},
+    // Two lines set close so the second's descenders stay clear of the row's foot.
+    {K::Text, {320, kRrbRowY - 5, 400, 80}, "For RRB", "", 5},
+    {K::Text, {320, kRrbRowY + 58, 400, 80}, "Use Only", "", 5},
     // Fifteen ruled rows.
     {K::Box, {300, kRowsTop, 10500, 15 * kRowHeight}},
     // Items 13 and 14.

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <tuple>
 
 #include "core/ReportRun.h"
 #include "platform/components/report_writer/layout.h"
@@ -623,6 +624,70 @@ TEST_F(ListingsTest, TheFullListingPrintsThePriorFiguresAndTheirGrandTotals) {
         expected += row + "\n";
     }
     EXPECT_EQ(read_back, expected);
+}
+
+// Documents and Dependents print only for an employee with rows of them; a dependent's long
+// comment goes on over more lines of its column, every word printed; the direct deposit block
+// shows its three boxes from the employee's settings.
+TEST_F(ListingsTest, TheFullListingPrintsOnlyBlocksWithRowsEveryWordOfACommentAndTheDepositBoxes) {
+    const std::uint32_t id = add_definition("Blocks");
+    change(id, [] {
+        PRLIM.STATEFEDERAL = "1";
+        PRLIM.REPORTBASEDON = "1";
+        PRLIM.INCLUDEUNIONFRINGES = 1;
+    });
+    // Ann deposits with pre-notification and the full amount, Bob without either, Cy not at all.
+    for (const auto& [employee, deposit, full] : {std::tuple{1u, 2, 1}, std::tuple{2u, 1, 0}}) {
+        PRE.EmployeeID = employee;
+        ASSERT_EQ(Access_PREmp().TryFetch(PRE_KEYEMPLOYEEID), Level::Benign);
+        PRE.DirectDeposit = static_cast<std::uint8_t>(deposit);
+        PRE.DirectDepositFullAmt = static_cast<std::uint8_t>(full);
+        ASSERT_EQ(Access_PREmp().TryUpdate(), Level::Benign);
+    }
+    const std::string comment =
+        "Covered under spouse plan until June 30, then under the employee's own plan through the end "
+        "of the plan year; a full-time student at Cuyahoga Community College, proof of enrolment on "
+        "file each semester, and listed as the second beneficiary of the group life policy";
+    Access_PREmpDep().Clear();
+    PREP.EMPLOYEEID = 1;
+    PREP.FirstName = "Kim";
+    PREP.LastName = "Able";
+    PREP.COMMENTS = comment;
+    ASSERT_EQ(Access_PREmpDep().TryInsert(), Level::Benign);
+    Access_EXPIRE().Clear();
+    EXP.EMPLOYEEID = 1;
+    EXP.Document = "Forklift";
+    ASSERT_EQ(Access_EXPIRE().TryInsert(), Level::Benign);
+
+    ASSERT_EQ(setenv("QALPR_LAYOUT_CHECK", (company.folder() / "findings.txt").c_str(), 1), 0);
+    core::ReportRun::clear_layout_findings();
+    const Printed p = print(id, true);
+    unsetenv("QALPR_LAYOUT_CHECK");
+    std::string found;  // the comment whole inside its column among them
+    for (const report::LayoutFinding& f : core::ReportRun::layout_findings()) found += f.line() + "\n";
+    EXPECT_EQ(found, "");
+    const auto count = [&p](const std::string& text) {
+        return std::count_if(p.texts.begin(), p.texts.end(), [&](const auto& t) { return t.text == text; });
+    };
+    EXPECT_EQ(count("Documents"), 1);  // Ann's alone
+    EXPECT_EQ(count("Dependents"), 1);
+    EXPECT_EQ(count("Direct Deposit Settings"), 3);
+    EXPECT_EQ(count("(X) Use Direct Deposit for This Employee"), 2);
+    EXPECT_EQ(count("(  ) Use Direct Deposit for This Employee"), 1);
+    EXPECT_EQ(count("(X) Pre-Notification"), 1);
+    EXPECT_EQ(count("(  ) Pre-Notification"), 2);
+    EXPECT_EQ(count("(X) Direct Deposit Full Amount"), 1);
+    EXPECT_EQ(count("(  ) Direct Deposit Full Amount"), 2);
+    // The comment's lines, one under another in its column, read whole.
+    const report::PageText* first = nullptr;
+    for (const auto& t : p.texts)
+        if (t.text.starts_with("Covered under")) first = &t;
+    ASSERT_NE(first, nullptr);
+    std::string read;
+    for (const auto& t : p.texts)
+        if (t.x == first->x && t.y >= first->y && t.y < first->y + 2000)
+            read += (read.empty() ? "" : " ") + t.text;
+    EXPECT_EQ(read, comment);
 }
 
 TEST_F(ListingsTest, AUserWithoutTheRightSeesNoPayNumbersOrTotals) {

@@ -20,6 +20,7 @@
 #include "platform/data/records/PRUnDet.h"
 #include "platform/data/records/Systems.h"
 #include "platform/data/records/UserFile.h"
+#include "platform/report/text_ink.h"
 #include "platform/report/wmf_reader.h"
 #include "platform/runtime/launch.h"
 #include "platform/runtime/picture.h"
@@ -384,6 +385,26 @@ TEST_F(CertifiedReportTest, WideFiguresPrintWholeOnEveryForm) {
         EXPECT_EQ(findings, "") << type;
     }
     unsetenv("QALPR_LAYOUT_CHECK");
+}
+
+// The legal-size A-1-131 prints inside a quarter inch of its paper's edges, where every printer
+// prints: each text's ink, its figures at 7 points or more.
+TEST_F(CertifiedReportTest, TheA1131KeepsAQuarterInchFromThePapersEdges) {
+    const std::uint32_t id = add_definition("Margins A-1-131", [](WindowDriver& d) {
+        d.choose("?PRLIM:REPORTTYPE", "Form A-1-131 (legal size)");
+        d.type("?PRLIM:DATEFROM", "6/14/2024");
+    });
+    print(id);
+    ASSERT_FALSE(placed_.empty());
+    const report::Rect paper = bounds_[0];
+    EXPECT_EQ(paper.w, 14000);
+    for (const report::PageText& t : placed_[0]) {
+        if (trim(t.text).empty()) continue;
+        const report::InkSpan ink = report::placed_ink(t.font, t.text, t.x, t.align);
+        EXPECT_GE(ink.left, paper.x + 250 - 0.5) << t.text;
+        EXPECT_LE(ink.right, paper.right() - 250 + 0.5) << t.text;
+        EXPECT_GE(t.font.size, 7) << t.text;
+    }
 }
 
 TEST_F(CertifiedReportTest, RatesPrintWithTheDefinitionsDecimals) {
