@@ -12,7 +12,6 @@
 
 namespace qal::paychecks {
 
-
 bool PaidByVoucher(const PREmpRecord& employee) {
     return employee.DirectDeposit == 1 && employee.DirectDepositFullAmt == 1 && FORCEPAYCHECKS == 0;
 }

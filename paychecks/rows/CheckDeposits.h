@@ -4,8 +4,8 @@
 // account.
 #include <array>
 #include <cstdint>
-#include <string>
 #include <map>
+#include <string>
 
 #include "platform/data/records/PRCPrint.h"
 #include "platform/data/records/PREmp.h"
@@ -19,7 +19,8 @@ inline constexpr std::array<FixedString<40> PRCPrintRecord::*, kDepositSlots> kD
     &PRCPrintRecord::DepositName1, &PRCPrintRecord::DepositName2, &PRCPrintRecord::DepositName3,
     &PRCPrintRecord::DepositName4};
 inline constexpr std::array<DecimalField<15, 2> PRCPrintRecord::*, kDepositSlots> kDepositAmount{
-    &PRCPrintRecord::Deposit1, &PRCPrintRecord::Deposit2, &PRCPrintRecord::Deposit3, &PRCPrintRecord::Deposit4};
+    &PRCPrintRecord::Deposit1, &PRCPrintRecord::Deposit2, &PRCPrintRecord::Deposit3,
+    &PRCPrintRecord::Deposit4};
 
 // The employee's paychecks print as a direct-deposit voucher: paid wholly by direct deposit,
 // unless the run forces paper checks.
