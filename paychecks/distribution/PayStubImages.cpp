@@ -5,6 +5,7 @@
 
 #include "core/PaycheckSelection.h"
 #include "core/SsnText.h"
+#include "paychecks/rows/CheckDeposits.h"
 #include "paychecks/rows/CheckPrintFields.h"
 #include "platform/data/error_manager.h"
 #include "platform/data/errors.h"
@@ -51,6 +52,7 @@ struct StubImage {
     std::array<Decimal, kCheckTotals> wtd{}, ytd{};
     Decimal vacation, vacation_hours, sick, sick_hours, pension, pension_hours;
     Decimal cash_with_hours, cash_hours, cash_without_hours;
+    CheckDeposits deposits;
     bool taxable_fringe = false, nontaxable_fringe = false, accrual = false;
     std::vector<StubDeduction> deductions;
     std::vector<StubFringe> fringes;
@@ -459,6 +461,7 @@ std::uint32_t write_row(const PayStubEntry& e, StubImage& img, bool multi_rate,
         row.*kPay[i] = lines[i].pay;
         row.*kRateDefinition[i] = lines[i].text;
     }
+    img.deposits.write(row);
     row.VacationWTD = img.vacation;
     row.VacationHrsWTD = img.vacation_hours;
     row.SickWTD = img.sick;
@@ -573,6 +576,7 @@ std::vector<std::uint32_t> BuildPayStubImages(std::vector<PayStubEntry>& list, b
             if (!current) continue;
             add_rate_lines(img, p.TransID);
             add_union_fringes(img, p.TransID);
+            img.deposits.add(p);
             if (!Decimal(p.EICPayment).is_zero())
                 img.rates.push_back({{}, {}, p.EICPayment, 0, "Earned Income Credit Payment"});
         }

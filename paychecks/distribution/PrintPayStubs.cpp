@@ -237,6 +237,23 @@ report::ReportLayout PrintPayStubsRun::layout() {
              }).aligned(Align::Right);
         }
         const int after_deductions = y + (v.deduction_slots + 1) / 2 + 1;
+        if (!v.breakdown) {
+            // Each account the check deposits to, under the earnings.
+            const int top = 12;
+            b.field("?" + p + "DEPHEAD", {0, top * kRow, 2000, kRow}, "@s20", [this] {
+                return Value(row_.DepositName1.clip().empty() ? std::string() : std::string("Deposited To:"));
+            });
+            for (int d = 0; d < kDepositSlots; ++d) {
+                const Mils yy = (top + 1 + d) * kRow;
+                const std::string id = std::to_string(d + 1);
+                b.field("?" + p + "DEPNAME" + id, {0, yy, 2500, kRow}, "@s40", [this, d] {
+                    return Value((row_.*kDepositName[static_cast<std::size_t>(d)]).clip());
+                });
+                b.field("?" + p + "DEPAMOUNT" + id, {2550, yy, 750, kRow}, "@n-15.2b", [this, d] {
+                     return Value(Decimal(row_.*kDepositAmount[static_cast<std::size_t>(d)]));
+                 }).aligned(Align::Right);
+            }
+        }
         if (v.breakdown) {
             // The rate breakdown below the figures.
             const int top = std::max(after_deductions, 11);

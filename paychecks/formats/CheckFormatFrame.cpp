@@ -131,6 +131,12 @@ std::vector<FormatItem> items_of(const BandSpec& b) {
     all.insert(all.end(), b.more.begin(), b.more.end());
     all.insert(all.end(), b.extra.begin(), b.extra.end());
     all.insert(all.end(), b.last.begin(), b.last.end());
+    if (b.deposits_x >= 0)
+        for (FormatItem item : kDepositArea) {
+            item.x += b.deposits_x;
+            item.y += b.deposits_y;
+            all.push_back(item);
+        }
     return all;
 }
 
@@ -273,7 +279,7 @@ void CheckFormatFrame::fetch_employee() {
 std::string_view CheckFormatFrame::face_band() {
     if (alignment_print()) return "CHECK";
     fetch_employee();
-    if (PRE.DirectDepositFullAmt == 1 && PRE.DirectDeposit == 1 && FORCEPAYCHECKS == 0) return "DDEPCHECK";
+    if (PaidByVoucher(PRE)) return "DDEPCHECK";
     return PRCP.NetPayWTD > Decimal(0) ? "CHECK" : "VOIDCHECK";
 }
 
@@ -329,6 +335,10 @@ Value CheckFormatFrame::value_of(std::string_view source) const {
         if (n >= 0 && n < 4) return Value(rows.CompanyLine[static_cast<std::size_t>(n)].str());
     }
     if (source == "MOD:VOUCHERBANKDISPLAY") return Value(rows.VoucherBankName.str());
+    if (source == "MOD:DEPOSITHEADING")
+        return Value(clip(Access_PRCPrint().Get("DepositName1").value_or(Value()).as_text()).empty()
+                         ? std::string()
+                         : std::string("Deposited To:"));
     if (source == "CONAMEANDADDRESS") return Value(rows.CompanyHeading.str());
     if (source == "UserMessage") return Value(PaycheckModule().USERMESSAGE.str());
     auto it = values_.find(source);

@@ -45,7 +45,8 @@ enum class ItemFont : std::uint8_t {
 
 // One item of a band. `source` names the value: "PRCP:<field>" (the check-print row),
 // "PRE:<field>" (the row's employee), a company or voucher variable ("CONAME", "COLINE1" ..
-// "COLINE4", "MOD:VOUCHERBANKDISPLAY", "CONAMEANDADDRESS", "UserMessage"), or a working value of the format
+// "COLINE4", "MOD:VOUCHERBANKDISPLAY", "MOD:DEPOSITHEADING", "CONAMEANDADDRESS", "UserMessage"), or a
+// working value of the format
 // (any other name); for Text it is the text itself. Positions in thousandths of an inch from the
 // band's top-left corner; a width or height of 0 takes the frame's default.
 struct FormatItem {
@@ -86,7 +87,36 @@ struct BandSpec {
     std::span<const FormatItem> extra = {};
     std::span<const FormatItem> last = {};
     report::Mils dy = 0;  // moves every item of the band up (negative) or down
+    // Where a voucher face lists each account it deposits to (kDepositArea); x < 0: nowhere.
+    report::Mils deposits_x = -1, deposits_y = 0;
 };
+
+// The deposit area of a voucher face, from its top-left corner: a heading and each account the
+// row deposits to (PRCP:DepositName1-4) with its amount (PRCP:Deposit1-4), in the small font.
+inline constexpr report::Mils kDepositLine = 135;
+inline constexpr report::Mils kDepositAmountX = 1800;
+inline constexpr FormatItem kDepositArea[] = {
+    {ItemKind::Field, "MOD:DEPOSITHEADING", 0, 0, "s20", 1500, 0, {}, 1, ItemFont::Small},
+#define QAL_DEPOSIT_LINE(n)                                                                              \
+    {ItemKind::Field, "PRCP:DepositName" #n, 0, n * kDepositLine, "s40", kDepositAmountX - 50, 0, {}, 1, \
+     ItemFont::Small},                                                                                   \
+    {                                                                                                    \
+        ItemKind::Field, "PRCP:Deposit" #n, kDepositAmountX, n *kDepositLine, "n-14.2b", 850, 0, {}, 1,  \
+            ItemFont::Small, report::Align::Right                                                        \
+    }
+    QAL_DEPOSIT_LINE(1),
+    QAL_DEPOSIT_LINE(2),
+    QAL_DEPOSIT_LINE(3),
+    QAL_DEPOSIT_LINE(4),
+#undef QAL_DEPOSIT_LINE
+};
+
+// A voucher face band with its deposit area at (x, y).
+constexpr BandSpec with_deposits(BandSpec band, report::Mils x, report::Mils y) {
+    band.deposits_x = x;
+    band.deposits_y = y;
+    return band;
+}
 
 // The payee block of a face: name and three address lines ("s40") at x, one line under another.
 constexpr std::array<FormatItem, 4> PayeeBlock(report::Mils x, report::Mils y1, report::Mils y2,

@@ -130,7 +130,7 @@ constexpr BandSpec kBands[] = {
     {"MULTIRATESTUB", 3500, BandFont::Stub, kMultiRateTop, kStubGrid},
     {"CHECK", 3000, BandFont::Face, kCheck, kPayee},
     {"VOIDCHECK", 3000, BandFont::Face, kVoidCheck, kPayee},
-    {"DDEPCHECK", 3000, BandFont::Face, kVoucher, kPayee},
+    with_deposits({"DDEPCHECK", 3000, BandFont::Face, kVoucher, kPayee}, 4833, 2100),
 };
 
 constexpr FormatSpec kSpec{.procedure = "PrintPR6100", .bands = kBands};

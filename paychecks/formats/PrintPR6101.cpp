@@ -93,7 +93,7 @@ constexpr BandSpec kBands[] = {
     {"STUB", 3333, BandFont::Stub, kStub},
     {"CHECK", 3333, BandFont::Face, kCheck, kPayee},
     {"VOIDCHECK", 3333, BandFont::Face, kVoidCheck, kPayee},
-    {"DDEPCHECK", 3333, BandFont::Face, kVoucher, kPayee, kCompany},
+    with_deposits({"DDEPCHECK", 3333, BandFont::Face, kVoucher, kPayee, kCompany}, 4646, 1930),
 };
 
 constexpr FormatSpec kSpec{.procedure = "PrintPR6101", .bands = kBands};

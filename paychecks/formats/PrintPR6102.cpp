@@ -81,7 +81,7 @@ constexpr BandSpec kBands[] = {
     {"STUB", 2979, BandFont::Stub, kStub},
     {"CHECK", 3917, BandFont::Face, kCheck, kFaceTop, kPayee},
     {"VOIDCHECK", 3917, BandFont::Face, kVoidCheck, kFaceTop, kPayee},
-    {"DDEPCHECK", 3917, BandFont::Face, kVoucher, kVoucherPayee},
+    with_deposits({"DDEPCHECK", 3917, BandFont::Face, kVoucher, kVoucherPayee}, 4344, 2650),
 };
 
 constexpr FormatSpec kSpec{.procedure = "PrintPR6102", .font = {"Courier New", 10}, .bands = kBands};

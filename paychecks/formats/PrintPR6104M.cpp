@@ -143,7 +143,7 @@ constexpr BandSpec kBands[] = {
     {"STUB", 3333, BandFont::Stub, kStub},
     {"CHECK", 3333, BandFont::Face, kCheck, kFace, kPayee},
     {"VOIDCHECK", 3333, BandFont::Face, kVoidCheck, kFace},
-    {"DDEPCHECK", 3333, BandFont::Face, kVoucher, kFace, kPayee, kCompany},
+    with_deposits({"DDEPCHECK", 3333, BandFont::Face, kVoucher, kFace, kPayee, kCompany}, 4979, 2640),
 };
 
 constexpr FormatSpec kSpec{.procedure = "PrintPR6104M", .bands = kBands};

@@ -42,7 +42,7 @@ constexpr BandSpec kBands[] = {
     {"PREMIUMSTUB", 3333, BandFont::Stub, kWeekYearPremiumColumns, kWeekYearGrid, kPremiumBox, kWeekYearDate},
     {"CHECK", 3333, BandFont::Face, kCheck, kFaceCommon, kPayee},
     {"VOIDCHECK", 3333, BandFont::Face, kVoidCheck, kFaceCommon, kPayee},
-    {"DDEPCHECK", 3333, BandFont::Face, kVoucher, kFaceCommon, kCompany, kPayee},
+    with_deposits({"DDEPCHECK", 3333, BandFont::Face, kVoucher, kFaceCommon, kCompany, kPayee}, 4896, 2300),
 };
 
 constexpr FormatSpec kSpec{.procedure = "PrintPR6120", .font = {"Arial Narrow", 10}, .bands = kBands};

@@ -82,10 +82,11 @@ constexpr BandSpec kBands[] = {
     {"MULTIRATESTUB", 3000, BandFont::Stub, kMultiRateLeft, kRateLines, kMultiRateMessages},
     {"CHECK", 3698, BandFont::Face, kCheck, kPayee},
     {"VOIDCHECK", 3698, BandFont::Face, kVoidCheck, kPayee},
-    {"DDEPCHECK", 3698, BandFont::Face, kVoucher, kPayee, kCompany},
+    with_deposits({"DDEPCHECK", 3698, BandFont::Face, kVoucher, kPayee, kCompany}, 5094, 2000),
     {"CHECK6125", 3698, BandFont::Face, kCheck6125, kPayee6125},
     {"VOIDCHECK6125", 3698, BandFont::Face, kVoidCheck6125, kPayee6125},
-    {"DDEPCHECK6125", 3698, BandFont::Face, kVoucher6125, kPayee6125, kCompany6125},
+    with_deposits({"DDEPCHECK6125", 3698, BandFont::Face, kVoucher6125, kPayee6125, kCompany6125}, 4833,
+                  2000),
 };
 
 constexpr FormatSpec kSpec{.procedure = "PrintPR6122", .bands = kBands};

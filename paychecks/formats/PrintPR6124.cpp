@@ -56,7 +56,7 @@ constexpr BandSpec kBands[] = {
     {"MULTIRATESTUB", 3333, BandFont::Stub, kMultiRateLeft, kRateLines, kMultiRateMessages},
     {"CHECK", 3333, BandFont::Face, kCheck, kFace, kPayee},
     {"VOIDCHECK", 3333, BandFont::Face, kVoidCheck, kFace, kPayee},
-    {"DDEPCHECK", 3333, BandFont::Face, kVoucher, kFace, kPayee, kCompany},
+    with_deposits({"DDEPCHECK", 3333, BandFont::Face, kVoucher, kFace, kPayee, kCompany}, 4969, 2230),
 };
 
 constexpr FormatSpec kSpec{.procedure = "PrintPR6124", .bands = kBands};

@@ -32,7 +32,7 @@ constexpr auto kCompany = CompanyBlock(0, 198, 271, 396, 531, 667, 802, report::
 constexpr BandSpec kFaces[] = {
     {"CHECK", 3333, BandFont::Face, kCheck, kFace, kPayee},
     {"VOIDCHECK", 3333, BandFont::Face, kVoidCheck, kFace, kVoidPayee},
-    {"DDEPCHECK", 3333, BandFont::Face, kVoucher, kFace, kPayee, kCompany},
+    with_deposits({"DDEPCHECK", 3333, BandFont::Face, kVoucher, kFace, kPayee, kCompany}, 4219, 2390),
 };
 
 constexpr FormatSpec kSpec{.procedure = "PrintPR6139b",

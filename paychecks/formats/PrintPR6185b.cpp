@@ -31,7 +31,7 @@ constexpr auto kCompany = CompanyBlock(0, 0, 271, 198, 333, 469, 604, report::Al
 constexpr BandSpec kFaces[] = {
     {"CHECK", 3333, BandFont::Face, kCheck, kFace, kPayee},
     {"VOIDCHECK", 3333, BandFont::Face, kVoidCheck, kFace, kPayee},
-    {"DDEPCHECK", 3333, BandFont::Face, kVoucher, kFace, kPayee, kCompany},
+    with_deposits({"DDEPCHECK", 3333, BandFont::Face, kVoucher, kFace, kPayee, kCompany}, 4323, 1900),
 };
 
 constexpr FormatSpec kSpec{.procedure = "PrintPR6185b",

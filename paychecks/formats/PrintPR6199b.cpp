@@ -31,7 +31,7 @@ constexpr auto kCompany = CompanyBlock(0, 198, 271, 396, 531, 667, 802, report::
 constexpr BandSpec kFaces[] = {
     {"CHECK", 2865, BandFont::Face, kCheck, kFace, kPayee},
     {"VOIDCHECK", 2865, BandFont::Face, kVoidCheck, kFace, kPayee},
-    {"DDEPCHECK", 2865, BandFont::Face, kVoucher, kFace, kPayee, kCompany},
+    with_deposits({"DDEPCHECK", 2865, BandFont::Face, kVoucher, kFace, kPayee, kCompany}, 4500, 720),
 };
 
 constexpr FormatSpec kSpec{.procedure = "PrintPR6199b",

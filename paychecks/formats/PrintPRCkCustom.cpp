@@ -134,7 +134,7 @@ constexpr FormatItem kVoucher[] = {
 constexpr BandSpec kBands[] = {
     {"CHECK", 3333, BandFont::Face, kCheck},
     {"VOIDCHECK", 3333, BandFont::Face, kVoid},
-    {"DDEPCHECK", 3333, BandFont::Face, kVoucher},
+    with_deposits({"DDEPCHECK", 3333, BandFont::Face, kVoucher}, 4600, 1500),
     {"STUB", 3323, BandFont::Stub, kStub},
     {"BOTTOMSTUB", 3302, BandFont::Stub, kBottomStub},
     {"PREMIUMSTUB", 3333, BandFont::Stub, kStub, kPremium},

@@ -81,7 +81,7 @@ constexpr BandSpec kBands[] = {
     {"STUB", 4833, BandFont::Stub, kStub},
     {"CHECK", 3333, BandFont::Face, kCheck},
     {"VOIDCHECK", 3333, BandFont::Face, kVoid},
-    {"DDEPCHECK", 3333, BandFont::Face, kVoucher},
+    with_deposits({"DDEPCHECK", 3333, BandFont::Face, kVoucher}, 4646, 1930),
 };
 
 constexpr FormatSpec kSpec{.procedure = "PrintPRCkCustomKV",

@@ -91,9 +91,12 @@ constexpr FormatItem kVoucher[] = {
 #undef PAYEE
 
 constexpr BandSpec kBands[] = {
-    {"SPACE", 160, BandFont::Face, {}},         {"CHECK", 3333, BandFont::Face, kCheck},
-    {"VOIDCHECK", 3333, BandFont::Face, kVoid}, {"DDEPCHECK", 3333, BandFont::Face, kVoucher},
-    {"STUB", 3083, BandFont::Stub, kStub},      {"SEPARATOR", 500, BandFont::Stub, {}},
+    {"SPACE", 160, BandFont::Face, {}},
+    {"CHECK", 3333, BandFont::Face, kCheck},
+    {"VOIDCHECK", 3333, BandFont::Face, kVoid},
+    with_deposits({"DDEPCHECK", 3333, BandFont::Face, kVoucher}, 4323, 1900),
+    {"STUB", 3083, BandFont::Stub, kStub},
+    {"SEPARATOR", 500, BandFont::Stub, {}},
 };
 
 constexpr FormatSpec kSpec{.procedure = "PrintPRCkNigeria",

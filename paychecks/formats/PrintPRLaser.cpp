@@ -438,14 +438,14 @@ constexpr BandSpec kBands[] = {
     {"DETAILSTUB", 3083, BandFont::Stub, kDetailStub},
     {"CHECK6185", 3333, BandFont::Face, kCheck6185},
     {"VOIDCHECK6185", 3333, BandFont::Face, kVoid6185},
-    {"DDEPCHECK6185", 3333, BandFont::Face, kVoucher6185, kVoucherBlock},
+    with_deposits({"DDEPCHECK6185", 3333, BandFont::Face, kVoucher6185, kVoucherBlock}, 4500, 2120),
     {"CHECK6139", 3333, BandFont::Face, kCheck6139},
     {"CHECK6139L", 3333, BandFont::Face, kCheck6139L},
     {"VOIDCHECK6139", 3333, BandFont::Face, kVoid6139},
-    {"DDEPCHECK6139", 3333, BandFont::Face, kVoucher6139, kVoucherBlock},
+    with_deposits({"DDEPCHECK6139", 3333, BandFont::Face, kVoucher6139, kVoucherBlock}, 4500, 2620),
     {"CHECK6199", 2865, BandFont::Face, kCheck6199},
     {"VOIDCHECK6199", 2865, BandFont::Face, kVoid6199},
-    {"DDEPCHECK6199", 2865, BandFont::Face, kVoucher6199, kVoucherBlock},
+    with_deposits({"DDEPCHECK6199", 2865, BandFont::Face, kVoucher6199, kVoucherBlock}, 4500, 720),
 };
 
 constexpr FormatSpec kSpec{.procedure = "PrintPRLaser",

@@ -7,6 +7,7 @@
 #include "paychecks/run/PRINTCHECKSERVER.h"
 #include "platform/data/globals.h"
 #include "platform/data/records/GLMaster.h"
+#include "platform/data/records/PRCPrint.h"
 #include "platform/data/records/PRDed.h"
 #include "platform/data/records/PRDetail.h"
 #include "platform/data/records/PREmp.h"
@@ -124,6 +125,15 @@ void SelfBuiltCheckFormat::produce() {
 
 void SelfBuiltCheckFormat::one_check(const SelfBuiltCheck& check) {
     clear_values();
+    // The voucher face's deposit area reads the row buffer, which these checks have no row for.
+    PRCP = PRCPrintRecord{};
+    if (!check.image.Deposits.empty()) {
+        const PREmpRecord kept = PRE;
+        PRE.EmployeeID = check.employee;
+        if (Access_PREmp().TryFetch(PRE_KEYEMPLOYEEID) != Level::Benign) PRE = PREmpRecord{};
+        check.image.Deposits.write(PRCP);
+        PRE = kept;
+    }
     print_check(check);
     new_page();
 }
@@ -239,6 +249,8 @@ void SelfBuiltCheckFormat::gather(const PayListEntry& entry, SelfBuiltCheck& c) 
 
         PRE = employee;
         AddPaycheckStubLines(c.image, false, false);
+        c.image.Deposits.add(PRTR);
+        PRE = employee;
 
         // Stamped as printed in this run: the posting of the run marks them paid.
         PRTR = PRTransRecord{};

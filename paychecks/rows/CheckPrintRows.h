@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "paychecks/rows/CheckDeposits.h"
 #include "platform/runtime/datetime.h"
 #include "platform/runtime/decimal.h"
 #include "platform/runtime/text.h"
@@ -129,6 +130,8 @@ struct CheckImage {
     // The pay-list entry the image stands for (blank for the sample and instant checks).
     bool Tagged = false;
     FixedString<50> EntryMessage;
+
+    CheckDeposits Deposits;  // of the check's own paychecks
 
     std::vector<DeductionEntry> DeductionQueue;
     std::vector<FringeEntry> FringeQueue;

@@ -326,6 +326,7 @@ std::uint8_t FillCheckImages(CheckImage& image) {
                     if (PRE.DirectDeposit == 2) RefundPrenoteDeposits();
                     add_current(image);
                     AddPaycheckStubLines(image, distribution, prevailing_wage);
+                    image.Deposits.add(PRTR);
                     PRTR.TransID = id;
                     if (Access_PRTrans().TryFetch(PRTR_KEYTRANSID) != Level::Benign) continue;
                     PRTR.Paid = 2;

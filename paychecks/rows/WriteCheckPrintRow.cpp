@@ -248,7 +248,7 @@ std::uint8_t WriteCheckPrintRow(CheckImage& image) {
     } else {
         PRE.EmployeeID = image.EmployeeID;
         if (Access_PREmp().TryFetch(PRE_KEYEMPLOYEEID) != Level::Benign) Access_PREmp().Clear();
-        if (PRE.DirectDeposit == 1 && PRE.DirectDepositFullAmt == 1 && !FORCEPAYCHECKS)
+        if (PaidByVoucher(PRE))
             image.RowType = "D";
         else
             image.RowType = image.WTD[NetPay].sign() > 0 ? "P" : "V";
@@ -452,6 +452,7 @@ std::uint8_t InsertCheckPrintRow(CheckImage& image) {
     row.CheckNumber = image.CheckNumber.view();
     row.LongCheckNumber = LongCheckNumber(row.CheckNumber.view());
     FillBankLines();
+    image.Deposits.write(row);
     row.FringeMessage = fringe_message(image);
     row.VacationSickMessage = vacation_sick_message(image);
 

@@ -507,6 +507,11 @@ void PrintPRCkRegister::order_columns() {
     for (int n = 0; n < kColumns; ++n)
         titles_[n] = n < static_cast<int>(columns_.size()) ? columns_[static_cast<std::size_t>(n)].title : "";
     if (columns_.size() > static_cast<std::size_t>(kColumns)) titles_[kColumns - 1] = "MORE.";
+    // A slot no deduction took has no heading: it prints no figures either.
+    for (int n = 0; n < kColumns; ++n)
+        for (const std::string name : {"?DEDWK", "?TOTDEDWK"})
+            if (report::Control* c = report().control(name + std::to_string(n + 1)))
+                c->hide = n >= static_cast<int>(columns_.size());
 }
 
 void PrintPRCkRegister::export_headings_now() {

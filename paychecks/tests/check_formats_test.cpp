@@ -5,8 +5,10 @@
 // Golden images: QALPR_REGENERATE_GOLDEN=1 rewrites paychecks/tests/golden/<procedure>.png.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <map>
 #include <sstream>
@@ -76,6 +78,18 @@ constexpr PayLineSample kPayLines[] = {
     {"regular", "1.00", "10.000", "10.00"},  // lower case: counts as neither
 };
 
+// The voucher's deposits: 200.00 to a savings account, the rest of its 812.40 to the full-amount
+// account.
+struct SampleDeposit {
+    int slot;
+    const char* name;
+    const char* amount;
+};
+constexpr SampleDeposit kSampleDeposits[] = {
+    {1, "Saver Bank Savings ...3344", "200.00"},
+    {2, "Lake Erie Savings and L Checking ...7766", "612.40"},
+};
+
 std::uint32_t g_run = 0;
 int g_builds = 0;
 std::string g_paycheck_message = "Safety meeting Monday";
@@ -116,6 +130,11 @@ void fill_row(const SampleRow& s) {
     PRCP.Deduction1YTD = D("1096.08");
     PRCP.EmpNameNumberSSN = std::string("(") + std::to_string(s.employee) + ") " + s.name;
     PRCP.PaycheckMessage = g_paycheck_message;
+    if (std::string_view(s.type) == "D")  // two accounts, the second named at the slot's full width
+        for (const SampleDeposit& d : kSampleDeposits) {
+            (void)Access_PRCPrint().Put("DepositName" + std::to_string(d.slot), Value(d.name));
+            (void)Access_PRCPrint().Put("Deposit" + std::to_string(d.slot), Value(D(d.amount)));
+        }
     auto& rows = Access_PRCPrint();
     for (std::size_t i = 0; i < std::size(kPayLines); ++i) {
         const std::string n = std::to_string(i + 1);
@@ -165,6 +184,33 @@ using core::test::pdf_layout_pages;
 
 fs::path golden_folder() {
     return fs::path(QALPR_PAYCHECKS_TESTS_DIR) / "golden";
+}
+
+// The words of a page with their places (points from the top-left corner), by pdftotext -bbox.
+struct Word {
+    std::string text;
+    double x = 0, y = 0;
+};
+std::vector<Word> page_words(const std::string& pdf, int page) {
+    const std::string out = pdf + ".bbox.html";
+    const std::string cmd = "pdftotext -q -bbox -f " + std::to_string(page) + " -l " + std::to_string(page) +
+                            " '" + pdf + "' '" + out + "'";
+    std::vector<Word> words;
+    if (std::system(cmd.c_str()) != 0) return words;
+    const std::string html = read_binary(out).bytes;
+    (void)remove_file(out);
+    for (std::size_t at = 0; (at = html.find("<word ", at)) != std::string::npos;) {
+        const std::size_t open_end = html.find('>', at), close = html.find("</word>", at);
+        if (open_end == std::string::npos || close == std::string::npos) break;
+        const std::string tag = html.substr(at, open_end - at);
+        const auto number = [&](const char* attribute) {
+            const std::size_t p = tag.find(attribute);
+            return p == std::string::npos ? 0.0 : std::atof(tag.c_str() + p + std::strlen(attribute) + 2);
+        };
+        words.push_back({html.substr(open_end + 1, close - open_end - 1), number("xMin"), number("yMin")});
+        at = close;
+    }
+    return words;
 }
 
 // ----- the fixture -----
@@ -325,6 +371,46 @@ TEST_F(CheckFormats, FirstPageOfEachFormatMatchesItsGoldenImage) {
         }
         ASSERT_TRUE(fs::exists(golden)) << golden << " (QALPR_REGENERATE_GOLDEN=1 makes it)";
         EXPECT_LT(qal::testing::png_difference(prefix + ".png", golden.string()).share, 0.01);
+    }
+    ::unsetenv("QALPR_LAYOUT_CHECK");
+}
+
+// A voucher lists each account it deposits to with its amount, on every stock, clear of every
+// other item (the layout check judges the page).
+TEST_F(CheckFormats, EachStockVoucherListsTheDepositOfEachAccount) {
+    ASSERT_EQ(::setenv("QALPR_LAYOUT_CHECK", (company.folder() / "findings.txt").c_str(), 1), 0);
+    const char* keep = std::getenv("QALPR_KEEP_VOUCHER_PNG");  // a folder to keep the pictures in
+    for (const StockCase& c : kStocks) {
+        SCOPED_TRACE(c.stock);
+        core::ReportRun::clear_layout_findings();
+        const auto pages = print_stock(c.stock);
+        for (const report::LayoutFinding& finding : core::ReportRun::layout_findings())
+            ADD_FAILURE() << finding.line();
+        ASSERT_EQ(pages.size(), std::size(kSampleRows));
+        const std::string& voucher = pages[2];
+        const std::vector<Word> words = page_words(PassPdfFile(), 3);
+        for (const SampleDeposit& d : kSampleDeposits) {
+            EXPECT_NE(voucher.find(d.name), std::string::npos) << d.name;
+            // the account's last word and its amount on one printed line, the amount after it
+            const std::string name(d.name);
+            const std::string last = name.substr(name.rfind(' ') + 1);
+            const auto at = [&](const std::string& text) {
+                return std::find_if(words.begin(), words.end(),
+                                    [&](const Word& w) { return w.text == text; });
+            };
+            const auto account = at(last), amount = at(d.amount);
+            ASSERT_NE(account, words.end()) << last;
+            ASSERT_NE(amount, words.end()) << d.amount;
+            EXPECT_LT(std::abs(account->y - amount->y), 1.0) << d.name;
+            EXPECT_GT(amount->x, account->x) << d.name;
+        }
+        // Checks list none.
+        EXPECT_EQ(pages[0].find("Saver Bank"), std::string::npos);
+        if (keep) {
+            const std::string cmd = "pdftoppm -q -r 100 -f 3 -l 3 -singlefile -png '" + PassPdfFile() +
+                                    "' '" + keep + "/" + c.stock + "'";
+            EXPECT_EQ(std::system(cmd.c_str()), 0);
+        }
     }
     ::unsetenv("QALPR_LAYOUT_CHECK");
 }

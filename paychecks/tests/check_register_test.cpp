@@ -6,6 +6,7 @@
 #include <cstring>
 #include <filesystem>
 
+#include "core/ReportRun.h"
 #include "paychecks/run/PrintPRCkRegister.h"
 #include "platform/data/backend.h"
 #include "platform/data/database.h"
@@ -559,6 +560,43 @@ TEST_F(CheckRegisterTest, LinesMergeByCheckAndVoidDepositsComeLastAndLaterColumn
     ASSERT_NE(deposit, rows.end());
     EXPECT_EQ(*(deposit + 2), "\t\t0.00\t0.00\t0.00\t0.00\t1.00\t1.00\t1.00\t3.00");
     EXPECT_TRUE(any_has(pages_, std::to_string(a1) + ", " + std::to_string(a2)));  // Timesheet Ref.
+}
+
+// Eight deductions with names at their six characters' full width: every column's heading is on
+// the page, the fourth and eighth beside "Net Pay" too, and the layout check finds nothing.
+TEST_F(CheckRegisterTest, EveryDeductionColumnHasItsHeadingAtFullWidth) {
+    const auto check = write_paycheck(1, "700", "2500.00");
+    const char* const names[] = {"AWWWWW", "BWWWWW", "CWWWWW", "DWWWWW",
+                                 "EWWWWW", "FWWWWW", "GWWWWW", "HWWWWW"};
+    for (std::uint16_t n = 0; n < 8; ++n)
+        write_deduction(check, static_cast<std::uint16_t>(50 + n), "99999.99", names[n]);
+    const std::string findings = (company.folder() / "findings.txt").string();
+    ASSERT_EQ(::setenv("QALPR_LAYOUT_CHECK", findings.c_str(), 1), 0);
+    core::ReportRun::clear_layout_findings();
+    run_register(add_definition("Wide deductions"));
+    for (const report::LayoutFinding& finding : core::ReportRun::layout_findings())
+        ADD_FAILURE() << finding.line();
+    ::unsetenv("QALPR_LAYOUT_CHECK");
+    ASSERT_FALSE(pages_.empty());
+    for (const char* name : names) EXPECT_TRUE(any_has(pages_, name)) << name;
+    EXPECT_TRUE(any_has(pages_, "Net Pay"));
+}
+
+// Three deductions take three of the twelve slots: the fourth, without a heading, prints no figure
+// on the line or in the totals (the demo's register showed a column of 0.00 under no heading).
+TEST_F(CheckRegisterTest, ASlotNoDeductionTookPrintsNoFigures) {
+    const auto check = write_paycheck(1, "701", "1000.00");
+    write_deduction(check, 60, "11.11", "401K");
+    write_deduction(check, 61, "22.22", "DUES");
+    write_deduction(check, 62, "33.33", "HLTH");
+    run_register(add_definition("Three deductions"));
+    ASSERT_FALSE(pages_.empty());
+    int zeros = 0;  // the line's and the totals' 0.00 of taxes and hours
+    for (const auto& t : pages_[0]) zeros += trim(t) == "0.00";
+    // Three hours, non-tax and taxable pay and six taxes on the line and in the totals; none of
+    // the nine empty deduction slots of either.
+    EXPECT_EQ(zeros, 2 * 11) << ::testing::PrintToString(pages_[0]);
+    for (const char* amount : {"11.11", "22.22", "33.33"}) EXPECT_TRUE(any_has(pages_, amount)) << amount;
 }
 
 // A reversal written without its account (as voids once were) goes with its original's.

@@ -18,8 +18,10 @@
 #include "paychecks/tests/micr_measure.h"
 #include "paychecks/tests/paycheck_fixture.h"
 #include "platform/data/records/GLBank.h"
+#include "platform/data/records/PRCHist.h"
 #include "platform/data/records/PRCPrint.h"
 #include "platform/data/records/PRDed.h"
+#include "platform/data/records/PREmpD.h"
 #include "platform/data/records/PRTDed.h"
 #include "platform/report/micr_glyphs.h"
 #include "platform/report/picture_text.h"
@@ -580,6 +582,91 @@ TEST_F(LaserCustomFormats, SixOneThirtyStubDropsSummaryLinesAndMasksTheSsn) {
     EXPECT_NE(pages[0].find("Net Pay"), std::string::npos);
     EXPECT_NE(pages[0].find("888.88"), std::string::npos);
     EXPECT_NE(pages[0].find("XXX-XX-5678"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace qal::paychecks::testing
+
+namespace qal::paychecks::testing {
+namespace {
+
+// Bob (employee 2) is paid wholly by direct deposit to Good Bank 99887766 and has deduction 40
+// deposit 200.00 a check to Saver Bank 11223344; a second week is posted with it. His voucher,
+// on every format that builds from the posted paychecks, lists 200.00 to Saver Bank and the net
+// of both weeks to Good Bank; the row and its history copy keep both.
+class VoucherDeposits : public LaserCustomFormats {
+  protected:
+    VoucherDeposits() {
+        auto& d = Access_PRDed();
+        (void)d.PrimeRecord();
+        PRD.DEDNUMBER = 40;
+        PRD.Description = "Second Account";
+        PRD.Abbreviation = "SECOND";
+        PRD.TYPE = "Flat Amount";
+        PRD.DIRECTDEPOSIT = 1;
+        PRD.GLAccount = "2190";
+        EXPECT_EQ(d.Insert(), Level::Benign);
+        good_ = add_account("Good Bank", "99887766", "C");
+        saver_ = add_account("Saver Bank", "11223344", "S");
+        auto& ed = Access_PREmpD();
+        (void)ed.PrimeRecord();
+        PRED.EmployeeID = 2;
+        PRED.DedNumber = 40;
+        PRED.RATE = 200.0;
+        PRED.DDAccountID = saver_;
+        EXPECT_EQ(ed.Insert(), Level::Benign);
+        set_direct_deposit(2);
+        PRE.DirectDepAccountNumber = std::to_string(good_);
+        EXPECT_EQ(Access_PREmp().TryUpdate(), Level::Benign);
+        post_payroll({2}, 2);
+    }
+    static std::uint32_t add_account(const char* bank, const char* number, const char* type) {
+        auto& dd = Access_PRDDep();
+        (void)dd.PrimeRecord();
+        PRDD.EMPLOYEEID = 2;
+        PRDD.BankName = bank;
+        PRDD.Account = number;
+        PRDD.TYPE = type;
+        PRDD.Routing = "041000124";
+        EXPECT_EQ(dd.Insert(), Level::Benign);
+        return PRDD.RECORDID;
+    }
+    std::uint32_t good_ = 0, saver_ = 0;
+};
+
+TEST_F(VoucherDeposits, EveryFormatListsEachAccountsDepositOnTheVoucher) {
+    const Decimal net = net_of(2);  // both weeks, the 200.00 already taken from the second
+    for (const FormatCase& c : kFormats) {
+        SCOPED_TRACE(c.code);
+        fill_pay_list({{2, true}});
+        PaycheckModule().CheckPrintMode = "Vouchers";
+        const auto pages = run_format(c.code, true, c.procedure);
+        ASSERT_EQ(pages.size(), 1u);
+        const std::string& page = pages[0];
+        EXPECT_NE(page.find("Non-Negotiable Direct Deposit Voucher For:"), std::string::npos);
+        const int saver = line_of(page, "Saver Bank Savings ...3344");
+        const int good = line_of(page, "Good Bank Checking ...7766");
+        ASSERT_GE(saver, 0) << page;
+        ASSERT_GE(good, 0) << page;
+        EXPECT_LT(saver, good);  // the other account first, the full-amount account after
+        EXPECT_NE(page.find("200.00"), std::string::npos);
+        EXPECT_NE(page.find(amount_text(net)), std::string::npos);
+    }
+    // The last run's row and its history copy.
+    const auto slots = [](auto& file, auto& buffer) {
+        std::vector<std::pair<std::string, Decimal>> out;
+        file.Set();
+        while (file.Next() == Level::Benign)
+            if (buffer.EmployeeID == 2 && !buffer.DepositName1.empty())
+                out = {{buffer.DepositName1.clip(), buffer.Deposit1},
+                       {buffer.DepositName2.clip(), buffer.Deposit2},
+                       {buffer.DepositName3.clip(), buffer.Deposit3}};
+        return out;
+    };
+    const std::vector<std::pair<std::string, Decimal>> expected{
+        {"Saver Bank Savings ...3344", D("200.00")}, {"Good Bank Checking ...7766", net}, {"", Decimal()}};
+    EXPECT_EQ(slots(Access_PRCPrint(), PRCP), expected);
+    EXPECT_EQ(slots(Access_PRCHist(), PRCH), expected);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // the posted history and printed; the e-mail mode writes CheckStubs.pdf without showing anything
 // and lists each employee's page range in it.
 #include <cstdlib>
+#include <sstream>
 #include <tuple>
 
 #include "core/ReportMailer.h"
@@ -11,7 +12,9 @@
 #include "paychecks/distribution/PrintPayStubs.h"
 #include "paychecks/tests/paycheck_fixture.h"
 #include "platform/data/records/PRDed.h"
+#include "platform/data/records/PREmpD.h"
 #include "platform/data/records/PRTDed.h"
+#include "platform/report/picture_text.h"
 
 namespace qal::paychecks::testing {
 namespace {
@@ -271,6 +274,92 @@ TEST_F(PayStubReprintTest, DeductionSlotsShowDeductionsAndOnlyTheAccrualsMarkedF
                           Decimal(bob.SDIWithheld);
     EXPECT_EQ(Decimal(rows[0].TotalDeductionsWTD), taxes + D("12.50"));
     EXPECT_NE(rows[0].FringeMessage.clip().find("Employer Accrual"), std::string::npos);
+}
+
+// Bob, paid wholly by deposit to Good Bank, had 200.00 of his voucher 1004 deposited to Saver Bank
+// by his deduction 40: the reprinted stub lists both accounts with their amounts.
+TEST_F(PayStubReprintTest, TheStubListsEachAccountsDeposit) {
+    ASSERT_EQ(Access_PRDed().PrimeRecord(), Level::Benign);
+    PRD.DEDNUMBER = 40;
+    PRD.Abbreviation = "SECOND";
+    PRD.DIRECTDEPOSIT = 1;
+    ASSERT_EQ(Access_PRDed().TryInsert(), Level::Benign);
+    std::uint32_t accounts[2] = {};
+    const char* const banks[][3] = {{"Good Bank", "99887766", "C"},
+                                    {"Lake Erie Savings and Loan Company", "11223344", "S"}};
+    for (int i = 0; i < 2; ++i) {
+        ASSERT_EQ(Access_PRDDep().PrimeRecord(), Level::Benign);
+        PRDD.EMPLOYEEID = 2;
+        PRDD.BankName = banks[i][0];
+        PRDD.Account = banks[i][1];
+        PRDD.TYPE = banks[i][2];
+        ASSERT_EQ(Access_PRDDep().TryInsert(), Level::Benign);
+        accounts[i] = PRDD.RECORDID;
+    }
+    ASSERT_EQ(Access_PREmpD().PrimeRecord(), Level::Benign);
+    PRED.EmployeeID = 2;
+    PRED.DedNumber = 40;
+    PRED.DDAccountID = accounts[1];
+    ASSERT_EQ(Access_PREmpD().TryInsert(), Level::Benign);
+    PRE = PREmpRecord{};
+    PRE.EmployeeID = 2;
+    ASSERT_EQ(Access_PREmp().TryFetch(PRE_KEYEMPLOYEEID), Level::Benign);
+    PRE.DirectDeposit = 1;
+    PRE.DirectDepositFullAmt = 1;
+    PRE.DirectDepAccountNumber = std::to_string(accounts[0]);
+    ASSERT_EQ(Access_PREmp().TryUpdate(), Level::Benign);
+    PRTransRecord bob{};
+    for (const auto& p : paychecks())
+        if (p.EmployeeID == 2) bob = p;
+    PRTRD = PRTDedRecord{};
+    PRTRD.TRANSID = static_cast<std::uint32_t>(bob.TransID);
+    PRTRD.DEDNUMBER = 40;
+    PRTRD.AMOUNT = D("200.00");
+    ASSERT_EQ(Access_PRTDed().TryInsert(), Level::Benign);
+    PRTR = PRTransRecord{};  // as posted: the deposit comes out of the net
+    PRTR.TransID = bob.TransID;
+    ASSERT_EQ(Access_PRTrans().TryFetch(PRTR_KEYTRANSID), Level::Benign);
+    PRTR.NetPay = Decimal(bob.NetPay) - D("200.00");
+    ASSERT_EQ(Access_PRTrans().TryUpdate(), Level::Benign);
+    bob = PRTR;
+
+    (void)definition([] {
+        PRLIM.SELECTEDEMPLOYEES = 1;
+        PRLIM.EMPLOYEEFROM = PRLIM.EMPLOYEETO = 2;
+    });
+    const std::string pdf = (company.folder() / "stub-deposits.pdf").string();
+    (void)remove_file(pdf);
+    session.on_preview("", report::PreviewAnswer{.make_pdf = true});
+    session.on_file_dialog("PDF File Name and Location", pdf);
+    session.expect_message("View PDF?", std::string("&No"));
+    EXPECT_EQ(PrintPayStubs(), 1);
+    const auto rows = rows_of_run();
+    ASSERT_EQ(rows.size(), 1u);
+    // The bank cut so that kind and number keep to the 40 characters.
+    EXPECT_EQ(rows[0].DepositName1.clip(), "Lake Erie Savings and Lo Savings ...3344");
+    EXPECT_EQ(Decimal(rows[0].Deposit1), D("200.00"));
+    EXPECT_EQ(rows[0].DepositName2.clip(), "Good Bank Checking ...7766");
+    EXPECT_EQ(Decimal(rows[0].Deposit2), Decimal(bob.NetPay));
+    EXPECT_TRUE(rows[0].DepositName3.clip().empty());
+    ASSERT_TRUE(core::test::have_pdftotext());
+    const std::string text = core::test::pdftotext_output(pdf, "-layout -f 1 -l 1 ");
+    EXPECT_NE(text.find("Deposited To:"), std::string::npos) << text;
+    const auto line_with = [&](const std::string& what) {  // the printed line holding it
+        std::istringstream lines(text);
+        for (std::string line; std::getline(lines, line);)
+            if (line.find(what) != std::string::npos) return line;
+        return std::string();
+    };
+    EXPECT_NE(line_with("Lake Erie Savings and Lo Savings ...3344").find("200.00"), std::string::npos)
+        << text;
+    const std::string net = report::picture_text(Value(Decimal(bob.NetPay)), "@n-15.2");
+    EXPECT_NE(line_with("Good Bank Checking ...7766").find(trim(net)), std::string::npos) << text;
+    if (const char* keep = std::getenv("QALPR_KEEP_VOUCHER_PNG")) {  // a folder to keep the picture in
+        const std::string cmd =
+            "pdftoppm -q -r 100 -f 1 -l 1 -singlefile -png '" + pdf + "' '" + keep + "/stub'";
+        EXPECT_EQ(std::system(cmd.c_str()), 0);
+    }
+    (void)remove_file(pdf);
 }
 
 TEST_F(PayStubReprintTest, CheckNumberRangesCompareAsNumbers) {

@@ -12,6 +12,7 @@
 #include <regex>
 
 #include "platform/runtime/files.h"
+#include "platform/runtime/procedures.h"
 #include "platform/runtime/user_files.h"
 
 namespace qal {
@@ -95,8 +96,10 @@ void log_failure(std::string_view caption, std::string_view text) {
     std::tm local{};
     localtime_r(&now, &local);
     std::strftime(when, sizeof when, "%Y-%m-%d %H:%M:%S", &local);
+    const std::string_view procedure = current_procedure();
     const std::string line = std::string(when) + " " + program_name() + "[" + std::to_string(::getpid()) +
-                             "] " + one_line(caption) + ": " + one_line(without_secrets(text)) + "\n";
+                             "] " + (procedure.empty() ? std::string() : std::string(procedure) + ": ") +
+                             one_line(caption) + ": " + one_line(without_secrets(text)) + "\n";
     for (std::size_t done = 0; done < line.size();) {
         const ssize_t n = ::write(fd, line.data() + done, line.size() - done);
         if (n < 0 && errno == EINTR) continue;

@@ -41,10 +41,33 @@ std::optional<ProcedureEntry> ProcedureTable::find(std::string_view name) const 
     return it->second;
 }
 
+namespace {
+
+std::vector<std::string>& running() {
+    thread_local std::vector<std::string> names;
+    return names;
+}
+
+// The procedure is the thread's current one while it runs, however it ends.
+class RunningProcedure {
+  public:
+    explicit RunningProcedure(std::string name) { running().push_back(std::move(name)); }
+    ~RunningProcedure() { running().pop_back(); }
+    RunningProcedure(const RunningProcedure&) = delete;
+    RunningProcedure& operator=(const RunningProcedure&) = delete;
+};
+
+}  // namespace
+
+std::string_view current_procedure() {
+    return running().empty() ? std::string_view() : std::string_view(running().back());
+}
+
 std::variant<Value, CallError> ProcedureTable::call(std::string_view name,
                                                     std::span<const Value> args) const {
     const auto entry = find(name);
     if (!entry) return CallError{PROCEDURE_NOT_FOUND, "Procedure not found: " + std::string(name)};
+    const RunningProcedure scope(entry->name);
     return entry->fn(args);
 }
 

@@ -33,6 +33,10 @@ struct CallError {
 };
 inline constexpr int PROCEDURE_NOT_FOUND = 1;
 
+// The innermost procedure this thread runs by name (ProcedureTable::call), as registered; "" when
+// none. The support log names it.
+std::string_view current_procedure();
+
 class ProcedureTable {
   public:
     // The one table of the process.
@@ -42,7 +46,8 @@ class ProcedureTable {
     bool add(ProcedureEntry entry);
     bool remove(std::string_view name);
     std::optional<ProcedureEntry> find(std::string_view name) const;
-    // Calls the procedure; an unknown name is an error result. What the procedure throws passes through.
+    // Calls the procedure; an unknown name is an error result. What the procedure throws passes
+    // through. While it runs, it is this thread's current procedure.
     std::variant<Value, CallError> call(std::string_view name, std::span<const Value> args = {}) const;
     // Every entry, in name order (case ignored).
     std::vector<ProcedureEntry> list() const;

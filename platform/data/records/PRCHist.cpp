@@ -10,7 +10,7 @@ PRCHistRecord& PRCHistRecord::operator=(const PRCHistRecord&) = default;
 PRCHistRecord& PRCHistRecord::operator=(PRCHistRecord&&) noexcept = default;
 PRCHistRecord::~PRCHistRecord() = default;
 
-constinit const data::FieldDef PRCHist_fields[195] = {
+constinit const data::FieldDef PRCHist_fields[203] = {
     data::field<&PRCHistRecord::PRCHID>("PRCHID", data::FieldType::ULong),
     data::field<&PRCHistRecord::UserID>("UserID", data::FieldType::Text, 3),
     data::field<&PRCHistRecord::CheckNumber>("CheckNumber", data::FieldType::Text, 15),
@@ -206,6 +206,14 @@ constinit const data::FieldDef PRCHist_fields[195] = {
     data::field<&PRCHistRecord::VacationSickMessage>("VacationSickMessage", data::FieldType::Text, 200),
     data::field<&PRCHistRecord::PaycheckMessage>("PaycheckMessage", data::FieldType::Text, 1000),
     data::field<&PRCHistRecord::RunID>("RunID", data::FieldType::ULong),
+    data::field<&PRCHistRecord::DepositName1>("DepositName1", data::FieldType::Text, 40),
+    data::field<&PRCHistRecord::DepositName2>("DepositName2", data::FieldType::Text, 40),
+    data::field<&PRCHistRecord::DepositName3>("DepositName3", data::FieldType::Text, 40),
+    data::field<&PRCHistRecord::DepositName4>("DepositName4", data::FieldType::Text, 40),
+    data::field<&PRCHistRecord::Deposit1>("Deposit1", data::FieldType::Decimal, 15, 2),
+    data::field<&PRCHistRecord::Deposit2>("Deposit2", data::FieldType::Decimal, 15, 2),
+    data::field<&PRCHistRecord::Deposit3>("Deposit3", data::FieldType::Decimal, 15, 2),
+    data::field<&PRCHistRecord::Deposit4>("Deposit4", data::FieldType::Decimal, 15, 2),
 };
 
 namespace {

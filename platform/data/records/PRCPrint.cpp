@@ -10,7 +10,7 @@ PRCPrintRecord& PRCPrintRecord::operator=(const PRCPrintRecord&) = default;
 PRCPrintRecord& PRCPrintRecord::operator=(PRCPrintRecord&&) noexcept = default;
 PRCPrintRecord::~PRCPrintRecord() = default;
 
-constinit const data::FieldDef PRCPrint_fields[195] = {
+constinit const data::FieldDef PRCPrint_fields[203] = {
     data::field<&PRCPrintRecord::PRCPID>("PRCPID", data::FieldType::ULong),
     data::field<&PRCPrintRecord::UserID>("UserID", data::FieldType::Text, 3),
     data::field<&PRCPrintRecord::CheckNumber>("CheckNumber", data::FieldType::Text, 15),
@@ -206,6 +206,14 @@ constinit const data::FieldDef PRCPrint_fields[195] = {
     data::field<&PRCPrintRecord::VacationSickMessage>("VacationSickMessage", data::FieldType::Text, 200),
     data::field<&PRCPrintRecord::PaycheckMessage>("PaycheckMessage", data::FieldType::Text, 1000),
     data::field<&PRCPrintRecord::RunID>("RunID", data::FieldType::ULong),
+    data::field<&PRCPrintRecord::DepositName1>("DepositName1", data::FieldType::Text, 40),
+    data::field<&PRCPrintRecord::DepositName2>("DepositName2", data::FieldType::Text, 40),
+    data::field<&PRCPrintRecord::DepositName3>("DepositName3", data::FieldType::Text, 40),
+    data::field<&PRCPrintRecord::DepositName4>("DepositName4", data::FieldType::Text, 40),
+    data::field<&PRCPrintRecord::Deposit1>("Deposit1", data::FieldType::Decimal, 15, 2),
+    data::field<&PRCPrintRecord::Deposit2>("Deposit2", data::FieldType::Decimal, 15, 2),
+    data::field<&PRCPrintRecord::Deposit3>("Deposit3", data::FieldType::Decimal, 15, 2),
+    data::field<&PRCPrintRecord::Deposit4>("Deposit4", data::FieldType::Decimal, 15, 2),
 };
 
 namespace {

@@ -208,6 +208,14 @@ struct PRCPrintRecord {
     qal::FixedString<200> VacationSickMessage;
     qal::FixedString<1000> PaycheckMessage;
     std::uint32_t RunID = 0;
+    qal::FixedString<40> DepositName1;
+    qal::FixedString<40> DepositName2;
+    qal::FixedString<40> DepositName3;
+    qal::FixedString<40> DepositName4;
+    qal::DecimalField<15, 2> Deposit1;
+    qal::DecimalField<15, 2> Deposit2;
+    qal::DecimalField<15, 2> Deposit3;
+    qal::DecimalField<15, 2> Deposit4;
 
     PRCPrintRecord();
     PRCPrintRecord(const PRCPrintRecord&);
@@ -217,7 +225,7 @@ struct PRCPrintRecord {
     ~PRCPrintRecord();
 };
 
-extern const data::FieldDef PRCPrint_fields[195];
+extern const data::FieldDef PRCPrint_fields[203];
 extern const data::FileDef PRCPrint_file;
 extern const data::KeyDef PRCPrint_keys[2];
 inline constexpr data::Key PRCP_KEYPRCPID{&PRCPrint_file, 0};

@@ -10,11 +10,12 @@ PRTDedRecord& PRTDedRecord::operator=(const PRTDedRecord&) = default;
 PRTDedRecord& PRTDedRecord::operator=(PRTDedRecord&&) noexcept = default;
 PRTDedRecord::~PRTDedRecord() = default;
 
-constinit const data::FieldDef PRTDed_fields[4] = {
+constinit const data::FieldDef PRTDed_fields[5] = {
     data::field<&PRTDedRecord::AMOUNT>("AMOUNT", data::FieldType::Decimal, 15, 2),
     data::field<&PRTDedRecord::TRANSID>("TRANSID", data::FieldType::ULong),
     data::field<&PRTDedRecord::DEDNUMBER>("DEDNUMBER", data::FieldType::UShort),
     data::field<&PRTDedRecord::EMPLOYERAMOUNT>("EMPLOYERAMOUNT", data::FieldType::Decimal, 15, 2),
+    data::field<&PRTDedRecord::TAXFLAGS>("TAXFLAGS", data::FieldType::UShort),
 };
 
 namespace {

@@ -17,6 +17,7 @@ struct PRTDedRecord {
     std::uint32_t TRANSID = 0;
     std::uint16_t DEDNUMBER = 0;
     qal::DecimalField<15, 2> EMPLOYERAMOUNT;
+    std::uint16_t TAXFLAGS = 0;
 
     PRTDedRecord();
     PRTDedRecord(const PRTDedRecord&);
@@ -26,7 +27,7 @@ struct PRTDedRecord {
     ~PRTDedRecord();
 };
 
-extern const data::FieldDef PRTDed_fields[4];
+extern const data::FieldDef PRTDed_fields[5];
 extern const data::FileDef PRTDed_file;
 extern const data::KeyDef PRTDed_keys[2];
 inline constexpr data::Key PRTRD_KEYTRANSDED{&PRTDed_file, 0};

@@ -5,11 +5,13 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 
 #include "platform/runtime/diagnostic_log.h"
 #include "platform/runtime/files.h"
 #include "platform/runtime/message.h"
+#include "platform/runtime/procedures.h"
 #include "platform/runtime/scripted_messages.h"
 #include "platform/runtime/session.h"
 #include "testing/plant_file.h"
@@ -71,6 +73,32 @@ TEST_F(DiagnosticLogTest, NumbersOfPeopleAndTheirPayStayOutOfTheLog) {
     for (const char* secret : {"900-00-0201", "900000203", "11909.87", "176,100", "1,234.56"})
         EXPECT_EQ(text.find(secret), std::string::npos) << secret;
     EXPECT_EQ(text.find("Remember to Verify"), std::string::npos);
+}
+
+// A failure shown while a procedure runs by name is logged with the procedure, the innermost when
+// one calls another; outside every procedure the line names none.
+Value shows_a_failure(std::span<const Value> args) {
+    if (!args.empty()) (void)ProcedureTable::instance().call("DiagnosticLogInner");
+    message("The run could not be recorded.", "Error", Icon::Hand);
+    return Value{};
+}
+
+TEST_F(DiagnosticLogTest, TheLineNamesTheProcedureThatShowedTheFailure) {
+    auto& table = ProcedureTable::instance();
+    ASSERT_TRUE(table.add({"DiagnosticLogOuter", ProcedureKind::Process, "", &shows_a_failure}));
+    ASSERT_TRUE(table.add({"DiagnosticLogInner", ProcedureKind::Process, "", &shows_a_failure}));
+    const Value nested[] = {Value(1)};
+    (void)table.call("diagnosticlogouter", nested);
+    message("Nothing to post.", "Posting", Icon::Exclamation);
+    (void)table.remove("DiagnosticLogOuter");
+    (void)table.remove("DiagnosticLogInner");
+    std::vector<std::string> lines;
+    std::istringstream in(log());
+    for (std::string line; std::getline(in, line);) lines.push_back(line.substr(line.find("] ") + 2));
+    EXPECT_EQ(lines, (std::vector<std::string>{"DiagnosticLogInner: Error: The run could not be recorded.",
+                                               "DiagnosticLogOuter: Error: The run could not be recorded.",
+                                               "Posting: Nothing to post."}));
+    EXPECT_TRUE(current_procedure().empty());
 }
 
 // A pipe at the log's name never holds the program that shows a failure.

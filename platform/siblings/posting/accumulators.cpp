@@ -350,10 +350,6 @@ void add_paid_to_date(const PRTransRecord& t, const PaidFigures& f, PaidYear yea
     }
 }
 
-namespace {
-
-// The deposits of a paycheck's direct-deposit deductions, and of a full-amount depositor's
-// voucher its net, by account (negative for a reversal).
 std::map<std::uint32_t, Decimal> deposits_of(const PRTransRecord& t) {
     std::map<std::uint32_t, Decimal> deposits;
     std::vector<PRTDedRecord> rows;
@@ -386,6 +382,8 @@ std::map<std::uint32_t, Decimal> deposits_of(const PRTransRecord& t) {
     }
     return deposits;
 }
+
+namespace {
 
 // Runs act on each deposit account of the employee, saving it after.
 template <class Act>

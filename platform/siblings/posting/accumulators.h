@@ -53,6 +53,11 @@ void add_paid_to_date(const PRTransRecord& t, const PaidFigures& f, PaidYear yea
 // PRE:DirectDepAccountNumber); 0 when none is named.
 std::uint32_t full_amount_account(const PREmpRecord& e);
 
+// The deposits of a paycheck's direct-deposit deductions, and of a full-amount depositor's
+// voucher its net, by account (PRDD:RECORDID; negative for a reversal). Uses the PRTDed, PRDed,
+// PREmpD and PREmp buffers.
+std::map<std::uint32_t, Decimal> deposits_of(const PRTransRecord& t);
+
 // Direct-deposit accounts of the employees a check run pays: CURRENT = this run's deposit,
 // YTD += it (restarted in a new year).
 class DepositRun {

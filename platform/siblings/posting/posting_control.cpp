@@ -303,6 +303,7 @@ std::uint32_t write_paycheck(const PaycheckData& p, const Paycheck& c, const Pos
         PRTRD.DEDNUMBER = number;
         PRTRD.AMOUNT = amounts.first;
         PRTRD.EMPLOYERAMOUNT = amounts.second;
+        PRTRD.TAXFLAGS = PostedTaxFlags(p.input.deductions, number);
         if (batches.deductions.Add() != Level::Benign) throw WriteFailed{};
         rows.deductions.push_back(PRTRD);
     }

@@ -48,7 +48,10 @@ std::vector<ExemptDeduction> exempt_deductions(const PRTransRecord& t, const std
     for (const PRTDedRecord& r : rows) {
         PRDedRecord rules;
         bool ignore = false;
-        if (!lookup(t.EmployeeID, r.DEDNUMBER, rules, ignore)) continue;
+        const bool kept = (r.TAXFLAGS & kTaxFlagsKept) != 0;
+        // a deduction since deleted still counts as it was posted
+        if (!lookup(t.EmployeeID, r.DEDNUMBER, rules, ignore) && !kept) continue;
+        if (kept) ApplyPostedTaxFlags(r.TAXFLAGS, rules);
         ExemptDeduction x;
         x.accrual = rules.ACCRUAL == 1;
         x.amount = x.accrual ? Decimal{r.EMPLOYERAMOUNT} : Decimal{r.AMOUNT};
@@ -62,6 +65,15 @@ std::vector<ExemptDeduction> exempt_deductions(const PRTransRecord& t, const std
     }
     return out;
 }
+
+// The bits of PostedTaxFlags, from bit 1 on.
+std::uint8_t PRDedRecord::*const kExemptBits[] = {
+    &PRDedRecord::EXEMPTFEDTAX,     &PRDedRecord::EXEMPTSS,       &PRDedRecord::EXEMPTMC,
+    &PRDedRecord::EXEMPTFEDUNEMP,   &PRDedRecord::EXEMPTSTATETAX, &PRDedRecord::EXEMPTSTATEUNEMP,
+    &PRDedRecord::EXEMPTDISABILITY, &PRDedRecord::EXEMPTWORKCOMP, &PRDedRecord::EXEMPTLIABILITY,
+    &PRDedRecord::EXEMPTLOCALTAX};
+constexpr std::uint16_t kAccrualBit = 1u << 11, kPercentOfNetBit = 1u << 12;
+constexpr const char* kPercentOfNet = "Percent of Net";
 
 // The deduction files as they stand.
 bool read_deduction(std::uint32_t employee, std::uint16_t number, PRDedRecord& rules, bool& ignore_exempt) {
@@ -147,6 +159,45 @@ bool any_figure(const AreaFigures& a, const AreaFigure* figures, std::size_t cou
 }
 
 }  // namespace
+
+std::uint16_t PostedTaxFlags(const Exempt& e, bool accrual, bool percent_of_net) {
+    const bool bits[] = {e.fed, e.ss, e.mc, e.futa, e.state, e.suta, e.sdi, e.wc, e.lb, e.local};
+    static_assert(std::size(bits) == std::size(kExemptBits));
+    std::uint16_t flags = kTaxFlagsKept;
+    for (std::size_t i = 0; i < std::size(bits); ++i)
+        if (bits[i]) flags |= static_cast<std::uint16_t>(1u << (i + 1));
+    if (accrual) flags |= kAccrualBit;
+    if (percent_of_net) flags |= kPercentOfNetBit;
+    return flags;
+}
+
+std::uint16_t PostedTaxFlags(const PRDedRecord& rules) {
+    Exempt e;
+    bool* const bits[] = {&e.fed, &e.ss, &e.mc, &e.futa, &e.state, &e.suta, &e.sdi, &e.wc, &e.lb, &e.local};
+    for (std::size_t i = 0; i < std::size(bits); ++i) *bits[i] = rules.*kExemptBits[i] == 1;
+    return PostedTaxFlags(e, rules.ACCRUAL == 1, rules.TYPE.clip() == kPercentOfNet);
+}
+
+std::uint16_t PostedTaxFlags(const std::vector<Deduction>& taken, std::uint16_t number) {
+    for (const Deduction& d : taken)
+        if (d.number == number) return PostedTaxFlags(d.exempt, d.accrual, d.type == kPercentOfNet);
+    const PRDedRecord keep = PRD;
+    auto& file = Access_PRDed();
+    file.Clear();
+    PRD.DEDNUMBER = number;
+    const std::uint16_t flags = file.TryFetch(PRD_KEYDEDNUMBER) == Level::Benign ? PostedTaxFlags(PRD) : 0;
+    PRD = keep;
+    return flags;
+}
+
+void ApplyPostedTaxFlags(std::uint16_t flags, PRDedRecord& rules) {
+    for (std::size_t i = 0; i < std::size(kExemptBits); ++i) rules.*kExemptBits[i] = (flags >> (i + 1)) & 1u;
+    rules.ACCRUAL = (flags & kAccrualBit) != 0 ? 1 : 0;
+    if ((flags & kPercentOfNetBit) != 0)
+        rules.TYPE = kPercentOfNet;
+    else if (rules.TYPE.clip() == kPercentOfNet)
+        rules.TYPE = "";
+}
 
 void move_year_figure(data::FileManager& file, const std::string& figure, const Decimal& d) {
     if (d.is_zero()) return;

@@ -17,6 +17,7 @@
 #include "platform/data/records/PRTrans.h"
 #include "platform/data/records/PRUnTran.h"
 #include "platform/runtime/decimal.h"
+#include "platform/siblings/posting/gross_to_net.h"
 
 namespace qal::posting {
 
@@ -57,8 +58,22 @@ struct PaycheckRows {
 using DeductionLookup = std::function<bool(std::uint32_t employee, std::uint16_t number, PRDedRecord& rules,
                                            bool& ignore_exempt)>;
 
+// A deduction's tax treatment as a paycheck posted it, kept on its PRTDed row (TAXFLAGS) so that
+// the payment's figures are what was posted, however the deduction is changed meanwhile: the ten
+// exemptions (bit 1 federal .. bit 10 local, in Exempt's order), bit 11 an employer accrual,
+// bit 12 a percent of net; bit 0 says they were kept (a row posted before holds 0, and its
+// deduction's rules as they stand are used).
+inline constexpr std::uint16_t kTaxFlagsKept = 1;
+std::uint16_t PostedTaxFlags(const Exempt& exempt, bool accrual, bool percent_of_net);
+std::uint16_t PostedTaxFlags(const PRDedRecord& rules);
+// Of deduction `number` as the paycheck's gross to net took it (its first entry), else as the
+// deduction stands now (0 when it is unknown; the PRDed buffer is kept).
+std::uint16_t PostedTaxFlags(const std::vector<Deduction>& taken, std::uint16_t number);
+// The kept treatment laid over the deduction's rules.
+void ApplyPostedTaxFlags(std::uint16_t flags, PRDedRecord& rules);
+
 // Figures of a paycheck from its rows (as written, or read back); without a lookup the
-// deduction files are read.
+// deduction files are read. A row's kept tax treatment wins over the lookup's rules.
 PaidFigures paid_figures(const PRTransRecord& t, const PaycheckRows& rows,
                          const DeductionLookup& lookup = {});
 

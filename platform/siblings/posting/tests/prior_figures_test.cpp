@@ -492,6 +492,68 @@ TEST_F(PriorFigures, ACheckOnlyVoidOfAVoucherTakesItsDepositBack) {
 }
 
 // The first payment of a new year: the state's previous year moves to PY, the year restarts.
+// An employer accrual of 150.00 a check counts in the state's taxable accruals as each paycheck
+// posted it: the first posted taxable and paid (150.00); the second posted while the deduction
+// was exempt from state tax and paid after it was made taxable again: still 150.00 for the year,
+// not 300.00. A row posted before the treatment was kept (flags 0) counts by the deduction as it
+// stands.
+TEST_F(PriorFigures, AnAccrualCountsAsTaxableAsItWasPosted) {
+    auto& d = Access_PRDed();
+    (void)d.PrimeRecord();
+    PRD.DEDNUMBER = 7;
+    PRD.Description = "Employer HSA";
+    PRD.TYPE = "Flat Amount";
+    PRD.ACCRUAL = 1;
+    PRD.GLAccount = "2190";
+    PRD.MatchGLAccount = "2190";
+    ASSERT_EQ(d.Insert(), Level::Benign);
+    auto& ed = Access_PREmpD();
+    (void)ed.PrimeRecord();
+    PRED.EmployeeID = 1;
+    PRED.DedNumber = 7;
+    PRED.RATE = 150.0;
+    ASSERT_EQ(ed.Insert(), Level::Benign);
+    const auto state_exempt = [&](std::uint8_t exempt) {
+        d.Clear();
+        PRD.DEDNUMBER = 7;
+        ASSERT_EQ(d.Fetch(PRD_KEYDEDNUMBER), Level::Benign);
+        PRD.EXEMPTSTATETAX = exempt;
+        ASSERT_EQ(d.Update(), Level::Benign);
+    };
+    const auto taxable_accrual = [] { return M(prior_state(1, "TX").YTDTaxableAccrual); };
+
+    ASSERT_NE(sample::write_timesheet(1, 1, kPeriodEnd, {salary("1000.00")}), 0u);
+    post(1);
+    ASSERT_EQ(POSTTYPE, 99);
+    pay(make_date(6, 20, 2024));
+    EXPECT_EQ(taxable_accrual(), D("150.00"));
+
+    state_exempt(1);
+    ASSERT_NE(sample::write_timesheet(2, 1, make_date(6, 21, 2024), {salary("1000.00")}), 0u);
+    post(2);
+    ASSERT_EQ(POSTTYPE, 99);
+    state_exempt(0);
+    pay(make_date(6, 27, 2024));
+    EXPECT_EQ(taxable_accrual(), D("150.00"));
+
+    // Posted before the treatment was kept: the deduction as it stands (taxable) counts it.
+    ASSERT_NE(sample::write_timesheet(3, 1, make_date(6, 28, 2024), {salary("1000.00")}), 0u);
+    post(3);
+    ASSERT_EQ(POSTTYPE, 99);
+    auto& rows = Access_PRTDed();
+    std::vector<std::int64_t> unpaid;
+    rows.Set();
+    while (rows.Next() == Level::Benign)
+        if (PRTRD.DEDNUMBER == 7) unpaid.push_back(rows.Position());
+    ASSERT_EQ(unpaid.size(), 3u);
+    ASSERT_EQ(rows.Reget(unpaid.back()), Level::Benign);
+    EXPECT_EQ(PRTRD.TAXFLAGS, kTaxFlagsKept | (1u << 11));  // kept: an accrual, no exemption
+    PRTRD.TAXFLAGS = 0;
+    ASSERT_EQ(rows.Update(), Level::Benign);
+    pay(make_date(7, 3, 2024));
+    EXPECT_EQ(taxable_accrual(), D("300.00"));
+}
+
 TEST_F(PriorFigures, ANewYearRestartsTheYearToDate) {
     auto& pr = Access_PRPrior();
     (void)pr.PrimeRecord();
