@@ -26,6 +26,7 @@ void Window::add_controls(std::span<const ControlSpec> specs) {
     for (const auto& s : specs) {
         auto& c = add(s.kind, s.name, s.text, *s.parent ? number(s.parent) : 0);
         c.picture = s.picture;
+        if (*s.prompt_for) c.properties["PromptFor"] = Value(std::string(s.prompt_for));
     }
 }
 
