@@ -14,6 +14,7 @@
 #include <QtGui/QPixmap>
 #include <QtGui/QResizeEvent>
 #include <QtGui/QScreen>
+#include <QtGui/QValidator>
 #include <QtGui/QWheelEvent>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
@@ -155,6 +156,19 @@ struct CheckRows {
         grid->addWidget(w, count / kColumns, count % kColumns);
         ++count;
     }
+};
+
+// An entry takes no character past the bytes its field holds in UTF-8 (a "ü" is two): what it
+// shows is what is saved.
+class Utf8Limit final : public QValidator {
+  public:
+    Utf8Limit(std::size_t bytes, QObject* parent) : QValidator(parent), bytes_(bytes) {}
+    State validate(QString& input, int&) const override {
+        return static_cast<std::size_t>(input.toUtf8().size()) <= bytes_ ? Acceptable : Invalid;
+    }
+
+  private:
+    std::size_t bytes_;
 };
 
 // A prompt longer than this wraps.
@@ -1080,6 +1094,8 @@ QWidget* WindowView::make(Control& c, QWidget* host) {
                 w = e;
             }
             if (c.password) e->setEchoMode(QLineEdit::Password);
+            if (const std::size_t bytes = c.binding() ? c.binding()->text_bytes() : 0; bytes > 0)
+                e->setValidator(new Utf8Limit(bytes, e));
             // the window's own menu for the entry (Copy/Cut/Paste, or the case memory's choices)
             e->setContextMenuPolicy(Qt::CustomContextMenu);
             connect(e, &QLineEdit::customContextMenuRequested, this,
