@@ -30,7 +30,8 @@ QLineEdit* cell(WindowView& view, const char* row_prompt, const char* heading) {
         if (!e->isVisible()) continue;
         const QRect at = on_view(view, e);
         const bool on_row = at.top() < r.center().y() && r.center().y() < at.bottom();
-        const bool under = at.top() >= h.bottom() && at.left() <= h.center().x() && h.center().x() <= at.right();
+        const bool under =
+            at.top() >= h.bottom() && at.left() <= h.center().x() && h.center().x() <= at.right();
         if (on_row && under) {
             if (found) return nullptr;  // two boxes in one cell
             found = e;

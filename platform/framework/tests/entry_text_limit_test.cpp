@@ -84,9 +84,9 @@ TEST_F(EntryTextLimit, AnEntryTakesTheCharactersWhoseBytesFitAndWhatShowsIsSaved
         {"?NAM:LASTNAME", "Montgomery-Whitwortü", "Montgomery-Whitwort"},
         {"?NAM:LASTNAME", "ÄÖÜäöüßÄÖÜäöü", "ÄÖÜäöüßÄÖÜ"},  // two bytes each: ten letters
         {"?NAM:LASTNAME", "Baker", "Baker"},
-        {"?NAM:CITY", "Zürich-Nordü", "Zürich-Nord"},    // 12 bytes with the first "ü"
-        {"?NAM:CITY", "São Paulo SP", "São Paulo S"},    // "ã" is two bytes: 11 letters fill 12
-        {"?NAM:CITY", "東京都千代田区", "東京都千"},  // three bytes each: four letters
+        {"?NAM:CITY", "Zürich-Nordü", "Zürich-Nord"},  // 12 bytes with the first "ü"
+        {"?NAM:CITY", "São Paulo SP", "São Paulo S"},  // "ã" is two bytes: 11 letters fill 12
+        {"?NAM:CITY", "東京都千代田区", "東京都千"},   // three bytes each: four letters
     };
     for (const auto& c : cases) {
         ScriptedSession session;
