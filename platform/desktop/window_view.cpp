@@ -659,7 +659,7 @@ void WindowView::populate(int container, QWidget* host, QVBoxLayout* layout, std
         row = nullptr;
         checks = {};
     };
-    const auto form_row = [&](QWidget* label, QWidget* field) {
+    const auto form_row = [&](QWidget* label, QWidget* field, bool spans = false) {
         if (!form) {
             form = new QFormLayout;
             form->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
@@ -670,6 +670,8 @@ void WindowView::populate(int container, QWidget* host, QVBoxLayout* layout, std
         row->addStretch(0);
         if (label)
             form->addRow(label, row);
+        else if (spans)
+            form->addRow(row);
         else
             form->addRow(QString(), row);
         form_rows_.push_back({form, row});
@@ -778,7 +780,8 @@ void WindowView::populate(int container, QWidget* host, QVBoxLayout* layout, std
             // a sentence the window says stands on a row of its own and wraps at the window's width
             auto* w = static_cast<QLabel*>(make(c, host));
             w->setWordWrap(true);
-            form_row(nullptr, w);
+            form_row(nullptr, w, true);  // across the window, not in the fields' column
+            row->setStretch(0, 1);
             field_rows_[c.number()] = row;
             row = nullptr;
             continue;
