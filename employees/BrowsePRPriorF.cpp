@@ -21,9 +21,9 @@ using namespace framework;
 using K = ControlKind;
 
 constexpr std::array<ControlSpec, 8> kControls{{
-    {K::Prompt, "?PROMPT1", "Employee:"},
+    {K::Prompt, "?PROMPT1", "Employee:", "", "", "?PRE:FULLNAME"},
     {K::String, "?PRE:FULLNAME", "", "", "@s50"},
-    {K::Prompt, "?PROMPT2", "Fringe Benefit:"},
+    {K::Prompt, "?PROMPT2", "Fringe Benefit:", "", "", "?PRF:DESCRIPTION"},
     {K::String, "?PRF:DESCRIPTION", "", "", "@s20"},
     {K::List, "?LIST:2"},
     {K::Button, "?CHANGE", "&Change"},

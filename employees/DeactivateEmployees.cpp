@@ -39,7 +39,7 @@ using K = ControlKind;
 namespace {
 
 constexpr ControlSpec kControls[] = {
-    {K::Prompt, "?PROMPT2", "Display employees with no activity since:"},
+    {K::Prompt, "?PROMPT2", "Display employees with no activity since:", "", "", "?LOC:DATE"},
     {K::Entry, "?LOC:DATE", "", "", "@d01b"},
     {K::Button, "?CALENDAR"},
     {K::List, "?LIST1"},

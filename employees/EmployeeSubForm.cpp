@@ -105,7 +105,8 @@ void EmployeeSubForm::add_figure_grid(std::span<const FigureRow> rows, const cha
     constexpr const char* kColumns[] = {"Q1", "Q2", "Q3", "Q4", "YTD"};
     for (const auto& r : rows) {
         const std::string stem = r.prior_stem;
-        window_.add(ControlKind::Prompt, "?ROW:" + upper(stem), r.caption, group);
+        auto& row_prompt = window_.add(ControlKind::Prompt, "?ROW:" + upper(stem), r.caption, group);
+        std::string row_fields;
         if (r.month_field) {
             const std::string name = "?" + own.prefix() + ":" + upper(r.month_field);
             window_.add(ControlKind::Text, name, "", month).picture = "@n-19.2b";
@@ -116,7 +117,9 @@ void EmployeeSubForm::add_figure_grid(std::span<const FigureRow> rows, const cha
             const std::string name = "?" + prior.prefix() + ":" + upper(field);
             window_.add(ControlKind::Text, name, "", group).picture = "@n-19.2b";
             show_field(name.c_str(), prior, field);
+            row_fields += (row_fields.empty() ? "" : " ") + name;
         }
+        row_prompt.properties["PromptFor"] = Value(row_fields);
     }
 }
 

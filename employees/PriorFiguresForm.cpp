@@ -42,6 +42,12 @@ std::vector<std::string> PriorFiguresForm::quarters(const std::string& stem) {
 void PriorFiguresForm::add_row(const std::vector<std::string>& calculated, Rule rule, int parent) {
     ++rows_;
     year_entry_of_row_.push_back(0);
+    // the prompt made just before the row is the row's: it names the row's figures
+    Control* row_prompt = window_.size() > 0 ? &window_.control(window_.size()) : nullptr;
+    if (row_prompt &&
+        (row_prompt->kind() != ControlKind::Prompt || row_prompt->properties.count("PromptFor")))
+        row_prompt = nullptr;
+    std::string row_fields;
     std::vector<FormField> fields;
     std::vector<std::string> names;  // kept alive while the fields are bound
     names.reserve(calculated.size() * 2);
@@ -57,7 +63,9 @@ void PriorFiguresForm::add_row(const std::vector<std::string>& calculated, Rule 
         if (rule != Rule::Plain) restore_list_.push_back({f.calculated, f.override_field, c.number()});
         names.push_back(c.name());
         names.push_back(f.override_field);
+        row_fields += (row_fields.empty() ? "" : " ") + c.name();
     }
+    if (row_prompt) row_prompt->properties["PromptFor"] = Value(row_fields);
     for (std::size_t i = 0; i < names.size(); i += 2)
         fields.push_back({names[i].c_str(), names[i + 1].c_str()});
     bind_fields(fields);

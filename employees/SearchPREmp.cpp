@@ -33,7 +33,7 @@ std::string SearchAddressLine() {
 namespace {
 
 constexpr ControlSpec kControls[] = {
-    {K::Prompt, "?PROMPT1", "Search Text"},
+    {K::Prompt, "?PROMPT1", "Search Text", "", "", "?SEARCHTEXT"},
     {K::Entry, "?SEARCHTEXT", "", "", "@s20"},
     {K::Button, "?SEARCH", "Go"},
     {K::List, "?LIST1"},

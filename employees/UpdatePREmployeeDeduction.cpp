@@ -125,7 +125,7 @@ constexpr ControlSpec kControls[] = {
     {K::Prompt, "?QUARTER3:PROMPT", "Quarter 3", "?YTDGROUP"},
     {K::Prompt, "?QUARTER4:PROMPT", "Quarter 4", "?YTDGROUP"},
     {K::Prompt, "?YEAR:PROMPT", "Year to Date", "?YTDGROUP"},
-    {K::Prompt, "?PROMPT19", "Employer Match", "?YTDGROUP"},
+    {K::Prompt, "?PROMPT19", "Employer Match", "?YTDGROUP", "", "?PRPD:MATCHQUARTER1USER"},
     {K::Text, "?PRPD:MATCHQUARTER1USER", "", "?YTDGROUP", "@n-19.2b"},
     {K::Text, "?PRPD:MATCHQUARTER2USER", "", "?YTDGROUP", "@n-19.2b"},
     {K::Text, "?PRPD:MATCHQUARTER3USER", "", "?YTDGROUP", "@n-19.2b"},

@@ -16,12 +16,12 @@ using namespace framework;
 using K = ControlKind;
 
 constexpr std::array<ControlSpec, 10> kHead{{
-    {K::Prompt, "?PROMPT6", "Employee:"},
+    {K::Prompt, "?PROMPT6", "Employee:", "", "", "?PRE:FULLNAME"},
     {K::String, "?PRE:FULLNAME", "", "", "@s50"},
-    {K::Prompt, "?PROMPT7", "Deduction:"},
+    {K::Prompt, "?PROMPT7", "Deduction:", "", "", "?PRPD:DEDNUMBER"},
     {K::String, "?PRPD:DEDNUMBER", "", "", "@n2"},
     {K::String, "?PRED:DEDDESCRIPTION", "", "", "@s20"},
-    {K::Prompt, "?PROMPT8", "Earnings Year:"},
+    {K::Prompt, "?PROMPT8", "Earnings Year:", "", "", "?PRPD:EARNINGSYEAR"},
     {K::String, "?PRPD:EARNINGSYEAR", "", "", "@n_4"},
     {K::Entry, "?PRPD:EARNINGSYEAR:2", "", "", "@n_4b"},
     {K::Prompt, "?PROMPT11", "Figures displayed in green have been modified by the user."},

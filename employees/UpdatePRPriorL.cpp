@@ -23,11 +23,11 @@ constexpr std::array<std::pair<const char*, const char*>, 4> kRows{{
 constexpr const char* kLabels[] = {"Gross Pay", "Local Tax", "Other Pay", "Tax Exempt"};
 
 constexpr std::array<ControlSpec, 13> kHead{{
-    {K::Prompt, "?PROMPT9", "Employee:"},
+    {K::Prompt, "?PROMPT9", "Employee:", "", "", "?PRE:FULLNAME"},
     {K::String, "?PRE:FULLNAME", "", "", "@s50"},
-    {K::Prompt, "?PROMPT10", "Locality:"},
+    {K::Prompt, "?PROMPT10", "Locality:", "", "", "?PRLO:LOCALNAME"},
     {K::String, "?PRLO:LOCALNAME", "", "", "@s20"},
-    {K::Prompt, "?PROMPT12", "Year:"},
+    {K::Prompt, "?PROMPT12", "Year:", "", "", "?PRPL:EARNINGSYEAR"},
     {K::String, "?PRPL:EARNINGSYEAR", "", "", "@n_4"},
     {K::Entry, "?PRPL:EARNINGSYEAR:2", "", "", "@n_4b"},
     {K::Prompt, "?PROMPT13", "Figures displayed in green have been modified by the user."},

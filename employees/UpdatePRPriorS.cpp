@@ -28,11 +28,11 @@ constexpr std::array<std::pair<const char*, const char*>, 11> kRows{{
 }};
 
 constexpr std::array<ControlSpec, 13> kHead{{
-    {K::Prompt, "?PROMPT16", "Employee:"},
+    {K::Prompt, "?PROMPT16", "Employee:", "", "", "?PRE:FULLNAME"},
     {K::String, "?PRE:FULLNAME", "", "", "@s50"},
-    {K::Prompt, "?PROMPT15", "State:"},
+    {K::Prompt, "?PROMPT15", "State:", "", "", "?PRPS:STATEID"},
     {K::String, "?PRPS:STATEID", "", "", "@s2"},
-    {K::Prompt, "?PROMPT18", "Earnings Year:"},
+    {K::Prompt, "?PROMPT18", "Earnings Year:", "", "", "?PRPS:EARNINGSYEAR:2"},
     {K::Entry, "?PRPS:EARNINGSYEAR:2", "", "", "@n_4b"},
     {K::String, "?PRPS:EARNINGSYEAR", "", "", "@n_4"},
     {K::Prompt, "?PROMPT19", "Figures displayed in green have been modified by the user."},

@@ -169,7 +169,8 @@ class UpdatePRPriorW2 final : public WindowManager {
             .radio_value = Value(1);
         control("?LOC:OVERRIDEDEFAULT").bind(bind(options_.override_default));
         const int mail = window_.add(K::Group, "?GROUP2", "Emailing W-2").number();
-        window_.add(K::Prompt, "?PASSWORDPROMPT", "Password for emailed W-2 pdf", mail);
+        window_.add(K::Prompt, "?PASSWORDPROMPT", "Password for emailed W-2 pdf", mail)
+            .properties["PromptFor"] = Value(std::string("?PRE:VOUCHERPASSWORD"));
         auto& password = window_.add(K::Entry, "?PRE:VOUCHERPASSWORD", "", mail);
         password.picture = "@s20";
         password.password = true;

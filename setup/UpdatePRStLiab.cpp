@@ -15,7 +15,7 @@ constexpr ControlSpec kControls[] = {
     {K::Prompt, "?PRSL:LBID:PROMPT", "Liability Code"},
     {K::Entry, "?PRSL:LBID", "", "", "@s8"},
     {K::Button, "?CALLLOOKUP"},
-    {K::Prompt, "?PROMPT4", "Code Description:"},
+    {K::Prompt, "?PROMPT4", "Code Description:", "", "", "?PRL:DESCRIPTION"},
     {K::String, "?PRL:DESCRIPTION", "", "", "@s30"},
     {K::Entry, "?PRSL:STATELBCODE", "", "", "@s20"},
     {K::String, "?STATECODEPROMPT", "", "", "@s30"},

@@ -15,7 +15,7 @@ constexpr ControlSpec kControls[] = {
     {K::Prompt, "?PRSW:WCID:PROMPT", "Workers Comp Code"},
     {K::Entry, "?PRSW:WCID", "", "", "@s8"},
     {K::Button, "?CALLLOOKUP"},
-    {K::Prompt, "?PROMPT4", "Code Description:"},
+    {K::Prompt, "?PROMPT4", "Code Description:", "", "", "?PRWC:DESCRIPTION"},
     {K::String, "?PRWC:DESCRIPTION", "", "", "@s30"},
     {K::String, "?STATECODEPROMPT", "", "", "@s30"},
     {K::Entry, "?PRSW:STATEWCCODE", "", "", "@s20"},

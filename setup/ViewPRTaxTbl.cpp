@@ -12,9 +12,9 @@ namespace {
 using K = framework::ControlKind;
 
 constexpr std::array<framework::ControlSpec, 8> kControls{{
-    {K::Prompt, "?PROMPT1", "Table Name:"},
+    {K::Prompt, "?PROMPT1", "Table Name:", "", "", "?PRTT:TABLENAME"},
     {K::String, "?PRTT:TABLENAME", "", "", "@s20"},
-    {K::Prompt, "?PROMPT2", "Frequency:"},
+    {K::Prompt, "?PROMPT2", "Frequency:", "", "", "?LOC:TIMEFRAME"},
     {K::DropList, "?LOC:TIMEFRAME"},
     {K::List, "?STANDARDLIST", "Standard Withholding Rate Schedule"},
     {K::List, "?ALTERNATELIST", "Alternate Withholding Rate Schedule"},

@@ -7,6 +7,7 @@
 
 #include "core/AccessRights.h"
 #include "core/FailureMessage.h"
+#include "platform/data/error_manager.h"
 #include "platform/data/errors.h"
 #include "platform/data/file_manager.h"
 #include "platform/data/globals.h"
@@ -182,6 +183,9 @@ void set_activity(const char* activity) {
         message(clip(data::error()) + " Saving NetUser", "", Icon::Exclamation);
 }
 
+// The posting was committed and the connection broke after it.
+constexpr const char* kPostedConnectionLostText = "The batch was posted; the connection was lost afterwards.";
+
 // The employees of the tagged batches could not be read: nothing was posted, and why.
 void employees_unread() {
     if (data::errorcode() == data::kConnectionLost)
@@ -337,13 +341,23 @@ void BrowsePRBatch::PostTaggedBatches() {
     POSTTYPE = 1;
     call("POSTINGCONTROL");
     if (POSTTYPE == 99) {
-        call("RollRepeatingBatches");
-        POSTTYPE = 0;
-        call("RebuildJobTimesheetHeaders");
-        call("UpdateJobsLastPayroll");
-        call("AttachPaycheckPDFs");
-        RefreshLists();  // the posted entries are gone
-        post(event::Accepted, "?DASUNTAGALL");
+        // The batch is posted. A connection lost in the work after the commit is said once, as
+        // that, and the lists are left to be read when the server is back.
+        const auto lost_before = data::connections_lost();
+        {
+            const data::CallerTellsFailures told_here;
+            call("RollRepeatingBatches");
+            POSTTYPE = 0;
+            call("RebuildJobTimesheetHeaders");
+            call("UpdateJobsLastPayroll");
+            call("AttachPaycheckPDFs");
+        }
+        if (data::connections_lost() != lost_before) {
+            message(kPostedConnectionLostText, "Connection Lost", Icon::Exclamation);
+        } else {
+            RefreshLists();  // the posted entries are gone
+            post(event::Accepted, "?DASUNTAGALL");
+        }
     }
     set_activity("");
 }

@@ -63,7 +63,7 @@ constexpr ControlSpec kControls[] = {
     {K::Radio, "?CHANGETYPE:RADIO1", "Add a number of days to each timesheet date", "?CHANGETYPE"},
     {K::Radio, "?CHANGETYPE:RADIO2", "Change to a specific date", "?CHANGETYPE"},
     {K::Radio, "?CHANGETYPE:RADIO3", "Change to a specific Pay Period End date", "?CHANGETYPE"},
-    {K::Prompt, "?CHANGEPROMPT", "Number of Days to Add", "?CHANGEAREA"},
+    {K::Prompt, "?CHANGEPROMPT", "Number of Days to Add", "?CHANGEAREA", "", "?ADDDAYS"},
     {K::Entry, "?ADDDAYS", "", "?CHANGEAREA", "@n-6b"},
     {K::Entry, "?NEWDATE", "", "?CHANGEAREA", "@d1b"},
     {K::Button, "?CALENDARNEW", "", "?CHANGEAREA"},

@@ -17,11 +17,11 @@ using K = ControlKind;
 namespace {
 
 constexpr ControlSpec kControls[] = {
-    {K::Prompt, "?PROMPT:FULLNAME", "Employee:"},
+    {K::Prompt, "?PROMPT:FULLNAME", "Employee:", "", "", "?PRE:FULLNAME"},
     {K::String, "?PRE:FULLNAME", "", "", "@s50"},
     {K::String, "?MOD:SALARYPROMPT", "", "", "@s20"},
     {K::Entry, "?PRTH:TARGETSALARY", "", "", "@n-21.2"},
-    {K::Prompt, "?PROMPT:ENTEREDHOURS", "Total Entered Hours:"},
+    {K::Prompt, "?PROMPT:ENTEREDHOURS", "Total Entered Hours:", "", "", "?MOD:ENTEREDHOURS"},
     {K::String, "?MOD:ENTEREDHOURS", "", "", "@n-10.2b"},
     {K::Button, "?DISTRIBUTE", "Distribute"},
     {K::Button, "?CANCEL", "Cancel"},

@@ -38,7 +38,7 @@ constexpr ControlSpec kControls[] = {
     {K::Button, "?TAGALL", "Tag All"},
     {K::Button, "?UNTAGALL", "Untag All"},
     {K::Button, "?PARTIAL", "Partial"},
-    {K::Prompt, "?TOTALS:PROMPT", "Totals:"},
+    {K::Prompt, "?TOTALS:PROMPT", "Totals:", "", "", "?LOC:TOTALAVAILABLE"},
     {K::String, "?LOC:TOTALAVAILABLE", "", "", "@n-15.2"},
     {K::String, "?LOC:TOTALSELECTED", "", "", "@n-15.2"},
     {K::String, "?LOC:JOBLIMITMESSAGE"},

@@ -40,12 +40,17 @@ constexpr ControlSpec kControls[] = {
     {K::Prompt, "?REGULARHEADING", "Regular", "?HOURSGROUP"},
     {K::Prompt, "?OVERTIMEHEADING", "Overtime", "?HOURSGROUP"},
     {K::Prompt, "?PREMIUMHEADING", "Premium", "?HOURSGROUP"},
+    {K::Prompt, "?HOURS:PROMPT", "Hours", "?HOURSGROUP", "",
+     "?PRTD:REGHOURS ?PRTD:OVTHOURS ?PRTD:PREMIUMHOURS"},
     {K::Entry, "?PRTD:REGHOURS", "", "?HOURSGROUP", "@n-7.2"},
     {K::Entry, "?PRTD:OVTHOURS", "", "?HOURSGROUP", "@n-7.2"},
     {K::Entry, "?PRTD:PREMIUMHOURS", "", "?HOURSGROUP", "@n-7.2"},
+    {K::Prompt, "?RATE:PROMPT", "Rate", "?HOURSGROUP", "", "?PRTD:REGRATE ?PRTD:OVTRATE ?PRTD:PREMIUMRATE"},
     {K::Entry, "?PRTD:REGRATE", "", "?HOURSGROUP", "@n10.4b"},
     {K::Entry, "?PRTD:OVTRATE", "", "?HOURSGROUP", "@n10.4b"},
     {K::Entry, "?PRTD:PREMIUMRATE", "", "?HOURSGROUP", "@n10.4b"},
+    {K::Prompt, "?EARNINGS:PROMPT", "Earnings", "?HOURSGROUP", "",
+     "?PRTD:REGEARNINGS ?PRTD:OVTEARNINGS ?PRTD:PREMIUMEARNINGS"},
     {K::Entry, "?PRTD:REGEARNINGS", "", "?HOURSGROUP", "@n-15.2"},
     {K::Entry, "?PRTD:OVTEARNINGS", "", "?HOURSGROUP", "@n-15.2"},
     {K::Entry, "?PRTD:PREMIUMEARNINGS", "", "?HOURSGROUP", "@n-15.2"},
@@ -91,7 +96,7 @@ constexpr FormField kFields[] = {
 constexpr const char* kTypedPay[] = {
     "?PRTD:REGHOURS",    "?PRTD:OVTHOURS",    "?PRTD:PREMIUMHOURS", "?PRTD:REGRATE",         "?PRTD:OVTRATE",
     "?PRTD:PREMIUMRATE", "?PRTD:REGEARNINGS", "?PRTD:OVTEARNINGS",  "?PRTD:PREMIUMEARNINGS", "?PRTD:AMOUNT"};
-constexpr const char* kRates[] = {"?PRTD:REGRATE", "?PRTD:OVTRATE", "?PRTD:PREMIUMRATE"};
+constexpr const char* kRates[] = {"?RATE:PROMPT", "?PRTD:REGRATE", "?PRTD:OVTRATE", "?PRTD:PREMIUMRATE"};
 
 class UpdateHCheckDist final : public DetailLineForm {
   public:

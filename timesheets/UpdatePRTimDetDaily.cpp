@@ -31,9 +31,12 @@ constexpr ControlSpec kControls[] = {
     {K::Prompt, "?REGULARHEADING", "Regular", "?HOURSGROUP"},
     {K::Prompt, "?OVERTIMEHEADING", "Overtime", "?HOURSGROUP"},
     {K::Prompt, "?PREMIUMHEADING", "Premium", "?HOURSGROUP"},
+    {K::Prompt, "?HOURS:PROMPT", "Hours", "?HOURSGROUP", "",
+     "?PRTD:REGHOURS ?PRTD:OVTHOURS ?PRTD:PREMIUMHOURS"},
     {K::Entry, "?PRTD:REGHOURS", "", "?HOURSGROUP", "@n-7.2"},
     {K::Entry, "?PRTD:OVTHOURS", "", "?HOURSGROUP", "@n-7.2"},
     {K::Entry, "?PRTD:PREMIUMHOURS", "", "?HOURSGROUP", "@n-7.2"},
+    {K::Prompt, "?RATE:PROMPT", "Rate", "?HOURSGROUP", "", "?PRTD:REGRATE ?PRTD:OVTRATE ?PRTD:PREMIUMRATE"},
     {K::Entry, "?PRTD:REGRATE", "", "?HOURSGROUP", "@n10.4b"},
     {K::Entry, "?PRTD:OVTRATE", "", "?HOURSGROUP", "@n10.4b"},
     {K::Entry, "?PRTD:PREMIUMRATE", "", "?HOURSGROUP", "@n10.4b"},
@@ -114,7 +117,7 @@ class UpdatePRTimDetDaily final : public DetailLineForm {
             control(c).hidden = !premium_shown;
             control(c).disabled = !premium;
         }
-        for (const char* c : {"?PRTD:REGRATE", "?PRTD:OVTRATE", "?PRTD:PREMIUMRATE"})
+        for (const char* c : {"?RATE:PROMPT", "?PRTD:REGRATE", "?PRTD:OVTRATE", "?PRTD:PREMIUMRATE"})
             if (!rates) control(c).hidden = true;
         if (request == ChangeRecord) select("?PRTD:REGHOURS");
         BuildEnteredHours(ctx_);

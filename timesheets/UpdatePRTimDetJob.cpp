@@ -47,7 +47,8 @@ constexpr int kExpandedHeight = 210;
 constexpr int kRateColumnWidth = 40;
 
 constexpr ControlSpec kControls[] = {
-    {K::Prompt, "?PRTD:EMPLOYEEID:PROMPT", "Employee # (or name)"},
+    {K::Prompt, "?PRTD:EMPLOYEEID:PROMPT", "Employee # (or name)", "", "",
+     "?PRTD:EMPLOYEEID ?ENTEREDEMPLOYEE"},
     {K::Entry, "?PRTD:EMPLOYEEID", "", "", "@n_5"},
     {K::Entry, "?ENTEREDEMPLOYEE", "", "", "@s10"},
     {K::Button, "?CALLLOOKUP", "..."},
@@ -65,13 +66,13 @@ constexpr ControlSpec kControls[] = {
     {K::Button, "?CALLLOOKUP:3", "..."},
     {K::Prompt, "?PROMPT19", "Rate"},
     {K::Prompt, "?HOURSPROMPT", "Hours"},
-    {K::Prompt, "?PRTD:OVTHOURS:PROMPT", "Overtime"},
+    {K::Prompt, "?PRTD:REGHOURS:PROMPT", "Regular", "", "", "?PRTD:REGRATE ?PRTD:REGHOURS"},
     {K::Entry, "?PRTD:REGRATE", "", "", "@n7.3b"},
     {K::Entry, "?PRTD:REGHOURS", "", "", "@n-10.2b"},
-    {K::Prompt, "?PRTD:REGHOURS:PROMPT", "Regular"},
+    {K::Prompt, "?PRTD:OVTHOURS:PROMPT", "Overtime", "", "", "?PRTD:OVTRATE ?PRTD:OVTHOURS"},
     {K::Entry, "?PRTD:OVTRATE", "", "", "@n7.3b"},
     {K::Entry, "?PRTD:OVTHOURS", "", "", "@n-10.2b"},
-    {K::Prompt, "?PRTD:PREMIUMRATE:PROMPT", "Premium"},
+    {K::Prompt, "?PRTD:PREMIUMRATE:PROMPT", "Premium", "", "", "?PRTD:PREMIUMRATE ?PRTD:PREMIUMHOURS"},
     {K::Entry, "?PRTD:PREMIUMRATE", "", "", "@n7.3b"},
     {K::Entry, "?PRTD:PREMIUMHOURS", "", "", "@n-10.2b"},
     {K::Prompt, "?DEFAULTSTATE:PROMPT", "Default State"},

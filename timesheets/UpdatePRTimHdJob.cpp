@@ -60,7 +60,7 @@ constexpr ControlSpec kControls[] = {
     {K::Entry, "?PRTHJ:JOBID", "", "", "@s10"},
     {K::Button, "?CALLLOOKUP", "..."},
     {K::String, "?JCH:JOBNAME", "", "", "@s30"},
-    {K::Prompt, "?PROMPT3", "Period Ending Date"},
+    {K::Prompt, "?PROMPT3", "Period Ending Date", "", "", "?PRTHJ:ENDDATE"},
     {K::Spin, "?PRTHJ:ENDDATE", "", "", "@d1b"},
     {K::Panel, "?PANEL1"},
     {K::Prompt, "?PRTHJ:LASTTIMESHEETDATE:PROMPT", "Timesheet Date"},

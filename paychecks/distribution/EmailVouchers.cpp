@@ -90,7 +90,7 @@ constexpr ControlSpec kControls[] = {
     {K::Option, "?MOD:MESSAGETYPE"},
     {K::Radio, "?MOD:MESSAGETYPE:RADIO1", "Use standard message for all Employees", "?MOD:MESSAGETYPE"},
     {K::Radio, "?MOD:MESSAGETYPE:RADIO2", "Customize message for each Employee", "?MOD:MESSAGETYPE"},
-    {K::Prompt, "?MESSAGECAPTION", "Message for all Employees"},
+    {K::Prompt, "?MESSAGECAPTION", "Message for all Employees", "", "", "?EMAILMESSAGETEXT"},
     {K::Text, "?EMAILMESSAGETEXT"},
     {K::Text, "?EQEMAILMESSAGETEXT"},
     {K::Button, "?EDITTEMPLATE", "Edit Vendor Message Template"},

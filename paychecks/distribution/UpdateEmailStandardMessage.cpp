@@ -54,7 +54,7 @@ constexpr ControlSpec kControls[] = {
     {K::Text, "?LOC:MESSAGE3", "", "", "@s500"},
     {K::Prompt, "?FIELDLIST:PROMPT", "Add Merge Field"},
     {K::List, "?FIELDLIST"},
-    {K::Prompt, "?SAMPLE:PROMPT", "Sample Message:"},
+    {K::Prompt, "?SAMPLE:PROMPT", "Sample Message:", "", "", "?SAMPLEMESSAGEPROMPT"},
     {K::Text, "?SAMPLEMESSAGEPROMPT", "Sample message Goes Here"},
     {K::Button, "?DEFAULT", "Restore Default Message"},
     {K::Button, "?OKBUTTON", "&OK"},

@@ -49,7 +49,8 @@ constexpr const char* kAccrualsKey = "CheckStubIncludeAccrualsInGross";
 constexpr const char* kActivity = "printing Paychecks";
 
 constexpr ControlSpec kControls[] = {
-    {K::Prompt, "?PROMPT6", "Post to the following date && fiscal period:"},
+    {K::Prompt, "?PROMPT6", "Post to the following date && fiscal period:", "", "",
+     "?OFFSETDATE ?POSTINGFP ?POSTINGFPDESC"},
     {K::Entry, "?OFFSETDATE", "", "", "@d1b"},
     {K::String, "?POSTINGFPDESC", "", "", "@s30"},
     {K::Prompt, "?PAYPERIODEND:PROMPT", "Last Day of Pay Period"},
@@ -218,6 +219,7 @@ PaycheckOptions::PaycheckOptions() : WindowManager("PaycheckOptions", "P1$WINDOW
         if (d.edit_keys)
             for (int k : siblings::kDateKeys) entry.alerted_keys.push_back(k);
     }
+    control("?CALLLOOKUP:2").properties["Beside"] = Value(std::string("?POSTINGFP"));  // the period's look-up
     set_update(1, "BROWSEGLMASTER");
     set_update(2, "BROWSEGLMASTER");
     add_lookup({.entry = "?LOC:CHECKINGACCOUNT",

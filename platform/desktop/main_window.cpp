@@ -1,6 +1,7 @@
 // The main window of `qalpr gui` without a procedure: File, then the module's windows by group of
 // the menu table and by title; each item opens its window under the desktop session (a designed
 // layout's report runs the company's layout, which the menu names first).
+#include <QtGui/QKeySequence>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QMainWindow>
@@ -69,7 +70,9 @@ int open_procedure(const std::string& name, int request) {
 
 void fill_main_menu(QMenuBar& bar, QWidget& owner) {
     auto* file = bar.addMenu("&File");
-    file->addAction("E&xit", &owner, [&owner] { owner.close(); });
+    auto* exit = file->addAction("E&xit", &owner, [&owner] { owner.close(); });
+    exit->setObjectName("Exit");
+    exit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
     // group, then kind, then the windows by title
     std::map<framework::MenuGroup,
              std::map<std::string, std::map<std::string, std::pair<ProcedureEntry, framework::MenuEntry>>>>
@@ -102,6 +105,13 @@ void fill_main_menu(QMenuBar& bar, QWidget& owner) {
             }
         }
     }
+    auto* help = bar.addMenu("&Help");
+    help->addAction("&About", &owner, [] { message(about_text(), "About Payroll", Icon::Information); })
+        ->setObjectName("About");
+}
+
+std::string about_text() {
+    return std::string("Payroll|Release ") + QALPR_RELEASE;
 }
 
 // "Payroll - company - user", as far as they are known.

@@ -12,6 +12,8 @@ namespace qal::desktop {
 
 // File first, then the groups of the menu table, each window listed by its title.
 void fill_main_menu(QMenuBar& bar, QWidget& owner);
+// What Help > About says: the program and its release ("Payroll|Release 1.0.0").
+std::string about_text();
 // The main window's title: the company and the signed-in user.
 QString main_title();
 // Calls the window procedure with the request (GLOBALREQUEST) and answers its response.

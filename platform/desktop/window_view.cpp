@@ -14,6 +14,7 @@
 #include <QtGui/QPixmap>
 #include <QtGui/QResizeEvent>
 #include <QtGui/QScreen>
+#include <QtGui/QValidator>
 #include <QtGui/QWheelEvent>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
@@ -157,6 +158,19 @@ struct CheckRows {
     }
 };
 
+// An entry takes no character past the bytes its field holds in UTF-8 (a "ü" is two): what it
+// shows is what is saved.
+class Utf8Limit final : public QValidator {
+  public:
+    Utf8Limit(std::size_t bytes, QObject* parent) : QValidator(parent), bytes_(bytes) {}
+    State validate(QString& input, int&) const override {
+        return static_cast<std::size_t>(input.toUtf8().size()) <= bytes_ ? Acceptable : Invalid;
+    }
+
+  private:
+    std::size_t bytes_;
+};
+
 // A prompt longer than this wraps.
 constexpr std::size_t kLongPrompt = 80;
 
@@ -207,6 +221,44 @@ std::vector<std::string> paired_fields(const framework::Window& win, const Contr
         (is_field(win.control(f).kind()) || win.control(f).kind() == ControlKind::Check))
         names.push_back(win.control(f).name());
     return names;
+}
+
+// A prompt that names no field is a heading: it stands over what follows, never as a field's prompt.
+bool is_heading(const framework::Window& win, const Control& c) {
+    return c.kind() == ControlKind::Prompt && paired_fields(win, c).empty() && !continues_row(c);
+}
+
+// A holder's headings over rows of values: two or more headings, then prompts that each name as
+// many fields as there are headings ("Hours": regular, overtime and premium hours). The controls
+// from `first` on, in the model's order; no rows when none starts there.
+}  // namespace
+struct HeadedTable {
+    std::vector<int> headings;
+    std::vector<std::pair<int, std::vector<int>>> rows;  // each row's prompt and its fields
+};
+namespace {
+HeadedTable headed_table(const framework::Window& win, int first) {
+    HeadedTable t;
+    const int parent = win.control(first).parent;
+    std::set<int> in_rows;
+    for (int n = first; n <= win.size(); ++n) {
+        const auto& c = win.control(n);
+        if (c.parent != parent) continue;
+        if (t.rows.empty() && is_heading(win, c)) {
+            t.headings.push_back(n);
+            continue;
+        }
+        if (in_rows.count(n)) continue;
+        const auto names = paired_fields(win, c);
+        if (t.headings.size() < 2 || names.size() != t.headings.size()) break;
+        std::vector<int> fields;
+        for (const auto& name : names) fields.push_back(win.number(name));
+        if (std::find(fields.begin(), fields.end(), 0) != fields.end()) break;
+        in_rows.insert(fields.begin(), fields.end());
+        t.rows.push_back({n, std::move(fields)});
+    }
+    if (t.rows.empty()) t.headings.clear();
+    return t;
 }
 
 // Before the row's closing stretch. A box of several lines (a description) makes the row high:
@@ -607,7 +659,7 @@ void WindowView::populate(int container, QWidget* host, QVBoxLayout* layout, std
         row = nullptr;
         checks = {};
     };
-    const auto form_row = [&](QWidget* label, QWidget* field) {
+    const auto form_row = [&](QWidget* label, QWidget* field, bool spans = false) {
         if (!form) {
             form = new QFormLayout;
             form->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
@@ -618,6 +670,8 @@ void WindowView::populate(int container, QWidget* host, QVBoxLayout* layout, std
         row->addStretch(0);
         if (label)
             form->addRow(label, row);
+        else if (spans)
+            form->addRow(row);
         else
             form->addRow(QString(), row);
         form_rows_.push_back({form, row});
@@ -625,6 +679,7 @@ void WindowView::populate(int container, QWidget* host, QVBoxLayout* layout, std
     };
     bool grows = false;
     if (!positioned_ && populate_grid(container, host, layout)) return;
+    QHBoxLayout* named_line = nullptr;
     std::set<int> prompted;       // fields laid out in the row of the prompt that names them
     std::set<std::string> named;  // fields a prompt of this holder names: each has a row of its own
     for (int n = 1; n <= win.size(); ++n)
@@ -637,6 +692,23 @@ void WindowView::populate(int container, QWidget* host, QVBoxLayout* layout, std
             c.kind() == ControlKind::Tab)
             continue;
         if (prompted.count(n)) continue;
+        QHBoxLayout* const line = named_line;  // a named row a lower-case prompt may carry on
+        named_line = nullptr;
+        if (const auto table = headed_table(win, n); !table.rows.empty() && !positioned_) {
+            end_rows();
+            populate_table(table, host, layout);
+            prompted.insert(table.headings.begin(), table.headings.end());
+            for (const auto& [row_prompt, fields] : table.rows) {
+                prompted.insert(row_prompt);
+                prompted.insert(fields.begin(), fields.end());
+            }
+            continue;
+        }
+        if (is_heading(win, c) && !positioned_) {  // on its own row, over what follows
+            end_rows();
+            layout->addWidget(make(c, host));
+            continue;
+        }
         if (const auto names = paired_fields(win, c); !names.empty() && !positioned_) {
             if (prompt) layout->addWidget(prompt);
             prompt = nullptr;
@@ -667,9 +739,10 @@ void WindowView::populate(int container, QWidget* host, QVBoxLayout* layout, std
                 field_rows_[f] = its_row;
             }
             if (!its_row) layout->addWidget(label);
-            // what follows does not join figures; a lone entry keeps its look-up beside it
-            const int only = names.size() == 1 ? win.number(names.front()) : 0;
-            row = only > 0 && its_row && win.control(only).kind() != ControlKind::String ? its_row : nullptr;
+            // what follows does not join figures; entries keep their look-up beside them
+            const int last = win.number(names.back());
+            row = last > 0 && its_row && win.control(last).kind() != ControlKind::String ? its_row : nullptr;
+            named_line = its_row;
             continue;
         }
         if (positioned_) {  // each where the window puts it; sync keeps it there
@@ -683,7 +756,8 @@ void WindowView::populate(int container, QWidget* host, QVBoxLayout* layout, std
             continue;
         }
         if (c.kind() == ControlKind::Prompt) {
-            if (row && !prompt && continues_row(c)) {  // "hours," between two values of one line
+            if ((row || line) && !prompt && continues_row(c)) {  // "hours," between two values of one line
+                if (!row) row = line;
                 join_row(row, make(c, host));
                 continue;
             }
@@ -706,7 +780,8 @@ void WindowView::populate(int container, QWidget* host, QVBoxLayout* layout, std
             // a sentence the window says stands on a row of its own and wraps at the window's width
             auto* w = static_cast<QLabel*>(make(c, host));
             w->setWordWrap(true);
-            form_row(nullptr, w);
+            form_row(nullptr, w, true);  // across the window, not in the fields' column
+            row->setStretch(0, 1);
             field_rows_[c.number()] = row;
             row = nullptr;
             continue;
@@ -727,7 +802,11 @@ void WindowView::populate(int container, QWidget* host, QVBoxLayout* layout, std
         if (c.kind() == ControlKind::Button) {
             auto* w = make(c, host);
             if (auto* served = row_beside(c)) {  // the window names the field it goes beside
-                join_row(served, w);
+                const int at = served->indexOf(widget_of(c.properties.at("Beside").as_text()));
+                if (at >= 0 && w)
+                    served->insertWidget(at + 1, w);
+                else
+                    join_row(served, w);
                 continue;
             }
             if (row && !prompt && serves_entry(c)) {
@@ -781,6 +860,31 @@ void WindowView::populate(int container, QWidget* host, QVBoxLayout* layout, std
         bar->insert(bar->end(), buttons.begin(), buttons.end());
     else
         add_button_rows(layout, buttons);
+}
+
+void WindowView::populate_table(const HeadedTable& table, QWidget* host, QVBoxLayout* layout) {
+    // the headings over their columns, each row's prompt before its values: a value typed in a
+    // column is the column's, whatever the model's order of the boxes
+    auto& win = driver_.manager().window();
+    auto* grid = new QGridLayout;
+    grid->setHorizontalSpacing(8);
+    for (std::size_t i = 0; i < table.headings.size(); ++i)
+        if (auto* w = make(win.control(table.headings[i]), host))
+            grid->addWidget(w, 0, static_cast<int>(i) + 1, Qt::AlignLeft | Qt::AlignBottom);
+    int r = 1;
+    for (const auto& [row_prompt, fields] : table.rows) {
+        auto* label = qobject_cast<QLabel*>(make(win.control(row_prompt), host));
+        if (label) grid->addWidget(label, r, 0);
+        for (std::size_t i = 0; i < fields.size(); ++i) {
+            auto* w = make(win.control(fields[i]), host);
+            if (!w) continue;
+            if (label && i == 0) label->setBuddy(w);
+            grid->addWidget(w, r, static_cast<int>(i) + 1);
+        }
+        ++r;
+    }
+    grid->setColumnStretch(static_cast<int>(table.headings.size()) + 1, 1);
+    layout->addLayout(grid);
 }
 
 bool WindowView::label_row(QLabel* label, int field) {
@@ -993,6 +1097,8 @@ QWidget* WindowView::make(Control& c, QWidget* host) {
                 w = e;
             }
             if (c.password) e->setEchoMode(QLineEdit::Password);
+            if (const std::size_t bytes = c.binding() ? c.binding()->text_bytes() : 0; bytes > 0)
+                e->setValidator(new Utf8Limit(bytes, e));
             // the window's own menu for the entry (Copy/Cut/Paste, or the case memory's choices)
             e->setContextMenuPolicy(Qt::CustomContextMenu);
             connect(e, &QLineEdit::customContextMenuRequested, this,

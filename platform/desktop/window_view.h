@@ -27,6 +27,7 @@ class QVBoxLayout;
 namespace qal::desktop {
 
 class ListModel;
+struct HeadedTable;
 
 class WindowView final : public QDialog {
   public:
@@ -65,6 +66,8 @@ class WindowView final : public QDialog {
     void populate(int container, QWidget* host, QVBoxLayout* layout, std::vector<QWidget*>* bar = nullptr);
     // Numbered controls of a holder (a column per day) as a table; false when it holds none.
     bool populate_grid(int container, QWidget* host, QVBoxLayout* layout);
+    // Headings over their columns, a prompt before each row of values.
+    void populate_table(const HeadedTable& table, QWidget* host, QVBoxLayout* layout);
     // Rows of a form whose widgets are all hidden take no room.
     void hide_empty_rows();
     // A prompt made after the field it names heads that field's row; false when the row has a

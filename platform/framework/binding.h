@@ -23,6 +23,8 @@ class Binding {
         (void)v;
         return true;
     }
+    // The bytes of UTF-8 text it holds at most (an entry takes no character past them); 0: any.
+    virtual std::size_t text_bytes() const { return 0; }
 };
 
 class FunctionBinding final : public Binding {
@@ -35,8 +37,14 @@ class FunctionBinding final : public Binding {
         if (set_) set_(v);
     }
     bool holds(const Value& v) const override { return !holds_ || holds_(v); }
+    std::size_t text_bytes() const override { return bytes_; }
+    FunctionBinding& limit_text(std::size_t bytes) {
+        bytes_ = bytes;
+        return *this;
+    }
 
   private:
+    std::size_t bytes_ = 0;
     std::function<Value()> get_;
     std::function<void(const Value&)> set_;
     Holds holds_;
@@ -56,7 +64,10 @@ inline std::unique_ptr<Binding> bind(std::string& v) {
 }
 template <std::size_t N>
 std::unique_ptr<Binding> bind(FixedString<N>& v) {
-    return bind([&v] { return Value(v.str()); }, [&v](const Value& x) { v = x.as_text(); });
+    auto b = std::make_unique<FunctionBinding>([&v] { return Value(v.str()); },
+                                               [&v](const Value& x) { v = x.as_text(); });
+    b->limit_text(N);
+    return b;
 }
 // Text a cut would turn into another text's meaning (a file's path): what the field cannot hold
 // whole is refused instead of cut.

@@ -68,6 +68,13 @@ bool FileRecord::holds_whole(std::string_view field, const Value& v) const {
     return f.type != data::FieldType::Text || v.as_text().size() <= f.size;
 }
 
+std::size_t FileRecord::text_bytes(std::string_view field) const {
+    const int i = data::find_field(file_.file(), field.substr(0, field.find('[')));
+    if (i < 0) return 0;
+    const auto& f = file_.file().fields[static_cast<std::size_t>(i)];
+    return f.type == data::FieldType::Text ? f.size : 0;
+}
+
 bool FileRecord::holds(std::string_view field, const Value& v) const {
     const auto open = field.find('[');
     const int i = data::find_field(file_.file(), field.substr(0, open));

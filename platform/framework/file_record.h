@@ -30,6 +30,7 @@ class FileRecord final : public FormRecord {
     bool set(std::string_view field, const Value& v) override;
     bool holds(std::string_view field, const Value& v) const override;
     bool holds_whole(std::string_view field, const Value& v) const override;
+    std::size_t text_bytes(std::string_view field) const override;
     void prime() override;
     SaveOutcome insert() override;
     SaveOutcome update() override;

@@ -39,6 +39,11 @@ class FormRecord {
         (void)v;
         return true;
     }
+    // The bytes of UTF-8 text the field holds at most; 0 for a field of any length or no text.
+    virtual std::size_t text_bytes(std::string_view field) const {
+        (void)field;
+        return 0;
+    }
     // Clears the buffer to the file's defaults for an insert (numbering included).
     virtual void prime() = 0;
     virtual SaveOutcome insert() = 0;

@@ -40,11 +40,14 @@ void UpdateForm::bind_fields(std::span<const FormField> fields) {
     for (const auto& f : fields) {
         auto& c = window_.control(f.control);
         const std::string field = upper(f.field);
-        c.bind(bind([this, field] { return primary_.get(field).value_or(Value()); },
-                    [this, field](const Value& v) { primary_.set(field, v); },
-                    [this, field, whole = f.whole](const Value& v) {
-                        return primary_.holds(field, v) && (!whole || primary_.holds_whole(field, v));
-                    }));
+        auto b = std::make_unique<FunctionBinding>(
+            [this, field] { return primary_.get(field).value_or(Value()); },
+            [this, field](const Value& v) { primary_.set(field, v); },
+            [this, field, whole = f.whole](const Value& v) {
+                return primary_.holds(field, v) && (!whole || primary_.holds_whole(field, v));
+            });
+        if (!f.whole) b->limit_text(primary_.text_bytes(field));  // a whole text is refused, not cut
+        c.bind(std::move(b));
         bound_.emplace_back(c.number(), field);
     }
 }

@@ -26,6 +26,7 @@ void Window::add_controls(std::span<const ControlSpec> specs) {
     for (const auto& s : specs) {
         auto& c = add(s.kind, s.name, s.text, *s.parent ? number(s.parent) : 0);
         c.picture = s.picture;
+        if (*s.prompt_for) c.properties["PromptFor"] = Value(std::string(s.prompt_for));
     }
 }
 
@@ -168,6 +169,9 @@ bool Window::accept_text(Control& c, std::string_view typed) {
         c.text = text;
         return true;
     }
+    // no character past the bytes the field holds, none cut in two: what shows is what is saved
+    if (const std::size_t bytes = b->text_bytes(); bytes > 0 && text.size() > bytes)
+        text = std::string(utf8_prefix(text, bytes));
     const auto v = entry_value(c, text);
     if (!v) {
         display_one(c);

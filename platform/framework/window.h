@@ -21,6 +21,8 @@ struct ControlSpec {
     const char* text = "";
     const char* parent = "";  // name of the group, tab, sheet or option holding it
     const char* picture = "";
+    // A prompt's fields when its name cannot say them (a row of several): "PromptFor".
+    const char* prompt_for = "";
 };
 
 struct EventRecord {

@@ -141,6 +141,11 @@ int WindowManager::init() {
             }
     }
     if (ok_on_f10 && !key_presses_.contains(key::F10) && window_.find("?OK")) press_on_key(key::F10, "?OK");
+    // a button F10 presses says so in its tip: its caption has no key of its own to show it
+    if (const auto f10 = key_presses_.find(key::F10); f10 != key_presses_.end())
+        for (const int n : f10->second)
+            if (auto& b = window_.control(n); b.tip.find("F10") == std::string::npos)
+                b.tip = b.tip.empty() ? "F10" : b.tip + " (F10)";
     set_alerts();
     return Benign;
 }

@@ -25,14 +25,17 @@ class UpdateHealthCoverageDetail final : public WindowManager {
         auto& s = HealthCoverage();
         window_.title = "Coverage Detail";
         take_hand_over();
-        window_.add(ControlKind::Prompt, "?PROMPT:INDIVIDUAL", "Covered Individual:");
+        window_.add(ControlKind::Prompt, "?PROMPT:INDIVIDUAL", "Covered Individual:")
+            .properties["PromptFor"] = Value(std::string("?MOD:COVEREDINDIVIDUAL:2"));
         window_.add(ControlKind::String, "?MOD:COVEREDINDIVIDUAL:2").bind(bind(s.COVEREDINDIVIDUAL));
-        window_.add(ControlKind::Prompt, "?PROMPT:COVERAGE", "Health Care Coverage");
+        window_.add(ControlKind::Prompt, "?PROMPT:COVERAGE", "Health Care Coverage").properties["PromptFor"] =
+            Value(std::string("?MOD:COVERAGEDESCRIPTION"));
         auto& coverage = window_.add(ControlKind::DropList, "?MOD:COVERAGEDESCRIPTION");
         for (const char* text : {kNoCoverage, kCoveredAllYear, kCoveredPartYear})
             coverage.items.push_back({text, Value(text)});
         coverage.bind(bind(s.COVERAGEDESCRIPTION));
-        window_.add(ControlKind::Prompt, "?PROMPT:STARTMONTH", "Plan Start Month");
+        window_.add(ControlKind::Prompt, "?PROMPT:STARTMONTH", "Plan Start Month").properties["PromptFor"] =
+            Value(std::string("?LOC:STARTMONTH"));
         auto& month = window_.add(ControlKind::DropList, "?LOC:STARTMONTH");
         for (const char* name : kMonthNames) month.items.push_back({name, Value(name)});
         month.bind(bind(start_month_));

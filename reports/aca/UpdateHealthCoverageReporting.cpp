@@ -96,7 +96,8 @@ class UpdateHealthCoverageReporting final : public WindowManager {
             .bind(bind(include_terminated_));
         window_.add(ControlKind::Check, "?LOC:INCLUDEUNPAID", "Show employees not employed this year")
             .bind(bind(include_unpaid_));
-        window_.add(ControlKind::Prompt, "?PROMPT:YEAR", "Reporting Year");
+        window_.add(ControlKind::Prompt, "?PROMPT:YEAR", "Reporting Year").properties["PromptFor"] =
+            Value(std::string("?MOD:REPORTYEAR"));
         auto& year = window_.add(ControlKind::Entry, "?MOD:REPORTYEAR");
         year.picture = "@n_4";
         year.bind(bind(s.REPORTYEAR));
@@ -330,7 +331,8 @@ class UpdateHealthCoverageReporting final : public WindowManager {
         window_.add(ControlKind::Check, "?MOD:INCLUDEEMPLOYEEAGE", "Include Employee's Age on Jan 1", tab)
             .bind(bind(s.INCLUDEEMPLOYEEAGE));
         window_.add(ControlKind::String, "?LOC:EMPLOYEEAGE", "", tab);
-        window_.add(ControlKind::Prompt, "?PROMPT:STARTMONTH", "Plan Start Month", tab);
+        window_.add(ControlKind::Prompt, "?PROMPT:STARTMONTH", "Plan Start Month", tab)
+            .properties["PromptFor"] = Value(std::string("?LOC:STARTMONTH"));
         auto& start = window_.add(ControlKind::DropList, "?LOC:STARTMONTH", "", tab);
         for (int m = 1; m <= 12; ++m) {
             const std::string mm = (m < 10 ? "0" : "") + std::to_string(m);

@@ -34,14 +34,14 @@ class FixPRDetail final : public framework::WindowManager {
     FixPRDetail() : WindowManager("FixPRDetail") {
         using framework::ControlKind;
         static constexpr framework::ControlSpec kControls[] = {
-            {ControlKind::Prompt, "?EMPLOYEE:PROMPT", "Employee:"},
+            {ControlKind::Prompt, "?EMPLOYEE:PROMPT", "Employee:", "", "", "?PRTR:EMPLOYEEID ?EMPLOYEENAME"},
             {ControlKind::String, "?PRTR:EMPLOYEEID"},
             {ControlKind::String, "?EMPLOYEENAME"},
-            {ControlKind::Prompt, "?PERIODEND:PROMPT", "Pay Period End Date:"},
+            {ControlKind::Prompt, "?PERIODEND:PROMPT", "Pay Period End Date:", "", "", "?PRTR:PERIODENDDATE"},
             {ControlKind::String, "?PRTR:PERIODENDDATE"},
-            {ControlKind::Prompt, "?CHECKNO:PROMPT", "Check Number:"},
+            {ControlKind::Prompt, "?CHECKNO:PROMPT", "Check Number:", "", "", "?PRTR:CHECKNO"},
             {ControlKind::String, "?PRTR:CHECKNO"},
-            {ControlKind::Prompt, "?AMOUNT:PROMPT", "New Amount:"},
+            {ControlKind::Prompt, "?AMOUNT:PROMPT", "New Amount:", "", "", "?PRDET:AMOUNT"},
             {ControlKind::Entry, "?PRDET:AMOUNT", "", "", "@n-13.2"},
             {ControlKind::Button, "?CANCEL", "Cancel"},
             {ControlKind::Button, "?NEXT", "Next"},

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <functional>
 
+#include "platform/data/error_manager.h"
+#include "platform/data/errors.h"
 #include "platform/data/records/APBATCH.h"
 #include "platform/data/records/ARINVB.h"
 #include "platform/data/records/ARInvC.h"
@@ -82,6 +84,42 @@ TEST_F(BatchPostingTest, ACompletePostingRunsTheAfterStepsAndUntags) {
     EXPECT_EQ(std::vector<std::string>(c.end() - static_cast<long>(after.size()), c.end()), after);
     EXPECT_EQ(IniFile(join_path(clip(CONTROLPATH), "NetNotify.ini")).read(COMPANYID.str(), "Posting Alert"),
               "0");
+}
+
+// The connection breaks after the posting's commit, in the steps after it: one sentence says the
+// batch was posted, none of the reads' own boxes and no list sentence follow it.
+TEST_F(BatchPostingTest, AConnectionLostAfterTheCommitIsSaidOnceAsPosted) {
+    answers()["POSTINGCONTROL"] = [](int) {
+        PRTH.TimesheetID = 1;
+        EXPECT_EQ(Access_PRTimHd().TryFetch(PRTH_KEYTIMESHEETID), data::Level::Benign);
+        EXPECT_EQ(Access_PRTimHd().TryDelete(), data::Level::Benign);
+        POSTTYPE = 99;
+        return 1;
+    };
+    // a read of the steps after the commit fails as a lost connection does
+    const auto lost_read = [](const char* file) {
+        data::set_error(data::kConnectionLost, file);
+        data::error_manager().ReportFileError("Reading", file);
+    };
+    answers()["AttachPaycheckPDFs"] = [lost_read](int) {
+        lost_read("PRTimHdJ");
+        lost_read("PRBatch");
+        return 1;
+    };
+    session.expect_message("The batch was posted; the connection was lost afterwards.", BUTTON_OK);
+    std::size_t before = 0;
+    session.next_window("BrowsePRBatch", [&](WindowDriver& w) {
+        before = session.message_transcript().size();
+        w.press("?POST");
+        const auto said = session.message_transcript();
+        EXPECT_EQ(std::vector<std::string>(said.begin() + static_cast<long>(before), said.end()),
+                  std::vector<std::string>{"Connection Lost: The batch was posted; the connection was lost "
+                                           "afterwards."});
+        w.close();
+    });
+    open("BrowsePRBatch");
+    EXPECT_EQ(POSTTYPE, 0);
+    EXPECT_EQ(activity(), "");
 }
 
 TEST_F(BatchPostingTest, AnIncompletePostingKeepsTheTagsAndTheControllersAnswer) {

@@ -17,7 +17,7 @@ using K = ControlKind;
 
 constexpr ControlSpec kPeriodEndControls[] = {
     {K::Button, "?OK", "OK"},
-    {K::Prompt, "?PROMPT", "Please supply a Pay Period End Date:"},
+    {K::Prompt, "?PROMPT", "Please supply a Pay Period End Date:", "", "", "?IMPORTPERIODENDDATE"},
     {K::Entry, "?IMPORTPERIODENDDATE", "", "", "@d1b"},
     {K::Button, "?CALENDAR"},
 };

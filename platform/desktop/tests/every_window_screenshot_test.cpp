@@ -3,7 +3,7 @@
 // close box would. A window that throws or stays open fails here. Each must fit a 1366x768 screen:
 // nothing wider, its OK, Cancel and Close reachable without scrolling, no control's internal name
 // and no figure of "#"s shown as a text; each prompt beside its field, no list row painted black
-// and no control the model hides shown.
+// and no control the model hides shown; every entry with its prompt or under a heading.
 #include <QtCore/QDir>
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QGroupBox>
@@ -236,6 +236,113 @@ std::vector<std::string> drawing_faults(framework::WindowManager& w, WindowView&
     return faults;
 }
 
+// Every entry the clerk types in has its own prompt on its row, left of it, or a heading over
+// its column; a prompt names its field (PromptFor, or the field its name carries), and a prompt
+// that names none is a heading: its own row, no field after it as if it were the field's.
+// Windows whose values beside a prompt are not all named by it yet (a city's state and ZIP, an
+// employee's name beside the number): the rule's second half waits for them.
+const std::set<std::string> kUnnamedValues{"APInvoiceSetup",
+                                           "BROWSELIMLISTUD",
+                                           "BrowsePRUnTran",
+                                           "DistributeSalary",
+                                           "EnterFirstPeriodEndDateManually",
+                                           "IncreaseStateLB",
+                                           "IncreaseStateWC",
+                                           "READABILITYBARS",
+                                           "ReportDesigner",
+                                           "SELECTCHECKFORMAT",
+                                           "TimeCalendar",
+                                           "TransmittalCorrectionReceiptID",
+                                           "UPDATEDROPLIST",
+                                           "UPDATELIMLIST",
+                                           "Update940Limits",
+                                           "UpdateAatrix",
+                                           "UpdateEarningsDetailLimits",
+                                           "UpdateEmailAPInvoiceQ",
+                                           "UpdatePRBatch",
+                                           "UpdatePRCheckRegisterLimits",
+                                           "UpdatePREmp",
+                                           "UpdatePREmpTO",
+                                           "UpdatePREmployeeLocalTax",
+                                           "UpdatePREmployeeStateTax",
+                                           "UpdatePRPrior",
+                                           "UpdatePRPriorD",
+                                           "UpdatePRPriorL",
+                                           "UpdatePRPriorW2",
+                                           "UpdatePRStLiab",
+                                           "UpdatePRStWC",
+                                           "UpdatePRTaxItm",
+                                           "UpdatePRTempQ",
+                                           "UpdatePRTempQ14",
+                                           "UpdatePRTimHd",
+                                           "UpdatePRUnDet",
+                                           "UpdatePRUnHd",
+                                           "UpdatePrintPayStubs",
+                                           "UpdateQuarterEndLimits",
+                                           "UpdateRRLimits",
+                                           "UpdateTranslateTable",
+                                           "UpdateVacationDetail"};
+
+std::vector<std::string> prompt_faults(framework::WindowManager& w, WindowView& view) {
+    using K = framework::ControlKind;
+    std::vector<std::string> faults;
+    auto& win = w.window();
+    const auto rect = [&](QWidget* x) { return QRect(x->mapTo(&view, QPoint(0, 0)), x->size()); };
+    const auto typed_in = [](K k) {
+        return k == K::Entry || k == K::Spin || k == K::DropList || k == K::Combo;
+    };
+    std::map<std::string, std::vector<std::string>> named_by;  // a prompt's fields
+    for (int n = 1; n <= win.size(); ++n) {
+        const auto& c = win.control(n);
+        if (c.kind() != K::Prompt) continue;
+        std::vector<std::string> fields;
+        if (const auto it = c.properties.find("PromptFor"); it != c.properties.end()) {
+            for (const auto& f : QString::fromStdString(it->second.as_text()).split(' ', Qt::SkipEmptyParts))
+                fields.push_back(f.toUpper().toStdString());
+        } else if (const QString name = QString::fromStdString(c.name()).toUpper();
+                   name.endsWith(":PROMPT")) {
+            const int f = win.number(name.chopped(7).toStdString());
+            if (f > 0 && win.control(f).parent == c.parent) fields.push_back(name.chopped(7).toStdString());
+        }
+        named_by[c.name()] = fields;
+    }
+    std::vector<std::pair<std::string, QRect>> headings;
+    for (const auto& [prompt, fields] : named_by) {
+        QWidget* p = view.widget_of(prompt);
+        if (!p || !p->isVisible() || !fields.empty()) continue;
+        auto* label = qobject_cast<QLabel*>(p);
+        if (label && label->text().trimmed().isEmpty()) continue;
+        headings.push_back({prompt, rect(p)});
+        if (label && label->buddy())
+            faults.push_back(w.procedure() + ": " + prompt + " names no field, yet heads " +
+                             label->buddy()->objectName().toStdString());
+    }
+    for (int n = 1; n <= win.size() && !kUnnamedValues.count(w.procedure()); ++n) {
+        const auto& c = win.control(n);
+        // a list's locator types into the list it stands by, which its headings name
+        if (!typed_in(c.kind()) || QString::fromStdString(c.name()).toUpper().endsWith("LOCATOR")) continue;
+        QWidget* e = view.widget_of(c.name());
+        if (!e || !e->isVisible()) continue;
+        const QRect at = rect(e);
+        bool prompted = false;
+        const std::string upper = QString::fromStdString(c.name()).toUpper().toStdString();
+        for (const auto& [prompt, fields] : named_by) {
+            if (std::find(fields.begin(), fields.end(), upper) == fields.end()) continue;
+            QWidget* p = view.widget_of(prompt);
+            if (!p || !p->isVisible()) continue;
+            const QRect pr = rect(p);
+            if (pr.top() < at.bottom() && at.top() < pr.bottom() && pr.left() < at.left()) prompted = true;
+        }
+        for (const auto& [heading, hr] : headings)
+            if (hr.bottom() <= at.top() && at.top() - hr.bottom() < 3 * at.height() &&
+                hr.left() <= at.center().x() && at.center().x() <= hr.right())
+                prompted = true;
+        if (!prompted)
+            faults.push_back(w.procedure() + ": " + c.name() + " has no prompt beside it or heading over it");
+    }
+    return faults;
+}
+
 // The empty batch the payroll processing window holds open for the imports it opens, as its
 // Import buttons leave it (the imports refuse without one).
 void hold_import_batch() {
@@ -282,6 +389,7 @@ TEST_F(DesktopEveryWindow, EachWindowIsDrawnPicturedFitsTheScreenAndClosesOnTheD
         for (auto& f : screen_faults(w, widget)) failures.push_back(std::move(f));
         for (auto& f : placement_faults(w, view)) failures.push_back(std::move(f));
         for (auto& f : drawing_faults(w, view)) failures.push_back(std::move(f));
+        for (auto& f : prompt_faults(w, view)) failures.push_back(std::move(f));
         const int n = ++pictures[w.procedure()];
         image.save(QString::fromStdString(
             (folder / (w.procedure() + (n > 1 ? "-" + std::to_string(n) : "") + ".png")).string()));

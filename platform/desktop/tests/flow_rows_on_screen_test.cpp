@@ -21,7 +21,7 @@ constexpr framework::ControlSpec kFlowControls[] = {
     {K::Check, "?SECOND", "Second"},
     {K::Check, "?THIRD", "Third"},
     {K::Check, "?FOURTH", "Fourth"},
-    {K::Prompt, "?TOTAL:PROMPT", "Total Regular (RH):"},
+    {K::Prompt, "?TOTALHOURS:PROMPT", "Total Regular (RH):"},
     {K::String, "?TOTALHOURS", "", "", "@n-7.2"},
     {K::Prompt, "?HOURS:PROMPT", "hours,"},
     {K::String, "?TOTALEARNINGS", "", "", "@n$-11.2"},
@@ -60,13 +60,13 @@ TEST(FlowRowsOnScreen, ACheckBoxWithItsOwnPromptHasARowAndALineOfValuesStaysOneR
         EXPECT_TRUE(same_row(first_box, second) && same_row(second, third)) << "three to a row";
         EXPECT_GE(fourth.top(), third.bottom()) << "the fourth on the next row";
 
-        const char* line[] = {"?TOTAL:PROMPT", "?TOTALHOURS", "?HOURS:PROMPT", "?TOTALEARNINGS"};
+        const char* line[] = {"?TOTALHOURS:PROMPT", "?TOTALHOURS", "?HOURS:PROMPT", "?TOTALEARNINGS"};
         for (int i = 1; i < 4; ++i) {
             const QRect before = on_window(view, line[i - 1]), after = on_window(view, line[i]);
             EXPECT_TRUE(same_row(before, after)) << line[i] << " on the row of " << line[i - 1];
             EXPECT_LT(before.left(), after.left()) << line[i] << " after " << line[i - 1];
         }
-        EXPECT_GE(on_window(view, "?TOTAL:PROMPT").top(), fourth.bottom());
+        EXPECT_GE(on_window(view, "?TOTALHOURS:PROMPT").top(), fourth.bottom());
 
         // the person's clicks reach each box's own field
         auto* own_box = qobject_cast<QCheckBox*>(view.widget_of("?OWN"));

@@ -7,6 +7,8 @@
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QTableView>
 
+#include <regex>
+
 #include "core/module_entry.h"
 #include "platform/data/globals.h"
 #include "platform/data/records/PRState.h"
@@ -108,8 +110,9 @@ TEST_F(DesktopKeysTest, TheMainMenuListsTheWindowsByGroupAndTitleAndOpensThem) {
     fill_main_menu(bar, owner);
     QStringList titles;
     for (auto* a : bar.actions()) titles << a->text();
-    EXPECT_EQ(titles, (QStringList{"&File", "&Set-up", "&Employees", "&Timesheets", "&Paychecks", "&Reports",
-                                   "&Quarterly", "&Year-end", "Co&mpliance", "Emp&loyees' Reports"}));
+    EXPECT_EQ(titles,
+              (QStringList{"&File", "&Set-up", "&Employees", "&Timesheets", "&Paychecks", "&Reports",
+                           "&Quarterly", "&Year-end", "Co&mpliance", "Emp&loyees' Reports", "&Help"}));
     for (const auto& [procedure, group] :
          std::vector<std::pair<const char*, QString>>{{"BrowseEmpTimeOff", "&Employees"},
                                                       {"BrowsePrintPayStubs", "&Paychecks"},
@@ -150,6 +153,18 @@ TEST_F(DesktopKeysTest, TheMainMenuListsTheWindowsByGroupAndTitleAndOpensThem) {
     SessionScope scope(desktop);
     states->trigger();
     EXPECT_EQ(shown, std::vector<std::string>{"BrowsePRState"});
+    // File > Exit on Ctrl+Q; Help > About says the release
+    auto* exit = bar.findChild<QAction*>("Exit");
+    ASSERT_NE(exit, nullptr);
+    EXPECT_EQ(exit->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Q));
+    auto* about = bar.findChild<QAction*>("About");
+    ASSERT_NE(about, nullptr);
+    const std::size_t before = desktop.messages.size();
+    about->trigger();
+    ASSERT_EQ(desktop.messages.size(), before + 1);
+    EXPECT_TRUE(std::regex_match(desktop.messages.back(),
+                                 std::regex(R"(About Payroll: Payroll\|Release [0-9]+\.[0-9]+\.[0-9]+)")))
+        << desktop.messages.back();
 }
 
 }  // namespace

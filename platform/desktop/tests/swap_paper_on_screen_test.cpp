@@ -49,6 +49,12 @@ TEST_F(SwapPaperOnScreen, EachSwapShowsOnlyItsOwnSentencesWithinTheScreen) {
                     EXPECT_TRUE(a.bottom() < b.top() || b.bottom() < a.top())
                         << swap.kind << ": " << swap.says[i] << " and " << swap.says[j] << " share a row";
                 }
+            // in the order they are read, each across the window rather than in a narrow column
+            for (std::size_t i = 1; i < swap.says.size(); ++i)
+                EXPECT_LT(place_of(view, swap.says[i - 1]).top(), place_of(view, swap.says[i]).top())
+                    << swap.kind << ": " << swap.says[i] << " before " << swap.says[i - 1];
+            for (const char* c : swap.says)
+                EXPECT_GT(place_of(view, c).width(), view.width() / 2) << swap.kind << ": " << c;
             EXPECT_LE(view.width(), 1366) << swap.kind;
             for (auto* scroll : view.findChildren<QScrollArea*>())
                 EXPECT_EQ(scroll->horizontalScrollBar()->maximum(), 0) << swap.kind << ": scrolls sideways";
