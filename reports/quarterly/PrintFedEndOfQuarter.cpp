@@ -7,7 +7,7 @@
 #include <cmath>
 #include <map>
 #include <optional>
-#include <unordered_map>
+#include <span>
 #include <vector>
 
 #include "core/ProcedureRegistration.h"
@@ -32,6 +32,7 @@
 #include "platform/runtime/message.h"
 #include "platform/runtime/picture.h"
 #include "platform/runtime/procedures.h"
+#include "platform/runtime/spill_records.h"
 #include "platform/runtime/text.h"
 #include "reports/quarterly/FederalQuarterFigures.h"
 #include "reports/quarterly/QuarterEndReports.h"
@@ -99,6 +100,75 @@ struct FedPaycheck {
     Decimal futa_wages, fed_wages, federal, gross, non_tax_pay, ovt_earnings, ovt_hours, premium_earnings,
         premium_hours, reg_hours, reported_tips;
     std::int64_t row = 0;
+    Decimal futa_exempt;  // its deductions exempt from FUTA
+};
+
+// Where a paycheck and its lines are kept in the run's spill files.
+struct FedPaycheckPlace {
+    static constexpr std::uint32_t kNoLines = static_cast<std::uint32_t>(-1);
+    std::uint32_t employee = 0;
+    std::int32_t trans_id = 0;
+    std::uint32_t paycheck = 0, lines = kNoLines;
+};
+
+// The lines of one paycheck as the FUTA repair takes them.
+struct FutaLinesCodec {
+    static void encode(const std::vector<FutaLine>& lines, SpillWriter& out) {
+        out.unsigned_number(lines.size());
+        for (const FutaLine& l : lines) {
+            out.signed_number(l.row);
+            out.unsigned_number(l.record_type);
+            out.decimal(l.amount);
+            out.decimal(l.futa_wages);
+            out.decimal(l.accrued);
+            out.text(l.unemp_state);
+        }
+    }
+    static std::vector<FutaLine> decode(SpillReader& in) {
+        std::vector<FutaLine> lines(in.unsigned_number());
+        for (FutaLine& l : lines) {
+            l.row = in.signed_number();
+            l.record_type = static_cast<std::uint8_t>(in.unsigned_number());
+            l.amount = in.decimal();
+            l.futa_wages = in.decimal();
+            l.accrued = in.decimal();
+            l.unemp_state = std::string(in.text());
+        }
+        return lines;
+    }
+};
+
+// The FUTA wages one paycheck's repair changed: its own (when it changed) and its lines'.
+struct FutaRepair {
+    bool paycheck_changed = false;
+    std::int64_t paycheck_row = 0;
+    Decimal paycheck_futa;
+    std::vector<std::pair<std::int64_t, Decimal>> lines;
+};
+
+struct FutaRepairCodec {
+    static void encode(const FutaRepair& r, SpillWriter& out) {
+        out.unsigned_number(r.paycheck_changed ? 1 : 0);
+        out.signed_number(r.paycheck_row);
+        out.decimal(r.paycheck_futa);
+        out.unsigned_number(r.lines.size());
+        for (const auto& [row, value] : r.lines) {
+            out.signed_number(row);
+            out.decimal(value);
+        }
+    }
+    static FutaRepair decode(SpillReader& in) {
+        FutaRepair r;
+        r.paycheck_changed = in.unsigned_number() != 0;
+        r.paycheck_row = in.signed_number();
+        r.paycheck_futa = in.decimal();
+        r.lines.resize(in.unsigned_number());
+        for (auto& [row, value] : r.lines) {
+            row = in.signed_number();
+            value = in.decimal();
+        }
+        return r;
+    }
 };
 
 struct FedEmployee {
@@ -189,8 +259,7 @@ class PrintFedEndOfQuarter final : public QuarterEndRun {
     bool read_tax_year();
     void build_employees(bool fica_only);
     void build_paychecks();
-    std::pair<std::vector<FedPaycheck>::iterator, std::vector<FedPaycheck>::iterator> paychecks_of(
-        std::uint32_t id);
+    std::span<const FedPaycheckPlace> paychecks_of(std::uint32_t id) const;
     bool read_prior(std::uint32_t id);
     // Federal section.
     void federal_section();
@@ -222,14 +291,15 @@ class PrintFedEndOfQuarter final : public QuarterEndRun {
     bool fiscal_quarter_ = false;  // a fiscal-period range that is a calendar quarter
     Decimal futa_limit_, futa_rate_, ss_limit_, mc_limit_, ss_withholding_rate_, ss_accrual_rate_;
     std::vector<FedEmployee> employees_;
-    std::vector<FedPaycheck> paychecks_;
-    // The lines and FUTA-exempt deductions of the listed paychecks, taken as each is repaired.
-    std::unordered_map<std::int32_t, std::vector<FutaLine>> lines_by_check_;
-    std::unordered_map<std::int32_t, Decimal> futa_exempt_by_check_;
+    // The window's paychecks and their lines, in spill files past a small window whatever the
+    // company's size; in memory only where each is, by employee and paycheck.
+    SpilledRecords<FedPaycheck> paychecks_;
+    SpilledRecords<std::vector<FutaLine>, FutaLinesCodec> lines_;
+    std::vector<FedPaycheckPlace> places_;
     std::map<std::uint16_t, PRDedRecord> deductions_;
     FutaAccumulation futa_;
-    // FUTA repairs kept in memory and written together after the employees.
-    std::vector<std::pair<std::int64_t, Decimal>> trans_repairs_, line_repairs_;
+    // FUTA repairs kept aside, one record a paycheck, and written together after the employees.
+    SpilledRecords<FutaRepair, FutaRepairCodec> repairs_;
     // What the bands print.
     ShownLine line_;
     FedFigures fed_{}, fed_totals_{};
@@ -575,8 +645,7 @@ void PrintFedEndOfQuarter::produce_report() {
     Access_PRState().Set();
     while (Access_PRState().Next() == Level::Benign)
         futa_.add_state(PRS.StateID.clip(), futa_rate_ - Decimal(PRS.FUTACREDIT));
-    trans_repairs_.clear();
-    line_repairs_.clear();
+    repairs_.clear();
 
     build_employees(false);
     build_paychecks();
@@ -617,6 +686,8 @@ void PrintFedEndOfQuarter::build_employees(bool fica_only) {
 
 void PrintFedEndOfQuarter::build_paychecks() {
     paychecks_.clear();
+    lines_.clear();
+    places_.clear();
     data::View v(Access_PRTrans());
     v.Order(PRTR_KEYPAID);
     // Dates go to the filter as bound values, never as text of their own.
@@ -653,44 +724,76 @@ void PrintFedEndOfQuarter::build_paychecks() {
         c.reg_hours = PRTR.RegHours;
         c.reported_tips = PRTR.REPORTEDTIPS;
         c.row = Access_PRTrans().Position();
-        paychecks_.push_back(std::move(c));
+        places_.push_back({c.employee, c.trans_id, static_cast<std::uint32_t>(paychecks_.size())});
+        paychecks_.push_back(c);
     }
     v.Close();
-    std::sort(paychecks_.begin(), paychecks_.end(), [](const FedPaycheck& a, const FedPaycheck& b) {
-        return a.employee != b.employee ? a.employee < b.employee : a.trans_id < b.trans_id;
-    });
-    // The paychecks' lines and FUTA-exempt deductions, each file read once in key order.
-    std::vector<std::int32_t> ids;
-    ids.reserve(paychecks_.size());
-    for (const FedPaycheck& c : paychecks_) ids.push_back(c.trans_id);
-    std::sort(ids.begin(), ids.end());
-    const auto listed = [&](std::int32_t id) { return std::binary_search(ids.begin(), ids.end(), id); };
-    lines_by_check_.clear();
-    futa_exempt_by_check_.clear();
-    std::optional<data::FieldsRead> line_fields(std::in_place, Access_PRDetail(), kLineFields);
-    auto& det = Access_PRDetail();
-    for (det.Set(PRDET_KEYTRANSID); det.Next() == Level::Benign;)
-        if (listed(PRDET.TransID))
-            lines_by_check_[PRDET.TransID].push_back({det.Position(), PRDET.RecordType, PRDET.Amount,
-                                                      PRDET.FUTAWages, PRDET.FedUnempAccr,
-                                                      PRDET.UnempState.clip()});
-    line_fields.reset();
+    // The paychecks' lines and FUTA-exempt deductions, each file read once in key order; the
+    // places by paycheck meanwhile.
+    std::sort(places_.begin(), places_.end(),
+              [](const FedPaycheckPlace& a, const FedPaycheckPlace& b) { return a.trans_id < b.trans_id; });
+    const auto place_of = [&](std::int32_t id) -> FedPaycheckPlace* {
+        const auto it =
+            std::lower_bound(places_.begin(), places_.end(), id,
+                             [](const FedPaycheckPlace& p, std::int32_t t) { return p.trans_id < t; });
+        return it != places_.end() && it->trans_id == id ? &*it : nullptr;
+    };
+    {
+        const data::FieldsRead line_fields(Access_PRDetail(), kLineFields);
+        auto& det = Access_PRDetail();
+        std::vector<FutaLine> lines;
+        FedPaycheckPlace* of = nullptr;
+        const auto keep = [&] {
+            if (of && !lines.empty()) {
+                of->lines = static_cast<std::uint32_t>(lines_.size());
+                lines_.push_back(lines);
+            }
+            lines.clear();
+        };
+        for (det.Set(PRDET_KEYTRANSID); det.Next() == Level::Benign;) {
+            if (!of || of->trans_id != PRDET.TransID) {
+                keep();
+                of = place_of(PRDET.TransID);
+            }
+            if (of)
+                lines.push_back({det.Position(), PRDET.RecordType, PRDET.Amount, PRDET.FUTAWages,
+                                 PRDET.FedUnempAccr, PRDET.UnempState.clip()});
+        }
+        keep();
+    }
     const data::FieldsRead deduction_fields(Access_PRTDed(), kDeductionFields);
     auto& ded = Access_PRTDed();
+    FedPaycheckPlace* of = nullptr;
+    Decimal exempt;
+    const auto keep = [&] {
+        if (of && !exempt.is_zero()) {
+            FedPaycheck c = paychecks_[of->paycheck];
+            c.futa_exempt += exempt;
+            paychecks_.set(of->paycheck, c);
+        }
+        exempt = Decimal();
+    };
     for (ded.Set(PRTRD_KEYTRANSID); ded.Next() == Level::Benign;) {
         const auto id = static_cast<std::int32_t>(PRTRD.TRANSID);
+        if (!of || of->trans_id != id) {
+            keep();
+            of = place_of(id);
+        }
         const auto d = deductions_.find(PRTRD.DEDNUMBER);
-        if (d != deductions_.end() && d->second.EXEMPTFEDUNEMP != 0 && listed(id))
-            futa_exempt_by_check_[id] += PRTRD.AMOUNT;
+        if (of && d != deductions_.end() && d->second.EXEMPTFEDUNEMP != 0) exempt += PRTRD.AMOUNT;
     }
+    keep();
+    std::sort(places_.begin(), places_.end(), [](const FedPaycheckPlace& a, const FedPaycheckPlace& b) {
+        return a.employee != b.employee ? a.employee < b.employee : a.trans_id < b.trans_id;
+    });
 }
 
-std::pair<std::vector<FedPaycheck>::iterator, std::vector<FedPaycheck>::iterator>
-PrintFedEndOfQuarter::paychecks_of(std::uint32_t id) {
-    const auto lo = std::lower_bound(paychecks_.begin(), paychecks_.end(), id,
-                                     [](const FedPaycheck& c, std::uint32_t e) { return c.employee < e; });
+std::span<const FedPaycheckPlace> PrintFedEndOfQuarter::paychecks_of(std::uint32_t id) const {
+    const auto lo =
+        std::lower_bound(places_.begin(), places_.end(), id,
+                         [](const FedPaycheckPlace& c, std::uint32_t e) { return c.employee < e; });
     auto hi = lo;
-    while (hi != paychecks_.end() && hi->employee == id) ++hi;
+    while (hi != places_.end() && hi->employee == id) ++hi;
     return {lo, hi};
 }
 
@@ -830,22 +933,22 @@ Decimal PrintFedEndOfQuarter::qualifying_overtime(const FedPaycheck& c) {
 }
 
 void PrintFedEndOfQuarter::federal_paycheck_figures(std::uint32_t id, FedFigures& f) {
-    const auto [lo, hi] = paychecks_of(id);
-    for (auto c = lo; c != hi; ++c) {
-        const Decimal tips = show_tips_ ? c->reported_tips : qualifying_overtime(*c);
-        if (c->check_date >= period().start) {
-            f.qtd_gross += c->gross;
-            f.qtd_fedtax += c->federal;
-            f.qtd_nontax_income += c->non_tax_pay;
-            f.qtd_hours += c->reg_hours + c->ovt_hours + c->premium_hours;
-            f.qtd_nontax += c->gross - c->fed_wages;
-            f.qtd_futa += c->futa_wages;
+    for (const FedPaycheckPlace& p : paychecks_of(id)) {
+        const FedPaycheck c = paychecks_[p.paycheck];
+        const Decimal tips = show_tips_ ? c.reported_tips : qualifying_overtime(c);
+        if (c.check_date >= period().start) {
+            f.qtd_gross += c.gross;
+            f.qtd_fedtax += c.federal;
+            f.qtd_nontax_income += c.non_tax_pay;
+            f.qtd_hours += c.reg_hours + c.ovt_hours + c.premium_hours;
+            f.qtd_nontax += c.gross - c.fed_wages;
+            f.qtd_futa += c.futa_wages;
             f.tips_qtd += tips;
         }
-        f.ytd_gross += c->gross;
-        f.ytd_futa += c->futa_wages;
+        f.ytd_gross += c.gross;
+        f.ytd_futa += c.futa_wages;
         f.tips_ytd += tips;
-        if (PRLIM.LABOR != 1) f.ytd_nontax += c->gross - c->fed_wages;
+        if (PRLIM.LABOR != 1) f.ytd_nontax += c.gross - c.fed_wages;
     }
 }
 
@@ -882,50 +985,50 @@ void PrintFedEndOfQuarter::print_federal_line(FedFigures& f) {
 // ----- FUTA repair, accumulation and summary -----
 
 void PrintFedEndOfQuarter::repair_and_accumulate(std::uint32_t id) {
-    const auto [lo, hi] = paychecks_of(id);
     const auto& months = period().months;
-    for (auto c = lo; c != hi; ++c) {
+    for (const FedPaycheckPlace& p : paychecks_of(id)) {
+        FedPaycheck c = paychecks_[p.paycheck];
         std::vector<FutaLine> lines;
-        if (const auto it = lines_by_check_.find(c->trans_id); it != lines_by_check_.end()) {
-            lines = std::move(it->second);
-            lines_by_check_.erase(it);
+        if (p.lines != FedPaycheckPlace::kNoLines) lines = lines_[p.lines];
+        FutaRepair repair;
+        if (const auto futa = repair_futa(c.gross, c.futa_exempt, lines); futa && *futa != c.futa_wages) {
+            c.futa_wages = *futa;
+            paychecks_.set(p.paycheck, c);
+            repair = {true, c.row, *futa, {}};
         }
-        Decimal exempt;
-        if (const auto it = futa_exempt_by_check_.find(c->trans_id); it != futa_exempt_by_check_.end())
-            exempt = it->second;
-        if (const auto futa = repair_futa(c->gross, exempt, lines); futa && *futa != c->futa_wages) {
-            c->futa_wages = *futa;
-            trans_repairs_.push_back({c->row, *futa});
-        }
-        const int month = month_of(c->check_date);
+        const int month = month_of(c.check_date);
         const bool in_period = std::find(months.begin(), months.end(), month) != months.end() && month != 0;
         for (const FutaLine& l : lines) {
-            if (l.changed) line_repairs_.push_back({l.row, l.futa_wages});
+            if (l.changed) repair.lines.emplace_back(l.row, l.futa_wages);
             futa_.add(id, l, in_period);
         }
+        if (repair.paycheck_changed || !repair.lines.empty()) repairs_.push_back(repair);
     }
 }
 
 void PrintFedEndOfQuarter::write_futa_repairs() {
-    if (trans_repairs_.empty() && line_repairs_.empty()) return;
+    if (repairs_.empty()) return;
     // A read-only user sees the repaired figures; the files stay as they are.
     if (PRREADONLY) return;
     data::UnitOfWork work({&Access_PRTrans(), &Access_PRDetail()}, data::UnitOfWork::kWaitSeconds, "Save");
     if (!work) return;
     // Only the figure is written: each row keeps whatever else it holds now. A row another station
-    // removed meanwhile is passed over.
-    const auto write_back = [&](data::FileManager& file, auto& field, const auto& repairs) {
-        const auto kept = field;
-        for (const auto& [row, value] : repairs) {
-            if (work.failed()) break;
-            field = value;
-            const Level l = file.UpdateFields(row, {"FUTAWages"});
-            if (l != Level::Benign && data::errorcode() != data::kRecordNotFound) (void)work.Track(l);
-        }
-        field = kept;
+    // removed meanwhile is passed over. The paychecks first, then their lines.
+    const auto write_back = [&](data::FileManager& file, auto& field, std::int64_t row,
+                                const Decimal& value) {
+        if (work.failed()) return;
+        field = value;
+        const Level l = file.UpdateFields(row, {"FUTAWages"});
+        if (l != Level::Benign && data::errorcode() != data::kRecordNotFound) (void)work.Track(l);
     };
-    write_back(Access_PRTrans(), PRTR.FUTAWages, trans_repairs_);
-    write_back(Access_PRDetail(), PRDET.FUTAWages, line_repairs_);
+    const auto kept_paycheck = PRTR.FUTAWages;
+    const auto kept_line = PRDET.FUTAWages;
+    for (const FutaRepair& r : repairs_)
+        if (r.paycheck_changed) write_back(Access_PRTrans(), PRTR.FUTAWages, r.paycheck_row, r.paycheck_futa);
+    for (const FutaRepair& r : repairs_)
+        for (const auto& [row, value] : r.lines) write_back(Access_PRDetail(), PRDET.FUTAWages, row, value);
+    PRTR.FUTAWages = kept_paycheck;
+    PRDET.FUTAWages = kept_line;
     if (work.failed() || work.Commit() != Level::Benign)
         message("The corrected FUTA wages of the paychecks could not be saved:|" +
                     data::warning_error_text() +
@@ -956,15 +1059,15 @@ void PrintFedEndOfQuarter::print_futa_summary() {
 }
 
 void PrintFedEndOfQuarter::count_paychecks(std::uint32_t id) {
-    const auto [lo, hi] = paychecks_of(id);
     const int day = count_day();
     const int last = EmployeeCounts::window_end(day, static_cast<int>(PRE.PayPeriods.to_int64()));
     const bool female = iequal(PRE.Sex.clip(), "Female");
     const auto& months = period().months;
-    for (auto c = lo; c != hi; ++c) {
-        if (c->check_date < period().start || c->check_date > period().end) continue;
-        const bool worked = EmployeeCounts::worked_on_day(c->period_end, day, last);
-        const int month = month_of(c->check_date);
+    for (const FedPaycheckPlace& p : paychecks_of(id)) {
+        const FedPaycheck c = paychecks_[p.paycheck];
+        if (c.check_date < period().start || c.check_date > period().end) continue;
+        const bool worked = EmployeeCounts::worked_on_day(c.period_end, day, last);
+        const int month = month_of(c.check_date);
         for (int m = 0; m < 3; ++m)
             if (months[static_cast<std::size_t>(m)] == month) counts().add_month(m, id, "", worked, female);
         if (month >= months[0] && month <= months[0] + 2) counts().add_quarter(id, "");

@@ -46,6 +46,7 @@
 #include "reports/quarterly/QuarterEndReports.h"
 #include "reports/quarterly/QuarterEndRun.h"
 #include "testing/bench/paired_runs.h"
+#include "testing/bench/peak_memory.h"
 #include "testing/temp_folder.h"
 
 namespace {
@@ -73,11 +74,10 @@ struct Company {
     std::uint32_t federal = 0, local = 0, state = 0;
 };
 
-// The company, made once: set-up, fiscal periods by month, employees with their prior figures and
+// A company signed in to: set-up, fiscal periods by month, employees with their prior figures and
 // a year of weekly paychecks written as the posting controller leaves them.
-Company& company() {
-    static Company* c = [] {
-        auto* made = new Company;
+void make_company(Company* made, std::uint32_t employees) {
+    {
         SignIn who;
         who.user_id = "ADM";
         who.company_id = "BNCH";
@@ -103,7 +103,7 @@ Company& company() {
                             5);
         std::int32_t trans = 0;
         data::InsertBatch checks(Access_PRTrans()), lines(Access_PRDetail());
-        for (std::uint32_t e = 1; e <= kEmployees; ++e) {
+        for (std::uint32_t e = 1; e <= employees; ++e) {
             if (!posting::sample::write_employee({e, "Employee " + std::to_string(e)})) std::abort();
             PRE.EmployeeID = e;
             if (Access_PREmp().TryFetch(PRE_KEYEMPLOYEEID) != Level::Benign) std::abort();
@@ -201,6 +201,14 @@ Company& company() {
         }
         EXECPR = 1;
         GLO.PRINTPREVIEW = 1;
+    }
+}
+
+// The company of the timed cases, made once.
+Company& company() {
+    static Company* c = [] {
+        auto* made = new Company;
+        make_company(made, kEmployees);
         return made;
     }();
     return *c;
@@ -411,8 +419,9 @@ std::string repair_check() {
 // One run of the report through a scripted session; on_preview sees the pages as they reach the
 // preview.
 template <typename OnPreview>
-void call_report(const char* procedure, std::uint32_t id, bool pdf, OnPreview on_preview) {
-    Company& c = company();
+void call_report(const char* procedure, std::uint32_t id, bool pdf, OnPreview on_preview,
+                 Company* in = nullptr) {
+    Company& c = in ? *in : company();
     framework::ScriptedSession s;
     s.on_window(procedure, [](framework::WindowDriver& d) {
         while (d.is_open()) d.tick();
@@ -578,5 +587,56 @@ void BM_LocalQuarterEndSplit(benchmark::State& state) {
     run_report_split(state, "PrintLocalEndOfQuarter", company().local, false);
 }
 BENCHMARK(BM_LocalQuarterEndSplit)->Unit(benchmark::kMillisecond)->Iterations(qal::testing::rounds(3));
+
+// Memory as the data grows: the federal run (repairing every paycheck and line of the window) on
+// companies of 125, 500 and 2,000 employees, each made before (untimed); the peak of the run
+// alone, and the stale FUTA wages of the window's paychecks all repaired. Last of the cases: it
+// leaves its own company signed in.
+constexpr std::uint32_t kFederalGrowthBase = 125;
+
+void BM_FederalQuarterEndMemoryAsTheDataGrows(benchmark::State& state) {
+    const auto employees = static_cast<std::uint32_t>(state.range(0)) * kFederalGrowthBase;
+    sqlite3_value* const stale = stale_futa().first;  // read before the company below is signed in to
+    Company sized;
+    make_company(&sized, employees);
+    testing::Peak peak;
+    for (auto _ : state) {
+        long pages = 0;
+        double seconds = 0;
+        peak = testing::peak_of([&] {
+            seconds = testing::seconds_of([&] {
+                call_report(
+                    "PrintFedEndOfQuarter", sized.federal, false,
+                    [&](const report::PreviewRequest& r) { pages += static_cast<long>(r.pages->size()); },
+                    &sized);
+            });
+        });
+        state.SetIterationTime(seconds);
+        sqlite3* db = nullptr;
+        if (sqlite3_open((sized.folder.path() / data::kDatabaseFileName).string().c_str(), &db) != SQLITE_OK)
+            std::abort();
+        sqlite3_stmt* s = testing::prepare_or_abort(
+            db, "SELECT COUNT(*) FROM PRTrans WHERE CheckDate <= " + std::to_string(make_date(6, 30, 2024)) +
+                    " AND FUTAWages IS ?1");
+        sqlite3_bind_value(s, 1, stale);
+        const long left = sqlite3_step(s) == SQLITE_ROW ? static_cast<long>(sqlite3_column_int64(s, 0)) : -1;
+        sqlite3_finalize(s);
+        sqlite3_close(db);
+        if (pages == 0 || left != 0) {
+            state.SkipWithError(("the product's output does not hold: " + std::to_string(pages) + " pages, " +
+                                 std::to_string(left) + " paychecks left unrepaired")
+                                    .c_str());
+            return;
+        }
+    }
+    state.counters["employees"] = employees;
+    state.counters["lines"] = static_cast<double>(employees) * kWeeks * kLines;
+    testing::put_peak(state, peak, static_cast<double>(employees) * kWeeks * kLines / 1000, "1000_lines");
+}
+BENCHMARK(BM_FederalQuarterEndMemoryAsTheDataGrows)
+    ->Apply(qal::testing::sizes<1, 4, 16>)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->UseManualTime();
 
 }  // namespace

@@ -5,9 +5,13 @@
 
 #include <atomic>
 #include <thread>
+#include <tuple>
+#include <utility>
 
+#include "platform/data/records/PRDed.h"
 #include "platform/data/records/PRDetail.h"
 #include "platform/data/records/PRTAXYR.h"
+#include "platform/data/records/PRTDed.h"
 #include "platform/data/records/PRTrans.h"
 
 namespace qal::reports::quarterly::testing {
@@ -117,6 +121,43 @@ TEST_F(FederalReportTest, StoredFutaWagesOfHandchecksAreRepairedAndAReadOnlyUser
             EXPECT_EQ(PRDET.FUTAWages, D("1000.00"));
         }
     cross_foot("federal_crossfoot.py", rows(), {"2024", "2"});
+}
+
+// Bob's May paycheck (1,000.00) carries two deductions exempt from FUTA (123.45 and 10.00) and one
+// that is not (999.99): its repaired FUTA wages are 1,000.00 - 133.45 = 866.55. Ann's April
+// paycheck carries an exempt one of 0.00 and keeps what it holds.
+TEST_F(FederalReportTest, RepairedFutaWagesLeaveOutTheDeductionsExemptFromFuta) {
+    for (auto [number, exempt] : {std::pair{701, 1}, std::pair{702, 0}, std::pair{703, 1}}) {
+        (void)Access_PRDed().PrimeRecord();
+        PRD.DEDNUMBER = static_cast<std::uint16_t>(number);
+        PRD.EXEMPTFEDUNEMP = static_cast<std::uint8_t>(exempt);
+        ASSERT_EQ(Access_PRDed().TryInsert(), Level::Benign);
+    }
+    const auto trans_of = [](std::uint32_t employee, int month) {
+        std::uint32_t id = 0;
+        auto& tr = Access_PRTrans();
+        tr.Set();
+        while (tr.Next() == Level::Benign)
+            if (PRTR.EmployeeID == employee && month_of(PRTR.CheckDate) == month) id = PRTR.TransID;
+        return id;
+    };
+    const std::uint32_t bob_may = trans_of(2, 5), ann_april = trans_of(1, 4);
+    ASSERT_NE(bob_may, 0u);
+    ASSERT_NE(ann_april, 0u);
+    const Decimal ann_before = stored_futa(1, 4);
+    for (auto [trans, number, amount] :
+         {std::tuple{bob_may, 701, "123.45"}, std::tuple{bob_may, 702, "999.99"},
+          std::tuple{bob_may, 703, "10.00"}, std::tuple{ann_april, 701, "0.00"}}) {
+        (void)Access_PRTDed().PrimeRecord();
+        PRTRD.TRANSID = trans;
+        PRTRD.DEDNUMBER = static_cast<std::uint16_t>(number);
+        PRTRD.AMOUNT = D(amount);
+        ASSERT_EQ(Access_PRTDed().TryInsert(), Level::Benign);
+    }
+    spoil_futa(2, 5, "1.00");
+    print("PrintFedEndOfQuarter", add_definition("F"));
+    EXPECT_EQ(stored_futa(2, 5), D("866.55"));
+    EXPECT_EQ(stored_futa(1, 4), ann_before);
 }
 
 TEST_F(FederalReportTest, TwoRunsOnTwoThreadsKeepTheirPdfsAndListsApart) {

@@ -6,7 +6,8 @@
 // year (a quarter and a date range, pages a second to PDF). Counters: x_raw_sqlite (the run's
 // time over raw SQLite's), pages_per_s, maxrss_growth_kb (memory kept after the runs); the date
 // range also raw_read_ms and pages (raw SQLite reading the rows it must read, and its pages).
-// The records and file again at 2,500, 10,000 and 40,000 employees for the run's own peak.
+// The records and file again at 2,500, 10,000 and 40,000 employees beside the same anchor, with the
+// run's own peak.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 #include <sys/resource.h>
@@ -17,6 +18,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -246,48 +248,55 @@ Company& company() {
 // Raw SQLite reading what the W-2 run and its file read: the fields the run takes of every
 // employee, in the name order the forms come in (the run's walk), its year's prior record and
 // states, its states' figures and its paychecks (the run's own field lists), each value decoded.
-// The connection is opened and the statements prepared (the schema parsed) outside the timer, as
-// the run meets an open company; answers the seconds of the reading alone.
-double raw_w2_seconds() {
-    sqlite3* db = nullptr;
-    const std::string path = (company().folder.path() / data::kDatabaseFileName).string();
-    if (sqlite3_open(path.c_str(), &db) != SQLITE_OK) std::abort();
-    std::vector<std::string_view> employee{"EmployeeID", "Status", "Executive"};
-    for (const auto f : reports::w2::W2RunFieldsRead("PREmp")) employee.push_back(f);
-    const auto fields = [](const auto& list) {
-        return std::vector<std::string_view>(std::begin(list), std::end(list));
-    };
-    const struct {
-        const char* table;
-        std::vector<std::string_view> fields;
-        const char* rest;
-    } reads[] = {
-        {"PREmp", employee,
-         "ORDER BY LastName COLLATE NOCASE, FirstName COLLATE NOCASE, Middle COLLATE NOCASE, Suffix COLLATE "
-         "NOCASE, rowid"},
-        {"PRPrior", fields(reports::w2::W2RunFieldsRead("PRPrior")), "WHERE EarningsYear = 2024"},
-        {"PREmpS", fields(core::W2YearRows::fields_read("PREmpS")), ""},
-        {"PREmpD", fields(core::W2YearRows::fields_read("PREmpD")), ""},
-        {"PREmpL", fields(core::W2YearRows::fields_read("PREmpL")), ""},
-        {"PRPriorS", fields(core::W2YearRows::fields_read("PRPriorS")), "WHERE EarningsYear = 2024"},
-        {"PRPriorD", fields(core::W2YearRows::fields_read("PRPriorD")), "WHERE EARNINGSYEAR = 2024"},
-        {"PRPriorL", fields(core::W2YearRows::fields_read("PRPriorL")), "WHERE EarningsYear = 2024"},
-    };
-    std::vector<sqlite3_stmt*> statements;
-    for (const auto& r : reads)
-        statements.push_back(testing::prepare_or_abort(db, testing::select_of(r.table, r.fields, r.rest)));
-    std::int64_t sum = 0;
-    const double took = testing::seconds_of([&] {
-        for (sqlite3_stmt* s : statements)
-            sum += testing::read_decoded(s, [&](const std::vector<testing::DecodedValue>& v) {
-                sum += v[0].integer + static_cast<std::int64_t>(v.back().text.size());
-            });
-    });
-    benchmark::DoNotOptimize(sum);
-    for (sqlite3_stmt* s : statements) sqlite3_finalize(s);
-    sqlite3_close(db);
-    return took;
-}
+// Its connection stays open from round to round, as the run's session's does: opened, its schema
+// read and its statements prepared before the first timing; only the reading is timed.
+class RawW2Reads {
+  public:
+    explicit RawW2Reads(const Company& company) {
+        const std::string path = (company.folder.path() / data::kDatabaseFileName).string();
+        if (sqlite3_open(path.c_str(), &db_) != SQLITE_OK) std::abort();
+        std::vector<std::string_view> employee{"EmployeeID", "Status", "Executive"};
+        for (const auto f : reports::w2::W2RunFieldsRead("PREmp")) employee.push_back(f);
+        prepare("PREmp", employee,
+                "ORDER BY LastName COLLATE NOCASE, FirstName COLLATE NOCASE, Middle COLLATE "
+                "NOCASE, Suffix COLLATE NOCASE, rowid");
+        prepare("PRPrior", reports::w2::W2RunFieldsRead("PRPrior"), "WHERE EarningsYear = 2024");
+        for (const char* file : {"PREmpS", "PREmpD", "PREmpL"})
+            prepare(file, core::W2YearRows::fields_read(file));
+        prepare("PRPriorS", core::W2YearRows::fields_read("PRPriorS"), "WHERE EarningsYear = 2024");
+        prepare("PRPriorD", core::W2YearRows::fields_read("PRPriorD"), "WHERE EARNINGSYEAR = 2024");
+        prepare("PRPriorL", core::W2YearRows::fields_read("PRPriorL"), "WHERE EarningsYear = 2024");
+    }
+    ~RawW2Reads() {
+        for (sqlite3_stmt* s : reads_) sqlite3_finalize(s);
+        sqlite3_close(db_);
+    }
+    RawW2Reads(const RawW2Reads&) = delete;
+    RawW2Reads& operator=(const RawW2Reads&) = delete;
+
+    // One reading; answers its seconds.
+    double seconds() {
+        std::int64_t sum = 0;
+        const double taken = testing::seconds_of([&] {
+            for (sqlite3_stmt* s : reads_) {
+                (void)testing::read_decoded(s, [&](const std::vector<testing::DecodedValue>& v) {
+                    sum += v[0].integer + static_cast<std::int64_t>(v.back().text.size());
+                });
+                sqlite3_reset(s);
+            }
+        });
+        benchmark::DoNotOptimize(sum);
+        return taken;
+    }
+
+  private:
+    void prepare(std::string_view table, std::span<const std::string_view> fields,
+                 std::string_view rest = {}) {
+        reads_.push_back(testing::prepare_or_abort(db_, testing::select_of(table, fields, rest)));
+    }
+    sqlite3* db_ = nullptr;
+    std::vector<sqlite3_stmt*> reads_;
+};
 
 // Raw SQLite over the rows the unemployment report by date range must read: the lines whose
 // period ends in the range, by the period-end key, with the fields the report takes, and each
@@ -418,7 +427,7 @@ std::string efw2_check(const Company& company, long expected) {
 
 // The run, then its fair anchor, in turn; the file checked after each run.
 void BM_W2RecordsAndElectronicFile(benchmark::State& state) {
-    (void)company();
+    RawW2Reads raw(company());
     const long rss = max_rss_kb();
     testing::run_paired(state,
                         {.prepare = [] { std::filesystem::remove(company().folder.path() / "w2.txt"); },
@@ -428,7 +437,7 @@ void BM_W2RecordsAndElectronicFile(benchmark::State& state) {
                                  return run_once(company(), "PrintW2Server", company().efw2, pages);
                              },
                          .check = [] { return efw2_check(company(), kW2Employees); },
-                         .anchor = raw_w2_seconds,
+                         .anchor = [&] { return raw.seconds(); },
                          .ratio_name = "x_raw_sqlite"});
     state.counters["maxrss_growth_kb"] = static_cast<double>(max_rss_kb() - rss);
 }
@@ -522,36 +531,39 @@ BENCHMARK(BM_UnemploymentDateRangePdf)
     ->Iterations(qal::testing::rounds(3))
     ->UseRealTime();
 
-// Memory as the data grows: the W-2 records and electronic file of 2,500, 10,000 and 40,000
-// employees, each on a company of its own made before (untimed), the file checked; the peak of
-// the run alone. Last of the cases: it leaves its own company signed in.
+// The W-2 records and electronic file as the data grows: 2,500, 10,000 and 40,000 employees, each
+// on a company of its own made before (untimed), the run and its anchor in turn, the file checked
+// each round; the peak of the runs alone (the highest of the rounds). Last of the cases: it leaves
+// its own company signed in.
 constexpr std::uint32_t kW2GrowthBase = 2500;
 
 void BM_W2MemoryAsTheDataGrows(benchmark::State& state) {
     const auto employees = static_cast<std::uint32_t>(state.range(0)) * kW2GrowthBase;
     Company sized;
     make_company(&sized, employees);
+    RawW2Reads raw(sized);
     testing::Peak peak;
-    for (auto _ : state) {
-        std::filesystem::remove(sized.folder.path() / "w2.txt");
-        double seconds = 0;
-        peak = testing::peak_of([&] {
-            long pages = 0;
-            seconds = run_once(sized, "PrintW2Server", sized.efw2, pages);
-        });
-        state.SetIterationTime(seconds);
-        if (const std::string wrong = efw2_check(sized, employees); !wrong.empty()) {
-            state.SkipWithError(("the product's output does not hold: " + wrong).c_str());
-            return;
-        }
-    }
+    testing::run_paired(state, {.prepare = [&] { std::filesystem::remove(sized.folder.path() / "w2.txt"); },
+                                .product =
+                                    [&] {
+                                        double seconds = 0;
+                                        const testing::Peak round = testing::peak_of([&] {
+                                            long pages = 0;
+                                            seconds = run_once(sized, "PrintW2Server", sized.efw2, pages);
+                                        });
+                                        if (round.peak_mb >= peak.peak_mb) peak = round;
+                                        return seconds;
+                                    },
+                                .check = [&] { return efw2_check(sized, employees); },
+                                .anchor = [&] { return raw.seconds(); },
+                                .ratio_name = "x_raw_sqlite"});
     state.counters["employees"] = employees;
     testing::put_peak(state, peak, employees, "employee");
 }
 BENCHMARK(BM_W2MemoryAsTheDataGrows)
     ->Apply(qal::testing::sizes<1, 4, 16>)
     ->Unit(benchmark::kMillisecond)
-    ->Iterations(1)
+    ->Iterations(testing::rounds(5))
     ->UseManualTime();
 
 }  // namespace
