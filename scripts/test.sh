@@ -12,9 +12,14 @@ cmake --build --preset "$preset" -j "$(nproc)"
 echo "test.sh: build took $((SECONDS - start)) s"
 export QALPR_PG_STATE
 QALPR_PG_STATE=$(mktemp "${TMPDIR:-/tmp}/qalpr_pg_state.XXXXXX")
-trap 'bash scripts/pg_cluster.sh stop; rm -f "$QALPR_PG_STATE"' EXIT
+# A demo company in the build tree keeps its files under the home folder: the tests' companies
+# get a home of their own, gone with the run, so no test leaves pay files in the user's.
+# Short, as a real home is: the demo's definition fields hold 60 characters of path.
+test_home=$(mktemp -d /tmp/qh.XXXXXX)
+trap 'bash scripts/pg_cluster.sh stop; rm -f "$QALPR_PG_STATE"; rm -rf "$test_home"' EXIT
 QALPR_PG_URL=$(bash scripts/pg_cluster.sh start)
 export QALPR_PG_URL
+export HOME="$test_home"
 start=$SECONDS
 # Tests wait on disk and on each other's locks a good part of their time: two a core keep the cores busy.
 ctest --preset "$preset" -j "$(($(nproc) * 2))"

@@ -17,6 +17,7 @@
 #include "paychecks/summary/DemoPayrollSummary.h"
 #include "platform/data/globals.h"
 #include "platform/data/records/PRLimits.h"
+#include "platform/runtime/files.h"
 #include "platform/runtime/launch.h"
 #include "platform/siblings/posting/demo_posting.h"
 #include "qalpr/tests/demo_printing.h"
@@ -168,6 +169,13 @@ TEST_F(DemoFinished, EveryDefinitionPrintsAgainAfterTheLastStepWithoutAFinding) 
         variants.push_back({title, list->list, title, nullptr, {}, &answer_as_the_demo});
     }
     ASSERT_EQ(setenv("QALPR_LAYOUT_CHECK", (company.folder() / "findings.txt").c_str(), 1), 0);
+    // The EEO-1 prints its data file in the folder it runs in: the company's, not the test's, where
+    // the demo's own EEO test looks for a file it must not leave.
+    struct CurrentFolder {
+        std::string before = current_folder();
+        ~CurrentFolder() { (void)set_current_folder(before); }
+    } restored;
+    ASSERT_TRUE(set_current_folder(company.folder().string()).ok());
     const std::uint8_t preview = GLO.PRINTPREVIEW;
     GLO.PRINTPREVIEW = 1;
     LauncherScope quiet([](const LaunchRequest&) { return LaunchResult{}; });

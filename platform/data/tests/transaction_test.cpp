@@ -61,13 +61,16 @@ TEST_P(TransactionTest, CommitKeepsAndRollbackUndoes) {
 TEST_P(TransactionTest, BeginGivesUpAfterItsWaitWhenAnotherWriterHoldsTheDatabase) {
     AddLine(1);
     int fds[2];
+    int done[2];
     ASSERT_EQ(pipe(fds), 0);
+    ASSERT_EQ(pipe(done), 0);
+    // The child holds the database until the parent has met the refusal, however slow the machine.
     const pid_t child = Fork([&] {
         data::Transaction t({&Access_Line()}, 1);
         AddLine(2);
         char c = 1;
         if (write(fds[1], &c, 1) != 1) return 1;
-        sleep(3);
+        if (read(done[0], &c, 1) != 1) return 3;
         return t.Commit() == Level::Benign ? 0 : 2;
     });
     char c = 0;
@@ -81,6 +84,7 @@ TEST_P(TransactionTest, BeginGivesUpAfterItsWaitWhenAnotherWriterHoldsTheDatabas
         EXPECT_EQ(data::fileerror(), "database is locked");
         EXPECT_EQ(data::fileerrorcode(), "5");
     }
+    ASSERT_EQ(write(done[1], &c, 1), 1);
     EXPECT_EQ(ExitCode(child), 0);
     data::Transaction later({&Access_Line()}, 5);
     EXPECT_TRUE(later.active());
