@@ -276,5 +276,66 @@ TEST_F(RepeatingBatchesTest, ACompletePostingRollsTheTaggedRepeatingBatch) {
     EXPECT_EQ(POSTTYPE, 0);
 }
 
+// The posting keeps a repeating batch's timesheets and removes its one-time entries (stood in for
+// here); every entry list then shows what the batch kept, each row with its type text, right
+// after the posting and in a reopened window alike.
+TEST_F(RepeatingBatchesTest, EntryListsShowTheKeptTimesheetsAfterPostingAndReopening) {
+    add_batch({.id = 3, .sort = 10, .description = "Office"});
+    add_batch({.id = 7, .sort = 20, .description = "Weekly crew"});
+    set_repeat(7, 0, 7);
+    add_employee(41, "Able", "Ann");
+    add_employee(42, "Baker", "Bob");
+    add_timesheet(30, 3, 41, "T");
+    add_timesheet(70, 7, 41, "T");
+    add_timesheet(71, 7, 42, "T");
+    add_timesheet(72, 7, 42, "H");
+    add_timesheet(73, 7, 41, "V");
+    answers()["POSTINGCONTROL"] = [](int) {
+        for (const std::uint32_t one_time : {72u, 73u}) {
+            PRTH.TimesheetID = one_time;
+            if (Access_PRTimHd().TryFetch(PRTH_KEYTIMESHEETID) == data::Level::Benign)
+                (void)Access_PRTimHd().Delete();
+        }
+        POSTTYPE = 99;
+        return 1;
+    };
+    NET = NetUserRecord{};
+    NET.USERID = "ADM";
+    NET.COMPANYID = COMPANYID.clip();
+    ASSERT_EQ(Access_NetUser().TryInsert(), data::Level::Benign);
+    const auto kept_rows = [](WindowDriver& w, const char* when) {
+        struct Tab {
+            int tab;
+            const char* list;
+            int type_column;
+        };
+        for (const Tab& t :
+             {Tab{1, "?LIST:TIMEBYEMPLOYEE", 9}, Tab{3, "?LIST:HANDCHECKS", 6}, Tab{4, "?LIST:VOIDS", 5}}) {
+            w.choose("?SHEET1", t.tab);
+            ASSERT_EQ(w.rows(t.list), 2) << when << " " << t.list;
+            for (int row = 1; row <= 2; ++row)
+                EXPECT_EQ(trimmed(w.cell(t.list, row, t.type_column)), "Timesheet") << when << " " << t.list;
+        }
+    };
+    session.next_window("BrowsePRBatch", [&](WindowDriver& w) {
+        w.select_row("?BROWSE:1", 2, 2).press("?DASTAG");
+        w.press("?POST");
+        kept_rows(w, "after posting");
+        w.close();
+    });
+    open("BrowsePRBatch");
+    session.next_window("BrowsePRBatch", [&](WindowDriver& w) {
+        // the window opens on the first batch of the manual order, whose timesheet it shows
+        ASSERT_EQ(w.selected_row("?BROWSE:1"), 1);
+        w.choose("?SHEET1", 3);
+        ASSERT_EQ(w.rows("?LIST:HANDCHECKS"), 1);
+        EXPECT_EQ(trimmed(w.cell("?LIST:HANDCHECKS", 1, 1)), "30");
+        w.select_row("?BROWSE:1", 2, 2);
+        kept_rows(w, "reopened");
+        w.close();
+    });
+    open("BrowsePRBatch");
+}
+
 }  // namespace
 }  // namespace qal::timesheets::testing
