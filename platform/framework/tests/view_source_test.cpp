@@ -260,6 +260,41 @@ TEST_F(ViewSourceTest, RecordCountComesFromTheSourceAndOnlyWhenShown) {
     EXPECT_EQ(list.count_records(), 100);
 }
 
+// A form's fetch that the data layer fails is told, and is not taken for a row that is not there
+// (a form would then offer to add it).
+TEST_F(ViewSourceTest, AFailedFetchIsToldAndNotTakenForNoSuchRow) {
+    ASSERT_TRUE(opened_);
+    fill(5);
+    data::close_thread_connection();
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open((folder_.path() / data::kDatabaseFileName).c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(
+        sqlite3_exec(db, "UPDATE \"Item\" SET \"Parent\" = 'x' WHERE \"ID\" = 3", nullptr, nullptr, nullptr),
+        SQLITE_OK);
+    sqlite3_close(db);
+    ASSERT_TRUE(data::open_company(folder_.path().string()).ok());
+    ScriptedMessages messages;
+    SessionScope scope(messages);
+    messages.expect("Item field Parent in row 3 is not a number", 1u);
+    FileRecord r(Access_Item());
+    const struct {
+        std::uint32_t id;
+        Fetched::What what;
+        std::size_t told;  // messages seen after this fetch
+    } cases[] = {{2, Fetched::Found, 0},
+                 {4294967295u, Fetched::NoSuchRow, 0},
+                 {3, Fetched::ReadFailed, 1},
+                 {5, Fetched::Found, 1}};
+    for (const auto& c : cases) {
+        ITM.ID = c.id;
+        const Fetched got = r.fetch(ITM_KEYID);
+        EXPECT_EQ(got.what, c.what) << c.id;
+        EXPECT_EQ(static_cast<bool>(got), c.what == Fetched::Found) << c.id;
+        EXPECT_EQ(messages.seen().size(), c.told) << c.id;
+    }
+    EXPECT_TRUE(messages.unused().empty());
+}
+
 TEST_F(ViewSourceTest, FileRecordAnswersDuplicatesAndChangesByOthers) {
     ASSERT_TRUE(opened_);
     fill(2);
