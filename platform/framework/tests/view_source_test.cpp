@@ -379,5 +379,44 @@ TEST_F(ViewSourceTest, AListOnTheServerShowsItsRowsOrSaysTheConnectionWasLost) {
     EXPECT_EQ(read_all(s, {}), all);
 }
 
+// A form's fetch on the server when the connection is lost and not back: told as such, once, and
+// not taken for a record that is not there.
+TEST_F(ViewSourceTest, AFetchOnTheServerSaysTheConnectionWasLost) {
+    if (qal::test::TestServerUrl().empty()) GTEST_SKIP() << "QALPR_PG_URL is not set";
+    data::close_thread_connection();
+    const std::string station = "qalpr_fetch_" + std::to_string(::getpid());
+    const std::string schema = "fetch_lost_" + std::to_string(::getpid());
+    qal::testing::TempFolder company;
+    qal::test::ServerAdministrator admin;
+    std::string why;
+    ASSERT_TRUE(
+        data::write_postgres_connection(company.path().string(), qal::test::StationUrl(station), schema, why))
+        << why;
+    ASSERT_TRUE(data::open_company(company.path().string()).ok());
+    struct DropSchema {
+        qal::test::ServerAdministrator& admin;
+        std::string schema;
+        ~DropSchema() {
+            admin.RefuseNewSessions(false);
+            data::close_thread_connection();
+            (void)admin.CompanySql("DROP SCHEMA IF EXISTS \"" + schema + "\" CASCADE");
+        }
+    } drop{admin, schema};
+    fill(2);
+    ScriptedMessages messages;
+    SessionScope scope(messages);
+    messages.expect("Connection Lost", 1u);
+    FileRecord r(Access_Item());
+    admin.RefuseNewSessions(true);
+    admin.EndSession(station);
+    ITM.ID = 2;
+    EXPECT_EQ(r.fetch(ITM_KEYID).what, Fetched::ReadFailed);
+    EXPECT_EQ(messages.transcript(),
+              std::vector<std::string>{std::string("Connection Lost: ") + kRecordConnectionLostText});
+    admin.RefuseNewSessions(false);
+    EXPECT_EQ(r.fetch(ITM_KEYID).what, Fetched::Found);
+    EXPECT_EQ(ITM.ID, 2u);
+}
+
 }  // namespace
 }  // namespace qal::framework
