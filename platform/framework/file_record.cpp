@@ -1,8 +1,11 @@
 #include "platform/framework/file_record.h"
 
+#include "platform/data/error_manager.h"
 #include "platform/data/errors.h"
 #include "platform/data/file_manager.h"
 #include "platform/framework/binding.h"
+#include "platform/runtime/diagnostic_log.h"
+#include "platform/runtime/message.h"
 
 namespace qal::framework {
 
@@ -24,6 +27,21 @@ SaveOutcome last_save_outcome() {
     }
 }
 
+bool last_read_failed() {
+    const int code = data::errorcode();
+    return code != data::kNoError && code != data::kRecordNotAvailable && code != data::kRecordNotFound;
+}
+
+void tell_read_failure(const std::string& file, const char* lost_text) {
+    if (data::errorcode() == data::kConnectionLost) {
+        // what the engine said is for support; the person learns what happened and what to do
+        log_failure("Connection Lost", "Reading " + file + ": " + data::fileerror());
+        message(lost_text, "Connection Lost", Icon::Exclamation);
+        return;
+    }
+    data::error_manager().ReportFileError("Reading", file);
+}
+
 namespace {
 SaveOutcome outcome_of(Level l) {
     if (l == Level::Benign) return {};
@@ -35,8 +53,11 @@ SaveOutcome outcome_of(Level l) {
 
 FileRecord::FileRecord(data::FileManager& file) : file_(file) {}
 
-bool FileRecord::fetch(const data::Key& key) {
-    return file_.TryFetch(key) == Level::Benign;
+Fetched FileRecord::fetch(const data::Key& key) {
+    if (file_.TryFetch(key) == Level::Benign) return {Fetched::Found};
+    if (!last_read_failed()) return {Fetched::NoSuchRow};
+    tell_read_failure(file_.name(), kRecordConnectionLostText);
+    return {Fetched::ReadFailed};
 }
 
 std::string FileRecord::name() const {

@@ -17,12 +17,19 @@ struct Key;
 
 namespace qal::framework {
 
+// What a fetch met: a failed read (a lost connection, a damaged row) is not the absence of the row.
+struct Fetched {
+    enum What { Found, NoSuchRow, ReadFailed } what = NoSuchRow;
+    explicit operator bool() const { return what == Found; }
+};
+
 class FileRecord final : public FormRecord {
   public:
     explicit FileRecord(data::FileManager& file);
     data::FileManager& file() const { return file_; }
-    // Reads the first row of the key whose components equal the buffer's; false when none.
-    bool fetch(const data::Key& key);
+    // Reads the first row of the key whose components equal the buffer's. A failed read is told
+    // once, as a list tells it.
+    Fetched fetch(const data::Key& key);
 
     std::string name() const override;
     std::vector<std::string> field_names() const override;  // "PRE:LastName", "PRE:Rates[2]"
@@ -46,5 +53,16 @@ std::unique_ptr<Binding> bind_for_field(Decimal& v, data::FileManager& file, std
 
 // The outcome of the last file operation of the thread, for the form's messages.
 SaveOutcome last_save_outcome();
+
+// Whether the thread's last read failed, as against finding no row.
+bool last_read_failed();
+// Tells the thread's last failed read of file: a lost connection as lost_text (the engine's words
+// go to the support log), anything else as the standard file error.
+void tell_read_failure(const std::string& file, const char* lost_text);
+
+// What a form says when its record could not be read for a lost connection to the database server.
+inline constexpr const char* kRecordConnectionLostText =
+    "The connection to the database server was lost; the record could not be read. Try again when the "
+    "server is back.";
 
 }  // namespace qal::framework

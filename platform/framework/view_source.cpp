@@ -4,6 +4,7 @@
 #include "platform/data/errors.h"
 #include "platform/data/file_manager.h"
 #include "platform/data/view_manager.h"
+#include "platform/framework/file_record.h"
 #include "platform/runtime/diagnostic_log.h"
 #include "platform/runtime/message.h"
 #include "platform/runtime/text.h"
@@ -56,19 +57,12 @@ bool ViewSource::open() {
 }
 
 void ViewSource::tell_read_error() {
-    const int code = data::errorcode();
-    if (code == data::kNoError || code == data::kRecordNotAvailable || code == data::kRecordNotFound) return;
+    if (!last_read_failed()) return;
     // Once per failure: a list reads again on every refresh.
-    const std::string what = std::to_string(code) + " " + data::error();
+    const std::string what = std::to_string(data::errorcode()) + " " + data::error();
     if (what == read_error_told_) return;
     read_error_told_ = what;
-    if (code == data::kConnectionLost) {
-        // what the engine said is for support; the person learns what happened and what to do
-        log_failure("Connection Lost", "Reading " + primary_.name() + ": " + data::fileerror());
-        message(kListConnectionLostText, "Connection Lost", Icon::Exclamation);
-        return;
-    }
-    data::error_manager().ReportFileError("Reading", primary_.name());
+    tell_read_failure(primary_.name(), kListConnectionLostText);
 }
 
 bool ViewSource::set_order(const SortOrder& order) {

@@ -28,10 +28,12 @@ bool runs_as_formula(std::string_view v) {
 
 }  // namespace
 
+std::string spreadsheet_text(std::string_view value) {
+    return (runs_as_formula(value) ? "'" : "") + std::string(value);
+}
+
 std::string csv_field(std::string_view value, CsvQuote quote, CsvReader reader) {
-    std::string text;
-    if (reader == CsvReader::Spreadsheet && runs_as_formula(value)) text = "'";
-    text += value;
+    const std::string text = reader == CsvReader::Spreadsheet ? spreadsheet_text(value) : std::string(value);
     if (quote == CsvQuote::WhenNeeded && text.find_first_of(",\"\r\n") == std::string::npos) return text;
     std::string out = "\"";
     for (const char c : text) {

@@ -17,4 +17,8 @@ enum class CsvReader { Program, Spreadsheet };
 std::string csv_field(std::string_view value, CsvQuote quote = CsvQuote::WhenNeeded,
                       CsvReader reader = CsvReader::Program);
 
+// The spreadsheet's guard alone, for a file of another separator (a tab-separated export): the
+// value with an apostrophe before it when a spreadsheet would run it as a formula.
+std::string spreadsheet_text(std::string_view value);
+
 }  // namespace qal

@@ -10,6 +10,7 @@
 #include <filesystem>
 
 #include "platform/report/save_file_chooser.h"
+#include "platform/runtime/csv_field.h"
 #include "platform/runtime/files.h"
 #include "platform/runtime/message.h"
 #include "platform/runtime/whole_file.h"
@@ -29,6 +30,19 @@ std::string_view line(const ExportRow& row) {
     return row.Line;
 }
 
+// The export is opened in a spreadsheet: a cell that would run as a formula (a name such as
+// "=HYPERLINK(...)") is guarded as the comma-separated files guard theirs.
+std::string guarded(std::string_view row) {
+    std::string out;
+    for (std::size_t from = 0;;) {
+        const std::size_t tab = row.find('\t', from);
+        out += spreadsheet_text(row.substr(from, tab == std::string_view::npos ? tab : tab - from));
+        if (tab == std::string_view::npos) return out;
+        out += '\t';
+        from = tab + 1;
+    }
+}
+
 // The rows written whole by the one writer: owner-only, or with the mode the file had (a new one:
 // what any file the user makes gets), given once it is complete.
 template <class Rows>
@@ -36,7 +50,7 @@ FileResult write_whole(const std::string& file, const Rows& rows, bool owner_onl
     WholeFile out(file, owner_only ? FileAccess::OwnerOnly : FileAccess::AsBefore);
     if (FileResult r = out.open(); !r.ok()) return r;
     for (const auto& row : rows) {
-        if (FileResult r = out.write(line(row)); !r.ok()) return r;
+        if (FileResult r = out.write(guarded(line(row))); !r.ok()) return r;
         if (FileResult r = out.write("\r\n"); !r.ok()) return r;
     }
     return out.commit();

@@ -260,6 +260,41 @@ TEST_F(ViewSourceTest, RecordCountComesFromTheSourceAndOnlyWhenShown) {
     EXPECT_EQ(list.count_records(), 100);
 }
 
+// A form's fetch that the data layer fails is told, and is not taken for a row that is not there
+// (a form would then offer to add it).
+TEST_F(ViewSourceTest, AFailedFetchIsToldAndNotTakenForNoSuchRow) {
+    ASSERT_TRUE(opened_);
+    fill(5);
+    data::close_thread_connection();
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open((folder_.path() / data::kDatabaseFileName).c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(
+        sqlite3_exec(db, "UPDATE \"Item\" SET \"Parent\" = 'x' WHERE \"ID\" = 3", nullptr, nullptr, nullptr),
+        SQLITE_OK);
+    sqlite3_close(db);
+    ASSERT_TRUE(data::open_company(folder_.path().string()).ok());
+    ScriptedMessages messages;
+    SessionScope scope(messages);
+    messages.expect("Item field Parent in row 3 is not a number", 1u);
+    FileRecord r(Access_Item());
+    const struct {
+        std::uint32_t id;
+        Fetched::What what;
+        std::size_t told;  // messages seen after this fetch
+    } cases[] = {{2, Fetched::Found, 0},
+                 {4294967295u, Fetched::NoSuchRow, 0},
+                 {3, Fetched::ReadFailed, 1},
+                 {5, Fetched::Found, 1}};
+    for (const auto& c : cases) {
+        ITM.ID = c.id;
+        const Fetched got = r.fetch(ITM_KEYID);
+        EXPECT_EQ(got.what, c.what) << c.id;
+        EXPECT_EQ(static_cast<bool>(got), c.what == Fetched::Found) << c.id;
+        EXPECT_EQ(messages.seen().size(), c.told) << c.id;
+    }
+    EXPECT_TRUE(messages.unused().empty());
+}
+
 TEST_F(ViewSourceTest, FileRecordAnswersDuplicatesAndChangesByOthers) {
     ASSERT_TRUE(opened_);
     fill(2);
@@ -342,6 +377,45 @@ TEST_F(ViewSourceTest, AListOnTheServerShowsItsRowsOrSaysTheConnectionWasLost) {
                                  "could not be read. Try again when the server is back."});
     admin.RefuseNewSessions(false);
     EXPECT_EQ(read_all(s, {}), all);
+}
+
+// A form's fetch on the server when the connection is lost and not back: told as such, once, and
+// not taken for a record that is not there.
+TEST_F(ViewSourceTest, AFetchOnTheServerSaysTheConnectionWasLost) {
+    if (qal::test::TestServerUrl().empty()) GTEST_SKIP() << "QALPR_PG_URL is not set";
+    data::close_thread_connection();
+    const std::string station = "qalpr_fetch_" + std::to_string(::getpid());
+    const std::string schema = "fetch_lost_" + std::to_string(::getpid());
+    qal::testing::TempFolder company;
+    qal::test::ServerAdministrator admin;
+    std::string why;
+    ASSERT_TRUE(
+        data::write_postgres_connection(company.path().string(), qal::test::StationUrl(station), schema, why))
+        << why;
+    ASSERT_TRUE(data::open_company(company.path().string()).ok());
+    struct DropSchema {
+        qal::test::ServerAdministrator& admin;
+        std::string schema;
+        ~DropSchema() {
+            admin.RefuseNewSessions(false);
+            data::close_thread_connection();
+            (void)admin.CompanySql("DROP SCHEMA IF EXISTS \"" + schema + "\" CASCADE");
+        }
+    } drop{admin, schema};
+    fill(2);
+    ScriptedMessages messages;
+    SessionScope scope(messages);
+    messages.expect("Connection Lost", 1u);
+    FileRecord r(Access_Item());
+    admin.RefuseNewSessions(true);
+    admin.EndSession(station);
+    ITM.ID = 2;
+    EXPECT_EQ(r.fetch(ITM_KEYID).what, Fetched::ReadFailed);
+    EXPECT_EQ(messages.transcript(),
+              std::vector<std::string>{std::string("Connection Lost: ") + kRecordConnectionLostText});
+    admin.RefuseNewSessions(false);
+    EXPECT_EQ(r.fetch(ITM_KEYID).what, Fetched::Found);
+    EXPECT_EQ(ITM.ID, 2u);
 }
 
 }  // namespace

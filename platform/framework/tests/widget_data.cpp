@@ -123,7 +123,7 @@ class SqliteWidgets final : public WidgetData {
     ~SqliteWidgets() override { data::close_thread_connection(); }
     bool find_bin(const Value& id) override {
         BIN.ID = static_cast<std::uint32_t>(id.as_int());
-        return bin_record_.fetch(BIN_KEYID);
+        return static_cast<bool>(bin_record_.fetch(BIN_KEYID));
     }
 
   private:

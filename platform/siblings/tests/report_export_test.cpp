@@ -9,6 +9,7 @@
 #include <iterator>
 
 #include "platform/report/scripted_report_session.h"
+#include "platform/runtime/launch.h"
 #include "platform/siblings/report_export.h"
 #include "testing/temp_folder.h"
 
@@ -42,6 +43,28 @@ TEST(ReportExport, WritesTheRowsToTheChosenFileAsTabSeparatedLines) {
     // A second export replaces the file rather than adding to it.
     report_export(std::vector<std::string>{"only"});
     EXPECT_EQ(read_all(dir / "export.txt"), "only\r\n");
+}
+
+// A cell a spreadsheet would run as a formula is written with an apostrophe before it, as an
+// independent tab-separated reader reads it back; numbers, signed or not, are written as they are.
+TEST(ReportExport, ACellThatWouldRunAsAFormulaIsGuarded) {
+    qal::testing::TempFolder dir;
+    report::ScriptedReportSession session;
+    SessionScope scope(session);
+    session.on_save_file([&](const report::SaveFileQuestion&) {
+        return std::optional<std::string>((dir / "x.txt").string());
+    });
+    const std::vector<std::string> rows = {"=HYPERLINK(\"http://example.com\",\"Pay\")\t-12.50\t+3\t@SUM(A1)",
+                                           "Smith, Ann\t-cmd|' /C calc'!A0\t1234\t+Nolan"};
+    ASSERT_TRUE(report_export(rows).written);
+    const std::string read_back =
+        "import csv, sys\n"
+        "for row in csv.reader(open(sys.argv[1], newline=''), delimiter='\\t'): print('|'.join(row))\n";
+    std::string out;
+    ASSERT_EQ(run_and_capture({"python3", "-c", read_back, (dir / "x.txt").string()}, out, true), 0) << out;
+    EXPECT_EQ(out,
+              "'=HYPERLINK(\"http://example.com\",\"Pay\")|-12.50|+3|'@SUM(A1)\n"
+              "Smith, Ann|'-cmd|' /C calc'!A0|1234|'+Nolan\n");
 }
 
 TEST(ReportExport, CancelWritesNothingAndAnUnwritableFileIsReported) {

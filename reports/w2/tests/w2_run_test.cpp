@@ -281,6 +281,37 @@ print('OK')
     EXPECT_EQ(run_and_capture({"python3", "-c", kCsvCheck, folder_ + "/w2.csv"}, out, true), 0) << out;
 }
 
+// A name or address that a spreadsheet would run as a formula is written as text; amounts are not.
+TEST_F(W2RunTest, TheCsvFileGuardsTextsThatWouldRunAsFormulas) {
+    PRE.EmployeeID = 1;
+    ASSERT_EQ(Access_PREmp().TryFetch(PRE_KEYEMPLOYEEID), data::Level::Benign);
+    PRE.LastName = "=HYPERLINK(\"x\",\"y\")";
+    PRE.Address1 = "@SUM(1+1)";
+    PRE.City = "-Dallas";
+    ASSERT_EQ(Access_PREmp().Update(), data::Level::Benign);
+    const auto id = add_definition([this] {
+        PRLIM.INCLUDEGL = 2;
+        PRLIM.REPORTTYPE = "N";
+        PRLIM.REPORTBASEDON = "N";
+        PRLIM.STATEFEDERAL = "N";
+        PRLIM.W2Filename = folder_ + "^w2.csv";
+    });
+    session.expect_message("CSV text file was saved as", "OK");
+    run(id);
+    constexpr const char* kCsvCheck = R"PY(
+import csv, sys
+rows = list(csv.reader(open(sys.argv[1], newline='')))
+able = [r for r in rows if r[16] == 'XXX-XX-0001'][0]
+assert able[19] == "'=HYPERLINK(\"x\",\"y\")", able[19]
+assert able[21] == "'@SUM(1+1)", able[21]
+assert able[23] == "'-Dallas", able[23]
+assert able[29] == '12000.00', able[29]
+print('OK')
+)PY";
+    std::string out;
+    EXPECT_EQ(run_and_capture({"python3", "-c", kCsvCheck, folder_ + "/w2.csv"}, out, true), 0) << out;
+}
+
 // The 4-up copies cut into each employee's own W-2: protected by the employee's password, or the
 // SSN masked for an employee who keeps none; mailed from the run's own private folder, never
 // among the user's files that copies and backups take, and removed after.
