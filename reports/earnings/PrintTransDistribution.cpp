@@ -41,6 +41,8 @@ using report::Align;
 using report::Mils;
 
 constexpr Mils kDistLine = 160;
+// The columns' width, from the date to the equipment.
+constexpr Mils kDistWidth = 10300;
 
 // hours, gross, FICA, FUTA, SUTA, work comp, other, non-taxable, total
 constexpr std::size_t kDistFigures = 9;
@@ -140,14 +142,16 @@ report::ReportLayout PrintTransDistribution::layout() {
         {"Day", 0, 600, "Day"},        {"Employee", 650, 2200, "Employee"},
         {"Hours", 2850, 500, "Hours"}, {"Gross", 3350, 750, "Gross"},
         {"FICA", 4100, 650, "FICA"},   {"FUTA", 4750, 650, "FUTA"},
-        {"SUTA", 5400, 650, "SUTA"},   {"WComp", 6250, 650, "WComp"},
+        {"SUTA", 5400, 650, "SUTA"},   {"WComp", 6250, 620, "WComp"},
         {"Other", 7400, 650, "Other"}, {"NonTax", 8050, 650, "Non-Tax"},
         {"Total", 8700, 750, "Total"}, {"Equipment", 9500, 700, "Equipment"},
     };
     for (const Col& c : kCols)
         head.string(std::string("?HEAD:") + c.name, {c.x, 800, c.w, kDistLine}, c.text)
             .aligned(c.x >= 2850 && c.x < 9500 ? Align::Right : Align::Left);
-    head.line("?HEAD:RULE", {0, 980, 10300, 0});
+    head.line("?HEAD:RULE", {0, 980, kDistWidth, 0});
+    // The title's grey band spans the columns, which reach past the landscape-scaled header.
+    if (report::Control* shading = head.control("?HEADERSHADING")) shading->at.w = kDistWidth;
     l.page_break("?PAGEBREAK");
 
     const auto fig = [this](std::size_t i) {
@@ -171,15 +175,16 @@ report::ReportLayout PrintTransDistribution::layout() {
     static constexpr Num kNums[] = {
         {"?DQHOURS", kTdHours, 2850, 500, "@n-7.2"},  {"?DQGROSS", kTdGross, 3350, 750, "@n-11.2"},
         {"?DQFICA", kTdFica, 4100, 650, "@n-10.2"},   {"?DQFUTA", kTdFuta, 4750, 650, "@n-10.2"},
-        {"?DQSUTA", kTdSuta, 5400, 650, "@n-10.2"},   {"?DQWCOMP", kTdWComp, 6250, 650, "@n-10.2"},
+        {"?DQSUTA", kTdSuta, 5400, 650, "@n-10.2"},   {"?DQWCOMP", kTdWComp, 6250, 620, "@n-10.2"},
         {"?DQOTHER", kTdOther, 7400, 650, "@n-10.2"}, {"?DQREIMB", kTdReimb, 8050, 650, "@n-10.2"},
         {"?DQTOTAL", kTdTotal, 8700, 750, "@n-11.2"},
     };
     for (const Num& n : kNums)
         d.field(n.name, {n.x, 0, n.w, kDistLine}, n.picture, fig(n.i)).aligned(Align::Right);
-    d.field("?DQSUTASTATE", {6060, 0, 180, kDistLine}, "@s2", text(&DistributionRow::suta_state));
-    d.field("?DQWCOMPSTATE", {6910, 0, 180, kDistLine}, "@s2", text(&DistributionRow::wcomp_state));
-    d.field("?DQWCOMPCODE", {7090, 0, 310, kDistLine}, "@s5", text(&DistributionRow::wcomp_code));
+    // A state code and a code stand a blank and more clear of the figure before them.
+    d.field("?DQSUTASTATE", {6100, 0, 150, kDistLine}, "@s2", text(&DistributionRow::suta_state));
+    d.field("?DQWCOMPSTATE", {6920, 0, 150, kDistLine}, "@s2", text(&DistributionRow::wcomp_state));
+    d.field("?DQWCOMPCODE", {7110, 0, 290, kDistLine}, "@s5", text(&DistributionRow::wcomp_code));
     d.field("?DQEQUIPMENTUSED", {9500, 0, 700, kDistLine}, "@s10", text(&DistributionRow::equipment_used));
 
     l.detail("?GROUPHEADER", kDistLine + 40)
@@ -188,7 +193,7 @@ report::ReportLayout PrintTransDistribution::layout() {
     static constexpr Num kTotals[] = {
         {"HOURS", kTdHours, 2850, 500, "@n-12.2"}, {"GROSS", kTdGross, 3350, 750, "@n-14.2"},
         {"FICA", kTdFica, 4100, 650, "@n-10.2"},   {"FUTA", kTdFuta, 4750, 650, "@n-10.2"},
-        {"SUTA", kTdSuta, 5400, 650, "@n-10.2"},   {"WCOMP", kTdWComp, 6250, 650, "@n-10.2"},
+        {"SUTA", kTdSuta, 5400, 650, "@n-10.2"},   {"WCOMP", kTdWComp, 6250, 620, "@n-10.2"},
         {"OTHER", kTdOther, 7400, 650, "@n-10.2"}, {"REIMB", kTdReimb, 8050, 650, "@n-10.2"},
         {"TOTAL", kTdTotal, 8700, 750, "@n-14.2"},
     };
