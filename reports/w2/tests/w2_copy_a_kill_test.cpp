@@ -65,10 +65,10 @@ TEST(W2CopyAChild, Run) {
 }
 
 pid_t start_child(const fs::path& folder, const fs::path& tmp, std::uint32_t id) {
-    return qal::testing::spawn_self({"W2CopyAChild.Run",
-                                     {std::string(kKillFolder) + "=" + folder.string(),
-                                      std::string(kKillDefinition) + "=" + std::to_string(id),
-                                      "TMPDIR=" + tmp.string()}});
+    return qal::testing::spawn_self(
+        {"W2CopyAChild.Run",
+         {std::string(kKillFolder) + "=" + folder.string(),
+          std::string(kKillDefinition) + "=" + std::to_string(id), "TMPDIR=" + tmp.string()}});
 }
 
 int run_child(const fs::path& folder, const fs::path& tmp, std::uint32_t id) {
@@ -196,7 +196,7 @@ TEST_F(W2CopyAKillTest, AKilledRunRunAgainPrintsTheSamePdfAndLeavesNothing) {
 
         ASSERT_EQ(run_child(folder, tmp, id), 0);
         EXPECT_EQ(pdf_text(folder / kPdf), expected);
-        EXPECT_EQ(files_under(folder), left);                       // no work file
+        EXPECT_EQ(files_under(folder), left);                     // no work file
         EXPECT_EQ(files_under(tmp), std::vector<std::string>{});  // no page file
         struct stat st {};
         ASSERT_EQ(::stat((folder / kPdf).c_str(), &st), 0);
