@@ -4,17 +4,19 @@ namespace qal {
 
 namespace {
 
-// A plain number ("-12.50", "+3", "1234"): a spreadsheet reads it as the number it is.
+// A number as the reports print it ("-12.50", "+3", "-1,234.50", "-10%"): a spreadsheet reads
+// it as the number it is.
 bool plain_number(std::string_view v) {
     std::size_t i = 0;
     if (i < v.size() && (v[i] == '-' || v[i] == '+')) ++i;
+    if (v.ends_with('%')) v.remove_suffix(1);
     bool digits = false, point = false;
     for (; i < v.size(); ++i) {
         if (v[i] >= '0' && v[i] <= '9')
             digits = true;
         else if (v[i] == '.' && !point)
             point = true;
-        else
+        else if (!(v[i] == ',' && digits && !point))
             return false;
     }
     return digits;

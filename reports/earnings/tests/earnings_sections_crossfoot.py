@@ -47,7 +47,10 @@ def main(db_path, export_path):
     db = sqlite3.connect(db_path)
     db.row_factory = sqlite3.Row
     with open(export_path, newline="", encoding="utf-8") as f:
-        rows = [row for row in csv.reader(f, delimiter="\t", quoting=csv.QUOTE_NONE)]
+        # Read as a spreadsheet shows it: the apostrophe guarding a text that would run as a formula
+        # (the dashed section headings) is not part of the cell.
+        rows = [[c[1:] if c[:2] in ("'=", "'+", "'-", "'@") else c for c in row]
+                for row in csv.reader(f, delimiter="\t", quoting=csv.QUOTE_NONE)]
 
     # Posted sums, labelled as the report labels them.
     deds = {r["DEDNUMBER"]: r for r in db.execute("SELECT DEDNUMBER, Description, ACCRUAL, EXEMPTFEDTAX FROM PRDed")}
