@@ -44,7 +44,8 @@ class ReportConnectionLostTest : public ReportTest {
         ASSERT_TRUE(data::write_postgres_connection(company_.path().string(), qal::test::StationUrl(station_),
                                                     schema_, why))
             << why;
-        ASSERT_TRUE(data::open_company(company_.path().string()).ok());
+        const data::Outcome opened = data::open_company(company_.path().string());
+        ASSERT_TRUE(opened.ok()) << opened.driver_code << " " << opened.driver_message;
         add_employees(kEmployees);
         id_ = add_definition("Crew Roster For The Year Ending 2025 (All Crews)", 1, kEmployees);
         session_.ui.on_window("PrintTestReport", run_to_end);

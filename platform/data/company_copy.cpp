@@ -5,6 +5,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <filesystem>
 #include <functional>
@@ -142,23 +143,30 @@ class FolderMove {
     // split again; `second` is the field it took, when it did.
     bool move_continued_path(const FileDef& file, void* record, const FieldDef*& second,
                              std::string& why) const {
+        // Only the kind of row named keeps one path in two: other rows keep two paths there.
         static constexpr struct {
-            std::string_view file, first, second;
-        } kContinued[] = {{"PRLimits", "W2Filename", "Filename"}};
+            std::string_view file, kind_field, kind, first, second;
+        } kContinued[] = {{"PRLimits", "Report", "Timesheet Import", "W2Filename", "Filename"}};
         for (const auto& k : kContinued) {
             if (file.name != k.file) continue;
+            const FieldDef* kind = nullptr;
             const FieldDef* a = nullptr;
             const FieldDef* b = nullptr;
             for (const FieldDef& f : file.fields) {
+                if (f.name == k.kind_field) kind = &f;
                 if (f.name == k.first) a = &f;
                 if (f.name == k.second) b = &f;
             }
-            if (!a || !b) continue;
-            Cell ca, cb;
+            if (!kind || !a || !b) continue;
+            Cell ck, ca, cb;
+            kind->codec->to_cell(kind->element(record, 0), *kind, ck);
             a->codec->to_cell(a->element(record, 0), *a, ca);
             b->codec->to_cell(b->element(record, 0), *b, cb);
-            if (ca.text.size() != a->size || cb.text.empty()) continue;  // not one path in two
-            const std::string joined = std::string(ca.text) + std::string(cb.text);
+            if (ck.text != k.kind || cb.text.empty()) continue;  // not one path in two
+            // The cut may fall on a space, which the first field's text no longer shows.
+            std::string joined(ca.text);
+            joined.resize(std::max<std::size_t>(joined.size(), a->size), ' ');
+            joined += cb.text;
             const auto now = moved(joined);
             if (!now) continue;
             if (!path_unfit(*now, a->size + b->size).empty()) {

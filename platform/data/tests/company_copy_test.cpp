@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <vector>
 
 #include "platform/data/backend.h"
 #include "platform/data/records/GLBank.h"
@@ -155,14 +156,29 @@ TEST_P(CompanyCopyTest, TheFolderFilesComeAlongAndStoredPathsFollowThem) {
     GLBK.LayoutFile = (from / "PrintPRCheckVL.rpt").string();
     ASSERT_EQ(Access_GLBank().TryInsert(), Level::Benign) << data::error();
 
-    // An import definition keeps a long file name in two fields, the first filled to its width.
-    const std::string long_name = (from / "Imports" / (std::string(70, 'x') + ".txt")).string();
-    Access_PRLimits().Clear();
-    ASSERT_EQ(Access_PRLimits().PrimeAutoInc(), Level::Benign);
-    PRLIM.W2Filename = long_name.substr(0, 60);
-    PRLIM.Filename = long_name.substr(60);
-    ASSERT_EQ(Access_PRLimits().TryInsert(), Level::Benign) << data::error();
-    const auto definition = PRLIM.LimitID;
+    // A time import definition keeps a long file name in two fields, the first filled to its
+    // width; the cut may fall on a space. A handcheck definition keeps two files there.
+    const std::string imports = (from / "Imports").string() + "/";
+    ASSERT_LT(imports.size(), 59u);
+    const struct {
+        std::string kind, first, second;
+        std::uint32_t id = 0;
+    } limits_in[] = {
+        {"Timesheet Import", std::string(70, 'x') + ".txt", ""},
+        {"Timesheet Import", std::string(59 - imports.size(), 'y') + " time clock.csv", ""},
+        {"Handcheck Import", "h.csv", "d.csv"},
+    };
+    std::vector<std::uint32_t> definitions;
+    for (const auto& l : limits_in) {
+        Access_PRLimits().Clear();
+        ASSERT_EQ(Access_PRLimits().PrimeAutoInc(), Level::Benign);
+        PRLIM.Report = l.kind;
+        const std::string name = imports + l.first;
+        PRLIM.W2Filename = l.second.empty() ? name.substr(0, 60) : name;
+        PRLIM.Filename = l.second.empty() ? name.substr(60) : imports + l.second;
+        ASSERT_EQ(Access_PRLimits().TryInsert(), Level::Benign) << data::error();
+        definitions.push_back(PRLIM.LimitID);
+    }
 
     const std::string copy = Folder("copy", GetParam());
     data::CopyReport report;
@@ -197,10 +213,18 @@ TEST_P(CompanyCopyTest, TheFolderFilesComeAlongAndStoredPathsFollowThem) {
     GLBK.Account = "1000";
     ASSERT_EQ(Access_GLBank().TryFetch(GLBK_KEYACCOUNT), Level::Benign);
     EXPECT_EQ(GLBK.LayoutFile.clip(), (fs::path(copy) / "PrintPRCheckVL.rpt").string());
-    PRLIM.LimitID = definition;
-    ASSERT_EQ(Access_PRLimits().TryFetch(PRLIM_KEYLIMITID), Level::Benign);
-    EXPECT_EQ(std::string(PRLIM.W2Filename.view()) + PRLIM.Filename.clip(),
-              (fs::path(copy) / "Imports" / (std::string(70, 'x') + ".txt")).string());
+    const std::string copied = copy + "/Imports/";
+    for (std::size_t n = 0; n < definitions.size(); ++n) {
+        PRLIM.LimitID = definitions[n];
+        ASSERT_EQ(Access_PRLimits().TryFetch(PRLIM_KEYLIMITID), Level::Benign);
+        const auto& l = limits_in[n];
+        if (l.second.empty()) {
+            EXPECT_EQ(std::string(PRLIM.W2Filename.view()) + PRLIM.Filename.clip(), copied + l.first) << n;
+        } else {
+            EXPECT_EQ(PRLIM.W2Filename.clip(), copied + l.first);
+            EXPECT_EQ(PRLIM.Filename.clip(), copied + l.second);
+        }
+    }
     data::close_thread_connection();
     ASSERT_TRUE(data::open_company(from.string()).ok());
 }

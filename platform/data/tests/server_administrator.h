@@ -9,6 +9,7 @@
 
 #include <cstdlib>
 #include <string>
+#include <string_view>
 
 namespace qal::test {
 
@@ -27,7 +28,18 @@ inline std::string PrivateDatabaseUrl() {
         const char* keys[] = {"dbname", "dbname", nullptr};
         const char* values[] = {base.c_str(), "postgres", nullptr};
         PGconn* c = PQconnectdbParams(keys, values, 1);
-        PQclear(PQexec(c, ("CREATE DATABASE \"" + name + "\"").c_str()));  // there already: kept
+        // From template0, which no session can hold: a create from template1 fails while another
+        // process's session is on it. A busy server is given a few more tries; one there already is kept.
+        for (int attempt = 0; attempt < 5; ++attempt) {
+            PGresult* r = PQexec(c, ("CREATE DATABASE \"" + name + "\" TEMPLATE template0").c_str());
+            const bool done = PQresultStatus(r) == PGRES_COMMAND_OK ||
+                              std::string_view(PQresultErrorField(r, PG_DIAG_SQLSTATE)
+                                                   ? PQresultErrorField(r, PG_DIAG_SQLSTATE)
+                                                   : "") == "42P04";
+            PQclear(r);
+            if (done) break;
+            ::usleep(200000);
+        }
         PQfinish(c);
         const std::size_t query = base.find('?');
         const std::size_t slash = base.rfind('/', query == std::string::npos ? base.size() : query);
