@@ -40,6 +40,8 @@ inline std::string PrivateDatabaseUrl() {
             if (done) break;
             ::usleep(200000);
         }
+        // One an earlier process of the same number made may have been left refusing sessions.
+        PQclear(PQexec(c, ("ALTER DATABASE \"" + name + "\" ALLOW_CONNECTIONS true").c_str()));
         PQfinish(c);
         const std::size_t query = base.find('?');
         const std::size_t slash = base.rfind('/', query == std::string::npos ? base.size() : query);
