@@ -255,12 +255,6 @@ Decimal deduction_amount(const Deduction& d, const Decimal& gross, const Decimal
     return max0(amount);
 }
 
-bool pre_tax(const Deduction& d) {
-    if (d.accrual || d.ignore_exempt || d.type == "Percent of Net") return false;
-    const Exempt& x = d.exempt;
-    return x.fed || x.ss || x.mc || x.futa || x.state || x.suta || x.sdi || x.wc || x.lb || x.local;
-}
-
 Decimal match_amount(const Deduction& d, const Decimal& deducted, const Decimal& gross,
                      const Decimal& ytd_gross) {
     if (!d.employer_match) return kZero;
@@ -384,6 +378,12 @@ YearToDate& YearToDate::operator+=(const YearToDate& more) {
         for (const auto& [k, v] : more.*m) (this->*m)[k] += v;
     for (const auto& [k, v] : more.deducted_in_month) deducted_in_month[k] += v;
     return *this;
+}
+
+bool pre_tax(const Deduction& d) {
+    if (d.accrual || d.ignore_exempt || d.type == "Percent of Net") return false;
+    const Exempt& x = d.exempt;
+    return x.fed || x.ss || x.mc || x.futa || x.state || x.suta || x.sdi || x.wc || x.lb || x.local;
 }
 
 std::vector<Decimal> spread(const Decimal& total, const std::vector<Decimal>& bases) {
