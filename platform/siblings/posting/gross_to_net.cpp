@@ -862,9 +862,14 @@ void Computation::unemployment() {
             Decimal w;
             for (std::size_t i = 0; i < n; ++i)
                 if (in_state(i)) w += L[i].sdi_gross;
-            if (!s->sdi_limit.is_zero()) w = std::min(w, max0(s->sdi_limit - ytd_of(in.ytd.sdi_wages)));
+            Decimal before = ytd_of(in.ytd.sdi_wages);
+            if (!s->sdi_limit.is_zero()) {
+                before = std::min(before, s->sdi_limit);
+                w = std::min(w, s->sdi_limit - before);
+            }
             const Decimal ee = s->sdi_type == 1 ? s->sdi_rate : R(pct(s->sdi_rate, w));
-            const Decimal er = R(pct(s->sdi_employer_rate, w));
+            // The employer's accrual by the year's wages, as unemployment's.
+            const Decimal er = accrued_to_date(s->sdi_employer_rate, before, w);
             pc.sdi_wages += w;
             pc.sdi_withheld += ee;
             pc.sdi_employer += er;
