@@ -278,6 +278,31 @@ TEST_F(IgnoredExemptFlags, ATimesheetsDeductionLineTakesTheEmployeesRow) {
     (void)expect_wages();
 }
 
+// Posted with the rows as set up, then each row's setting turned the other way before the check
+// run: the payment's figures are the paycheck's as posted.
+TEST_F(IgnoredExemptFlags, ASettingChangedBeforeThePaymentCountsAsPosted) {
+    sample::SampleLine salary;
+    salary.type = 6;
+    salary.amount = Money("2000.00");
+    sample::SampleLine k401;
+    k401.type = 5;
+    k401.amount = Money("100.00");
+    k401.deduction = 1;
+    for (std::uint32_t employee : {1u, 2u})
+        ASSERT_NE(sample::write_timesheet(2, employee, kCheckPeriodEnd, {salary, k401}), 0u);
+    ASSERT_EQ(post({2}), 99) << ::testing::PrintToString(session.message_transcript());
+    for (std::uint32_t employee : {1u, 2u}) {
+        PRED = PREmpDRecord{};
+        PRED.EmployeeID = employee;
+        PRED.DedNumber = 1;
+        ASSERT_EQ(Access_PREmpD().TryFetch(PRED_KEYEMPLOYEEDED), data::Level::Benign);
+        PRED.IGNOREEXEMPTFLAGS = PRED.IGNOREEXEMPTFLAGS == 1 ? 0 : 1;
+        ASSERT_EQ(Access_PREmpD().TryUpdate(), data::Level::Benign);
+    }
+    pay_run(5001);
+    (void)expect_wages();
+}
+
 TEST_F(HandcheckForm, AHandcheckThatDoesNotBalanceIsQuestionedAndANewOneCancelledLeavesNothing) {
     script_line();
     session.expect_message("Handcheck Does Not Balance", "&No");

@@ -52,6 +52,7 @@ std::vector<ExemptDeduction> exempt_deductions(const PRTransRecord& t, const std
         // a deduction since deleted still counts as it was posted
         if (!lookup(t.EmployeeID, r.DEDNUMBER, rules, ignore) && !kept) continue;
         if (kept) ApplyPostedTaxFlags(r.TAXFLAGS, rules);
+        if (kept && (r.TAXFLAGS & kTaxFlagsEmployeeRowKept) != 0) ignore = false;  // already in the flags
         Deduction d;
         d.type = rules.TYPE.clip();
         d.accrual = rules.ACCRUAL == 1;
@@ -185,7 +186,12 @@ std::uint16_t PostedTaxFlags(const PRDedRecord& rules) {
 
 std::uint16_t PostedTaxFlags(const std::vector<Deduction>& taken, std::uint16_t number) {
     for (const Deduction& d : taken)
-        if (d.number == number) return PostedTaxFlags(d.exempt, d.accrual, d.type == kPercentOfNet);
+        if (d.number == number) {
+            const std::uint16_t flags = PostedTaxFlags(d.ignore_exempt && !d.accrual ? Exempt{} : d.exempt,
+                                                       d.accrual, d.type == kPercentOfNet);
+            // An accrual adds to the bases whatever the employee's row says.
+            return d.accrual ? flags : flags | kTaxFlagsEmployeeRowKept;
+        }
     const PRDedRecord keep = PRD;
     auto& file = Access_PRDed();
     file.Clear();
