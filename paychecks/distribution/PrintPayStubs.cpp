@@ -156,9 +156,16 @@ report::ReportLayout PrintPayStubsRun::layout() {
     static constexpr Variant kVariants[] = {
         {"?STUB", false, false, 12}, {"?PREMIUMSTUB", true, false, 12}, {"?MULTIRATESTUB", true, true, 7}};
     const Mils cols[] = {0, 1300, 2100, 2900};  // caption, current, YTD
+    constexpr int kDepositTop = 12;             // under the earnings, clear of the deductions
+    constexpr int kBreakdownLines = 12;
     for (const Variant& v : kVariants) {
-        const int breakdown_rows = v.breakdown ? 12 : 0;
-        const int rows = 4 + std::max({9, 6 + v.deduction_slots / 2 + 2, breakdown_rows + 1});
+        // The deductions start on row 8, under the four taxes and the two headings, two a row
+        // and the other-deductions slot after them.
+        const int after_deductions = 8 + (v.deduction_slots + 1) / 2 + 1;
+        // The rate breakdown (its heading and lines) below both the deductions and the deposits,
+        // then the message's row.
+        const int breakdown_top = std::max(after_deductions, kDepositTop + 1 + kDepositSlots);
+        const int rows = (v.breakdown ? breakdown_top + 1 + kBreakdownLines : breakdown_top) + 1;
         report::Band& b = l.detail(v.band, rows * kRow + 100);
         const std::string p = std::string(v.band).substr(1) + "_";
         b.field("?" + p + "CONAME", {0, 0, 4000, kRow}, "@s50", [this] { return Value(co_name_); });
@@ -236,30 +243,23 @@ report::ReportLayout PrintPayStubsRun::layout() {
                            : Decimal(row_.*check_print_fields::kDeductionYTD[static_cast<std::size_t>(d)]));
              }).aligned(Align::Right);
         }
-        const int after_deductions = y + (v.deduction_slots + 1) / 2 + 1;
-        if (!v.breakdown) {
-            // Each account the check deposits to, under the earnings.
-            const int top = 12;
-            b.field("?" + p + "DEPHEAD", {0, top * kRow, 2000, kRow}, "@s20", [this] {
-                return Value(row_.DepositName1.clip().empty() ? std::string() : std::string("Deposited To:"));
-            });
-            for (int d = 0; d < kDepositSlots; ++d) {
-                const Mils yy = (top + 1 + d) * kRow;
-                const std::string id = std::to_string(d + 1);
-                b.field("?" + p + "DEPNAME" + id, {0, yy, 2500, kRow}, "@s40", [this, d] {
-                    return Value((row_.*kDepositName[static_cast<std::size_t>(d)]).clip());
-                });
-                b.field("?" + p + "DEPAMOUNT" + id, {2550, yy, 750, kRow}, "@n-15.2b", [this, d] {
-                     return Value(Decimal(row_.*kDepositAmount[static_cast<std::size_t>(d)]));
-                 }).aligned(Align::Right);
-            }
+        // Each account the check deposits to, under the earnings.
+        b.field("?" + p + "DEPHEAD", {0, kDepositTop * kRow, 2000, kRow}, "@s20", [this] {
+            return Value(row_.DepositName1.clip().empty() ? std::string() : std::string("Deposited To:"));
+        });
+        for (int d = 0; d < kDepositSlots; ++d) {
+            const Mils yy = (kDepositTop + 1 + d) * kRow;
+            const std::string id = std::to_string(d + 1);
+            b.field("?" + p + "DEPNAME" + id, {0, yy, 2500, kRow}, "@s40",
+                    [this, d] { return Value((row_.*kDepositName[static_cast<std::size_t>(d)]).clip()); });
+            b.field("?" + p + "DEPAMOUNT" + id, {2550, yy, 750, kRow}, "@n-15.2b", [this, d] {
+                 return Value(Decimal(row_.*kDepositAmount[static_cast<std::size_t>(d)]));
+             }).aligned(Align::Right);
         }
         if (v.breakdown) {
-            // The rate breakdown below the figures.
-            const int top = std::max(after_deductions, 11);
-            b.string("?" + p + "BRKHEAD", {0, top * kRow, 2000, kRow}, "Rate Breakdown");
-            for (int r = 0; r < 12; ++r) {
-                const Mils yy = (top + 1 + r) * kRow;
+            b.string("?" + p + "BRKHEAD", {0, breakdown_top * kRow, 2000, kRow}, "Rate Breakdown");
+            for (int r = 0; r < kBreakdownLines; ++r) {
+                const Mils yy = (breakdown_top + 1 + r) * kRow;
                 const std::string id = std::to_string(r + 1);
                 b.field("?" + p + "HOURS" + id, {0, yy, 600, kRow}, "@n-9.2b", [this, r] {
                      return Value(Decimal(row_.*check_print_fields::kHours[static_cast<std::size_t>(r)]));

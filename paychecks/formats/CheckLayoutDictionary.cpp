@@ -111,6 +111,9 @@ constexpr RowName kCheckRows[] = {
     {"PRCP:FringeMessage", "Fringe Message", 0, 0, "@s40"},
     {"PRCP:VacationSickMessage", "Vacation Sick Message", 0, 0, "@s200"},
     {"PRCP:PaycheckMessage", "Paycheck Message", 0, 0, "@s255"},
+    // Each account the check deposits to: its caption and amount.
+    {"PRCP:DepositName#", "Deposit Name #", 1, 4, "@s40"},
+    {"PRCP:Deposit#", "Deposit #", 1, 4, kMoney},
 };
 
 // The run's own values.

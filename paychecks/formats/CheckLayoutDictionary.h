@@ -42,10 +42,10 @@ struct CheckLayoutName {
     std::string_view field() const;  // the name without its prefix
 };
 
-// The 266 names in dictionary (and binding) order: the row's 192, the employee's 65, the 9 values
+// The 274 names in dictionary (and binding) order: the row's 200, the employee's 65, the 9 values
 // of the run's data group.
 std::span<const CheckLayoutName> CheckLayoutNames();
-inline constexpr std::size_t kCheckLayoutNameCount = 266;
+inline constexpr std::size_t kCheckLayoutNameCount = 274;
 
 // The dictionary text handed to the report writer: records of five items (caption, kind, level,
 // name, picture), each item followed by "|".

@@ -21,9 +21,13 @@ TEST(CheckLayoutDictionaryTest, NamesTheRowTheEmployeeAndTheRunDataInOrder) {
     ASSERT_EQ(names.size(), kCheckLayoutNameCount);
     EXPECT_EQ(names.front().name, "PRCP:UserID");
     EXPECT_EQ(names[191].name, "PRCP:PaycheckMessage");
-    EXPECT_EQ(names[192].name, "PRE:EmployeeID");
-    EXPECT_EQ(names[256].name, "PRE:YTDPenDollars");
-    EXPECT_EQ(names[257].name, "CompanyName");
+    EXPECT_EQ(names[192].name, "PRCP:DepositName1");
+    EXPECT_EQ(names[195].name, "PRCP:DepositName4");
+    EXPECT_EQ(names[196].name, "PRCP:Deposit1");
+    EXPECT_EQ(names[199].name, "PRCP:Deposit4");
+    EXPECT_EQ(names[200].name, "PRE:EmployeeID");
+    EXPECT_EQ(names[264].name, "PRE:YTDPenDollars");
+    EXPECT_EQ(names[265].name, "CompanyName");
     EXPECT_EQ(names.back().name, "UserMessage");
     std::set<std::string> unique;
     for (const auto& n : names) unique.insert(upper(n.name));
@@ -58,6 +62,10 @@ constexpr DictionaryEntry kEntries[] = {
     {"PRCP:Rate12", "Rate 12", "@n-10.3", LayoutFieldType::Decimal, 3, 4},
     {"PRCP:Fringe12YTD", "Fringe 12 YTD", "@n-21.2", LayoutFieldType::Decimal, 2, 8},
     {"PRCP:PaycheckMessage", "Paycheck Message", "@s255", LayoutFieldType::String, 0, 1000},
+    {"PRCP:DepositName1", "Deposit Name 1", "@s40", LayoutFieldType::String, 0, 40},
+    {"PRCP:DepositName4", "Deposit Name 4", "@s40", LayoutFieldType::String, 0, 40},
+    {"PRCP:Deposit1", "Deposit 1", "@n-21.2", LayoutFieldType::Decimal, 2, 8},
+    {"PRCP:Deposit4", "Deposit 4", "@n-21.2", LayoutFieldType::Decimal, 2, 8},
     {"PRE:Middle", "Initial", "@s20", LayoutFieldType::String, 0, 20},
     {"PRE:SSN", "Social Securiy #", "@p###-##-####p", LayoutFieldType::Long, 0, 4},
     {"PRE:LBState", "LBS tate", "@s2", LayoutFieldType::String, 0, 2},
@@ -86,10 +94,16 @@ TEST(CheckLayoutDictionaryTest, CaptionsPicturesAndTypes) {
 
 TEST(CheckLayoutDictionaryTest, TextIsFiveItemRecordsOfTheWholeTree) {
     const std::string& text = CheckLayoutDictionaryText();
-    EXPECT_EQ(text.size(), 10641u);
+    // The row's deposit entries add 4 x 42 characters ("Deposit Name 1|5|2|PRCP:DepositName1|@s40|")
+    // and 4 x 36 ("Deposit 1|5|2|PRCP:Deposit1|@n-21.2|") to the 10,641 without them.
+    EXPECT_EQ(text.size(), 10953u);
     EXPECT_TRUE(text.starts_with(
         "@ProcessedFiles|1|0|PrintPRCheckVL||'PRCPrint'|2|-1|PRCPrint||User ID|5|2|PRCP:UserID|@s3|"));
-    EXPECT_NE(text.find("|Paycheck Message|5|2|PRCP:PaycheckMessage|@s255|'PREmp'|3|-2|PREmp||Employee "
+    EXPECT_NE(
+        text.find("|Paycheck Message|5|2|PRCP:PaycheckMessage|@s255|Deposit Name 1|5|2|PRCP:DepositName1|"
+                  "@s40|Deposit Name 2|5|2|PRCP:DepositName2|@s40|"),
+        std::string::npos);
+    EXPECT_NE(text.find("|Deposit 4|5|2|PRCP:Deposit4|@n-21.2|'PREmp'|3|-2|PREmp||Employee "
                         "ID|5|3|PRE:EmployeeID|@n13|"),
               std::string::npos);
     EXPECT_TRUE(text.ends_with(
@@ -99,7 +113,7 @@ TEST(CheckLayoutDictionaryTest, TextIsFiveItemRecordsOfTheWholeTree) {
         "Company Zip|5|2|CompanyZip|@s10|Company Phone|5|2|CompanyPhone|@s14|"
         "Previous Record|5|2|PreviousRecord|@N3|"
         "User-supplied Check Stub Message|5|2|UserMessage|@s250|"));
-    EXPECT_EQ(std::count(text.begin(), text.end(), '|'), 5 * (266 + 5));
+    EXPECT_EQ(std::count(text.begin(), text.end(), '|'), 5 * (274 + 5));
 }
 
 class CheckLayoutTest : public PaycheckFixture {};
@@ -590,6 +604,8 @@ TEST_F(CheckLayoutRunTest, DesignWithoutAFileStartsANewCheckLayout) {
 TEST_F(CheckLayoutTest, BindingsReadTheLiveBuffersAndModuleValuesOnly) {
     PRCP.CheckNumber = "5001";
     PRCP.NetPayWTD = D("1234.56");
+    PRCP.DepositName4 = "Lake Erie Savings and Lo Savings ...3344";
+    PRCP.Deposit4 = D("9999999999999.99");
     PRE.LastName = "Baker";
     CheckRowsModule().CompanyName = "DORNVALE BUILDERS";
     PaycheckModule().USERMESSAGE = "Safety first";
@@ -599,6 +615,8 @@ TEST_F(CheckLayoutTest, BindingsReadTheLiveBuffersAndModuleValuesOnly) {
     EXPECT_EQ(clip(eval("PRCP:CheckNumber").as_text()), "5001");
     EXPECT_EQ(eval("prcp:netpaywtd * 2").as_decimal(), D("2469.12"));
     EXPECT_EQ(eval("CLIP(PRE:LastName) & '/' & CompanyName").as_text(), "Baker/DORNVALE BUILDERS");
+    EXPECT_EQ(clip(eval("PRCP:DepositName4").as_text()), "Lake Erie Savings and Lo Savings ...3344");
+    EXPECT_EQ(eval("PRCP:Deposit4").as_decimal(), D("9999999999999.99"));
     EXPECT_EQ(eval("PreviousRecord").as_decimal(), Decimal(3));
     EXPECT_EQ(eval("UserMessage").as_text(), "Safety first");
     // Names of other records, and the company set-up itself, are not bound.

@@ -6,6 +6,7 @@
 #include <tuple>
 
 #include "core/ReportMailer.h"
+#include "core/ReportRun.h"
 #include "paychecks/distribution/PayStubImages.h"
 #include "paychecks/distribution/PayStubPageList.h"
 #include "paychecks/distribution/PayStubSelection.h"
@@ -277,7 +278,8 @@ TEST_F(PayStubReprintTest, DeductionSlotsShowDeductionsAndOnlyTheAccrualsMarkedF
 }
 
 // Bob, paid wholly by deposit to Good Bank, had 200.00 of his voucher 1004 deposited to Saver Bank
-// by his deduction 40: the reprinted stub lists both accounts with their amounts.
+// by his deduction 40: the reprinted stub lists both accounts with their amounts, on the standard,
+// the premium and the multi-rate stub alike, clear of every other item (the layout check judges).
 TEST_F(PayStubReprintTest, TheStubListsEachAccountsDeposit) {
     ASSERT_EQ(Access_PRDed().PrimeRecord(), Level::Benign);
     PRD.DEDNUMBER = 40;
@@ -323,43 +325,62 @@ TEST_F(PayStubReprintTest, TheStubListsEachAccountsDeposit) {
     ASSERT_EQ(Access_PRTrans().TryUpdate(), Level::Benign);
     bob = PRTR;
 
-    (void)definition([] {
-        PRLIM.SELECTEDEMPLOYEES = 1;
-        PRLIM.EMPLOYEEFROM = PRLIM.EMPLOYEETO = 2;
-    });
-    const std::string pdf = (company.folder() / "stub-deposits.pdf").string();
-    (void)remove_file(pdf);
-    session.on_preview("", report::PreviewAnswer{.make_pdf = true});
-    session.on_file_dialog("PDF File Name and Location", pdf);
-    session.expect_message("View PDF?", std::string("&No"));
-    EXPECT_EQ(PrintPayStubs(), 1);
-    const auto rows = rows_of_run();
-    ASSERT_EQ(rows.size(), 1u);
-    // The bank cut so that kind and number keep to the 40 characters.
-    EXPECT_EQ(rows[0].DepositName1.clip(), "Lake Erie Savings and Lo Savings ...3344");
-    EXPECT_EQ(Decimal(rows[0].Deposit1), D("200.00"));
-    EXPECT_EQ(rows[0].DepositName2.clip(), "Good Bank Checking ...7766");
-    EXPECT_EQ(Decimal(rows[0].Deposit2), Decimal(bob.NetPay));
-    EXPECT_TRUE(rows[0].DepositName3.clip().empty());
-    ASSERT_TRUE(core::test::have_pdftotext());
-    const std::string text = core::test::pdftotext_output(pdf, "-layout -f 1 -l 1 ");
-    EXPECT_NE(text.find("Deposited To:"), std::string::npos) << text;
-    const auto line_with = [&](const std::string& what) {  // the printed line holding it
-        std::istringstream lines(text);
-        for (std::string line; std::getline(lines, line);)
-            if (line.find(what) != std::string::npos) return line;
-        return std::string();
+    struct Stub {
+        const char* name;
+        std::uint8_t include_other, track_premium;
     };
-    EXPECT_NE(line_with("Lake Erie Savings and Lo Savings ...3344").find("200.00"), std::string::npos)
-        << text;
-    const std::string net = report::picture_text(Value(Decimal(bob.NetPay)), "@n-15.2");
-    EXPECT_NE(line_with("Good Bank Checking ...7766").find(trim(net)), std::string::npos) << text;
-    if (const char* keep = std::getenv("QALPR_KEEP_VOUCHER_PNG")) {  // a folder to keep the picture in
-        const std::string cmd =
-            "pdftoppm -q -r 100 -f 1 -l 1 -singlefile -png '" + pdf + "' '" + keep + "/stub'";
-        EXPECT_EQ(std::system(cmd.c_str()), 0);
+    constexpr Stub kStubs[] = {{"standard", 0, 0}, {"premium", 0, 1}, {"multirate", 1, 0}};
+    const std::string findings = (company.folder() / "findings.txt").string();
+    ASSERT_EQ(::setenv("QALPR_LAYOUT_CHECK", findings.c_str(), 1), 0);
+    for (const Stub& stub : kStubs) {
+        SCOPED_TRACE(stub.name);
+        Access_Systems().Set();
+        ASSERT_EQ(Access_Systems().Next(), Level::Benign);
+        SYS.TRACKPREMIUM = stub.track_premium;
+        ASSERT_EQ(Access_Systems().Update(), Level::Benign);
+        (void)definition([&] {
+            PRLIM.SELECTEDEMPLOYEES = 1;
+            PRLIM.EMPLOYEEFROM = PRLIM.EMPLOYEETO = 2;
+            PRLIM.INCLUDEOTHER = stub.include_other;
+        });
+        const std::string pdf = (company.folder() / "stub-deposits.pdf").string();
+        (void)remove_file(pdf);
+        session.on_preview("", report::PreviewAnswer{.make_pdf = true});
+        session.on_file_dialog("PDF File Name and Location", pdf);
+        session.expect_message("View PDF?", std::string("&No"));
+        core::ReportRun::clear_layout_findings();
+        EXPECT_EQ(PrintPayStubs(), 1);
+        for (const report::LayoutFinding& finding : core::ReportRun::layout_findings())
+            ADD_FAILURE() << finding.line();
+        const auto rows = rows_of_run();
+        ASSERT_EQ(rows.size(), 1u);
+        // The bank cut so that kind and number keep to the 40 characters.
+        EXPECT_EQ(rows[0].DepositName1.clip(), "Lake Erie Savings and Lo Savings ...3344");
+        EXPECT_EQ(Decimal(rows[0].Deposit1), D("200.00"));
+        EXPECT_EQ(rows[0].DepositName2.clip(), "Good Bank Checking ...7766");
+        EXPECT_EQ(Decimal(rows[0].Deposit2), Decimal(bob.NetPay));
+        EXPECT_TRUE(rows[0].DepositName3.clip().empty());
+        ASSERT_TRUE(core::test::have_pdftotext());
+        const std::string text = core::test::pdftotext_output(pdf, "-layout -f 1 -l 1 ");
+        EXPECT_NE(text.find("Deposited To:"), std::string::npos) << text;
+        const auto line_with = [&](const std::string& what) {  // the printed line holding it
+            std::istringstream lines(text);
+            for (std::string line; std::getline(lines, line);)
+                if (line.find(what) != std::string::npos) return line;
+            return std::string();
+        };
+        EXPECT_NE(line_with("Lake Erie Savings and Lo Savings ...3344").find("200.00"), std::string::npos)
+            << text;
+        const std::string net = report::picture_text(Value(Decimal(bob.NetPay)), "@n-15.2");
+        EXPECT_NE(line_with("Good Bank Checking ...7766").find(trim(net)), std::string::npos) << text;
+        if (const char* keep = std::getenv("QALPR_KEEP_VOUCHER_PNG")) {  // a folder to keep the pictures in
+            const std::string cmd = "pdftoppm -q -r 100 -f 1 -l 1 -singlefile -png '" + pdf + "' '" + keep +
+                                    "/stub-" + stub.name + "'";
+            EXPECT_EQ(std::system(cmd.c_str()), 0);
+        }
+        (void)remove_file(pdf);
     }
-    (void)remove_file(pdf);
+    ::unsetenv("QALPR_LAYOUT_CHECK");
 }
 
 TEST_F(PayStubReprintTest, CheckNumberRangesCompareAsNumbers) {

@@ -10,6 +10,7 @@
 #include "platform/data/records/PREmp.h"
 #include "platform/data/records/PREmpD.h"
 #include "platform/data/records/PRPriorD.h"
+#include "platform/data/records/PRPriorS.h"
 #include "platform/data/records/PostLog.h"
 #include "timesheets/UpdatePRHCheckHd.h"
 #include "timesheets/tests/batch_fixture.h"
@@ -185,6 +186,121 @@ TEST_F(HandcheckForm, ATypedDeductionPastItsYearsLimitIsWarnedAbout) {
         EXPECT_EQ(warned, past) << ::testing::PrintToString(said);
     }
     EXPECT_EQ(entries(1).size(), 2u);
+}
+
+// The 401(k), made exempt from federal and state tax here; Ann's deduction row ignores its exempt
+// flags, Bob's does not; neither has a standing rate. Each is paid 2,000.00 in Texas with 100.00
+// of 401(k) typed on the entry.
+// Ann's federal and state wages stay 2,000.00 and her year holds no state-exempt deduction; Bob's
+// wages are 2,000.00 - 100.00 = 1,900.00 with 100.00 exempt. Either way the year's state gross
+// (wages and exempt deductions) is 2,000.00.
+class IgnoredExemptFlags : public HandcheckForm {
+  protected:
+    void SetUp() override {
+        PRD = PRDedRecord{};
+        PRD.DEDNUMBER = 1;
+        ASSERT_EQ(Access_PRDed().TryFetch(PRD_KEYDEDNUMBER), data::Level::Benign);
+        PRD.EXEMPTSTATETAX = 1;
+        ASSERT_EQ(Access_PRDed().TryUpdate(), data::Level::Benign);
+        for (const auto& [employee, ignore] : {std::pair{1u, 1}, std::pair{2u, 0}}) {
+            PRED = PREmpDRecord{};
+            PRED.EmployeeID = employee;
+            PRED.DedNumber = 1;
+            PRED.IGNOREEXEMPTFLAGS = static_cast<std::uint8_t>(ignore);
+            ASSERT_EQ(Access_PREmpD().TryInsert(), data::Level::Benign);
+        }
+    }
+    // Each paid paycheck's wages and the year's state figures; answers the paychecks by employee.
+    std::map<std::uint32_t, PRTransRecord> expect_wages() {
+        struct Expected {
+            std::uint32_t employee;
+            const char *wages, *state_exempt;
+        };
+        const Expected cases[] = {{1, "2000.00", "0.00"}, {2, "1900.00", "100.00"}};
+        std::map<std::uint32_t, PRTransRecord> by_employee;
+        for (const auto& t : paychecks()) by_employee[t.EmployeeID] = t;
+        EXPECT_EQ(by_employee.size(), 2u);
+        for (const Expected& x : cases) {
+            SCOPED_TRACE(x.employee);
+            const PRTransRecord& pc = by_employee[x.employee];
+            EXPECT_NE(pc.Paid, 0);
+            EXPECT_EQ(pc.GrossPay.value(), Money("2000.00"));
+            EXPECT_EQ(pc.FedWages.value(), Money(x.wages));
+            EXPECT_EQ(pc.StateWages.value(), Money(x.wages));
+            auto& prior = Access_PRPriorS();
+            prior.Clear();
+            PRPS.EmployeeID = x.employee;
+            PRPS.StateID = "TX";
+            PRPS.EarningsYear = 2024;
+            EXPECT_EQ(prior.TryFetch(PRPS_KEYEMPLOYEESTATEYEAR), data::Level::Benign);
+            EXPECT_EQ(PRPS.YTDStateGross.value(), Money("2000.00"));
+            EXPECT_EQ(PRPS.YTDStateNonTaxableDed.value(), Money(x.state_exempt));
+        }
+        return by_employee;
+    }
+};
+
+// Handchecks entered through the form; both nets are 2,000.00 - 303.00 of typed taxes - 100.00.
+TEST_F(IgnoredExemptFlags, AHandcheckTakesTheEmployeesRow) {
+    script_line();
+    for (const char* employee : {"1", "2"}) {
+        session.next_window("UpdatePRHCkDet", [](WindowDriver& w) {
+            w.type("?PRHCD:DEDNUMBER", "1").type("?PRHCD:AMOUNT", "100").press("?OK");
+        });
+        session.next_window("UpdatePRHCheckHd", [employee](WindowDriver& w) {
+            w.type("?PRTH:EMPLOYEEID", employee)
+                .type("?PRTH:CHECKNO", std::string("77") + employee)
+                .type("?PRTH:CHECKDATE", "06/15/24")
+                .type("?PRTH:FEDERAL", "150")
+                .type("?PRTH:SOCSEC", "124")
+                .type("?PRTH:MEDICARE", "29");
+            w.press("?INSERT:DIST").choose("?SHEET1", 2).press("?INSERT:DED").press("?OK");
+        });
+        ASSERT_EQ(open("UpdatePRHCheckHd", InsertRecord), RequestCompleted);
+    }
+    ASSERT_EQ(post({1}), 99) << ::testing::PrintToString(session.message_transcript());
+    for (const auto& [employee, pc] : expect_wages()) EXPECT_EQ(pc.NetPay.value(), Money("1597.00"));
+}
+
+// A deduction line of a timesheet, posted and paid by a check run, the same.
+TEST_F(IgnoredExemptFlags, ATimesheetsDeductionLineTakesTheEmployeesRow) {
+    sample::SampleLine salary;
+    salary.type = 6;
+    salary.amount = Money("2000.00");
+    sample::SampleLine k401;
+    k401.type = 5;
+    k401.amount = Money("100.00");
+    k401.deduction = 1;
+    for (std::uint32_t employee : {1u, 2u})
+        ASSERT_NE(sample::write_timesheet(2, employee, kCheckPeriodEnd, {salary, k401}), 0u);
+    ASSERT_EQ(post({2}), 99) << ::testing::PrintToString(session.message_transcript());
+    pay_run(5001);
+    (void)expect_wages();
+}
+
+// Posted with the rows as set up, then each row's setting turned the other way before the check
+// run: the payment's figures are the paycheck's as posted.
+TEST_F(IgnoredExemptFlags, ASettingChangedBeforeThePaymentCountsAsPosted) {
+    sample::SampleLine salary;
+    salary.type = 6;
+    salary.amount = Money("2000.00");
+    sample::SampleLine k401;
+    k401.type = 5;
+    k401.amount = Money("100.00");
+    k401.deduction = 1;
+    for (std::uint32_t employee : {1u, 2u})
+        ASSERT_NE(sample::write_timesheet(2, employee, kCheckPeriodEnd, {salary, k401}), 0u);
+    ASSERT_EQ(post({2}), 99) << ::testing::PrintToString(session.message_transcript());
+    for (std::uint32_t employee : {1u, 2u}) {
+        PRED = PREmpDRecord{};
+        PRED.EmployeeID = employee;
+        PRED.DedNumber = 1;
+        ASSERT_EQ(Access_PREmpD().TryFetch(PRED_KEYEMPLOYEEDED), data::Level::Benign);
+        PRED.IGNOREEXEMPTFLAGS = PRED.IGNOREEXEMPTFLAGS == 1 ? 0 : 1;
+        ASSERT_EQ(Access_PREmpD().TryUpdate(), data::Level::Benign);
+    }
+    pay_run(5001);
+    (void)expect_wages();
 }
 
 TEST_F(HandcheckForm, AHandcheckThatDoesNotBalanceIsQuestionedAndANewOneCancelledLeavesNothing) {

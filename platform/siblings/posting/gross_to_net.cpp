@@ -255,12 +255,6 @@ Decimal deduction_amount(const Deduction& d, const Decimal& gross, const Decimal
     return max0(amount);
 }
 
-bool pre_tax(const Deduction& d) {
-    if (d.accrual || d.ignore_exempt || d.type == "Percent of Net") return false;
-    const Exempt& x = d.exempt;
-    return x.fed || x.ss || x.mc || x.futa || x.state || x.suta || x.sdi || x.wc || x.lb || x.local;
-}
-
 Decimal match_amount(const Deduction& d, const Decimal& deducted, const Decimal& gross,
                      const Decimal& ytd_gross) {
     if (!d.employer_match) return kZero;
@@ -384,6 +378,12 @@ YearToDate& YearToDate::operator+=(const YearToDate& more) {
         for (const auto& [k, v] : more.*m) (this->*m)[k] += v;
     for (const auto& [k, v] : more.deducted_in_month) deducted_in_month[k] += v;
     return *this;
+}
+
+bool pre_tax(const Deduction& d) {
+    if (d.accrual || d.ignore_exempt || d.type == "Percent of Net") return false;
+    const Exempt& x = d.exempt;
+    return x.fed || x.ss || x.mc || x.futa || x.state || x.suta || x.sdi || x.wc || x.lb || x.local;
 }
 
 std::vector<Decimal> spread(const Decimal& total, const std::vector<Decimal>& bases) {
@@ -862,9 +862,14 @@ void Computation::unemployment() {
             Decimal w;
             for (std::size_t i = 0; i < n; ++i)
                 if (in_state(i)) w += L[i].sdi_gross;
-            if (!s->sdi_limit.is_zero()) w = std::min(w, max0(s->sdi_limit - ytd_of(in.ytd.sdi_wages)));
+            Decimal before = ytd_of(in.ytd.sdi_wages);
+            if (!s->sdi_limit.is_zero()) {
+                before = std::min(before, s->sdi_limit);
+                w = std::min(w, s->sdi_limit - before);
+            }
             const Decimal ee = s->sdi_type == 1 ? s->sdi_rate : R(pct(s->sdi_rate, w));
-            const Decimal er = R(pct(s->sdi_employer_rate, w));
+            // The employer's accrual by the year's wages, as unemployment's.
+            const Decimal er = accrued_to_date(s->sdi_employer_rate, before, w);
             pc.sdi_wages += w;
             pc.sdi_withheld += ee;
             pc.sdi_employer += er;

@@ -304,4 +304,8 @@ Paycheck gross_to_net(const PaycheckInput& in);
 // equals); all bases 0: to the first.
 std::vector<Decimal> spread(const Decimal& total, const std::vector<Decimal>& bases);
 
+// Whether an employee deduction comes off the wage bases of the taxes it is exempt from: not an
+// accrual, a percent of net, nor one the employee's row says to take after tax.
+bool pre_tax(const Deduction& d);
+
 }  // namespace qal::posting

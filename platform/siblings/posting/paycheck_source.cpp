@@ -672,12 +672,13 @@ bool SetupReader::local(const std::string& id, std::uint32_t employee, LocalSetu
 }
 
 // A deduction typed on a timesheet line or a handcheck: taken this once, at the amount typed.
-Deduction SetupReader::one_time_deduction(std::uint16_t number, const Decimal& amount,
+Deduction SetupReader::one_time_deduction(std::uint32_t employee, std::uint16_t number, const Decimal& amount,
                                           const std::string& who) {
     Deduction one;
     one.number = number;
     one.rate = amount;
     one.one_time = true;
+    one.ignore_exempt = ignores_exempt_flags(employee, number);
     if (!deduction_row(number))
         problem("Deduction " + std::to_string(number) + " " + who + " is not in the deduction list.");
     else
@@ -869,7 +870,7 @@ PaycheckData SetupReader::paycheck(const PRTimHdRecord& h, const std::string& ma
         p.pay_accounts.push_back(pay_account);
         if (l.type == LineType::Deduction) {
             l.deduction = static_cast<std::uint16_t>(d.DEDNUMBER);
-            one_time.push_back(one_time_deduction(l.deduction, d.AMOUNT, who));
+            one_time.push_back(one_time_deduction(e.id, l.deduction, d.AMOUNT, who));
         }
         // Taxable pay needs the states that tax it: without them it would escape state tax and
         // unemployment and pay FUTA without its credit.
@@ -966,7 +967,8 @@ PaycheckData SetupReader::paycheck(const PRTimHdRecord& h, const std::string& ma
         while (hc.Next() == Level::Benign && static_cast<std::uint32_t>(PRHCD.TIMESHEETID) == h.TimesheetID)
             rows.push_back(PRHCD);
         for (const auto& r : rows)
-            one_time.push_back(one_time_deduction(static_cast<std::uint16_t>(r.DEDNUMBER), r.AMOUNT, who));
+            one_time.push_back(
+                one_time_deduction(e.id, static_cast<std::uint16_t>(r.DEDNUMBER), r.AMOUNT, who));
     }
     for (auto& d : one_time) in.deductions.push_back(d);
 
@@ -1311,13 +1313,17 @@ PaidFigures SetupReader::figures_of(const PRTransRecord& t, const PaycheckRows& 
         [this](std::uint32_t employee, std::uint16_t number, PRDedRecord& rules, bool& ignore_exempt) {
             if (!deduction_row(number)) return false;
             rules = PRD;
-            preload();
-            ignore_exempt = false;
-            const auto [first, last] = employee_deductions_.equal_range(employee);
-            for (auto it = first; it != last; ++it)
-                if (it->second.DedNumber == number) ignore_exempt = it->second.IGNOREEXEMPTFLAGS == 1;
+            ignore_exempt = ignores_exempt_flags(employee, number);
             return true;
         });
+}
+
+bool SetupReader::ignores_exempt_flags(std::uint32_t employee, std::uint16_t number) {
+    preload();
+    const auto [first, last] = employee_deductions_.equal_range(employee);
+    return std::any_of(first, last, [number](const auto& row) {
+        return row.second.DedNumber == number && row.second.IGNOREEXEMPTFLAGS == 1;
+    });
 }
 
 std::string SetupReader::resolve_checking(const std::string& given) {

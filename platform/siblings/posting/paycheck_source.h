@@ -155,7 +155,12 @@ class SetupReader {
     SetupWeekSums week_sums_;
     // Loads a deduction's PRDed row into the buffer, from the set-up read so far.
     bool deduction_row(std::uint16_t number);
-    Deduction one_time_deduction(std::uint16_t number, const Decimal& amount, const std::string& who);
+    // A deduction typed on a line or a handcheck is taken with the employee's own row's treatment.
+    Deduction one_time_deduction(std::uint32_t employee, std::uint16_t number, const Decimal& amount,
+                                 const std::string& who);
+    // Whether the employee's row of the deduction says to ignore its exempt flags: what gross to
+    // net and the payment's figures both take.
+    bool ignores_exempt_flags(std::uint32_t employee, std::uint16_t number);
     const PRStateRecord* state_row(const std::string& id);
     const PRLocalRecord* local_row(const std::string& id);
     bool federal_year(int year, FederalYear& out);

@@ -52,15 +52,21 @@ std::vector<ExemptDeduction> exempt_deductions(const PRTransRecord& t, const std
         // a deduction since deleted still counts as it was posted
         if (!lookup(t.EmployeeID, r.DEDNUMBER, rules, ignore) && !kept) continue;
         if (kept) ApplyPostedTaxFlags(r.TAXFLAGS, rules);
-        ExemptDeduction x;
-        x.accrual = rules.ACCRUAL == 1;
-        x.amount = x.accrual ? Decimal{r.EMPLOYERAMOUNT} : Decimal{r.AMOUNT};
-        if (!x.accrual && rules.TYPE.clip() == "Percent of Net") continue;
-        x.exempt = {rules.EXEMPTFEDTAX == 1,     rules.EXEMPTSS == 1,       rules.EXEMPTMC == 1,
+        if (kept && (r.TAXFLAGS & kTaxFlagsEmployeeRowKept) != 0) ignore = false;  // already in the flags
+        Deduction d;
+        d.type = rules.TYPE.clip();
+        d.accrual = rules.ACCRUAL == 1;
+        d.ignore_exempt = ignore;
+        d.exempt = {rules.EXEMPTFEDTAX == 1,     rules.EXEMPTSS == 1,       rules.EXEMPTMC == 1,
                     rules.EXEMPTFEDUNEMP == 1,   rules.EXEMPTSTATETAX == 1, rules.EXEMPTSTATEUNEMP == 1,
                     rules.EXEMPTDISABILITY == 1, rules.EXEMPTWORKCOMP == 1, rules.EXEMPTLIABILITY == 1,
                     rules.EXEMPTLOCALTAX == 1};
-        if (!x.accrual && ignore) continue;
+        // the rule gross to net took it by
+        if (!d.accrual && !pre_tax(d)) continue;
+        ExemptDeduction x;
+        x.accrual = d.accrual;
+        x.amount = x.accrual ? Decimal{r.EMPLOYERAMOUNT} : Decimal{r.AMOUNT};
+        x.exempt = d.exempt;
         if (!x.amount.is_zero()) out.push_back(x);
     }
     return out;
@@ -180,7 +186,12 @@ std::uint16_t PostedTaxFlags(const PRDedRecord& rules) {
 
 std::uint16_t PostedTaxFlags(const std::vector<Deduction>& taken, std::uint16_t number) {
     for (const Deduction& d : taken)
-        if (d.number == number) return PostedTaxFlags(d.exempt, d.accrual, d.type == kPercentOfNet);
+        if (d.number == number) {
+            const std::uint16_t flags = PostedTaxFlags(d.ignore_exempt && !d.accrual ? Exempt{} : d.exempt,
+                                                       d.accrual, d.type == kPercentOfNet);
+            // An accrual adds to the bases whatever the employee's row says.
+            return d.accrual ? flags : flags | kTaxFlagsEmployeeRowKept;
+        }
     const PRDedRecord keep = PRD;
     auto& file = Access_PRDed();
     file.Clear();

@@ -62,8 +62,11 @@ using DeductionLookup = std::function<bool(std::uint32_t employee, std::uint16_t
 // the payment's figures are what was posted, however the deduction is changed meanwhile: the ten
 // exemptions (bit 1 federal .. bit 10 local, in Exempt's order), bit 11 an employer accrual,
 // bit 12 a percent of net; bit 0 says they were kept (a row posted before holds 0, and its
-// deduction's rules as they stand are used).
+// deduction's rules as they stand are used). Bit 13, on an employee's deduction, says the
+// exemptions are those left after the employee's row's "ignore exempt flags" as posted (none when
+// it ignored them); without it the row's setting as it stands is read.
 inline constexpr std::uint16_t kTaxFlagsKept = 1;
+inline constexpr std::uint16_t kTaxFlagsEmployeeRowKept = 1u << 13;
 std::uint16_t PostedTaxFlags(const Exempt& exempt, bool accrual, bool percent_of_net);
 std::uint16_t PostedTaxFlags(const PRDedRecord& rules);
 // Of deduction `number` as the paycheck's gross to net took it (its first entry), else as the

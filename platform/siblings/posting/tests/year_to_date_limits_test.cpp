@@ -12,6 +12,7 @@
 #include "platform/data/records/PRTimHd.h"
 #include "platform/data/records/Systems.h"
 #include "platform/siblings/posting/gross_to_net.h"
+#include "platform/siblings/posting/prior_figures.h"
 
 namespace qal::posting::testing {
 namespace {
@@ -249,11 +250,19 @@ TEST_F(YearToDateLimits, SocialSecurityStopsAtTheYearsMaximum) {
 // taxable wages to date, rounded once, less the checks before. Six weeks of 1,234.56 against the
 // 7,000.00 bases: FUTA 0.6% of 1,234.56 x k rounds to 7.41, 14.81, 22.22, 29.63, 37.04 and, at the
 // base, 42.00 (each check rounded alone: 7.41 x 5 + 4.96 = 42.01); SUTA 3.4% to 41.98, 83.95,
-// 125.93, 167.90, 209.88 and 238.00 (41.98 x 5 + 28.12 = 238.02). Posted apart (paid or unpaid) or
-// together.
-TEST_F(YearToDateLimits, EmployerUnemploymentAccruesTheRateOfTheYearsWages) {
+// 125.93, 167.90, 209.88 and 238.00 (41.98 x 5 + 28.12 = 238.02). The employer's disability, 0.6%
+// against Texas's 5,000.00 base here: 7.41, 14.81, 22.22, 29.63 and 30.00 (7.41 x 4 + 0.37 =
+// 30.01 rounded alone). Posted apart (paid or unpaid) or together.
+TEST_F(YearToDateLimits, EmployerAccrualsAccrueTheRateOfTheYearsWages) {
     const char* futa[] = {"7.41", "7.40", "7.41", "7.41", "7.41", "4.96"};
     const char* suta[] = {"41.98", "41.97", "41.98", "41.97", "41.98", "28.12"};
+    const char* sdi[] = {"7.41", "7.40", "7.41", "7.41", "0.37", "0.00"};
+    auto& st = Access_PRState();
+    st.Clear();
+    PRS.StateID = "TX";
+    ASSERT_EQ(st.Fetch(PRS_KEYSTATEID), Level::Benign);
+    PRS.SDIEMPLRRATE = D("0.6");
+    ASSERT_EQ(st.Update(), Level::Benign);
     enum class Posted { Paid, Unpaid, Together };
     std::uint32_t employee = 60;
     for (const Posted how : {Posted::Paid, Posted::Unpaid, Posted::Together}) {
@@ -278,15 +287,21 @@ TEST_F(YearToDateLimits, EmployerUnemploymentAccruesTheRateOfTheYearsWages) {
         for (const auto& t : paychecks())
             if (t.EmployeeID == employee) mine.push_back(t);
         ASSERT_EQ(mine.size(), 6u);
-        Decimal futa_total, suta_total;
+        Decimal futa_total, suta_total, sdi_total;
         for (std::size_t i = 0; i < 6; ++i) {
             EXPECT_EQ(R(mine[i].FedUnemp), D(futa[i])) << "check " << i + 1;
             EXPECT_EQ(R(mine[i].StateUnempAccr), D(suta[i])) << "check " << i + 1;
+            Decimal disability;
+            for (const auto& l : read_paycheck_rows(static_cast<std::uint32_t>(mine[i].TransID)).lines)
+                disability += l.SDIEmplr;
+            EXPECT_EQ(R(disability), D(sdi[i])) << "check " << i + 1;
             futa_total += mine[i].FedUnemp;
             suta_total += mine[i].StateUnempAccr;
+            sdi_total += disability;
         }
         EXPECT_EQ(R(futa_total), D("42.00"));
         EXPECT_EQ(R(suta_total), D("238.00"));
+        EXPECT_EQ(R(sdi_total), D("30.00"));
     }
     EXPECT_EQ(ledger_total(), Decimal{});
 }
