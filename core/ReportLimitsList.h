@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -64,6 +65,11 @@ void print_definition(std::uint32_t id, const ReportFamily& family, std::string_
 // Edits the definition's list (LimList rows of that name) through the suite's UPDATELIMLIST,
 // with the definition in the PRLIM buffer.
 void edit_definition_list(std::string_view list_name);
+// The list rows edit_definition_list added on this thread under a definition id and still there:
+// the rows a new definition's form made before its id was taken, which follow the definition when
+// its save gives it another id.
+std::set<std::uint32_t> ListRowsAddedFor(std::uint32_t id);
+void ForgetListRowsAddedFor(std::uint32_t id);
 // Lets the user choose the readability bars' colour through the suite's READABILITYBARS;
 // answers the colour chosen (the one given when the choice is cancelled).
 std::int32_t choose_bar_colour(std::int32_t colour);
