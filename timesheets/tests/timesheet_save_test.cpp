@@ -97,6 +97,10 @@ TEST_F(TimesheetSaveTest, ANewTimesheetIsSavedWithItsLinesAndLogged) {
 }
 
 TEST_F(TimesheetSaveTest, ANumberTakenMeanwhileByAnotherStationIsNotShared) {
+    session.expect_message("Timesheet " + std::to_string(kNew) +
+                               " was added by another station; this timesheet is saved as " +
+                               std::to_string(kNew + 1) + ".",
+                           BUTTON_OK);
     open_form(InsertRecord, [](WindowDriver& w) {
         EXPECT_EQ(PRTH.TimesheetID, kNew);
         const PRTimHdRecord mine = PRTH;
@@ -111,6 +115,7 @@ TEST_F(TimesheetSaveTest, ANumberTakenMeanwhileByAnotherStationIsNotShared) {
     EXPECT_EQ(header(kNew + 1)->EmployeeID, kBob);
     EXPECT_EQ(lines_of(kNew), 0);
     EXPECT_EQ(lines_of(kNew + 1), 1);
+    EXPECT_TRUE(session.unused_expectations().empty());
 }
 
 TEST_F(TimesheetSaveTest, TheHeaderSavedIsTheFormsWhateverTheJobHeadersUpkeepRead) {
