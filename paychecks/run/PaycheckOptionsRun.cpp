@@ -31,6 +31,7 @@
 #include "platform/data/records/Systems.h"
 #include "platform/data/records/UserFile.h"
 #include "platform/data/transaction.h"
+#include "platform/report/printer.h"
 #include "platform/runtime/files.h"
 #include "platform/runtime/ini_file.h"
 #include "platform/runtime/message.h"
@@ -674,6 +675,12 @@ void PaycheckOptions::print_run() {
     m.AlignmentRun = 0;
     ACCOUNTFIELD = checking();
     if (!check_stock_loaded("C") || !voucher_paper_loaded()) return;
+    // The checks print straight to the printer: one that is not there is told before anything is
+    // held or numbered (the paper prompts' Print Setup may have chosen it).
+    if (PREVIEWCHECKS != 1 && !report::printer_ready("Paycheck Printing")) {
+        end_cancelled_run();
+        return;
+    }
     if (!begin_run()) {
         ForgetVoucherPaper();
         return;

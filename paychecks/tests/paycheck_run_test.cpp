@@ -200,6 +200,26 @@ TEST_F(PaycheckRunTest, CancelAtTheCheckStockRollsBackAndTheWindowStays) {
     EXPECT_FALSE(data::thread_backend()->in_transaction());
 }
 
+// A run that would print straight to a printer that is not there is told so once the papers are
+// asked, before it holds the company or numbers a check.
+TEST_F(PaycheckRunTest, NoPrinterIsToldBeforeTheRunHoldsAnything) {
+    printer.there = false;
+    session.next_window("SwapPaperWindow", [](WindowDriver& w) { w.press("?CONTINUE"); });
+    session.expect_message("No printer is set up for reports.", BUTTON_OK);
+    session.next_window("PaycheckOptions", [](WindowDriver& w) {
+        w.type("?CHECKDATE", kRunDate).press("?PRINT");
+        EXPECT_TRUE(w.is_open());
+        EXPECT_NE(w.text("?FIRSTCHECK").find("5001"), std::string::npos);
+        w.close();
+    });
+    (void)open("PaycheckOptions");
+    EXPECT_TRUE(session.unused_expectations().empty());
+    EXPECT_TRUE(called().empty());
+    EXPECT_EQ(count_rows(Access_CheckLog()), 0);
+    EXPECT_EQ(paid_marks(), (std::vector<std::uint8_t>{0, 0}));
+    EXPECT_FALSE(data::thread_backend()->in_transaction());
+}
+
 // While the clerk loads the check stock the run holds no lock: another station saves an employee.
 // While the checks print, the run's lock names its holder.
 TEST_F(PaycheckRunTest, AnotherStationSavesWhileTheClerkLoadsTheChecks) {
