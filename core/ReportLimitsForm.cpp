@@ -226,12 +226,13 @@ bool ReportLimitsForm::save() {
     // it meanwhile, the lists made on the form follow the definition to its id.
     const bool adding = request == framework::InsertRecord;
     const std::uint32_t proposed = PRLIM.LimitID;
-    const std::set<std::uint32_t> carried = adding ? ListRowsAddedFor(proposed) : std::set<std::uint32_t>{};
+    const std::set<std::uint32_t> carried =
+        adding ? ListRowsAddedFor(kDefinitionsFile, proposed) : std::set<std::uint32_t>{};
     if (dropped_lists_.empty() && !writes_lists() && carried.empty()) return UpdateForm::save();
     data::UnitOfWork work({&Access_PRLimits(), &Access_LimList()});
     if (!work) return false;
     if (!UpdateForm::save()) return false;
-    if (PRLIM.LimitID != proposed && !carry_lists(work, carried, PRLIM.LimitID)) return false;
+    if (PRLIM.LimitID != proposed && !CarryListRows(work, carried, PRLIM.LimitID, procedure())) return false;
     for (std::uint32_t row : dropped_lists_) {
         LL.RecordID = row;
         if (Access_LimList().TryFetch(LL_KEYRECORDID) != data::Level::Benign) continue;  // gone already
@@ -246,23 +247,7 @@ bool ReportLimitsForm::save() {
         return false;
     }
     dropped_lists_.clear();
-    if (adding) ForgetListRowsAddedFor(proposed);
-    return true;
-}
-
-bool ReportLimitsForm::carry_lists(data::UnitOfWork& work, const std::set<std::uint32_t>& rows,
-                                   std::uint32_t id) {
-    const PRLimitsRecord definition = PRLIM;
-    for (std::uint32_t row : rows) {
-        LL.RecordID = row;
-        if (Access_LimList().TryFetch(LL_KEYRECORDID) != data::Level::Benign) continue;  // gone already
-        LL.LimitID = id;
-        if (work.Update(Access_LimList()) != data::Level::Benign) {
-            ShowFailure(data::error() + " Saving LimList", procedure());
-            return false;
-        }
-    }
-    PRLIM = definition;
+    if (adding) ForgetListRowsAddedFor(kDefinitionsFile, proposed);
     return true;
 }
 
@@ -281,7 +266,8 @@ framework::SaveOutcome ReportLimitsForm::remove_record() {
 }
 
 bool ReportLimitsForm::write_definition(bool adding) {
-    if (!dropped_lists_.empty() || writes_lists() || (adding && !ListRowsAddedFor(PRLIM.LimitID).empty()))
+    if (!dropped_lists_.empty() || writes_lists() ||
+        (adding && !ListRowsAddedFor(kDefinitionsFile, PRLIM.LimitID).empty()))
         return save();
     if (refuse_shared_title()) {
         select("?PRLIM:REPORTTITLE");

@@ -112,8 +112,6 @@ class ReportLimitsForm : public framework::UpdateForm {
 
   private:
     bool write_definition(bool inserting);
-    // Moves the list rows given to the definition id given, inside the save's transaction.
-    bool carry_lists(data::UnitOfWork& work, const std::set<std::uint32_t>& rows, std::uint32_t id);
     struct DateEntry {
         std::string entry, button, field;
     };

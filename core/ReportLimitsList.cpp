@@ -191,48 +191,66 @@ void print_definition(std::uint32_t id, const ReportFamily& family, std::string_
 
 namespace {
 
-// The LimList rows of a definition id, by row id; the list buffer is left as it was.
-std::set<std::uint32_t> list_rows_of(std::uint32_t id) {
+// The LimList rows of a definition of a limits file, by row id; the list buffer is left as it was.
+std::set<std::uint32_t> list_rows_of(std::string_view file, std::uint32_t id) {
     std::set<std::uint32_t> rows;
     auto& ll = Access_LimList();
     const LimListRecord saved = LL;
     ll.Clear();
-    LL.LimitsFile = kLimitsFile;
+    LL.LimitsFile = file;
     LL.LimitID = id;
     ll.Set(LL_KEYLIMIT, LL_KEYLIMIT);
-    while (ll.Next() == data::Level::Benign && LL.LimitsFile == kLimitsFile && LL.LimitID == id)
+    while (ll.Next() == data::Level::Benign && LL.LimitsFile == file && LL.LimitID == id)
         rows.insert(LL.RecordID);
     LL = saved;
     return rows;
 }
 
-// By definition id, the list rows this station's editing added and that are still there.
-thread_local std::map<std::uint32_t, std::set<std::uint32_t>> t_added_rows;
+// By limits file and definition id, the list rows this station's editing added and that are
+// still there.
+thread_local std::map<std::pair<std::string, std::uint32_t>, std::set<std::uint32_t>> t_added_rows;
 
 }  // namespace
 
-void edit_definition_list(std::string_view list_name) {
-    const std::uint32_t id = PRLIM.LimitID;
-    const std::set<std::uint32_t> before = list_rows_of(id);
-    JOBFIELD = kLimitsFile;
+void edit_limits_list(std::string_view file, std::uint32_t id, std::string_view list_name) {
+    const std::set<std::uint32_t> before = list_rows_of(file, id);
+    JOBFIELD = std::string(file);
     ReportFilter = std::string(list_name);
     if (std::holds_alternative<CallError>(ProcedureTable::instance().call("UPDATELIMLIST")))
         message("The Procedure UPDATELIMLIST has not been defined.", "Procedure not defined",
                 Icon::Exclamation);
-    const std::set<std::uint32_t> after = list_rows_of(id);
-    std::set<std::uint32_t>& added = t_added_rows[id];
+    const std::set<std::uint32_t> after = list_rows_of(file, id);
+    std::set<std::uint32_t>& added = t_added_rows[{std::string(file), id}];
     std::erase_if(added, [&](std::uint32_t row) { return !after.contains(row); });
     for (std::uint32_t row : after)
         if (!before.contains(row)) added.insert(row);
 }
 
-std::set<std::uint32_t> ListRowsAddedFor(std::uint32_t id) {
-    const auto found = t_added_rows.find(id);
+void edit_definition_list(std::string_view list_name) {
+    edit_limits_list(kLimitsFile, PRLIM.LimitID, list_name);
+}
+
+std::set<std::uint32_t> ListRowsAddedFor(std::string_view file, std::uint32_t id) {
+    const auto found = t_added_rows.find({std::string(file), id});
     return found == t_added_rows.end() ? std::set<std::uint32_t>{} : found->second;
 }
 
-void ForgetListRowsAddedFor(std::uint32_t id) {
-    t_added_rows.erase(id);
+void ForgetListRowsAddedFor(std::string_view file, std::uint32_t id) {
+    t_added_rows.erase({std::string(file), id});
+}
+
+bool CarryListRows(data::UnitOfWork& work, const std::set<std::uint32_t>& rows, std::uint32_t id,
+                   std::string_view procedure) {
+    for (std::uint32_t row : rows) {
+        LL.RecordID = row;
+        if (Access_LimList().TryFetch(LL_KEYRECORDID) != data::Level::Benign) continue;  // gone already
+        LL.LimitID = id;
+        if (work.Update(Access_LimList()) != data::Level::Benign) {
+            ShowFailure(data::error() + " Saving LimList", std::string(procedure));
+            return false;
+        }
+    }
+    return true;
 }
 
 std::int32_t choose_bar_colour(std::int32_t colour) {
