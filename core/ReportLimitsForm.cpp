@@ -222,10 +222,17 @@ bool ReportLimitsForm::save() {
         select("?PRLIM:REPORTTITLE");
         return false;
     }
-    if (dropped_lists_.empty() && !writes_lists()) return UpdateForm::save();
+    // The id a new definition showed is a proposal taken at the insert: when another station took
+    // it meanwhile, the lists made on the form follow the definition to its id.
+    const bool adding = request == framework::InsertRecord;
+    const std::uint32_t proposed = PRLIM.LimitID;
+    const std::set<std::uint32_t> carried =
+        adding ? ListRowsAddedFor(kDefinitionsFile, proposed) : std::set<std::uint32_t>{};
+    if (dropped_lists_.empty() && !writes_lists() && carried.empty()) return UpdateForm::save();
     data::UnitOfWork work({&Access_PRLimits(), &Access_LimList()});
     if (!work) return false;
     if (!UpdateForm::save()) return false;
+    if (PRLIM.LimitID != proposed && !CarryListRows(work, carried, PRLIM.LimitID, procedure())) return false;
     for (std::uint32_t row : dropped_lists_) {
         LL.RecordID = row;
         if (Access_LimList().TryFetch(LL_KEYRECORDID) != data::Level::Benign) continue;  // gone already
@@ -240,6 +247,7 @@ bool ReportLimitsForm::save() {
         return false;
     }
     dropped_lists_.clear();
+    if (adding) ForgetListRowsAddedFor(kDefinitionsFile, proposed);
     return true;
 }
 
@@ -258,7 +266,9 @@ framework::SaveOutcome ReportLimitsForm::remove_record() {
 }
 
 bool ReportLimitsForm::write_definition(bool adding) {
-    if (!dropped_lists_.empty() || writes_lists()) return save();
+    if (!dropped_lists_.empty() || writes_lists() ||
+        (adding && !ListRowsAddedFor(kDefinitionsFile, PRLIM.LimitID).empty()))
+        return save();
     if (refuse_shared_title()) {
         select("?PRLIM:REPORTTITLE");
         return false;

@@ -2,6 +2,8 @@
 
 #include "platform/data/transaction.h"
 
+#include <map>
+#include <set>
 #include <vector>
 
 #include "core/AccessRights.h"
@@ -187,12 +189,68 @@ void print_definition(std::uint32_t id, const ReportFamily& family, std::string_
     if (GLO.PRINTPREVIEW == 0) GLO.PRINTPREVIEW = 1;
 }
 
-void edit_definition_list(std::string_view list_name) {
-    JOBFIELD = kLimitsFile;
+namespace {
+
+// The LimList rows of a definition of a limits file, by row id; the list buffer is left as it was.
+std::set<std::uint32_t> list_rows_of(std::string_view file, std::uint32_t id) {
+    std::set<std::uint32_t> rows;
+    auto& ll = Access_LimList();
+    const LimListRecord saved = LL;
+    ll.Clear();
+    LL.LimitsFile = file;
+    LL.LimitID = id;
+    ll.Set(LL_KEYLIMIT, LL_KEYLIMIT);
+    while (ll.Next() == data::Level::Benign && LL.LimitsFile == file && LL.LimitID == id)
+        rows.insert(LL.RecordID);
+    LL = saved;
+    return rows;
+}
+
+// By limits file and definition id, the list rows this station's editing added and that are
+// still there.
+thread_local std::map<std::pair<std::string, std::uint32_t>, std::set<std::uint32_t>> t_added_rows;
+
+}  // namespace
+
+void edit_limits_list(std::string_view file, std::uint32_t id, std::string_view list_name) {
+    const std::set<std::uint32_t> before = list_rows_of(file, id);
+    JOBFIELD = std::string(file);
     ReportFilter = std::string(list_name);
     if (std::holds_alternative<CallError>(ProcedureTable::instance().call("UPDATELIMLIST")))
         message("The Procedure UPDATELIMLIST has not been defined.", "Procedure not defined",
                 Icon::Exclamation);
+    const std::set<std::uint32_t> after = list_rows_of(file, id);
+    std::set<std::uint32_t>& added = t_added_rows[{std::string(file), id}];
+    std::erase_if(added, [&](std::uint32_t row) { return !after.contains(row); });
+    for (std::uint32_t row : after)
+        if (!before.contains(row)) added.insert(row);
+}
+
+void edit_definition_list(std::string_view list_name) {
+    edit_limits_list(kLimitsFile, PRLIM.LimitID, list_name);
+}
+
+std::set<std::uint32_t> ListRowsAddedFor(std::string_view file, std::uint32_t id) {
+    const auto found = t_added_rows.find({std::string(file), id});
+    return found == t_added_rows.end() ? std::set<std::uint32_t>{} : found->second;
+}
+
+void ForgetListRowsAddedFor(std::string_view file, std::uint32_t id) {
+    t_added_rows.erase({std::string(file), id});
+}
+
+bool CarryListRows(data::UnitOfWork& work, const std::set<std::uint32_t>& rows, std::uint32_t id,
+                   std::string_view procedure) {
+    for (std::uint32_t row : rows) {
+        LL.RecordID = row;
+        if (Access_LimList().TryFetch(LL_KEYRECORDID) != data::Level::Benign) continue;  // gone already
+        LL.LimitID = id;
+        if (work.Update(Access_LimList()) != data::Level::Benign) {
+            ShowFailure(data::error() + " Saving LimList", std::string(procedure));
+            return false;
+        }
+    }
+    return true;
 }
 
 std::int32_t choose_bar_colour(std::int32_t colour) {

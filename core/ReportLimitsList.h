@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -16,6 +17,10 @@ namespace qal::framework {
 class BrowseList;
 class ViewSource;
 }  // namespace qal::framework
+
+namespace qal::data {
+class UnitOfWork;
+}
 
 namespace qal::core {
 
@@ -64,6 +69,16 @@ void print_definition(std::uint32_t id, const ReportFamily& family, std::string_
 // Edits the definition's list (LimList rows of that name) through the suite's UPDATELIMLIST,
 // with the definition in the PRLIM buffer.
 void edit_definition_list(std::string_view list_name);
+// The same for the definition id of any limits file (JOBFIELD names it to the editor).
+void edit_limits_list(std::string_view file, std::uint32_t id, std::string_view list_name);
+// The list rows the editing above added on this thread under a definition id and still there:
+// the rows a new definition's form made before its id was taken, which follow the definition when
+// its save gives it another id (CarryListRows, in the save's transaction).
+std::set<std::uint32_t> ListRowsAddedFor(std::string_view file, std::uint32_t id);
+void ForgetListRowsAddedFor(std::string_view file, std::uint32_t id);
+// False, after the failure was shown, when a row could not be moved.
+bool CarryListRows(data::UnitOfWork& work, const std::set<std::uint32_t>& rows, std::uint32_t id,
+                   std::string_view procedure);
 // Lets the user choose the readability bars' colour through the suite's READABILITYBARS;
 // answers the colour chosen (the one given when the choice is cancelled).
 std::int32_t choose_bar_colour(std::int32_t colour);

@@ -318,13 +318,16 @@ void UpdatePRTimHd::write_header_now() {
     if (!HeaderWritten && inserting()) {
         // the number is checked and taken in one transaction: another station may have taken
         // it since the form opened, and the file does not refuse a second header of a number
+        std::uint32_t taken = 0;
         {
             data::UnitOfWork work({&Access_PRTimHd()});
             if (work) {
                 PRTH1 = PRTimHdRecord{};
                 PRTH1.TimesheetID = PRTH.TimesheetID;
-                if (Access_PRTIMHDALIAS().TryFetch(PRTH1_KEYTIMESHEETID) == data::Level::Benign)
+                if (Access_PRTIMHDALIAS().TryFetch(PRTH1_KEYTIMESHEETID) == data::Level::Benign) {
+                    taken = PRTH.TimesheetID;
                     PRTH.TimesheetID = next_timesheet_id();
+                }
                 if (Access_PRTimHd().TryInsert() == data::Level::Benign) {
                     HeaderWritten = work.Commit() == data::Level::Benign;
                     // its lines will carry this employee: the number is fixed from now on, as
@@ -336,6 +339,14 @@ void UpdatePRTimHd::write_header_now() {
             }
         }
         show_deferred_errors();
+        // told once the lock is let go
+        if (HeaderWritten && taken != 0) {
+            window_.display();
+            message("Timesheet " + std::to_string(taken) +
+                        " was added by another station; this timesheet is saved as " +
+                        std::to_string(PRTH.TimesheetID) + ".",
+                    "Timesheet Number", Icon::Information);
+        }
         return;
     }
     const PRTimHdRecord mine = PRTH;

@@ -1,11 +1,16 @@
 #include <filesystem>
+#include <map>
+#include <thread>
 
 #include "core/ReportLimitsForm.h"
 #include "core/ReportLimitsList.h"
 #include "core/ReportServer.h"
 #include "core/tests/report_test_support.h"
+#include "platform/data/transaction.h"
 #include "platform/framework/keys.h"
 #include "platform/runtime/procedures.h"
+#include "platform/runtime/scripted_messages.h"
+#include "platform/runtime/session.h"
 #include "platform/siblings/stand_ins.h"
 #include "testing/module/company_sql.h"
 
@@ -602,6 +607,62 @@ TEST_F(ReportLimitsTest, FormEditsTheEmployeeListAndTheBarColour) {
         values.push_back(LL.Numeric);
     }
     EXPECT_EQ(values, (std::vector<std::uint32_t>{9, 12}));
+}
+
+// Another station, on a connection of its own, adds a definition of the family under the id given.
+void other_station_adds_definition(std::uint32_t id, const std::string& title) {
+    std::thread([&] {
+        ScriptedMessages messages;
+        SessionScope scope(messages);
+        {
+            data::UnitOfWork add(data::UnitOfWork::Quiet{}, {&Access_PRLimits()}, 0);
+            ASSERT_TRUE(add);
+            Access_PRLimits().Clear();
+            PRLIM.LimitID = id;
+            PRLIM.Report = "Test Report";
+            PRLIM.ReportTitle = title;
+            PRLIM.USERID = "XYZ";
+            ASSERT_EQ(add.Insert(Access_PRLimits()), data::Level::Benign);
+            ASSERT_EQ(add.Commit(), data::Level::Benign);
+        }
+        data::close_thread_connection();
+    }).join();
+}
+
+// The id a new definition shows is a proposal: one another station took while the form was open
+// is never given twice, and the lists the clerk made on the form go with the definition.
+TEST_F(ReportLimitsTest, AnIdAnotherStationTookWhileTheFormWasOpenIsNeverGivenTwice) {
+    session_.ui.on_window("UPDATELIMLIST", [](framework::WindowDriver& d) {
+        for (const char* v : {"7", "9"}) {
+            d.type("?LOC:VALUE", v);
+            d.press("?INSERT");
+        }
+        d.close();
+    });
+    std::uint32_t proposed = 0;
+    session_.ui.on_window("UpdateTestReportLimits", [&](framework::WindowDriver& d) {
+        proposed = PRLIM.LimitID;
+        d.type("?PRLIM:REPORTTITLE", "Mine");
+        d.press("?EDITLIST");
+        other_station_adds_definition(proposed, "Theirs");
+        d.press("?OK");
+        EXPECT_FALSE(d.is_open());
+    });
+    open_list([](framework::WindowDriver& d) {
+        d.press("?INSERT");
+        d.close();
+    });
+    ASSERT_NE(proposed, 0u);
+    std::map<std::string, std::uint32_t> ids;
+    Access_PRLimits().Set();
+    while (Access_PRLimits().Next() == data::Level::Benign) ids[PRLIM.ReportTitle.clip()] = PRLIM.LimitID;
+    ASSERT_EQ(ids.size(), 2u);
+    EXPECT_EQ(ids["Theirs"], proposed);
+    EXPECT_NE(ids["Mine"], proposed);
+    std::map<std::uint32_t, std::vector<std::uint32_t>> lists;
+    Access_LimList().Set(LL_KEYNUMERIC);
+    while (Access_LimList().Next() == data::Level::Benign) lists[LL.LimitID].push_back(LL.Numeric);
+    EXPECT_EQ(lists, (std::map<std::uint32_t, std::vector<std::uint32_t>>{{ids["Mine"], {7, 9}}}));
 }
 
 TEST_F(ReportLimitsTest, ABlankPdfPathBecomesTheUsersPdfFolder) {

@@ -105,11 +105,7 @@ void print_register_definition(std::uint32_t id) {
 }
 
 void edit_register_list(std::string_view list) {
-    JOBFIELD = kCheckRegisterLimitsFile;
-    ReportFilter = std::string(list);
-    if (std::holds_alternative<CallError>(ProcedureTable::instance().call("UPDATELIMLIST")))
-        message("The Procedure UPDATELIMLIST has not been defined.", "Procedure not defined",
-                Icon::Exclamation);
+    core::edit_limits_list(kCheckRegisterLimitsFile, GLL.LimitID, list);
 }
 
 class BrowsePRCheckRegisterLimits final : public framework::WindowManager {

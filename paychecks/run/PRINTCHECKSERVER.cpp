@@ -291,7 +291,48 @@ void split(const std::string& pdf) {
     }
 }
 
+thread_local std::optional<VoucherPaper> t_voucher_paper;
+
+std::optional<VoucherPaper> take_voucher_paper() {
+    std::optional<VoucherPaper> answer = std::move(t_voucher_paper);
+    t_voucher_paper.reset();
+    return answer;
+}
+
 }  // namespace
+
+VoucherPaper AskVoucherPaperAhead() {
+    t_voucher_paper.reset();
+    auto& m = PaycheckModule();
+    bool deposits = false;
+    for (const PayListEntry& e : m.PayListQueue) deposits = deposits || e.DirectDeposit != 0;
+    if (!deposits || m.ReplacementPDFRun == 1) return {};
+    // The window sets the first number of blank-paper vouchers as the dispatch would at the
+    // voucher pass: the checks keep theirs until then.
+    const Decimal first_check = m.FIRSTCHECK;
+    const std::string prefix = m.VoucherPrefix.clip();
+    m.VOUCHERPAPER = "Blank";
+    m.VOUCHERCOMPANYADDRESS = 1;
+    m.CheckRunCancelled = 1;
+    (void)call("DDepPaperWindow");
+    VoucherPaper answer;
+    answer.cancelled = m.CheckRunCancelled == 1;
+    answer.blank = m.VOUCHERPAPER.clip() == "Blank";
+    answer.prefix = m.VoucherPrefix.clip();
+    answer.first = m.VOUCHERNUMBER;
+    m.FIRSTCHECK = first_check;
+    m.VoucherPrefix = prefix;
+    t_voucher_paper = answer;
+    return answer;
+}
+
+VoucherPaper* VoucherPaperAhead() {
+    return t_voucher_paper ? &*t_voucher_paper : nullptr;
+}
+
+void ForgetVoucherPaper() {
+    t_voucher_paper.reset();
+}
 
 std::string CheckSetupIni() {
     std::error_code error;
@@ -340,12 +381,21 @@ void PrintCheckServer() {
         if (pass == 1 && !sys.PRCheckPrinter.empty())
             framework::set_printer_target({.printer = sys.PRCheckPrinter.clip()});
         if (pass == 2) {
-            m.VOUCHERPAPER = "Blank";
-            m.VOUCHERCOMPANYADDRESS = 1;
-            if (m.ReplacementPDFRun != 1) {
-                m.CheckRunCancelled = 1;
-                (void)call("DDepPaperWindow");
-                if (m.CheckRunCancelled == 1) break;
+            if (std::optional<VoucherPaper> ahead = take_voucher_paper()) {
+                if (ahead->cancelled) {
+                    m.CheckRunCancelled = 1;
+                    break;
+                }
+                m.VoucherPrefix = ahead->prefix;
+                if (ahead->blank) m.FIRSTCHECK = ahead->first;
+            } else {
+                m.VOUCHERPAPER = "Blank";
+                m.VOUCHERCOMPANYADDRESS = 1;
+                if (m.ReplacementPDFRun != 1) {
+                    m.CheckRunCancelled = 1;
+                    (void)call("DDepPaperWindow");
+                    if (m.CheckRunCancelled == 1) break;
+                }
             }
             if (m.VOUCHERPAPER.clip() == "Blank") framework::set_printer_target(printer);
         }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/CheckFileFolder.h"
+#include "platform/runtime/decimal.h"
 
 namespace qal::paychecks {
 
@@ -29,6 +30,21 @@ inline constexpr const char* kDesignedLayoutCode = "Vellumark";
 
 // The dispatch itself (also callable by name as PRINTCHECKSERVER).
 void PrintCheckServer();
+
+// The voucher paper of a printing, asked before the run takes the company's lock so that no
+// other station waits while the clerk answers. The next dispatch on this thread takes the answer
+// instead of asking (once: a reprint asks again); a run that ends first forgets it.
+struct VoucherPaper {
+    bool cancelled = false;
+    bool blank = false;  // vouchers on blank paper, numbered from their own first number
+    std::string prefix;
+    Decimal first;  // the first voucher number on blank paper
+};
+// Asks when the pay list holds a direct deposit; nothing when it holds none. The answer stays for
+// the next dispatch, where the run may still move its first number (VoucherPaperAhead).
+VoucherPaper AskVoucherPaperAhead();
+VoucherPaper* VoucherPaperAhead();
+void ForgetVoucherPaper();
 
 // The stock formats the dispatch prints: one per entry of its table (its first code and report
 // procedure, in the table's order), the custom format's second variant after the first.

@@ -274,8 +274,9 @@ int PaycheckOptions::init() {
     balances_right_ = false;
     m.CHECKDATE = today();
     OFFSETDATE = today();
-    m.FIRSTCHECK = account_exists(checking()) ? Decimal(GLM.NextCheckNumber) : Decimal();
-    m.VOUCHERNUMBER = account_exists(clip(DDCASHACCOUNT)) ? Decimal(GLM.NextVoucherNumber) : Decimal();
+    m.FIRSTCHECK = seen_next_check_ = account_exists(checking()) ? Decimal(GLM.NextCheckNumber) : Decimal();
+    m.VOUCHERNUMBER = seen_next_voucher_ =
+        account_exists(clip(DDCASHACCOUNT)) ? Decimal(GLM.NextVoucherNumber) : Decimal();
     m.INCLUDEACCRUALSINGROSS = get_ini(kSetupSection, kAccrualsKey, "0", CheckSetupIni()) == "1" ? 1 : 0;
     {
         auto& periods = Access_GLFISCAL();

@@ -83,6 +83,8 @@ class PaycheckOptions final : public framework::WindowManager {
     bool open_run();
     bool begin_run();
     bool check_stock_loaded(const char* kind);
+    bool voucher_paper_loaded();
+    void take_run_numbers();
     // A check printed on a form, by number, with its net pay.
     struct PrintedCheck {
         std::string number;
@@ -101,6 +103,8 @@ class PaycheckOptions final : public framework::WindowManager {
     FixedString<12> checking_;  // LOC:CHECKINGACCOUNT
     FixedString<15> period_description_;
     Decimal account_balance_, dd_balance_;
+    // The accounts' next check and voucher numbers as the window last read them.
+    Decimal seen_next_check_, seen_next_voucher_;
     std::uint8_t include_vouchers_ = 0;
     std::string total_checks_, highest_number_;
     FixedString<50> entry_message_;  // AVMESSAGE

@@ -249,7 +249,7 @@ void PaycheckOptions::checking_accepted() {
     window_.update();
     auto& m = PaycheckModule();
     if (balances_right_) account_balance_ = balance(checking());
-    if (account_exists(checking())) m.FIRSTCHECK = Decimal(GLM.NextCheckNumber);
+    if (account_exists(checking())) m.FIRSTCHECK = seen_next_check_ = Decimal(GLM.NextCheckNumber);
     SYS = SystemsRecord{};
     Access_Systems().Set();
     if (Access_Systems().Next() != Level::Benign) SYS = SystemsRecord{};
@@ -261,7 +261,8 @@ void PaycheckOptions::dd_cash_accepted() {
     window_.update();
     auto& m = PaycheckModule();
     if (balances_right_) dd_balance_ = balance(clip(DDCASHACCOUNT));
-    if (account_exists(clip(DDCASHACCOUNT))) m.VOUCHERNUMBER = Decimal(GLM.NextVoucherNumber);
+    if (account_exists(clip(DDCASHACCOUNT)))
+        m.VOUCHERNUMBER = seen_next_voucher_ = Decimal(GLM.NextVoucherNumber);
     window_.display();
 }
 

@@ -1,6 +1,7 @@
 // "Paycheck Printing": the print run, the preview run and the alignment check. A print run is
-// checked before anything is held, then framed in one transaction from the check-stock prompt to
-// the posting controller, which ends it; a cancel on the way rolls it back and the window stays.
+// checked and its check stock and voucher paper asked before anything is held, then framed in one
+// transaction to the posting controller, which ends it; a cancel on the way rolls it back and the
+// window stays.
 #include <algorithm>
 #include <cctype>
 #include <map>
@@ -30,6 +31,7 @@
 #include "platform/data/records/Systems.h"
 #include "platform/data/records/UserFile.h"
 #include "platform/data/transaction.h"
+#include "platform/report/printer.h"
 #include "platform/runtime/files.h"
 #include "platform/runtime/ini_file.h"
 #include "platform/runtime/message.h"
@@ -443,8 +445,8 @@ bool PaycheckOptions::open_run() {
     return true;
 }
 
-// The run's one transaction, begun once the check stock is loaded: while the clerk loads paper
-// the other stations keep saving.
+// The run's one transaction, begun once the check stock and voucher paper are loaded: while the
+// clerk loads paper the other stations keep saving.
 bool PaycheckOptions::begin_run() {
     // The other stations are told who holds the company while the run's transaction is open.
     const data::LockHolderText holder(data::signed_in_user() +
@@ -456,6 +458,7 @@ bool PaycheckOptions::begin_run() {
 }
 
 void PaycheckOptions::end_cancelled_run(const std::vector<PrintedCheck>& spoiled) {
+    ForgetVoucherPaper();
     // cancelled at the check stock, the run had begun nothing
     if (CheckRunTransactionOpen() && !RollBackCheckRun())
         message(
@@ -547,6 +550,44 @@ bool PaycheckOptions::check_stock_loaded(const char* kind) {
     }
 }
 
+// The voucher paper, asked before the run takes the lock, with the check stock's cancel
+// confirmation; false when the run was cancelled.
+bool PaycheckOptions::voucher_paper_loaded() {
+    for (;;) {
+        if (!AskVoucherPaperAhead().cancelled) return true;
+        if (cancel_confirmed()) {
+            end_cancelled_run();
+            return false;
+        }
+    }
+}
+
+// The window's numbers are a proposal, taken under the run's lock: numbers another station's run
+// used since the window read its account's next number are passed over, and the clerk told. A
+// number typed below what the window read is the clerk's choice and kept.
+void PaycheckOptions::take_run_numbers() {
+    const auto take = [](const std::string& account, bool voucher, const Decimal& seen, Decimal& number) {
+        GLM = GLMasterRecord{};
+        GLM.Account = account;
+        if (account.empty() || Access_GLMaster().TryFetch(GLM_KEYACCOUNT) != Level::Benign) return;
+        const Decimal next = voucher ? Decimal(GLM.NextVoucherNumber) : Decimal(GLM.NextCheckNumber);
+        if (number < seen || number >= next) return;
+        message(std::string(voucher ? "Voucher " : "Check ") + number.to_string() +
+                    " was used by another station; this run's " + (voucher ? "vouchers" : "checks") +
+                    " are numbered from " + next.to_string() + ".",
+                "Paycheck Printing", Icon::Information);
+        number = next;
+    };
+    auto& m = PaycheckModule();
+    Decimal check = m.FIRSTCHECK;
+    take(checking(), false, seen_next_check_, check);
+    m.FIRSTCHECK = check;
+    if (VoucherPaper* vouchers = VoucherPaperAhead(); vouchers && vouchers->blank) {
+        take(clip(DDCASHACCOUNT), true, seen_next_voucher_, vouchers->first);
+        m.VOUCHERNUMBER = vouchers->first;
+    }
+}
+
 void PaycheckOptions::move_to_pay_list(bool restricted_too) {
     auto& m = PaycheckModule();
     if (m.SELECTEMPLOYEES) return;
@@ -633,7 +674,18 @@ void PaycheckOptions::print_run() {
     SELECTEDFISCALPERIOD = m.POSTINGFP;
     m.AlignmentRun = 0;
     ACCOUNTFIELD = checking();
-    if (!check_stock_loaded("C") || !begin_run()) return;
+    if (!check_stock_loaded("C") || !voucher_paper_loaded()) return;
+    // The checks print straight to the printer: one that is not there is told before anything is
+    // held or numbered (the paper prompts' Print Setup may have chosen it).
+    if (PREVIEWCHECKS != 1 && !report::printer_ready("Paycheck Printing")) {
+        end_cancelled_run();
+        return;
+    }
+    if (!begin_run()) {
+        ForgetVoucherPaper();
+        return;
+    }
+    take_run_numbers();
     log_run();
     m.RunUndone = 0;
     const int copies = company().PRCheckCopies % 10;
@@ -687,7 +739,11 @@ void PaycheckOptions::preview_run() {
     m.AlignmentRun = 0;
     m.PaperKind = "C";
     (void)call("SwapPaperWindow");
-    if (!begin_run()) return;
+    (void)AskVoucherPaperAhead();
+    if (!begin_run()) {
+        ForgetVoucherPaper();
+        return;
+    }
     m.RunUndone = 0;
     DECIMALVARIABLE = Decimal(0);
     ACCOUNTFIELD = checking();
@@ -695,6 +751,7 @@ void PaycheckOptions::preview_run() {
     const Decimal first = m.FIRSTCHECK;
     PREVIEWCHECKS = 1;
     PrintCheckServer();
+    ForgetVoucherPaper();
     m.FIRSTCHECK = first;
     PREVIEWCHECKS = previewing;
     m.PaperKind = "P";

@@ -3,8 +3,11 @@
 // Another user's locked definition opens with everything but the identification choice frozen.
 #include <algorithm>
 #include <iterator>
+#include <set>
 
+#include "core/FailureMessage.h"
 #include "core/ProcedureRegistration.h"
+#include "core/ReportLimitsList.h"
 #include "paychecks/run/BrowsePRCheckRegisterLimits.h"
 #include "paychecks/run/PrintPRCkRegister.h"
 #include "platform/data/errors.h"
@@ -12,9 +15,11 @@
 #include "platform/data/records/GLFISCAL.h"
 #include "platform/data/records/GLLimits.h"
 #include "platform/data/records/GLMaster.h"
+#include "platform/data/records/LimList.h"
 #include "platform/data/records/PREmp.h"
 #include "platform/data/records/Systems.h"
 #include "platform/data/records/UserFile.h"
+#include "platform/data/transaction.h"
 #include "platform/framework/dialogs.h"
 #include "platform/framework/event.h"
 #include "platform/framework/keys.h"
@@ -357,15 +362,34 @@ class UpdatePRCheckRegisterLimits final : public framework::UpdateForm {
         window_.display();
     }
 
+    // The id a new definition showed is a proposal taken at the insert: when another station took
+    // it meanwhile, the lists made on the form follow the definition to its id.
+    bool save() override {
+        const std::uint32_t proposed = GLL.LimitID;
+        const bool adding = request == framework::InsertRecord;
+        const std::set<std::uint32_t> carried =
+            adding ? core::ListRowsAddedFor(kCheckRegisterLimitsFile, proposed) : std::set<std::uint32_t>{};
+        if (carried.empty()) return UpdateForm::save();
+        data::UnitOfWork work({&Access_GLLimits(), &Access_LimList()});
+        if (!work) return false;
+        if (!UpdateForm::save()) return false;
+        const GLLimitsRecord definition = GLL;
+        if (GLL.LimitID != proposed && !core::CarryListRows(work, carried, GLL.LimitID, procedure()))
+            return false;
+        GLL = definition;
+        if (work.Commit() != data::Level::Benign) {
+            core::ShowFailure(data::error() + " Saving GLLimits", procedure());
+            return false;
+        }
+        core::ForgetListRowsAddedFor(kCheckRegisterLimitsFile, proposed);
+        return true;
+    }
+
     void save_and_print() {
         window_.update();
         GLL.MODIFYDATE = today();
         const bool adding = request == framework::InsertRecord;
-        const auto outcome = adding ? primary().insert() : primary().update();
-        if (!outcome.ok()) {
-            message(outcome.detail + (adding ? " Inserting GLLimits" : " Updating GLLimits"));
-            return;
-        }
+        if (!save()) return;
         if (adding) request = framework::ChangeRecord;
         const std::uint32_t id = GLL.LimitID;
         print_register_definition(id);

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
+#include <map>
+#include <thread>
 
 #include "core/ReportRun.h"
 #include "paychecks/run/PrintPRCkRegister.h"
@@ -21,11 +23,14 @@
 #include "platform/data/records/PRTrans.h"
 #include "platform/data/records/Systems.h"
 #include "platform/data/records/UserFile.h"
+#include "platform/data/transaction.h"
 #include "platform/framework/window_driver.h"
 #include "platform/report/wmf_reader.h"
 #include "platform/runtime/files.h"
 #include "platform/runtime/picture.h"
 #include "platform/runtime/procedures.h"
+#include "platform/runtime/scripted_messages.h"
+#include "platform/runtime/session.h"
 #include "platform/siblings/posting/posting_control.h"
 #include "platform/siblings/posting/sample_company.h"
 #include "platform/siblings/stand_ins.h"
@@ -422,6 +427,58 @@ TEST_F(CheckRegisterTest, DefinitionsAreSavedOwnedAndPrintedFromTheList) {
     EXPECT_EQ(copy.LOCKED, 0);
     EXPECT_EQ(Access_MemLimit().Records(), 1);
     EXPECT_EQ(GLO.PRINTPREVIEW, 1);
+}
+
+// The id a new definition shows is a proposal: one another station took, on a connection of its
+// own, while the form was open is never given twice, and the list made on the form goes with the
+// definition.
+TEST_F(CheckRegisterTest, AnIdAnotherStationTookWhileTheFormWasOpenIsNeverGivenTwice) {
+    session.on_window("UPDATELIMLIST", [](WindowDriver& d) {
+        for (const char* v : {"1", "3"}) {
+            d.type("?LOC:VALUE", v);
+            d.press("?INSERT");
+        }
+        d.close();
+    });
+    std::uint32_t proposed = 0;
+    session.next_window("UpdatePRCheckRegisterLimits", [&](WindowDriver& d) {
+        proposed = GLL.LimitID;
+        d.type("?GLL:REPORTTITLE", "Mine");
+        d.choose("?GLL:SELECTEDJOBS", "List");
+        d.press("?EDITLIST");
+        std::thread([&] {
+            ScriptedMessages messages;
+            SessionScope scope(messages);
+            {
+                data::UnitOfWork add(data::UnitOfWork::Quiet{}, {&Access_GLLimits()}, 0);
+                ASSERT_TRUE(add);
+                Access_GLLimits().Clear();
+                GLL.LimitID = proposed;
+                GLL.REPORT = kCheckRegisterReport;
+                GLL.ReportTitle = "Theirs";
+                GLL.USERID = "XYZ";
+                ASSERT_EQ(add.Insert(Access_GLLimits()), Level::Benign);
+                ASSERT_EQ(add.Commit(), Level::Benign);
+            }
+            data::close_thread_connection();
+        }).join();
+        d.press("?OK");
+        EXPECT_FALSE(d.is_open());
+    });
+    session.next_window("BrowsePRCheckRegisterLimits", [](WindowDriver& d) {
+        d.press("?INSERT");
+        d.close();
+    });
+    (void)open("BrowsePRCheckRegisterLimits");
+    ASSERT_NE(proposed, 0u);
+    const GLLimitsRecord mine = definition_titled("Mine"), theirs = definition_titled("Theirs");
+    EXPECT_EQ(theirs.LimitID, proposed);
+    EXPECT_NE(mine.LimitID, proposed);
+    EXPECT_NE(mine.LimitID, 0u);
+    std::map<std::uint32_t, std::vector<std::uint32_t>> lists;
+    Access_LimList().Set(LL_KEYNUMERIC);
+    while (Access_LimList().Next() == Level::Benign) lists[LL.LimitID].push_back(LL.Numeric);
+    EXPECT_EQ(lists, (std::map<std::uint32_t, std::vector<std::uint32_t>>{{mine.LimitID, {1, 3}}}));
 }
 
 // The print button's right-click menu, its items named as the user sees them.

@@ -35,6 +35,7 @@
 #include "platform/data/records/Systems.h"
 #include "platform/data/records/UserFile.h"
 #include "platform/framework/globals.h"
+#include "platform/report/printer.h"
 #include "platform/runtime/files.h"
 #include "platform/runtime/ini_file.h"
 #include "platform/runtime/procedures.h"
@@ -333,7 +334,21 @@ class PaycheckFixture : public qal::testing::ModuleTest {
     }
     static std::string check_file(const std::string& name) { return CheckFileFolder() + name; }
 
+    // A printer that is there (or, told so, not) and prints nothing: the runs print straight to it,
+    // whatever printer the machine has.
+    class StandInPrinter final : public report::ReportPrinter {
+      public:
+        bool ready(std::string& why_not) const override {
+            if (!there) why_not = "The stand-in printer is switched off.";
+            return there;
+        }
+        report::PrintResult print(const report::PrintJob&) override { return {true, {}}; }
+        bool there = true;
+    };
+    StandInPrinter printer;
+
   private:
+    report::PrinterScope printer_scope_{printer};
     std::vector<ProcedureEntry> saved_;
     std::vector<std::string> replaced_;
 };

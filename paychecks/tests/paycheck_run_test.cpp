@@ -200,6 +200,26 @@ TEST_F(PaycheckRunTest, CancelAtTheCheckStockRollsBackAndTheWindowStays) {
     EXPECT_FALSE(data::thread_backend()->in_transaction());
 }
 
+// A run that would print straight to a printer that is not there is told so once the papers are
+// asked, before it holds the company or numbers a check.
+TEST_F(PaycheckRunTest, NoPrinterIsToldBeforeTheRunHoldsAnything) {
+    printer.there = false;
+    session.next_window("SwapPaperWindow", [](WindowDriver& w) { w.press("?CONTINUE"); });
+    session.expect_message("No printer is set up for reports.", BUTTON_OK);
+    session.next_window("PaycheckOptions", [](WindowDriver& w) {
+        w.type("?CHECKDATE", kRunDate).press("?PRINT");
+        EXPECT_TRUE(w.is_open());
+        EXPECT_NE(w.text("?FIRSTCHECK").find("5001"), std::string::npos);
+        w.close();
+    });
+    (void)open("PaycheckOptions");
+    EXPECT_TRUE(session.unused_expectations().empty());
+    EXPECT_TRUE(called().empty());
+    EXPECT_EQ(count_rows(Access_CheckLog()), 0);
+    EXPECT_EQ(paid_marks(), (std::vector<std::uint8_t>{0, 0}));
+    EXPECT_FALSE(data::thread_backend()->in_transaction());
+}
+
 // While the clerk loads the check stock the run holds no lock: another station saves an employee.
 // While the checks print, the run's lock names its holder.
 TEST_F(PaycheckRunTest, AnotherStationSavesWhileTheClerkLoadsTheChecks) {
@@ -295,6 +315,95 @@ TEST_P(PaycheckRunStationsTest, AnotherStationSavesAnEmployeeWhileTheClerkLoadsT
     EXPECT_EQ(PRE.Email.clip(), "ann@example.com");
     EXPECT_FALSE(data::thread_backend()->in_transaction());
     EXPECT_EQ(other_station_saves_email("ann@example.net"), "(saved)");
+}
+
+// The voucher paper is asked before the run takes the company's lock, as the check stock is:
+// another station's save during the prompt is written at once.
+TEST_P(PaycheckRunStationsTest, AnotherStationSavesWhileTheClerkLoadsTheVoucherPaper) {
+    set_direct_deposit(2);
+    deposit_account();
+    std::string at_the_vouchers;
+    session.next_window("SwapPaperWindow", [](WindowDriver& w) { w.press("?CONTINUE"); });
+    session.next_window("DDepPaperWindow", [&](WindowDriver& w) {
+        at_the_vouchers = other_station_saves_email("ann@example.com");
+        w.type("?VOUCHERNUMBER", "300").press("?CONTINUE");
+    });
+    session.next_window("SwapPaperWindow", [](WindowDriver& w) { w.press("?CONTINUE"); });
+    session.expect_message(kProperly, std::string("&Yes"));
+    session.next_window("PaycheckOptions",
+                        [](WindowDriver& w) { w.type("?CHECKDATE", kRunDate).press("?PRINT"); });
+    (void)open("PaycheckOptions");
+    EXPECT_EQ(at_the_vouchers, "(saved)");
+    const auto checks = paychecks();
+    ASSERT_EQ(checks.size(), 2u);
+    EXPECT_EQ(checks[0].CheckNo.clip(), "5001");
+    EXPECT_EQ(checks[1].CheckNo.clip(), "DD300");
+    EXPECT_EQ(paid_marks(), (std::vector<std::uint8_t>{1, 1}));
+}
+
+// Another station, on a connection of its own, uses check and voucher numbers of the two cash
+// accounts as its run's posting does: each account's next number goes past them.
+void other_station_uses_numbers(long next_check, long next_voucher) {
+    std::thread([&] {
+        ScriptedMessages messages;
+        SessionScope scope(messages);
+        {
+            data::UnitOfWork run(data::UnitOfWork::Quiet{}, {&Access_GLMaster()}, 0);
+            ASSERT_TRUE(run);
+            for (const auto& [account, voucher] :
+                 {std::pair{posting::sample::kChecking, false}, std::pair{"1010", true}}) {
+                GLM = GLMasterRecord{};
+                GLM.Account = account;
+                ASSERT_EQ(Access_GLMaster().TryFetch(GLM_KEYACCOUNT), data::Level::Benign);
+                if (voucher)
+                    GLM.NextVoucherNumber = static_cast<std::int64_t>(next_voucher);
+                else
+                    GLM.NextCheckNumber = static_cast<std::int64_t>(next_check);
+                ASSERT_EQ(run.Update(Access_GLMaster()), data::Level::Benign);
+            }
+            ASSERT_EQ(run.Commit(), data::Level::Benign);
+        }
+        data::close_thread_connection();
+    }).join();
+}
+
+// The numbers the window proposed are taken under the run's lock: a check and a voucher number
+// another station's run used while the clerk stood at the paper prompts are never printed twice,
+// and the clerk is told where the run's numbers start.
+TEST_P(PaycheckRunStationsTest, NumbersAnotherStationUsedMeanwhileAreNeverPrintedTwice) {
+    set_direct_deposit(2);
+    deposit_account();
+    GLM = GLMasterRecord{};
+    GLM.Account = "1010";
+    ASSERT_EQ(Access_GLMaster().TryFetch(GLM_KEYACCOUNT), Level::Benign);
+    GLM.NextVoucherNumber = 300;
+    ASSERT_EQ(Access_GLMaster().TryUpdate(), Level::Benign);
+    session.next_window("SwapPaperWindow", [](WindowDriver& w) {
+        other_station_uses_numbers(5003, 302);
+        w.press("?CONTINUE");
+    });
+    session.next_window("DDepPaperWindow", [](WindowDriver& w) {
+        EXPECT_NE(w.text("?VOUCHERNUMBER").find("300"), std::string::npos) << w.text("?VOUCHERNUMBER");
+        w.press("?CONTINUE");
+    });
+    session.next_window("SwapPaperWindow", [](WindowDriver& w) { w.press("?CONTINUE"); });
+    session.expect_message(
+        "Check 5001 was used by another station; this run's checks are numbered from 5003.", BUTTON_OK);
+    session.expect_message(
+        "Voucher 300 was used by another station; this run's vouchers are numbered from 302.", BUTTON_OK);
+    session.expect_message(kProperly, std::string("&Yes"));
+    session.next_window("PaycheckOptions", [](WindowDriver& w) {
+        EXPECT_NE(w.text("?FIRSTCHECK").find("5001"), std::string::npos);
+        w.type("?CHECKDATE", kRunDate).press("?PRINT");
+    });
+    (void)open("PaycheckOptions");
+    EXPECT_TRUE(session.unused_expectations().empty()) << session.unused_expectations().front();
+    const auto checks = paychecks();
+    ASSERT_EQ(checks.size(), 2u);
+    EXPECT_EQ(checks[0].CheckNo.clip(), "5003");
+    EXPECT_EQ(checks[1].CheckNo.clip(), "DD302");
+    EXPECT_EQ(paid_marks(), (std::vector<std::uint8_t>{1, 1}));
+    EXPECT_TRUE(ledger_total().is_zero());
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, PaycheckRunStationsTest, ::testing::Bool(),

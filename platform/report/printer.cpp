@@ -100,13 +100,16 @@ PrinterScope::~PrinterScope() {
     g_printer.store(previous_);
 }
 
+bool printer_ready(const std::string& caption) {
+    std::string why;
+    if (current_printer().ready(why)) return true;
+    message(std::string(kNoPrinterText) + "||" + why, caption, Icon::Exclamation);
+    return false;
+}
+
 bool print_pages(const std::vector<std::string>& pages, int copies, const std::string& title, bool collate) {
     ReportPrinter& printer = current_printer();
-    std::string why;
-    if (!printer.ready(why)) {
-        message(std::string(kNoPrinterText) + "||" + why, "Print Report", Icon::Exclamation);
-        return false;
-    }
+    if (!printer_ready()) return false;
     PrintResult r = printer.print({&pages, std::max(1, copies), collate, title});
     if (!r.ok) message(r.message, "Print Report", Icon::Exclamation);
     return r.ok;

@@ -51,6 +51,10 @@ class PrinterScope {
     ReportPrinter* previous_;
 };
 
+// Whether the current printer is ready; when it is not, the user is told why as a printing
+// would tell it, under the caption given.
+bool printer_ready(const std::string& caption = "Print Report");
+
 // Prints the pages the given number of times on the current printer. When there is no printer,
 // or printing fails, the user is told why through a message and the answer is false.
 bool print_pages(const std::vector<std::string>& pages, int copies, const std::string& title = {},

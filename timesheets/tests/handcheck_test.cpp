@@ -4,6 +4,9 @@
 #include "platform/data/records/Notes.h"
 #include "timesheets/tests/handcheck_fixture.h"
 
+#include <algorithm>
+#include <thread>
+
 #include "core/ProcedureRegistration.h"
 #include "platform/data/records/ARInvC.h"
 #include "platform/data/records/PRDed.h"
@@ -12,6 +15,8 @@
 #include "platform/data/records/PRPriorD.h"
 #include "platform/data/records/PRPriorS.h"
 #include "platform/data/records/PostLog.h"
+#include "platform/runtime/scripted_messages.h"
+#include "platform/runtime/session.h"
 #include "timesheets/UpdatePRHCheckHd.h"
 #include "timesheets/tests/batch_fixture.h"
 
@@ -92,6 +97,44 @@ TEST_F(HandcheckForm, AHandcheckEnteredWithItsLinesPostsWithTheTypedTaxes) {
     EXPECT_EQ(pcs[0].NetPay.value(), Money("1672.00"));
     EXPECT_EQ(by_account()[sample::kChecking], Money("-1672.00"));
     EXPECT_TRUE(entries(1).empty());
+}
+
+// A new handcheck takes its number when its header is first written, under the company's lock:
+// a timesheet another station added meanwhile, on a connection of its own, keeps its number and
+// the handcheck's lines go with the handcheck.
+TEST_F(HandcheckForm, ANumberAnotherStationTookWhileTheFormWasOpenIsNeverGivenTwice) {
+    script_line();
+    std::uint32_t theirs = 0;
+    session.on_window("UpdatePRHCheckHd", [&](WindowDriver& w) {
+        type_header(w);
+        std::thread([&] {
+            ScriptedMessages messages;
+            SessionScope scope(messages);
+            std::uint32_t last = 0;
+            Access_PRTimHd().Set();
+            while (Access_PRTimHd().Next() == data::Level::Benign) last = std::max(last, PRTH.TimesheetID);
+            theirs = last + 1;
+            PRTH = PRTimHdRecord{};
+            PRTH.TimesheetID = theirs;
+            PRTH.BatchID = BatchText(1);
+            PRTH.EmployeeID = 1;
+            PRTH.TYPE = "T";
+            PRTH.ENDDATE = kCheckPeriodEnd;
+            ASSERT_EQ(Access_PRTimHd().TryInsert(), data::Level::Benign);
+            data::close_thread_connection();
+        }).join();
+        w.press("?INSERT:DIST");
+        w.press("?OK");
+    });
+    ASSERT_EQ(open("UpdatePRHCheckHd", InsertRecord), RequestCompleted);
+    std::vector<PRTimHdRecord> handchecks, others;
+    for (const PRTimHdRecord& h : entries(1)) (h.TYPE.clip() == "H" ? handchecks : others).push_back(h);
+    ASSERT_EQ(handchecks.size(), 1u);
+    ASSERT_EQ(others.size(), 1u);
+    EXPECT_EQ(others[0].TimesheetID, theirs);
+    EXPECT_NE(handchecks[0].TimesheetID, theirs);
+    EXPECT_EQ(lines_of(handchecks[0].TimesheetID).size(), 1u);
+    EXPECT_TRUE(lines_of(theirs).empty());
 }
 
 // 2024: the maximum is 6.2% of 168,600.00 = 10,453.20. A paid salary of 167,000.00 withheld

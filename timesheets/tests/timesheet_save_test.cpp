@@ -2,6 +2,9 @@
 // given up leaving nothing behind, each check's refusal, and the read-only user.
 #include <gtest/gtest.h>
 
+#include <thread>
+
+#include "platform/data/database.h"
 #include "platform/data/records/EXPIRE.h"
 #include "platform/data/records/Images.h"
 #include "platform/data/records/Notes.h"
@@ -9,6 +12,8 @@
 #include "platform/data/records/PREmpD.h"
 #include "platform/data/records/USERLOG.h"
 #include "platform/framework/event.h"
+#include "platform/runtime/scripted_messages.h"
+#include "platform/runtime/session.h"
 #include "testing/module/company_sql.h"
 #include "timesheets/tests/timesheet_form_fixture.h"
 
@@ -97,6 +102,10 @@ TEST_F(TimesheetSaveTest, ANewTimesheetIsSavedWithItsLinesAndLogged) {
 }
 
 TEST_F(TimesheetSaveTest, ANumberTakenMeanwhileByAnotherStationIsNotShared) {
+    session.expect_message("Timesheet " + std::to_string(kNew) +
+                               " was added by another station; this timesheet is saved as " +
+                               std::to_string(kNew + 1) + ".",
+                           BUTTON_OK);
     open_form(InsertRecord, [](WindowDriver& w) {
         EXPECT_EQ(PRTH.TimesheetID, kNew);
         const PRTimHdRecord mine = PRTH;
@@ -111,6 +120,36 @@ TEST_F(TimesheetSaveTest, ANumberTakenMeanwhileByAnotherStationIsNotShared) {
     EXPECT_EQ(header(kNew + 1)->EmployeeID, kBob);
     EXPECT_EQ(lines_of(kNew), 0);
     EXPECT_EQ(lines_of(kNew + 1), 1);
+    EXPECT_TRUE(session.unused_expectations().empty());
+}
+
+// The same with the other station on a connection of its own, its header added and committed
+// while the clerk's form shows the number.
+TEST_F(TimesheetSaveTest, ANumberAnotherStationTookOnItsOwnConnectionIsNotShared) {
+    session.expect_message("Timesheet " + std::to_string(kNew) +
+                               " was added by another station; this timesheet is saved as " +
+                               std::to_string(kNew + 1) + ".",
+                           BUTTON_OK);
+    open_form(InsertRecord, [](WindowDriver& w) {
+        EXPECT_EQ(PRTH.TimesheetID, kNew);
+        const PRTimHdRecord mine = PRTH;
+        std::thread([] {
+            ScriptedMessages messages;
+            SessionScope scope(messages);
+            add_timesheet(kNew, 1, kEmployee);
+            data::close_thread_connection();
+        }).join();
+        PRTH = mine;
+        w.type("?ENTEREDEMPLOYEE", "8");
+        EXPECT_EQ(PRTH.TimesheetID, kNew + 1);
+        add_line(w);
+        w.press("?OK");
+    });
+    EXPECT_EQ(header(kNew)->EmployeeID, kEmployee);
+    EXPECT_EQ(header(kNew + 1)->EmployeeID, kBob);
+    EXPECT_EQ(lines_of(kNew), 0);
+    EXPECT_EQ(lines_of(kNew + 1), 1);
+    EXPECT_TRUE(session.unused_expectations().empty());
 }
 
 TEST_F(TimesheetSaveTest, TheHeaderSavedIsTheFormsWhateverTheJobHeadersUpkeepRead) {
