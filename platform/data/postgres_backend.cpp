@@ -467,6 +467,7 @@ class PostgresBackend final : public Backend {
     Outcome backup(const std::string& path) override;
     Outcome begin(int wait_ms) override;
     Outcome begin_once(int wait_ms);
+    Outcome lock_once(int wait_ms);
     Outcome commit() override;
     Outcome rollback() override;
     bool in_transaction() const override { return in_transaction_; }
@@ -1935,16 +1936,10 @@ Outcome PostgresBackend::next_number(const FileDef& file, int key, const void* r
     if (Outcome w = write_waiting_for_insert(file); !w.ok()) return w;
     if (renumbering_ && !numbering_ && !in_transaction_) {
         renumbering_ = false;
-        if (Outcome o = exec("BEGIN; SET LOCAL lock_timeout = " + std::to_string(kDefaultWaitMs)); !o.ok()) {
-            (void)run("ROLLBACK");
-            return o;
-        }
-        Params lock;
-        lock.add(lock_key_);
-        Result l = execute("SELECT pg_advisory_xact_lock($1::bigint)", lock);
-        if (!l.ok()) {
-            Outcome o = failure(l, &file);
-            (void)run("ROLLBACK");
+        // A holder of the lock is waited for as by every write; a lock nobody named is a busy file.
+        Outcome o = wait_for_holder(kDefaultWaitMs, [this](int ms) { return lock_once(ms); });
+        if (!o.ok()) {
+            if (o.driver_code == kBusyCode) o.code = kFileLocked;
             return o;
         }
         numbering_ = true;
@@ -2388,8 +2383,21 @@ Outcome PostgresBackend::begin_once(int wait_ms) {
     spoilt_.reset();
     row_numbers_.clear();
     const bool naming = !lock_holder_text().empty() && note_holder();
-    // The company-wide lock stands for the embedded engine's database write lock: one writer's
-    // transaction at a time, others wait up to wait_ms for it. Asked for in one exchange.
+    if (Outcome o = lock_once(wait_ms); !o.ok()) {
+        holding_text_ = naming;
+        release_holder();
+        return o;
+    }
+    in_transaction_ = true;
+    ++transactions_;
+    holding_text_ = naming;
+    return {};
+}
+
+// The company-wide lock stands for the embedded engine's database write lock: one writer's
+// transaction at a time, others wait up to wait_ms for it. Begun and asked for in one exchange;
+// refused, the transaction is gone and the refusal names the holder when one named itself.
+Outcome PostgresBackend::lock_once(int wait_ms) {
     const int wait = wait_ms > 0 ? wait_ms : 0;
     Params p;
     p.add(lock_key_);
@@ -2412,23 +2420,16 @@ Outcome PostgresBackend::begin_once(int wait_ms) {
     } else if (!r[3].ok()) {
         o = failure(r[3]);
     }
-    if (!o.ok()) {
-        (void)run("ROLLBACK");  // on a lost connection: the connection made again, nothing to undo
-        holding_text_ = naming;
-        release_holder();
-        if (o.code != kConnectionLost) o.code = kTransactionFailed;
-        // Refused while another station holds the lock: it says who, when it said so.
-        if (o.driver_code == kBusyCode)
-            if (std::string held = lock_holder(); !held.empty()) {
-                o.driver_code = kHeldByCode;
-                o.driver_message = std::move(held);
-            }
-        return o;
-    }
-    in_transaction_ = true;
-    ++transactions_;
-    holding_text_ = naming;
-    return {};
+    if (o.ok()) return o;
+    (void)run("ROLLBACK");  // on a lost connection: the connection made again, nothing to undo
+    if (o.code != kConnectionLost) o.code = kTransactionFailed;
+    // Refused while another station holds the lock: it says who, when it said so.
+    if (o.driver_code == kBusyCode)
+        if (std::string held = lock_holder(); !held.empty()) {
+            o.driver_code = kHeldByCode;
+            o.driver_message = std::move(held);
+        }
+    return o;
 }
 
 Outcome PostgresBackend::commit() {
