@@ -49,6 +49,13 @@ constexpr const char* kBusyCode = "5";
 constexpr const char* kBusyMessage = "database is locked";
 // The company lock's holder, one row per connection that named itself (note_holder).
 constexpr const char* kHolderTable = "_qal_lock_holder";
+constexpr const char* kMakeHolderTableSql =
+    "CREATE TABLE IF NOT EXISTS \"_qal_lock_holder\"(pid integer PRIMARY KEY, started timestamptz, text text "
+    "NOT "
+    "NULL)";
+// What a login without the grants the company's tables need is told (a station's own login).
+constexpr const char* kRefusedAccess =
+    "the server refused access to the company's tables (permission denied)";
 
 using sql::Column;
 using sql::column_index;
@@ -480,6 +487,7 @@ class PostgresBackend final : public Backend {
     // The session as every statement expects it: the company's schema (made when make_schema),
     // the lock wait and the messages kept.
     Outcome set_up_session(const std::string& schema, bool make_schema);
+    Outcome check_access(const std::string& schema);
     // A connection found broken between transactions is made again before the next statement;
     // what the server kept for the old one (prepared statements, work tables) is gone with it.
     void reconnect_if_lost() {
@@ -608,6 +616,9 @@ class PostgresBackend final : public Backend {
     std::uint64_t transactions_ = 0;
     bool schema_loaded_ = false;
     bool copy_tables_ready_ = false;
+    // The login may make and change the company's tables (it holds the schema, or CREATE on it);
+    // a station's own login only reads and writes rows, and is never sent a statement that makes one.
+    bool owner_ = true;
     bool renumbering_ = false;  // the last insert lost its auto-number to another station
     bool numbering_ = false;    // the lock is held from a next number to its insert
     // The highest number of each single-part numbered key, kept while this connection holds the
@@ -736,6 +747,7 @@ Outcome PostgresBackend::failure(const Result& r, const FileDef* file) const {
         o.code = kFileLocked;
     } else if (state == "42501") {
         o.code = kAccessDenied;
+        o.driver_message = kRefusedAccess;
     } else if (state == "XX001" || state == "XX002") {
         o.code = kKeysMustBeRebuilt;
     } else if (state.starts_with("08") || state == "3D000" || state == "28000" || state == "28P01") {
@@ -996,6 +1008,13 @@ Outcome PostgresBackend::ensure_file(const FileDef& file, std::string_view table
     }
     if (auto it = signatures_.find(table_name); it != signatures_.end() && it->second == signature)
         return check_real_table(file, table_name, indexes);
+    if (!owner_)
+        return Outcome{kAccessDenied,
+                       "42501",
+                       "the company's table " + table_name +
+                           " is not made yet or has an older layout: sign in once with the login that owns "
+                           "the company's schema",
+                       {}};
 
     return in_own_transaction([&]() -> Outcome {
         if (Outcome o = ensure_schema_table(); !o.ok()) return o;
@@ -2118,6 +2137,7 @@ Outcome PostgresBackend::ensure_copy_tables() {
     Result present = run(kCopyTablesPresentSql);
     if (!present.ok()) return failure(present);
     if (std::strcmp(PQgetvalue(present.r, 0, 0), "t") != 0) {
+        if (!owner_) return Outcome{kAccessDenied, "42501", kRefusedAccess, {}};
         if (Outcome o = ensure_schema_table(); !o.ok()) return o;
         for (const char* sql :
              {"CREATE TABLE IF NOT EXISTS \"_qal_copies\"(target text PRIMARY KEY, source text NOT NULL, "
@@ -2328,10 +2348,8 @@ Outcome PostgresBackend::backup(const std::string& path) {
 
 bool PostgresBackend::note_holder() {
     const std::string table = quote(kHolderTable);
-    if (!holder_table_ready_ && !run("CREATE TABLE IF NOT EXISTS " + table +
-                                     "(pid integer PRIMARY KEY, started timestamptz, text text NOT NULL)")
-                                     .ok())
-        return false;
+    // A station's own login finds it made by the owner's (check_access): a missing one names nobody.
+    if (!holder_table_ready_ && owner_ && !run(kMakeHolderTableSql).ok()) return false;
     holder_table_ready_ = true;
     // The rows of connections that are gone go with it.
     Params p;
@@ -2565,6 +2583,28 @@ void PostgresBackend::begin_session() {
     prepare_ahead(kept_first_statements_);
 }
 
+// What the login may do in the company's schema, asked with whether the tables every station writes
+// besides the files (the lock's holder, the copies' log) are there: a login that may make them
+// does when they are not, so that a station's own login never has to.
+Outcome PostgresBackend::check_access(const std::string& schema) {
+    Params p;
+    p.add(schema);
+    Result r =
+        execute(std::string("SELECT has_schema_privilege($1::text, 'USAGE'), has_schema_privilege($1::text, "
+                            "'CREATE'), to_regclass('\"") +
+                    kHolderTable + "\"') IS NOT NULL AND " + std::string(kCopyTablesPresentSql).substr(7),
+                p);
+    if (!r.ok()) return failure(r);
+    if (std::strcmp(PQgetvalue(r.r, 0, 0), "t") != 0)
+        return Outcome{kAccessDenied, "42501", kRefusedAccess, {}};
+    owner_ = std::strcmp(PQgetvalue(r.r, 0, 1), "t") == 0;
+    const bool present = std::strcmp(PQgetvalue(r.r, 0, 2), "t") == 0;
+    if (!owner_ || present) return {};
+    if (Result made = run(kMakeHolderTableSql); !made.ok()) return failure(made);
+    holder_table_ready_ = true;
+    return ensure_copy_tables();
+}
+
 Outcome PostgresBackend::set_up_session(const std::string& schema, bool make_schema) {
     schema_ = schema;
     for (const std::string& sql :
@@ -2617,6 +2657,10 @@ std::unique_ptr<Backend> open_postgres_backend(const PostgresSetting& setting, O
     }
     const bool make = std::strcmp(PQgetvalue(present.r, 0, 0), "0") == 0;
     if (Outcome o = backend->set_up_session(schema, make); !o.ok()) {
+        outcome = o;
+        return nullptr;
+    }
+    if (Outcome o = backend->check_access(schema); !o.ok()) {
         outcome = o;
         return nullptr;
     }
