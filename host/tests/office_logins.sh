@@ -47,6 +47,12 @@ out=$("$qalpr" new-company "$co" --postgres "$(as_login $owner)" 2>&1) || say "n
 out=$("$qalpr" user add "$co" CLK "Carla Clerk" --user ADM 2>&1) || say "user add: $out"
 tables=$(admin "SELECT count(*) FROM pg_tables WHERE schemaname = '$schema' AND tableowner <> '$owner'")
 [ "$tables" = 0 ] || say "tables not the owner's: $tables"
+# What every station writes besides the data files, made by the owner: the clerks never make a table.
+made=$(admin "SELECT string_agg(tablename, ',' ORDER BY tablename) FROM pg_tables WHERE schemaname = '$schema'
+              AND tablename IN ('_qal_lock_holder', '_qal_copies', '_qal_copy_log', 'PRTimHdBak', 'PRTimDetBak',
+                                'PRHcDetBak')")
+[ "$made" = "PRHcDetBak,PRTimDetBak,PRTimHdBak,_qal_copies,_qal_copy_log,_qal_lock_holder" ] ||
+  say "the owner's new company lacks: $made"
 
 station carla $clerk
 station other $stranger
