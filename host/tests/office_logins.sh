@@ -2,11 +2,14 @@
 # An office's stations sign in to the server with logins of their own, set up as the README's
 # office section says: the owner's login makes the company (new-company), a clerk's login with
 # the grants works at a station folder of its own, and a login without them is told the server
-# refused access.
-#   office_logins.sh QALPR WORK   (against QALPR_PG_URL, a login that may make roles; 77 when unset)
+# refused access. With a demo company, the owner copies it to the server and the clerk posts the
+# README's batch there: the paychecks made, and not one statement of the clerk's making a table.
+#   office_logins.sh QALPR WORK [DEMO]   (against QALPR_PG_URL, a login that may make roles; 77 unset)
 set -u
 qalpr=$1
 work=$2
+demo=${3:-}
+script=$(dirname "$0")/post_demo_batch.script
 if [ -z "${QALPR_PG_URL:-}" ]; then
   echo "QALPR_PG_URL is not set: no PostgreSQL server to test against"
   exit 77
@@ -15,6 +18,8 @@ rm -rf "$work"
 mkdir -p -m 700 "$work"
 co=$work/office_$$
 schema=office_$$
+posted=pc_$$
+seen=public.qt_ddl_$$
 owner=qt_owner_$$ clerks=qt_clerks_$$ clerk=qt_clerk_$$ stranger=qt_stranger_$$
 fail=0
 say() { echo "$*"; fail=1; }
@@ -27,7 +32,9 @@ station() {
   chmod 600 "$work/$1/qalpr.ini"
 }
 cleanup() {
-  admin "DROP SCHEMA IF EXISTS $schema CASCADE" >/dev/null 2>&1
+  admin "DROP EVENT TRIGGER IF EXISTS qt_ddl_$$; DROP FUNCTION IF EXISTS $seen(); DROP SEQUENCE IF EXISTS $seen" \
+    >/dev/null 2>&1
+  admin "DROP SCHEMA IF EXISTS $schema CASCADE; DROP SCHEMA IF EXISTS $posted CASCADE" >/dev/null 2>&1
   for r in $clerk $stranger $clerks $owner; do
     admin "DROP OWNED BY $r CASCADE; DROP ROLE $r" >/dev/null 2>&1
   done
@@ -36,12 +43,21 @@ trap cleanup EXIT
 
 # The server's administrator, as the README says.
 admin "CREATE ROLE $owner LOGIN; CREATE ROLE $clerks NOLOGIN; CREATE ROLE $clerk LOGIN IN ROLE $clerks;
-       CREATE ROLE $stranger LOGIN; CREATE SCHEMA $schema AUTHORIZATION $owner;
-       GRANT USAGE ON SCHEMA $schema TO $clerks;
-       ALTER DEFAULT PRIVILEGES FOR ROLE $owner IN SCHEMA $schema
-         GRANT SELECT, INSERT, UPDATE, DELETE, TRIGGER ON TABLES TO $clerks;
-       ALTER DEFAULT PRIVILEGES FOR ROLE $owner IN SCHEMA $schema
-         GRANT USAGE, SELECT, UPDATE ON SEQUENCES TO $clerks" || { echo "cannot set up the logins"; exit 1; }
+       CREATE ROLE $stranger LOGIN" || { echo "cannot make the logins"; exit 1; }
+for s in $schema $posted; do
+  admin "CREATE SCHEMA $s AUTHORIZATION $owner; GRANT USAGE ON SCHEMA $s TO $clerks;
+         ALTER DEFAULT PRIVILEGES FOR ROLE $owner IN SCHEMA $s
+           GRANT SELECT, INSERT, UPDATE, DELETE, TRIGGER ON TABLES TO $clerks;
+         ALTER DEFAULT PRIVILEGES FOR ROLE $owner IN SCHEMA $s
+           GRANT USAGE, SELECT, UPDATE ON SEQUENCES TO $clerks" || { echo "cannot set up the schema $s"; exit 1; }
+done
+# Every statement of the clerk's login that makes or changes anything, counted as the server
+# starts it (refused or not; a sequence outlives a rollback).
+admin "CREATE SEQUENCE $seen; CREATE FUNCTION $seen() RETURNS event_trigger LANGUAGE plpgsql SECURITY DEFINER
+         AS \$\$ BEGIN IF session_user = '$clerk' THEN PERFORM nextval('$seen'); END IF; END \$\$;
+       CREATE EVENT TRIGGER qt_ddl_$$ ON ddl_command_start EXECUTE FUNCTION $seen()" ||
+  { echo "cannot count the clerk's statements"; exit 1; }
+clerk_ddl() { admin "SELECT CASE WHEN is_called THEN last_value ELSE 0 END FROM $seen"; }
 
 out=$("$qalpr" new-company "$co" --postgres "$(as_login $owner)" 2>&1) || say "new-company: $out"
 out=$("$qalpr" user add "$co" CLK "Carla Clerk" --user ADM 2>&1) || say "user add: $out"
@@ -63,5 +79,21 @@ if out=$("$qalpr" call "$work/other" GETSSLIMIT 2024 --user CLK 2>&1); then say 
 [[ $out == *"the server refused access to the company's tables (permission denied)"* ]] ||
   say "a login without the grants was told: $out"
 [[ $out != *"no schema has been selected"* ]] || say "told of a schema: $out"
+
+if [ -n "$demo" ]; then
+  # The owner's copy of the demo company on the server; the clerk posts the README's batch there.
+  mkdir -m 700 "$work/pc"
+  printf '[Database]\nEngine=PostgreSQL\nURL=%s\nSchema=%s\n' "$(as_login $owner)" "$posted" >"$work/pc/qalpr.ini"
+  out=$("$qalpr" copy-company "$demo" "$work/pc" 2>&1) || say "the owner's copy: $out"
+  co=$work/pc
+  station posting $clerk
+  out=$("$qalpr" call "$work/posting" BrowsePRBatch --script "$script" 2>&1) || say "the clerk's posting: $out"
+  grep -q "BrowsePRBatch answered: 2" <<<"$out" || say "the clerk's batch window: $out"
+  got=$(admin "SELECT string_agg(\"EmployeeID\" || ' ' || \"RegHours\" || ' ' || \"GrossPay\", ',' ORDER BY
+               \"EmployeeID\") FROM (SELECT * FROM $posted.\"PRTrans\" ORDER BY qal_row DESC LIMIT 2) t")
+  [ "$got" = "201 40.00 1540.00,207 24.00 540.00" ] || say "the clerk's paychecks: $got"
+fi
+made=$(clerk_ddl)
+[ "$made" = 0 ] || say "the clerk's login sent $made statements making or changing something"
 [ $fail -eq 0 ] && echo "the office's logins as set up"
 exit $fail
