@@ -26,7 +26,8 @@ namespace {
 using data::Level;
 
 constexpr const char* kRefused = "the server refused access to the company's tables (permission denied)";
-constexpr const char* kPosting = "Carla Clerk (CLK) is posting timesheets; try again when the posting has finished";
+constexpr const char* kPosting =
+    "Carla Clerk (CLK) is posting timesheets; try again when the posting has finished";
 
 // The test server's URL signing in as another login.
 std::string AsLogin(const std::string& login) {
@@ -59,21 +60,23 @@ class StationLoginTest : public DataTest {
         ASSERT_EQ(Access_Line().CopyTo("LineBak"), Level::Benign) << data::error();
         // As the office's administrator sets them up: a group with the grants, a clerk's login in
         // it; a login that may see the schema only, and one that may not even that.
-        ASSERT_EQ(Admin("CREATE ROLE " + clerks_ + " NOLOGIN; CREATE ROLE " + clerk_ + " LOGIN IN ROLE " + clerks_ +
-                        "; CREATE ROLE " + usage_only_ + " LOGIN; CREATE ROLE " + stranger_ +
+        ASSERT_EQ(Admin("CREATE ROLE " + clerks_ + " NOLOGIN; CREATE ROLE " + clerk_ + " LOGIN IN ROLE " +
+                        clerks_ + "; CREATE ROLE " + usage_only_ + " LOGIN; CREATE ROLE " + stranger_ +
                         " LOGIN; GRANT USAGE ON SCHEMA " + s + " TO " + clerks_ + ", " + usage_only_ +
-                        "; GRANT SELECT, INSERT, UPDATE, DELETE, TRIGGER ON ALL TABLES IN SCHEMA " + s + " TO " +
-                        clerks_ + "; GRANT USAGE, SELECT, UPDATE ON ALL SEQUENCES IN SCHEMA " + s + " TO " +
-                        clerks_),
+                        "; GRANT SELECT, INSERT, UPDATE, DELETE, TRIGGER ON ALL TABLES IN SCHEMA " + s +
+                        " TO " + clerks_ + "; GRANT USAGE, SELECT, UPDATE ON ALL SEQUENCES IN SCHEMA " + s +
+                        " TO " + clerks_),
                   "");
         roles_made_ = true;
         // Every statement that makes or changes anything, counted as the clerk's login sends it
         // (before the server decides whether to refuse it; a sequence outlives a rollback).
-        ASSERT_EQ(Admin("CREATE SEQUENCE " + seen_ + "; CREATE FUNCTION " + seen_ +
-                        "() RETURNS event_trigger LANGUAGE plpgsql SECURITY DEFINER AS $$ BEGIN IF session_user = '" +
-                        clerk_ + "' THEN PERFORM nextval('" + seen_ + "'); END IF; END $$; CREATE EVENT TRIGGER " +
-                        Trigger() + " ON ddl_command_start EXECUTE FUNCTION " + seen_ + "()"),
-                  "");
+        ASSERT_EQ(
+            Admin(
+                "CREATE SEQUENCE " + seen_ + "; CREATE FUNCTION " + seen_ +
+                "() RETURNS event_trigger LANGUAGE plpgsql SECURITY DEFINER AS $$ BEGIN IF session_user = '" +
+                clerk_ + "' THEN PERFORM nextval('" + seen_ + "'); END IF; END $$; CREATE EVENT TRIGGER " +
+                Trigger() + " ON ddl_command_start EXECUTE FUNCTION " + seen_ + "()"),
+            "");
     }
     void TearDown() override {
         data::close_thread_connection();
@@ -94,7 +97,8 @@ class StationLoginTest : public DataTest {
     // A station's own folder naming the company's schema with the login.
     std::string Station(const qal::testing::TempFolder& folder, const std::string& login) {
         std::string why;
-        EXPECT_TRUE(data::write_postgres_connection(folder.path().string(), AsLogin(login), schema_, why)) << why;
+        EXPECT_TRUE(data::write_postgres_connection(folder.path().string(), AsLogin(login), schema_, why))
+            << why;
         return folder.path().string();
     }
     // Statements the clerk's login sent that make or change something.
@@ -104,7 +108,8 @@ class StationLoginTest : public DataTest {
         const std::string url = PostgresUrl();
         const char* values[] = {url.c_str(), nullptr};
         PGconn* c = PQconnectdbParams(keys, values, 1);
-        PGresult* r = PQexec(c, ("SELECT CASE WHEN is_called THEN last_value ELSE 0 END FROM " + seen_).c_str());
+        PGresult* r =
+            PQexec(c, ("SELECT CASE WHEN is_called THEN last_value ELSE 0 END FROM " + seen_).c_str());
         const int n = PQresultStatus(r) == PGRES_TUPLES_OK ? std::atoi(PQgetvalue(r, 0, 0)) : -1;
         PQclear(r);
         PQfinish(c);
@@ -150,8 +155,9 @@ TEST_P(StationLoginTest, AClerksLoginWritesRowsNamedToOthersAndMakesNoTable) {
     EXPECT_EQ(Access_Line().CopyTo("LineBak"), Level::Benign) << data::error();  // the backup, kept up
     EXPECT_EQ(Access_Line().Records(), 3);
     EXPECT_EQ(ClerkStatementsMaking(), 0);
-    EXPECT_EQ(PostgresSql(schema_, "DO $$ BEGIN IF (SELECT count(*) FROM \"LineBak\") <> 3 THEN RAISE 'copy "
-                                   "not kept'; END IF; END $$"),
+    EXPECT_EQ(PostgresSql(schema_,
+                          "DO $$ BEGIN IF (SELECT count(*) FROM \"LineBak\") <> 3 THEN RAISE 'copy "
+                          "not kept'; END IF; END $$"),
               "");
 }
 
@@ -173,6 +179,9 @@ TEST_P(StationLoginTest, ALoginWithoutTheGrantsIsToldTheServerRefusedAccess) {
             EXPECT_EQ(opened.code, data::kAccessDenied);
         }
         EXPECT_EQ(said, kRefused);
+        // as a window's message tells it
+        EXPECT_NE(data::error().find(kRefused), std::string::npos) << data::error();
+        EXPECT_NE(data::warning_error_text().find(kRefused), std::string::npos) << data::warning_error_text();
     }
 }
 
