@@ -50,9 +50,8 @@ constexpr const char* kBusyMessage = "database is locked";
 // The company lock's holder, one row per connection that named itself (note_holder).
 constexpr const char* kHolderTable = "_qal_lock_holder";
 constexpr const char* kMakeHolderTableSql =
-    "CREATE TABLE IF NOT EXISTS \"_qal_lock_holder\"(pid integer PRIMARY KEY, started timestamptz, text text "
-    "NOT "
-    "NULL)";
+    "CREATE TABLE IF NOT EXISTS \"_qal_lock_holder\"("
+    "pid integer PRIMARY KEY, started timestamptz, text text NOT NULL)";
 // What a login without the grants the company's tables need is told (a station's own login).
 constexpr const char* kRefusedAccess =
     "the server refused access to the company's tables (permission denied)";
