@@ -8,6 +8,7 @@
 #include "core/ShowLaunchError.h"
 #include "employees/EmployeeListCommon.h"
 #include "employees/UpdatePREmp.h"
+#include "platform/data/error_manager.h"
 #include "platform/data/errors.h"
 #include "platform/data/globals.h"
 #include "platform/data/records/PREmp.h"
@@ -134,7 +135,7 @@ bool EmployeeAttachments::write(std::uint32_t employee) {
         IMG.RECORDID = record;
         IMG.NUMERICID = employee;
         if (images.TryInsert() != data::Level::Benign) {
-            message("Error Inserting Images", "", Icon::None, BUTTON_OK);
+            data::ShowFailure("Error Inserting Images");
             return false;
         }
         written_.push_back(IMG.RECORDID);

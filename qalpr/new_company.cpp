@@ -17,6 +17,7 @@
 #include "qalpr/company_folder.h"
 #include "qalpr/company_users.h"
 #include "qalpr/host_script.h"
+#include "timesheets/BrowsePRBatch.h"
 
 namespace qal::host {
 
@@ -169,6 +170,8 @@ int new_company(const std::string& given, const std::string& postgres_url) {
     if (!add_administrator(kAdministrator, "", "", true, why))
         return refuse("cannot add the administrator: " + why);
     if (!seed_federal_tables(why)) return refuse(why);
+    // Made now by the login that makes the company: a station's own login on a server may not.
+    timesheets::BrowsePRBatch::RefreshTimesheetBackups();
     found.kept = true;
     std::printf("new company: %s\n", folder.c_str());
     if (!postgres_url.empty())

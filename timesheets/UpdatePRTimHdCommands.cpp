@@ -14,6 +14,7 @@
 #include "core/AccessRights.h"
 #include "core/AttachmentFiles.h"
 #include "core/ShowLaunchError.h"
+#include "platform/data/error_manager.h"
 #include "platform/data/errors.h"
 #include "platform/data/file_manager.h"
 #include "platform/data/globals.h"
@@ -125,7 +126,7 @@ bool AttachTimesheetFiles(const std::vector<std::string>& files) {
         const auto stamp = file_modified(file);
         IMG.FILEDATE = stamp && stamp->date ? stamp->date : today();
         if (images.TryInsert() != Level::Benign) {
-            message("Error Inserting Images", "", Icon::None);
+            data::ShowFailure("Error Inserting Images");
             undo();
             return false;
         }

@@ -13,6 +13,7 @@
 #include "platform/runtime/ini_file.h"
 #include "platform/runtime/procedures.h"
 #include "platform/siblings/attachment_store.h"
+#include "testing/module/company_sql.h"
 
 namespace qal::employees::testing {
 namespace {
@@ -82,6 +83,28 @@ TEST_F(EmpSaveAttachmentTest, AddedFilesWaitForTheSaveAndACancelDropsThem) {
     EXPECT_FALSE(siblings::StoredAttachment(IMG.RECORDID).empty());
     ASSERT_TRUE(fetch_employee(7));
     EXPECT_EQ(PRE.ATTACHMENTS, 1);
+}
+
+// A row the database refuses at the save is told as every failed write is, under the failure
+// caption.
+TEST_F(EmpSaveAttachmentTest, ARefusedAttachmentRowIsToldUnderTheFailureCaption) {
+    store_valid(7);
+    const std::string a = make_file("a.pdf");
+    session.on_file_dialog("Select one or more files to Attach", a);
+    ASSERT_EQ(qal::testing::refuse_writes(company.folder(), "Images", "INSERT"), "");
+    session.always_message("Error Inserting Images", 1u);
+    (void)open_form(ChangeRecord, [&](WindowDriver& w) {
+        auto& form = dynamic_cast<UpdatePREmp&>(w.manager());
+        EXPECT_EQ(InsertAttachments(form, pending(form)), Benign);
+        w.press("?OK");
+        if (w.is_open()) w.press("?CANCEL");
+    });
+    bool told = false;
+    for (const std::string& m : session.message_transcript())
+        if (m.find("Error Inserting Images") != std::string::npos)
+            told = m.starts_with("Error: Error Inserting Images");
+    EXPECT_TRUE(told) << ::testing::PrintToString(session.message_transcript());
+    EXPECT_EQ(images(), 0);
 }
 
 TEST_F(EmpSaveAttachmentTest, ADeletedAttachmentGoesOnlyWithTheSave) {

@@ -1192,7 +1192,7 @@ class EmailVouchers final : public PaycheckRunWindow {
         const auto stamp = file_modified(path);
         IMG.FILEDATE = stamp && stamp->date ? stamp->date : today();
         if (img.TryInsert() != Level::Benign) {
-            message("Error Inserting Images");
+            data::ShowFailure("Error Inserting Images");
             return;
         }
         (void)ProcedureTable::instance().call("STOREIMAGEFILE");

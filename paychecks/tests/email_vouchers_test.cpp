@@ -41,6 +41,7 @@
 #include "platform/runtime/procedures.h"
 #include "platform/siblings/stand_ins.h"
 #include "testing/killed_writer.h"
+#include "testing/module/company_sql.h"
 #include "testing/module/fresh_company.h"
 
 namespace qal::paychecks::testing {
@@ -390,6 +391,29 @@ TEST_F(EmailVouchersTest, AQuoteInANameSendsToTheEmployeeOnly) {
     EXPECT_EQ(got.fields.count("rcpt"), 1u);
     EXPECT_EQ(got.get("rcpt"), "bob@example.com");
     EXPECT_NE(got.get("to").find("<bob@example.com>"), std::string::npos) << got.get("to");
+}
+
+// A log attachment row the database refuses is told as every failed write is, under the failure
+// caption; the mail has gone and its log row stays.
+TEST_F(EmailVouchersTest, ARefusedLogAttachmentRowIsToldUnderTheFailureCaption) {
+    auto server = start();
+    use_server(server);
+    queue_voucher(102, "DD1002", "Baker Bob", "Bob", "Baker", "bob@example.com");
+    ASSERT_EQ(qal::testing::refuse_writes(company.folder(), "Images", "INSERT"), "");
+    session.expect_message("Error Inserting Images", 1u);
+    session.expect_message("Email(s) Sent Successfully", 1u);
+    session.next_window("EmailVouchers", [&](WindowDriver& w) {
+        send_and_wait(w);
+        w.press("?CLOSE");
+    });
+    open_after_run();
+    ASSERT_EQ(server.messages().size(), 1u);
+    bool told = false;
+    for (const std::string& m : session.message_transcript())
+        if (m.find("Error Inserting Images") != std::string::npos)
+            told = m.starts_with("Error: Error Inserting Images");
+    EXPECT_TRUE(told) << ::testing::PrintToString(session.message_transcript());
+    EXPECT_EQ(log_rows(), 1u);
 }
 
 TEST_F(EmailVouchersTest, TheFromAddressIsCheckedBeforeAnythingIsSent) {

@@ -69,7 +69,8 @@ static bool held_by_another(const ErrorState& s) {
 std::string error() {
     const ErrorState& s = state();
     if (held_by_another(s)) return s.driver_message;
-    if ((s.code == kDriverError || s.code == kUnreadableValue || s.code == kInvalidRecordDeclaration) &&
+    if ((s.code == kDriverError || s.code == kUnreadableValue || s.code == kInvalidRecordDeclaration ||
+         s.code == kAccessDenied) &&
         !s.driver_message.empty())
         return s.driver_message;
     return std::string(error_text(s.code));
@@ -117,7 +118,8 @@ std::string warning_error_text() {
         text = s.driver_message;
     } else if (s.code == kDriverError) {
         text = clip(s.driver_message) + " (" + clip(s.driver_code) + ")";
-    } else if ((s.code == kUnreadableValue || s.code == kInvalidRecordDeclaration) &&
+    } else if ((s.code == kUnreadableValue || s.code == kInvalidRecordDeclaration ||
+                s.code == kAccessDenied) &&
                !s.driver_message.empty()) {
         text = clip(s.driver_message) + " (" + std::to_string(s.code) + ")";
     } else {

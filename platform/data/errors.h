@@ -37,7 +37,7 @@ enum ErrorCode : int {
 std::string_view error_text(int code);
 
 int errorcode();
-std::string error();          // text of errorcode(), or the driver's text for kDriverError
+std::string error();          // text of errorcode(), or the driver's text (kDriverError, kAccessDenied, ...)
 std::string fileerrorcode();  // the driver's own code, "" when the driver reported nothing
 std::string fileerror();      // the driver's own message
 std::string errorfile();      // the file (or for kDuplicateKey the key, "PRE:KEYEMPLOYEEID") concerned
@@ -47,8 +47,8 @@ void set_error(int code, std::string_view file = {}, std::string_view driver_cod
 void clear_error();
 
 // The error text the standard warnings show: the driver's message and code in parentheses
-// for kDriverError, otherwise the runtime's text and code ("File Not Found (2)"); at most 150
-// characters.
+// for kDriverError (for a refused access or an unreadable value, when the driver gave one),
+// otherwise the runtime's text and code ("File Not Found (2)"); at most 150 characters.
 std::string warning_error_text();
 
 // Operations of this thread that failed for a lost connection to the database server, so far.

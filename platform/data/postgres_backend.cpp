@@ -49,6 +49,12 @@ constexpr const char* kBusyCode = "5";
 constexpr const char* kBusyMessage = "database is locked";
 // The company lock's holder, one row per connection that named itself (note_holder).
 constexpr const char* kHolderTable = "_qal_lock_holder";
+constexpr const char* kMakeHolderTableSql =
+    "CREATE TABLE IF NOT EXISTS \"_qal_lock_holder\"("
+    "pid integer PRIMARY KEY, started timestamptz, text text NOT NULL)";
+// What a login without the grants the company's tables need is told (a station's own login).
+constexpr const char* kRefusedAccess =
+    "the server refused access to the company's tables (permission denied)";
 
 using sql::Column;
 using sql::column_index;
@@ -467,6 +473,7 @@ class PostgresBackend final : public Backend {
     Outcome backup(const std::string& path) override;
     Outcome begin(int wait_ms) override;
     Outcome begin_once(int wait_ms);
+    Outcome lock_once(int wait_ms);
     Outcome commit() override;
     Outcome rollback() override;
     bool in_transaction() const override { return in_transaction_; }
@@ -479,6 +486,7 @@ class PostgresBackend final : public Backend {
     // The session as every statement expects it: the company's schema (made when make_schema),
     // the lock wait and the messages kept.
     Outcome set_up_session(const std::string& schema, bool make_schema);
+    Outcome check_access(const std::string& schema);
     // A connection found broken between transactions is made again before the next statement;
     // what the server kept for the old one (prepared statements, work tables) is gone with it.
     void reconnect_if_lost() {
@@ -607,6 +615,9 @@ class PostgresBackend final : public Backend {
     std::uint64_t transactions_ = 0;
     bool schema_loaded_ = false;
     bool copy_tables_ready_ = false;
+    // The login may make and change the company's tables (it holds the schema, or CREATE on it);
+    // a station's own login only reads and writes rows, and is never sent a statement that makes one.
+    bool owner_ = true;
     bool renumbering_ = false;  // the last insert lost its auto-number to another station
     bool numbering_ = false;    // the lock is held from a next number to its insert
     // The highest number of each single-part numbered key, kept while this connection holds the
@@ -735,6 +746,7 @@ Outcome PostgresBackend::failure(const Result& r, const FileDef* file) const {
         o.code = kFileLocked;
     } else if (state == "42501") {
         o.code = kAccessDenied;
+        o.driver_message = kRefusedAccess;
     } else if (state == "XX001" || state == "XX002") {
         o.code = kKeysMustBeRebuilt;
     } else if (state.starts_with("08") || state == "3D000" || state == "28000" || state == "28P01") {
@@ -995,6 +1007,13 @@ Outcome PostgresBackend::ensure_file(const FileDef& file, std::string_view table
     }
     if (auto it = signatures_.find(table_name); it != signatures_.end() && it->second == signature)
         return check_real_table(file, table_name, indexes);
+    if (!owner_)
+        return Outcome{kAccessDenied,
+                       "42501",
+                       "the company's table " + table_name +
+                           " is not made yet or has an older layout: sign in once with the login that owns "
+                           "the company's schema",
+                       {}};
 
     return in_own_transaction([&]() -> Outcome {
         if (Outcome o = ensure_schema_table(); !o.ok()) return o;
@@ -1935,16 +1954,10 @@ Outcome PostgresBackend::next_number(const FileDef& file, int key, const void* r
     if (Outcome w = write_waiting_for_insert(file); !w.ok()) return w;
     if (renumbering_ && !numbering_ && !in_transaction_) {
         renumbering_ = false;
-        if (Outcome o = exec("BEGIN; SET LOCAL lock_timeout = " + std::to_string(kDefaultWaitMs)); !o.ok()) {
-            (void)run("ROLLBACK");
-            return o;
-        }
-        Params lock;
-        lock.add(lock_key_);
-        Result l = execute("SELECT pg_advisory_xact_lock($1::bigint)", lock);
-        if (!l.ok()) {
-            Outcome o = failure(l, &file);
-            (void)run("ROLLBACK");
+        // A holder of the lock is waited for as by every write; a lock nobody named is a busy file.
+        Outcome o = wait_for_holder(kDefaultWaitMs, [this](int ms) { return lock_once(ms); });
+        if (!o.ok()) {
+            if (o.driver_code == kBusyCode) o.code = kFileLocked;
             return o;
         }
         numbering_ = true;
@@ -2123,6 +2136,7 @@ Outcome PostgresBackend::ensure_copy_tables() {
     Result present = run(kCopyTablesPresentSql);
     if (!present.ok()) return failure(present);
     if (std::strcmp(PQgetvalue(present.r, 0, 0), "t") != 0) {
+        if (!owner_) return Outcome{kAccessDenied, "42501", kRefusedAccess, {}};
         if (Outcome o = ensure_schema_table(); !o.ok()) return o;
         for (const char* sql :
              {"CREATE TABLE IF NOT EXISTS \"_qal_copies\"(target text PRIMARY KEY, source text NOT NULL, "
@@ -2333,10 +2347,8 @@ Outcome PostgresBackend::backup(const std::string& path) {
 
 bool PostgresBackend::note_holder() {
     const std::string table = quote(kHolderTable);
-    if (!holder_table_ready_ && !run("CREATE TABLE IF NOT EXISTS " + table +
-                                     "(pid integer PRIMARY KEY, started timestamptz, text text NOT NULL)")
-                                     .ok())
-        return false;
+    // A station's own login finds it made by the owner's (check_access): a missing one names nobody.
+    if (!holder_table_ready_ && owner_ && !run(kMakeHolderTableSql).ok()) return false;
     holder_table_ready_ = true;
     // The rows of connections that are gone go with it.
     Params p;
@@ -2388,8 +2400,21 @@ Outcome PostgresBackend::begin_once(int wait_ms) {
     spoilt_.reset();
     row_numbers_.clear();
     const bool naming = !lock_holder_text().empty() && note_holder();
-    // The company-wide lock stands for the embedded engine's database write lock: one writer's
-    // transaction at a time, others wait up to wait_ms for it. Asked for in one exchange.
+    if (Outcome o = lock_once(wait_ms); !o.ok()) {
+        holding_text_ = naming;
+        release_holder();
+        return o;
+    }
+    in_transaction_ = true;
+    ++transactions_;
+    holding_text_ = naming;
+    return {};
+}
+
+// The company-wide lock stands for the embedded engine's database write lock: one writer's
+// transaction at a time, others wait up to wait_ms for it. Begun and asked for in one exchange;
+// refused, the transaction is gone and the refusal names the holder when one named itself.
+Outcome PostgresBackend::lock_once(int wait_ms) {
     const int wait = wait_ms > 0 ? wait_ms : 0;
     Params p;
     p.add(lock_key_);
@@ -2412,23 +2437,16 @@ Outcome PostgresBackend::begin_once(int wait_ms) {
     } else if (!r[3].ok()) {
         o = failure(r[3]);
     }
-    if (!o.ok()) {
-        (void)run("ROLLBACK");  // on a lost connection: the connection made again, nothing to undo
-        holding_text_ = naming;
-        release_holder();
-        if (o.code != kConnectionLost) o.code = kTransactionFailed;
-        // Refused while another station holds the lock: it says who, when it said so.
-        if (o.driver_code == kBusyCode)
-            if (std::string held = lock_holder(); !held.empty()) {
-                o.driver_code = kHeldByCode;
-                o.driver_message = std::move(held);
-            }
-        return o;
-    }
-    in_transaction_ = true;
-    ++transactions_;
-    holding_text_ = naming;
-    return {};
+    if (o.ok()) return o;
+    (void)run("ROLLBACK");  // on a lost connection: the connection made again, nothing to undo
+    if (o.code != kConnectionLost) o.code = kTransactionFailed;
+    // Refused while another station holds the lock: it says who, when it said so.
+    if (o.driver_code == kBusyCode)
+        if (std::string held = lock_holder(); !held.empty()) {
+            o.driver_code = kHeldByCode;
+            o.driver_message = std::move(held);
+        }
+    return o;
 }
 
 Outcome PostgresBackend::commit() {
@@ -2564,6 +2582,28 @@ void PostgresBackend::begin_session() {
     prepare_ahead(kept_first_statements_);
 }
 
+// What the login may do in the company's schema, asked with whether the tables every station writes
+// besides the files (the lock's holder, the copies' log) are there: a login that may make them
+// does when they are not, so that a station's own login never has to.
+Outcome PostgresBackend::check_access(const std::string& schema) {
+    Params p;
+    p.add(schema);
+    Result r =
+        execute(std::string("SELECT has_schema_privilege($1::text, 'USAGE'), has_schema_privilege($1::text, "
+                            "'CREATE'), to_regclass('\"") +
+                    kHolderTable + "\"') IS NOT NULL AND " + std::string(kCopyTablesPresentSql).substr(7),
+                p);
+    if (!r.ok()) return failure(r);
+    if (std::strcmp(PQgetvalue(r.r, 0, 0), "t") != 0)
+        return Outcome{kAccessDenied, "42501", kRefusedAccess, {}};
+    owner_ = std::strcmp(PQgetvalue(r.r, 0, 1), "t") == 0;
+    const bool present = std::strcmp(PQgetvalue(r.r, 0, 2), "t") == 0;
+    if (!owner_ || present) return {};
+    if (Result made = run(kMakeHolderTableSql); !made.ok()) return failure(made);
+    holder_table_ready_ = true;
+    return ensure_copy_tables();
+}
+
 Outcome PostgresBackend::set_up_session(const std::string& schema, bool make_schema) {
     schema_ = schema;
     for (const std::string& sql :
@@ -2616,6 +2656,10 @@ std::unique_ptr<Backend> open_postgres_backend(const PostgresSetting& setting, O
     }
     const bool make = std::strcmp(PQgetvalue(present.r, 0, 0), "0") == 0;
     if (Outcome o = backend->set_up_session(schema, make); !o.ok()) {
+        outcome = o;
+        return nullptr;
+    }
+    if (Outcome o = backend->check_access(schema); !o.ok()) {
         outcome = o;
         return nullptr;
     }

@@ -35,6 +35,20 @@ UnitOfWork::UnitOfWork(Quiet, std::initializer_list<FileManager*> files, int wai
 }
 
 void UnitOfWork::begin(int wait_seconds, std::string_view action, bool warn) {
+    // A message shown on the way (the wait, the warning) may end the step: no destructor runs for
+    // a constructor that throws, so what was taken is given back here.
+    try {
+        try_begin(wait_seconds, action, warn);
+    } catch (...) {
+        if (active_) (void)Rollback();
+        if (held_)
+            for (FileManager* f : files_) --f->held_by_units_;
+        held_ = false;
+        throw;
+    }
+}
+
+void UnitOfWork::try_begin(int wait_seconds, std::string_view action, bool warn) {
     Outcome o;
     Backend* b = nullptr;
     bool ready = true;

@@ -65,6 +65,7 @@ class UnitOfWork {
 
   private:
     void begin(int wait_seconds, std::string_view action, bool warn);
+    void try_begin(int wait_seconds, std::string_view action, bool warn);
     Level write(FileManager& file, Level (FileManager::*what)());
 
     struct Failure {

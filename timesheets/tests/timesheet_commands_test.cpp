@@ -18,6 +18,7 @@
 #include "platform/data/records/Images.h"
 #include "platform/runtime/ini_file.h"
 #include "platform/runtime/launch.h"
+#include "testing/module/company_sql.h"
 #include "timesheets/SelectPayPak.h"
 #include "timesheets/TimesheetCommands.h"
 #include "timesheets/TimesheetModule.h"
@@ -422,6 +423,22 @@ TEST_F(TimesheetCommandsTest, AttachedFilesAreCaptionedAndTypedAllOrNone) {
     session.expect_message("cannot be found", 1u);
     EXPECT_FALSE(AttachTimesheetFiles({photo, (folder / "missing.pdf").string()}));
     EXPECT_EQ(Access_Images().Records(), 1);
+}
+
+// A row the database refuses is told as every failed write is, under the failure caption, and
+// nothing is attached.
+TEST_F(TimesheetCommandsTest, ARefusedAttachmentRowIsToldUnderTheFailureCaption) {
+    const std::string card = (company.folder() / "Timecard Week 12.pdf").string();
+    std::ofstream(card) << "%PDF-1.4";
+    PRTH.TimesheetID = kTimesheet;
+    ASSERT_EQ(Access_PRTimHd().TryFetch(PRTH_KEYTIMESHEETID), data::Level::Benign);
+    ASSERT_EQ(qal::testing::refuse_writes(company.folder(), "Images", "INSERT"), "");
+    session.expect_message("Error Inserting Images", 1u);
+    EXPECT_FALSE(AttachTimesheetFiles({card}));
+    const auto said = session.message_transcript();
+    ASSERT_FALSE(said.empty());
+    EXPECT_TRUE(said.back().starts_with("Error: Error Inserting Images")) << said.back();
+    EXPECT_EQ(Access_Images().Records(), 0);
 }
 
 TEST_F(TimesheetCommandsTest, DroppedFilesAreAttachedAfterTheQuestion) {

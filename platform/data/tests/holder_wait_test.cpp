@@ -15,6 +15,7 @@
 #include "platform/data/lock_holder.h"
 #include "platform/data/records/PREmp.h"
 #include "platform/data/tests/data_fixture.h"
+#include "platform/data/tests/test_records.h"
 #include "platform/data/transaction.h"
 #include "platform/runtime/scripted_messages.h"
 #include "platform/runtime/session.h"
@@ -204,6 +205,38 @@ TEST_P(HolderWaitTest, ARefusalNamingTheHolderIsOneSentence) {
         messages_.transcript().front(),
         "Transaction Framing Error: Nothing was posted: Ann Able (ADM) is printing checks; try again when "
         "the run has finished.");
+}
+
+// A row that lost its number to another station is numbered again under the company's lock, and
+// a holder of that lock is waited for as by every write: the row is then written.
+TEST_P(HolderWaitTest, ARowNumberedAgainWaitsForTheHolderAndIsWritten) {
+    if (!postgres()) GTEST_SKIP() << "only the server takes the lock to number a row again";
+    Access_Line().Clear();
+    LIN.PersonID = 1;
+    ASSERT_EQ(Access_Line().TryInsert(), data::Level::Benign) << data::error();
+    data::Backend* b = data::thread_backend();
+    ASSERT_NE(b, nullptr);
+    const data::FileDef& line = Access_Line().file();
+    Access_Line().Clear();
+    LIN.LineID = 1;  // another station's already
+    LIN.PersonID = 2;
+    std::int64_t row = 0;
+    ASSERT_EQ(b->insert(line, Access_Line().buffer(), row).code, data::kDuplicateKey);
+    OtherStation other(kPrintingChecks);
+    ASSERT_TRUE(other.holding());
+    RecordingView view([&] { other.let_go(); }, false);
+    const data::HolderWaitScope scope(&view);
+    std::int64_t number = 0;
+    const data::Outcome numbered = b->next_number(line, 0, Access_Line().buffer(), number);
+    other.finish();
+    ASSERT_TRUE(numbered.ok()) << numbered.driver_message;
+    EXPECT_EQ(number, 2);
+    ASSERT_FALSE(view.shown.empty());
+    EXPECT_EQ(view.shown.front(), "Waiting for Ann Able (ADM), who is printing checks ...");
+    LIN.LineID = 2;
+    const data::Outcome written = b->insert(line, Access_Line().buffer(), row);
+    EXPECT_TRUE(written.ok()) << written.driver_message;
+    EXPECT_EQ(Access_Line().Records(), 2);
 }
 
 QAL_ON_EVERY_BACKEND(HolderWaitTest);

@@ -170,6 +170,35 @@ TEST_P(UnitOfWorkTest, AUnitThatCouldNotBeginLetsNoWriteThrough) {
     EXPECT_EQ(Access_Line().Records(), 2);
 }
 
+// The warning of a unit that could not begin is a message, and a message may end the step that
+// showed it (a scripted session meeting a window it was not told of): the unit's files are let
+// go all the same, so the station's later writes go through.
+TEST_P(UnitOfWorkTest, AWarningThatEndsTheStepLetsTheFilesGo) {
+    AddLine(1);
+    ASSERT_EQ(Access_Person().TryOpen(), Level::Benign);
+    std::atomic<bool> holding{false}, done{false};
+    const std::string folder = folder_.path().string();
+    std::thread other([&] {
+        data::open_company(folder);
+        {
+            UnitOfWork hold({&Access_Person()});
+            holding = hold.active();
+            while (!done) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        data::close_thread_connection();
+    });
+    while (!holding) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    struct StepEnded {};
+    data::error_manager().SetWarningHook(
+        [](int, std::string_view, std::string_view) -> int { throw StepEnded{}; });
+    EXPECT_THROW(UnitOfWork({&Access_Line()}, 0), StepEnded);
+    data::error_manager().SetWarningHook(nullptr);
+    done = true;
+    other.join();
+    AddLine(2);
+    EXPECT_EQ(Access_Line().Records(), 2);
+}
+
 // A write through the unit that fails fails the unit: Commit undoes the writes before it and
 // answers the failed write's error.
 TEST_P(UnitOfWorkTest, AFailedWriteThroughTheUnitFailsItWhole) {
