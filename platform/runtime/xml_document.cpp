@@ -131,9 +131,13 @@ std::string XmlDocument::text() const {
     return out;
 }
 
+std::string XmlDocument::refusal() const {
+    if (broken_.empty()) return {};
+    return "The text \"" + broken_ + "\" is not proper UTF-8, so the file was not written.";
+}
+
 std::string XmlDocument::save(const std::string& path) const {
-    if (!broken_.empty())
-        return "The text \"" + broken_ + "\" is not proper UTF-8, so the file was not written.";
+    if (std::string why = refusal(); !why.empty()) return why;
     // An earlier file of the name is replaced whole; the file is its owner's alone.
     const FileResult r = write_whole_file(path, text());
     if (r.ok()) return {};

@@ -77,6 +77,8 @@ class XmlDocument {
 
     XmlElement root() { return XmlElement(this, 0); }
     std::string text() const;
+    // Why the document may not be written (a text that was not proper UTF-8), empty when it may.
+    std::string refusal() const;
     // Writes the document to path; the operating system's text on failure, empty when written.
     std::string save(const std::string& path) const;
 
