@@ -1,8 +1,10 @@
 // The check formats: each prints a sample run, one page per check-print row, into the pass's PDF;
 // the text of the PDF shows payee, amount, amount in words, check number and stub lines where
-// the stock has them; page 1 of each format matches its golden image; the face and stub choices.
+// the stock has them; page 1 of each format matches its golden picture and words; the face and
+// stub choices.
 //
-// Golden images: QALPR_REGENERATE_GOLDEN=1 rewrites paychecks/tests/golden/<procedure>.png.
+// Golden pages: QALPR_REGENERATE_GOLDEN=1 rewrites paychecks/tests/golden/<procedure>.png and its
+// .words.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -34,6 +36,7 @@
 #include "platform/runtime/procedures.h"
 #include "platform/siblings/stand_ins.h"
 #include "testing/module/fresh_company.h"
+#include "testing/pictures/page_words.h"
 #include "testing/pictures/png_compare.h"
 #include "testing/plant_file.h"
 
@@ -344,8 +347,9 @@ TEST_F(CheckFormats, EachStockPrintsOnePagePerRowWithPayeeAmountWordsNumberAndSt
     }
 }
 
-// Page 1 of each format as its golden picture (100 dpi), and nothing on any page the layout
-// check finds; QALPR_REGENERATE_GOLDEN=1 rewrites the pictures, but never a format's with findings.
+// Page 1 of each format as its golden picture (100 dpi) and its golden words, each at its place,
+// and nothing on any page the layout check finds; QALPR_REGENERATE_GOLDEN=1 rewrites them, but
+// never a format's with findings.
 TEST_F(CheckFormats, FirstPageOfEachFormatMatchesItsGoldenImage) {
     const bool regenerate = std::getenv("QALPR_REGENERATE_GOLDEN") != nullptr;
     ASSERT_EQ(::setenv("QALPR_LAYOUT_CHECK", (company.folder() / "findings.txt").c_str(), 1), 0);
@@ -367,10 +371,13 @@ TEST_F(CheckFormats, FirstPageOfEachFormatMatchesItsGoldenImage) {
             if (!findings.empty()) continue;
             fs::create_directories(golden.parent_path());
             fs::copy_file(prefix + ".png", golden, fs::copy_options::overwrite_existing);
+            EXPECT_EQ(qal::testing::golden_words_difference(PassPdfFile(), 1, golden.string(), true), "");
             continue;
         }
         ASSERT_TRUE(fs::exists(golden)) << golden << " (QALPR_REGENERATE_GOLDEN=1 makes it)";
         EXPECT_LT(qal::testing::png_difference(prefix + ".png", golden.string()).share, 0.01);
+        EXPECT_EQ(qal::testing::golden_words_difference(PassPdfFile(), 1, golden.string(), false), "")
+            << golden;
     }
     ::unsetenv("QALPR_LAYOUT_CHECK");
 }

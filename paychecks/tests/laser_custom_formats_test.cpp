@@ -1,10 +1,11 @@
 // The laser, 6185(NGN) and second custom check formats on a posted payroll: each prints a sample
 // run to PDF whose text shows payee, amount, amount in words, check number and stub lines; the
-// first page of each matches its golden image; the magnetic-ink line is measured on the page;
-// the self-building formats stamp the paychecks, fold back pre-notification deposits, take the
-// copies of their pass and obey a replacement-PDF run.
+// first page of each matches its golden picture and words; the magnetic-ink line is measured on
+// the page; the self-building formats stamp the paychecks, fold back pre-notification deposits,
+// take the copies of their pass and obey a replacement-PDF run.
 //
-// Golden images: QALPR_REGENERATE_GOLDEN=1 rewrites paychecks/tests/golden/<procedure>.png.
+// Golden pages: QALPR_REGENERATE_GOLDEN=1 rewrites paychecks/tests/golden/<procedure>.png and its
+// .words.
 
 #include <algorithm>
 #include <cctype>
@@ -26,6 +27,7 @@
 #include "platform/report/micr_glyphs.h"
 #include "platform/report/picture_text.h"
 #include "platform/report/printer.h"
+#include "testing/pictures/page_words.h"
 #include "testing/pictures/png_compare.h"
 
 namespace qal::paychecks::testing {
@@ -192,8 +194,9 @@ TEST_F(LaserCustomFormatsTable, EachFormatPrintsASampleRunToPdfWithPayeeAmountWo
     }
 }
 
-// Page 1 of each format as its golden picture (100 dpi), and nothing on any page the layout
-// check finds; QALPR_REGENERATE_GOLDEN=1 rewrites the pictures, but never a format's with findings.
+// Page 1 of each format as its golden picture (100 dpi) and its golden words, each at its place,
+// and nothing on any page the layout check finds; QALPR_REGENERATE_GOLDEN=1 rewrites them, but
+// never a format's with findings.
 TEST_F(LaserCustomFormatsTable, FirstPageOfEachFormatMatchesItsGoldenImage) {
     const bool regenerate = std::getenv("QALPR_REGENERATE_GOLDEN") != nullptr;
     ASSERT_EQ(::setenv("QALPR_LAYOUT_CHECK", (fs::path(CheckFileFolder()) / "findings.txt").c_str(), 1), 0);
@@ -212,10 +215,13 @@ TEST_F(LaserCustomFormatsTable, FirstPageOfEachFormatMatchesItsGoldenImage) {
             if (!findings.empty()) continue;
             fs::create_directories(golden.parent_path());
             fs::copy_file(prefix + ".png", golden, fs::copy_options::overwrite_existing);
+            EXPECT_EQ(qal::testing::golden_words_difference(PassPdfFile(), 1, golden.string(), true), "");
             continue;
         }
         ASSERT_TRUE(fs::exists(golden)) << golden << " (QALPR_REGENERATE_GOLDEN=1 makes it)";
         EXPECT_LT(qal::testing::png_difference(prefix + ".png", golden.string()).share, 0.01);
+        EXPECT_EQ(qal::testing::golden_words_difference(PassPdfFile(), 1, golden.string(), false), "")
+            << golden;
     }
     ::unsetenv("QALPR_LAYOUT_CHECK");
 }

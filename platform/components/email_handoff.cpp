@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <sstream>
 
-#include "platform/runtime/xml_text.h"
+#include "platform/runtime/xml_document.h"
 
 namespace qal::components {
 
@@ -44,10 +44,6 @@ std::string XmlUnescape(const std::string& text) {
 
 namespace {
 
-std::string element(const std::string& indent, const char* tag, const std::string& value) {
-    return indent + "<" + tag + ">" + xml_escaped(value, XmlBreaks::AsReferences) + "</" + tag + ">\r\n";
-}
-
 // "<Tag>value</Tag>" of one line: the value unescaped, false when the line is not that element.
 bool value_of(const std::string& line, const char* tag, std::string& value) {
     const std::string open = std::string("<") + tag + ">", close = std::string("</") + tag + ">";
@@ -65,21 +61,28 @@ bool value_of(const std::string& line, const char* tag, std::string& value) {
 }  // namespace
 
 std::string HandoffText(const Handoff& h) {
-    std::string out = "<Main>\r\n";
-    out += element("  ", "Company", h.company);
-    out += element("  ", "Subject", h.subject);
+    // The client reads it line by line: no declaration, CR LF ends, a value's line breaks as
+    // references, its other control characters as blanks.
+    XmlForm form;
+    form.head = {};
+    form.line_end = "\r\n";
+    form.escapes = XmlEscapes::AllFive;
+    form.breaks = XmlBreaks::AsReferences;
+    form.fit_text = false;
+    XmlDocument doc("Main", form);
+    XmlElement main = doc.root();
+    main.child("Company", h.company);
+    main.child("Subject", h.subject);
     for (const auto& r : h.recipients) {
-        out += "  <Recipient>\r\n";
-        out += element("    ", "First", r.first);
-        out += element("    ", "Last", r.last);
-        out += element("    ", "Email", r.address);
-        out += element("    ", "Body", r.body);
-        out += element("    ", "Voucher", r.voucher);
-        for (const auto& a : r.attachments) out += element("    ", "Attachment", a);
-        out += "  </Recipient>\r\n";
+        XmlElement e = main.child("Recipient");
+        e.child("First", r.first);
+        e.child("Last", r.last);
+        e.child("Email", r.address);
+        e.child("Body", r.body);
+        e.child("Voucher", r.voucher);
+        for (const auto& a : r.attachments) e.child("Attachment", a);
     }
-    out += "</Main>\r\n";
-    return out;
+    return doc.text();
 }
 
 namespace {

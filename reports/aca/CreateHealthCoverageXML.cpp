@@ -9,11 +9,8 @@
 #include <cstdio>
 #include <filesystem>
 #include <optional>
-#include <sstream>
 #include <tuple>
 #include <vector>
-
-#include <pugixml.hpp>
 
 #include "core/FormFiguresFile.h"
 #include "core/SsnText.h"
@@ -29,6 +26,7 @@
 #include "platform/runtime/launch.h"
 #include "platform/runtime/text.h"
 #include "platform/runtime/whole_file.h"
+#include "platform/runtime/xml_document.h"
 #include "platform/runtime/xml_text.h"
 #include "reports/aca/AirSchemas.h"
 #include "reports/aca/HealthCoverageModule.h"
@@ -170,8 +168,8 @@ std::string fitted_text(std::string_view value, const AirTextRule& rule) {
 // Elements in order under one node.
 class AirNode {
   public:
-    explicit AirNode(pugi::xml_node n) : n_(n) {}
-    AirNode group(const char* name) { return AirNode(n_.append_child(name)); }
+    explicit AirNode(XmlElement n) : n_(n) {}
+    AirNode group(const char* name) { return AirNode(n_.child(name)); }
     void put(const char* name, std::string_view given) {
         const std::optional<std::string> fit = xml_text(given);
         if (!fit && air_missing) air_missing->note(std::string("text that is not proper UTF-8 in ") + name);
@@ -180,7 +178,7 @@ class AirNode {
             local.remove_prefix(colon + 1);
         const AirTextRule* rule = fit ? text_rule(local) : nullptr;
         const std::string value = rule ? fitted_text(*fit, *rule) : fit.value_or(std::string());
-        n_.append_child(name).text().set(value.c_str());
+        n_.child(name, value);
         if (!air_missing || !clip(value).empty()) return;
         if (const char* words = required_entry(local)) {
             const std::string_view parent = n_.name();
@@ -192,12 +190,11 @@ class AirNode {
         if (when) put(name, value);
     }
     void attr(const char* name, std::string_view value) {
-        n_.append_attribute(name) = xml_text(value).value_or(std::string()).c_str();
+        n_.attribute(name, xml_text(value).value_or(std::string()));
     }
-    pugi::xml_node node() const { return n_; }
 
   private:
-    pugi::xml_node n_;
+    XmlElement n_;
 };
 
 // A US address as the schemas type it, in the form data's namespaces (p1, p2) or the manifest's
@@ -213,10 +210,13 @@ constexpr AirAddressTags kManifestAddress{"", "irs:"};
 void UsAddress(AirNode a, AirAddressTags tags, std::string_view street, std::string_view line2,
                std::string_view city, std::string_view state, std::string_view zip);
 
-std::string AirText(const pugi::xml_document& doc) {
-    std::ostringstream out;
-    doc.save(out, "  ", pugi::format_indent | pugi::format_no_declaration, pugi::encoding_utf8);
-    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n" + out.str();
+// The AIR files: a declaration without "standalone", an element with nothing in it closed in
+// its start tag.
+XmlForm AirForm() {
+    XmlForm form;
+    form.head = {R"(<?xml version="1.0" encoding="UTF-8"?>)"};
+    form.empty_as_pair = false;
+    return form;
 }
 
 std::string Sha256Upper(std::string_view bytes) {
@@ -329,9 +329,9 @@ class AirWriter {
             explicit Watch(AirMissing& m) { air_missing = &m; }
             ~Watch() { air_missing = nullptr; }
         } watch(missing_);
-        const std::string request = AirText(family == 'B' ? form_data_b() : form_data_c());
+        const std::string request = family == 'B' ? form_data_b() : form_data_c();
         const std::string manifest_name = request_name + "-Manifest.xml";
-        const std::string manifest = AirText(manifest_doc(request, request_name));
+        const std::string manifest = manifest_doc(request, request_name);
         if (!missing_.items.empty() || !missing_.unfit.empty()) {
             if (!missing_.items.empty()) out.error = "These entries the filing requires are blank:";
             for (const std::string& m : missing_.items) out.error += "|" + m;
@@ -391,10 +391,10 @@ class AirWriter {
         g.put_if(!clip(suffix).empty(), "p1:SuffixNm", clean_suffix ? PersonText(suffix) : clip(suffix));
     }
 
-    pugi::xml_document form_data_c() {
+    std::string form_data_c() {
         auto& s = HealthCoverage();
-        pugi::xml_document doc;
-        AirNode root(doc.append_child("p:Form109495CTransmittalUpstream"));
+        XmlDocument doc("p:Form109495CTransmittalUpstream", AirForm());
+        AirNode root(doc.root());
         root_attributes(root, "form1094-1095Ctransmitterupstreammessage",
                         "IRS-Form1094-1095CTransmitterUpstreamMessage.xsd");
         AirNode detail = root.group("p1:Form1094CUpstreamDetail");
@@ -447,13 +447,13 @@ class AirWriter {
             form_1095c(detail, record);
             missing_.subject = "The company";
         }
-        return doc;
+        return doc.text();
     }
 
-    pugi::xml_document form_data_b() {
+    std::string form_data_b() {
         auto& s = HealthCoverage();
-        pugi::xml_document doc;
-        AirNode root(doc.append_child("p:Form109495BTransmittalUpstream"));
+        XmlDocument doc("p:Form109495BTransmittalUpstream", AirForm());
+        AirNode root(doc.root());
         root_attributes(root, "form1094-1095Btransmitterupstreammessage",
                         "IRS-Form1094-1095BTransmitterUpstreamMessage.xsd");
         AirNode detail = root.group("p1:Form1094BUpstreamDetail");
@@ -489,7 +489,7 @@ class AirWriter {
             form_1095b(detail, record);
             missing_.subject = "The company";
         }
-        return doc;
+        return doc.text();
     }
 
     // The responsible individual of Form 1095-B: a person with first and last name, a business
@@ -764,10 +764,10 @@ class AirWriter {
         }
     }
 
-    pugi::xml_document manifest_doc(const std::string& request, const std::string& request_name) {
+    std::string manifest_doc(const std::string& request, const std::string& request_name) {
         auto& s = HealthCoverage();
-        pugi::xml_document doc;
-        AirNode root(doc.append_child("p:ACAUIBusinessHeader"));
+        XmlDocument doc("p:ACAUIBusinessHeader", AirForm());
+        AirNode root(doc.root());
         root.attr("xmlns:p", "urn:us:gov:treasury:irs:msg:acauibusinessheader");
         root.attr("xmlns:p1", "urn:us:gov:treasury:irs:msg:acabusinessheader");
         root.attr("xmlns", "urn:us:gov:treasury:irs:ext:aca:air:ty" + tax_year_digits());
@@ -814,7 +814,7 @@ class AirWriter {
         d.put("irs:ChecksumAugmentationNum", Sha256Upper(request));
         d.put("AttachmentByteSizeNum", std::to_string(request.size()));
         d.put("DocumentSystemFileNm", request_name);
-        return doc;
+        return doc.text();
     }
 
     std::string tcc_;

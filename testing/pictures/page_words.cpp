@@ -2,11 +2,14 @@
 
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <sstream>
 #include <string_view>
 #include <vector>
 
+#include "platform/runtime/files.h"
 #include "platform/runtime/launch.h"
+#include "platform/runtime/whole_file.h"
 
 namespace qal::testing {
 
@@ -82,6 +85,18 @@ std::string page_words_difference(const std::string& expected, const std::string
             out += kind + std::string(place) + w.text + "\n";
         }
     return out;
+}
+
+std::string golden_words_difference(const std::string& pdf, int page, const std::string& golden_picture,
+                                    bool regenerate) {
+    const std::string golden = std::filesystem::path(golden_picture).replace_extension(".words").string();
+    const std::string words = page_words(pdf, page);
+    if (regenerate) {
+        const FileResult w = write_whole_file(golden, words, FileAccess::AsBefore);
+        return w.ok() ? std::string() : golden + ": " + w.message;
+    }
+    if (!file_exists(golden)) return golden + " is missing: regenerate the goldens to make it";
+    return page_words_difference(read_binary(golden).bytes, words);
 }
 
 }  // namespace qal::testing

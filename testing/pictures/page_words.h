@@ -14,4 +14,10 @@ std::string page_words(const std::string& pdf, int page);
 // point in the other, a line each ("missing x y word" or "extra x y word"); empty when alike.
 std::string page_words_difference(const std::string& expected, const std::string& actual);
 
+// The page's words against the golden words kept beside its golden picture (the picture's name
+// with ".words"): their difference, or what is missing, empty when alike. With regenerate the
+// golden words are written instead.
+std::string golden_words_difference(const std::string& pdf, int page, const std::string& golden_picture,
+                                    bool regenerate);
+
 }  // namespace qal::testing

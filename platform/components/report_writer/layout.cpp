@@ -9,6 +9,7 @@
 #include "platform/runtime/files.h"
 #include "platform/runtime/picture.h"
 #include "platform/runtime/whole_file.h"
+#include "platform/runtime/xml_document.h"
 
 namespace qal::rw {
 namespace {
@@ -70,33 +71,29 @@ bool upper_equal(std::string_view a, std::string_view b) {
 
 // ---- Writing ---------------------------------------------------------------------------------
 
-void put_font(pugi::xml_node parent, const report::Font& f) {
-    auto n = parent.append_child("font");
-    n.append_attribute("name") = f.name.c_str();
-    n.append_attribute("size") = f.size;
-    n.append_attribute("color") = f.color;
-    n.append_attribute("style") = f.style;
+void put_font(XmlElement parent, const report::Font& f) {
+    parent.child("font")
+        .attribute("name", f.name)
+        .attribute("size", std::to_string(f.size))
+        .attribute("color", std::to_string(f.color))
+        .attribute("style", std::to_string(f.style));
 }
 
-void put_text(pugi::xml_node parent, const char* name, const std::string& text) {
-    parent.append_child(name).text().set(text.c_str());
-}
-
-void put_object(pugi::xml_node band, const LayoutObject& o) {
-    auto n = band.append_child("object");
-    n.append_attribute("kind") = std::string(object_kind_name(o.kind)).c_str();
-    n.append_attribute("name") = o.name.c_str();
-    n.append_attribute("x") = o.at.x;
-    n.append_attribute("y") = o.at.y;
-    n.append_attribute("w") = o.at.w;
-    n.append_attribute("h") = o.at.h;
-    n.append_attribute("align") = std::string(name_of(kAligns, static_cast<int>(o.align))).c_str();
-    n.append_attribute("total") = std::string(total_kind_name(o.total)).c_str();
-    n.append_attribute("lineWidth") = o.line_width;
-    n.append_attribute("color") = o.color;
-    n.append_attribute("fill") = o.fill;
-    n.append_attribute("picture") = o.picture.c_str();
-    put_text(n, "text", o.text);
+void put_object(XmlElement band, const LayoutObject& o) {
+    XmlElement n = band.child("object");
+    n.attribute("kind", object_kind_name(o.kind))
+        .attribute("name", o.name)
+        .attribute("x", std::to_string(o.at.x))
+        .attribute("y", std::to_string(o.at.y))
+        .attribute("w", std::to_string(o.at.w))
+        .attribute("h", std::to_string(o.at.h))
+        .attribute("align", name_of(kAligns, static_cast<int>(o.align)))
+        .attribute("total", total_kind_name(o.total))
+        .attribute("lineWidth", std::to_string(o.line_width))
+        .attribute("color", std::to_string(o.color))
+        .attribute("fill", std::to_string(o.fill))
+        .attribute("picture", o.picture);
+    n.child("text", o.text);
     put_font(n, o.font);
 }
 
@@ -317,45 +314,52 @@ Layout new_layout(std::string_view report_type, std::string_view report_name) {
     return l;
 }
 
-std::string layout_to_xml(const Layout& l) {
-    pugi::xml_document doc;
-    auto decl = doc.append_child(pugi::node_declaration);
-    decl.append_attribute("version") = "1.0";
-    decl.append_attribute("encoding") = "UTF-8";
-    auto root = doc.append_child(kRoot);
-    root.append_attribute("version") = kLayoutVersion;
-    root.append_attribute("type") = l.report_type.c_str();
-    root.append_attribute("name") = l.report_name.c_str();
-    root.append_attribute("copies") = static_cast<unsigned>(l.copies);
-    put_text(root, "filter", l.filter);
-    put_text(root, "order", l.order);
-    auto page = root.append_child("page");
-    page.append_attribute("paper") = l.page.paper;
-    page.append_attribute("width") = l.page.width;
-    page.append_attribute("height") = l.page.height;
-    page.append_attribute("landscape") = l.page.orientation == report::Orientation::Landscape ? 1 : 0;
-    page.append_attribute("left") = l.page.left;
-    page.append_attribute("top") = l.page.top;
-    page.append_attribute("right") = l.page.right;
-    page.append_attribute("bottom") = l.page.bottom;
+namespace {
+
+// The layout file: a declaration without "standalone", an element with nothing in it closed in
+// its start tag.
+XmlForm layout_form() {
+    XmlForm form;
+    form.head = {R"(<?xml version="1.0" encoding="UTF-8"?>)"};
+    form.empty_as_pair = false;
+    return form;
+}
+
+void put_layout(XmlElement root, const Layout& l) {
+    root.attribute("version", std::to_string(kLayoutVersion))
+        .attribute("type", l.report_type)
+        .attribute("name", l.report_name)
+        .attribute("copies", std::to_string(static_cast<unsigned>(l.copies)));
+    root.child("filter", l.filter);
+    root.child("order", l.order);
+    root.child("page")
+        .attribute("paper", std::to_string(l.page.paper))
+        .attribute("width", std::to_string(l.page.width))
+        .attribute("height", std::to_string(l.page.height))
+        .attribute("landscape", l.page.orientation == report::Orientation::Landscape ? "1" : "0")
+        .attribute("left", std::to_string(l.page.left))
+        .attribute("top", std::to_string(l.page.top))
+        .attribute("right", std::to_string(l.page.right))
+        .attribute("bottom", std::to_string(l.page.bottom));
     put_font(root, l.font);
-    if (l.printer.saved) {
-        auto p = root.append_child("printer");
-        p.append_attribute("name") = l.printer.printer.c_str();
-        p.text().set(l.printer.settings.c_str());
-    }
+    if (l.printer.saved) root.child("printer", l.printer.settings).attribute("name", l.printer.printer);
     for (const auto& b : l.bands) {
-        auto n = root.append_child("band");
-        n.append_attribute("kind") = std::string(band_kind_name(b.kind)).c_str();
-        n.append_attribute("name") = b.name.c_str();
-        n.append_attribute("height") = b.height;
-        n.append_attribute("break") = b.break_field.c_str();
-        n.append_attribute("pageBefore") = b.page_before ? 1 : 0;
+        XmlElement n = root.child("band");
+        n.attribute("kind", band_kind_name(b.kind))
+            .attribute("name", b.name)
+            .attribute("height", std::to_string(b.height))
+            .attribute("break", b.break_field)
+            .attribute("pageBefore", b.page_before ? "1" : "0");
         for (const auto& o : b.objects) put_object(n, o);
     }
-    std::ostringstream out;
-    doc.save(out, "  ", pugi::format_default, pugi::encoding_utf8);
-    return out.str();
+}
+
+}  // namespace
+
+std::string layout_to_xml(const Layout& l) {
+    XmlDocument doc(kRoot, layout_form());
+    put_layout(doc.root(), l);
+    return doc.text();
 }
 
 std::variant<Layout, std::string> layout_from_xml(std::string_view text) {
@@ -372,8 +376,12 @@ std::variant<Layout, std::string> layout_from_xml(std::string_view text) {
 }
 
 std::optional<std::string> save_layout_file(const Layout& layout, const std::string& path) {
+    XmlDocument doc(kRoot, layout_form());
+    put_layout(doc.root(), layout);
+    if (const std::string why = doc.refusal(); !why.empty())
+        return "The layout could not be saved to " + path + ": " + why;
     // Replaced whole: a reader sees the old layout or the new one, never part of either.
-    if (const FileResult r = write_whole_file(path, layout_to_xml(layout), FileAccess::AsBefore); !r.ok())
+    if (const FileResult r = write_whole_file(path, doc.text(), FileAccess::AsBefore); !r.ok())
         return "The layout could not be saved to " + path + ": " +
                (r.message.empty() ? std::string("the file could not be written.") : r.message + ".");
     return std::nullopt;

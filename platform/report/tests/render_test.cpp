@@ -14,6 +14,7 @@
 #include "platform/report/font_map.h"
 #include "platform/report/page_renderer.h"
 #include "platform/report/report.h"
+#include "testing/pictures/page_words.h"
 #include "testing/pictures/png_compare.h"
 #include "testing/temp_folder.h"
 
@@ -24,8 +25,8 @@ namespace fs = std::filesystem;
 using qal::testing::png_difference;
 using qal::testing::PngDifference;
 
-// Pages of reference layouts are compared with stored images; set QALPR_UPDATE_GOLDEN=1 to
-// store new ones after an intended change.
+// Pages of reference layouts are compared with stored pictures and words; set
+// QALPR_UPDATE_GOLDEN=1 to store new ones after an intended change.
 fs::path golden_dir() {
     const char* src = std::getenv("QALPR_SOURCE_DIR");
     return fs::path(src ? src : ".") / "platform/report/tests/golden";
@@ -145,15 +146,20 @@ TEST_P(Golden, PageLooksAsStored) {
     ASSERT_EQ(r.pages().size(), 1u);
     std::string png = (dir / "page.png").string();
     ASSERT_TRUE(render_png(r.pages()[0], png, 72).ok);
+    // The same page as a PDF for its words.
+    const std::string pdf = (dir / "page.pdf").string();
+    ASSERT_TRUE(render_pdf(r.pages(), pdf).ok);
     fs::path golden = golden_dir() / (std::string(c.name) + ".png");
     if (std::getenv("QALPR_UPDATE_GOLDEN")) {
         fs::copy_file(png, golden, fs::copy_options::overwrite_existing);
+        EXPECT_EQ(qal::testing::golden_words_difference(pdf, 1, golden.string(), true), "");
         GTEST_SKIP() << "stored " << golden;
     }
     ASSERT_TRUE(fs::exists(golden)) << golden << " missing; run with QALPR_UPDATE_GOLDEN=1";
     PngDifference d = png_difference(png, golden.string());
     EXPECT_TRUE(d.same_size);
     EXPECT_LT(d.share, 0.005) << c.name << ": " << d.share * 100 << "% of pixels differ; see " << png;
+    EXPECT_EQ(qal::testing::golden_words_difference(pdf, 1, golden.string(), false), "") << c.name;
     if (HasFailure())
         fs::copy_file(png, fs::temp_directory_path() / (std::string(c.name) + "-actual.png"),
                       fs::copy_options::overwrite_existing);

@@ -11,6 +11,7 @@
 #include "platform/runtime/csv_field.h"
 #include "platform/runtime/files.h"
 #include "platform/runtime/whole_file.h"
+#include "platform/runtime/xml_document.h"
 #include "platform/runtime/xml_text.h"
 
 namespace qal::posting {
@@ -64,27 +65,35 @@ std::string separated(const Payment& p, char separator) {
     return cell(p.check_no) + s + p.date + s + p.amount + s + p.employee + s + cell(p.payee);
 }
 
-std::string xml(const std::string& given) {
-    return xml_escaped(xml_text(given).value_or(std::string()));
-}
-
-// A one-sheet workbook in the XML spreadsheet form spreadsheet programs open as ".xls".
+// A one-sheet workbook in the XML spreadsheet form spreadsheet programs open as ".xls": a row of
+// the sheet on a line of its own, CR LF ends.
 std::string workbook(const std::vector<Payment>& payments) {
-    std::string out =
-        "<?xml version=\"1.0\"?>\r\n<?mso-application progid=\"Excel.Sheet\"?>\r\n"
-        "<Workbook xmlns=\"urn:schemas-microsoft-com:office:spreadsheet\" "
-        "xmlns:ss=\"urn:schemas-microsoft-com:office:spreadsheet\">\r\n"
-        "<Worksheet ss:Name=\"Checks\"><Table>\r\n";
-    const auto text = [](const std::string& v) {
-        return "<Cell><Data ss:Type=\"String\">" + xml(v) + "</Data></Cell>";
-    };
-    const auto number = [](const std::string& v) {
-        return "<Cell><Data ss:Type=\"Number\">" + v + "</Data></Cell>";
-    };
-    for (const Payment& p : payments)
-        out += "<Row>" + text(p.check_no) + text(p.date) + number(p.amount) + number(p.employee) +
-               text(p.payee) + "</Row>\r\n";
-    return out + "</Table></Worksheet>\r\n</Workbook>\r\n";
+    XmlForm form;
+    form.head = {R"(<?xml version="1.0"?>)", R"(<?mso-application progid="Excel.Sheet"?>)"};
+    form.line_end = "\r\n";
+    form.escapes = XmlEscapes::AllFive;
+    form.layout = XmlLayout::Inline;
+    XmlDocument doc("Workbook", form);
+    XmlElement book = doc.root();
+    book.attribute("xmlns", "urn:schemas-microsoft-com:office:spreadsheet")
+        .attribute("xmlns:ss", "urn:schemas-microsoft-com:office:spreadsheet")
+        .lay_out(XmlLayout::Rows);
+    XmlElement sheet = book.child("Worksheet");
+    sheet.attribute("ss:Name", "Checks");
+    XmlElement table = sheet.child("Table");
+    table.lay_out(XmlLayout::Rows);
+    for (const Payment& p : payments) {
+        XmlElement row = table.child("Row");
+        const auto cell = [&row](const char* type, const std::string& v) {
+            row.child("Cell").child("Data", v).attribute("ss:Type", type);
+        };
+        cell("String", p.check_no);
+        cell("String", p.date);
+        cell("Number", p.amount);
+        cell("Number", p.employee);
+        cell("String", p.payee);
+    }
+    return doc.text();
 }
 
 }  // namespace

@@ -8,10 +8,10 @@
 #include <memory>
 #include <string>
 
-#include "platform/components/xml_document.h"
 #include "platform/data/records/Systems.h"
 #include "platform/runtime/datetime.h"
 #include "platform/runtime/decimal.h"
+#include "platform/runtime/xml_document.h"
 #include "reports/compliance/certified/CraftBlock.h"
 #include "reports/compliance/certified/PaycheckFigures.h"
 
@@ -46,8 +46,8 @@ class CaliforniaPayroll {
     std::string text() const { return doc_.text(); }
 
   private:
-    components::XmlDocument doc_;
-    components::XmlElement employees_;
+    XmlDocument doc_;
+    XmlElement employees_;
     bool no_work_;
 };
 

@@ -31,7 +31,7 @@ std::string tx_amount(const Decimal& d) {
     return d.to_string(2);
 }
 
-void currency(components::XmlElement parent, const char* name, const Decimal& amount) {
+void currency(XmlElement parent, const char* name, const Decimal& amount) {
     parent.child(name).child("txl:Currency").child("txl:amount", tx_amount(amount));
 }
 
@@ -168,8 +168,8 @@ void TransXmlPayroll::add(const CraftRates& row, const CertifiedEntry& entry, co
         if (!b.ovt[k].is_zero() || !b.prem[k].is_zero())
             h.child("overtimeHours", tx_amount(b.ovt[k] + b.prem[k]));
     }
-    components::XmlElement* list = nullptr;
-    std::optional<components::XmlElement> made;
+    XmlElement* list = nullptr;
+    std::optional<XmlElement> made;
     for (const PaycheckDeduction& d : f.deduction_lines) {
         if (!d.withheld()) continue;
         if (!list) {

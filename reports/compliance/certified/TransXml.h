@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/components/xml_document.h"
 #include "platform/data/records/Systems.h"
 #include "platform/runtime/datetime.h"
+#include "platform/runtime/xml_document.h"
 #include "reports/compliance/certified/CertifiedWeek.h"
 #include "reports/compliance/certified/CraftBlock.h"
 #include "reports/compliance/certified/PaycheckFigures.h"
@@ -30,8 +30,8 @@ class TransXmlPayroll {
     std::string save(const std::string& path) const { return doc_.save(path); }
 
   private:
-    components::XmlDocument doc_;
-    components::XmlElement employees_;
+    XmlDocument doc_;
+    XmlElement employees_;
     bool has_employees_ = false;
 };
 

@@ -4,7 +4,6 @@
 #include <tuple>
 
 #include "core/SsnText.h"
-#include "platform/components/xml_document.h"
 #include "platform/data/globals.h"
 #include "platform/data/records/JCHeader.h"
 #include "platform/data/records/PREmp.h"
@@ -12,6 +11,7 @@
 #include "platform/data/records/PRTrans.h"
 #include "platform/runtime/picture.h"
 #include "platform/runtime/text.h"
+#include "platform/runtime/xml_document.h"
 #include "reports/compliance/certified/PaycheckFigures.h"
 
 namespace qal::reports::compliance::certified {
@@ -86,7 +86,7 @@ void WashingtonPayroll::collect(const CraftRates& row, const CraftBlock& b,
 
 std::string WashingtonPayroll::save(const std::string& path, Day week_end, bool may_see_ids,
                                     const EthnicityLabels& labels) const {
-    components::XmlDocument doc("WaPWCPR");
+    XmlDocument doc("WaPWCPR");
     doc.root().child("projectIntent").child("intentId", intent_id_);
     auto week = doc.root().child("payroll").child("payrollWeek");
     week.child("endOfWeekDate", std::to_string(year_of(week_end)) + "-" + wa_two(month_of(week_end)) + "-" +
@@ -103,7 +103,7 @@ std::string WashingtonPayroll::save(const std::string& path, Day week_end, bool 
     const PRTransRecord saved_paycheck = PRTR;
     std::uint32_t current = 0;
     bool open = false;
-    components::XmlElement trades = employees;
+    XmlElement trades = employees;
     for (const WashingtonRow& r : rows) {
         if (!open || r.employee != current) {
             open = true;
@@ -130,7 +130,7 @@ std::string WashingtonPayroll::save(const std::string& path, Day week_end, bool 
             if (!once.fica.is_zero()) e.child("fica", wa_amount(once.fica));
             if (!once.withholding.is_zero()) e.child("taxWitholding", wa_amount(once.withholding));
             bool listed = false;
-            components::XmlElement list = e;
+            XmlElement list = e;
             for (const PaycheckDeduction& d : once.deduction_lines) {
                 if (!d.known || !d.withheld()) continue;
                 if (!listed) list = e.child("otherDeductions");

@@ -1,7 +1,6 @@
 #pragma once
 // The text of the Form 941 e-file return the set-up's Submit shows.
 #include <string>
-#include <string_view>
 
 namespace qal::reports::quarterly::forms {
 
@@ -14,7 +13,5 @@ QuarterEndText& ReturnQuarterEnd();
 
 // The return from the first company record in the Systems buffer and the shared 941 figures.
 std::string Form941ReturnText(QuarterEndText& quarter_end);
-// A text made safe as the content of an XML element.
-std::string XmlEscaped(std::string_view text);
 
 }  // namespace qal::reports::quarterly::forms

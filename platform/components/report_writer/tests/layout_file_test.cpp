@@ -10,6 +10,7 @@
 #include "platform/components/report_writer/sample_layouts.h"
 #include "platform/components/report_writer/tests/memory_host.h"
 #include "platform/runtime/files.h"
+#include "platform/runtime/launch.h"
 #include "testing/killed_writer.h"
 #include "testing/temp_folder.h"
 
@@ -257,6 +258,33 @@ TEST(LayoutFile, APathLongerThanItsFieldIsSaidNotCut) {
         EXPECT_EQ(w.FILENAME.str(), kept);
         EXPECT_TRUE(session.unused_expectations().empty()) << said;
     }
+}
+
+// A caption pasted with control characters XML forbids is saved as XML any reader takes, the
+// characters left out; a caption that is not proper UTF-8 is refused, the old file kept.
+TEST(LayoutFile, ACaptionIsSavedAsXmlAllowsOrRefused) {
+    qal::testing::TempFolder folder;
+    const std::string path = (folder / "pay.rpt").string();
+    Layout l = every_kind_of_object();
+    LayoutObject& caption = l.band("Detail")->objects.front();
+    caption.text = "Net\x01 Pay\x1f & \"Tips\"";
+    caption.name = "Cap\x02tion";
+    ASSERT_EQ(save_layout_file(l, path), std::nullopt);
+    std::string out;
+    EXPECT_EQ(run_and_capture({"xmllint", "--noout", path}, out, true), 0) << out;
+    auto loaded = load_layout_file(path);
+    ASSERT_TRUE(std::holds_alternative<Layout>(loaded)) << std::get<std::string>(loaded);
+    EXPECT_EQ(std::get<Layout>(loaded).band("Detail")->objects.front().text, "Net Pay & \"Tips\"");
+    EXPECT_EQ(std::get<Layout>(loaded).band("Detail")->objects.front().name, "Caption");
+
+    Layout broken = every_kind_of_object();
+    broken.band("Detail")->objects.front().text = "Jos\xc3";
+    const std::optional<std::string> refused = save_layout_file(broken, path);
+    ASSERT_NE(refused, std::nullopt);
+    EXPECT_NE(refused->find("not proper UTF-8"), std::string::npos) << *refused;
+    loaded = load_layout_file(path);
+    ASSERT_TRUE(std::holds_alternative<Layout>(loaded));
+    EXPECT_EQ(std::get<Layout>(loaded).band("Detail")->objects.front().name, "Caption");
 }
 
 TEST(LayoutFile, AFailedSaveLeavesTheOldFile) {

@@ -637,22 +637,21 @@ TEST_F(FederalFormWindowsTest, EveryPageMatchesItsGoldenImage) {
             }
             const std::filesystem::path expected =
                 golden / (std::string(procedure) + "-" + std::to_string(page) + ".png");
-            std::filesystem::path expected_words = expected;
-            expected_words.replace_extension(".words");
-            const std::string words = qal::testing::page_words(pdf("printed.pdf"), page);
             if (regenerate) {
                 if (!findings.empty()) break;
                 std::filesystem::create_directories(golden);
                 std::filesystem::copy_file(png, expected, std::filesystem::copy_options::overwrite_existing);
-                ASSERT_TRUE(write_whole_file(expected_words.string(), words).ok());
+                EXPECT_EQ(
+                    qal::testing::golden_words_difference(pdf("printed.pdf"), page, expected.string(), true),
+                    "");
                 continue;
             }
             ASSERT_TRUE(file_exists(expected.string()))
                 << expected << " (QALPR_REGENERATE_GOLDEN=1 makes it)";
             EXPECT_LT(qal::testing::png_difference(png, expected.string()).share, 0.01) << expected;
-            EXPECT_EQ(qal::testing::page_words_difference(read_binary(expected_words.string()).bytes, words),
-                      "")
-                << expected_words;
+            EXPECT_EQ(
+                qal::testing::golden_words_difference(pdf("printed.pdf"), page, expected.string(), false), "")
+                << expected;
         }
     }
     // The 941's first page with its figures gone: its picture still passes, its words do not.

@@ -1,4 +1,4 @@
-#include "platform/components/xml_document.h"
+#include "platform/runtime/xml_document.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -7,7 +7,7 @@
 #include "platform/runtime/launch.h"
 #include "testing/temp_folder.h"
 
-namespace qal::components {
+namespace qal {
 namespace {
 
 // What an import or a paste brings into a text: control characters XML forbids, U+FFFF, and a
@@ -37,4 +37,4 @@ TEST(XmlDocument, EveryTextIsWhatXmlAllowsOrNoFileIsWritten) {
 }
 
 }  // namespace
-}  // namespace qal::components
+}  // namespace qal
