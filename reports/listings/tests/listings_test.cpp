@@ -7,11 +7,13 @@
 #include <sys/wait.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <regex>
+#include <thread>
 #include <tuple>
 
 #include "core/ReportRun.h"
@@ -1596,12 +1598,14 @@ TEST_F(ListingsTest, AListingKilledAsItDrawsItsPagesLeavesNothingAndPrintsTheSam
         const pid_t pid = start_listing(folder, tmp, id);
         ASSERT_GT(pid, 0);
         int status = 0;
-        while (::waitpid(pid, &status, WNOHANG) == 0)
+        while (::waitpid(pid, &status, WNOHANG) == 0) {
             if (page_files_in(tmp) >= point) {
                 ::kill(pid, SIGKILL);
                 status = qal::testing::wait_for(pid);
                 break;
             }
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+        }
         ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << status;
         EXPECT_GE(page_files_in(tmp), point);
         EXPECT_FALSE(std::filesystem::exists(folder / kListingPdf));
