@@ -10,7 +10,6 @@
 
 #include "core/module_entry.h"
 #include "employees/DemoEmployees.h"
-#include "employees/EMPDUPQ.h"
 #include "platform/data/globals.h"
 #include "platform/data/records/ARInvC.h"
 #include "platform/data/records/GLTrans.h"
@@ -41,10 +40,6 @@ namespace fs = std::filesystem;
 
 class DemoTimesheetsTest : public qal::testing::DemoCompanyTest {
   protected:
-    // The employee duplicate list belongs to the thread, not the company: another test's
-    // employees left in it would be found as duplicates of this company's, as a fresh process
-    // never finds them.
-    DemoTimesheetsTest() { employees::EMPDUPQ().clear(); }
     // Where the demo stands before this step.
     void set_up_company() {
         ASSERT_NO_FATAL_FAILURE(
