@@ -123,8 +123,55 @@ TEST_F(DemoScratchFolderTest, ALinkPlantedAtTheSharedTemporaryNameIsNeverFollowe
     ::chmod(home.c_str(), 0777);
     std::string why;
     EXPECT_EQ(DemoScratchFile("Handchecks.csv", 60, why), "");
-    EXPECT_EQ(why, "no folder of this user's own for Handchecks.csv");
+    EXPECT_EQ(why, "no folder of this user's own for Handchecks.csv: the home folder " + home +
+                       " may be written by others");
     ::chmod(home.c_str(), 0700);
+}
+
+// A home whose path leaves the usual name no room gets the short one, this user's alone; a home
+// too long for that too gets no folder, and the step is told the path, its length and the width.
+TEST_F(DemoScratchFolderTest, ALongHomeTakesTheShortNameAndALongerOneIsToldWhy) {
+    fs::create_directories(work / "a-company-folder-deep-enough-to-leave-no-room");
+    DATAPATH = (work / "a-company-folder-deep-enough-to-leave-no-room").string();
+    const std::string company = absolute_path(DATAPATH);
+    std::uint32_t h = 2166136261u;
+    for (const unsigned char c : company) h = (h ^ c) * 16777619u;
+    char tag[9];
+    std::snprintf(tag, sizeof tag, "%08x", h);
+    const std::string uid = std::to_string(::geteuid());
+
+    // 20 characters: "/.qalpr-demo-<8>-<uid>/Demo 401k Style 1.csv" takes 44 and more.
+    const std::string twenty = home + "/abcd";
+    ASSERT_EQ(twenty.size(), 20u);
+    fs::create_directories(twenty);
+    ::chmod(twenty.c_str(), 0700);
+    ::setenv("HOME", twenty.c_str(), 1);
+    const std::string folder = DemoScratchFolder();
+    EXPECT_EQ(folder, twenty + "/.qd" + tag + "-" + uid);
+    EXPECT_TRUE(S_ISDIR(mode_of(folder)));
+    EXPECT_EQ(mode_of(folder) & 07777, 0700u);
+    std::string why;
+    EXPECT_EQ(DemoScratchFile("Demo 401k Style 1.csv", 60, why), folder + "/Demo 401k Style 1.csv");
+    EXPECT_TRUE(why.empty()) << why;
+    EXPECT_FALSE(fs::exists(twenty + "/.qalpr-demo-" + tag + "-" + uid));
+    EXPECT_EQ(DemoScratchFolder("qalpr-demo-certified"), folder + "/certified");
+
+    // 40 characters: even the short name's longest file would take 40 + 35 + the uid.
+    const std::string forty = twenty + "/" + std::string(19, 'h');
+    ASSERT_EQ(forty.size(), 40u);
+    fs::create_directories(forty);
+    ::chmod(forty.c_str(), 0700);
+    ::setenv("HOME", forty.c_str(), 1);
+    EXPECT_EQ(DemoScratchFile("Handchecks.csv", 60, why), "");
+    const std::string longest = forty + "/.qd" + tag + "-" + uid + "/Demo 401k Style 1.csv";
+    EXPECT_EQ(longest.size(), 40u + 13 + uid.size() + 22);
+    EXPECT_EQ(why, "no folder of this user's own for Handchecks.csv: the folder " + forty + "/.qd" + tag +
+                       "-" + uid + " leaves no room: the demo's path " + longest + " would be " +
+                       std::to_string(75 + uid.size()) +
+                       " characters, more than the 60 a definition keeps for a file name");
+    EXPECT_EQ(DemoScratchFolder("qalpr-demo", why), "");
+    EXPECT_NE(why.find(std::to_string(75 + uid.size()) + " characters"), std::string::npos) << why;
+    for (const auto& e : fs::directory_iterator(forty)) ADD_FAILURE() << "made " << e.path();
 }
 
 }  // namespace

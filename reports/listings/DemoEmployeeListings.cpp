@@ -131,9 +131,11 @@ std::string add_and_print(const std::string& title, const std::function<void(Win
 
 bool DemoEmployeeListings(std::string& report) {
     const std::string folder = core::report_pdf_folder();
-    const std::string pictures = core::DemoScratchFolder();
+    std::string no_folder;
+    const std::string pictures = core::DemoScratchFolder("qalpr-demo", no_folder);
     if (folder.empty() || pictures.empty()) {
-        report += "Employee listings: no folder for their PDFs\n";
+        report += "Employee listings: no folder for their PDFs" +
+                  (no_folder.empty() ? std::string() : ": " + no_folder) + "\n";
         return false;
     }
     const std::uint8_t preview = GLO.PRINTPREVIEW;

@@ -236,9 +236,10 @@ bool DemoW2(std::string& report) {
     const std::string csv_file = "W2Report" + std::to_string(year) + ".csv";
     // A definition keeps folder and file in 60 characters, which a company folder's path can take
     // alone: the files go to the demo's folder of this user's own.
-    const std::string files_folder = core::DemoScratchFolder();
+    std::string no_folder;
+    const std::string files_folder = core::DemoScratchFolder("qalpr-demo", no_folder);
     if (files_folder.empty()) {
-        report += "W-2s: no folder of this user's own for the W-2 files\n";
+        report += "W-2s: no folder of this user's own for the W-2 files: " + no_folder + "\n";
         return false;
     }
     for (const std::string& name : {text_file, csv_file}) {

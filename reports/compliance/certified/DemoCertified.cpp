@@ -178,9 +178,11 @@ bool DemoCertified(std::string& report) {
 
     const std::string pdfs = core::report_pdf_folder();
     // The files hold SSNs: they go to this user's own folder.
-    const std::string files = core::DemoScratchFolder("qalpr-demo-certified");
+    std::string no_folder;
+    const std::string files = core::DemoScratchFolder("qalpr-demo-certified", no_folder);
     if (pdfs.empty() || files.empty()) {
-        report += "Certified payroll: no folder for the PDFs and files\n";
+        report += "Certified payroll: no folder for the PDFs and files" +
+                  (no_folder.empty() ? std::string() : ": " + no_folder) + "\n";
         return false;
     }
     LauncherScope quiet([](const LaunchRequest&) { return LaunchResult{}; });  // no viewer in the demo

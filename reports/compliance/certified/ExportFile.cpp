@@ -53,6 +53,8 @@ std::string next_export_file(const std::string& folder, std::string_view federal
     std::string base;
     for (char c : federal_id)
         if (c >= '0' && c <= '9') base += c;
+    // A killed run's work file holds no number: only a run still going keeps its own.
+    (void)remove_stale_work_files_of(folder, base + "_");
     int highest = 0;
     std::error_code ec;
     for (const auto& entry : fs::directory_iterator(folder, ec)) {

@@ -19,6 +19,7 @@
 #include "platform/runtime/procedures.h"
 #include "platform/runtime/session.h"
 #include "platform/runtime/text.h"
+#include "reports/compliance/eeo/EEO1File.h"
 
 namespace qal::reports::compliance::eeo {
 
@@ -181,18 +182,6 @@ bool DemoEEOReports(std::string& report) {
     const std::uint8_t preview = GLO.PRINTPREVIEW;
     GLO.PRINTPREVIEW = 1;
     LauncherScope quiet([](const LaunchRequest&) { return LaunchResult{}; });  // no viewer in the demo
-    // The EEO-1 data file is written in the current folder: the demo's goes beside its company,
-    // not wherever the demo was started.
-    struct CurrentFolder {
-        std::string before = current_folder();
-        ~CurrentFolder() { (void)set_current_folder(before); }
-    } restored;
-    const std::string files = join_path(DATAPATH, "EEO Files");
-    if (!make_folder(files).ok() || !set_current_folder(files).ok()) {
-        GLO.PRINTPREVIEW = preview;
-        report += "EEO and OSHA: the folder " + files + " cannot be used\n";
-        return false;
-    }
     const auto stop = [&](const std::string& what) {
         GLO.PRINTPREVIEW = preview;
         report += "EEO and OSHA: stopped: " + what + "\n";
@@ -244,8 +233,7 @@ bool DemoEEOReports(std::string& report) {
         report +=
             "EEO: \"" + std::string(u.title) + "\", " + pages_text(pages) + ", written to " + pdf + "\n";
     }
-    const std::string data_file =
-        join_path(current_folder(), "File1" + std::to_string(year_of(today())) + "0000001.txt");
+    const std::string data_file = eeo1_file_target(year_of(today())).path;
     if (!file_exists(data_file)) return stop("no EEO-1 data file at " + data_file);
     report += "EEO-1 data file written to " + data_file + "\n";
 

@@ -2,6 +2,7 @@
 
 #include "core/ShowExportErrors.h"
 #include "core/W2ErrorQ.h"
+#include "platform/data/globals.h"
 #include "platform/runtime/files.h"
 #include "platform/runtime/fixed_width.h"
 #include "platform/runtime/launch.h"
@@ -110,8 +111,8 @@ std::string eeo1_record(const EEO1Values& v, std::vector<EEO1Refusal>* refused) 
     return line.line();
 }
 
-std::string eeo1_file_name(const std::string& folder, int year) {
-    return join_path(folder, "File1" + std::to_string(year) + "0000001.txt");
+core::ExportTarget eeo1_file_target(int year) {
+    return core::export_target(absolute_path(clip(DATAPATH)), "File1" + std::to_string(year) + "0000001.txt");
 }
 
 bool write_eeo1_file(const std::string& path, const EEO1Values& v) {

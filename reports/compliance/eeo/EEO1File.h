@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "core/ExportFileName.h"
+
 namespace qal::reports::compliance::eeo {
 
 // The count table of an EEO-1 run: rows 1 to 12 (form lines 1.1, 2 to 9, 10 total, 11 previous
@@ -34,8 +36,10 @@ struct EEO1Refusal {
 // blanked, accents dropped, cut at its width between letters); a character with no ASCII form or a
 // count too wide for its field is refused: the field left blank and named in *refused.
 std::string eeo1_record(const EEO1Values& v, std::vector<EEO1Refusal>* refused = nullptr);
-// The file's name in the folder for the year it is written: "File1" + year + "0000001.txt".
-std::string eeo1_file_name(const std::string& folder, int year);
+// Where the file for the year it is written goes: the company's folder + "File1" + year +
+// "0000001.txt", never the folder the program happened to start in; path empty and error the
+// sentence to tell when the company has no folder to take it.
+core::ExportTarget eeo1_file_target(int year);
 // Writes the file whole (a new file beside it, renamed over it) and opens it in the desktop's text
 // viewer; a failure is told with the file system's text. A record with refused values is not
 // written: they are listed in the wage files' error list and shown. True when written.

@@ -17,6 +17,7 @@
 #include "platform/report/font_faces.h"
 #include "platform/runtime/datetime.h"
 #include "platform/runtime/files.h"
+#include "platform/runtime/message.h"
 #include "platform/runtime/picture.h"
 #include "platform/runtime/procedures.h"
 #include "platform/runtime/text.h"
@@ -400,7 +401,12 @@ class PrintEEO1 final : public UtilizationRun {
     // The file is written after the pages were shown or printed, also when nothing was printed.
     void after_output() override {
         if (!produced_ || !export_) return;
-        (void)write_eeo1_file(eeo1_file_name(current_folder(), year_of(today())), values_);
+        const core::ExportTarget target = eeo1_file_target(year_of(today()));
+        if (!target.ok()) {
+            message(target.error + " Creating XPTFile", "Error", Icon::Exclamation);
+            return;
+        }
+        (void)write_eeo1_file(target.path, values_);
     }
 
   private:

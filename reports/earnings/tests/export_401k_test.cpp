@@ -1,6 +1,9 @@
 // The 401k information window over paychecks the posting controller posted: both file layouts
 // re-read by Python's csv module, and the cases where the file must not be written or must differ.
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
 
 #include <algorithm>
 
@@ -11,6 +14,7 @@
 #include <set>
 #include <sstream>
 
+#include "platform/data/database.h"
 #include "platform/data/globals.h"
 #include "platform/data/records/PRDed.h"
 #include "platform/data/records/PREmp.h"
@@ -25,6 +29,9 @@
 #include "platform/siblings/stand_ins.h"
 #include "reports/earnings/View401kExportFile.h"
 #include "testing/module/fresh_company.h"
+#include "testing/plant_file.h"
+#include "testing/spawn_self.h"
+#include "testing/temp_folder.h"
 
 namespace qal::reports::earnings {
 namespace {
@@ -426,6 +433,128 @@ TEST_F(Export401kTest, EdgeCases) {
         fs::remove_all(export_file, ec);
         export_file = kept;
         user_right(1);
+    }
+}
+
+// A 401(k) file killed while it is written, in its header, its first row and its last row, leaves
+// the earlier file at its name whole; run again it writes what an uninterrupted run writes,
+// owner-only, and no work file is left. The runs are child processes: this test program started
+// again on the Export401kChild test, which may write only so many bytes to any file once it agrees
+// to replace the earlier file, so the system kills it (SIGXFSZ) in the row at that count.
+constexpr const char* k401kKillFolder = "QALPR_401K_KILL_FOLDER";
+constexpr const char* k401kKillDefinition = "QALPR_401K_KILL_DEFINITION";
+constexpr const char* k401kKillBytes = "QALPR_401K_KILL_BYTES";
+constexpr const char* k401kFile = "k401.csv";
+constexpr const char* kEarlierFile = "last month's file\r\n";
+
+class FileSizeLimitedSession : public framework::ScriptedSession {
+  public:
+    unsigned answer_message(const MessageRequest& m) override {
+        const unsigned answer = ScriptedSession::answer_message(m);
+        const char* bytes = std::getenv(k401kKillBytes);
+        if (bytes && m.text.find("Replace it?") != std::string::npos) {
+            const rlimit none{0, 0};
+            (void)::setrlimit(RLIMIT_CORE, &none);
+            ::signal(SIGXFSZ, SIG_DFL);
+            const auto n = static_cast<rlim_t>(std::strtoull(bytes, nullptr, 10));
+            const rlimit limit{n, n};
+            (void)::setrlimit(RLIMIT_FSIZE, &limit);
+        }
+        return answer;
+    }
+};
+
+// The child: the definition's first layout exported into the environment's folder.
+TEST(Export401kChild, Run) {
+    const char* folder = std::getenv(k401kKillFolder);
+    const char* id = std::getenv(k401kKillDefinition);
+    if (!folder || !id) GTEST_SKIP() << "run by the kill test only";
+    siblings::register_stand_ins();
+    LauncherScope launches([](const LaunchRequest&) { return LaunchResult{}; });
+    FileSizeLimitedSession s;
+    s.on_window("View401kExportFile", [](WindowDriver& d) {
+        d.check("?EXPORTHEADER", true);
+        d.window().control("?SHEET1").choice = 1;
+        d.press("?EXPORT");
+        d.press("?CLOSE");
+    });
+    s.always_message("Replace it?", "Yes");
+    SessionScope scope(s);
+    SignIn who;
+    who.user_id = "ADM";
+    who.company_id = "TEST";
+    who.data_path = who.control_path = who.app_data_folder = folder;
+    who.ini_path = (fs::path(folder) / "qalpr.ini").string();
+    ASSERT_EQ(sign_in(who), 0);
+    PRLIM.LimitID = static_cast<std::uint32_t>(std::atoi(id));
+    ASSERT_EQ(Access_PRLimits().TryFetch(PRLIM_KEYLIMITID), Level::Benign);
+    const std::string target = (fs::path(folder) / k401kFile).string();
+    ASSERT_LE(target.size(), decltype(PRLIM.W2Filename)::width) << target;
+    PRLIM.W2Filename = target;
+    ASSERT_EQ(Access_PRLimits().TryUpdate(), Level::Benign);
+    ReportFilter = id;
+    (void)ProcedureTable::instance().call("View401kExportFile");
+    data::close_thread_connection();
+}
+
+int run_401k_child(const fs::path& folder, std::uint32_t id, std::size_t bytes = 0) {
+    std::vector<std::string> variables{std::string(k401kKillFolder) + "=" + folder.string(),
+                                       std::string(k401kKillDefinition) + "=" + std::to_string(id)};
+    if (bytes) variables.push_back(std::string(k401kKillBytes) + "=" + std::to_string(bytes));
+    const pid_t pid = qal::testing::spawn_self({"Export401kChild.Run", variables});
+    return pid < 0 ? -1 : qal::testing::wait_for(pid);
+}
+
+std::vector<std::string> names_in(const fs::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& e : fs::recursive_directory_iterator(folder))
+        if (!e.is_directory()) names.push_back(e.path().lexically_relative(folder).string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+TEST_F(Export401kTest, AKilledFileLeavesTheEarlierOneWholeAndTheRerunWritesTheSameFile) {
+    const std::uint32_t id = add_definition();
+    data::close_thread_connection();
+    qal::testing::TempFolder root;
+    const auto copy = [&](const std::string& name) {
+        const fs::path to = root / name;
+        fs::copy(company.folder(), to, fs::copy_options::recursive);
+        EXPECT_TRUE(qal::testing::plant_file((to / k401kFile).string(), kEarlierFile).ok());
+        return to;
+    };
+    const fs::path clean = copy("clean");
+    ASSERT_EQ(run_401k_child(clean, id), 0);
+    const std::string expected = read_binary((clean / k401kFile).string()).bytes;
+    // Where each row starts: the header, Ann's and Bob's.
+    std::vector<std::size_t> rows{0};
+    for (std::size_t at = expected.find('\n'); at != std::string::npos && at + 1 < expected.size();
+         at = expected.find('\n', at + 1))
+        rows.push_back(at + 1);
+    ASSERT_EQ(rows.size(), 3u) << expected;
+    const std::vector<std::string> left = names_in(clean);
+
+    for (std::size_t row = 0; row < rows.size(); ++row) {
+        SCOPED_TRACE("killed in row " + std::to_string(row + 1));
+        const fs::path folder = copy("kill" + std::to_string(row));
+        const std::size_t end = row + 1 < rows.size() ? rows[row + 1] : expected.size();
+        const std::size_t bytes = (rows[row] + end) / 2;
+        const int killed = run_401k_child(folder, id, bytes);
+        ASSERT_TRUE(WIFSIGNALED(killed) && WTERMSIG(killed) == SIGXFSZ) << killed;
+        EXPECT_EQ(read_binary((folder / k401kFile).string()).bytes, kEarlierFile);
+        std::size_t work = 0;  // the killed run's work file, cut in that row
+        for (const auto& e : fs::directory_iterator(folder))
+            if (e.path().filename().string().starts_with(std::string(k401kFile) + ".part-")) {
+                ++work;
+                EXPECT_EQ(fs::file_size(e.path()), bytes) << e.path();
+            }
+        EXPECT_EQ(work, 1u);
+
+        ASSERT_EQ(run_401k_child(folder, id), 0);
+        EXPECT_EQ(read_binary((folder / k401kFile).string()).bytes, expected);
+        EXPECT_EQ(names_in(folder), left);
+        EXPECT_EQ(fs::status(folder / k401kFile).permissions() & fs::perms::all,
+                  fs::perms::owner_read | fs::perms::owner_write);
     }
 }
 

@@ -3,12 +3,17 @@
 // report and PDF name, the full listing's sections and totals against the prior figures, the
 // short lists' columns, the label cells on their sheet, the blank time card and the designed list.
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <regex>
+#include <thread>
 #include <tuple>
 
 #include "core/ReportRun.h"
@@ -29,6 +34,7 @@
 #include "platform/data/records/PRTrans.h"
 #include "platform/data/records/UserFile.h"
 #include "platform/data/view_manager.h"
+#include "platform/framework/scripted_session.h"
 #include "platform/framework/window_driver.h"
 #include "platform/report/text_ink.h"
 #include "platform/report/wmf_reader.h"
@@ -37,6 +43,7 @@
 #include "platform/runtime/launch.h"
 #include "platform/runtime/picture.h"
 #include "platform/runtime/procedures.h"
+#include "platform/runtime/session.h"
 #include "platform/runtime/text.h"
 #include "platform/siblings/attachment_store.h"
 #include "platform/siblings/posting/posting_control.h"
@@ -46,6 +53,8 @@
 #include "testing/grey_bitmap.h"
 #include "testing/module/company_sql.h"
 #include "testing/module/fresh_company.h"
+#include "testing/spawn_self.h"
+#include "testing/temp_folder.h"
 
 namespace qal::reports::listings {
 namespace {
@@ -1462,6 +1471,151 @@ TEST_F(DesignedListTest, RowsComeInTheOrderTheDatabaseGivesForTheLayoutsOrder) {
             if (!t.empty() && std::all_of(t.begin(), t.end(), [](char c) { return c >= '0' && c <= '9'; }))
                 printed.push_back(t);
         EXPECT_EQ(printed, expected);
+    }
+}
+
+// ----- a listing killed while it draws its pages -----
+
+// A full listing killed as it draws its pages, at page counts spread over the report, leaves no PDF
+// at its name; run again in the same folder it prints what an uninterrupted run prints, owner-only,
+// and nothing of the killed run is left in the temporary folder or beside the PDF. The runs are
+// child processes: this test program started again on the ListingChild test, killed by this one
+// as the count of its page files reaches each point.
+constexpr const char* kKillFolder = "QALPR_LISTING_KILL_FOLDER";
+constexpr const char* kKillDefinition = "QALPR_LISTING_KILL_DEFINITION";
+constexpr const char* kListingPdf = "Everyone.pdf";
+
+TEST(ListingChild, Run) {
+    const char* folder = std::getenv(kKillFolder);
+    const char* id = std::getenv(kKillDefinition);
+    if (!folder || !id) GTEST_SKIP() << "run by the kill test only";
+    siblings::register_stand_ins();
+    LauncherScope launches([](const LaunchRequest&) { return LaunchResult{}; });
+    framework::ScriptedSession s;
+    for (const char* w : {"PrintEmployeeList", "PrintEmployeeListPhone", "PrintEmployeeListNameandNumber",
+                          "PrintEmployeeListAddressOnly"})
+        s.on_window(w, [](WindowDriver& d) {
+            while (d.is_open()) d.tick();
+        });
+    s.on_preview("", report::PreviewAnswer{.make_pdf = true});
+    s.on_file_dialog("PDF File Name and Location", (std::filesystem::path(folder) / kListingPdf).string());
+    s.always_message("View PDF?", "No");
+    s.always_message("", "OK");
+    SessionScope scope(s);
+    SignIn who;
+    who.user_id = "ADM";
+    who.company_id = "TEST";
+    who.data_path = who.control_path = who.app_data_folder = folder;
+    who.ini_path = (std::filesystem::path(folder) / "qalpr.ini").string();
+    ASSERT_EQ(sign_in(who), 0);
+    PDFPATH = folder;
+    GLO.PRINTPREVIEW = 1;
+    EXECPR = 1;
+    PRLIM.LimitID = static_cast<std::uint32_t>(std::atoi(id));
+    ASSERT_EQ(Access_PRLimits().TryFetch(PRLIM_KEYLIMITID), Level::Benign);
+    ReportFilter = id;
+    (void)ProcedureTable::instance().call("PRINTEMPLOYEELISTSERVER");
+    data::close_thread_connection();
+}
+
+pid_t start_listing(const std::filesystem::path& folder, const std::filesystem::path& tmp, std::uint32_t id) {
+    return qal::testing::spawn_self(
+        {"ListingChild.Run",
+         {std::string(kKillFolder) + "=" + folder.string(),
+          std::string(kKillDefinition) + "=" + std::to_string(id), "TMPDIR=" + tmp.string()}});
+}
+
+std::size_t page_files_in(const std::filesystem::path& tmp) {
+    std::size_t n = 0;
+    std::error_code ec;
+    for (auto it = std::filesystem::recursive_directory_iterator(tmp, ec);
+         !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec))
+        if (it->path().extension() == ".wmf") ++n;
+    return n;
+}
+
+std::vector<std::string> files_in(const std::filesystem::path& folder) {
+    std::vector<std::string> files;
+    for (const auto& e : std::filesystem::recursive_directory_iterator(folder))
+        if (!e.is_directory()) files.push_back(e.path().lexically_relative(folder).string());
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+// The PDF's text with the run's time of day, the one thing two runs print differently, taken out.
+std::string undated_text(const std::filesystem::path& pdf) {
+    std::string text;
+    EXPECT_EQ(run_and_capture({"pdftotext", "-layout", pdf.string(), "-"}, text, true), 0) << text;
+    static const std::regex time_of_day(R"(\d{1,2}:\d{2}(:\d{2})?( ?[AP]M)?)");
+    return std::regex_replace(text, time_of_day, "<time>");
+}
+
+TEST_F(ListingsTest, AListingKilledAsItDrawsItsPagesLeavesNothingAndPrintsTheSameAgain) {
+    // Two dozen more employees, each with every describing line the full listing prints.
+    for (std::uint32_t e = 4; e <= 27; ++e) {
+        const std::string n = std::to_string(e);
+        ASSERT_TRUE(posting::sample::write_employee({e, "Zimmermann-Ostrow" + n}));
+        describe(e, ("Zimmermann-Ostrow" + n).c_str(), "Alexandria", (n + " Quarry Road").c_str(),
+                 "Suite 1200", "Austin", "TX", "78701", static_cast<std::int32_t>(700100000 + e));
+    }
+    const std::uint32_t id = add_definition("Everyone");
+    change(id, [] {
+        PRLIM.INCLUDEPERSONALDATA = 1;
+        PRLIM.INCLUDEJOBS = 1;
+        PRLIM.STATEFEDERAL = "1";
+    });
+    data::close_thread_connection();
+    qal::testing::TempFolder root;
+    const auto copy = [&](const std::string& name) {
+        const std::filesystem::path to = root / name;
+        std::filesystem::copy(company.folder(), to, std::filesystem::copy_options::recursive);
+        std::filesystem::create_directories(root / (name + "-tmp"));
+        return to;
+    };
+    const auto run = [&](const std::filesystem::path& folder) {
+        const pid_t pid = start_listing(folder, root / (folder.filename().string() + "-tmp"), id);
+        return pid < 0 ? -1 : qal::testing::wait_for(pid);
+    };
+
+    const std::filesystem::path clean = copy("clean");
+    ASSERT_EQ(run(clean), 0);
+    const std::string expected = undated_text(clean / kListingPdf);
+    ASSERT_NE(expected.find("Zimmermann-Ostrow27"), std::string::npos) << expected;
+    std::string info;
+    ASSERT_EQ(run_and_capture({"pdfinfo", (clean / kListingPdf).string()}, info, true), 0) << info;
+    const std::size_t at = info.find("Pages:");
+    ASSERT_NE(at, std::string::npos) << info;
+    const std::size_t pages = std::stoul(info.substr(at + 6));
+    ASSERT_GE(pages, 4u) << info;
+    const std::vector<std::string> left = files_in(clean);
+    EXPECT_EQ(files_in(root / "clean-tmp"), std::vector<std::string>{});
+
+    // The first page, a third and two thirds of the way, and once every page is drawn.
+    for (const std::size_t point : {std::size_t{1}, pages / 3, 2 * pages / 3, pages}) {
+        SCOPED_TRACE("killed at page " + std::to_string(point));
+        const std::string name = "kill" + std::to_string(point);
+        const std::filesystem::path folder = copy(name), tmp = root / (name + "-tmp");
+        const pid_t pid = start_listing(folder, tmp, id);
+        ASSERT_GT(pid, 0);
+        int status = 0;
+        while (::waitpid(pid, &status, WNOHANG) == 0) {
+            if (page_files_in(tmp) >= point) {
+                ::kill(pid, SIGKILL);
+                status = qal::testing::wait_for(pid);
+                break;
+            }
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+        }
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << status;
+        EXPECT_GE(page_files_in(tmp), point);
+        EXPECT_FALSE(std::filesystem::exists(folder / kListingPdf));
+
+        ASSERT_EQ(run(folder), 0);
+        EXPECT_EQ(undated_text(folder / kListingPdf), expected);
+        EXPECT_EQ(files_in(folder), left);
+        EXPECT_EQ(files_in(tmp), std::vector<std::string>{});
+        EXPECT_EQ(std::filesystem::status(folder / kListingPdf).permissions() & std::filesystem::perms::all,
+                  std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
     }
 }
 

@@ -1,14 +1,20 @@
 // The certified export file's name: the day's next sequence, earlier days' files of the company
-// removed, and nothing else in the folder touched.
+// removed, and nothing else in the folder touched; a killed run's number taken by the next.
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <string>
+#include <vector>
 
 #include "reports/compliance/certified/ExportFile.h"
+#include "testing/killed_writer.h"
 #include "testing/temp_folder.h"
 
 namespace qal::reports::compliance::certified {
@@ -69,6 +75,69 @@ TEST(CertifiedExportFile, AFileIsWholeAndItsOwnersAloneAndAnEmptyRunUsesNoNumber
     EXPECT_EQ(fs::status(one.name()).permissions() & fs::perms::all,
               fs::perms::owner_read | fs::perms::owner_write);
     for (const auto& e : fs::directory_iterator(folder.path())) EXPECT_EQ(e.path().string(), one.name());
+}
+
+// A run killed while its file is open, before any row or after some, or while the rows are being
+// written out, leaves nothing at the file's name; the next run takes the number the killed run
+// held, writes its file whole and owner-only, and no work file is left.
+TEST(CertifiedExportFile, AKilledRunLeavesNothingAndTheNextTakesItsNumber) {
+    const std::vector<std::string> rows{"ALVAREZ,900-00-0201", "CHEN,900-00-0203", "OKAFOR,900-00-0205"};
+    const std::string heading = "Name,SSN";
+    const auto write = [&](const std::string& dir, std::size_t kill_after) {
+        CertifiedTextFile file;
+        if (!file.open(dir, "74-1234567", ".csv")) return;
+        file.add_heading(heading);
+        for (std::size_t r = 0; r <= rows.size(); ++r) {
+            if (r == kill_after) ::kill(::getpid(), SIGKILL);
+            if (r < rows.size()) file.add(rows[r]);
+        }
+        (void)file.close();
+    };
+    std::string whole = heading + "\r\n";
+    std::vector<std::size_t> ends{whole.size()};
+    for (const std::string& r : rows) ends.push_back((whole += r + "\r\n").size());
+
+    constexpr std::size_t kNever = std::string::npos;
+    struct Kill {
+        std::string what;
+        std::size_t rows_added;  // killed with this many rows added, before the file is closed
+        std::size_t bytes;       // or, when not 0, killed past this many bytes written out
+    };
+    const std::vector<Kill> kills{
+        {"before any row", 0, 0},
+        {"after one row", 1, 0},
+        {"after every row", rows.size(), 0},
+        {"writing the heading", kNever, ends[0] / 2},
+        {"writing the second row", kNever, (ends[1] + ends[2]) / 2},
+        {"writing the last row", kNever, (ends[2] + ends[3]) / 2},
+    };
+    for (const Kill& k : kills) {
+        SCOPED_TRACE(k.what);
+        qal::testing::TempFolder folder;
+        const std::string dir = folder.path().string();
+        if (k.bytes == 0) {
+            const pid_t child = ::fork();
+            ASSERT_GE(child, 0);
+            if (child == 0) {
+                write(dir, k.rows_added);
+                ::_exit(0);
+            }
+            int status = 0;
+            ASSERT_EQ(::waitpid(child, &status, 0), child);
+            ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << status;
+        } else {
+            ASSERT_TRUE(qal::testing::killed_while_writing(k.bytes, [&] { write(dir, kNever); }));
+        }
+        EXPECT_FALSE(fs::exists(folder.path() / "741234567_001.csv"));
+
+        write(dir, kNever);
+        const fs::path file = folder.path() / "741234567_001.csv";
+        std::ifstream in(file, std::ios::binary);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), whole);
+        EXPECT_EQ(fs::status(file).permissions() & fs::perms::all,
+                  fs::perms::owner_read | fs::perms::owner_write);
+        for (const auto& e : fs::directory_iterator(folder.path())) EXPECT_EQ(e.path(), file);
+    }
 }
 
 }  // namespace

@@ -65,8 +65,8 @@ TEST_F(DemoEEOReportsTest, ClassifiesTheStaffAndPrintsTheEEO1AndTheOSHAForms) {
          {"Demo EEO-1.pdf", "Demo OSHA Form 300.pdf", "Demo OSHA Form 300A.pdf", "Demo OSHA Form 301.pdf"})
         EXPECT_TRUE(file_exists(join_path(PDFPATH, pdf))) << pdf << "\n" << report;
     // Beside the company, and the folder the demo was started in left as it was.
-    const std::string data_file = join_path(join_path(DATAPATH, "EEO Files"),
-                                            "File1" + std::to_string(year_of(today())) + "0000001.txt");
+    const std::string data_file =
+        join_path(absolute_path(DATAPATH), "File1" + std::to_string(year_of(today())) + "0000001.txt");
     EXPECT_TRUE(file_exists(data_file)) << report;
     EXPECT_NE(report.find("EEO-1 data file written to " + data_file), std::string::npos) << report;
     EXPECT_FALSE(

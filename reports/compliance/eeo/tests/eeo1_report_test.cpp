@@ -1,5 +1,7 @@
 // The EEO-1 report of a posted period printed from the list: page 2's counts, the data file
 // re-read at its published positions by a script of its own, and the unassigned employees' window.
+#include <sys/stat.h>
+
 #include <cstdio>
 #include <filesystem>
 #include <map>
@@ -13,6 +15,7 @@
 #include "reports/compliance/eeo/EEODefinition.h"
 #include "reports/compliance/eeo/tests/eeo_fixture.h"
 #include "testing/plant_file.h"
+#include "testing/temp_folder.h"
 
 namespace qal::reports::compliance::eeo::testing {
 namespace {
@@ -48,11 +51,15 @@ class EEO1ReportTest : public EEOTest {
             opened_.push_back(r.argv);
             return LaunchResult{};
         });
-        // The file goes to the current folder: each test its own, so test processes running at once
-        // never write over each other's file.
-        EXPECT_TRUE(set_current_folder(company.folder().string()).ok());
+        // The program started in a folder of its own, which the run must leave alone.
+        EXPECT_TRUE(set_current_folder(started_in.path().string()).ok());
     }
     ~EEO1ReportTest() override { (void)set_current_folder(here_); }
+    // The data file of this year, beside the company's files.
+    std::string data_file() const {
+        return (company.folder() / ("File1" + std::to_string(year_of(today())) + "0000001.txt")).string();
+    }
+    qal::testing::TempFolder started_in;
     std::uint32_t eeo1(const char* title, const char* from = "6/1/2024", const char* to = "6/30/2024") {
         return add_definition(title, [from, to](WindowDriver& d) {
             d.choose("?PRLIM:REPORTTYPE", "EEO\u20131");
@@ -106,14 +113,25 @@ TEST_F(EEO1ReportTest, CountsTheFileAndTheUnassignedEmployees) {
             unassigned.push_back(trim(d.cell("?LIST1", r, 1) + " " + d.cell("?LIST1", r, 2)));
         d.press("?OK");
     });
-    const std::string folder = current_folder();
+    // A file of that name where the program started is someone else's business: left as it was.
+    const std::string here_file =
+        (started_in.path() / ("File1" + std::to_string(year_of(today())) + "0000001.txt")).string();
+    ASSERT_TRUE(qal::testing::plant_file(here_file, "not the run's\r\n").ok());
     (void)print_row(1, "PrintEEO1");
     EXPECT_EQ(unassigned, (std::vector<std::string>{"7 Gray, Gus"}));
     ASSERT_EQ(pages_.size(), 2u);
     EXPECT_TRUE(page_has(1, "SF 100 - Page 2"));
 
-    const std::string file = folder + "/File1" + std::to_string(year_of(today())) + "0000001.txt";
+    const std::string file = data_file();
     ASSERT_TRUE(file_exists(file));
+    EXPECT_EQ(read_binary(here_file).bytes, "not the run's\r\n");
+    std::vector<std::string> here;
+    for (const auto& e : std::filesystem::directory_iterator(started_in.path()))
+        here.push_back(e.path().filename().string());
+    EXPECT_EQ(here, (std::vector<std::string>{here_file.substr(here_file.rfind('/') + 1)}));
+    struct stat st {};
+    ASSERT_EQ(::stat(file.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
     ASSERT_EQ(opened_.size(), 1u);
     EXPECT_EQ(opened_[0].back(), file);
     auto f = parsed(file);
@@ -144,8 +162,7 @@ TEST_F(EEO1ReportTest, CountsTheFileAndTheUnassignedEmployees) {
 
 TEST_F(EEO1ReportTest, APeriodWithoutLinesReplacesTheFileWithZerosAndShowsNoWindow) {
     eeo1("EEO-1 empty", "1/1/2023", "1/31/2023");
-    const std::string folder = current_folder();
-    const std::string file = folder + "/File1" + std::to_string(year_of(today())) + "0000001.txt";
+    const std::string file = data_file();
     // An earlier file of the same name is replaced, never added to.
     (void)remove_file(file);
     ASSERT_TRUE(qal::testing::plant_file(file, "an earlier file\r\n").ok());
@@ -160,7 +177,7 @@ TEST_F(EEO1ReportTest, APeriodWithoutLinesReplacesTheFileWithZerosAndShowsNoWind
 // earlier one stays).
 TEST_F(EEO1ReportTest, ALetterTheFileCannotHoldIsListedAndNoFileWritten) {
     eeo1("EEO-1 June");
-    const std::string file = current_folder() + "/File1" + std::to_string(year_of(today())) + "0000001.txt";
+    const std::string file = data_file();
     Access_Systems().Set();
     ASSERT_EQ(Access_Systems().Next(), data::Level::Benign);
     SYS.COMPANYNAME = "Jos\u00e9 Builders\r\nS999\tEVIL";
@@ -206,7 +223,7 @@ TEST_F(EEO1ReportTest, AThousandInOneCellPrintsWhole) {
     }
     post(2, kWeek, sheets);
     eeo1("EEO-1 June");
-    const std::string file = current_folder() + "/File1" + std::to_string(year_of(today())) + "0000001.txt";
+    const std::string file = data_file();
     session.on_window("DisplayUnassignedQ", [](WindowDriver& d) { d.press("?OK"); });
     ASSERT_EQ(::setenv("QALPR_LAYOUT_CHECK", (company.folder() / "findings.txt").c_str(), 1), 0);
     core::ReportRun::clear_layout_findings();

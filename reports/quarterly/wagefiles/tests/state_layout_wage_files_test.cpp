@@ -3,7 +3,10 @@
 // figures and the totals equal to the quarter's prior figures in the database, and the refusals.
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 
 #include <filesystem>
 
@@ -19,16 +22,21 @@
 #include "platform/data/records/PRTrans.h"
 #include "platform/data/records/Systems.h"
 #include "platform/data/records/UserFile.h"
+#include "platform/framework/scripted_session.h"
 #include "platform/framework/window_driver.h"
 #include "platform/report/wmf_reader.h"
 #include "platform/runtime/files.h"
 #include "platform/runtime/launch.h"
+#include "platform/runtime/procedures.h"
+#include "platform/runtime/session.h"
 #include "platform/siblings/posting/posting_control.h"
 #include "platform/siblings/posting/sample_company.h"
 #include "platform/siblings/stand_ins.h"
 #include "reports/quarterly/wagefiles/StateWageFile.h"
 #include "testing/module/fresh_company.h"
 #include "testing/plant_file.h"
+#include "testing/spawn_self.h"
+#include "testing/temp_folder.h"
 
 namespace qal::reports::quarterly::wagefiles {
 namespace {
@@ -533,6 +541,121 @@ TEST(WageRecordLayout, AValueNoWriterGivesIsRefusedByName) {
     const WageRecordText whole = LayOutWageRecord(layout, values);
     ASSERT_FALSE(whole.refused);
     EXPECT_EQ(whole.line, "RELee   012340100");
+}
+
+// A state wage file killed while it is written, in its submitter record, its first employee's and
+// its total record, leaves the earlier file at its name whole and of the killed run only its work
+// copy in the run's own folder, which the rerun takes away; the rerun writes what an uninterrupted
+// run writes, owner-only. The runs are child processes: this test program started again on the
+// StateWageFileChild test, which may write only so many bytes to any file once the clerk presses
+// Export, so the system kills it (SIGXFSZ) in the record at that count.
+constexpr const char* kKillFolder = "QALPR_WAGE_KILL_FOLDER";
+constexpr const char* kKillBytes = "QALPR_WAGE_KILL_BYTES";
+constexpr const char* kWageFile = "florida.txt";
+constexpr std::size_t kWageRecord = 514;  // 512 characters and CR LF
+constexpr const char* kLastQuarter = "last quarter's file\r\n";
+
+TEST(StateWageFileChild, Run) {
+    const char* folder = std::getenv(kKillFolder);
+    if (!folder) GTEST_SKIP() << "run by the kill test only";
+    siblings::register_stand_ins();
+    LauncherScope launches([](const LaunchRequest&) { return LaunchResult{}; });
+    framework::ScriptedSession s;
+    s.on_window("ExportStateEOQ", [](WindowDriver& w) {
+        if (const char* bytes = std::getenv(kKillBytes)) {
+            const rlimit none{0, 0};
+            (void)::setrlimit(RLIMIT_CORE, &none);
+            ::signal(SIGXFSZ, SIG_DFL);
+            const auto n = static_cast<rlim_t>(std::strtoull(bytes, nullptr, 10));
+            const rlimit limit{n, n};
+            (void)::setrlimit(RLIMIT_FSIZE, &limit);
+        }
+        w.press("?EXPORT");
+        w.press("?CLOSE");
+    });
+    s.always_message("", "OK");
+    SessionScope scope(s);
+    SignIn who;
+    who.user_id = "ADM";
+    who.company_id = "TEST";
+    who.data_path = who.control_path = who.app_data_folder = folder;
+    who.ini_path = (std::filesystem::path(folder) / "qalpr.ini").string();
+    ASSERT_EQ(sign_in(who), 0);
+    COMPANYNAME = "Sunshine Builders";
+    // The definition as the definition form leaves it in the buffer.
+    PRLIM = PRLimitsRecord{};
+    PRLIM.LimitID = 41;
+    PRLIM.StateID = "FL";
+    PRLIM.W2YEAR = 2024;
+    PRLIM.QUARTER = 2;
+    PRLIM.Filename = (std::filesystem::path(folder) / kWageFile).string();
+    PRLIM.NONTAXDEDUCTIONS = 12;
+    PRLIM.PRINTINACTIVE = 1;
+    (void)ProcedureTable::instance().call("ExportStateEOQ");
+    data::close_thread_connection();
+}
+
+int run_wage_child(const std::filesystem::path& folder, const std::filesystem::path& tmp,
+                   std::size_t bytes = 0) {
+    std::vector<std::string> variables{std::string(kKillFolder) + "=" + folder.string(),
+                                       "TMPDIR=" + tmp.string()};
+    if (bytes) variables.push_back(std::string(kKillBytes) + "=" + std::to_string(bytes));
+    const pid_t pid = qal::testing::spawn_self({"StateWageFileChild.Run", variables});
+    return pid < 0 ? -1 : qal::testing::wait_for(pid);
+}
+
+std::vector<std::string> files_under(const std::filesystem::path& folder) {
+    std::vector<std::string> files;
+    for (const auto& e : std::filesystem::recursive_directory_iterator(folder))
+        if (!e.is_directory()) files.push_back(e.path().lexically_relative(folder).string());
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+TEST_F(StateWageFileTest, AKilledFileLeavesTheEarlierOneWholeAndTheRerunWritesTheSameFile) {
+    namespace fs = std::filesystem;
+    data::close_thread_connection();
+    qal::testing::TempFolder root;
+    const auto copy = [&](const std::string& name) {
+        const fs::path to = root / name;
+        fs::copy(company.folder(), to, fs::copy_options::recursive);
+        fs::create_directories(root / (name + "-tmp"));
+        EXPECT_TRUE(qal::testing::plant_file((to / kWageFile).string(), kLastQuarter).ok());
+        return to;
+    };
+    const fs::path clean = copy("clean");
+    ASSERT_EQ(run_wage_child(clean, root / "clean-tmp"), 0);
+    const std::string expected = read_binary((clean / kWageFile).string()).bytes;
+    // Submitter, employer, Ann and Bob, the total.
+    ASSERT_EQ(expected.size(), 5 * kWageRecord) << expected;
+    EXPECT_EQ(expected.substr(0, 2), "RA");
+    EXPECT_EQ(expected.substr(4 * kWageRecord, 2), "RT");
+    const std::vector<std::string> left = files_under(clean);
+    EXPECT_EQ(files_under(root / "clean-tmp"), std::vector<std::string>{});
+
+    for (const std::size_t record : {0, 2, 4}) {
+        SCOPED_TRACE("killed in record " + std::to_string(record + 1));
+        const std::string name = "kill" + std::to_string(record);
+        const fs::path folder = copy(name), tmp = root / (name + "-tmp");
+        const std::size_t bytes = record * kWageRecord + kWageRecord / 2;
+        const int killed = run_wage_child(folder, tmp, bytes);
+        ASSERT_TRUE(WIFSIGNALED(killed) && WTERMSIG(killed) == SIGXFSZ) << killed;
+        EXPECT_EQ(read_binary((folder / kWageFile).string()).bytes, kLastQuarter);
+        for (const std::string& f : files_under(folder))
+            EXPECT_FALSE(f.starts_with(std::string(kWageFile) + ".part")) << f;  // nothing begun beside it
+        // Its work copy, cut in that record, in the run's own folder.
+        const std::vector<std::string> work = files_under(tmp);
+        ASSERT_EQ(work.size(), 1u) << ::testing::PrintToString(work);
+        EXPECT_EQ(fs::file_size(tmp / work[0]), bytes) << work[0];
+
+        ASSERT_EQ(run_wage_child(folder, tmp), 0);
+        EXPECT_EQ(read_binary((folder / kWageFile).string()).bytes, expected);
+        EXPECT_EQ(files_under(folder), left);
+        EXPECT_EQ(files_under(tmp), std::vector<std::string>{});
+        struct stat st {};
+        ASSERT_EQ(::stat((folder / kWageFile).c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & 0777, 0600u);
+    }
 }
 
 }  // namespace
