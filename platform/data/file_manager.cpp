@@ -519,10 +519,40 @@ Level DeleteBatch::Flush() {
     return Level::Benign;
 }
 
-KeptRows::KeptRows(FileManager& file, Key key)
-    : file_(file), outer_(file.kept_), key_(key.index), seen_(write_count(file.file_)) {
+namespace {
+
+// The rows of a file whose images fill about bytes.
+std::size_t rows_in(const FileDef& file, std::size_t bytes) {
+    std::size_t size = 0;
+    for (const FieldDef& f : file.fields) size += std::size_t{f.element_size} * f.dim;
+    return std::max<std::size_t>(256, bytes / std::max<std::size_t>(1, size));
+}
+
+}  // namespace
+
+KeptRows::KeptRows(FileManager& file, Key key, std::size_t limit)
+    : file_(file),
+      outer_(file.kept_),
+      key_(key.index),
+      limit_(limit ? limit : rows_in(file.file_, kBytes)),
+      seen_(write_count(file.file_)) {
     file_.kept_ = this;
     kept_rows().push_back(this);
+}
+
+void KeptRows::touch(Kept& k) {
+    used_.splice(used_.begin(), used_, k.used);
+    while (rows_.size() > limit_) forget_least_used();
+}
+
+void KeptRows::forget_least_used() {
+    const std::string key = *used_.back();
+    used_.pop_back();
+    const auto it = rows_.find(key);
+    if (it->second.walk == walks_) forgot_in_walk_ = true;
+    rows_.erase(it);
+    ++forgotten_;
+    complete_ = false;
 }
 
 KeptRows::~KeptRows() {
@@ -582,7 +612,11 @@ void KeptRows::keep(const void* record, std::int64_t row, const ReadStamp& read,
     if (row == 0 || read.transaction == 0) return;
     const std::string key = key_of(record);
     auto it = rows_.find(key);
-    if (how == Walked && it != rows_.end() && trusted(it->second)) return;
+    if (how == Walked && it != rows_.end() && trusted(it->second)) {
+        it->second.walk = walks_;
+        return;
+    }
+    if (how == Walked && it == rows_.end() && forgot_in_walk_) return;
     if (how == Written) {
         // A key no row had: the row is the only one with it when every row is known.
         if (it == rows_.end() && !complete()) return;
@@ -593,16 +627,23 @@ void KeptRows::keep(const void* record, std::int64_t row, const ReadStamp& read,
         const bool same =
             k.row == row && k.stamp.transaction == read.transaction && k.stamp.rollbacks == read.rollbacks;
         if (k.row == row && !same) {
+            used_.erase(k.used);
             rows_.erase(it);
             return;
         }
         if (!same && row > k.row) return;
     }
-    Kept& k = it == rows_.end() ? rows_[key] : it->second;
+    if (it == rows_.end()) {
+        it = rows_.try_emplace(key).first;
+        it->second.used = used_.insert(used_.begin(), &it->first);
+    }
+    Kept& k = it->second;
     k.row = row;
     k.stamp = read;
+    k.walk = walks_;
     if (!k.image) k.image = RecordImage(file_.file_);
     file_.file_.ops.copy(k.image.get(), record);
+    touch(k);
 }
 
 KeptRows::Answer KeptRows::serve() {
@@ -610,9 +651,10 @@ KeptRows::Answer KeptRows::serve() {
     const auto it = rows_.find(key_of(file_.buffer_));
     if (it == rows_.end()) return complete() ? Absent : Unknown;
     if (!trusted(it->second)) return Unknown;
-    const Kept& k = it->second;
+    Kept& k = it->second;
     file_.file_.ops.copy(file_.buffer_, k.image.get());
     file_.remember(k.row, k.stamp);
+    used_.splice(used_.begin(), used_, k.used);
     return Served;
 }
 
@@ -653,6 +695,9 @@ void KeptRows::catch_up() {
 
 void KeptRows::walk_began() {
     walk_from_ = file_.StampNow();
+    walk_forgotten_ = forgotten_;
+    ++walks_;
+    forgot_in_walk_ = false;
     walking_ = true;
 }
 
@@ -660,11 +705,13 @@ void KeptRows::walk_ended() {
     if (!walking_) return;
     walking_ = false;
     const ReadStamp now = file_.StampNow();
-    // Every row was met, and none written meanwhile.
+    // Every row was met and is still kept, and none written meanwhile.
     if (now.transaction == 0 || now.transaction != walk_from_.transaction ||
-        now.writes != walk_from_.writes || now.rollbacks != walk_from_.rollbacks)
+        now.writes != walk_from_.writes || now.rollbacks != walk_from_.rollbacks ||
+        forgotten_ != walk_forgotten_)
         return;
     catch_up();
+    if (forgotten_ != walk_forgotten_) return;
     complete_ = true;
     complete_stamp_ = now;
 }

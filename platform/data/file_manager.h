@@ -11,6 +11,7 @@
 // (the error text, the action and the file: "Record Not Found Getting PREmp"). Every call sets
 // the thread's error state (errors.h).
 #include <cstdint>
+#include <list>
 #include <memory>
 #include <optional>
 #include <span>
@@ -294,10 +295,13 @@ class DeleteBatch {
 // rows the file's manager fetches by that key, walks forward in record or that key's order, or
 // writes over a kept row, are kept; a fetch by the key answers from the row kept when it was read
 // or written in the open transaction and this thread has not written it since (so no station can
-// have changed it). Anything else reads the database.
+// have changed it). Anything else reads the database. The rows kept are bounded (about 16 MB of
+// images, or at most `limit` rows): past it the row least lately used goes, so memory stays flat
+// however many rows the file holds, and a fetch of a row that went reads the database.
 class KeptRows {
   public:
-    KeptRows(FileManager& file, Key key);
+    static constexpr std::size_t kBytes = std::size_t{16} << 20;
+    KeptRows(FileManager& file, Key key, std::size_t limit = 0);
     ~KeptRows();
     KeptRows(const KeptRows&) = delete;
     KeptRows& operator=(const KeptRows&) = delete;
@@ -323,17 +327,31 @@ class KeptRows {
         std::int64_t row = 0;
         ReadStamp stamp;
         RecordImage image;
+        std::list<const std::string*>::iterator used;  // its place in used_
+        std::uint64_t walk = 0;                        // the walk that last met or kept it
     };
     bool trusted(const Kept& k) const;
+    // The row was used now; past the limit the least lately used goes, and the rows are no
+    // longer all known.
+    void touch(Kept& k);
+    void forget_least_used();
     FileManager& file_;
     KeptRows* outer_;
     int key_;
+    std::size_t limit_;
     std::unordered_map<std::string, Kept> rows_;
-    std::uint64_t seen_ = 0;  // this thread's writes of the file looked at
+    std::list<const std::string*> used_;  // keys of rows_, most lately used first
+    std::uint64_t forgotten_ = 0;         // rows that went for the limit
+    std::uint64_t seen_ = 0;              // this thread's writes of the file looked at
     bool complete_ = false;
     ReadStamp complete_stamp_;
     bool walking_ = false;
     ReadStamp walk_from_;
+    std::uint64_t walk_forgotten_ = 0;
+    // Walks begun; a row met in this walk went for the limit: a later row of its key in the
+    // walk is not the one a fetch finds.
+    std::uint64_t walks_ = 0;
+    bool forgot_in_walk_ = false;
 };
 
 // While in scope, walks of the file's manager read only the fields named ("TransID", "State") and

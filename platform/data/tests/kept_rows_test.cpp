@@ -119,6 +119,40 @@ TEST_P(KeptRowsTest, AFetchGivesWhatTheDatabaseGivesWhateverWasWritten) {
     EXPECT_EQ(ByName(alias, PER1, "Dunn", "Di").substr(0, 2), "2:");
 }
 
+// Past its limit the rows least lately used go: a fetch of one that went, or of one whose lower
+// twin of the same name went during the walk, reads the database; so does a name no row has,
+// the rows no longer all known.
+TEST_P(KeptRowsTest, RowsPastTheLimitGoAndAreReadAgain) {
+    auto& people = Access_Person();
+    const char* more[][2] = {{"Ford", "Fay"}, {"Cole", "Cy"}, {"Adams", "Ann"}};
+    std::uint32_t id = 4;
+    for (const auto& n : more) {
+        people.Clear();
+        PER.PersonID = ++id;
+        PER.LastName = n[0];
+        PER.FirstName = n[1];
+        PER.Rate = Decimal{static_cast<std::int64_t>(10 * id)};
+        ASSERT_EQ(people.TryInsert(), Level::Benign) << data::error();
+    }
+    data::Transaction t({&people}, 5);
+    ASSERT_TRUE(t.active());
+    data::KeptRows kept(people, PER_KEYNAME, 2);
+    people.Set();
+    while (people.Next() == Level::Benign) EXPECT_LE(kept.size(), 2u);
+    const auto all_as_stored = [](const char* when) {
+        for (const auto* name : {"Adams", "Baker", "Cole", "Dunn", "Ford"})
+            for (const auto* first : {"Ann", "Cy", "Di", "Fay"}) ExpectSameAsDatabase(name, first, when);
+    };
+    all_as_stored("after the walk");
+    EXPECT_LE(kept.size(), 2u);
+    ASSERT_EQ(ByName(people, PER, "Ford", "Fay"), "5:50.00");
+    PER.Rate = Decimal{55};
+    ASSERT_EQ(people.TryUpdate(), Level::Benign) << data::error();
+    all_as_stored("after an update");
+    EXPECT_LE(kept.size(), 2u);
+    ASSERT_EQ(t.Commit(), Level::Benign) << data::error();
+}
+
 // After a rollback nothing kept is trusted: the rows come back as stored.
 TEST_P(KeptRowsTest, ARollbackLeavesNothingKept) {
     auto& people = Access_Person();
