@@ -143,30 +143,69 @@ void SetupReader::read_lines(const std::vector<PRTimHdRecord>& headers) {
     lines_read_ = true;
 }
 
-void SetupReader::preload() {
-    if (preloaded_) return;
-    preloaded_ = true;
-    auto& ed = Access_PREmpD();
-    ed.Set(PRED_KEYEMPLOYEEPRIORITY);
-    while (ed.Next() == Level::Benign) employee_deductions_.emplace(PRED.EmployeeID, PRED);
-    auto& es = Access_PREmpS();
-    es.Set();
-    while (es.Next() == Level::Benign)
+namespace {
+
+// The rows of the wanted employees, by a key that starts with the employee: one pass from the
+// first to the last when they fill much of that range, else a look-up of each.
+template <class Id, class Take>
+void walk_employees(data::FileManager& f, data::Key key, Id& id, const std::set<std::uint32_t>& wanted,
+                    bool dense, Take take) {
+    const auto walk = [&](std::uint32_t first, std::uint32_t last) {
+        f.Clear();
+        id = static_cast<Id>(first);
+        f.Set(key, key);
+        while (f.Next() == Level::Benign && static_cast<std::uint32_t>(id) <= last)
+            if (wanted.count(static_cast<std::uint32_t>(id))) take();
+    };
+    if (dense) {
+        walk(*wanted.begin(), *wanted.rbegin());
+        return;
+    }
+    for (const std::uint32_t e : wanted) walk(e, e);
+}
+
+// Worth one pass when the employees fill much of the range it reads.
+bool dense(const std::set<std::uint32_t>& wanted) {
+    return wanted.size() >= 32 && wanted.size() * 4 >= *wanted.rbegin() - *wanted.begin() + 1;
+}
+
+}  // namespace
+
+void SetupReader::load_employees(const std::set<std::uint32_t>& wanted) {
+    if (wanted.empty()) return;
+    const bool one_pass = dense(wanted);
+    walk_employees(Access_PREmpD(), PRED_KEYEMPLOYEEPRIORITY, PRED.EmployeeID, wanted, one_pass,
+                   [&] { employee_deductions_.emplace(PRED.EmployeeID, PRED); });
+    walk_employees(Access_PREmpS(), PRES_KEYEMPLOYEESTATE, PRES.EmployeeID, wanted, one_pass, [&] {
         employee_states_.emplace(std::make_pair(PRES.EmployeeID, PRES.StateID.clip()), PRES);
-    auto& el = Access_PREmpL();
-    el.Set();
-    while (el.Next() == Level::Benign)
+    });
+    walk_employees(Access_PREmpL(), PREL_KEYEMPLOYEELOCALITY, PREL.EmployeeID, wanted, one_pass, [&] {
         employee_locals_.emplace(std::make_pair(PREL.EmployeeID, PREL.LocalityID.clip()), PREL);
-    auto& pr = Access_PRPrior();
-    pr.Set();
-    while (pr.Next() == Level::Benign) {
+    });
+    walk_employees(Access_PRPrior(), PRP_KEYEMPLOYEEID, PRP.EmployeeID, wanted, one_pass, [&] {
         YearToDate& y = prior_ytd_[{PRP.EmployeeID, static_cast<int>(PRP.EarningsYear)}];
         y.gross = PRP.YTDFedGrossUser;
         y.ss_wages = PRP.YTDSSWAGEUser;
         y.mc_wages = PRP.YTDMCWAGEUser;
         y.ss_withheld = PRP.YTDSocialSecurityUser;
         y.ss_accrued = PRP.YTDSocialSecurityEmplr;
-    }
+    });
+    loaded_.insert(wanted.begin(), wanted.end());
+}
+
+void SetupReader::load_employee(std::uint32_t employee) {
+    if (!loaded_.count(employee)) load_employees({employee});
+}
+
+void SetupReader::forget_employees() {
+    loaded_.clear();
+    employee_deductions_.clear();
+    employee_states_.clear();
+    employee_locals_.clear();
+    prior_ytd_.clear();
+    year_rows_.clear();
+    employee_paychecks_.clear();
+    years_read_.clear();
 }
 
 namespace {
@@ -189,14 +228,14 @@ void add_prior_deduction(YearToDate& y) {
 
 }  // namespace
 
-void SetupReader::read_years(const std::vector<PRTimHdRecord>& headers) {
-    if (headers.empty()) return;
+void SetupReader::read_employees(const std::vector<PRTimHdRecord>& headers, bool with_years) {
+    forget_employees();
     std::set<std::uint32_t> wanted;
     for (const auto& h : headers) wanted.insert(h.EmployeeID);
+    if (wanted.empty()) return;
+    load_employees(wanted);
+    if (!dense(wanted)) return;
     const std::uint32_t first = *wanted.begin(), last = *wanted.rbegin();
-    // Worth it when the posting's employees fill much of the range the passes read.
-    if (wanted.size() < 32 || wanted.size() * 4 < last - first + 1) return;
-    years_read_ = true;
     // The employees themselves, kept by the posting for its later look-ups.
     auto& emp = Access_PREmp();
     emp.Clear();
@@ -204,6 +243,8 @@ void SetupReader::read_years(const std::vector<PRTimHdRecord>& headers) {
     emp.Set(PRE_KEYEMPLOYEEID, PRE_KEYEMPLOYEEID);
     while (emp.Next() == Level::Benign && PRE.EmployeeID <= last) {
     }
+    if (!with_years) return;
+    years_read_ = wanted;
     auto& ps = Access_PRPriorS();
     ps.Clear();
     PRPS.EmployeeID = first;
@@ -230,11 +271,11 @@ void add_rows_to_year(YearToDate& y, std::int32_t trans_id, int month, const Dec
 }  // namespace
 
 YearToDate SetupReader::load_year(std::uint32_t employee, int year) {
-    preload();
+    load_employee(employee);
     YearToDate y = prior_ytd_[{employee, year}];
     std::vector<PRTransRecord> read;
     const std::vector<PRTransRecord>* paychecks = &read;
-    if (years_read_) {
+    if (years_read_.count(employee)) {
         if (const auto it = year_rows_.find({employee, year}); it != year_rows_.end()) y += it->second;
         static const std::vector<PRTransRecord> none;
         const auto it = employee_paychecks_.find(employee);
@@ -592,7 +633,7 @@ bool SetupReader::state(const std::string& id, std::uint32_t employee, StateSetu
     }
     s.wc_class_limits = wc_class_limits_[id];
     if (!employee) return true;
-    preload();
+    load_employee(employee);
     const auto es = employee_states_.find({employee, id});
     if (es != employee_states_.end()) {
         // The employee's own yearly limits stand before the state's.
@@ -663,7 +704,7 @@ bool SetupReader::local(const std::string& id, std::uint32_t employee, LocalSetu
     l.cumulative = row->Cumulative == 1;
     l.no_state_tax = row->NoStateTax == 1;
     l.brackets = local_brackets_[id];
-    preload();
+    load_employee(employee);
     if (const auto el = employee_locals_.find({employee, id}); el != employee_locals_.end()) {
         l.additional = el->second.AdditionalLocal;
         l.additional_percent = el->second.AdditionalLocalType == 1;
@@ -927,7 +968,7 @@ PaycheckData SetupReader::paycheck(const PRTimHdRecord& h, const std::string& ma
     }
     // Standard deductions in priority order, then the one-time ones.
     if (!p.handcheck) {
-        preload();
+        load_employee(e.id);
         const auto [first, last] = employee_deductions_.equal_range(e.id);
         for (auto it = first; it != last; ++it) {
             const PREmpDRecord& r = it->second;
@@ -1319,7 +1360,7 @@ PaidFigures SetupReader::figures_of(const PRTransRecord& t, const PaycheckRows& 
 }
 
 bool SetupReader::ignores_exempt_flags(std::uint32_t employee, std::uint16_t number) {
-    preload();
+    load_employee(employee);
     const auto [first, last] = employee_deductions_.equal_range(employee);
     return std::any_of(first, last, [number](const auto& row) {
         return row.second.DedNumber == number && row.second.IGNOREEXEMPTFLAGS == 1;

@@ -95,9 +95,11 @@ class SetupReader {
     bool repeating_batch(std::uint32_t batch);
     // Reads the lines of every header at once (a paycheck otherwise reads its own).
     void read_lines(const std::vector<PRTimHdRecord>& headers);
-    // Reads the employees of every header and what their years to date are made of, one pass
-    // over each file for the posting (a paycheck otherwise reads its own).
-    void read_years(const std::vector<PRTimHdRecord>& headers);
+    // Reads the employees of the headers (a part of the posting) with their states, localities,
+    // deductions and prior figures, and with_years what their years to date are made of: one
+    // pass over each file for them. The employees read before are forgotten, so what is held
+    // is the part's, however many employees the company has.
+    void read_employees(const std::vector<PRTimHdRecord>& headers, bool with_years);
     PaycheckData paycheck(const PRTimHdRecord& header, const std::string& mark);
     // An unvoided paycheck of the same timesheet, period end and employee exists.
     bool already_posted(const PaycheckData& p);
@@ -201,10 +203,12 @@ class SetupReader {
     // A union wage table's fringes, read the first time a line names the table.
     const std::vector<PRUnDetRecord>& union_details(std::uint16_t table);
     std::map<std::uint16_t, std::vector<PRUnDetRecord>> union_details_;
-    // Employee rows of the whole company, read in one pass each the first time one is needed:
-    // one scan is far cheaper than a look-up per employee in a large posting.
-    void preload();
-    bool preloaded_ = false;
+    // Employee rows of the employees at hand (read_employees), or of one employee read the first
+    // time one of its rows is needed.
+    void load_employees(const std::set<std::uint32_t>& wanted);
+    void load_employee(std::uint32_t employee);
+    void forget_employees();
+    std::set<std::uint32_t> loaded_;
     bool lines_read_ = false;
     struct ReadLines {
         std::vector<PRTimDetRecord> rows;
@@ -216,8 +220,8 @@ class SetupReader {
     std::map<std::pair<std::uint32_t, std::string>, PREmpSRecord> employee_states_;
     std::map<std::pair<std::uint32_t, std::string>, PREmpLRecord> employee_locals_;
     std::map<std::pair<std::uint32_t, int>, YearToDate> prior_ytd_;  // figures in force
-    bool years_read_ = false;
-    // Of read_years: the state and deduction figures in force by employee and year, and the
+    std::set<std::uint32_t> years_read_;  // the employees whose years read_employees read
+    // Of read_employees: the state and deduction figures in force by employee and year, and the
     // employees' paychecks.
     std::map<std::pair<std::uint32_t, int>, YearToDate> year_rows_;
     std::map<std::uint32_t, std::vector<PRTransRecord>> employee_paychecks_;

@@ -715,7 +715,6 @@ void TimesheetPosting::read_setup() {
     setup_.require_missing_accounts();
     for (std::uint32_t b : batches_)
         if (setup_.repeating_batch(b)) repeating_.insert(b);
-    setup_.read_years(headers_);
     first_problems_ = std::move(setup_.problems);
     setup_.problems.clear();
 }
@@ -770,6 +769,7 @@ Part TimesheetPosting::read_part(const std::vector<std::size_t>& part, Reading r
         pay_problems_.push_back("The tagged batches' timesheets could not be read.");
         return out;
     }
+    setup_.read_employees(part_headers, reading != Reading::ForWriting);
     setup_.read_lines(part_headers);
     out.paychecks.reserve(part.size());
     for (std::size_t k = 0; k < part.size(); ++k) {

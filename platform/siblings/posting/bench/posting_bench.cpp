@@ -403,8 +403,9 @@ BENCHMARK(BM_PostTimesheets)
     ->UseManualTime();
 
 // The posting's own peak for postings of one shape each: many short timesheets and fewer long
-// ones (4,000 of 10 lines, 1,000 of 40, 400 of 100), beside 250 of 10; each on a company of its
-// own made before (untimed), its paychecks counted after.
+// ones (4,000 of 10 lines, 1,000 of 40, 400 of 100), beside 250 of 10, and 1,000, 4,000 and
+// 16,000 employees of one short timesheet each; each on a company of its own made before
+// (untimed), its paychecks counted after.
 std::int64_t count_rows(const fs::path& db_path, const char* table) {
     const std::string n = figure(db_path, "SELECT COUNT(*) FROM \"" + std::string(table) + "\"");
     return n == "(unreadable)" ? -1 : std::atoll(n.c_str());
@@ -448,6 +449,9 @@ BENCHMARK(BM_PostingMemoryByShape)
         b->Args({4000, 10});
         b->Args({1000, 40});
         b->Args({400, 100});
+        // Employees at 1x, 4x and 16x, one five-line timesheet each: what the posting keeps per
+        // employee, apart from its lines.
+        for (const int employees : {1000, 4000, 16000}) b->Args({employees, 5});
     })
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1)
