@@ -1,5 +1,7 @@
 #include "platform/siblings/posting/paycheck_source.h"
 
+#include <limits>
+
 #include <algorithm>
 
 #include "platform/data/records/GLMaster.h"
@@ -727,7 +729,7 @@ Deduction SetupReader::one_time_deduction(std::uint32_t employee, std::uint16_t 
     return one;
 }
 
-PaycheckData SetupReader::paycheck(const PRTimHdRecord& h, const std::string& mark) {
+PaycheckData SetupReader::paycheck(const PRTimHdRecord& h, const std::string& mark, bool with_year) {
     PaycheckData p;
     const std::string type = h.TYPE.clip();
     p.handcheck = type == "H";
@@ -1015,7 +1017,7 @@ PaycheckData SetupReader::paycheck(const PRTimHdRecord& h, const std::string& ma
 
     // Year to date of the tax year: figures in force, unpaid paychecks, earlier ones of this posting.
     const auto key = std::make_pair(e.id, p.tax_year);
-    if (!base_ytd_.count(key)) {
+    if (with_year && !base_ytd_.count(key)) {
         YearToDate y = load_year(e.id, p.tax_year);
         for (const auto& [id, st] : in.states)
             if (!st.wc_year_limit.is_zero() || !st.lb_year_limit.is_zero()) {
@@ -1024,7 +1026,7 @@ PaycheckData SetupReader::paycheck(const PRTimHdRecord& h, const std::string& ma
             }
         base_ytd_[key] = y;
     }
-    use_year_to_date(p);
+    if (with_year) use_year_to_date(p);
     time_off_inputs(sys_, p.lines, p.handcheck ? p.check_date : p.period_end, in);
     p.ok = true;
     return p;
@@ -1063,6 +1065,12 @@ void SetupReader::add_wc_year(std::uint32_t employee, int year, YearToDate& y) {
         y.wc_wages[PRDET.WCState.clip()] += R(PRDET.WCGross);
         y.lb_wages[PRDET.LBState.clip()] += R(PRDET.LBGross);
     }
+}
+
+void SetupReader::forget_years(std::uint32_t employee) {
+    for (auto* years : {&base_ytd_, &posted_ytd_})
+        years->erase(years->lower_bound({employee, std::numeric_limits<int>::min()}),
+                     years->lower_bound({employee + 1, std::numeric_limits<int>::min()}));
 }
 
 void SetupReader::add_to_year(const PaycheckData& p, const Paycheck& c) {

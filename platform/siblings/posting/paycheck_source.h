@@ -100,7 +100,8 @@ class SetupReader {
     // pass over each file for them. The employees read before are forgotten, so what is held
     // is the part's, however many employees the company has.
     void read_employees(const std::vector<PRTimHdRecord>& headers, bool with_years);
-    PaycheckData paycheck(const PRTimHdRecord& header, const std::string& mark);
+    // with_year: its year to date too (a paycheck read again to be written has no need of it).
+    PaycheckData paycheck(const PRTimHdRecord& header, const std::string& mark, bool with_year = true);
     // An unvoided paycheck of the same timesheet, period end and employee exists.
     bool already_posted(const PaycheckData& p);
     // Year to date of the paycheck's tax year, the paychecks computed before it included.
@@ -109,6 +110,8 @@ class SetupReader {
     void use_year_to_date(PaycheckData& p);
     // Counts a computed paycheck into the employee's year to date for later ones of the posting.
     void add_to_year(const PaycheckData& p, const Paycheck& c);
+    // The employee's years to date once none of its paychecks is left to compute.
+    void forget_years(std::uint32_t employee);
     // A paycheck of supplemental pay only is figured with the regular paychecks whose pay period
     // holds its period end (none: those of the period before) and the supplemental ones of that
     // period, posted before or computed earlier in this posting (computed, the employee's).

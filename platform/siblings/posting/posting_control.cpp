@@ -775,7 +775,7 @@ Part TimesheetPosting::read_part(const std::vector<std::size_t>& part, Reading r
     for (std::size_t k = 0; k < part.size(); ++k) {
         const std::size_t i = part[k];
         const PRTimHdRecord& h = part_headers[k];
-        PaycheckData p = setup_.paycheck(h, mark_);
+        PaycheckData p = setup_.paycheck(h, mark_, reading != Reading::ForWriting);
         if (p.ok) {
             p.commissions = commission_marks(h.TimesheetID, p.lines);
             const auto batch = static_cast<std::uint32_t>(Decimal::from_text(h.BatchID.clip()).to_int64());
@@ -838,13 +838,25 @@ void TimesheetPosting::keep_spanning_employees_as_read() {
 void TimesheetPosting::compute_paychecks() {
     if (parts_.size() > 1) keep_spanning_employees_as_read();
     std::vector<std::size_t> later;  // supplemental pay, after every regular paycheck
-    for (const auto& part : parts_) {
-        Part read = read_part(part, Reading::First);
+    std::set<std::uint32_t> later_employees;
+    // An employee's years are held until its last paycheck is computed.
+    std::map<std::uint32_t, std::size_t> last_part;
+    for (std::size_t c = 0; c < parts_.size(); ++c)
+        for (const std::size_t i : parts_[c]) last_part[held_.employee(i)] = c;
+    for (std::size_t c = 0; c < parts_.size(); ++c) {
+        Part read = read_part(parts_[c], Reading::First);
         for (std::size_t k = 0; k < read.paychecks.size(); ++k)
-            if (supplemental(read.paychecks[k]))
+            if (supplemental(read.paychecks[k])) {
                 later.push_back(read.at[k]);
-            else
+                later_employees.insert(read.paychecks[k].employee.id);
+            } else {
                 compute(read.paychecks[k], read.at[k]);
+            }
+        for (const PaycheckData& p : read.paychecks)
+            if (last_part[p.employee.id] == c && !later_employees.count(p.employee.id)) {
+                setup_.forget_years(p.employee.id);
+                computed_.erase(p.employee.id);
+            }
         if (parts_.size() == 1) kept_ = std::move(read);
     }
     if (kept_) {
