@@ -295,12 +295,12 @@ class DeleteBatch {
 // rows the file's manager fetches by that key, walks forward in record or that key's order, or
 // writes over a kept row, are kept; a fetch by the key answers from the row kept when it was read
 // or written in the open transaction and this thread has not written it since (so no station can
-// have changed it). Anything else reads the database. The rows kept are bounded (about 8 MB of
+// have changed it). Anything else reads the database. The rows kept are bounded (about 16 MB of
 // images, or at most `limit` rows): past it the row least lately used goes, so memory stays flat
 // however many rows the file holds, and a fetch of a row that went reads the database.
 class KeptRows {
   public:
-    static constexpr std::size_t kBytes = std::size_t{8} << 20;
+    static constexpr std::size_t kBytes = std::size_t{16} << 20;
     KeptRows(FileManager& file, Key key, std::size_t limit = 0);
     ~KeptRows();
     KeptRows(const KeptRows&) = delete;

@@ -3,6 +3,7 @@
 #include <limits>
 
 #include <algorithm>
+#include <iterator>
 
 #include "platform/data/records/GLMaster.h"
 #include "platform/data/records/PRBatch.h"
@@ -231,22 +232,35 @@ void add_prior_deduction(YearToDate& y) {
 }  // namespace
 
 void SetupReader::read_employees(const std::vector<PRTimHdRecord>& headers, bool with_years) {
-    forget_employees();
     std::set<std::uint32_t> wanted;
     for (const auto& h : headers) wanted.insert(h.EmployeeID);
-    if (wanted.empty()) return;
-    load_employees(wanted);
-    if (!dense(wanted)) return;
-    const std::uint32_t first = *wanted.begin(), last = *wanted.rbegin();
-    // The employees themselves, kept by the posting for its later look-ups.
-    auto& emp = Access_PREmp();
-    emp.Clear();
-    PRE.EmployeeID = first;
-    emp.Set(PRE_KEYEMPLOYEEID, PRE_KEYEMPLOYEEID);
-    while (emp.Next() == Level::Benign && PRE.EmployeeID <= last) {
+    const auto not_in = [&](const std::set<std::uint32_t>& held) {
+        std::set<std::uint32_t> out;
+        std::set_difference(wanted.begin(), wanted.end(), held.begin(), held.end(),
+                            std::inserter(out, out.end()));
+        return out;
+    };
+    // Those still held from the part before are not read again (a part read again to be written).
+    std::set<std::uint32_t> fresh = not_in(loaded_);
+    if (loaded_.size() + fresh.size() > kEmployeesHeld) {
+        forget_employees();
+        fresh = wanted;
+    }
+    load_employees(fresh);
+    if (!fresh.empty() && dense(fresh)) {
+        // The employees themselves, kept by the posting for its later look-ups.
+        auto& emp = Access_PREmp();
+        emp.Clear();
+        PRE.EmployeeID = *fresh.begin();
+        emp.Set(PRE_KEYEMPLOYEEID, PRE_KEYEMPLOYEEID);
+        while (emp.Next() == Level::Benign && PRE.EmployeeID <= *fresh.rbegin()) {
+        }
     }
     if (!with_years) return;
-    years_read_ = wanted;
+    wanted = not_in(years_read_);
+    if (wanted.empty() || !dense(wanted)) return;
+    years_read_.insert(wanted.begin(), wanted.end());
+    const std::uint32_t first = *wanted.begin(), last = *wanted.rbegin();
     auto& ps = Access_PRPriorS();
     ps.Clear();
     PRPS.EmployeeID = first;

@@ -97,8 +97,10 @@ class SetupReader {
     void read_lines(const std::vector<PRTimHdRecord>& headers);
     // Reads the employees of the headers (a part of the posting) with their states, localities,
     // deductions and prior figures, and with_years what their years to date are made of: one
-    // pass over each file for them. The employees read before are forgotten, so what is held
-    // is the part's, however many employees the company has.
+    // pass over each file for them. Those read before stay for a part read again; past
+    // kEmployeesHeld they are forgotten, so what is held is bounded, however many employees the
+    // company has.
+    static constexpr std::size_t kEmployeesHeld = 2048;
     void read_employees(const std::vector<PRTimHdRecord>& headers, bool with_years);
     // with_year: its year to date too (a paycheck read again to be written has no need of it).
     PaycheckData paycheck(const PRTimHdRecord& header, const std::string& mark, bool with_year = true);
