@@ -146,7 +146,8 @@ class FolderMove {
         // Only the kind of row named keeps one path in two: other rows keep two paths there.
         static constexpr struct {
             std::string_view file, kind_field, kind, first, second;
-        } kContinued[] = {{"PRLimits", "Report", "Timesheet Import", "W2Filename", "Filename"}};
+        } kContinued[] = {{"PRLimits", "Report", "Timesheet Import", "W2Filename", "Filename"},
+                          {"PRLimits", "Report", "Time Off Import", "W2Filename", "Filename"}};
         for (const auto& k : kContinued) {
             if (file.name != k.file) continue;
             const FieldDef* kind = nullptr;

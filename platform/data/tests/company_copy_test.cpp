@@ -157,7 +157,8 @@ TEST_P(CompanyCopyTest, TheFolderFilesComeAlongAndStoredPathsFollowThem) {
     ASSERT_EQ(Access_GLBank().TryInsert(), Level::Benign) << data::error();
 
     // A time import definition keeps a long file name in two fields, the first filled to its
-    // width; the cut may fall on a space. A handcheck definition keeps two files there.
+    // width; the cut may fall on a space. A time-off import keeps its file the same way; a handcheck
+    // definition keeps two files there.
     const std::string imports = (from / "Imports").string() + "/";
     ASSERT_LT(imports.size(), 59u);
     const struct {
@@ -166,6 +167,7 @@ TEST_P(CompanyCopyTest, TheFolderFilesComeAlongAndStoredPathsFollowThem) {
     } limits_in[] = {
         {"Timesheet Import", std::string(70, 'x') + ".txt", ""},
         {"Timesheet Import", std::string(59 - imports.size(), 'y') + " time clock.csv", ""},
+        {"Time Off Import", std::string(59 - imports.size(), 'z') + " time off.csv", ""},
         {"Handcheck Import", "h.csv", "d.csv"},
     };
     std::vector<std::uint32_t> definitions;
