@@ -47,6 +47,7 @@
 #include <exception>
 #include <map>
 #include <set>
+#include <sstream>
 #include <string_view>
 
 #include "platform/desktop/list_model.h"
@@ -191,10 +192,10 @@ bool continues_row(const Control& c) {
 }
 
 // The fields a prompt names as its row's ("PromptFor": their names, in order), wherever the model
-// keeps them; none when it names none.
+// keeps them; none when it names none. A text the window works out ("Ohio Code") may be a prompt.
 std::vector<std::string> prompted_fields(const Control& c) {
     std::vector<std::string> names;
-    if (c.kind() != ControlKind::Prompt) return names;
+    if (c.kind() != ControlKind::Prompt && c.kind() != ControlKind::String) return names;
     const auto it = c.properties.find("PromptFor");
     if (it == c.properties.end() || !it->second.is_text()) return names;
     const std::string all = it->second.as_text();
@@ -203,6 +204,19 @@ std::vector<std::string> prompted_fields(const Control& c) {
         if (end > at) names.push_back(all.substr(at, end - at));
         at = end + 1;
     }
+    return names;
+}
+
+// The fields a radio or check box asks for, drawn after it ("PromptFor" on it: the amount of
+// "Specified amount", the date of "Limit by Period End Date").
+std::vector<std::string> chosen_fields(const Control& c) {
+    std::vector<std::string> names;
+    const auto it = c.properties.find("PromptFor");
+    if ((c.kind() != ControlKind::Radio && c.kind() != ControlKind::Check) || it == c.properties.end() ||
+        !it->second.is_text())
+        return names;
+    std::istringstream all(it->second.as_text());
+    for (std::string name; all >> name;) names.push_back(name);
     return names;
 }
 
@@ -231,10 +245,12 @@ bool is_heading(const framework::Window& win, const Control& c) {
 // A holder's headings over rows of values: two or more headings, then prompts that each name as
 // many fields as there are headings ("Hours": regular, overtime and premium hours). The controls
 // from `first` on, in the model's order; no rows when none starts there.
+bool serves_entry(const Control& c);
 }  // namespace
 struct HeadedTable {
     std::vector<int> headings;
     std::vector<std::pair<int, std::vector<int>>> rows;  // each row's prompt and its fields
+    std::map<int, std::vector<int>> beside;              // the look-ups after a field, in its cell
 };
 namespace {
 HeadedTable headed_table(const framework::Window& win, int first) {
@@ -255,6 +271,13 @@ HeadedTable headed_table(const framework::Window& win, int first) {
         for (const auto& name : names) fields.push_back(win.number(name));
         if (std::find(fields.begin(), fields.end(), 0) != fields.end()) break;
         in_rows.insert(fields.begin(), fields.end());
+        for (const int f : fields)
+            for (int b = f + 1; b <= win.size() && win.control(b).kind() == ControlKind::Button &&
+                                win.control(b).parent == parent && serves_entry(win.control(b));
+                 ++b) {
+                t.beside[f].push_back(b);
+                in_rows.insert(b);
+            }
         t.rows.push_back({n, std::move(fields)});
     }
     if (t.rows.empty()) t.headings.clear();
@@ -702,6 +725,7 @@ void WindowView::populate(int container, QWidget* host, QVBoxLayout* layout, std
                 prompted.insert(row_prompt);
                 prompted.insert(fields.begin(), fields.end());
             }
+            for (const auto& [field, buttons] : table.beside) prompted.insert(buttons.begin(), buttons.end());
             continue;
         }
         if (is_heading(win, c) && !positioned_) {  // on its own row, over what follows
@@ -752,9 +776,22 @@ void WindowView::populate(int container, QWidget* host, QVBoxLayout* layout, std
         if (c.kind() == ControlKind::Radio && container &&
             win.control(container).kind() == ControlKind::Option) {
             auto* w = make(c, host);
+            if (const auto names = chosen_fields(c); !names.empty()) {
+                // the value the choice asks for stands after it ("Increase all rates by 5%")
+                auto* its_row = new QHBoxLayout;
+                its_row->addWidget(w);
+                for (const auto& name : names)
+                    if (const int f = win.number(name); f > 0 && !widgets_[static_cast<std::size_t>(f)])
+                        its_row->addWidget(make(win.control(f), host));
+                its_row->addStretch(1);
+                layout->addLayout(its_row);
+                continue;
+            }
             layout->addWidget(w);
             continue;
         }
+        if (!is_holder(c.kind()) && widgets_[static_cast<std::size_t>(n)])
+            continue;  // beside the choice that asks for it
         if (c.kind() == ControlKind::Prompt) {
             if ((row || line) && !prompt && continues_row(c)) {  // "hours," between two values of one line
                 if (!row) row = line;
@@ -819,6 +856,24 @@ void WindowView::populate(int container, QWidget* host, QVBoxLayout* layout, std
         }
         if (c.kind() == ControlKind::Check) {
             auto* w = make(c, host);
+            if (const auto names = chosen_fields(c); !names.empty() && !prompt) {
+                QHBoxLayout* its_row = nullptr;
+                for (const auto& name : names) {
+                    const int f = win.number(name);
+                    if (f <= 0 || widgets_[static_cast<std::size_t>(f)]) continue;
+                    auto* field = make(win.control(f), host);
+                    if (!its_row) {
+                        form_row(w, field);
+                        its_row = row;
+                    } else {
+                        join_row(its_row, field);
+                    }
+                    field_rows_[f] = its_row;
+                }
+                if (!its_row) form_row(nullptr, w);
+                field_rows_[c.number()] = row;  // its look-up joins it
+                continue;
+            }
             if (prompt ||
                 named.count(c.name())) {  // its own prompt, on its own row (the prompt may come later)
                 form_row(prompt, w);
@@ -879,7 +934,16 @@ void WindowView::populate_table(const HeadedTable& table, QWidget* host, QVBoxLa
             auto* w = make(win.control(fields[i]), host);
             if (!w) continue;
             if (label && i == 0) label->setBuddy(w);
-            grid->addWidget(w, r, static_cast<int>(i) + 1);
+            const auto buttons = table.beside.find(fields[i]);
+            if (buttons == table.beside.end()) {
+                grid->addWidget(w, r, static_cast<int>(i) + 1);
+                continue;
+            }
+            auto* cell = new QHBoxLayout;  // an entry keeps its look-up beside it
+            cell->addWidget(w);
+            for (const int b : buttons->second) cell->addWidget(make(win.control(b), host));
+            cell->addStretch(1);
+            grid->addLayout(cell, r, static_cast<int>(i) + 1);
         }
         ++r;
     }

@@ -239,49 +239,9 @@ std::vector<std::string> drawing_faults(framework::WindowManager& w, WindowView&
 // Every entry the clerk types in has its own prompt on its row, left of it, or a heading over
 // its column; a prompt names its field (PromptFor, or the field its name carries), and a prompt
 // that names none is a heading: its own row, no field after it as if it were the field's.
-// Windows whose values beside a prompt are not all named by it yet (a city's state and ZIP, an
-// employee's name beside the number): the rule's second half waits for them.
-const std::set<std::string> kUnnamedValues{"APInvoiceSetup",
-                                           "BROWSELIMLISTUD",
-                                           "BrowsePRUnTran",
-                                           "DistributeSalary",
-                                           "EnterFirstPeriodEndDateManually",
-                                           "IncreaseStateLB",
-                                           "IncreaseStateWC",
-                                           "READABILITYBARS",
-                                           "ReportDesigner",
-                                           "SELECTCHECKFORMAT",
-                                           "TimeCalendar",
-                                           "TransmittalCorrectionReceiptID",
-                                           "UPDATEDROPLIST",
-                                           "UPDATELIMLIST",
-                                           "Update940Limits",
-                                           "UpdateAatrix",
-                                           "UpdateEarningsDetailLimits",
-                                           "UpdateEmailAPInvoiceQ",
-                                           "UpdatePRBatch",
-                                           "UpdatePRCheckRegisterLimits",
-                                           "UpdatePREmp",
-                                           "UpdatePREmpTO",
-                                           "UpdatePREmployeeLocalTax",
-                                           "UpdatePREmployeeStateTax",
-                                           "UpdatePRPrior",
-                                           "UpdatePRPriorD",
-                                           "UpdatePRPriorL",
-                                           "UpdatePRPriorW2",
-                                           "UpdatePRStLiab",
-                                           "UpdatePRStWC",
-                                           "UpdatePRTaxItm",
-                                           "UpdatePRTempQ",
-                                           "UpdatePRTempQ14",
-                                           "UpdatePRTimHd",
-                                           "UpdatePRUnDet",
-                                           "UpdatePRUnHd",
-                                           "UpdatePrintPayStubs",
-                                           "UpdateQuarterEndLimits",
-                                           "UpdateRRLimits",
-                                           "UpdateTranslateTable",
-                                           "UpdateVacationDetail"};
+// Windows whose values beside a prompt are not all named by it yet: the rule's second half waits
+// for them.
+const std::set<std::string> kUnnamedValues{"UpdatePRTempQ", "UpdatePRTempQ14"};
 
 std::vector<std::string> prompt_faults(framework::WindowManager& w, WindowView& view) {
     using K = framework::ControlKind;
@@ -292,8 +252,16 @@ std::vector<std::string> prompt_faults(framework::WindowManager& w, WindowView& 
         return k == K::Entry || k == K::Spin || k == K::DropList || k == K::Combo;
     };
     std::map<std::string, std::vector<std::string>> named_by;  // a prompt's fields
+    // a radio or check box and the value it asks for after it ("Specified amount"), a text the
+    // window works out as a prompt ("Ohio Code")
+    std::map<std::string, std::vector<std::string>> chosen_by;
     for (int n = 1; n <= win.size(); ++n) {
         const auto& c = win.control(n);
+        const auto it = c.properties.find("PromptFor");
+        if ((c.kind() == K::Radio || c.kind() == K::Check || c.kind() == K::String) &&
+            it != c.properties.end())
+            for (const auto& f : QString::fromStdString(it->second.as_text()).split(' ', Qt::SkipEmptyParts))
+                chosen_by[c.name()].push_back(f.toUpper().toStdString());
         if (c.kind() != K::Prompt) continue;
         std::vector<std::string> fields;
         if (const auto it = c.properties.find("PromptFor"); it != c.properties.end()) {
@@ -326,7 +294,9 @@ std::vector<std::string> prompt_faults(framework::WindowManager& w, WindowView& 
         const QRect at = rect(e);
         bool prompted = false;
         const std::string upper = QString::fromStdString(c.name()).toUpper().toStdString();
-        for (const auto& [prompt, fields] : named_by) {
+        std::map<std::string, std::vector<std::string>> prompts = named_by;
+        prompts.insert(chosen_by.begin(), chosen_by.end());
+        for (const auto& [prompt, fields] : prompts) {
             if (std::find(fields.begin(), fields.end(), upper) == fields.end()) continue;
             QWidget* p = view.widget_of(prompt);
             if (!p || !p->isVisible()) continue;
@@ -337,6 +307,15 @@ std::vector<std::string> prompt_faults(framework::WindowManager& w, WindowView& 
             if (hr.bottom() <= at.top() && at.top() - hr.bottom() < 3 * at.height() &&
                 hr.left() <= at.center().x() && at.center().x() <= hr.right())
                 prompted = true;
+        // the one entry of a titled group takes the group's title for its prompt ("Additional
+        // State Taxes" over its amount, its radios saying what the amount is)
+        if (!prompted && c.parent > 0 && win.control(c.parent).kind() == K::Group &&
+            !win.control(c.parent).text.empty()) {
+            int entries = 0;
+            for (int m = 1; m <= win.size(); ++m)
+                if (win.control(m).parent == c.parent && typed_in(win.control(m).kind())) ++entries;
+            prompted = entries == 1;
+        }
         if (!prompted)
             faults.push_back(w.procedure() + ": " + c.name() + " has no prompt beside it or heading over it");
     }
