@@ -446,6 +446,29 @@ void size_columns(QTableView* view, const Control& c) {
     }
 }
 
+// Columns widen to their widest value shown, up to a share of the list, so that a short column
+// shows "Timesheet" and "$150.00" whole; the last column takes the rest. A value still cut
+// shows whole in its tip.
+void fit_columns(QTableView* view, const Control& c) {
+    const auto* model = view->model();
+    const int columns = model->columnCount();
+    if (columns < 2) return;
+    const int share = std::max(120, std::max(view->width(), view->minimumSizeHint().width()) / 3);
+    const QFontMetrics fm(view->font());
+    const int icon = view->iconSize().width() > 0 ? view->iconSize().width() : 16;
+    for (int col = 0; col < columns - 1; ++col) {
+        int widest = 0;
+        for (int row = 0; row < model->rowCount(); ++row) {
+            const QModelIndex cell = model->index(row, col);
+            int w = fm.horizontalAdvance(cell.data(Qt::DisplayRole).toString()) + 16;
+            if (!cell.data(Qt::DecorationRole).isNull()) w += icon + 4;
+            widest = std::max(widest, w);
+        }
+        if (static_cast<std::size_t>(col) < c.columns.size() && widest > view->columnWidth(col))
+            view->setColumnWidth(col, std::min(widest, share));
+    }
+}
+
 // The arrow on the column the list is sorted by with a header click ("SortHeader": the column,
 // negative when descending).
 void show_sort(QTableView* view, const Control& c) {
@@ -1645,6 +1668,7 @@ void WindowView::sync_one(Control& c) {
             if (auto* model = models_[static_cast<std::size_t>(c.number())]) {
                 auto* view = qobject_cast<QTableView*>(w);
                 model->refresh();
+                if (view) fit_columns(view, c);
                 if (view) show_sort(view, c);
                 if (view && c.choice > 0 && c.choice <= model->rowCount()) view->selectRow(c.choice - 1);
             }
