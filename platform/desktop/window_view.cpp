@@ -469,6 +469,24 @@ void fit_columns(QTableView* view, const Control& c) {
     }
 }
 
+// Runs of rows that something else parts (a list, a group, a check box's row) keep their fields
+// in one column: each run's prompts as wide as the widest of the holder's short prompts.
+void align_forms(const std::vector<QFormLayout*>& forms) {
+    constexpr int kShortPrompt = 320;  // a sentence that heads its row sets no column
+    std::vector<QWidget*> labels;
+    int widest = 0;
+    for (auto* f : forms)
+        for (int r = 0; r < f->rowCount(); ++r)
+            if (auto* item = f->itemAt(r, QFormLayout::LabelRole); item && item->widget()) {
+                const int w = item->widget()->sizeHint().width();
+                if (w > kShortPrompt) continue;
+                labels.push_back(item->widget());
+                widest = std::max(widest, w);
+            }
+    if (forms.size() < 2) return;
+    for (auto* l : labels) l->setMinimumWidth(widest);
+}
+
 // The arrow on the column the list is sorted by with a header click ("SortHeader": the column,
 // negative when descending).
 void show_sort(QTableView* view, const Control& c) {
@@ -705,11 +723,13 @@ void WindowView::populate(int container, QWidget* host, QVBoxLayout* layout, std
         row = nullptr;
         checks = {};
     };
+    std::vector<QFormLayout*> forms;  // the holder's runs of rows, their fields in one column
     const auto form_row = [&](QWidget* label, QWidget* field, bool spans = false) {
         if (!form) {
             form = new QFormLayout;
             form->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
             layout->addLayout(form);
+            forms.push_back(form);
         }
         row = new QHBoxLayout;
         row->addWidget(field);
@@ -933,6 +953,7 @@ void WindowView::populate(int container, QWidget* host, QVBoxLayout* layout, std
     }
     end_rows();
     if (positioned_) return;
+    align_forms(forms);
     if (!grows && container == 0) layout->addStretch(1);
     if (bar)
         bar->insert(bar->end(), buttons.begin(), buttons.end());

@@ -146,6 +146,27 @@ std::vector<std::string> placement_faults(framework::WindowManager& w, WindowVie
         if (button.left() < entry.right() || button.center().y() != entry.center().y())
             faults.push_back(w.procedure() + ": " + b.button + " is not beside " + b.entry);
     }
+    // what goes with a value stands on its row after it: the count of checks and whether it takes
+    // in the direct-deposit vouchers
+    constexpr Beside kOnItsRow[] = {{"PaycheckOptions", "?TOTALCHECKS", "?INCLUDEVOUCHERSINCOUNT"},
+                                    {"PaycheckOptions", "?INCLUDEVOUCHERSINCOUNT", "?VOUCHERSPROMPT"}};
+    for (const auto& b : kOnItsRow) {
+        if (w.procedure() != b.procedure) continue;
+        const QRect value = at(b.entry), after = at(b.button);
+        if (after.left() < value.right() || after.top() >= value.bottom() || value.top() >= after.bottom())
+            faults.push_back(w.procedure() + ": " + b.button + " is not on the row after " + b.entry);
+    }
+    // the fields of a window's rows stand in one column, whatever parts the rows (a list, a group)
+    struct Column {
+        const char* procedure;
+        const char* field;
+        const char* under;
+    };
+    constexpr Column kColumns[] = {{"PaycheckOptions", "?VOUCHERNUMBER", "?FIRSTCHECK"},
+                                   {"PaycheckOptions", "?USERMESSAGE", "?FIRSTCHECK"}};
+    for (const auto& c : kColumns)
+        if (w.procedure() == c.procedure && at(c.field).left() != at(c.under).left())
+            faults.push_back(w.procedure() + ": " + c.field + " is not in the column of " + c.under);
     // a line of values keeps its prompt and the lower-case prompts between its values on one row
     if (w.procedure() == "UpdatePRTimHd" && view.widget_of("?TOTALREGHOURS") &&
         view.widget_of("?TOTALREGHOURS")->isVisible()) {
