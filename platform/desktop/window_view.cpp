@@ -1083,9 +1083,20 @@ bool WindowView::populate_grid(int container, QWidget* host, QVBoxLayout* layout
     std::map<std::string, std::set<int>> numbers;
     std::vector<Control*> others;
     std::set<std::string> prompted;  // in the rows of the prompts that name them, not a table
-    for (int n = 1; n <= win.size(); ++n)
-        if (win.control(n).parent == container)
-            for (auto& name : prompted_fields(win.control(n))) prompted.insert(std::move(name));
+    std::map<int, std::vector<std::string>> row_prompts;  // a prompt naming a row of the table
+    for (int n = 1; n <= win.size(); ++n) {
+        if (win.control(n).parent != container) continue;
+        auto names = prompted_fields(win.control(n));
+        const bool heads_row = win.control(n).kind() == ControlKind::Prompt &&
+                               std::any_of(names.begin(), names.end(), [&](const std::string& f) {
+                                   const int m = win.number(f);
+                                   return m > 0 && numbered(win.control(m)).second > 0;
+                               });
+        if (heads_row)
+            row_prompts[n] = std::move(names);
+        else
+            for (auto& name : names) prompted.insert(std::move(name));
+    }
     for (int n = 1; n <= win.size(); ++n) {
         auto& c = win.control(n);
         if (c.parent != container) continue;
@@ -1132,8 +1143,25 @@ bool WindowView::populate_grid(int container, QWidget* host, QVBoxLayout* layout
             grid->addWidget(w, row_of[stem], number + 1);
         }
     }
+    // a row's prompt before it, with the values of the row outside the days (its rate) after it
+    std::set<int> placed;
+    for (const auto& [prompt, names] : row_prompts) {
+        int r = -1;
+        for (const auto& f : names)
+            if (const int m = win.number(f); m > 0 && r < 0 && row_of.count(numbered(win.control(m)).first))
+                r = row_of[numbered(win.control(m)).first];
+        if (r < 0) continue;
+        if (auto* w = make(win.control(prompt), host)) grid->addWidget(w, r, 0);
+        placed.insert(prompt);
+        for (const auto& f : names)
+            if (const int m = win.number(f); m > 0 && numbered(win.control(m)).second == 0) {
+                if (auto* w = make(win.control(m), host)) grid->addWidget(w, r, 1);
+                placed.insert(m);
+            }
+    }
     std::size_t prompts = 0, fields = 0;
     for (auto* c : others) {
+        if (placed.count(c->number())) continue;
         // boxes, panels and rules that shade or part the days: the columns carry the days
         const auto k = c->kind();
         if (k == ControlKind::Box || k == ControlKind::Panel || k == ControlKind::Line) continue;

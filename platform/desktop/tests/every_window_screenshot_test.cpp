@@ -260,9 +260,6 @@ std::vector<std::string> drawing_faults(framework::WindowManager& w, WindowView&
 // Every entry the clerk types in has its own prompt on its row, left of it, or a heading over
 // its column; a prompt names its field (PromptFor, or the field its name carries), and a prompt
 // that names none is a heading: its own row, no field after it as if it were the field's.
-// Windows whose values beside a prompt are not all named by it yet: the rule's second half waits
-// for them.
-const std::set<std::string> kUnnamedValues{"UpdatePRTempQ", "UpdatePRTempQ14"};
 
 std::vector<std::string> prompt_faults(framework::WindowManager& w, WindowView& view) {
     using K = framework::ControlKind;
@@ -306,7 +303,7 @@ std::vector<std::string> prompt_faults(framework::WindowManager& w, WindowView& 
             faults.push_back(w.procedure() + ": " + prompt + " names no field, yet heads " +
                              label->buddy()->objectName().toStdString());
     }
-    for (int n = 1; n <= win.size() && !kUnnamedValues.count(w.procedure()); ++n) {
+    for (int n = 1; n <= win.size(); ++n) {
         const auto& c = win.control(n);
         // a list's locator types into the list it stands by, which its headings name
         if (!typed_in(c.kind()) || QString::fromStdString(c.name()).toUpper().endsWith("LOCATOR")) continue;
