@@ -45,6 +45,8 @@ void AddAccrualControls(framework::Window& w, const AccrualControls& c) {
     entry(w, c.rate, "Accrue", "@n19.5b", group);
     w.add(ControlKind::String, "?TYPEPROMPT", "hours", group);
     entry(w, c.frequency, "every", "@n6b", group);
+    w.control(prompt(c.frequency)).properties["PromptFor"] =  // "every 2 Weeks"
+        Value(std::string(c.frequency) + " " + c.interval);
     auto& interval = w.add(ControlKind::DropList, c.interval, {}, group);
     interval.picture = "@s10";
     for (const char* i : kAccrualIntervals) interval.items.push_back({i, Value(i)});
@@ -64,6 +66,7 @@ void AddAccrualControls(framework::Window& w, const AccrualControls& c) {
     w.add(ControlKind::Check, c.calc_on_calc, "Accrue Vacation when taking Paid Time Off", group);
 
     const int taken = w.add(ControlKind::Group, "?TAKEN", "Taken").number();
+    w.add(ControlKind::Prompt, prompt(c.year), "Year", taken);
     w.add(ControlKind::DropList, c.year, {}, taken).picture = "@s4";
     w.add(ControlKind::Prompt, "?TAKEN:HOURS", "Hours", taken);
     w.add(ControlKind::Prompt, "?TAKEN:DOLLARS", "Dollars", taken);

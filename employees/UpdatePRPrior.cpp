@@ -52,7 +52,7 @@ constexpr std::array<Row, 16> kRows{{
 constexpr std::array<ControlSpec, 10> kHead{{
     {K::Prompt, "?PROMPT14", "Employee Name:", "", "", "?PRE:FULLNAME"},
     {K::String, "?PRE:FULLNAME", "", "", "@s50"},
-    {K::Prompt, "?STRING2", "Earnings Year:", "", "", "?PRP:EARNINGSYEAR:2"},
+    {K::Prompt, "?STRING2", "Earnings Year:", "", "", "?PRP:EARNINGSYEAR:2 ?PRP:EARNINGSYEAR"},
     {K::String, "?PRP:EARNINGSYEAR:2", "", "", "@n_4"},
     {K::Entry, "?PRP:EARNINGSYEAR", "", "", "@n_4b"},
     {K::Prompt, "?PROMPT20", "Figures displayed in green have been modified by the user."},

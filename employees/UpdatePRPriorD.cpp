@@ -21,7 +21,7 @@ constexpr std::array<ControlSpec, 10> kHead{{
     {K::Prompt, "?PROMPT7", "Deduction:", "", "", "?PRPD:DEDNUMBER"},
     {K::String, "?PRPD:DEDNUMBER", "", "", "@n2"},
     {K::String, "?PRED:DEDDESCRIPTION", "", "", "@s20"},
-    {K::Prompt, "?PROMPT8", "Earnings Year:", "", "", "?PRPD:EARNINGSYEAR"},
+    {K::Prompt, "?PROMPT8", "Earnings Year:", "", "", "?PRPD:EARNINGSYEAR ?PRPD:EARNINGSYEAR:2"},
     {K::String, "?PRPD:EARNINGSYEAR", "", "", "@n_4"},
     {K::Entry, "?PRPD:EARNINGSYEAR:2", "", "", "@n_4b"},
     {K::Prompt, "?PROMPT11", "Figures displayed in green have been modified by the user."},

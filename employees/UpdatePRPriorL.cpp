@@ -27,7 +27,7 @@ constexpr std::array<ControlSpec, 13> kHead{{
     {K::String, "?PRE:FULLNAME", "", "", "@s50"},
     {K::Prompt, "?PROMPT10", "Locality:", "", "", "?PRLO:LOCALNAME"},
     {K::String, "?PRLO:LOCALNAME", "", "", "@s20"},
-    {K::Prompt, "?PROMPT12", "Year:", "", "", "?PRPL:EARNINGSYEAR"},
+    {K::Prompt, "?PROMPT12", "Year:", "", "", "?PRPL:EARNINGSYEAR ?PRPL:EARNINGSYEAR:2"},
     {K::String, "?PRPL:EARNINGSYEAR", "", "", "@n_4"},
     {K::Entry, "?PRPL:EARNINGSYEAR:2", "", "", "@n_4b"},
     {K::Prompt, "?PROMPT13", "Figures displayed in green have been modified by the user."},

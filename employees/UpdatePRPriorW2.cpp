@@ -55,7 +55,7 @@ using data::Level;
 constexpr const char* kSettingsReport = "Employee W2 Settings";
 constexpr const char* kMoney = "@n-15.2";
 
-constexpr std::array<ControlSpec, 29> kBoxes{{
+constexpr std::array<ControlSpec, 32> kBoxes{{
     {K::Box, "?BOX1"},
     {K::Image, "?IMAGE1", "w2.jpg"},
     {K::String, "?PRP:EARNINGSYEAR", "", "", "@n_4"},
@@ -78,8 +78,11 @@ constexpr std::array<ControlSpec, 29> kBoxes{{
     {K::String, "?MCWAGES", "", "", kMoney},
     {K::String, "?PRP:YTDMEDICAREUSER", "", "", kMoney},
     {K::String, "?PRP:YTDSSTIPSUSER", "", "", kMoney},
+    {K::Prompt, "?PRP:W28:PROMPT", "8 Allocated tips"},
     {K::Entry, "?PRP:W28", "", "", kMoney},
+    {K::Prompt, "?PRP:W210:PROMPT", "10 Dependent care benefits"},
     {K::Entry, "?PRP:W210", "", "", kMoney},
+    {K::Prompt, "?PRP:W211:PROMPT", "11 Nonqualified plans"},
     {K::Entry, "?PRP:W211", "", "", kMoney},
     {K::Check, "?PRE:W213A", "Statutory employee"},
     {K::Check, "?PRE:W213B", "Retirement plan"},
@@ -135,6 +138,9 @@ class UpdatePRPriorW2 final : public WindowManager {
         window_.add_controls(kBoxes);
         for (std::size_t i = 0; i < kRowLetters.size(); ++i) {
             const std::string row = std::string("?BOX12") + kRowLetters[i];
+            window_.add(K::Prompt, row + ":PROMPT", std::string("12") + static_cast<char>('a' + i))
+                .properties["PromptFor"] =
+                Value(row + "CODE " + row + "AMOUNT");  // the box's code and amount
             auto& code = window_.add(K::Entry, row + "CODE");
             code.picture = "@s2";
             code.upper = true;
@@ -145,6 +151,8 @@ class UpdatePRPriorW2 final : public WindowManager {
         }
         for (int i = 0; i < 2; ++i) {
             const std::string n = std::to_string(i + 1);
+            window_.add(K::Prompt, "?LOC:BOX14DESC" + n + ":PROMPT", "14 Other").properties["PromptFor"] =
+                Value("?LOC:BOX14DESC" + n + " ?LOC:BOX14AMOUNT" + n);
             auto& desc = window_.add(K::Entry, "?LOC:BOX14DESC" + n);
             desc.picture = "@s20";
             desc.bind(bind(box14_desc_[i]));

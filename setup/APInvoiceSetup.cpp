@@ -96,7 +96,9 @@ class APInvoiceSetup final : public framework::WindowManager {
         window_.add(ControlKind::Prompt, "?PROMPT:EXISTS", "If invoice already exists in batch:");
         for (std::size_t i = 0; i < kLiabilities.size(); ++i) {
             const auto& l = kLiabilities[i];
-            window_.add(ControlKind::Prompt, std::string(l.vendor) + ":PROMPT", l.label);
+            // a row under the three headings: the vendor, the batch and what to do with an invoice
+            window_.add(ControlKind::Prompt, std::string(l.vendor) + ":PROMPT", l.label)
+                .properties["PromptFor"] = Value(std::string(l.vendor) + " " + l.batch + " " + l.choice);
             auto& v = window_.add(ControlKind::Entry, l.vendor);
             v.picture = "@n_6b";
             v.bind(framework::bind(SYS.*l.vendor_id));

@@ -19,7 +19,7 @@ using K = ControlKind;
 namespace {
 constexpr ControlSpec kControls[] = {
     {K::Option, "?INCREASEDECREASE", "Operation to Perform"},
-    {K::Radio, "?INCREASEDECREASE:RADIO1", "Increase all rates by", "?INCREASEDECREASE"},
+    {K::Radio, "?INCREASEDECREASE:RADIO1", "Increase all rates by", "?INCREASEDECREASE", "", "?RATE"},
     {K::Radio, "?INCREASEDECREASE:RADIO2", "Decrease all rates by", "?INCREASEDECREASE"},
     {K::Entry, "?RATE", "", "", "@n11.5~%~"},
     {K::Button, "?CALC", "Calculate"},

@@ -18,7 +18,7 @@ constexpr ControlSpec kControls[] = {
     {K::Prompt, "?PROMPT4", "Code Description:", "", "", "?PRL:DESCRIPTION"},
     {K::String, "?PRL:DESCRIPTION", "", "", "@s30"},
     {K::Entry, "?PRSL:STATELBCODE", "", "", "@s20"},
-    {K::String, "?STATECODEPROMPT", "", "", "@s30"},
+    {K::String, "?STATECODEPROMPT", "", "", "@s30", "?PRSL:STATELBCODE"},
     {K::Prompt, "?PRSL:EMPLOYERRATE:PROMPT", "Employer Rate"},
     {K::Entry, "?PRSL:EMPLOYERRATE", "", "", "@n10.5~%~b"},
     {K::Prompt, "?PRSL:EMPLOYEERATE:PROMPT", "Employee Rate"},

@@ -17,7 +17,7 @@ constexpr ControlSpec kControls[] = {
     {K::Button, "?CALLLOOKUP"},
     {K::Prompt, "?PROMPT4", "Code Description:", "", "", "?PRWC:DESCRIPTION"},
     {K::String, "?PRWC:DESCRIPTION", "", "", "@s30"},
-    {K::String, "?STATECODEPROMPT", "", "", "@s30"},
+    {K::String, "?STATECODEPROMPT", "", "", "@s30", "?PRSW:STATEWCCODE"},
     {K::Entry, "?PRSW:STATEWCCODE", "", "", "@s20"},
     {K::Prompt, "?PRSW:EMPLOYERRATE:PROMPT", "Employer Rate"},
     {K::Entry, "?PRSW:EMPLOYERRATE", "", "", "@n10.5~%~b"},

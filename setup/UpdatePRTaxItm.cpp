@@ -22,7 +22,7 @@ constexpr ControlSpec kControls[] = {
     {K::Entry, "?PRTI:RATE", "", "", "@n10.4~%~b"},
     {K::Option, "?FEDLIMITTYPE", "Amount of federal tax that can be deducted"},
     {K::Radio, "?FEDLIMITTYPE:RADIO1", "All federal tax can be deducted", "?FEDLIMITTYPE"},
-    {K::Radio, "?FEDLIMITTYPE:RADIO2", "Specified amount", "?FEDLIMITTYPE"},
+    {K::Radio, "?FEDLIMITTYPE:RADIO2", "Specified amount", "?FEDLIMITTYPE", "", "?PRTI:AMOUNT"},
     {K::Radio, "?FEDLIMITTYPE:RADIO3", "No federal tax can be deducted", "?FEDLIMITTYPE"},
     {K::Entry, "?PRTI:AMOUNT", "", "", "@n-10.2b"},
     {K::Button, "?OK", "&OK"},

@@ -27,7 +27,7 @@ constexpr std::array<ControlSpec, 29> controls{{
     {K::Entry, "?PRUH:ADDRESS1", "", "?UNIONINFO", "@s40"},
     {K::Prompt, "?PRUH:ADDRESS2:PROMPT", "Address 2", "?UNIONINFO"},
     {K::Entry, "?PRUH:ADDRESS2", "", "?UNIONINFO", "@s40"},
-    {K::Prompt, "?PRUH:CITY:PROMPT", "City, St, Zip", "?UNIONINFO"},
+    {K::Prompt, "?PRUH:CITY:PROMPT", "City, St, Zip", "?UNIONINFO", "", "?PRUH:CITY ?PRUH:STATE ?PRUH:ZIP"},
     {K::Entry, "?PRUH:CITY", "", "?UNIONINFO", "@s20"},
     {K::Entry, "?PRUH:STATE", "", "?UNIONINFO", "@s2"},
     {K::Entry, "?PRUH:ZIP", "", "?UNIONINFO", "@s10"},

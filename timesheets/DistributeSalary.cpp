@@ -19,7 +19,7 @@ namespace {
 constexpr ControlSpec kControls[] = {
     {K::Prompt, "?PROMPT:FULLNAME", "Employee:", "", "", "?PRE:FULLNAME"},
     {K::String, "?PRE:FULLNAME", "", "", "@s50"},
-    {K::String, "?MOD:SALARYPROMPT", "", "", "@s20"},
+    {K::String, "?MOD:SALARYPROMPT", "", "", "@s20", "?PRTH:TARGETSALARY"},
     {K::Entry, "?PRTH:TARGETSALARY", "", "", "@n-21.2"},
     {K::Prompt, "?PROMPT:ENTEREDHOURS", "Total Entered Hours:", "", "", "?MOD:ENTEREDHOURS"},
     {K::String, "?MOD:ENTEREDHOURS", "", "", "@n-10.2b"},

@@ -240,6 +240,7 @@ class TimeCalendar final : public WindowManager {
             p.at = {4 + col * kColumnPitch, 17, 79, 10};
             p.font.weight = 700;
         }
+        window_.add(K::Prompt, "?MOD:STARTDATE:PROMPT", "Start Date").at = {474, 5, 46, 10};
         auto& spin = window_.add(K::Spin, "?MOD:STARTDATE");
         spin.picture = "@d1b";
         spin.at = {522, 4, 60, 10};

@@ -170,6 +170,8 @@ class UpdatePRBatch final : public UpdateForm {
                 radio.radio_value = c.value;
             }
         }
+        control("?PRB:FREQUENCYTYPE:RADIO1").properties["PromptFor"] =
+            Value("?PRB:FREQUENCY ?DAYS");  // "Every 14 Days"
         auto& frequency = control("?PRB:FREQUENCY");
         frequency.low = Value(0);
         frequency.high = Value(999);

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <string>
+#include <tuple>
 #include <utility>
 
 #include "core/AccessRights.h"
@@ -220,6 +221,14 @@ void LineItemWindow::build_controls() {
     }
     for (int k = 1; k <= layout_.weekend_boxes; ++k)
         window_.add(K::Box, "?WEEKENDBOX" + std::to_string(k), "", group);
+    // each kind's prompt heads its row: the rate, then the hours of each day
+    for (auto [prompt, rate, hours] : {std::tuple{"?REGULARHEADING", "?QREGRATE", "?QREGHOURS"},
+                                       std::tuple{"?OVERTIMEHEADING", "?QOVTRATE", "?QOVTHOURS"},
+                                       std::tuple{"?PREMIUMHEADING", "?QPREMIUMRATE", "?QPREMIUMHOURS"}}) {
+        std::string row = rate;
+        for (int n = 1; n <= layout_.days; ++n) row += std::string(" ") + hours + std::to_string(n);
+        control(prompt).properties["PromptFor"] = Value(row);
+    }
     window_.add_controls(kBottomControls);
     for (int n = 1; n <= layout_.days; ++n) {
         auto& total = window_.add(K::String, "?TOTALDUPE" + std::to_string(n));

@@ -18,7 +18,7 @@ using K = framework::ControlKind;
 
 constexpr ControlSpec kHeader[] = {
     {K::Prompt, "?PRTH:EMPLOYEEID:PROMPT", "Employee # (or name)", "", "",
-     "?ENTEREDEMPLOYEE ?PRTH:EMPLOYEEID"},
+     "?ENTEREDEMPLOYEE ?PRTH:EMPLOYEEID ?CALLLOOKUP ?LOCALEMPLOYEENAME"},
     {K::Entry, "?ENTEREDEMPLOYEE", "", "", "@s10"},
     {K::Entry, "?PRTH:EMPLOYEEID", "", "", "@n_5b"},
     {K::Button, "?CALLLOOKUP"},

@@ -37,8 +37,12 @@ constexpr ControlSpec kControls[] = {
      "Tag the contacts you wish to send the email to. You can enter up to two additional contacts below the "
      "list box."},
     {K::List, "?LIST"},
+    {K::Prompt, "?ADDCONTACT:HEADING", "Contact Name"},
+    {K::Prompt, "?ADDEMAIL:HEADING", "Email Address"},
+    {K::Prompt, "?ADDCONTACT1:PROMPT", "Contact 1", "", "", "?ADDCONTACT1 ?ADDEMAIL1"},
     {K::Entry, "?ADDCONTACT1", "", "", "@s50"},
     {K::Entry, "?ADDEMAIL1", "", "", "@s100"},
+    {K::Prompt, "?ADDCONTACT2:PROMPT", "Contact 2", "", "", "?ADDCONTACT2 ?ADDEMAIL2"},
     {K::Entry, "?ADDCONTACT2", "", "", "@s50"},
     {K::Entry, "?ADDEMAIL2", "", "", "@s100"},
     {K::Button, "?OK", "&OK"},

@@ -80,7 +80,8 @@ constexpr ControlSpec kControls[] = {
     {K::Button, "?DELETE"},
     {K::Button, "?ADDALL"},
     {K::Button, "?DELETEALL"},
-    {K::Prompt, "?TOTALCHECKS:PROMPT", "Number of Checks to be Printed:"},
+    {K::Prompt, "?TOTALCHECKS:PROMPT", "Number of Checks to be Printed:", "", "",
+     "?TOTALCHECKS ?INCLUDEVOUCHERSINCOUNT ?VOUCHERSPROMPT"},  // "Include DD Vouchers" in the count
     {K::String, "?TOTALCHECKS", "", "", "@n13"},
     {K::Prompt, "?HIGHESTNUMBER:PROMPT", "Highest Check Number Needed:"},
     {K::String, "?HIGHESTNUMBER", "", "", "@n_13"},

@@ -47,8 +47,17 @@ QVariant ListModel::data(const QModelIndex& index, int role) const {
     const int row = index.row() + 1, column = index.column() + 1;
     const auto look = c_.feed->look(row, column);
     switch (role) {
+        case Qt::ToolTipRole:  // a value its column cuts, whole
         case Qt::DisplayRole: {
             QString text = QString::fromStdString(c_.feed->cell(row, column)).trimmed();
+            // an unheaded icon column's number is its picture's (a tag box, an attachment), not
+            // a text
+            bool number = false;
+            (void)text.toLongLong(&number);
+            if (number && look.icon > 0 && static_cast<std::size_t>(column) <= c_.columns.size() &&
+                c_.columns[static_cast<std::size_t>(column - 1)].icon &&
+                c_.columns[static_cast<std::size_t>(column - 1)].heading.empty())
+                return QString();
             const int lv = level(index.row());
             if (column == 1 && lv != 0) {
                 const QString mark =

@@ -47,6 +47,7 @@
 #include <exception>
 #include <map>
 #include <set>
+#include <sstream>
 #include <string_view>
 
 #include "platform/desktop/list_model.h"
@@ -191,10 +192,10 @@ bool continues_row(const Control& c) {
 }
 
 // The fields a prompt names as its row's ("PromptFor": their names, in order), wherever the model
-// keeps them; none when it names none.
+// keeps them; none when it names none. A text the window works out ("Ohio Code") may be a prompt.
 std::vector<std::string> prompted_fields(const Control& c) {
     std::vector<std::string> names;
-    if (c.kind() != ControlKind::Prompt) return names;
+    if (c.kind() != ControlKind::Prompt && c.kind() != ControlKind::String) return names;
     const auto it = c.properties.find("PromptFor");
     if (it == c.properties.end() || !it->second.is_text()) return names;
     const std::string all = it->second.as_text();
@@ -203,6 +204,19 @@ std::vector<std::string> prompted_fields(const Control& c) {
         if (end > at) names.push_back(all.substr(at, end - at));
         at = end + 1;
     }
+    return names;
+}
+
+// The fields a radio or check box asks for, drawn after it ("PromptFor" on it: the amount of
+// "Specified amount", the date of "Limit by Period End Date").
+std::vector<std::string> chosen_fields(const Control& c) {
+    std::vector<std::string> names;
+    const auto it = c.properties.find("PromptFor");
+    if ((c.kind() != ControlKind::Radio && c.kind() != ControlKind::Check) || it == c.properties.end() ||
+        !it->second.is_text())
+        return names;
+    std::istringstream all(it->second.as_text());
+    for (std::string name; all >> name;) names.push_back(name);
     return names;
 }
 
@@ -231,10 +245,12 @@ bool is_heading(const framework::Window& win, const Control& c) {
 // A holder's headings over rows of values: two or more headings, then prompts that each name as
 // many fields as there are headings ("Hours": regular, overtime and premium hours). The controls
 // from `first` on, in the model's order; no rows when none starts there.
+bool serves_entry(const Control& c);
 }  // namespace
 struct HeadedTable {
     std::vector<int> headings;
     std::vector<std::pair<int, std::vector<int>>> rows;  // each row's prompt and its fields
+    std::map<int, std::vector<int>> beside;              // the look-ups after a field, in its cell
 };
 namespace {
 HeadedTable headed_table(const framework::Window& win, int first) {
@@ -255,6 +271,13 @@ HeadedTable headed_table(const framework::Window& win, int first) {
         for (const auto& name : names) fields.push_back(win.number(name));
         if (std::find(fields.begin(), fields.end(), 0) != fields.end()) break;
         in_rows.insert(fields.begin(), fields.end());
+        for (const int f : fields)
+            for (int b = f + 1; b <= win.size() && win.control(b).kind() == ControlKind::Button &&
+                                win.control(b).parent == parent && serves_entry(win.control(b));
+                 ++b) {
+                t.beside[f].push_back(b);
+                in_rows.insert(b);
+            }
         t.rows.push_back({n, std::move(fields)});
     }
     if (t.rows.empty()) t.headings.clear();
@@ -421,6 +444,47 @@ void size_columns(QTableView* view, const Control& c) {
         if (given > 0 || !heading.isEmpty())
             view->setColumnWidth(static_cast<int>(i), std::max({24, given, least}));
     }
+}
+
+// Columns widen to their widest value shown, up to a share of the list, so that a short column
+// shows "Timesheet" and "$150.00" whole; the last column takes the rest. A value still cut
+// shows whole in its tip.
+void fit_columns(QTableView* view, const Control& c) {
+    const auto* model = view->model();
+    const int columns = model->columnCount();
+    if (columns < 2) return;
+    const int share = std::max(120, std::max(view->width(), view->minimumSizeHint().width()) / 3);
+    const QFontMetrics fm(view->font());
+    const int icon = view->iconSize().width() > 0 ? view->iconSize().width() : 16;
+    for (int col = 0; col < columns - 1; ++col) {
+        int widest = 0;
+        for (int row = 0; row < model->rowCount(); ++row) {
+            const QModelIndex cell = model->index(row, col);
+            int w = fm.horizontalAdvance(cell.data(Qt::DisplayRole).toString()) + 16;
+            if (!cell.data(Qt::DecorationRole).isNull()) w += icon + 4;
+            widest = std::max(widest, w);
+        }
+        if (static_cast<std::size_t>(col) < c.columns.size() && widest > view->columnWidth(col))
+            view->setColumnWidth(col, std::min(widest, share));
+    }
+}
+
+// Runs of rows that something else parts (a list, a group, a check box's row) keep their fields
+// in one column: each run's prompts as wide as the widest of the holder's short prompts.
+void align_forms(const std::vector<QFormLayout*>& forms) {
+    constexpr int kShortPrompt = 320;  // a sentence that heads its row sets no column
+    std::vector<QWidget*> labels;
+    int widest = 0;
+    for (auto* f : forms)
+        for (int r = 0; r < f->rowCount(); ++r)
+            if (auto* item = f->itemAt(r, QFormLayout::LabelRole); item && item->widget()) {
+                const int w = item->widget()->sizeHint().width();
+                if (w > kShortPrompt) continue;
+                labels.push_back(item->widget());
+                widest = std::max(widest, w);
+            }
+    if (forms.size() < 2) return;
+    for (auto* l : labels) l->setMinimumWidth(widest);
 }
 
 // The arrow on the column the list is sorted by with a header click ("SortHeader": the column,
@@ -659,11 +723,13 @@ void WindowView::populate(int container, QWidget* host, QVBoxLayout* layout, std
         row = nullptr;
         checks = {};
     };
+    std::vector<QFormLayout*> forms;  // the holder's runs of rows, their fields in one column
     const auto form_row = [&](QWidget* label, QWidget* field, bool spans = false) {
         if (!form) {
             form = new QFormLayout;
             form->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
             layout->addLayout(form);
+            forms.push_back(form);
         }
         row = new QHBoxLayout;
         row->addWidget(field);
@@ -702,6 +768,7 @@ void WindowView::populate(int container, QWidget* host, QVBoxLayout* layout, std
                 prompted.insert(row_prompt);
                 prompted.insert(fields.begin(), fields.end());
             }
+            for (const auto& [field, buttons] : table.beside) prompted.insert(buttons.begin(), buttons.end());
             continue;
         }
         if (is_heading(win, c) && !positioned_) {  // on its own row, over what follows
@@ -752,9 +819,22 @@ void WindowView::populate(int container, QWidget* host, QVBoxLayout* layout, std
         if (c.kind() == ControlKind::Radio && container &&
             win.control(container).kind() == ControlKind::Option) {
             auto* w = make(c, host);
+            if (const auto names = chosen_fields(c); !names.empty()) {
+                // the value the choice asks for stands after it ("Increase all rates by 5%")
+                auto* its_row = new QHBoxLayout;
+                its_row->addWidget(w);
+                for (const auto& name : names)
+                    if (const int f = win.number(name); f > 0 && !widgets_[static_cast<std::size_t>(f)])
+                        its_row->addWidget(make(win.control(f), host));
+                its_row->addStretch(1);
+                layout->addLayout(its_row);
+                continue;
+            }
             layout->addWidget(w);
             continue;
         }
+        if (!is_holder(c.kind()) && widgets_[static_cast<std::size_t>(n)])
+            continue;  // beside the choice that asks for it
         if (c.kind() == ControlKind::Prompt) {
             if ((row || line) && !prompt && continues_row(c)) {  // "hours," between two values of one line
                 if (!row) row = line;
@@ -819,6 +899,24 @@ void WindowView::populate(int container, QWidget* host, QVBoxLayout* layout, std
         }
         if (c.kind() == ControlKind::Check) {
             auto* w = make(c, host);
+            if (const auto names = chosen_fields(c); !names.empty() && !prompt) {
+                QHBoxLayout* its_row = nullptr;
+                for (const auto& name : names) {
+                    const int f = win.number(name);
+                    if (f <= 0 || widgets_[static_cast<std::size_t>(f)]) continue;
+                    auto* field = make(win.control(f), host);
+                    if (!its_row) {
+                        form_row(w, field);
+                        its_row = row;
+                    } else {
+                        join_row(its_row, field);
+                    }
+                    field_rows_[f] = its_row;
+                }
+                if (!its_row) form_row(nullptr, w);
+                field_rows_[c.number()] = row;  // its look-up joins it
+                continue;
+            }
             if (prompt ||
                 named.count(c.name())) {  // its own prompt, on its own row (the prompt may come later)
                 form_row(prompt, w);
@@ -855,6 +953,7 @@ void WindowView::populate(int container, QWidget* host, QVBoxLayout* layout, std
     }
     end_rows();
     if (positioned_) return;
+    align_forms(forms);
     if (!grows && container == 0) layout->addStretch(1);
     if (bar)
         bar->insert(bar->end(), buttons.begin(), buttons.end());
@@ -879,7 +978,16 @@ void WindowView::populate_table(const HeadedTable& table, QWidget* host, QVBoxLa
             auto* w = make(win.control(fields[i]), host);
             if (!w) continue;
             if (label && i == 0) label->setBuddy(w);
-            grid->addWidget(w, r, static_cast<int>(i) + 1);
+            const auto buttons = table.beside.find(fields[i]);
+            if (buttons == table.beside.end()) {
+                grid->addWidget(w, r, static_cast<int>(i) + 1);
+                continue;
+            }
+            auto* cell = new QHBoxLayout;  // an entry keeps its look-up beside it
+            cell->addWidget(w);
+            for (const int b : buttons->second) cell->addWidget(make(win.control(b), host));
+            cell->addStretch(1);
+            grid->addLayout(cell, r, static_cast<int>(i) + 1);
         }
         ++r;
     }
@@ -975,9 +1083,20 @@ bool WindowView::populate_grid(int container, QWidget* host, QVBoxLayout* layout
     std::map<std::string, std::set<int>> numbers;
     std::vector<Control*> others;
     std::set<std::string> prompted;  // in the rows of the prompts that name them, not a table
-    for (int n = 1; n <= win.size(); ++n)
-        if (win.control(n).parent == container)
-            for (auto& name : prompted_fields(win.control(n))) prompted.insert(std::move(name));
+    std::map<int, std::vector<std::string>> row_prompts;  // a prompt naming a row of the table
+    for (int n = 1; n <= win.size(); ++n) {
+        if (win.control(n).parent != container) continue;
+        auto names = prompted_fields(win.control(n));
+        const bool heads_row = win.control(n).kind() == ControlKind::Prompt &&
+                               std::any_of(names.begin(), names.end(), [&](const std::string& f) {
+                                   const int m = win.number(f);
+                                   return m > 0 && numbered(win.control(m)).second > 0;
+                               });
+        if (heads_row)
+            row_prompts[n] = std::move(names);
+        else
+            for (auto& name : names) prompted.insert(std::move(name));
+    }
     for (int n = 1; n <= win.size(); ++n) {
         auto& c = win.control(n);
         if (c.parent != container) continue;
@@ -1024,8 +1143,25 @@ bool WindowView::populate_grid(int container, QWidget* host, QVBoxLayout* layout
             grid->addWidget(w, row_of[stem], number + 1);
         }
     }
+    // a row's prompt before it, with the values of the row outside the days (its rate) after it
+    std::set<int> placed;
+    for (const auto& [prompt, names] : row_prompts) {
+        int r = -1;
+        for (const auto& f : names)
+            if (const int m = win.number(f); m > 0 && r < 0 && row_of.count(numbered(win.control(m)).first))
+                r = row_of[numbered(win.control(m)).first];
+        if (r < 0) continue;
+        if (auto* w = make(win.control(prompt), host)) grid->addWidget(w, r, 0);
+        placed.insert(prompt);
+        for (const auto& f : names)
+            if (const int m = win.number(f); m > 0 && numbered(win.control(m)).second == 0) {
+                if (auto* w = make(win.control(m), host)) grid->addWidget(w, r, 1);
+                placed.insert(m);
+            }
+    }
     std::size_t prompts = 0, fields = 0;
     for (auto* c : others) {
+        if (placed.count(c->number())) continue;
         // boxes, panels and rules that shade or part the days: the columns carry the days
         const auto k = c->kind();
         if (k == ControlKind::Box || k == ControlKind::Panel || k == ControlKind::Line) continue;
@@ -1581,6 +1717,7 @@ void WindowView::sync_one(Control& c) {
             if (auto* model = models_[static_cast<std::size_t>(c.number())]) {
                 auto* view = qobject_cast<QTableView*>(w);
                 model->refresh();
+                if (view) fit_columns(view, c);
                 if (view) show_sort(view, c);
                 if (view && c.choice > 0 && c.choice <= model->rowCount()) view->selectRow(c.choice - 1);
             }

@@ -40,8 +40,11 @@ class UpdateLimList final : public framework::WindowManager {
   public:
     UpdateLimList() : WindowManager("UPDATELIMLIST", "LISTWINDOW") {
         static constexpr framework::ControlSpec kControls[] = {
-            {ControlKind::List, "?BROWSE:1"},         {ControlKind::Entry, "?LOC:VALUE", "", "", "@s30"},
-            {ControlKind::Button, "?INSERT", "&Add"}, {ControlKind::Button, "?DELETE", "&Delete"},
+            {ControlKind::List, "?BROWSE:1"},
+            {ControlKind::Prompt, "?LOC:VALUE:PROMPT", "Value"},
+            {ControlKind::Entry, "?LOC:VALUE", "", "", "@s30"},
+            {ControlKind::Button, "?INSERT", "&Add"},
+            {ControlKind::Button, "?DELETE", "&Delete"},
             {ControlKind::Button, "?CLOSE", "Close"},
         };
         window_.add_controls(kControls);
@@ -124,6 +127,7 @@ class ReadabilityBars final : public framework::WindowManager {
     ReadabilityBars() : WindowManager("READABILITYBARS", "COLORWINDOW") {
         ok_on_f10 = false;
         static constexpr framework::ControlSpec kControls[] = {
+            {ControlKind::Prompt, "?LOC:COLOR:PROMPT", "Colour"},
             {ControlKind::Entry, "?LOC:COLOR", "", "", "@n_10"},
             {ControlKind::Button, "?OK", "&OK"},
             {ControlKind::Button, "?CANCEL", "&Cancel"},

@@ -60,6 +60,7 @@ class SelectCheckFormat final : public framework::WindowManager {
     SelectCheckFormat() : WindowManager("SELECTCHECKFORMAT") {
         window_.title = "Select Check Format";
         window_.add(framework::ControlKind::List, "?LIST");
+        window_.add(framework::ControlKind::Prompt, "?OPTION:PROMPT", "Format Option");
         window_.add(framework::ControlKind::Entry, "?OPTION");
         window_.add(framework::ControlKind::Button, "?SELECT", "&Select");
         window_.add(framework::ControlKind::Button, "?CLOSE", "Close");

@@ -28,6 +28,7 @@ class UpdateDropList final : public SiblingWindow {
     UpdateDropList() : SiblingWindow("UPDATEDROPLIST", "Drop List Values"), field_(ReportFilter.clip()) {
         window_.add(ControlKind::List, "?LIST1").columns = {
             {.heading = "Value", .width = 120, .picture = "@s50"}};
+        window_.add(ControlKind::Prompt, "?VALUE:PROMPT", "Value");
         window_.add(ControlKind::Entry, "?VALUE").picture = "@s50";
         window_.add(ControlKind::Button, "?ADD", "&Add");
         window_.add(ControlKind::Button, "?DELETE", "&Delete");

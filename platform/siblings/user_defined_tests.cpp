@@ -76,7 +76,9 @@ class BrowseLimListUD final : public framework::WindowManager {
     BrowseLimListUD() : WindowManager("BROWSELIMLISTUD", "LISTWINDOW") {
         static constexpr framework::ControlSpec kControls[] = {
             {ControlKind::List, "?BROWSE:1"},
+            {ControlKind::Prompt, "?LOC:FIELD:PROMPT", "Field"},
             {ControlKind::DropList, "?LOC:FIELD", "Field"},
+            {ControlKind::Prompt, "?LOC:VALUE:PROMPT", "Value"},
             {ControlKind::Entry, "?LOC:VALUE", "Value", "", "@s30"},
             {ControlKind::Button, "?INSERT", "&Add"},
             {ControlKind::Button, "?DELETE", "&Delete"},

@@ -73,6 +73,9 @@ std::string TransmittalContact() {
     return trim(name);
 }
 
+// What the pages are, as their PDF is named.
+constexpr const char* kCoverageBTitle = "Forms 1095-B 1094-B";
+
 class PrintCoverageB final : public core::ReportRun {
   public:
     PrintCoverageB() : ReportRun("PrintCoverageB") {}
@@ -80,7 +83,7 @@ class PrintCoverageB final : public core::ReportRun {
   protected:
     report::ReportLayout layout() override {
         report::ReportLayout l;
-        l.title = "PrintCoverageB";
+        l.title = kCoverageBTitle;
         l.body = {500, 500, kFacePageWidth, kFacePageHeight + 100};
         l.font = {"Arial", 8};
         auto& b = FacePage(l, "?FORM1095B", "Form 1095-B", "Health Coverage", "560118");
@@ -113,7 +116,7 @@ class PrintCoverageB final : public core::ReportRun {
         Caption(t, "?CATNO", {3000, kFacePageHeight - 220, 1500, 170}, "Cat. No. 61570P", 7);
         return l;
     }
-    std::string report_title() override { return "PrintCoverageB"; }
+    std::string report_title() override { return kCoverageBTitle; }
     bool without_definition() const override { return true; }
     bool definition_landscape() const override { return false; }
     std::int32_t definition_bar_colour() const override { return 0; }

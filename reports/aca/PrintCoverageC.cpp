@@ -81,6 +81,9 @@ constexpr LabelledLine kEntityLines[] = {
     {"16", "Contact telephone number", "?PRIN:DGEPHONE"},
 };
 
+// What the pages are, as their PDF is named.
+constexpr const char* kCoverageCTitle = "Forms 1095-C 1094-C";
+
 class PrintCoverageC final : public core::ReportRun {
   public:
     PrintCoverageC() : ReportRun("PrintCoverageC") {}
@@ -88,7 +91,7 @@ class PrintCoverageC final : public core::ReportRun {
   protected:
     report::ReportLayout layout() override {
         report::ReportLayout l;
-        l.title = "PrintCoverageC";
+        l.title = kCoverageCTitle;
         l.body = {500, 500, kFacePageWidth, kFacePageHeight + 100};
         l.font = {"Arial", 8};
         add_1095c(l);
@@ -98,7 +101,7 @@ class PrintCoverageC final : public core::ReportRun {
         add_1094c_page3(l);
         return l;
     }
-    std::string report_title() override { return "PrintCoverageC"; }
+    std::string report_title() override { return kCoverageCTitle; }
     bool without_definition() const override { return true; }
     bool definition_landscape() const override { return false; }
     std::int32_t definition_bar_colour() const override { return 0; }

@@ -53,7 +53,7 @@ class TransmittalCorrectionReceiptID final : public WindowManager {
         receipt.picture = "@s20";
         receipt.bind(bind(receipt_));
         window_.add(
-            ControlKind::Prompt, "?PROMPT1",
+            ControlKind::Prompt, "?MOD:CORRECTEDRECEIPTID:PROMPT",
             "Please provide the IRS-issued Receipt ID for the transmission you are correcting, including "
             "hyphens (e.g. 1094C-23-00124698).");
         window_.add(ControlKind::Button, "?PROCEED", "&Proceed");

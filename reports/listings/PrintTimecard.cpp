@@ -52,6 +52,7 @@ class PrintTimecard final : public core::ReportRun {
   protected:
     report::ReportLayout layout() override {
         report::ReportLayout l;
+        l.title = "Time Cards";  // blank cards to fill in by hand
         l.font = {"Arial Narrow", 10, report::kBlack, 0};
         l.header({500, 500, 7500, 1000});
         l.footer({500, 10250, 7500, 250});

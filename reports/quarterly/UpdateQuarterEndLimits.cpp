@@ -52,7 +52,7 @@ constexpr framework::ControlSpec kQuarterEndControls[] = {
      "?PRLIM:REPORTTYPE"},
     {ControlKind::Radio, "?PRLIM:REPORTTYPE:RADIO4", "Employer's Quarterly Wage Report", "?PRLIM:REPORTTYPE"},
     {ControlKind::Radio, "?PRLIM:REPORTTYPE:RADIO5",
-     "Health Insurance Contribution Report   Annual Limit:", "?PRLIM:REPORTTYPE"},
+     "Health Insurance Contribution Report   Annual Limit:", "?PRLIM:REPORTTYPE", "", "?PRLIM:REFFROM"},
     {ControlKind::Entry, "?PRLIM:REFFROM", "", "?DISABLEGROUP", "@n12.2b"},
     {ControlKind::Check, "?PRLIM:INCLUDEGL", "Show Wages for All States", "?DISABLEGROUP"},
     {ControlKind::Check, "?PRLIM:WCREPORTTYPE", "Exclude Section 125 Deductions from Gross", "?DISABLEGROUP"},

@@ -146,6 +146,27 @@ std::vector<std::string> placement_faults(framework::WindowManager& w, WindowVie
         if (button.left() < entry.right() || button.center().y() != entry.center().y())
             faults.push_back(w.procedure() + ": " + b.button + " is not beside " + b.entry);
     }
+    // what goes with a value stands on its row after it: the count of checks and whether it takes
+    // in the direct-deposit vouchers
+    constexpr Beside kOnItsRow[] = {{"PaycheckOptions", "?TOTALCHECKS", "?INCLUDEVOUCHERSINCOUNT"},
+                                    {"PaycheckOptions", "?INCLUDEVOUCHERSINCOUNT", "?VOUCHERSPROMPT"}};
+    for (const auto& b : kOnItsRow) {
+        if (w.procedure() != b.procedure) continue;
+        const QRect value = at(b.entry), after = at(b.button);
+        if (after.left() < value.right() || after.top() >= value.bottom() || value.top() >= after.bottom())
+            faults.push_back(w.procedure() + ": " + b.button + " is not on the row after " + b.entry);
+    }
+    // the fields of a window's rows stand in one column, whatever parts the rows (a list, a group)
+    struct Column {
+        const char* procedure;
+        const char* field;
+        const char* under;
+    };
+    constexpr Column kColumns[] = {{"PaycheckOptions", "?VOUCHERNUMBER", "?FIRSTCHECK"},
+                                   {"PaycheckOptions", "?USERMESSAGE", "?FIRSTCHECK"}};
+    for (const auto& c : kColumns)
+        if (w.procedure() == c.procedure && at(c.field).left() != at(c.under).left())
+            faults.push_back(w.procedure() + ": " + c.field + " is not in the column of " + c.under);
     // a line of values keeps its prompt and the lower-case prompts between its values on one row
     if (w.procedure() == "UpdatePRTimHd" && view.widget_of("?TOTALREGHOURS") &&
         view.widget_of("?TOTALREGHOURS")->isVisible()) {
@@ -239,49 +260,6 @@ std::vector<std::string> drawing_faults(framework::WindowManager& w, WindowView&
 // Every entry the clerk types in has its own prompt on its row, left of it, or a heading over
 // its column; a prompt names its field (PromptFor, or the field its name carries), and a prompt
 // that names none is a heading: its own row, no field after it as if it were the field's.
-// Windows whose values beside a prompt are not all named by it yet (a city's state and ZIP, an
-// employee's name beside the number): the rule's second half waits for them.
-const std::set<std::string> kUnnamedValues{"APInvoiceSetup",
-                                           "BROWSELIMLISTUD",
-                                           "BrowsePRUnTran",
-                                           "DistributeSalary",
-                                           "EnterFirstPeriodEndDateManually",
-                                           "IncreaseStateLB",
-                                           "IncreaseStateWC",
-                                           "READABILITYBARS",
-                                           "ReportDesigner",
-                                           "SELECTCHECKFORMAT",
-                                           "TimeCalendar",
-                                           "TransmittalCorrectionReceiptID",
-                                           "UPDATEDROPLIST",
-                                           "UPDATELIMLIST",
-                                           "Update940Limits",
-                                           "UpdateAatrix",
-                                           "UpdateEarningsDetailLimits",
-                                           "UpdateEmailAPInvoiceQ",
-                                           "UpdatePRBatch",
-                                           "UpdatePRCheckRegisterLimits",
-                                           "UpdatePREmp",
-                                           "UpdatePREmpTO",
-                                           "UpdatePREmployeeLocalTax",
-                                           "UpdatePREmployeeStateTax",
-                                           "UpdatePRPrior",
-                                           "UpdatePRPriorD",
-                                           "UpdatePRPriorL",
-                                           "UpdatePRPriorW2",
-                                           "UpdatePRStLiab",
-                                           "UpdatePRStWC",
-                                           "UpdatePRTaxItm",
-                                           "UpdatePRTempQ",
-                                           "UpdatePRTempQ14",
-                                           "UpdatePRTimHd",
-                                           "UpdatePRUnDet",
-                                           "UpdatePRUnHd",
-                                           "UpdatePrintPayStubs",
-                                           "UpdateQuarterEndLimits",
-                                           "UpdateRRLimits",
-                                           "UpdateTranslateTable",
-                                           "UpdateVacationDetail"};
 
 std::vector<std::string> prompt_faults(framework::WindowManager& w, WindowView& view) {
     using K = framework::ControlKind;
@@ -292,8 +270,16 @@ std::vector<std::string> prompt_faults(framework::WindowManager& w, WindowView& 
         return k == K::Entry || k == K::Spin || k == K::DropList || k == K::Combo;
     };
     std::map<std::string, std::vector<std::string>> named_by;  // a prompt's fields
+    // a radio or check box and the value it asks for after it ("Specified amount"), a text the
+    // window works out as a prompt ("Ohio Code")
+    std::map<std::string, std::vector<std::string>> chosen_by;
     for (int n = 1; n <= win.size(); ++n) {
         const auto& c = win.control(n);
+        const auto it = c.properties.find("PromptFor");
+        if ((c.kind() == K::Radio || c.kind() == K::Check || c.kind() == K::String) &&
+            it != c.properties.end())
+            for (const auto& f : QString::fromStdString(it->second.as_text()).split(' ', Qt::SkipEmptyParts))
+                chosen_by[c.name()].push_back(f.toUpper().toStdString());
         if (c.kind() != K::Prompt) continue;
         std::vector<std::string> fields;
         if (const auto it = c.properties.find("PromptFor"); it != c.properties.end()) {
@@ -317,7 +303,7 @@ std::vector<std::string> prompt_faults(framework::WindowManager& w, WindowView& 
             faults.push_back(w.procedure() + ": " + prompt + " names no field, yet heads " +
                              label->buddy()->objectName().toStdString());
     }
-    for (int n = 1; n <= win.size() && !kUnnamedValues.count(w.procedure()); ++n) {
+    for (int n = 1; n <= win.size(); ++n) {
         const auto& c = win.control(n);
         // a list's locator types into the list it stands by, which its headings name
         if (!typed_in(c.kind()) || QString::fromStdString(c.name()).toUpper().endsWith("LOCATOR")) continue;
@@ -326,7 +312,9 @@ std::vector<std::string> prompt_faults(framework::WindowManager& w, WindowView& 
         const QRect at = rect(e);
         bool prompted = false;
         const std::string upper = QString::fromStdString(c.name()).toUpper().toStdString();
-        for (const auto& [prompt, fields] : named_by) {
+        std::map<std::string, std::vector<std::string>> prompts = named_by;
+        prompts.insert(chosen_by.begin(), chosen_by.end());
+        for (const auto& [prompt, fields] : prompts) {
             if (std::find(fields.begin(), fields.end(), upper) == fields.end()) continue;
             QWidget* p = view.widget_of(prompt);
             if (!p || !p->isVisible()) continue;
@@ -337,6 +325,15 @@ std::vector<std::string> prompt_faults(framework::WindowManager& w, WindowView& 
             if (hr.bottom() <= at.top() && at.top() - hr.bottom() < 3 * at.height() &&
                 hr.left() <= at.center().x() && at.center().x() <= hr.right())
                 prompted = true;
+        // the one entry of a titled group takes the group's title for its prompt ("Additional
+        // State Taxes" over its amount, its radios saying what the amount is)
+        if (!prompted && c.parent > 0 && win.control(c.parent).kind() == K::Group &&
+            !win.control(c.parent).text.empty()) {
+            int entries = 0;
+            for (int m = 1; m <= win.size(); ++m)
+                if (win.control(m).parent == c.parent && typed_in(win.control(m).kind())) ++entries;
+            prompted = entries == 1;
+        }
         if (!prompted)
             faults.push_back(w.procedure() + ": " + c.name() + " has no prompt beside it or heading over it");
     }

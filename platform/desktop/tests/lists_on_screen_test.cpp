@@ -5,6 +5,7 @@
 #include <QtGui/QDropEvent>
 #include <QtGui/QWheelEvent>
 #include <QtWidgets/QHeaderView>
+#include <QtWidgets/QScrollBar>
 
 #include <memory>
 
@@ -117,6 +118,43 @@ TEST_F(BatchesOnScreen, ABatchReachedByKeysOrTheWheelIsThePickedBatch) {
     run_on_screen("BrowsePRBatch");
     EXPECT_EQ(picked, 96);
     EXPECT_TRUE(desktop.messages.empty()) << desktop.messages.front();
+}
+
+// A list's columns show their values whole (a timesheet's type, its period end), a value still
+// cut shows whole in its tip, and an icon column shows its icon without the number behind it.
+TEST_F(BatchesOnScreen, ColumnsShowTheirValuesWholeAndATagColumnItsBoxOnly) {
+    add_batch({.id = 1, .description = "Weekly field crews, north yard"});
+    add_timesheet(1, 1, 100);
+    std::vector<std::string> cut;
+    int tag_cells = 0;
+    steps["BrowsePRBatch"] = [&](WindowView& view) {
+        view.act([](framework::WindowDriver& d) { d.select_row("?BROWSE:1", 1, 2); });
+        QApplication::processEvents();
+        for (const char* name : {"?BROWSE:1", "?LIST:TIMEBYEMPLOYEE"}) {
+            auto* list = table_of(view, name);
+            ASSERT_NE(list, nullptr);
+            const auto* model = list->model();
+            ASSERT_GT(model->rowCount(), 0) << name;
+            const QFontMetrics fm(list->font());
+            for (int c = 0; c + 1 < model->columnCount(); ++c) {  // the last takes the rest
+                const QModelIndex cell = model->index(0, c);
+                const QString text = cell.data().toString();
+                if (!cell.data(Qt::DecorationRole).isNull()) {
+                    ++tag_cells;
+                    EXPECT_TRUE(text.isEmpty())
+                        << name << " column " << c + 1 << " shows " << text.toStdString();
+                }
+                EXPECT_EQ(cell.data(Qt::ToolTipRole).toString(), text);
+                if (fm.horizontalAdvance(text) + 8 > list->columnWidth(c))
+                    cut.push_back(std::string(name) + " column " + std::to_string(c + 1) + ": " +
+                                  text.toStdString());
+            }
+        }
+        click(view, "?CLOSE");
+    };
+    run_on_screen("BrowsePRBatch");
+    EXPECT_EQ(cut, std::vector<std::string>{});
+    EXPECT_GT(tag_cells, 0) << "the batch list's tag boxes";
 }
 
 class CraftsOnScreen : public OnScreen<setup::testing::DictionaryTest> {};

@@ -19,7 +19,8 @@ using framework::ControlKind;
 constexpr framework::ControlSpec kFirstPeriodControls[] = {
     {ControlKind::Entry, "?MOD:FIRSTPERIODENDDATE", "", "", "@d01b"},
     {ControlKind::Text, "?PROMPT1"},
-    {ControlKind::Prompt, "?PROMPT2", "Pay Period End Date for First Certification Report"},
+    {ControlKind::Prompt, "?MOD:FIRSTPERIODENDDATE:PROMPT",
+     "Pay Period End Date for First Certification Report"},
     {ControlKind::Button, "?CALENDAR"},
     {ControlKind::Button, "?OK", "&OK"},
 };

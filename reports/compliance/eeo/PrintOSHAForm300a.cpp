@@ -484,7 +484,7 @@ report::ReportLayout PrintOSHAForm300a::layout() {
     const PRLimitsRecord def = handed_over_definition_row();
     const bool letter = def.ORIENTATION == "N";
     report::ReportLayout l;
-    l.title = "PrintOSHAForm300a";
+    l.title = "OSHA Form 300A";
     l.paper = letter ? report::kPaperLetter : report::kPaperLegal;
     l.orientation = report::Orientation::Landscape;
     const int width = letter ? 10000 : 13000;

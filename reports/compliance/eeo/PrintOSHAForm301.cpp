@@ -521,7 +521,7 @@ report::ReportLayout PrintOSHAForm301::layout() {
     const bool letter = def.ORIENTATION == "N";
     band_ = letter ? "?FORM301DETAILLETTER" : "?FORM301DETAIL";
     report::ReportLayout l;
-    l.title = "PrintOSHAForm301";
+    l.title = "OSHA Form 301";
     l.paper = letter ? report::kPaperLetter : report::kPaperLegal;
     l.orientation = report::Orientation::Landscape;
     const int page_w = letter ? 11000 : 14000;

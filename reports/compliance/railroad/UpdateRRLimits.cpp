@@ -75,6 +75,7 @@ constexpr framework::ControlSpec kRailroadControls[] = {
     {ControlKind::Button, "?POPCALENDAR", "", "?DATEGROUP"},
     {ControlKind::Prompt, "?PRLIM:W2YEAR:PROMPT", "Report for Earnings Year", "?DATEGROUP"},
     {ControlKind::Entry, "?PRLIM:W2YEAR", "", "?DATEGROUP", "@n_4"},
+    {ControlKind::Prompt, "?PRLIM:LABELFORMAT:PROMPT", "Reporting Period", "?DISABLEGROUP"},
     {ControlKind::DropList, "?PRLIM:LABELFORMAT", "", "?DISABLEGROUP"},
     {ControlKind::Group, "?RUIAGROUP", "DC-1 Railroad Unemployment (RUIA), for the year", "?DISABLEGROUP"},
     {ControlKind::Prompt, "?LOC:RUIABASE:PROMPT", "Monthly Compensation Base", "?RUIAGROUP"},

@@ -41,7 +41,7 @@ using K = ControlKind;
 using data::Level;
 
 constexpr ControlSpec kUnTranListControls[] = {
-    {K::Check, "?LIMBYDATE", "Limit by Period End Date"},
+    {K::Check, "?LIMBYDATE", "Limit by Period End Date", "", "", "?DATELIM"},
     {K::Entry, "?DATELIM", "", "", "@d1b"},
     {K::Sheet, "?SHEET1"},
     {K::Tab, "?TAB1", "Union Transactions", "?SHEET1"},
@@ -55,7 +55,7 @@ constexpr ControlSpec kUnTranListControls[] = {
     {K::String, "?DETAILCOUNT", "", "?TAB2"},
     {K::List, "?LIST:DETAIL", "", "?TAB2"},
     {K::Button, "?CHANGE:2", "&Change", "?TAB2"},
-    {K::Check, "?LIMBYEMP", "Limit by Employee"},
+    {K::Check, "?LIMBYEMP", "Limit by Employee", "", "", "?EMPLIM"},
     {K::DropList, "?EMPLIM", "", "", "@s50"},
     {K::String, "?PAYCHECKCOUNT"},
     {K::List, "?BROWSE:1"},

@@ -20,7 +20,7 @@ using framework::ControlKind;
 
 constexpr framework::ControlSpec kFormControls[] = {
     {ControlKind::Option, "?PRLIM:REPORTTYPE", "Form Selection", "?DISABLEGROUP"},
-    {ControlKind::Radio, "?PRLIM:REPORTTYPE:RADIO1", "State", "?PRLIM:REPORTTYPE"},
+    {ControlKind::Radio, "?PRLIM:REPORTTYPE:RADIO1", "State", "?PRLIM:REPORTTYPE", "", "?PRLIM:STATEID"},
     {ControlKind::Radio, "?PRLIM:REPORTTYPE:RADIO2", "Federal", "?PRLIM:REPORTTYPE"},
     {ControlKind::Radio, "?PRLIM:REPORTTYPE:RADIO3", "History", "?PRLIM:REPORTTYPE"},
     {ControlKind::Radio, "?PRLIM:REPORTTYPE:RADIO4", "Previous Draft", "?PRLIM:REPORTTYPE"},
