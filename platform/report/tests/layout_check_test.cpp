@@ -81,10 +81,46 @@ const CheckCase kCases[] = {
          b.string("?B", {300, 50, 1000, 200}, "MMMM").with_font(kCourier);
      },
      {LayoutFault::TextOverText}},
-    {"two texts side by side",
+    {"two texts side by side, more than a blank apart",
+     [](Band& b) {
+         b.string("?A", {0, 0, 340, 200}, "MMMM").with_font(kCourier);
+         b.string("?B", {440, 0, 340, 200}, "MMMM").with_font(kCourier);
+     },
+     {}},
+    {"two texts on one baseline with their ink nearly touching",
      [](Band& b) {
          b.string("?A", {0, 0, 340, 200}, "MMMM").with_font(kCourier);
          b.string("?B", {340, 0, 340, 200}, "MMMM").with_font(kCourier);
+     },
+     {LayoutFault::TextsRunTogether}},
+    {"two texts on one baseline less than a blank apart",
+     [](Band& b) {
+         b.string("?A", {0, 0, 340, 200}, "MMMM").with_font(kCourier);
+         b.string("?B", {400, 0, 340, 200}, "MMMM").with_font(kCourier);
+     },
+     {LayoutFault::TextsRunTogether}},
+    {"a small text at the top of a larger one's line, close after it",
+     [](Band& b) {
+         b.string("?A", {0, 0, 340, 200}, "MMMM").with_font(kCourier);
+         b.string("?B", {360, 0, 300, 200}, "MMMM").with_font({"Courier New", 6});
+     },
+     {LayoutFault::TextsRunTogether}},
+    {"a small text above a larger one's line, close after it",
+     [](Band& b) {
+         b.string("?A", {0, 60, 340, 200}, "MMMM").with_font(kCourier);
+         b.string("?B", {360, 0, 300, 200}, "MMMM").with_font({"Courier New", 6});
+     },
+     {}},
+    {"a figure with its footnote's mark against it",
+     [](Band& b) {
+         b.string("?A", {0, 0, 340, 200}, "1234").with_font(kCourier).aligned(Align::Right);
+         b.string("?B", {340, 0, 90, 200}, "*").with_font(kCourier);
+     },
+     {}},
+    {"two texts close together a line apart",
+     [](Band& b) {
+         b.string("?A", {0, 0, 340, 200}, "MMMM").with_font(kCourier);
+         b.string("?B", {340, 200, 340, 200}, "MMMM").with_font(kCourier);
      },
      {}},
     {"a rule through a text",
