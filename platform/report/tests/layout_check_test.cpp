@@ -374,5 +374,30 @@ TEST_F(LayoutCheckTest, AFittedTextTakesTheLargestFaceItsBoxHolds) {
         << "a figure's padding is no ink";
 }
 
+// A value set where clear_after puts it reads apart from its caption in any face; set half a
+// blank nearer, the two run together.
+TEST_F(LayoutCheckTest, AValueClearAfterItsCaptionStandsABlankPastItsInk) {
+    // Courier New's blank is 0.6 em: 83.33 thousandths at 10 points.
+    const double ink = inked_span(kCourier, "MMMM", 0).right;
+    EXPECT_GT(clear_after(kCourier, "MMMM", 0), ink + 83.3);
+    EXPECT_LE(clear_after(kCourier, "MMMM", 0), ink + 84.4);
+    for (const Font& f : {kCourier, Font{"Arial", 12}, Font{"Arial Narrow", 7}}) {
+        const Mils at = clear_after(f, "Hired:", 156);
+        for (const auto& [x, faults] : {std::pair{at, std::vector<LayoutFault>{}},
+                                        std::pair{at - static_cast<Mils>(blank_width(f) / 2),
+                                                  std::vector{LayoutFault::TextsRunTogether}}}) {
+            Report r(page_with([&](Band& b) {
+                b.string("?CAPTION", {156, 0, 1000, 200}, "Hired:").with_font(f);
+                b.string("?DATE", {x, 0, 900, 200}, "12/01/20").with_font(f);
+            }));
+            r.check_layout();
+            ASSERT_EQ(pages_of(r).size(), 1u);
+            std::vector<LayoutFault> found;
+            for (const LayoutFinding& finding : r.layout_findings()) found.push_back(finding.fault);
+            EXPECT_EQ(found, faults) << f.name << " " << f.size << " at " << x;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace qal::report
