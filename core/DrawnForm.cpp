@@ -1,6 +1,10 @@
 #include "core/DrawnForm.h"
 
+#include <algorithm>
 #include <cmath>
+#include <string_view>
+
+#include "platform/report/text_ink.h"
 
 namespace qal::core {
 
@@ -10,6 +14,12 @@ namespace {
 
 Mils scaled(Mils v, double scale) {
     return static_cast<Mils>(std::lround(v * scale));
+}
+
+// A frame's number has room that scales with the frame, and at least the number's ink and a blank,
+// so that a small copy's caption never runs into its number ("12aCode").
+Mils number_room(const report::Font& number, std::string_view text, double sx) {
+    return std::max(scaled(250, sx), report::clear_after(number, text, 0));
 }
 
 }  // namespace
@@ -78,12 +88,12 @@ void draw_form(report::Band& band, std::span<const FormItem> items, const FormPl
                 break;
             }
             case FormKind::Frame: {
-                // The number's room scales with the frame.
                 band.box(name, at, it.border, it.fill);
-                const Mils number_width = *it.picture ? scaled(250, sx) : 0;
+                const report::Font number_font{font.name, it.size + 1, report::kBlack, report::FONT_BOLD};
+                const Mils number_width = *it.picture ? number_room(number_font, it.picture, sx) : 0;
                 if (*it.picture)
                     band.string(name + ":NUMBER", {at.x + 20, at.y + 15, number_width, 110}, it.picture)
-                        .with_font({font.name, it.size + 1, report::kBlack, report::FONT_BOLD});
+                        .with_font(number_font);
                 band.string(
                         name + ":CAPTION",
                         {at.x + 20 + number_width, at.y + 15, at.w - 40 - number_width, it.caption_height},

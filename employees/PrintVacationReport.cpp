@@ -330,11 +330,13 @@ constexpr Mils kPairWidth = kHoursWidth + kAmountWidth;
 constexpr Mils kRowHeight = 170;
 constexpr Mils kTextHeight = 160;
 
+// Each column's heading and values a blank clear of the next column's ("Check Number" fills its
+// box).
 constexpr ControlRow kColumnHeadings[] = {
     {ControlKind::String, "?HEADING:EMPLOYEE", {0, 640, 700, kTextHeight}, "Employee"},
     {ControlKind::String, "?HEADING:DATE", {150, 780, 550, kTextHeight}, "Date"},
     {ControlKind::String, "?HEADING:CHECKNO", {750, 780, 750, kTextHeight}, "Check Number"},
-    {ControlKind::String, "?HEADING:CHECKDATE", {1520, 780, 650, kTextHeight}, "Check Date"},
+    {ControlKind::String, "?HEADING:CHECKDATE", {1550, 780, 620, kTextHeight}, "Check Date"},
     {ControlKind::String, "?HEADING:ACCOUNT", {2200, 780, 1800, kTextHeight}, "Charged Account"},
 };
 
@@ -384,7 +386,7 @@ report::ReportLayout PrintVacationReport::layout() {
     report::Band& detail = l.detail("?DETAIL", kRowHeight);
     detail.field("?LPQ:DATE", {150, 0, 550, kTextHeight}, "@d01b", [this] { return Value(line_->date); });
     detail.field("?LPQ:CHECKNO", {750, 0, 750, kTextHeight}, "@s20", [this] { return Value(line_->check); });
-    detail.field("?LPQ:DATEPAID", {1520, 0, 650, kTextHeight}, "@d01b",
+    detail.field("?LPQ:DATEPAID", {1550, 0, 620, kTextHeight}, "@d01b",
                  [this] { return Value(line_->paid); });
     detail.field("?LPQ:ACCOUNT", {2200, 0, 1800, kTextHeight}, "@s30",
                  [this] { return Value(line_->account); });

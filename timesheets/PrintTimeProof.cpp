@@ -460,8 +460,9 @@ void PrintTimeProof::layout_timesheet(report::ReportLayout& l, bool shade, std::
                       {560, "Gross", Align::Right},
                       {1300, " Job / Cost Code / GL Account"},
                       {1260, "Description"},
+                      // "Fringe" fills its narrow column: the craft's code starts a blank in.
                       {280, "Fringe"},
-                      {380, "Code"},
+                      {380, " Code"},
                       {360, "ID"},
                       {320, "Rate", Align::Right},
                       {340, " Locality"}});
@@ -615,8 +616,9 @@ void PrintTimeProof::layout_job_order(report::ReportLayout& l, bool shade, std::
             second.push_back({hw, "Hours", Align::Right});
             second.push_back({rw + 40, "Rate", Align::Right});
         }
+        // "Fringe" fills its narrow column: the craft's code starts a blank in.
         for (const Heading& hd :
-             {Heading{560, "Gross", Align::Right}, Heading{280, "Fringe"}, Heading{380, "Code"},
+             {Heading{560, "Gross", Align::Right}, Heading{280, "Fringe"}, Heading{380, " Code"},
               Heading{360, "ID"}, Heading{320, "Rate", Align::Right}, Heading{340, " Locality"}})
             second.push_back(hd);
         x = 0;

@@ -10,20 +10,21 @@ namespace {
 
 using K = ItemKind;
 
+// The captions start more than a blank right of the rates' boxes, which their figures fill.
 constexpr FormatItem kStub[] = {
     {K::Field, "PRCP:RegularHoursWTD", 271, 0, "n9.2", 650},
     {K::Field, "PRE:RegularRate", 927, 0, "N-9.2", 390},
-    {K::Text, "Regular", 1323, 0},
+    {K::Text, "Regular", 1380, 0},
     {K::Field, "PRCP:FullName", 4844, 146, "s30", 3000},
     {K::Field, "PRCP:OvertimeHoursWTD", 271, 292, "n9.2", 650},
     {K::Field, "PRE:OvertimeRate", 927, 292, "n-9.2", 390},
-    {K::Text, "Overtime", 1323, 292},
-    {K::Text, "Taxable Gross", 1323, 646},
+    {K::Text, "Overtime", 1380, 292},
+    {K::Text, "Taxable Gross", 1380, 646},
     {K::Field, "PRCP:TaxableWTD", 2740, 646, "n12.2"},
     {K::Field, "PRCP:CheckNumber", 4302, 823, "s15", 940},
     {K::Field, "PRCP:CheckDate", 5250, 823, "d02", 830},
     {K::Field, "PRE:SSN", 6083, 823, "p###-##-####p"},
-    {K::Text, "Non-Taxable Income", 1323, 1000, "", 1400},
+    {K::Text, "Non-Taxable Income", 1380, 1000, "", 1350},
     {K::Field, "PRCP:NonTaxableWTD", 2740, 1000, "n12.2"},
     {K::Field, "PRCP:NetPayWTD", 6531, 1333, "n12.2"},
     {K::Field, "PRCP:TotalPayWTD", 2740, 1354, "n12.2"},

@@ -52,10 +52,11 @@ constexpr FormatItem kStub[] = {
     SLOT(12, 2240),
     {K::Text, "DATE:", 188, 2552, "", 450},
     {K::Field, "CHECKDATE", 646, 2552, "d1", 800, 0, "?CHECKDATE:3"},
+    // Each value starts more than a blank past its caption's ink.
     {K::Text, "EMPLOYEE:", 1479, 2552, "", 830},
-    {K::Field, "NAMENUMBERSSN", 2313, 2552, "s50", 3646, 0, "?NAMENUMBERSSN:3"},
+    {K::Field, "NAMENUMBERSSN", 2400, 2552, "s50", 3559, 0, "?NAMENUMBERSSN:3"},
     {K::Text, "MESSAGES:", 1479, 2771, "", 850},
-    {K::Field, "VACATIONSICKMESSAGE", 2333, 2771, "s200", 2615, 0, "?VACATIONSICKMESSAGE:2"},
+    {K::Field, "VACATIONSICKMESSAGE", 2400, 2771, "s200", 2548, 0, "?VACATIONSICKMESSAGE:2"},
     {K::Field, "FRINGEMESSAGE", 4979, 2771, "s40", 3000, 0, "?FRINGEMESSAGE:4"},
 };
 #undef SLOT

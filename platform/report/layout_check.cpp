@@ -1,6 +1,7 @@
 #include "platform/report/layout_check.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <mutex>
 
@@ -72,6 +73,8 @@ std::string_view fault_text(LayoutFault fault) {
             return "slanted line through text";
         case LayoutFault::EdgeThroughTop:
             return "edge through a text's top or foot";
+        case LayoutFault::TextsRunTogether:
+            return "texts run together";
     }
     return "?";
 }
@@ -132,8 +135,8 @@ void LayoutCheck::text(std::string_view band, const Control& c, std::string_view
     const double l = std::max<double>(ink.left, clip.x), r = std::min<double>(ink.right, clip.right());
     if (l < r)
         inks_.push_back({l, baseline - (tall(utf8) ? face.cap_height : face.cap_height * kXHeight), r,
-                         baseline, baseline + (descends(utf8) ? face.descent : 0.0), std::string(band),
-                         c.name, std::string(utf8)});
+                         baseline, baseline + (descends(utf8) ? face.descent : 0.0), blank_width(c.font),
+                         std::string(band), c.name, std::string(utf8)});
 }
 
 void LayoutCheck::rule(std::string_view band, const Control& c, Mils x1, Mils y1, Mils x2, Mils y2) {
@@ -210,6 +213,29 @@ void LayoutCheck::judge_rules(const Ink& a) {
     }
 }
 
+namespace {
+
+// A footnote's mark ("38.500*") stands against what it marks.
+bool footnote_mark(std::string_view text) {
+    const std::size_t first = text.find_first_not_of(' ');
+    return first != std::string_view::npos && text.find_first_not_of("* ", first) == std::string_view::npos;
+}
+
+// Two texts on one line read as one ("5.40OH") unless a blank of the smaller face stands between
+// their ink: on one baseline, or a small text standing within a larger one's height. Ink that
+// meets is text over text instead.
+template <class Ink>
+bool run_together(const Ink& a, const Ink& b) {
+    if (footnote_mark(a.text) || footnote_mark(b.text)) return false;
+    const double height = std::min(a.bottom - a.top, b.bottom - b.top);
+    const double shared = std::min(a.bottom, b.bottom) - std::max(a.top, b.top);
+    if (std::abs(a.bottom - b.bottom) > height / 4 && shared < height / 2) return false;
+    const double gap = std::max(a.left, b.left) - std::min(a.right, b.right);
+    return gap >= -kTouch && gap < std::min(a.blank, b.blank);
+}
+
+}  // namespace
+
 void LayoutCheck::end_page() {
     for (std::size_t i = 0; i < inks_.size(); ++i) {
         const Ink& a = inks_[i];
@@ -218,6 +244,9 @@ void LayoutCheck::end_page() {
             if (std::min(a.right, b.right) - std::max(a.left, b.left) > kTouch &&
                 std::min(a.bottom, b.bottom) - std::max(a.top, b.top) > kTouch)
                 add(LayoutFault::TextOverText, joined(a.band, b.band), a.control + " / " + b.control,
+                    a.text + " / " + b.text);
+            else if (run_together(a, b))
+                add(LayoutFault::TextsRunTogether, joined(a.band, b.band), a.control + " / " + b.control,
                     a.text + " / " + b.text);
         }
         judge_rules(a);

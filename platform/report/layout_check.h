@@ -24,6 +24,7 @@ enum class LayoutFault : std::uint8_t {
     PictureOverText,     // a picture drawn where a text's ink stands
     SlantThroughText,    // a slanted line through a text's ink
     EdgeThroughTop,      // a line or box edge through a text's top or foot (its descenders)
+    TextsRunTogether,    // two texts on one baseline with less than a blank between their ink
 };
 
 std::string_view fault_text(LayoutFault fault);
@@ -75,6 +76,7 @@ class LayoutCheck {
     struct Ink {
         double left, top, right, bottom;  // the capitals' top, the baseline
         double foot;                      // below the baseline, where descenders end
+        double blank;                     // a blank's width in the text's face and size
         std::string band, control, text;
     };
     struct Rule {

@@ -1,5 +1,6 @@
 #include "platform/report/text_ink.h"
 
+#include <cmath>
 #include <string>
 
 #include "platform/report/text_codec.h"
@@ -44,6 +45,17 @@ InkSpan placed_ink(const Font& font, std::string_view utf8, double x, Align alig
     const double width = FontFaces::width_utf8(FontFaces::of_this_thread().get(font), utf8);
     const double left = align == Align::Right ? x - width : align == Align::Center ? x - width / 2 : x;
     return {at_zero.left + left, at_zero.right + left};
+}
+
+double blank_width(const Font& font) {
+    const FontFace& face = FontFaces::of_this_thread().get(font);
+    return face.face ? FontFaces::width(face, " ", false) : 0;
+}
+
+Mils clear_after(const Font& font, std::string_view utf8, Mils x) {
+    const InkSpan ink = placed_ink(font, utf8, x, Align::Left);
+    if (ink.empty()) return x;
+    return static_cast<Mils>(std::floor(ink.right + blank_width(font))) + 1;
 }
 
 bool cut_by(const InkSpan& ink, double box_left, double box_right) {

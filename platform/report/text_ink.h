@@ -28,6 +28,14 @@ InkSpan inked_span(const Font& font, std::string_view utf8, double left);
 // finds it and the player draws it.
 InkSpan placed_ink(const Font& font, std::string_view utf8, double x, Align align);
 
+// A blank's width in the font: the least room between two texts on one line that reads as two
+// (the layout check's measure).
+double blank_width(const Font& font);
+
+// Where a text may start that follows this one, set left at x, on its line: a blank of its font
+// past its ink, rounded up to the next whole unit beyond.
+Mils clear_after(const Font& font, std::string_view utf8, Mils x);
+
 // Whether the ink passes a side of the box it is clipped to (half a unit is no pass).
 bool cut_by(const InkSpan& ink, double box_left, double box_right);
 

@@ -612,6 +612,11 @@ TEST_F(DemoWideValues, EveryReportAndVariantPrintsWideValuesWithoutAFinding) {
             core::ReportRun::clear_layout_findings();
             const std::string pdf = (company.folder() / "sample check.pdf").string();
             EXPECT_TRUE(paychecks::PrintSampleCheckPdf(format, designed ? layout : "", pdf)) << format.name;
+            if (const char* keep = std::getenv("QALPR_KEEP_FORMS")) {
+                std::error_code ec;
+                std::filesystem::copy_file(pdf, std::string(keep) + "/sample check " + format.name + ".pdf",
+                                           std::filesystem::copy_options::overwrite_existing, ec);
+            }
             for (const report::LayoutFinding& f : core::ReportRun::layout_findings())
                 findings += "check stock " + format.name + ": " + f.line() + "\n";
         }

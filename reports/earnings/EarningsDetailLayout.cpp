@@ -42,6 +42,12 @@ namespace {
 // "Tier II Tax:" whole beside five-figure amounts.
 const report::Font kWithholdingPromptFont{"Arial Narrow", 7, report::kBlack, report::FONT_REGULAR};
 const report::Font kNarrowFont{"Arial Narrow", 8, report::kBlack, report::FONT_REGULAR};
+// A withholding column: the prompt, then the amount set right. A figure fitted to its box fills
+// it, so every box stands more than a blank of the prompt's face from its neighbours: the column's
+// amount, the next column's prompt, and before the first, the taxable gross.
+constexpr Mils kWithholdingColumn = 875;
+constexpr report::Rect kWithholdingPrompt{40, 0, 405, 0};
+constexpr report::Rect kWithholdingAmount{470, 0, 400, 0};
 
 // A column of the transaction detail: its place (by weight across the page), what the line shows
 // and the headings above it.
@@ -111,6 +117,17 @@ std::pair<Mils, Mils> column_place(const DetailColumn (&cols)[N], std::string_vi
     }
     return {0, 0};
 }
+
+// The column left of id, empty for the first.
+template <std::size_t N>
+std::string_view column_before(const DetailColumn (&cols)[N], std::string_view id) {
+    for (std::size_t i = 1; i < N; ++i)
+        if (id == cols[i].id) return cols[i - 1].id;
+    return {};
+}
+
+// More than a blank of the report's 8-point face.
+constexpr Mils kBlankInset = 40;
 
 }  // namespace
 
@@ -199,10 +216,12 @@ report::ReportLayout EarningsDetailReport::layout() {
     for (const auto& t : kTaxes) {
         column = t.line == last_line ? column + 1 : 0;
         last_line = t.line;
-        const Mils x = 5100 + column * 875;
+        const Mils x = 5100 + column * kWithholdingColumn;
         const Mils y = 40 + t.line * kLine;
-        d.string(t.prompt_name, {x + 50, y, 400, kLine}, t.prompt).with_font(kWithholdingPromptFont);
-        d.field(t.name, {x + 450, y, 425, kLine}, t.picture, [v = t.value] { return Value(v()); })
+        d.string(t.prompt_name, {x + kWithholdingPrompt.x, y, kWithholdingPrompt.w, kLine}, t.prompt)
+            .with_font(kWithholdingPromptFont);
+        d.field(t.name, {x + kWithholdingAmount.x, y, kWithholdingAmount.w, kLine}, t.picture,
+                [v = t.value] { return Value(v()); })
             .aligned(Align::Right)
             .with_font(kNarrowFont);
     }
@@ -322,12 +341,14 @@ void EarningsDetailReport::add_total_bands(report::ReportLayout& l, report::Band
         };
         int n = 0;
         for (const TaxCell& c : kTaxCells) {
-            const Mils x = 5100 + c.column * 875;
+            const Mils x = 5100 + c.column * kWithholdingColumn;
             const Mils y = 40 + (c.line + 1) * kLine;
             ++n;
-            b.string(name + ":PROMPT" + std::to_string(n), {x + 50, y, 400, kLine}, c.prompt)
+            b.string(name + ":PROMPT" + std::to_string(n),
+                     {x + kWithholdingPrompt.x, y, kWithholdingPrompt.w, kLine}, c.prompt)
                 .with_font(kWithholdingPromptFont);
-            b.field(name + ":TAX" + std::to_string(n), {x + 450, y, 425, kLine}, c.picture,
+            b.field(name + ":TAX" + std::to_string(n),
+                    {x + kWithholdingAmount.x, y, kWithholdingAmount.w, kLine}, c.picture,
                     [this, v = c.value] { return Value(totals_ ? totals_->*v : Decimal(0)); })
                 .aligned(Align::Right)
                 .with_font(kNarrowFont);
@@ -387,21 +408,26 @@ void EarningsDetailReport::add_w2_bands(report::ReportLayout& l, report::Band& h
                            const char* picture, std::function<Value()> v) {
         b.field(name, {x, y, w, kLine}, picture, std::move(v)).aligned(Align::Right);
     };
-    static constexpr Mils kW2Columns[] = {2300, 2850, 3400, 4000, 4550, 5100, 5650, 6200, 6800};
+    // Set right, each a blank short of the next column: a fitted figure fills its box.
+    static constexpr Mils kW2Pitch = 575, kW2Width = 535;
     static constexpr const char* kW2Headings[] = {"Reg Hrs", "Ovt Hours",  "Gross Pay", "Federal", "State",
                                                   "Local",   "Social Sec", "Medicare",  "Net Pay"};
     header.string("?W2HEAD:EMPLOYEE", {0, 800, 1200, kLine}, "Employee").hide = true;
     header.string("?W2HEAD:CHECK", {1200, 800, 500, kLine}, "Check #").hide = true;
     header.string("?W2HEAD:PERIOD", {1700, 800, 600, kLine}, "Period End").hide = true;
     for (int i = 0; i < 9; ++i)
-        header.string("?W2HEAD:" + std::to_string(i + 1), {kW2Columns[i], 800, 550, kLine}, kW2Headings[i])
+        header
+            .string("?W2HEAD:" + std::to_string(i + 1), {2300 + i * kW2Pitch, 800, kW2Width, kLine},
+                    kW2Headings[i])
             .aligned(Align::Right)
             .hide = true;
     const auto w2_values = [&](report::Band& b, const std::string& name, Mils y) {
         for (int i = 0; i < 9; ++i)
-            amount(b, name + ":" + std::to_string(i + 1), kW2Columns[i], y, 550, "@n-21.2b", [this, i] {
-                return Value(w2_shown_ ? w2_shown_->values()[static_cast<std::size_t>(i)] : Decimal(0));
-            });
+            amount(
+                b, name + ":" + std::to_string(i + 1), 2300 + i * kW2Pitch, y, kW2Width, "@n-21.2b",
+                [this, i] {
+                    return Value(w2_shown_ ? w2_shown_->values()[static_cast<std::size_t>(i)] : Decimal(0));
+                });
     };
     report::Band& w2 = l.detail("?W2SUMMARYDETAIL", kLine + 20);
     w2.field("?W2:EMPLOYEEID", {0, 10, 350, kLine}, "@n_7",
@@ -470,11 +496,22 @@ void EarningsDetailReport::add_detail_bands(report::ReportLayout& l) {
             return premium ? column_place(kPremiumColumns, id, span)
                            : column_place(kRegularColumns, id, span);
         };
+        const auto set_left = [](std::string_view id) {
+            return id == "DATE" || id == "JOB" || id == "STATE" || id == "UNST" || id == "WCCODE" ||
+                   id == "CERT";
+        };
         for (const std::string& id : keep) {
-            const auto [x, w] = place(id);
+            auto [x, w] = place(id);
             const auto* s = shown(id);
-            const bool left = id == "DATE" || id == "JOB" || id == "STATE" || id == "UNST" ||
-                              id == "WCCODE" || id == "CERT";
+            const bool left = set_left(id);
+            // A text set left after a figure set right stands a blank clear of it: a figure
+            // fitted to its column fills it.
+            const std::string_view before =
+                premium ? column_before(kPremiumColumns, id) : column_before(kRegularColumns, id);
+            if (left && !before.empty() && !set_left(before)) {
+                x += kBlankInset;
+                w -= kBlankInset;
+            }
             auto& f = b.field(name + ":" + id, {x, 0, w, kLine}, s->first, s->second)
                           .aligned(left ? Align::Left : Align::Right);
             // A class code with its rate: in the smallest face, to stay in its column; a state

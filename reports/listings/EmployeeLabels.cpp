@@ -3,6 +3,7 @@
 // lines stand); one run prints a cell per selected employee at once, in the order read, the
 // cells side by side as the sheet holds them.
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <set>
 #include <string>
@@ -234,6 +235,22 @@ report::ReportLayout EmployeeStockRun::layout() {
     return l;
 }
 
+namespace {
+
+// A value stands a blank after its caption's ink in the face the design chose, its right edge
+// where it was laid out; the caption's box holds the caption.
+void follow_caption(report::Control* caption, report::Control* value) {
+    if (!caption || !value) return;
+    const report::InkSpan ink = report::placed_ink(caption->font, caption->text, caption->at.x, Align::Left);
+    if (ink.empty()) return;
+    caption->at.w = std::max(caption->at.w, static_cast<Mils>(std::ceil(ink.right)) - caption->at.x + 1);
+    const Mils right = value->at.right();
+    value->at.x = std::max(value->at.x, report::clear_after(caption->font, caption->text, caption->at.x));
+    value->at.w = right - value->at.x;
+}
+
+}  // namespace
+
 void EmployeeStockRun::close_files() {
     for (auto* f : {&Relate_PREmp(), &Relate_EXPIRE(), &Relate_PRPrior(), &Relate_Images()}) f->Close();
     // Pictures were written for this run only.
@@ -257,8 +274,11 @@ std::string EmployeeStockRun::extract(std::string_view type, std::uint32_t id, s
 }
 
 void EmployeeStockRun::before_employees() {
-    if (row_.stock != Stock::IdCard) return;
     report::Report& r = report();
+    if (row_.stock != Stock::IdCard) {
+        follow_caption(r.control("?STRING11"), r.control("?PRE:HIREDATE"));
+        return;
+    }
     report::Control* company = r.control("?COMPANYNAME");
     report::Control* logo = r.control("?LOGO");
     if (company)
@@ -269,6 +289,7 @@ void EmployeeStockRun::before_employees() {
     for (const char* c : {"?MOD:FULLNAME", "?ALINE1", "?ALINE2", "?ALINE3", "?ALINE4", "?ALINE5", "?STRING11",
                           "?PRE:HIREDATE", "?PRE:SSN"})
         if (report::Control* ctl = r.control(c)) ctl->with_font(employee_font);
+    follow_caption(r.control("?STRING11"), r.control("?PRE:HIREDATE"));
     // Address, hire date and number as the design asks; the number only for users with the right.
     for (const char* c : {"?ALINE1", "?ALINE2", "?ALINE3", "?ALINE4", "?ALINE5"})
         if (report::Control* ctl = r.control(c)) ctl->hide = PRLIM.LABOR == 0;

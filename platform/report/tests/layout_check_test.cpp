@@ -81,10 +81,46 @@ const CheckCase kCases[] = {
          b.string("?B", {300, 50, 1000, 200}, "MMMM").with_font(kCourier);
      },
      {LayoutFault::TextOverText}},
-    {"two texts side by side",
+    {"two texts side by side, more than a blank apart",
+     [](Band& b) {
+         b.string("?A", {0, 0, 340, 200}, "MMMM").with_font(kCourier);
+         b.string("?B", {440, 0, 340, 200}, "MMMM").with_font(kCourier);
+     },
+     {}},
+    {"two texts on one baseline with their ink nearly touching",
      [](Band& b) {
          b.string("?A", {0, 0, 340, 200}, "MMMM").with_font(kCourier);
          b.string("?B", {340, 0, 340, 200}, "MMMM").with_font(kCourier);
+     },
+     {LayoutFault::TextsRunTogether}},
+    {"two texts on one baseline less than a blank apart",
+     [](Band& b) {
+         b.string("?A", {0, 0, 340, 200}, "MMMM").with_font(kCourier);
+         b.string("?B", {400, 0, 340, 200}, "MMMM").with_font(kCourier);
+     },
+     {LayoutFault::TextsRunTogether}},
+    {"a small text at the top of a larger one's line, close after it",
+     [](Band& b) {
+         b.string("?A", {0, 0, 340, 200}, "MMMM").with_font(kCourier);
+         b.string("?B", {360, 0, 300, 200}, "MMMM").with_font({"Courier New", 6});
+     },
+     {LayoutFault::TextsRunTogether}},
+    {"a small text above a larger one's line, close after it",
+     [](Band& b) {
+         b.string("?A", {0, 60, 340, 200}, "MMMM").with_font(kCourier);
+         b.string("?B", {360, 0, 300, 200}, "MMMM").with_font({"Courier New", 6});
+     },
+     {}},
+    {"a figure with its footnote's mark against it",
+     [](Band& b) {
+         b.string("?A", {0, 0, 340, 200}, "1234").with_font(kCourier).aligned(Align::Right);
+         b.string("?B", {340, 0, 90, 200}, "*").with_font(kCourier);
+     },
+     {}},
+    {"two texts close together a line apart",
+     [](Band& b) {
+         b.string("?A", {0, 0, 340, 200}, "MMMM").with_font(kCourier);
+         b.string("?B", {340, 200, 340, 200}, "MMMM").with_font(kCourier);
      },
      {}},
     {"a rule through a text",
@@ -336,6 +372,31 @@ TEST_F(LayoutCheckTest, AFittedTextTakesTheLargestFaceItsBoxHolds) {
                            static_cast<Mils>(inked_span(arial, "1,771.00", 0).right) + 10, 6),
               arial)
         << "a figure's padding is no ink";
+}
+
+// A value set where clear_after puts it reads apart from its caption in any face; set half a
+// blank nearer, the two run together.
+TEST_F(LayoutCheckTest, AValueClearAfterItsCaptionStandsABlankPastItsInk) {
+    // Courier New's blank is 0.6 em: 83.33 thousandths at 10 points.
+    const double ink = inked_span(kCourier, "MMMM", 0).right;
+    EXPECT_GT(clear_after(kCourier, "MMMM", 0), ink + 83.3);
+    EXPECT_LE(clear_after(kCourier, "MMMM", 0), ink + 84.4);
+    for (const Font& f : {kCourier, Font{"Arial", 12}, Font{"Arial Narrow", 7}}) {
+        const Mils at = clear_after(f, "Hired:", 156);
+        for (const auto& [x, faults] : {std::pair{at, std::vector<LayoutFault>{}},
+                                        std::pair{at - static_cast<Mils>(blank_width(f) / 2),
+                                                  std::vector{LayoutFault::TextsRunTogether}}}) {
+            Report r(page_with([&](Band& b) {
+                b.string("?CAPTION", {156, 0, 1000, 200}, "Hired:").with_font(f);
+                b.string("?DATE", {x, 0, 900, 200}, "12/01/20").with_font(f);
+            }));
+            r.check_layout();
+            ASSERT_EQ(pages_of(r).size(), 1u);
+            std::vector<LayoutFault> found;
+            for (const LayoutFinding& finding : r.layout_findings()) found.push_back(finding.fault);
+            EXPECT_EQ(found, faults) << f.name << " " << f.size << " at " << x;
+        }
+    }
 }
 
 }  // namespace

@@ -128,7 +128,7 @@ report::ReportLayout PrintCommissionReport::layout() {
     posted.field("?PRTR:PERIODENDDATE", {3470, 0, 520, 140}, "@d1b",
                  [this] { return Value(paycheck_.PeriodEndDate); });
     posted.string("?CHECKPROMPT", {4020, 0, 400, 140}, "Check #:");
-    posted.field("?PRTR:CHECKNO", {4400, 0, 700, 140}, "@s15",
+    posted.field("?PRTR:CHECKNO", {4450, 0, 700, 140}, "@s15",
                  [this] { return Value(paycheck_.CheckNo.clip()); });
     posted
         .field("?ARICP:AMOUNT", {kAmountColumns[3].x, 0, kAmountColumns[3].w, 140}, "@n-15.2",
