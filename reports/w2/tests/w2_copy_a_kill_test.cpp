@@ -9,6 +9,7 @@
 
 #include <chrono>
 #include <thread>
+#include <vector>
 
 #include "reports/w2/tests/w2_company.h"
 #include "testing/spawn_self.h"
@@ -158,7 +159,17 @@ class W2CopyAKillTest : public W2Company {
     }
 };
 
-TEST_F(W2CopyAKillTest, AKilledRunRunAgainPrintsTheSamePdfAndLeavesNothing) {
+// The pages a run is killed at, thirty in all, a group to each test of its own: each run takes
+// seconds under the address sanitizer. The last point comes once every page is drawn.
+const std::vector<std::size_t> kKillPages[] = {
+    {1, 2, 3, 4, 5, 6, 7, 8, 9, 10},
+    {11, 12, 13, 14, 15, 16, 17, 18, 19, 20},
+    {21, 22, 23, 24, 25, 26, 27, 28, 29, 31},
+};
+
+class W2CopyAKillPoints : public W2CopyAKillTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(W2CopyAKillPoints, AKilledRunRunAgainPrintsTheSamePdfAndLeavesNothing) {
     ASSERT_NO_FATAL_FAILURE(add_july());
     const std::uint32_t id = add_definition();
     data::close_thread_connection();
@@ -182,9 +193,7 @@ TEST_F(W2CopyAKillTest, AKilledRunRunAgainPrintsTheSamePdfAndLeavesNothing) {
     const std::vector<std::string> left = files_under(clean);
     EXPECT_EQ(files_under(clean_tmp), std::vector<std::string>{});
 
-    // Points spread over the pages of Copy A, the last once every page is drawn (ten kills: each
-    // run takes seconds under the address sanitizer).
-    for (const std::size_t at : {1, 4, 7, 10, 13, 17, 20, 24, 28, 31}) {
+    for (const std::size_t at : kKillPages[GetParam()]) {
         SCOPED_TRACE("killed at page " + std::to_string(at));
         const std::string name = "kill" + std::to_string(at);
         const fs::path folder = copy(name);
@@ -204,6 +213,8 @@ TEST_F(W2CopyAKillTest, AKilledRunRunAgainPrintsTheSamePdfAndLeavesNothing) {
         fs::remove_all(folder);
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Pages, W2CopyAKillPoints, ::testing::Values(0, 1, 2));
 
 }  // namespace
 }  // namespace qal::reports::w2::testing
