@@ -24,20 +24,6 @@ namespace {
 constexpr std::string_view kEmployeeList = "EmployeeID";
 constexpr std::string_view kDefinitionsFile = "PRLimits";
 
-// The LimList rows of a definition, by row id.
-std::set<std::uint32_t> definition_list_rows(std::uint32_t id) {
-    std::set<std::uint32_t> rows;
-    auto& ll = Access_LimList();
-    const LimListRecord saved = LL;
-    ll.Clear();
-    LL.LimitsFile = kDefinitionsFile;
-    LL.LimitID = id;
-    ll.Set(LL_KEYLIMIT, LL_KEYLIMIT);
-    while (ll.Next() == data::Level::Benign && LL.LimitsFile == kDefinitionsFile && LL.LimitID == id)
-        rows.insert(LL.RecordID);
-    LL = saved;
-    return rows;
-}
 }  // namespace
 
 ReportLimitsForm::ReportLimitsForm(std::string procedure, const ReportFamily& family, std::string noun)
@@ -318,7 +304,7 @@ void ReportLimitsForm::ask_load_defaults() {
     load_defaults();
     // Removed when the form is saved; Cancel keeps them.
     if (!load_defaults_keeps_lists()) {
-        const auto rows = definition_list_rows(id);
+        const auto rows = ListRowsOf(kDefinitionsFile, id);
         dropped_lists_.insert(rows.begin(), rows.end());
     }
     window_.display();

@@ -189,10 +189,7 @@ void print_definition(std::uint32_t id, const ReportFamily& family, std::string_
     if (GLO.PRINTPREVIEW == 0) GLO.PRINTPREVIEW = 1;
 }
 
-namespace {
-
-// The LimList rows of a definition of a limits file, by row id; the list buffer is left as it was.
-std::set<std::uint32_t> list_rows_of(std::string_view file, std::uint32_t id) {
+std::set<std::uint32_t> ListRowsOf(std::string_view file, std::uint32_t id) {
     std::set<std::uint32_t> rows;
     auto& ll = Access_LimList();
     const LimListRecord saved = LL;
@@ -206,6 +203,8 @@ std::set<std::uint32_t> list_rows_of(std::string_view file, std::uint32_t id) {
     return rows;
 }
 
+namespace {
+
 // By limits file and definition id, the list rows this station's editing added and that are
 // still there.
 thread_local std::map<std::pair<std::string, std::uint32_t>, std::set<std::uint32_t>> t_added_rows;
@@ -213,13 +212,13 @@ thread_local std::map<std::pair<std::string, std::uint32_t>, std::set<std::uint3
 }  // namespace
 
 void edit_limits_list(std::string_view file, std::uint32_t id, std::string_view list_name) {
-    const std::set<std::uint32_t> before = list_rows_of(file, id);
+    const std::set<std::uint32_t> before = ListRowsOf(file, id);
     JOBFIELD = std::string(file);
     ReportFilter = std::string(list_name);
     if (std::holds_alternative<CallError>(ProcedureTable::instance().call("UPDATELIMLIST")))
         message("The Procedure UPDATELIMLIST has not been defined.", "Procedure not defined",
                 Icon::Exclamation);
-    const std::set<std::uint32_t> after = list_rows_of(file, id);
+    const std::set<std::uint32_t> after = ListRowsOf(file, id);
     std::set<std::uint32_t>& added = t_added_rows[{std::string(file), id}];
     std::erase_if(added, [&](std::uint32_t row) { return !after.contains(row); });
     for (std::uint32_t row : after)

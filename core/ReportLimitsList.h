@@ -71,6 +71,8 @@ void print_definition(std::uint32_t id, const ReportFamily& family, std::string_
 void edit_definition_list(std::string_view list_name);
 // The same for the definition id of any limits file (JOBFIELD names it to the editor).
 void edit_limits_list(std::string_view file, std::uint32_t id, std::string_view list_name);
+// The LimList rows of a definition of a limits file, by row id; the list buffer is left as it was.
+std::set<std::uint32_t> ListRowsOf(std::string_view file, std::uint32_t id);
 // The list rows the editing above added on this thread under a definition id and still there:
 // the rows a new definition's form made before its id was taken, which follow the definition when
 // its save gives it another id (CarryListRows, in the save's transaction).
