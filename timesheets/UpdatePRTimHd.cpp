@@ -467,9 +467,9 @@ void UpdatePRTimHd::ask() {
             ActionText.clear();
             break;
     }
-    std::string description = PRB.Description.str();
-    description.resize(25, ' ');  // not clipped
-    window_.title = ActionText + " in Batch (" + std::to_string(PRB.BatchID) + ") " + description;
+    // The batch's description as typed: a title's trailing blanks only push the window's own text
+    // (the desktop's " - " suffix, a task bar's entry) apart.
+    window_.title = ActionText + " in Batch (" + std::to_string(PRB.BatchID) + ") " + PRB.Description.clip();
     UpdateForm::ask();
 }
 

@@ -274,7 +274,7 @@ void JobTimesheetForm::ask() {
     std::string title = request == InsertRecord   ? "Adding a Job Timesheet"
                         : request == ChangeRecord ? "Changing a Job Timesheet"
                                                   : "View Record";
-    window_.title = title + " in Batch (" + std::to_string(PRB.BatchID) + ") " + PRB.Description.str();
+    window_.title = title + " in Batch (" + std::to_string(PRB.BatchID) + ") " + PRB.Description.clip();
     UpdateForm::ask();
 }
 

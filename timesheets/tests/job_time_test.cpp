@@ -95,7 +95,7 @@ class JobTimeTest : public JobTimeFixture {
         session.next_window("UpdatePRTimDetJob", [](WindowDriver& w) { w.press("?CANCEL"); });
         const std::size_t count = lines.size();
         session.next_window("UpdatePRTimHdJob", [job, ok, count](WindowDriver& w) {
-            EXPECT_TRUE(w.title().starts_with("Adding a Job Timesheet in Batch (7) Week 1")) << w.title();
+            EXPECT_EQ(w.title(), "Adding a Job Timesheet in Batch (7) Week 1");
             EXPECT_FALSE(w.enabled("?INSERT"));
             w.type("?PRTHJ:JOBID", job);
             EXPECT_EQ(w.text("?JCH:JOBNAME"), "Main Street Garage");

@@ -27,7 +27,7 @@ UpdatePRTimHd& form_of(WindowDriver& w) {
 
 TEST_F(TimesheetFormTest, AChangeOpensOnTheTimesheetWithItsEmployeeFixed) {
     const int answer = open_form(ChangeRecord, [](WindowDriver& w) {
-        EXPECT_EQ(w.title(), "Changing a Timesheet in Batch (1) Week 12" + std::string(18, ' '));
+        EXPECT_EQ(w.title(), "Changing a Timesheet in Batch (1) Week 12");
         EXPECT_FALSE(w.enabled("?ENTEREDEMPLOYEE"));
         EXPECT_FALSE(w.enabled("?PRTH:EMPLOYEEID"));
         EXPECT_FALSE(w.enabled("?CALLLOOKUP"));
@@ -56,7 +56,7 @@ TEST_F(TimesheetFormTest, AChangeOpensOnTheTimesheetWithItsEmployeeFixed) {
 
 TEST_F(TimesheetFormTest, ANewTimesheetOpensChoosingItsEmployee) {
     const int answer = open_form(InsertRecord, [](WindowDriver& w) {
-        EXPECT_EQ(w.title(), "Adding a Timesheet in Batch (1) Week 12" + std::string(18, ' '));
+        EXPECT_EQ(w.title(), "Adding a Timesheet in Batch (1) Week 12");
         EXPECT_FALSE(w.enabled("?SHEET1"));
         EXPECT_FALSE(w.enabled("?OK"));
         EXPECT_FALSE(w.enabled("?INSERT"));
