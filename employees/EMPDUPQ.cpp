@@ -1,5 +1,6 @@
 #include "employees/EMPDUPQ.h"
 
+#include "platform/data/database.h"
 #include "platform/data/file_manager.h"
 #include "platform/data/records/PREmp.h"
 
@@ -9,6 +10,14 @@ EmployeeDuplicates& EMPDUPQ() {
     thread_local EmployeeDuplicates q;
     return q;
 }
+
+namespace {
+
+// Another company's employees are never this one's duplicates.
+[[maybe_unused]] const bool kForgetsOtherCompanies =
+    (data::on_company_change([] { EMPDUPQ().clear(); }), true);
+
+}  // namespace
 
 void EmployeeDuplicates::add_current() {
     EmpDupEntry e;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cctype>
 
+#include "platform/data/database.h"
+
 namespace qal::reports::quarterly::forms {
 namespace {
 
@@ -59,6 +61,15 @@ FederalForms& Forms() {
     static FederalForms forms;
     return forms;
 }
+
+namespace {
+
+// What stays from one use of a form to the next (line 11, the designee, the signer, the preparer)
+// is the company's: another company starts from blank forms.
+[[maybe_unused]] const bool kBlankForAnotherCompany =
+    (data::on_company_change([] { Forms() = FederalForms{}; }), true);
+
+}  // namespace
 
 std::string EinDigits(std::string_view employer_id) {
     std::string digits;

@@ -885,5 +885,32 @@ TEST_F(FederalFormWindowsTest, TheCloseBoxKeepsNothing) {
     }
 }
 
+// What a form keeps from one use to the next (line 11, the designee) is the company's: another
+// company opened in the same process starts from blank forms; the same company opened again
+// keeps them.
+TEST_F(FederalFormWindowsTest, AnotherCompanyOpenedStartsFromBlankForms) {
+    year_figures(2024, "7000");
+    session.on_window("Update941Limits", [](WindowDriver& w) {
+        w.choose("?MODYEAR", "2024");
+        w.choose("?SHEET1", "Parts 4-5");
+        w.check("?THIRDPARTYYES", true).type("?DESIGNEENAME", "Pat Designee").type("?DESIGNEEPIN", "12");
+        w.choose("?SHEET1", "Lines 11-18");
+        w.type("?MOD941_11", "98765432.10");
+        w.press("?CLOSE");
+    });
+    open("Update941Limits");
+    ASSERT_EQ(money(Forms().f941.L11), "98,765,432.10");
+    ASSERT_EQ(data::open_company(company.folder().string()).code, 0);
+    EXPECT_EQ(money(Forms().f941.L11), "98,765,432.10");
+    EXPECT_EQ(Forms().DesigneeName.clip(), "Pat Designee");
+    {
+        const qal::testing::FreshCompany other;
+        ASSERT_TRUE(other.ok());
+        EXPECT_EQ(money(Forms().f941.L11), "0.00");
+        EXPECT_EQ(Forms().DesigneeName.clip(), "");
+    }
+    ASSERT_EQ(data::open_company(company.folder().string()).code, 0);
+}
+
 }  // namespace
 }  // namespace qal::reports::quarterly::forms
