@@ -179,10 +179,19 @@ mails = glob.glob(sys.argv[1] + '/Outbox/*.eml')
 print(len(mails))
 m = email.message_from_binary_file(open(mails[0], 'rb'), policy=policy.default)
 for part in m.iter_attachments():
-    print(part.get_content_type(), part.get_payload(decode=True).decode())
+    print(part.get_content_type(), part.get_filename(), part.get_payload(decode=True).decode())
+import re, urllib.parse
+raw = open(mails[0], 'rb').read().decode('ascii')
+names = re.findall(r"filename\*0\*=UTF-8''([^;\r\n]*)", raw)
+for value in names:
+    urllib.parse.unquote_to_bytes(value).decode('utf-8')  # strict: the charset named is the one used
+print(len(names), 'names in UTF-8')
 )PY";
     ASSERT_EQ(run_and_capture({"python3", "-c", script, folder.path().string()}, out, true), 0) << out;
-    EXPECT_EQ(out, "1\napplication/pdf the Latin-1 voucher\ntext/plain the Latin-1 receipt\n");
+    // The names the message gives them are UTF-8, the Latin-1 letter as U+FFFD.
+    EXPECT_EQ(out,
+              "1\napplication/pdf Caf\xEF\xBF\xBD Voucher.pdf the Latin-1 voucher\n"
+              "text/plain Re\xEF\xBF\xBDu.txt the Latin-1 receipt\n2 names in UTF-8\n");
 }
 
 // A name, address, subject or message that is not UTF-8 writes nothing, and the message says which.
