@@ -111,19 +111,26 @@ const std::vector<PathCase>& path_cases() {
     return cases;
 }
 
+// The hand-off written whole to file, which xmllint takes as well-formed XML; its text.
+void write_well_formed(const Handoff& h, const std::string& file, std::string& text) {
+    std::string refusal;
+    text = HandoffText(h, &refusal);
+    ASSERT_FALSE(text.empty()) << refusal;
+    ASSERT_TRUE(write_whole_file(file, text).ok());
+    std::string out;
+    ASSERT_EQ(run_and_capture({"xmllint", "--noout", file}, out, true), 0) << out;
+}
+
 TEST(EmailHandoff, APathInAnyCharacterSetIsCarriedByteForByteInWellFormedXml) {
     const qal::testing::TempFolder folder;
     Handoff h = sample();
     for (const PathCase& c : path_cases())
         h.recipients.push_back({"Ann", "Able", "a@example.com", "Hi", c.path, {c.path}});
-    std::string refusal;
-    const std::string text = HandoffText(h, &refusal);
-    ASSERT_FALSE(text.empty()) << refusal;
     const std::string file = (folder / "handoff.xml").string();
-    ASSERT_TRUE(write_whole_file(file, text).ok());
+    std::string text;
+    ASSERT_NO_FATAL_FAILURE(write_well_formed(h, file, text));
 
     std::string out;
-    ASSERT_EQ(run_and_capture({"xmllint", "--noout", file}, out, true), 0) << out;
     ASSERT_EQ(run_and_capture({"python3", "-c", kReadPaths, file}, out, true), 0) << out;
     std::string want = hex("/v/Voucher #1.pdf") + "\n" + hex("/v/Voucher #2.pdf") + " " + hex("/a/w2.pdf") +
                        " " + hex("/a/x.pdf") + "\n";
@@ -163,14 +170,11 @@ TEST(EmailHandoff, TheClientAttachesTheFileALatin1NameNames) {
     h.company = "Demo & Sons";
     h.subject = "Pay stub";
     h.recipients.push_back({"Ann", "Able", "ann@example.com", "Attached.", latin1, {other}});
-    std::string refusal;
-    const std::string text = HandoffText(h, &refusal);
-    ASSERT_FALSE(text.empty()) << refusal;
     const std::string file = (folder / "EmailClient-handoff.xml").string();
-    ASSERT_TRUE(write_whole_file(file, text).ok());
+    std::string text;
+    ASSERT_NO_FATAL_FAILURE(write_well_formed(h, file, text));
 
     std::string out;
-    ASSERT_EQ(run_and_capture({"xmllint", "--noout", file}, out, true), 0) << out;
     ASSERT_EQ(run_and_capture({QALPR_EMAIL_CLIENT, file}, out, true), 0) << out;
     const std::string script = R"PY(
 import sys, glob, email
