@@ -238,6 +238,21 @@ TEST(EmailHandoff, AReferenceToAnyCharacterReadsAsThatCharacter) {
     EXPECT_EQ(back.company, "Caf\xC3\xA9 \xE2\x82\xAC\n");
 }
 
+// A file an earlier version wrote, its Latin-1 path as raw bytes, still reads with the path whole.
+TEST(EmailHandoff, AHandOffWrittenWithRawBytesStillReads) {
+    const std::string text =
+        "<Main>\r\n  <Company>C</Company>\r\n  <Subject>S</Subject>\r\n  <Recipient>\r\n    "
+        "<First>A</First>\r\n"
+        "    <Last>B</Last>\r\n    <Email>a@b.c</Email>\r\n    <Body>H</Body>\r\n"
+        "    <Voucher>/v/Caf\xE9.pdf</Voucher>\r\n    <Attachment>/a/Re\xE7u &amp; co.txt</Attachment>\r\n"
+        "  </Recipient>\r\n</Main>\r\n";
+    Handoff back;
+    ASSERT_TRUE(ParseHandoff(text, back));
+    ASSERT_EQ(back.recipients.size(), 1u);
+    EXPECT_EQ(back.recipients[0].voucher, "/v/Caf\xE9.pdf");
+    EXPECT_EQ(back.recipients[0].attachments, std::vector<std::string>{"/a/Re\xE7u & co.txt"});
+}
+
 TEST(EmailHandoff, ADamagedBytesAttributeIsRefused) {
     const char* cases[] = {
         "<Attachment bytes=\"2f6\">x</Attachment>", "<Attachment bytes=\"2g\">x</Attachment>",
