@@ -13,14 +13,15 @@
 
 namespace qal::paychecks {
 
-std::string WriteHandoffFile(const Handoff& handoff, const std::string& folder) {
+std::string WriteHandoffFile(const Handoff& handoff, const std::string& folder, std::string* refusal) {
+    const std::string text = components::HandoffText(handoff, refusal);
+    if (text.empty()) return {};
     if (!make_folder(folder).ok()) return {};
     // One file per run, named by user, date, time and a unique part: two runs never share one.
     const std::string prefix = "EmailClient-" + clip(UserID.str()) + "-" + std::to_string(today()) + "-" +
                                std::to_string(clock_now()) + "-";
     // Every run names a new file, so what killed runs left of theirs goes here.
     (void)remove_stale_work_files_of(folder, "EmailClient-");
-    const std::string text = components::HandoffText(handoff);
     const auto taken = [](const std::string& file) {
         std::error_code ec;
         return std::filesystem::exists(std::filesystem::symlink_status(file, ec));

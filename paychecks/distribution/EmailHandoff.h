@@ -14,8 +14,10 @@ namespace qal::paychecks {
 using components::Handoff;
 using components::HandoffRecipient;
 
-// Writes the file whole (or not at all) into folder; its path, "" on failure.
-std::string WriteHandoffFile(const Handoff& handoff, const std::string& folder);
+// Writes the file whole (or not at all) into folder; its path, "" on failure, with the user's
+// message in refusal when a text of the hand-off cannot be carried (HandoffText).
+std::string WriteHandoffFile(const Handoff& handoff, const std::string& folder,
+                             std::string* refusal = nullptr);
 // The client program beside the running program ("EmailClient"), installed or not.
 std::string EmailClientProgram();
 

@@ -1244,9 +1244,12 @@ class EmailVouchers final : public PaycheckRunWindow {
                 h.recipients.push_back(std::move(r));
             }
         }
-        const std::string file = WriteHandoffFile(h, UserMailFolder());
+        std::string refusal;
+        const std::string file = WriteHandoffFile(h, UserMailFolder(), &refusal);
         if (file.empty()) {
-            message("The file for the e-mail client could not be written in " + UserMailFolder() + ".",
+            message(refusal.empty()
+                        ? "The file for the e-mail client could not be written in " + UserMailFolder() + "."
+                        : refusal,
                     "Email Sending", Icon::Exclamation);
             return;
         }

@@ -536,6 +536,35 @@ TEST_F(EmailVouchersTest, TheHandOffFileCarriesHostileNamesUnchangedAsXml) {
     EXPECT_EQ(log_rows(), 0u);
 }
 
+// A last name kept in another character set would reach the client garbled: no hand-off is
+// written and the clerk is told whose name it is.
+TEST_F(EmailVouchersTest, AHandOffOfANameNotInUtf8IsRefusedWithWhoseNameItIs) {
+    auto server = start();
+    use_server(server, false, "None");
+    queue_voucher(102, "DD1002", "M\xFCller Bob", "Bob", "M\xFCller", "bob@example.com");
+    std::vector<LaunchRequest> launched;
+    LauncherScope launcher([&](const LaunchRequest& r) {
+        launched.push_back(r);
+        return LaunchResult{};
+    });
+    session.expect_message(
+        "The text of the last name of the recipient bob@example.com is not proper UTF-8: a letter is cut in "
+        "two, "
+        "or a byte comes from another character set.|Nothing was handed to the e-mail client; correct it and "
+        "send "
+        "again.",
+        1u);
+    session.next_window("EmailVouchers", [&](WindowDriver& w) {
+        w.press("?SENDEMAIL");
+        w.press("?CLOSE");
+    });
+    open_after_run();
+    EXPECT_TRUE(launched.empty());
+    for (const auto& f : fs::directory_iterator(CheckFileFolder()))
+        EXPECT_NE(f.path().filename().string().rfind("EmailClient-", 0), 0u) << f.path();
+    EXPECT_TRUE(server.messages().empty());
+}
+
 // A hand-off killed while it is written leaves nothing once the next one is made: that one whole,
 // the client's alone, and never over a file already there.
 TEST_F(EmailVouchersTest, AKilledHandOffLeavesNoWorkFileAfterTheNextOne) {

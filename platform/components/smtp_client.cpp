@@ -17,6 +17,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/runtime/utf8.h"
+
 namespace qal::components {
 
 namespace {
@@ -109,16 +111,19 @@ std::string content_type_of(const std::string& path) {
     return "application/octet-stream";
 }
 
-// A file name fit for a quoted MIME parameter.
+// A file name fit for a quoted MIME parameter, UTF-8 as the parameter says: a byte of a name in
+// another character set is U+FFFD.
 std::string safe_file_name(const std::string& path) {
-    std::string name = std::filesystem::path(path).filename().string();
+    const std::string name = std::filesystem::path(path).filename().string();
     std::string out;
-    for (char c : name) {
-        const auto u = static_cast<unsigned char>(c);
-        if (u < 0x20 || u == 0x7f || c == '"' || c == '\\')
+    for (std::size_t i = 0; i < name.size();) {
+        const long code = next_code_point(name, i);
+        if (code < 0)
+            append_utf8(out, 0xFFFD);
+        else if (code < 0x20 || code == 0x7f || code == '"' || code == '\\')
             out += '_';
         else
-            out += c;
+            append_utf8(out, static_cast<char32_t>(code));
     }
     return out.empty() ? std::string("attachment") : out;
 }

@@ -44,7 +44,6 @@ std::size_t XmlDocument::add(std::size_t parent, std::string_view name) {
 }
 
 std::string XmlDocument::allowed(std::string_view text) {
-    if (!form_.fit_text) return std::string(text);
     if (auto t = xml_text(text)) return *t;
     if (broken_.empty()) broken_ = std::string(text);
     return {};

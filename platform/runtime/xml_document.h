@@ -40,9 +40,6 @@ struct XmlForm {
     bool empty_as_pair = true;
     XmlEscapes escapes = XmlEscapes::Needed;
     XmlBreaks breaks = XmlBreaks::AsIs;  // with AllFive
-    // Whether texts are fitted to what XML allows (xml_text). A file whose reader takes any byte
-    // but markup gets its texts as given, control characters as blanks.
-    bool fit_text = true;
     // 0: every attribute after a blank on its start tag's line; otherwise each after the first on
     // a line of its own, this many blanks in.
     std::size_t attribute_column = 0;

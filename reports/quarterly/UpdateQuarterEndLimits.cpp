@@ -23,6 +23,7 @@
 #include "platform/runtime/procedures.h"
 #include "platform/runtime/text.h"
 #include "reports/quarterly/QuarterEndSetup.h"
+#include "reports/quarterly/wagefiles/StateWageWriters.h"
 
 namespace qal::reports::quarterly {
 
@@ -224,7 +225,7 @@ bool state_on_file(std::string_view id) {
 
 // Only employees with a state record of a state that has a wage file of its own get the button.
 bool any_state_wage_file_employee() {
-    for (const char* state : {"FL", "MA", "OK"}) {
+    for (const std::string& state : wagefiles::StatesWithWageFiles()) {
         auto& rows = Access_PREmpS();
         rows.Clear();
         PRES.StateID = state;

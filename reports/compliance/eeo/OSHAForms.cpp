@@ -4,6 +4,8 @@
 #include <mutex>
 
 #include "core/ReportServer.h"
+#include "platform/data/globals.h"
+#include "platform/data/records/PREmpHst.h"
 #include "platform/runtime/files.h"
 
 namespace qal::reports::compliance::eeo {
@@ -70,6 +72,10 @@ std::string osha_logo_file() {
 void add_osha_logo(report::Band& band, report::Rect at) {
     const std::string file = osha_logo_file();
     if (!file.empty()) band.image("?OSHALOGO", at, file).fitted();
+}
+
+std::int64_t OSHAFormRun::primary_records() {
+    return Access_PREmpHst().Records();
 }
 
 std::string report_pdf_name(std::string_view name) {

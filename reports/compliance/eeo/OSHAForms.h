@@ -1,15 +1,31 @@
 #pragma once
-// What the three OSHA forms share: the agency's logo picture, the forms' PDF names, and a form's
-// items stated once with a table of their places for each paper.
+// What the three OSHA forms share: their run's settings, the agency's logo picture, the forms'
+// PDF names, and a form's items stated once with a table of their places for each paper.
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
 #include "core/DrawnForm.h"
+#include "core/ReportRun.h"
 #include "platform/report/band.h"
 
 namespace qal::reports::compliance::eeo {
+
+// A form's run: the form on portrait pages without the definition's bar, no export heading or
+// limit lines, nothing to print counted on the employees' history.
+class OSHAFormRun : public core::ReportRun {
+  public:
+    using ReportRun::ReportRun;
+
+  protected:
+    bool definition_landscape() const override { return false; }
+    std::int32_t definition_bar_colour() const override { return 0; }
+    bool export_heading_rows() const override { return false; }
+    int exported_limit_lines() const override { return 0; }
+    std::int64_t primary_records() override;
+};
 
 // The logo, a picture the module writes once per process into a folder of its own ("oshalogo.bmp").
 std::string osha_logo_file();

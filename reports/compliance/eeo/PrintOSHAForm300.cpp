@@ -37,17 +37,12 @@ constexpr LogColumn kLogColumns[] = {
 // The six illness columns are too narrow for their names: numbered, with the names listed above.
 constexpr int kTypeX = 8600, kTypeW = 233;
 
-class PrintOSHAForm300 final : public core::ReportRun {
+class PrintOSHAForm300 final : public OSHAFormRun {
   public:
-    PrintOSHAForm300(const char* procedure, bool legal) : ReportRun(procedure), legal_(legal) {}
+    PrintOSHAForm300(const char* procedure, bool legal) : OSHAFormRun(procedure), legal_(legal) {}
 
   protected:
     report::ReportLayout layout() override;
-    bool definition_landscape() const override { return false; }
-    std::int32_t definition_bar_colour() const override { return 0; }
-    bool export_heading_rows() const override { return false; }
-    int exported_limit_lines() const override { return 0; }
-    std::int64_t primary_records() override { return Access_PREmpHst().Records(); }
     std::string report_title() override { return "OSHA Form 300"; }
 
     void scan() override {

@@ -378,17 +378,12 @@ constexpr FormItem kForm300aLetterFoot[] = {
 constexpr auto kForm300aLegal = OnPaper(kForm300a, kForm300aOnLegal);
 constexpr auto kForm300aLetter = OnPaper(kForm300a, kForm300aOnLetter);
 
-class PrintOSHAForm300a final : public core::ReportRun {
+class PrintOSHAForm300a final : public OSHAFormRun {
   public:
-    PrintOSHAForm300a() : ReportRun("PrintOSHAForm300a") {}
+    PrintOSHAForm300a() : OSHAFormRun("PrintOSHAForm300a") {}
 
   protected:
     report::ReportLayout layout() override;
-    bool definition_landscape() const override { return false; }
-    std::int32_t definition_bar_colour() const override { return 0; }
-    bool export_heading_rows() const override { return false; }
-    int exported_limit_lines() const override { return 0; }
-    std::int64_t primary_records() override { return Access_PREmpHst().Records(); }
     std::string report_title() override { return "OSHA Form 300A"; }
 
     void scan() override {

@@ -359,18 +359,13 @@ constexpr auto kForm301Letter = OnPaper(kForm301, kForm301OnLetter);
 constexpr const char* kTextBoxes[] = {"?PREH:PREINCIDENT", "?PREH:WHATHAPPENED", "?PREH:INJURYDESCRIPTION",
                                       "?PREH:OBJECTSUBSTANCE"};
 
-class PrintOSHAForm301 final : public core::ReportRun {
+class PrintOSHAForm301 final : public OSHAFormRun {
   public:
     PrintOSHAForm301()
-        : ReportRun("PrintOSHAForm301"), record_(static_cast<std::uint32_t>(DECIMALVARIABLE.to_int64())) {}
+        : OSHAFormRun("PrintOSHAForm301"), record_(static_cast<std::uint32_t>(DECIMALVARIABLE.to_int64())) {}
 
   protected:
     report::ReportLayout layout() override;
-    bool definition_landscape() const override { return false; }
-    std::int32_t definition_bar_colour() const override { return 0; }
-    bool export_heading_rows() const override { return false; }
-    int exported_limit_lines() const override { return 0; }
-    std::int64_t primary_records() override { return Access_PREmpHst().Records(); }
     std::string report_title() override { return "OSHA Form 301"; }
 
     void scan() override {

@@ -207,6 +207,12 @@ Value export_state_eoq(std::span<const Value> args) {
 
 }  // namespace
 
+std::vector<std::string> StatesWithWageFiles() {
+    std::vector<std::string> states;
+    for (const WageFormat& f : kWageFormats) states.emplace_back(f.state);
+    return states;
+}
+
 QALPR_PROCEDURE(ExportStateEOQ, Window, "", &export_state_eoq);
 
 }  // namespace qal::reports::quarterly::wagefiles
