@@ -67,6 +67,8 @@ std::string named_row(const data::WriteRecording::Blocked& b) {
     else if (b.current && file == "GLTrans")
         what = "the ledger row of check " + field_text(*b.file, b.current, "CheckNo") + " on account " +
                field_text(*b.file, b.current, "Account");
+    else if (b.current && file == "PREmp")
+        what = "the record of employee " + field_text(*b.file, b.current, "EmployeeID");
     else if (b.current && file == "GLMaster")
         what = "the next numbers of account " + field_text(*b.file, b.current, "Account");
     else if (!b.current)

@@ -1,7 +1,8 @@
 // "Paycheck Printing": the print run, the preview run and the alignment check. A print run is
 // checked and its check stock and voucher paper asked before anything is held, then framed in one
-// transaction to the posting controller, which ends it; a cancel on the way rolls it back and the
-// window stays.
+// transaction to the posting controller, which commits it; a cancel on the way rolls it back and
+// the window stays. The prompts after the printing are asked with the company free: a reprint is
+// a run of its own, and an undo puts back what the run wrote.
 #include <algorithm>
 #include <cctype>
 #include <map>
@@ -783,6 +784,26 @@ std::vector<Reprinted> reprinted_paychecks(std::uint32_t journal) {
     return out;
 }
 
+// A paid mark no reader counts: a paycheck the reprint must not take up.
+constexpr std::uint8_t kKeptOutOfReprint = 3;
+
+// The unpaid paychecks of the employees whose checks print again (the row builder would take
+// them up with the reprinted ones).
+std::vector<std::int32_t> unpaid_paychecks_of_reprint() {
+    std::vector<std::int32_t> out;
+    if (PaycheckModule().SEPARATECHECKS) return out;
+    auto& tr = Access_PRTrans();
+    for (const PayListEntry& e : PaycheckModule().PayListQueue) {
+        tr.Clear();
+        PRTR.EmployeeID = e.EmployeeID;
+        tr.Set(PRTR_KEYEMPLOYEEID, PRTR_KEYEMPLOYEEID);
+        while (tr.Next() == Level::Benign && PRTR.EmployeeID == e.EmployeeID)
+            if (PRTR.Paid == 0 && std::find(out.begin(), out.end(), PRTR.TransID) == out.end())
+                out.push_back(PRTR.TransID);
+    }
+    return out;
+}
+
 bool fetch_paycheck(std::int32_t id) {
     PRTR = PRTransRecord{};
     PRTR.TransID = id;
@@ -827,16 +848,17 @@ void PaycheckOptions::reprint_checks() {
         return;
     }
     std::vector<Reprinted> chosen = reprinted_paychecks(run_journal_);
-    // The row builder prints the paychecks marked in print.
+    // The row builder prints the paychecks marked in print, and an employee's unpaid ones with
+    // them: one posted since the run is kept out of the reprint, marked apart until it ends.
+    const std::vector<std::int32_t> unpaid = unpaid_paychecks_of_reprint();
+    const auto mark = [](std::int32_t id, std::uint8_t paid) {
+        if (!fetch_paycheck(id)) return false;
+        PRTR.Paid = paid;
+        return Access_PRTrans().TryUpdate() == Level::Benign;
+    };
     bool ok = !chosen.empty();
-    for (const Reprinted& r : chosen) {
-        if (!ok || !fetch_paycheck(r.trans_id)) {
-            ok = false;
-            break;
-        }
-        PRTR.Paid = 2;
-        ok = Access_PRTrans().TryUpdate() == Level::Benign;
-    }
+    for (const std::int32_t id : unpaid) ok = ok && mark(id, kKeptOutOfReprint);
+    for (const Reprinted& r : chosen) ok = ok && mark(r.trans_id, 2);
     if (ok) {
         DECIMALVARIABLE = Decimal(0);
         m.CheckRunCancelled = 0;
@@ -853,6 +875,7 @@ void PaycheckOptions::reprint_checks() {
         ok = Access_PRTrans().TryUpdate() == Level::Benign && renumber_ledger(run_journal_, r) &&
              posting::raise_next_number(r.voucher ? clip(DDCASHACCOUNT) : checking(), r.number, r.voucher);
     }
+    for (const std::int32_t id : unpaid) ok = ok && mark(id, 0);
     for (const Reprinted& r : chosen) {
         if (!ok) break;
         auto& log = Access_PostLog();
@@ -886,8 +909,13 @@ void PaycheckOptions::reprint_checks() {
     for (const Reprinted& r : chosen) {
         if (r.spoiled == r.number) continue;
         (void)remove_file(folder + (r.voucher ? "Voucher #" : "Paycheck #") + r.spoiled + ".pdf");
-        for (PrintedCheck& c : spent_)
-            if (c.number == r.spoiled) c.number = r.number;
+        if (r.voucher) continue;
+        const auto spent = std::find_if(spent_.begin(), spent_.end(),
+                                        [&](const PrintedCheck& c) { return c.number == r.number; });
+        if (spent == spent_.end()) {
+            fetch_paycheck(r.trans_id);
+            spent_.push_back({r.number, Decimal(PRTR.NetPay)});
+        }
     }
 }
 

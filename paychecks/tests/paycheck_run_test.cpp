@@ -617,6 +617,31 @@ TEST_P(PaycheckRunStationsTest, AReprintGivesTheChosenChecksNewNumbersAndLogsThe
     EXPECT_FALSE(data::thread_backend()->in_transaction());
 }
 
+// A paycheck posted for Bob while the clerk stood at the reprint window is not his run's: the
+// reprint of his check leaves it unpaid and unnumbered.
+TEST_P(PaycheckRunStationsTest, APaycheckPostedSinceTheRunStaysOutOfItsReprint) {
+    session.next_window("SwapPaperWindow", [](WindowDriver& w) { w.press("?CONTINUE"); });
+    session.expect_message(kProperly, std::string("&No"));
+    session.next_window("CheckReprintWindow", [this](WindowDriver& w) {
+        const int kind = POSTTYPE;
+        post_payroll({2}, 2);
+        POSTTYPE = kind;
+        w.type("?LASTGOODCHECK", "5001").type("?NEXTBLANKCHECK", "6001").press("?REPRINT");
+    });
+    session.expect_message(kProperly, std::string("&Yes"));
+    session.next_window("SwapPaperWindow", [](WindowDriver& w) { w.press("?CONTINUE"); });
+    session.next_window("PaycheckOptions",
+                        [](WindowDriver& w) { w.type("?CHECKDATE", kRunDate).press("?PRINT"); });
+    (void)open("PaycheckOptions");
+    const auto checks = paychecks();
+    ASSERT_EQ(checks.size(), 3u);
+    std::vector<std::string> bob;
+    for (const auto& p : checks)
+        if (p.EmployeeID == 2) bob.push_back(std::to_string(p.Paid) + " " + p.CheckNo.clip());
+    EXPECT_EQ(bob, (std::vector<std::string>{"1 6001", "0 "}));
+    EXPECT_TRUE(ledger_total().is_zero());
+}
+
 // Undo the Check Run, once the run is written: every row the run and its reprint wrote is put
 // back, so another program reads the company's tables as they were before the run.
 TEST_P(PaycheckRunStationsTest, UndoAfterTheRunIsWrittenLeavesTheTablesAsBefore) {

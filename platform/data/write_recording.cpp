@@ -44,7 +44,8 @@ std::string failure_text(const Outcome& o) {
 }  // namespace
 
 struct WriteRecording::Change {
-    Change(const FileDef& f, std::int64_t r) : file(&f), row(r), before(nullptr, f.ops.destroy), after(nullptr, f.ops.destroy) {}
+    Change(const FileDef& f, std::int64_t r)
+        : file(&f), row(r), before(nullptr, f.ops.destroy), after(nullptr, f.ops.destroy) {}
     const FileDef* file;
     std::int64_t row;
     Net net = Net::Nothing;
@@ -66,7 +67,8 @@ void WriteRecording::start() {
 
 void WriteRecording::keep() {
     for (const auto& c : pending_)
-        if (c->net != Net::Nothing) merge(kept_, kept_index_, *c->file, c->net, c->row, c->after.get(), c->before.get());
+        if (c->net != Net::Nothing)
+            merge(kept_, kept_index_, *c->file, c->net, c->row, c->after.get(), c->before.get());
     if (unrecorded_.empty()) unrecorded_ = pending_unrecorded_;
     drop();
 }
@@ -103,14 +105,16 @@ void WriteRecording::note(const FileDef& file, WriteKind kind, std::int64_t row,
 
 void WriteRecording::add(const FileDef& file, WriteKind kind, std::int64_t row, const void* after,
                          const void* before) {
-    const bool known = row != 0 && ((kind == WriteKind::Insert && after) ||
-                                    (kind == WriteKind::Update && after && before) ||
-                                    (kind == WriteKind::Delete && before));
+    const bool known =
+        row != 0 && ((kind == WriteKind::Insert && after) || (kind == WriteKind::Update && after && before) ||
+                     (kind == WriteKind::Delete && before));
     if (!known) {
         if (pending_unrecorded_.empty()) pending_unrecorded_ = std::string(file.name);
         return;
     }
-    const Net net = kind == WriteKind::Insert ? Net::Inserted : kind == WriteKind::Update ? Net::Updated : Net::Deleted;
+    const Net net = kind == WriteKind::Insert   ? Net::Inserted
+                    : kind == WriteKind::Update ? Net::Updated
+                                                : Net::Deleted;
     merge(pending_, pending_index_, file, net, row, after, before);
 }
 
@@ -202,8 +206,10 @@ WriteRecording::Reversal WriteRecording::reverse() {
                 blocked(file, field_names(file, changed), std::move(current));
                 continue;
             }
-            if (o = b->erase(file, c.row); !o.ok()) failed = o;
-            else note_write(file, WriteKind::Delete, c.row, nullptr, current.get());
+            if (o = b->erase(file, c.row); !o.ok())
+                failed = o;
+            else
+                note_write(file, WriteKind::Delete, c.row, nullptr, current.get());
             continue;
         }
         // A row another station changed since, in any field, is theirs now: its other fields may
@@ -217,8 +223,10 @@ WriteRecording::Reversal WriteRecording::reverse() {
         if (ours.empty()) continue;
         Image put_back = image_of(file, current.get());
         copy_fields(file, put_back.get(), c.before.get(), ours);
-        if (o = b->update_changed(file, c.row, put_back.get(), current.get()); !o.ok()) failed = o;
-        else note_write(file, WriteKind::Update, c.row, put_back.get(), current.get());
+        if (o = b->update_changed(file, c.row, put_back.get(), current.get()); !o.ok())
+            failed = o;
+        else
+            note_write(file, WriteKind::Update, c.row, put_back.get(), current.get());
     }
     if (!failed.ok() || !answer.blocked.empty()) {
         (void)b->rollback();
