@@ -103,6 +103,10 @@ void StartCheckRun() {
     run_writes().clear();
 }
 
+void EndCheckRun() {
+    run_writes().clear();
+}
+
 bool BeginCheckRunTransaction() {
     data::Backend* b = data::thread_backend();
     if (!b || b->in_transaction()) return false;

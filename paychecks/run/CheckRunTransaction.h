@@ -13,6 +13,8 @@ namespace qal::paychecks {
 std::string PrepareCheckRunFiles();
 // A new run: what an earlier run on this thread wrote can no longer be undone.
 void StartCheckRun();
+// The run is over: what it wrote can no longer be undone.
+void EndCheckRun();
 // Begins a transaction of the run, waiting up to 5 seconds for other writers (and for a station
 // that names itself as holding the lock); false when it cannot.
 bool BeginCheckRunTransaction();

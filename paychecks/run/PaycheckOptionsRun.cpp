@@ -714,10 +714,13 @@ void PaycheckOptions::print_run() {
     run_journal_ = company().LastPostingJournalNo;
     if (copies < 2) confirm_printing();
     if (m.RunUndone) {
+        EndCheckRun();
         close(framework::RequestCompleted);
         return;
     }
-    if (!check_stock_loaded("P")) return;
+    const bool stands = check_stock_loaded("P");
+    EndCheckRun();
+    if (!stands) return;  // undone at the plain paper: the window stays
     after_posting();
     close(framework::RequestCompleted);
 }

@@ -614,6 +614,9 @@ TEST_P(PaycheckRunStationsTest, AReprintGivesTheChosenChecksNewNumbersAndLogsThe
     ASSERT_EQ(spoiled.size(), 1u);
     EXPECT_EQ(spoiled[0], "Check 5002 spoiled: printed again as 6001 " + checks[1].NetPay.to_string());
     EXPECT_EQ(count_rows(Access_CheckLog()), 1);
+    // The spoiled form's file is gone: the payment's stored PDF is the reprint's.
+    EXPECT_EQ(attached_files(),
+              (std::vector<std::string>{"Paycheck #5001.pdf", "Paycheck #6001.pdf", "Paychecks.pdf"}));
     EXPECT_FALSE(data::thread_backend()->in_transaction());
 }
 
