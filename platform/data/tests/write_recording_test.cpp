@@ -89,9 +89,9 @@ TEST_P(WriteRecordingTest, TheRunsRowsArePutBackAsTheyWere) {
     const auto before = employees();
     data::WriteRecording recording;
     run(recording);
-    ASSERT_EQ(employees(), (std::vector<std::string>{"1 employee1@example.com 2234567.89",
-                                                     "3 employee3@example.com 1000",
-                                                     "4 new@example.com 12.34"}));
+    ASSERT_EQ(employees(),
+              (std::vector<std::string>{"1 employee1@example.com 2234567.89", "3 employee3@example.com 1000",
+                                        "4 new@example.com 12.34"}));
     const auto r = recording.reverse();
     EXPECT_TRUE(r.done) << r.failure;
     EXPECT_TRUE(recording.empty());
