@@ -1,7 +1,8 @@
 // "Reprint Checks": the checks of the printing just made, the ones to print again (a range
 // after the last good check, or chosen one by one), the next blank form in the printer; or
-// Continue Without Reprinting; or Undo the Check Run, which rolls the run's transaction back.
-// Any other close of the window undoes the run too.
+// Continue Without Reprinting; or Undo the Check Run, which undoes what the run wrote (refused,
+// and the window stays, when another station has changed it since). Any other close of the
+// window undoes the run too.
 #include "paychecks/run/CheckReprintWindow.h"
 
 #include <memory>
@@ -62,8 +63,19 @@ constexpr PayColumn kReprintColumns[] = {PayColumn::EmployeeAndName};
 
 enum Outcome { Undecided = 0, Reprint = 1, Continue = 2, Undo = 3 };
 
-void rollback_run(const char* text) {
-    if (!RollBackCheckRun()) message(text, "ROLLBACK failed, P/R Check Posting", Icon::Exclamation);
+// The run undone: its open transaction rolled back (a failed rollback is told and the run ends
+// all the same), or its committed writing reversed; false when another station's changes stand
+// in the way, which the clerk is told: the run stays as it was.
+bool undo_run(const char* rollback_failed) {
+    if (CheckRunTransactionOpen()) {
+        if (!RollBackCheckRun())
+            message(rollback_failed, "ROLLBACK failed, P/R Check Posting", Icon::Exclamation);
+        return true;
+    }
+    const std::string why = UndoCheckRun();
+    if (why.empty()) return true;
+    message(why, "Check Run Not Undone", Icon::Exclamation);
+    return false;
 }
 
 }  // namespace
@@ -167,10 +179,13 @@ class CheckReprintWindowManager final : public PaycheckRunWindow {
     // A close without a decision undoes the run, without asking.
     int take_close_event() override {
         if (outcome_ == Undecided) {
-            rollback_run(
-                "The system was unable to properly |Undo the check posting, please call for |technical "
-                "support");
-            PaycheckModule().RunUndone = 1;
+            // refused: the run stands, as after Continue Without Reprinting
+            if (undo_run(
+                    "The system was unable to properly |Undo the check posting, please call for |technical "
+                    "support"))
+                PaycheckModule().RunUndone = 1;
+            else
+                PaycheckModule().ReprintFinished = 1;
         }
         return PaycheckRunWindow::take_close_event();
     }
@@ -250,8 +265,11 @@ class CheckReprintWindowManager final : public PaycheckRunWindow {
             outcome_ = Undecided;
             return;
         }
-        rollback_run(
-            "The system was unable to properly Undo |the check posting, please call for |technical support");
+        if (!undo_run("The system was unable to properly Undo |the check posting, please call for |technical "
+                      "support")) {
+            outcome_ = Undecided;
+            return;
+        }
         PaycheckModule().RunUndone = 1;
         close(RequestCompleted);
     }

@@ -1,10 +1,13 @@
 #include "paychecks/run/CheckRunTransaction.h"
 
+#include <algorithm>
 #include <initializer_list>
+#include <vector>
 
 #include "platform/data/backend.h"
 #include "platform/data/database.h"
 #include "platform/data/file_manager.h"
+#include "platform/data/lock_holder.h"
 #include "platform/data/records/GLBal.h"
 #include "platform/data/records/GLBank.h"
 #include "platform/data/records/GLTrans.h"
@@ -21,6 +24,8 @@
 #include "platform/data/records/PRTrans.h"
 #include "platform/data/records/PostLog.h"
 #include "platform/data/records/Systems.h"
+#include "platform/data/write_recording.h"
+#include "platform/runtime/text.h"
 
 namespace qal::paychecks {
 
@@ -39,10 +44,75 @@ std::string PrepareCheckRunFiles() {
     return {};
 }
 
+namespace {
+
+// What the run's committed transactions wrote, on the run's thread.
+data::WriteRecording& run_writes() {
+    thread_local data::WriteRecording recording;
+    return recording;
+}
+
+std::string field_text(const data::FileDef& file, const void* record, const char* name) {
+    const auto v = data::get_field(file, record, name);
+    return v ? trim(v->as_text()) : std::string();
+}
+
+// A row in the undo's way as the clerk knows it.
+std::string named_row(const data::WriteRecording::Blocked& b) {
+    const std::string file(b.file->name);
+    std::string what = file;
+    if (b.current && file == "PRTrans")
+        what = "paycheck " + field_text(*b.file, b.current, "CheckNo") + " of employee " +
+               field_text(*b.file, b.current, "EmployeeID");
+    else if (b.current && file == "GLTrans")
+        what = "the ledger row of check " + field_text(*b.file, b.current, "CheckNo") + " on account " +
+               field_text(*b.file, b.current, "Account");
+    else if (b.current && file == "PREmp")
+        what = "the record of employee " + field_text(*b.file, b.current, "EmployeeID");
+    else if (b.current && file == "GLMaster")
+        what = "the next numbers of account " + field_text(*b.file, b.current, "Account");
+    else if (!b.current)
+        what = "a " + file + " row of the run";
+    if (b.fields.empty()) return what + (b.current ? "" : " (removed or added again)");
+    std::string fields;
+    for (const std::string& f : b.fields) fields += (fields.empty() ? "" : ", ") + f;
+    return what + " (" + fields + ")";
+}
+
+std::string refusal(const data::WriteRecording::Reversal& r) {
+    if (!r.unrecorded.empty())
+        return "The check run cannot be undone: it wrote " + r.unrecorded +
+               " in a way that cannot be put back.|Nothing was changed. Void the run's checks instead.";
+    if (!r.failure.empty())
+        return "The check run could not be undone: " + r.failure + "|Nothing was changed.";
+    std::vector<std::string> named;
+    for (const auto& b : r.blocked) {
+        std::string one = named_row(b);
+        if (std::find(named.begin(), named.end(), one) == named.end()) named.push_back(std::move(one));
+    }
+    std::string list;
+    for (std::size_t i = 0; i < named.size() && i < 10; ++i) list += "|" + named[i];
+    if (named.size() > 10) list += "|and " + std::to_string(named.size() - 10) + " more";
+    return "The check run cannot be undone: another station has changed what it wrote since:" + list +
+           "||Nothing was changed. Void the run's checks instead.";
+}
+
+}  // namespace
+
+void StartCheckRun() {
+    run_writes().clear();
+}
+
+void EndCheckRun() {
+    run_writes().clear();
+}
+
 bool BeginCheckRunTransaction() {
     data::Backend* b = data::thread_backend();
     if (!b || b->in_transaction()) return false;
-    return b->begin(kWaitMilliseconds).ok();
+    if (!b->begin(kWaitMilliseconds).ok()) return false;
+    run_writes().start();
+    return true;
 }
 
 bool CheckRunTransactionOpen() {
@@ -50,12 +120,44 @@ bool CheckRunTransactionOpen() {
     return b && b->in_transaction();
 }
 
+bool CommitCheckRun() {
+    data::Backend* b = data::thread_backend();
+    if (!b || !b->in_transaction()) return false;
+    const bool ok = b->commit().ok();
+    if (!ok) data::note_rollback();
+    CheckRunTransactionEnded(ok);
+    return ok;
+}
+
+void CheckRunTransactionEnded(bool committed) {
+    if (committed)
+        run_writes().keep();
+    else
+        run_writes().drop();
+}
+
 bool RollBackCheckRun() {
     data::Backend* b = data::thread_backend();
+    run_writes().drop();
     if (!b || !b->in_transaction()) return false;
     const bool ok = b->rollback().ok();
     data::note_rollback();
     return ok;
+}
+
+bool CheckRunWritten() {
+    return !run_writes().empty();
+}
+
+std::string UndoCheckRun() {
+    if (CheckRunTransactionOpen() && !RollBackCheckRun())
+        return "The system was unable to properly Undo |the check posting, please call for |technical "
+               "support";
+    if (!CheckRunWritten()) return {};
+    const data::LockHolderText holder(data::signed_in_user() +
+                                      " is undoing a check run; try again when it has finished");
+    const data::WriteRecording::Reversal r = run_writes().reverse();
+    return r.done ? std::string() : refusal(r);
 }
 
 }  // namespace qal::paychecks

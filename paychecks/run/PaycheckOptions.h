@@ -91,11 +91,14 @@ class PaycheckOptions final : public framework::WindowManager {
         Decimal net;
     };
     std::vector<PrintedCheck> printed_checks() const;
-    void end_cancelled_run(const std::vector<PrintedCheck>& spoiled = {});
+    bool end_cancelled_run(const std::vector<PrintedCheck>& spoiled = {});
     void keep_spoiled_numbers(const std::vector<PrintedCheck>& spoiled);
     void move_to_pay_list(bool restricted_too);
     void log_run();
     void hand_off(int preview);
+    bool print_checks();
+    void confirm_printing();
+    void reprint_checks();
     void after_posting();
 
     std::string checking() const { return checking_.clip(); }
@@ -106,6 +109,9 @@ class PaycheckOptions final : public framework::WindowManager {
     // The accounts' next check and voucher numbers as the window last read them.
     Decimal seen_next_check_, seen_next_voucher_;
     std::uint8_t include_vouchers_ = 0;
+    // The run's journal and every form it printed, for the prompts after it is written.
+    std::uint32_t run_journal_ = 0;
+    std::vector<PrintedCheck> spent_;
     std::string total_checks_, highest_number_;
     FixedString<50> entry_message_;  // AVMESSAGE
     std::string saved_print_height_;

@@ -1,7 +1,8 @@
 // "Paycheck Printing": the print run, the preview run and the alignment check. A print run is
 // checked and its check stock and voucher paper asked before anything is held, then framed in one
-// transaction to the posting controller, which ends it; a cancel on the way rolls it back and the
-// window stays.
+// transaction to the posting controller, which commits it; a cancel on the way rolls it back and
+// the window stays. The prompts after the printing are asked with the company free: a reprint is
+// a run of its own, and an undo puts back what the run wrote.
 #include <algorithm>
 #include <cctype>
 #include <map>
@@ -22,6 +23,7 @@
 #include "platform/data/records/GLBank.h"
 #include "platform/data/records/GLFISCAL.h"
 #include "platform/data/records/GLMaster.h"
+#include "platform/data/records/GLTrans.h"
 #include "platform/data/records/JCLimits.h"
 #include "platform/data/records/NetUser.h"
 #include "platform/data/records/PRDDep.h"
@@ -38,6 +40,7 @@
 #include "platform/runtime/picture.h"
 #include "platform/runtime/procedures.h"
 #include "platform/runtime/text.h"
+#include "platform/siblings/posting/ledger.h"
 #include "platform/siblings/posting/posting_control.h"
 
 namespace qal::paychecks {
@@ -457,15 +460,23 @@ bool PaycheckOptions::begin_run() {
     return false;
 }
 
-void PaycheckOptions::end_cancelled_run(const std::vector<PrintedCheck>& spoiled) {
+// A run cancelled on the way: its open transaction rolled back, or what it committed undone.
+// False when the undo was refused (told): the run stands.
+bool PaycheckOptions::end_cancelled_run(const std::vector<PrintedCheck>& spoiled) {
     ForgetVoucherPaper();
-    // cancelled at the check stock, the run had begun nothing
-    if (CheckRunTransactionOpen() && !RollBackCheckRun())
-        message(
-            "The system was unable to properly Undo |the check posting, please call for |technical support",
-            "ROLLBACK failed, P/R Check Posting", Icon::Exclamation);
+    if (CheckRunTransactionOpen()) {
+        if (!RollBackCheckRun())
+            message(
+                "The system was unable to properly Undo |the check posting, please call for |technical "
+                "support",
+                "ROLLBACK failed, P/R Check Posting", Icon::Exclamation);
+    } else if (const std::string why = UndoCheckRun(); !why.empty()) {
+        message(why, "Check Run Not Undone", Icon::Exclamation);
+        return false;
+    }
     keep_spoiled_numbers(spoiled);
     FillPaycheckLists();
+    return true;
 }
 
 // The checks this run printed on forms: its paychecks marked in print, by check number (vouchers,
@@ -534,8 +545,9 @@ void PaycheckOptions::keep_spoiled_numbers(const std::vector<PrintedCheck>& spoi
 }
 
 // The paper prompt of the kind asked, again while it comes back cancelled and the user does not
-// confirm the cancel; false when the run was cancelled (and rolled back). At the plain-paper
-// prompt the checks are printed already.
+// confirm the cancel; false when the run was cancelled (and rolled back or undone). At the
+// plain-paper prompt the checks are printed and the run written; a refused undo leaves it
+// standing.
 bool PaycheckOptions::check_stock_loaded(const char* kind) {
     auto& m = PaycheckModule();
     m.PaperKind = kind;
@@ -544,8 +556,8 @@ bool PaycheckOptions::check_stock_loaded(const char* kind) {
         (void)call("SwapPaperWindow");
         if (m.CheckRunCancelled != 1) return true;
         if (cancel_confirmed()) {
-            end_cancelled_run(std::string_view(kind) == "P" ? printed_checks() : std::vector<PrintedCheck>{});
-            return false;
+            // at the plain paper the run is written: every form it printed is spent
+            return !end_cancelled_run(std::string_view(kind) == "P" ? spent_ : std::vector<PrintedCheck>{});
         }
     }
 }
@@ -631,6 +643,7 @@ void PaycheckOptions::hand_off(int preview) {
     (void)call("POSTINGCONTROL");
     // A controller that left the run open has recorded nothing: nothing of the run may stay.
     if (CheckRunTransactionOpen()) (void)RollBackCheckRun();
+    CheckRunTransactionEnded(POSTTYPE == 99 && !preview);
 }
 
 void PaycheckOptions::after_posting() {
@@ -681,6 +694,7 @@ void PaycheckOptions::print_run() {
         end_cancelled_run();
         return;
     }
+    StartCheckRun();
     if (!begin_run()) {
         ForgetVoucherPaper();
         return;
@@ -689,32 +703,223 @@ void PaycheckOptions::print_run() {
     log_run();
     m.RunUndone = 0;
     const int copies = company().PRCheckCopies % 10;
+    if (!print_checks()) return;
+    spent_ = printed_checks();
+    hand_off(0);
+    if (POSTTYPE != 99) {
+        close(framework::RequestCompleted);
+        return;
+    }
+    // The run is written and the company free again: the clerk looks over the forms.
+    run_journal_ = company().LastPostingJournalNo;
+    if (copies < 2) confirm_printing();
+    if (m.RunUndone) {
+        EndCheckRun();
+        close(framework::RequestCompleted);
+        return;
+    }
+    const bool stands = check_stock_loaded("P");
+    EndCheckRun();
+    if (!stands) return;  // undone at the plain paper: the window stays
+    after_posting();
+    close(framework::RequestCompleted);
+}
+
+// The printing of the run's transaction; false when it was cancelled (and rolled back).
+bool PaycheckOptions::print_checks() {
+    auto& m = PaycheckModule();
     for (;;) {
         DECIMALVARIABLE = Decimal(0);
         m.CheckRunCancelled = 0;
         PrintCheckServer();
-        if (m.CheckRunCancelled) {  // at the voucher paper: the checks are printed already
-            if (cancel_confirmed()) {
-                end_cancelled_run(printed_checks());
-                return;
-            }
-            continue;
+        if (!m.CheckRunCancelled) return true;
+        // at the voucher paper: the checks are printed already
+        if (cancel_confirmed()) {
+            end_cancelled_run(printed_checks());
+            return false;
         }
-        if (copies >= 2) break;
+    }
+}
+
+// "Did all checks print properly?", asked once the run is written: No opens the reprint window,
+// whose reprint is a run of its own, and asks again after it.
+void PaycheckOptions::confirm_printing() {
+    auto& m = PaycheckModule();
+    for (;;) {
         if (message("Did all checks print properly?", "Paycheck Printing", Icon::Question, "&Yes|&No") == 1)
-            break;
+            return;
         m.ReprintFinished = 0;
         (void)CheckReprintWindow();
-        if (m.RunUndone || m.ReprintFinished) break;
+        if (m.RunUndone || m.ReprintFinished) return;
+        reprint_checks();
     }
-    if (m.RunUndone) {
-        close(framework::RequestCompleted);
+}
+
+namespace {
+
+// A paycheck of the run printed again: its paycheck and the number its spoiled form carried.
+struct Reprinted {
+    std::int32_t trans_id = 0;
+    std::uint32_t employee = 0;
+    std::string spoiled, number;
+    bool voucher = false;
+};
+
+// The run's paychecks of the checks chosen to print again, as the run wrote them.
+std::vector<Reprinted> reprinted_paychecks(std::uint32_t journal) {
+    std::vector<Reprinted> out;
+    auto& tr = Access_PRTrans();
+    const bool separate = PaycheckModule().SEPARATECHECKS != 0;
+    for (const PayListEntry& e : PaycheckModule().PayListQueue) {
+        tr.Clear();
+        PRTR.EmployeeID = e.EmployeeID;
+        tr.Set(PRTR_KEYEMPLOYEEID, PRTR_KEYEMPLOYEEID);
+        while (tr.Next() == Level::Benign && PRTR.EmployeeID == e.EmployeeID) {
+            if (PRTR.Paid != 1 || PRTR.PaidJournalNo != static_cast<std::int32_t>(journal)) continue;
+            if (separate && PRTR.TransID != e.TransID) continue;
+            out.push_back({PRTR.TransID,
+                           PRTR.EmployeeID,
+                           PRTR.CheckNo.clip(),
+                           {},
+                           PRTR.DirectDeposit != 0 && !FORCEPAYCHECKS});
+        }
+    }
+    return out;
+}
+
+// A paid mark no reader counts: a paycheck the reprint must not take up.
+constexpr std::uint8_t kKeptOutOfReprint = 3;
+
+// The unpaid paychecks of the employees whose checks print again (the row builder would take
+// them up with the reprinted ones).
+std::vector<std::int32_t> unpaid_paychecks_of_reprint() {
+    std::vector<std::int32_t> out;
+    if (PaycheckModule().SEPARATECHECKS) return out;
+    auto& tr = Access_PRTrans();
+    for (const PayListEntry& e : PaycheckModule().PayListQueue) {
+        tr.Clear();
+        PRTR.EmployeeID = e.EmployeeID;
+        tr.Set(PRTR_KEYEMPLOYEEID, PRTR_KEYEMPLOYEEID);
+        while (tr.Next() == Level::Benign && PRTR.EmployeeID == e.EmployeeID)
+            if (PRTR.Paid == 0 && std::find(out.begin(), out.end(), PRTR.TransID) == out.end())
+                out.push_back(PRTR.TransID);
+    }
+    return out;
+}
+
+bool fetch_paycheck(std::int32_t id) {
+    PRTR = PRTransRecord{};
+    PRTR.TransID = id;
+    return Access_PRTrans().TryFetch(PRTR_KEYTRANSID) == Level::Benign;
+}
+
+// The payment's ledger rows of the run carry the number of the form that pays it.
+bool renumber_ledger(std::uint32_t journal, const Reprinted& r) {
+    auto& gl = Access_GLTrans();
+    gl.Clear();
+    GLT.JournalNo = Decimal(static_cast<std::int64_t>(journal));
+    gl.Set(GLT_KEYJOURNALNO, GLT_KEYJOURNALNO);
+    std::vector<std::int64_t> rows;
+    while (gl.Next() == Level::Benign && GLT.JournalNo.value() == Decimal(static_cast<std::int64_t>(journal)))
+        if (GLT.EmployeeID == r.employee && GLT.CheckNo.clip() == r.spoiled &&
+            GLT.PRTransID == static_cast<std::uint32_t>(r.trans_id))
+            rows.push_back(gl.Position());
+    for (const std::int64_t row : rows) {
+        if (gl.Reget(row) != Level::Benign) return false;
+        GLT.CheckNo = r.number;
+        if (gl.TryUpdate() != Level::Benign) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+// A reprint is a run of its own, holding the company only while it writes: the chosen paychecks
+// print on the next blank forms and take their numbers (on the paycheck, its ledger rows and the
+// account's next number), and the spoiled forms' numbers are logged.
+void PaycheckOptions::reprint_checks() {
+    auto& m = PaycheckModule();
+    for (;;) {
+        if (!AskVoucherPaperAhead().cancelled) break;
+        if (cancel_confirmed()) {
+            ForgetVoucherPaper();
+            return;
+        }
+    }
+    if (!begin_run()) {
+        ForgetVoucherPaper();
         return;
     }
-    if (!check_stock_loaded("P")) return;
-    hand_off(0);
-    after_posting();
-    close(framework::RequestCompleted);
+    std::vector<Reprinted> chosen = reprinted_paychecks(run_journal_);
+    // The row builder prints the paychecks marked in print, and an employee's unpaid ones with
+    // them: one posted since the run is kept out of the reprint, marked apart until it ends.
+    const std::vector<std::int32_t> unpaid = unpaid_paychecks_of_reprint();
+    const auto mark = [](std::int32_t id, std::uint8_t paid) {
+        if (!fetch_paycheck(id)) return false;
+        PRTR.Paid = paid;
+        return Access_PRTrans().TryUpdate() == Level::Benign;
+    };
+    bool ok = !chosen.empty();
+    for (const std::int32_t id : unpaid) ok = ok && mark(id, kKeptOutOfReprint);
+    for (const Reprinted& r : chosen) ok = ok && mark(r.trans_id, 2);
+    if (ok) {
+        DECIMALVARIABLE = Decimal(0);
+        m.CheckRunCancelled = 0;
+        PrintCheckServer();
+        ok = !m.CheckRunCancelled;
+    }
+    for (Reprinted& r : chosen) {
+        if (!ok || !fetch_paycheck(r.trans_id)) {
+            ok = false;
+            break;
+        }
+        r.number = PRTR.CheckNo.clip();
+        PRTR.Paid = 1;
+        ok = Access_PRTrans().TryUpdate() == Level::Benign && renumber_ledger(run_journal_, r) &&
+             posting::raise_next_number(r.voucher ? clip(DDCASHACCOUNT) : checking(), r.number, r.voucher);
+    }
+    for (const std::int32_t id : unpaid) ok = ok && mark(id, 0);
+    for (const Reprinted& r : chosen) {
+        if (!ok) break;
+        auto& log = Access_PostLog();
+        ok = log.PrimeRecord() == Level::Benign;
+        PLOG.UserID = UserID.clip();
+        PLOG.Date = today();
+        PLOG.Time = clock_now();
+        PLOG.Type = "S";
+        PLOG.Description = std::string(r.voucher ? "Voucher " : "Check ") + r.spoiled +
+                           " spoiled: printed again as " + r.number;
+        PLOG.Count = 1;
+        fetch_paycheck(r.trans_id);
+        PLOG.Amount = Decimal(PRTR.NetPay);
+        ok = ok && log.TryInsert() == Level::Benign;
+    }
+    ForgetVoucherPaper();
+    if (!ok) {
+        const std::string why = data::error();
+        (void)RollBackCheckRun();
+        if (!m.CheckRunCancelled)
+            message(why + "|The checks could not be printed again: nothing of the reprint was recorded.",
+                    "Paycheck Printing", Icon::Exclamation);
+        return;
+    }
+    if (!CommitCheckRun()) {
+        message(data::error() + "|The reprint could not be recorded: its forms are spoiled too.",
+                "Paycheck Printing", Icon::Exclamation);
+        return;
+    }
+    const std::string folder = CheckFileFolder();
+    for (const Reprinted& r : chosen) {
+        if (r.spoiled == r.number) continue;
+        (void)remove_file(folder + (r.voucher ? "Voucher #" : "Paycheck #") + r.spoiled + ".pdf");
+        if (r.voucher) continue;
+        const auto spent = std::find_if(spent_.begin(), spent_.end(),
+                                        [&](const PrintedCheck& c) { return c.number == r.number; });
+        if (spent == spent_.end()) {
+            fetch_paycheck(r.trans_id);
+            spent_.push_back({r.number, Decimal(PRTR.NetPay)});
+        }
+    }
 }
 
 void PaycheckOptions::preview_run() {
@@ -754,9 +959,10 @@ void PaycheckOptions::preview_run() {
     ForgetVoucherPaper();
     m.FIRSTCHECK = first;
     PREVIEWCHECKS = previewing;
+    hand_off(1);
+    // The preview's writing is rolled back: the plain paper is asked with the company free.
     m.PaperKind = "P";
     (void)call("SwapPaperWindow");
-    hand_off(1);
     FillPaycheckLists();
     set_activity("");
     window_.display();

@@ -1,7 +1,13 @@
 // The paycheck printing window and its runs, driven through the scripted session: the lists,
 // the preview, the print run answered both ways, the reprint and its undo, the cancel at the
 // check stock, and the posting through the controller.
+#include <sqlite3.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <functional>
 #include <map>
+#include <set>
 #include <thread>
 
 #include "paychecks/rows/CheckPrintRows.h"
@@ -10,6 +16,7 @@
 #include "platform/data/records/PREmp.h"
 #include "platform/data/records/PostLog.h"
 #include "platform/data/transaction.h"
+#include "platform/runtime/whole_file.h"
 #include "testing/module/company_sql.h"
 
 namespace qal::paychecks::testing {
@@ -220,8 +227,30 @@ TEST_F(PaycheckRunTest, NoPrinterIsToldBeforeTheRunHoldsAnything) {
     EXPECT_FALSE(data::thread_backend()->in_transaction());
 }
 
+// The row builder as the fixture has it, and what the run held while it built the rows.
+ProcedureEntry g_fixture_rows;
+bool g_rows_in_transaction = false;
+std::string g_rows_holder_file, g_rows_holder;
+Value rows_while_watched(std::span<const Value> args) {
+    g_rows_in_transaction = data::thread_backend()->in_transaction();
+    g_rows_holder = read_binary(g_rows_holder_file).bytes;
+    return g_fixture_rows.fn(args);
+}
+// The fixture's row builder, watched: whether the run was in its transaction while it built the
+// rows, and whom the holder file named.
+void watch_rows(const std::string& holder_file) {
+    auto& table = ProcedureTable::instance();
+    g_fixture_rows = *table.find("CREATEPRCPRINT");
+    g_rows_holder_file = holder_file;
+    g_rows_in_transaction = false;
+    g_rows_holder.clear();
+    table.remove("CREATEPRCPRINT");
+    table.add({"CREATEPRCPRINT", ProcedureKind::Process, "", &rows_while_watched});
+}
+
 // While the clerk loads the check stock the run holds no lock: another station saves an employee.
-// While the checks print, the run's lock names its holder.
+// While the checks print, the run's lock names its holder; at the plain paper the run is written
+// and the lock given back.
 TEST_F(PaycheckRunTest, AnotherStationSavesWhileTheClerkLoadsTheChecks) {
     session.next_window("SwapPaperWindow", [this](WindowDriver& w) {
         EXPECT_EQ(w.title(), "Switch to Check Stock!");
@@ -232,23 +261,30 @@ TEST_F(PaycheckRunTest, AnotherStationSavesWhileTheClerkLoadsTheChecks) {
             "");
         w.press("?CONTINUE");
     });
-    // Once the checks print, a station that waits is told who holds the company, until the run ends.
     const std::string holder = (company.folder() / "company.db.holder").string();
+    watch_rows(holder);
+    session.expect_message(kProperly, std::string("&Yes"));
     session.next_window("SwapPaperWindow", [&](WindowDriver& w) {
-        EXPECT_TRUE(data::thread_backend()->in_transaction());
-        const std::string told = read_binary(holder).bytes;
-        EXPECT_TRUE(told.ends_with("(ADM) is printing checks; try again when the run has finished")) << told;
+        EXPECT_FALSE(data::thread_backend()->in_transaction());
+        EXPECT_FALSE(file_exists(holder));
+        EXPECT_EQ(
+            qal::testing::company_sql(company.folder(),
+                                      "UPDATE \"PREmp\" SET \"FirstName\" = 'Anne' WHERE \"EmployeeID\" = 1"),
+            "");
         w.press("?CONTINUE");
     });
-    session.expect_message(kProperly, std::string("&Yes"));
     session.next_window("PaycheckOptions",
                         [](WindowDriver& w) { w.type("?CHECKDATE", kRunDate).press("?PRINT"); });
     (void)open("PaycheckOptions");
+    EXPECT_TRUE(g_rows_in_transaction);
+    EXPECT_TRUE(g_rows_holder.ends_with("(ADM) is printing checks; try again when the run has finished"))
+        << g_rows_holder;
     EXPECT_FALSE(file_exists(holder));
     EXPECT_EQ(paid_marks(), (std::vector<std::uint8_t>{1, 1}));
-    EXPECT_EQ(qal::testing::company_value(company.folder(),
-                                          "SELECT \"LastName\" FROM \"PREmp\" WHERE \"EmployeeID\" = 1"),
-              "Abel");
+    EXPECT_EQ(qal::testing::company_value(
+                  company.folder(),
+                  "SELECT \"FirstName\" || ' ' || \"LastName\" FROM \"PREmp\" WHERE \"EmployeeID\" = 1"),
+              "Anne Abel");
     EXPECT_FALSE(data::thread_backend()->in_transaction());
 }
 
@@ -290,31 +326,50 @@ class PaycheckRunStationsTest : public PaycheckRunTest, public ::testing::WithPa
     }
 };
 
+// A scripted session that lets another station act while the clerk reads a message.
+class StationSession : public framework::ScriptedSession {
+  public:
+    std::function<void(const MessageRequest&)> while_asked;
+    unsigned answer_message(const MessageRequest& m) override {
+        if (while_asked) while_asked(m);
+        return ScriptedSession::answer_message(m);
+    }
+};
+
+// At the check stock, at "Did all checks print properly?" and at the plain paper the run holds no
+// lock: another station's saves are written at once, the run's own writing stays.
 TEST_P(PaycheckRunStationsTest, AnotherStationSavesAnEmployeeWhileTheClerkLoadsTheChecks) {
-    std::string at_the_stock, while_printing;
-    session.next_window("SwapPaperWindow", [&](WindowDriver& w) {
+    StationSession stations;
+    SessionScope scope(stations);
+    std::string at_the_stock, at_the_question, at_the_plain_paper;
+    stations.next_window("SwapPaperWindow", [&](WindowDriver& w) {
         EXPECT_EQ(w.title(), "Switch to Check Stock!");
         at_the_stock = other_station_saves_email("ann@example.com");
         w.press("?CONTINUE");
     });
-    session.next_window("SwapPaperWindow", [&](WindowDriver& w) {
+    stations.while_asked = [&](const MessageRequest& m) {
+        if (m.text == kProperly) at_the_question = other_station_saves_email("ann@example.net");
+    };
+    stations.expect_message(kProperly, std::string("&Yes"));
+    stations.next_window("SwapPaperWindow", [&](WindowDriver& w) {
         EXPECT_EQ(w.title(), "Switch to Plain Paper!");
-        while_printing = other_station_saves_email("ann@example.org");
+        at_the_plain_paper = other_station_saves_email("ann@example.org");
         w.press("?CONTINUE");
     });
-    session.expect_message(kProperly, std::string("&Yes"));
-    session.next_window("PaycheckOptions",
-                        [](WindowDriver& w) { w.type("?CHECKDATE", kRunDate).press("?PRINT"); });
+    stations.next_window("PaycheckOptions",
+                         [](WindowDriver& w) { w.type("?CHECKDATE", kRunDate).press("?PRINT"); });
     (void)open("PaycheckOptions");
+    EXPECT_TRUE(stations.unused_expectations().empty());
     EXPECT_EQ(at_the_stock, "(saved)");
-    EXPECT_EQ(while_printing, "Ada Moss (ADM) is printing checks; try again when the run has finished");
+    EXPECT_EQ(at_the_question, "(saved)");
+    EXPECT_EQ(at_the_plain_paper, "(saved)");
     EXPECT_EQ(paid_marks(), (std::vector<std::uint8_t>{1, 1}));
     PRE = PREmpRecord{};
     PRE.EmployeeID = 1;
     ASSERT_EQ(Access_PREmp().TryFetch(PRE_KEYEMPLOYEEID), data::Level::Benign);
-    EXPECT_EQ(PRE.Email.clip(), "ann@example.com");
+    EXPECT_EQ(PRE.Email.clip(), "ann@example.org");
+    EXPECT_TRUE(ledger_total().is_zero());
     EXPECT_FALSE(data::thread_backend()->in_transaction());
-    EXPECT_EQ(other_station_saves_email("ann@example.net"), "(saved)");
 }
 
 // The voucher paper is asked before the run takes the company's lock, as the check stock is:
@@ -404,6 +459,268 @@ TEST_P(PaycheckRunStationsTest, NumbersAnotherStationUsedMeanwhileAreNeverPrinte
     EXPECT_EQ(checks[1].CheckNo.clip(), "DD302");
     EXPECT_EQ(paid_marks(), (std::vector<std::uint8_t>{1, 1}));
     EXPECT_TRUE(ledger_total().is_zero());
+}
+
+std::vector<std::string> split_lines(const std::string& text) {
+    std::vector<std::string> out;
+    std::size_t at = 0;
+    while (at < text.size()) {
+        const auto end = text.find('\n', at);
+        out.push_back(text.substr(at, end == std::string::npos ? std::string::npos : end - at));
+        if (end == std::string::npos) break;
+        at = end + 1;
+    }
+    return out;
+}
+
+// Every row of every table of the company, by table, as another program reads them: the sqlite3
+// library on the database file, psql on the server's schema.
+std::map<std::string, std::vector<std::string>> company_rows(const std::filesystem::path& folder) {
+    std::map<std::string, std::vector<std::string>> out;
+    data::CompanyConnection connection;
+    std::string why;
+    EXPECT_TRUE(data::read_connection(folder.string(), connection, why)) << why;
+    if (!connection.postgres) {
+        sqlite3* db = nullptr;
+        EXPECT_EQ(sqlite3_open((folder / data::kDatabaseFileName).c_str(), &db), SQLITE_OK);
+        std::vector<std::string> tables;
+        sqlite3_stmt* s = nullptr;
+        sqlite3_prepare_v2(db, "SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name", -1, &s,
+                           nullptr);
+        while (sqlite3_step(s) == SQLITE_ROW)
+            tables.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(s, 0)));
+        sqlite3_finalize(s);
+        for (const std::string& t : tables) {
+            if (t.starts_with("sqlite_") || t.starts_with("_qal")) continue;
+            sqlite3_prepare_v2(db, ("SELECT * FROM \"" + t + "\" ORDER BY rowid").c_str(), -1, &s, nullptr);
+            auto& rows = out[t];
+            while (sqlite3_step(s) == SQLITE_ROW) {
+                std::string row;
+                for (int c = 0; c < sqlite3_column_count(s); ++c) {
+                    const auto* v = reinterpret_cast<const char*>(sqlite3_column_text(s, c));
+                    row += std::string(v ? v : "NULL") + "|";
+                }
+                rows.push_back(row);
+            }
+            sqlite3_finalize(s);
+        }
+        sqlite3_close(db);
+        return out;
+    }
+    const auto psql = [&](const std::string& sql) {
+        const std::string file = (folder / "rows.sql").string();
+        EXPECT_TRUE(write_whole_file(file, sql).ok());
+        std::string lines;
+        if (FILE* p =
+                ::popen(("psql -X -q -At -v ON_ERROR_STOP=1 -d '" + connection.pg.url + "' -f '" + file + "'")
+                            .c_str(),
+                        "r")) {
+            char buffer[4096];
+            while (std::fgets(buffer, sizeof buffer, p)) lines += buffer;
+            EXPECT_EQ(::pclose(p), 0) << lines;
+        }
+        (void)remove_file(file);
+        return lines;
+    };
+    const std::string schema = connection.pg.schema;
+    std::string sql;
+    for (const std::string& t :
+         split_lines(psql("SELECT table_name FROM information_schema.tables WHERE table_schema = '" + schema +
+                          "' AND table_type = 'BASE TABLE' AND table_name NOT LIKE '\\_qal%' ORDER BY 1;")))
+        if (!t.empty())
+            sql += "SELECT '" + t + "' || chr(9) || r::text FROM \"" + schema + "\".\"" + t +
+                   "\" r ORDER BY qal_row;\n";
+    for (const std::string& line : split_lines(psql(sql))) {
+        const auto tab = line.find('\t');
+        if (tab != std::string::npos) out[line.substr(0, tab)].push_back(line.substr(tab + 1));
+    }
+    return out;
+}
+
+// The tables whose rows differ, with the first row that does.
+std::vector<std::string> differing_tables(const std::map<std::string, std::vector<std::string>>& before,
+                                          const std::map<std::string, std::vector<std::string>>& after) {
+    std::vector<std::string> out;
+    std::set<std::string> names;
+    for (const auto& [t, rows] : before) names.insert(t);
+    for (const auto& [t, rows] : after) names.insert(t);
+    for (const std::string& t : names) {
+        const auto b = before.find(t), a = after.find(t);
+        const std::vector<std::string> none;
+        const auto& br = b == before.end() ? none : b->second;
+        const auto& ar = a == after.end() ? none : a->second;
+        if (br == ar) continue;
+        std::string first;
+        for (std::size_t i = 0; i < std::max(br.size(), ar.size()); ++i) {
+            const std::string x = i < br.size() ? br[i] : "(none)", y = i < ar.size() ? ar[i] : "(none)";
+            if (x != y) {
+                first = x + " -> " + y;
+                break;
+            }
+        }
+        out.push_back(t + ": " + first);
+    }
+    return out;
+}
+
+// A reprint is a run of its own: the checks after the last good one take the numbers of the next
+// blank forms, on the paycheck and its ledger rows, the spoiled forms are logged, and the company
+// is free again while the clerk looks the reprint over.
+TEST_P(PaycheckRunStationsTest, AReprintGivesTheChosenChecksNewNumbersAndLogsTheSpoiledForms) {
+    StationSession stations;
+    SessionScope scope(stations);
+    int asked = 0;
+    std::string at_the_second_question;
+    stations.while_asked = [&](const MessageRequest& m) {
+        if (m.text == kProperly && ++asked == 2)
+            at_the_second_question = other_station_saves_email("ann@example.com");
+    };
+    stations.next_window("SwapPaperWindow", [](WindowDriver& w) { w.press("?CONTINUE"); });
+    stations.expect_message(kProperly, std::string("&No"));
+    stations.next_window("CheckReprintWindow", [&](WindowDriver& w) {
+        EXPECT_EQ(other_station_saves_email("ann@example.net"), "(saved)");
+        w.type("?LASTGOODCHECK", "5001").type("?NEXTBLANKCHECK", "6001").press("?REPRINT");
+    });
+    stations.expect_message(kProperly, std::string("&Yes"));
+    stations.next_window("SwapPaperWindow", [](WindowDriver& w) { w.press("?CONTINUE"); });
+    stations.next_window("PaycheckOptions",
+                         [](WindowDriver& w) { w.type("?CHECKDATE", kRunDate).press("?PRINT"); });
+    (void)open("PaycheckOptions");
+    EXPECT_TRUE(stations.unused_expectations().empty());
+    EXPECT_EQ(at_the_second_question, "(saved)");
+    EXPECT_EQ(count_format_calls(), 2);
+    const auto checks = paychecks();
+    ASSERT_EQ(checks.size(), 2u);
+    EXPECT_EQ(checks[0].CheckNo.clip(), "5001");
+    EXPECT_EQ(checks[1].CheckNo.clip(), "6001");
+    EXPECT_EQ(paid_marks(), (std::vector<std::uint8_t>{1, 1}));
+    // Bob's payment rows carry the new number; none is left on the spoiled one.
+    std::map<std::string, int> ledger_numbers;
+    Access_GLTrans().Set();
+    while (Access_GLTrans().Next() == Level::Benign)
+        if (GLT.EmployeeID == 2) ++ledger_numbers[GLT.CheckNo.clip()];
+    EXPECT_EQ(ledger_numbers.count("5002"), 0u);
+    EXPECT_GT(ledger_numbers["6001"], 0);
+    EXPECT_TRUE(ledger_total().is_zero());
+    GLM = GLMasterRecord{};
+    GLM.Account = posting::sample::kChecking;
+    ASSERT_EQ(Access_GLMaster().TryFetch(GLM_KEYACCOUNT), Level::Benign);
+    EXPECT_EQ(Decimal(GLM.NextCheckNumber), Decimal(6002));
+    std::vector<std::string> spoiled;
+    Access_PostLog().Set();
+    while (Access_PostLog().Next() == Level::Benign)
+        if (PLOG.Type.clip() == "S")
+            spoiled.push_back(PLOG.Description.clip() + " " + Decimal(PLOG.Amount).to_string());
+    ASSERT_EQ(spoiled.size(), 1u);
+    EXPECT_EQ(spoiled[0], "Check 5002 spoiled: printed again as 6001 " + checks[1].NetPay.to_string());
+    EXPECT_EQ(count_rows(Access_CheckLog()), 1);
+    // The spoiled form's file is gone: the payment's stored PDF is the reprint's.
+    EXPECT_EQ(attached_files(),
+              (std::vector<std::string>{"Paycheck #5001.pdf", "Paycheck #6001.pdf", "Paychecks.pdf"}));
+    EXPECT_FALSE(data::thread_backend()->in_transaction());
+}
+
+// A paycheck posted for Bob while the clerk stood at the reprint window is not his run's: the
+// reprint of his check leaves it unpaid and unnumbered.
+TEST_P(PaycheckRunStationsTest, APaycheckPostedSinceTheRunStaysOutOfItsReprint) {
+    session.next_window("SwapPaperWindow", [](WindowDriver& w) { w.press("?CONTINUE"); });
+    session.expect_message(kProperly, std::string("&No"));
+    session.next_window("CheckReprintWindow", [this](WindowDriver& w) {
+        const int kind = POSTTYPE;
+        post_payroll({2}, 2);
+        POSTTYPE = kind;
+        w.type("?LASTGOODCHECK", "5001").type("?NEXTBLANKCHECK", "6001").press("?REPRINT");
+    });
+    session.expect_message(kProperly, std::string("&Yes"));
+    session.next_window("SwapPaperWindow", [](WindowDriver& w) { w.press("?CONTINUE"); });
+    session.next_window("PaycheckOptions",
+                        [](WindowDriver& w) { w.type("?CHECKDATE", kRunDate).press("?PRINT"); });
+    (void)open("PaycheckOptions");
+    const auto checks = paychecks();
+    ASSERT_EQ(checks.size(), 3u);
+    std::vector<std::string> bob;
+    for (const auto& p : checks)
+        if (p.EmployeeID == 2) bob.push_back(std::to_string(p.Paid) + " " + p.CheckNo.clip());
+    EXPECT_EQ(bob, (std::vector<std::string>{"1 6001", "0 "}));
+    EXPECT_TRUE(ledger_total().is_zero());
+}
+
+// Undo the Check Run, once the run is written: every row the run and its reprint wrote is put
+// back, so another program reads the company's tables as they were before the run.
+TEST_P(PaycheckRunStationsTest, UndoAfterTheRunIsWrittenLeavesTheTablesAsBefore) {
+    std::map<std::string, std::vector<std::string>> before;
+    session.next_window("SwapPaperWindow", [&](WindowDriver& w) {
+        before = company_rows(company.folder());
+        w.press("?CONTINUE");
+    });
+    session.expect_message(kProperly, std::string("&No"));
+    session.next_window("CheckReprintWindow", [](WindowDriver& w) {
+        w.type("?LASTGOODCHECK", "5001").type("?NEXTBLANKCHECK", "6001").press("?REPRINT");
+    });
+    session.expect_message(kProperly, std::string("&No"));
+    session.expect_message("Are you sure you want to Undo the check printing?", std::string("&Yes"));
+    std::map<std::string, std::vector<std::string>> after;
+    session.next_window("CheckReprintWindow", [&](WindowDriver& w) {
+        EXPECT_FALSE(data::thread_backend()->in_transaction());
+        w.press("?CANCEL");
+        EXPECT_FALSE(w.is_open());
+        after = company_rows(company.folder());
+    });
+    session.next_window("PaycheckOptions", [](WindowDriver& w) {
+        w.type("?CHECKDATE", kRunDate).press("?PRINT");
+        EXPECT_FALSE(w.is_open());
+    });
+    (void)open("PaycheckOptions");
+    ASSERT_FALSE(before.empty());
+    EXPECT_GT(before["PRTrans"].size(), 0u);
+    EXPECT_EQ(differing_tables(before, after), std::vector<std::string>{});
+    EXPECT_EQ(paid_marks(), (std::vector<std::uint8_t>{0, 0}));
+    EXPECT_EQ(count_rows(Access_CheckLog()), 0);
+    EXPECT_FALSE(file_exists(check_file("Paycheck #5001.pdf")));
+    EXPECT_FALSE(data::thread_backend()->in_transaction());
+}
+
+// Another station voided one of the run's checks meanwhile (the void marks the paycheck with its
+// reversal): the undo is refused, naming the check, nothing changes, and the clerk goes on.
+TEST_P(PaycheckRunStationsTest, UndoIsRefusedWhenAnotherStationVoidedOneOfTheRunsChecks) {
+    session.next_window("SwapPaperWindow", [](WindowDriver& w) { w.press("?CONTINUE"); });
+    session.expect_message(kProperly, std::string("&No"));
+    session.expect_message("Are you sure you want to Undo the check printing?", std::string("&Yes"));
+    session.expect_message("paycheck 5001 of employee 1 (Voided", BUTTON_OK);
+    std::map<std::string, std::vector<std::string>> voided, refused;
+    session.next_window("CheckReprintWindow", [&](WindowDriver& w) {
+        std::thread([] {
+            ScriptedMessages messages;
+            SessionScope scope(messages);
+            {
+                data::UnitOfWork voiding(data::UnitOfWork::Quiet{}, {&Access_PRTrans()}, 0);
+                ASSERT_TRUE(voiding);
+                Access_PRTrans().Set();
+                while (Access_PRTrans().Next() == Level::Benign)
+                    if (PRTR.CheckNo.clip() == "5001") break;
+                ASSERT_EQ(PRTR.CheckNo.clip(), "5001");
+                PRTR.Voided = 999;
+                ASSERT_EQ(voiding.Update(Access_PRTrans()), Level::Benign);
+                ASSERT_EQ(voiding.Commit(), Level::Benign);
+            }
+            data::close_thread_connection();
+        }).join();
+        voided = company_rows(company.folder());
+        w.press("?CANCEL");
+        EXPECT_TRUE(w.is_open());
+        refused = company_rows(company.folder());
+        w.press("?CONTINUE");
+    });
+    session.next_window("SwapPaperWindow", [](WindowDriver& w) { w.press("?CONTINUE"); });
+    session.next_window("PaycheckOptions",
+                        [](WindowDriver& w) { w.type("?CHECKDATE", kRunDate).press("?PRINT"); });
+    (void)open("PaycheckOptions");
+    EXPECT_TRUE(session.unused_expectations().empty());
+    EXPECT_EQ(differing_tables(voided, refused), std::vector<std::string>{});
+    EXPECT_EQ(paid_marks(), (std::vector<std::uint8_t>{1, 1}));
+    EXPECT_EQ(count_rows(Access_CheckLog()), 1);
+    EXPECT_TRUE(ledger_total().is_zero());
+    EXPECT_FALSE(data::thread_backend()->in_transaction());
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, PaycheckRunStationsTest, ::testing::Bool(),

@@ -17,6 +17,7 @@
 
 #include "platform/data/errors.h"
 #include "platform/data/record_defaults.h"
+#include "platform/data/write_recording.h"
 #include "platform/runtime/ini_file.h"
 
 namespace qal::data {
@@ -407,6 +408,7 @@ void note_write(const FileDef& file, WriteKind kind, std::int64_t row, const voi
     }
     const std::size_t slot = ++log.count % WriteLog::kKept;
     if (Backend* b = thread_connection().backend.get(); b && b->in_transaction()) {
+        WriteRecording::note(file, kind, row, after, before);
         if (log.transaction != b->transaction_number()) {
             log.transaction = b->transaction_number();
             log.rows.clear();

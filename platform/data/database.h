@@ -139,7 +139,7 @@ std::uint64_t write_count(const FileDef& file);
 std::uint64_t rollback_count();
 // Writes to file numbered after since, oldest first; false when the log no longer reaches back.
 bool writes_since(const FileDef& file, std::uint64_t since, std::vector<const WriteNote*>& out);
-// after/before: the record as written and as it was (for an update) when known.
+// after/before: the record as written and as it was (for an update or a delete) when known.
 void note_write(const FileDef& file, WriteKind kind = WriteKind::Unknown, std::int64_t row = 0,
                 const void* after = nullptr, const void* before = nullptr);
 void note_rollback();

@@ -801,7 +801,7 @@ Level FileManager::write_checked(bool deleting, bool merge) {
     }
     if (work && work->Commit() != Level::Benign) return Level::Fatal;
     if (deleting) {
-        note_write(file_, WriteKind::Delete, row_);
+        note_write(file_, WriteKind::Delete, row_, nullptr, stored);
         row_ = 0;
     } else {
         note_write(file_, WriteKind::Update, row_, buffer_, stored);
