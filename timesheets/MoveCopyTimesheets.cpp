@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/AccessRights.h"
+#include "platform/data/error_manager.h"
 #include "platform/data/file_manager.h"
 #include "platform/data/globals.h"
 #include "platform/data/records/Images.h"
@@ -33,7 +34,7 @@ using namespace framework;
 namespace {
 
 void report(const std::string& action) {
-    message(clip(data::error()) + action, "", Icon::Exclamation);
+    data::ShowFailure(clip(data::error()) + action);
 }
 
 std::string date_text(Day d) {
