@@ -1,5 +1,6 @@
 #include "core/BuiltInPayTypes.h"
 
+#include "platform/data/error_manager.h"
 #include "platform/data/errors.h"
 #include "platform/data/globals.h"
 #include "platform/data/records/PROther.h"
@@ -24,7 +25,7 @@ void EnsureBuiltInPayTypes() {
         const auto& b = kBuiltInPayTypes[i];
         PRO = PROtherRecord{};
         if (file.TryPrimeAutoInc() != data::Level::Benign)
-            message(clip(data::error()) + " AutoIncrementing PROther", "", Icon::None, BUTTON_OK);
+            data::ShowFailure(clip(data::error()) + " AutoIncrementing PROther");
         PRO.Description = b.description;
         PRO.TIMESHEETTYPE = b.timesheet_type;
         PRO.TIPTYPE = b.tip ? 1 : 0;
@@ -36,7 +37,7 @@ void EnsureBuiltInPayTypes() {
                   &PROtherRecord::EXEMPTSOCIALSECURITY, &PROtherRecord::EXEMPTMEDICARE})
                 PRO.*flag = 1;
         if (file.TryInsert() != data::Level::Benign)
-            message(clip(data::error()) + " Inserting PROther", "", Icon::None, BUTTON_OK);
+            data::ShowFailure(clip(data::error()) + " Inserting PROther");
     }
 }
 

@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "core/CommissionMarks.h"
+#include "platform/data/error_manager.h"
 #include "platform/data/errors.h"
 #include "platform/data/file_manager.h"
 #include "platform/data/records/ARCUST.h"
@@ -173,7 +174,7 @@ void OpenLineMarks::FreeNow() {
         if (!work) return;
         freed = FreeCommissionMarks(timesheet_, line_) && work.Commit() == Level::Benign;
     }
-    if (!freed) message(clip(data::error()) + " Saving ARInvc", "", Icon::Exclamation);
+    if (!freed) data::ShowFailure(clip(data::error()) + " Saving ARInvc");
 }
 
 void OpenLineMarks::Closed(bool completed) {
@@ -186,7 +187,7 @@ void OpenLineMarks::Closed(bool completed) {
                               : RestoreCommissionMarks(timesheet_, line_, opening_)) &&
                    work.Commit() == Level::Benign;
     }
-    if (!put_back) message(clip(data::error()) + " Saving ARInvc", "", Icon::Exclamation);
+    if (!put_back) data::ShowFailure(clip(data::error()) + " Saving ARInvc");
 }
 
 }  // namespace qal::core

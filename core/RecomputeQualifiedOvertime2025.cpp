@@ -3,6 +3,7 @@
 #include <array>
 #include <vector>
 
+#include "platform/data/error_manager.h"
 #include "platform/data/errors.h"
 #include "platform/data/globals.h"
 #include "platform/data/records/PRDetail.h"
@@ -52,7 +53,7 @@ bool stamp_employee(Day when) {
     PRE = unsaved;
     PRE.QualifiedOvertimeDate = when;
     if (written != Level::Benign) {
-        message(error + " Saving PREmp", "", Icon::Exclamation);
+        data::ShowFailure(error + " Saving PREmp");
         return false;
     }
     return true;
@@ -93,7 +94,7 @@ bool RecomputeQualifiedOvertime2025() {
     PRP.YTDOVERTIMEAMOUNT = PRP.YTDOVERTIMEAMOUNTUser = year;
 
     if (Access_PRPrior().TryUpdate() != Level::Benign) {
-        message(clip(data::error()) + " Saving PRPrior", "", Icon::Exclamation);
+        data::ShowFailure(clip(data::error()) + " Saving PRPrior");
         return false;
     }
     return stamp_employee(today());

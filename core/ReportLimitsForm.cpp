@@ -74,6 +74,8 @@ void ReportLimitsForm::prime_fields() {
 int ReportLimitsForm::init() {
     const int rc = UpdateForm::init();
     if (request == framework::DeleteRecord) return rc;
+    if (request == framework::InsertRecord)
+        PRLIM.LimitID = FirstIdWithoutListRows(kDefinitionsFile, PRLIM.LimitID);
     if (PRLIM.ORIENTATION.empty()) PRLIM.ORIENTATION = "P";
     if (PRLIM.BarColor == 0) PRLIM.BarColor = kDefaultBarColour;
     if (PRLIM.BarColor > 0) control("?COLORBOX").properties["FILL"] = Value(PRLIM.BarColor);
@@ -153,6 +155,15 @@ int ReportLimitsForm::take_accepted() {
     else if (name == "?EDITLIST" && !refuse_read_only_write(family_))
         edit_definition_list(kEmployeeList);
     return UpdateForm::take_accepted();
+}
+
+int ReportLimitsForm::take_close_event() {
+    const bool adding = request == framework::InsertRecord;
+    const std::uint32_t proposed = PRLIM.LimitID;
+    const int rc = UpdateForm::take_close_event();
+    if (rc == framework::Benign && adding && response == framework::RequestCancelled)
+        (void)DropListRowsAddedFor(kDefinitionsFile, proposed, procedure());
+    return rc;
 }
 
 int ReportLimitsForm::take_window_event() {

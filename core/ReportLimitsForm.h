@@ -51,6 +51,8 @@ class ReportLimitsForm : public framework::UpdateForm {
     int take_completed() override;
     int take_window_event() override;
     int take_field_event() override;
+    // A cancelled new definition leaves none of the lists its form made.
+    int take_close_event() override;
 
     // LimList rows (by LL:RecordID) that Load Defaults dropped and the next save removes; a
     // family's on-screen list leaves them out.

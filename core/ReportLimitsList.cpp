@@ -238,6 +238,36 @@ void ForgetListRowsAddedFor(std::string_view file, std::uint32_t id) {
     t_added_rows.erase({std::string(file), id});
 }
 
+bool DropListRowsAddedFor(std::string_view file, std::uint32_t id, std::string_view procedure) {
+    const std::set<std::uint32_t> rows = ListRowsAddedFor(file, id);
+    if (rows.empty()) return true;
+    const LimListRecord saved = LL;
+    data::UnitOfWork work({&Access_LimList()});
+    bool dropped = static_cast<bool>(work);
+    for (auto row = rows.begin(); dropped && row != rows.end(); ++row) {
+        LL.RecordID = *row;
+        if (Access_LimList().TryFetch(LL_KEYRECORDID) != data::Level::Benign) continue;  // gone already
+        // Another station's definition may have taken the id meanwhile: its rows are its own.
+        if (!(LL.LimitsFile == file) || LL.LimitID != id) continue;
+        if (work.Delete(Access_LimList()) != data::Level::Benign) {
+            ShowFailure(data::error() + " Deleting LimList", std::string(procedure));
+            dropped = false;
+        }
+    }
+    if (dropped && work.Commit() != data::Level::Benign) {
+        ShowFailure(data::error() + " Deleting LimList", std::string(procedure));
+        dropped = false;
+    }
+    LL = saved;
+    if (dropped) ForgetListRowsAddedFor(file, id);
+    return dropped;
+}
+
+std::uint32_t FirstIdWithoutListRows(std::string_view file, std::uint32_t id) {
+    while (!ListRowsOf(file, id).empty()) ++id;
+    return id;
+}
+
 bool CarryListRows(data::UnitOfWork& work, const std::set<std::uint32_t>& rows, std::uint32_t id,
                    std::string_view procedure) {
     for (std::uint32_t row : rows) {

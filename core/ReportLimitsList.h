@@ -78,6 +78,13 @@ std::set<std::uint32_t> ListRowsOf(std::string_view file, std::uint32_t id);
 // its save gives it another id (CarryListRows, in the save's transaction).
 std::set<std::uint32_t> ListRowsAddedFor(std::string_view file, std::uint32_t id);
 void ForgetListRowsAddedFor(std::string_view file, std::uint32_t id);
+// A cancelled new definition takes the list rows its form made with it: false, after the failure
+// was shown, when one could not be removed.
+bool DropListRowsAddedFor(std::string_view file, std::uint32_t id, std::string_view procedure);
+// The id a new definition is proposed: the first from the one numbered that holds no list rows,
+// so that rows a station left there (a form that ended without its save) never reach the new
+// definition.
+std::uint32_t FirstIdWithoutListRows(std::string_view file, std::uint32_t id);
 // False, after the failure was shown, when a row could not be moved.
 bool CarryListRows(data::UnitOfWork& work, const std::set<std::uint32_t>& rows, std::uint32_t id,
                    std::string_view procedure);

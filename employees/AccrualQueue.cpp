@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "employees/AccrualSetup.h"
+#include "platform/data/error_manager.h"
 #include "platform/data/errors.h"
 #include "platform/data/records/PREmp.h"
 #include "platform/data/records/PRPrior.h"
@@ -173,13 +174,13 @@ bool FillAccrualQueues(int current_year) {
     const std::uint32_t employee = PRE.EmployeeID;
     if (!fetch_prior(employee, current_year)) {
         if (Access_PRPrior().PrimeRecord() != data::Level::Benign) {
-            message(clip(data::error()) + " Autoincrementing PRPrior");
+            data::ShowFailure(clip(data::error()) + " Autoincrementing PRPrior");
             return false;
         }
         PRP.EmployeeID = employee;
         PRP.EarningsYear = static_cast<std::uint16_t>(current_year);
         if (Access_PRPrior().TryInsert() != data::Level::Benign) {
-            message(clip(data::error()) + " Inserting PRPrior");
+            data::ShowFailure(clip(data::error()) + " Inserting PRPrior");
             return false;
         }
     }
@@ -221,7 +222,7 @@ void WriteBackAccrualQueues() {
             }
         }
         if (changed && Access_PRPrior().TryUpdate() != data::Level::Benign)
-            message(clip(data::error()) + " Saving PRPrior");
+            data::ShowFailure(clip(data::error()) + " Saving PRPrior");
     }
 }
 

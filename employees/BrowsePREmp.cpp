@@ -15,6 +15,7 @@
 #include "employees/EmployeeRemoval.h"
 #include "employees/SearchPREmp.h"
 #include "employees/UtahTableRepair.h"
+#include "platform/data/error_manager.h"
 #include "platform/data/errors.h"
 #include "platform/data/file_manager.h"
 #include "platform/data/globals.h"
@@ -433,7 +434,7 @@ bool BrowsePREmp::offer_inactive() {
     if (Access_PREmp().TryFetch(PRE_KEYEMPLOYEEID) == data::Level::Benign) {
         PRE.Status = 0;
         if (Access_PREmp().TryUpdate() != data::Level::Benign)
-            message(clip(data::error()) + " Saving PREmp Record", "", Icon::Exclamation);
+            data::ShowFailure(clip(data::error()) + " Saving PREmp Record");
     }
     list_->reset_queue();
     list_->reset_from_view();

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "platform/data/error_manager.h"
 #include "platform/data/errors.h"
 #include "platform/data/file_manager.h"
 #include "platform/data/globals.h"
@@ -48,7 +49,7 @@ bool ReadSignedInUser() {
     USR = UserFileRecord{};
     USR.USERID = UserID.str();
     if (Access_UserFile().TryFetch(USR_KEYUSERID) == data::Level::Benign) return true;
-    message(clip(data::error()) + " Getting User Record");
+    data::ShowFailure(clip(data::error()) + " Getting User Record");
     USR = UserFileRecord{};
     USR.USERID = UserID.str();
     return false;

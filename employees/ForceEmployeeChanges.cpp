@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/data/error_manager.h"
 #include "platform/data/errors.h"
 #include "platform/data/records/JCCOST.h"
 #include "platform/data/records/JCHeader.h"
@@ -182,7 +183,7 @@ void hourly_rates(const Changes& c) {
 
 bool put_line() {
     if (Access_PRTimDet().TryUpdate() == data::Level::Benign) return true;
-    message(clip(data::error()) + " Saving PRTimDet", "", Icon::None, BUTTON_OK);
+    data::ShowFailure(clip(data::error()) + " Saving PRTimDet");
     return false;
 }
 

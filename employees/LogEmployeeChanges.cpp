@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "employees/EmployeeRows.h"
+#include "platform/data/error_manager.h"
 #include "platform/data/errors.h"
 #include "platform/data/globals.h"
 #include "platform/data/records/PRDed.h"
@@ -637,7 +638,7 @@ bool turn_off_direct_deposit() {
         if (deductions.TryFetch(PRED_KEYEMPLOYEEDED) != data::Level::Benign) continue;
         PRED.RATE = 0;
         if (deductions.TryUpdate() != data::Level::Benign) {
-            message(clip(data::error()) + " Saving PREmpD", "", Icon::Exclamation, BUTTON_OK);
+            data::ShowFailure(clip(data::error()) + " Saving PREmpD");
             return false;
         }
     }
@@ -651,7 +652,7 @@ bool write_entry(const std::string& description, const std::string& memo, const 
     history.Clear();
     PREH = PREmpHstRecord{};
     if (history.TryPrimeAutoInc() != data::Level::Benign) {
-        message(clip(data::error()) + " Inserting PREmpHst", "", Icon::Exclamation, BUTTON_OK);
+        data::ShowFailure(clip(data::error()) + " Inserting PREmpHst");
         return false;
     }
     PREH.EMPLOYEEID = PRE.EmployeeID;
@@ -662,7 +663,7 @@ bool write_entry(const std::string& description, const std::string& memo, const 
     PREH.MEMO = memo;
     PREH.USERID = UserID.str();
     if (history.TryInsert() != data::Level::Benign) {
-        message(clip(data::error()) + " Inserting PREmpHst", "", Icon::Exclamation, BUTTON_OK);
+        data::ShowFailure(clip(data::error()) + " Inserting PREmpHst");
         return false;
     }
     return true;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "employees/EmployeeRows.h"
+#include "platform/data/error_manager.h"
 #include "platform/data/errors.h"
 #include "platform/data/records/PREmpD.h"
 #include "platform/data/records/PREmpS.h"
@@ -65,7 +66,7 @@ bool MoveOrderNumber(const OrderFile& f, std::uint32_t moved, const std::vector<
     for (std::size_t i = 0; i < writes.size(); ++i) {
         if (write(f, writes[i]) == Level::Benign) continue;
         const std::string step = numbered ? " " + std::to_string(i + 1) : std::string();
-        message(clip(data::error()) + f.failure + step, "", Icon::None, BUTTON_OK);
+        data::ShowFailure(clip(data::error()) + f.failure + step);
         return false;
     }
     return work.Commit() == Level::Benign;

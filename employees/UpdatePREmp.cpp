@@ -11,6 +11,7 @@
 #include "employees/EmployeeRemoval.h"
 #include "employees/EmployeeRows.h"
 #include "employees/ShowAge.h"
+#include "platform/data/error_manager.h"
 #include "platform/data/globals.h"
 #include "platform/data/records/EXPIRE.h"
 #include "platform/data/records/EmpSecret.h"
@@ -449,15 +450,15 @@ void UpdatePREmp::ensure_user_captions() {
     const auto read = file.TryFetch(USD_KEYFILE);
     if (read == data::Level::Benign) return;
     if (data::errorcode() != data::kRecordNotFound) {
-        message(clip(data::error()) + " Getting UserDef.");
+        data::ShowFailure(clip(data::error()) + " Getting UserDef.");
         return;
     }
     if (file.PrimeRecord() != data::Level::Benign) {
-        message("Error Priming UserDef");
+        data::ShowFailure("Error Priming UserDef");
         return;
     }
     USD.File = "PREmp";
-    if (file.TryInsert() != data::Level::Benign) message("Error Adding UserDef");
+    if (file.TryInsert() != data::Level::Benign) data::ShowFailure("Error Adding UserDef");
 }
 
 void UpdatePREmp::read_user_captions() {

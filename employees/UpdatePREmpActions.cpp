@@ -15,6 +15,7 @@
 #include "employees/UpdatePREmp.h"
 #include "employees/UpdatePREmpExports.h"
 #include "employees/UpdatePREmpSave.h"
+#include "platform/data/error_manager.h"
 #include "platform/data/errors.h"
 #include "platform/data/globals.h"
 #include "platform/data/records/DROPLIST.h"
@@ -570,7 +571,7 @@ int EmployeeActionsPart::classification_colour() {
     const auto colour = colour_dialog("Choose Font Color", DPL.Color);
     if (!colour) return Benign;
     DPL.Color = static_cast<std::int32_t>(*colour);
-    if (f.TryUpdate() != data::Level::Benign) message(clip(data::error()) + " Saving DropList");
+    if (f.TryUpdate() != data::Level::Benign) data::ShowFailure(clip(data::error()) + " Saving DropList");
     ShowClassificationColor();
     return Benign;
 }

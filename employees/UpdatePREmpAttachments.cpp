@@ -120,14 +120,14 @@ bool EmployeeAttachments::write(std::uint32_t employee) {
         if (images.TryFetch(IMG_KEYRECORDID) != data::Level::Benign) continue;  // gone already
         remove_content();
         if (images.TryDelete() != data::Level::Benign) {
-            message(clip(data::error()) + " Deleting Images", "", Icon::None, BUTTON_OK);
+            data::ShowFailure(clip(data::error()) + " Deleting Images");
             return false;
         }
     }
     for (const auto& row : added_) {
         images.Clear();
         if (images.TryPrimeAutoInc() != data::Level::Benign) {
-            message(clip(data::error()) + " Autoincrementing Images", "", Icon::None, BUTTON_OK);
+            data::ShowFailure(clip(data::error()) + " Autoincrementing Images");
             return false;
         }
         const auto record = IMG.RECORDID;

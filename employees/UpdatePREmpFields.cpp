@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "employees/EmployeeRows.h"
+#include "platform/data/error_manager.h"
 #include "platform/data/errors.h"
 #include "platform/data/globals.h"
 #include "platform/data/records/GLMaster.h"
@@ -175,14 +176,14 @@ bool AddEmployeeState(std::uint32_t employee, std::string_view state, char marit
     auto& f = Access_PREmpS();
     KeptRecord keep(f);
     if (f.PrimeRecord() != data::Level::Benign) {
-        message(clip(data::error()) + " Autoincrementing PREmpS");
+        data::ShowFailure(clip(data::error()) + " Autoincrementing PREmpS");
         return false;
     }
     PRES.EmployeeID = employee;
     PRES.StateID = state;
     PRES.TaxTable = table;
     if (f.TryInsert() != data::Level::Benign) {
-        message(clip(data::error()) + " Inserting PREmpS");
+        data::ShowFailure(clip(data::error()) + " Inserting PREmpS");
         return false;
     }
     return true;

@@ -13,6 +13,7 @@
 #include "employees/MoveState.h"
 #include "employees/UpdatePREmp.h"
 #include "employees/UpdatePREmpListRows.h"
+#include "platform/data/error_manager.h"
 #include "platform/data/errors.h"
 #include "platform/data/globals.h"
 #include "platform/data/records/ARInvC.h"
@@ -361,7 +362,7 @@ int EmployeeListsPart::take_accepted() {
         if (!l || !l->update_view_record()) return framework::Notify;
         ProcedureTable::instance().call("UpdatePRPriorW2");
         if (Access_PRPrior().TryUpdate() != data::Level::Benign)
-            message(clip(data::error()) + " Saving PPRPrior", "", Icon::None, BUTTON_OK);
+            data::ShowFailure(clip(data::error()) + " Saving PPRPrior");
         return framework::Notify;
     }
     if (f == win.number("?VIEWPAYMENTHISTORY")) {

@@ -13,6 +13,7 @@
 #include "employees/UpdatePREmp.h"
 #include "employees/UpdatePREmpAccruals.h"
 #include "employees/UpdatePREmpFields.h"
+#include "platform/data/error_manager.h"
 #include "platform/data/errors.h"
 #include "platform/data/globals.h"
 #include "platform/data/records/APBATCH.h"
@@ -77,7 +78,7 @@ constexpr const char* kPhotoType = "Employee";
 constexpr const char* kPhotoCaption = "Employee Photograph";
 
 void fail_message(const std::string& action) {
-    message(clip(data::error()) + " " + action, "", Icon::None, BUTTON_OK);
+    data::ShowFailure(clip(data::error()) + " " + action);
 }
 
 void read_systems() {

@@ -10,6 +10,7 @@
 #include "employees/EmployeeFormValues.h"
 #include "employees/EmployeeRows.h"
 #include "employees/EmployeeSubForm.h"
+#include "platform/data/error_manager.h"
 #include "platform/data/errors.h"
 #include "platform/data/globals.h"
 #include "platform/data/records/APBATCH.h"
@@ -462,7 +463,7 @@ class UpdatePREmployeeDeduction final : public EmployeeSubForm {
         if (write_note_ && !note_->write()) return false;
         if (!EmployeeSubForm::save()) return false;
         if (work.Commit() == data::Level::Benign) return true;
-        message(clip(data::error()) + " Saving PREmpD");
+        data::ShowFailure(clip(data::error()) + " Saving PREmpD");
         return false;
     }
 

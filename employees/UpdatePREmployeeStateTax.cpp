@@ -7,6 +7,7 @@
 #include "core/ProcedureRegistration.h"
 #include "employees/EmployeeRows.h"
 #include "employees/EmployeeSubForm.h"
+#include "platform/data/error_manager.h"
 #include "platform/data/errors.h"
 #include "platform/data/globals.h"
 #include "platform/data/records/PREmp.h"
@@ -288,7 +289,7 @@ class UpdatePREmployeeStateTax final : public EmployeeSubForm {
             if (file.Reget(row) != data::Level::Benign) continue;
             PRTT.TABLEID = 0;
             if (file.TryPrimeAutoInc() != data::Level::Benign || file.TryUpdate() != data::Level::Benign) {
-                message(clip(data::error()) + " Saving PRTaxTbl");
+                data::ShowFailure(clip(data::error()) + " Saving PRTaxTbl");
                 return false;
             }
         }
@@ -326,7 +327,7 @@ class UpdatePREmployeeStateTax final : public EmployeeSubForm {
         }
         if (!EmployeeSubForm::save()) return false;
         if (work.Commit() == data::Level::Benign) return true;
-        message(clip(data::error()) + " Saving PREmpS");
+        data::ShowFailure(clip(data::error()) + " Saving PREmpS");
         return false;
     }
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/data/error_manager.h"
 #include "platform/data/errors.h"
 #include "platform/data/file_manager.h"
 #include "platform/data/records/PREmp.h"
@@ -73,11 +74,11 @@ int RepairUtahTables() {
         if (tables.Reget(t.row) != data::Level::Benign || PRTT.TABLEID != 0) continue;
         PRTT.TABLEID = number;
         if (taken && tables.TryPrimeAutoInc() != data::Level::Benign) {
-            message(clip(data::error()) + " Saving PRTaxTbl", "", Icon::Exclamation);
+            data::ShowFailure(clip(data::error()) + " Saving PRTaxTbl");
             continue;
         }
         if (tables.TryUpdate() != data::Level::Benign) {
-            message(clip(data::error()) + " Saving PRTaxTbl", "", Icon::Exclamation);
+            data::ShowFailure(clip(data::error()) + " Saving PRTaxTbl");
             continue;
         }
         ++written;

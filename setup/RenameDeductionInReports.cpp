@@ -1,4 +1,5 @@
 #include "setup/RenameDeductionInReports.h"
+#include "platform/data/error_manager.h"
 
 #include "platform/data/errors.h"
 #include "platform/data/records/CRDETAIL.h"
@@ -20,7 +21,7 @@ bool replace_all(std::string& text, const std::string& from, const std::string& 
 }
 
 void report_failure(const char* file) {
-    message(clip(data::error()) + " Saving " + file);
+    data::ShowFailure(clip(data::error()) + " Saving " + file);
 }
 
 void rename_lines(std::uint32_t header, const std::string& old_name, const std::string& new_name) {

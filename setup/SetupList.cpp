@@ -1,4 +1,5 @@
 #include "setup/SetupList.h"
+#include "platform/data/error_manager.h"
 
 #include "core/AccessRights.h"
 #include "core/UserActivityLog.h"
@@ -49,7 +50,7 @@ bool ReadUserRight(std::uint8_t UserFileRecord::*right) {
     USR = UserFileRecord{};
     USR.USERID = UserID.str();
     if (Access_UserFile().TryFetch(USR_KEYUSERID) != data::Level::Benign)
-        message(clip(data::error()) + " Getting User Record");
+        data::ShowFailure(clip(data::error()) + " Getting User Record");
     return core::UserHasRight(right);
 }
 

@@ -1,4 +1,5 @@
 #include "setup/StateSetupBase.h"
+#include "platform/data/error_manager.h"
 
 #include <vector>
 
@@ -137,7 +138,7 @@ void RemoveOrphansOfState(const std::string& state_id) {
 }
 
 void ReportWriteError(const std::string& file) {
-    message(clip(data::error()) + " Saving " + file);
+    data::ShowFailure(clip(data::error()) + " Saving " + file);
 }
 
 bool RewriteTimesheetRates() {

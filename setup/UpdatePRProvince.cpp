@@ -3,6 +3,7 @@
 #include <array>
 
 #include "core/ProcedureRegistration.h"
+#include "platform/data/error_manager.h"
 #include "platform/data/errors.h"
 #include "platform/data/globals.h"
 #include "platform/data/records/PRState.h"
@@ -166,11 +167,11 @@ class UpdatePRProvince final : public StateFormBase {
         }
         if (request == ViewRecord) return;
         if (tables.PrimeRecord() != data::Level::Benign)
-            message(clip(data::error()) + " Autoincrementing PRTaxTbl");
+            data::ShowFailure(clip(data::error()) + " Autoincrementing PRTaxTbl");
         PRTT.StateID = code;
         PRTT.TableName = PRS.StateName.str();
         if (tables.TryInsert() != data::Level::Benign) {
-            message(clip(data::error()) + " Inserting PRTaxTbl");
+            data::ShowFailure(clip(data::error()) + " Inserting PRTaxTbl");
             return;
         }
         table_id_ = PRTT.TABLEID;

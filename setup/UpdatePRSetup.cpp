@@ -1,5 +1,6 @@
 // The payroll setup options window: options, look-ups, dialogs and OK.
 #include "setup/UpdatePRSetup.h"
+#include "platform/data/error_manager.h"
 
 #include <array>
 
@@ -448,7 +449,7 @@ int UpdatePRSetup::init() {
     ensure_built_in_other_pay();
     USR.USERID = UserID.str();
     if (Access_UserFile().TryFetch(USR_KEYUSERID) != data::Level::Benign) {
-        message(data::warning_error_text() + " Getting User Record");
+        data::ShowFailure(data::warning_error_text() + " Getting User Record");
         USR = {};
     }
     union_rights_denied_ = USR.SetupChangeRight == 0;
@@ -504,7 +505,7 @@ void UpdatePRSetup::ensure_built_in_other_pay() {
     auto insert = [&](const char* description, std::uint8_t kind, bool exempt, bool tips) {
         other.Clear();
         if (other.TryPrimeAutoInc() != data::Level::Benign) {
-            message(data::warning_error_text() + " AutoIncrementing PROther");
+            data::ShowFailure(data::warning_error_text() + " AutoIncrementing PROther");
             return;
         }
         PRO.Description = description;
@@ -516,7 +517,7 @@ void UpdatePRSetup::ensure_built_in_other_pay() {
                                &PRO.EXEMPTSTATETAX, &PRO.EXEMPTSUTA, &PRO.EXEMPTWCOMP})
                 *flag = 1;
         if (other.TryInsert() != data::Level::Benign)
-            message(data::warning_error_text() + " Inserting PROther");
+            data::ShowFailure(data::warning_error_text() + " Inserting PROther");
     };
     if (!taxable) insert("Taxable Other Pay", 3, false, false);
     if (!non_taxable) insert("Non-Taxable Other Pay", 4, true, false);
@@ -684,7 +685,7 @@ int UpdatePRSetup::take_completed() {
             return framework::Notify;
         }
         if (!save_tax_year()) {
-            message(clip(data::error()) + " Saving PRTAXYR|Nothing was saved.", "", Icon::Exclamation);
+            data::ShowFailure(clip(data::error()) + " Saving PRTAXYR|Nothing was saved.");
             log.Discard();
             return framework::Notify;
         }
@@ -693,7 +694,7 @@ int UpdatePRSetup::take_completed() {
             return framework::Notify;
         }
         if (work.Commit() != data::Level::Benign) {
-            message(clip(data::error()) + " Saving Systems|Nothing was saved.", "", Icon::Exclamation);
+            data::ShowFailure(clip(data::error()) + " Saving Systems|Nothing was saved.");
             log.Discard();
             return framework::Notify;
         }

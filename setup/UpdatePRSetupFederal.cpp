@@ -7,6 +7,7 @@
 #include "core/AccessRights.h"
 #include "core/ProcedureRegistration.h"
 #include "core/module_entry.h"
+#include "platform/data/error_manager.h"
 #include "platform/data/errors.h"
 #include "platform/data/records/PRTAXYR.h"
 #include "platform/data/records/PRTaxItm.h"
@@ -362,7 +363,7 @@ void UpdatePRSetup::create_fed_tax_ini() {
     if (!save_tax_year()) return;
     const auto r = CreateFedTaxIni(current_folder());
     if (!r.written) {
-        message(r.error + " Writing " + r.path, "", Icon::Exclamation);
+        data::ShowFailure(r.error + " Writing " + r.path);
         return;
     }
     // The file opens in the desktop's editor for it: an argument vector, never a shell line.

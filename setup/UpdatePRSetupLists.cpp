@@ -4,6 +4,7 @@
 
 #include "core/AccessRights.h"
 #include "core/UserActivityLog.h"
+#include "platform/data/error_manager.h"
 #include "platform/data/errors.h"
 #include "platform/data/globals.h"
 #include "platform/data/records/PRDed.h"
@@ -217,7 +218,7 @@ bool UpdatePRSetup::take_list_event(int f) {
 bool UpdatePRSetup::confirm_and_delete(DictionaryList& l, const char* area, const std::string& action) {
     if (!confirm_delete_question()) return true;
     if (data::relate(*l.file).Delete() != data::Level::Benign) {
-        message(data::warning_error_text() + " Deleting " + l.file->name(), "", Icon::Exclamation);
+        data::ShowFailure(data::warning_error_text() + " Deleting " + l.file->name());
         return true;
     }
     // Logged once the record is gone, so a refused delete leaves no line.

@@ -7,6 +7,7 @@
 #include "core/AccessRights.h"
 #include "core/ProcedureRegistration.h"
 #include "core/SystemPassword.h"
+#include "platform/data/error_manager.h"
 #include "platform/data/errors.h"
 #include "platform/data/globals.h"
 #include "platform/data/records/UserFile.h"
@@ -103,7 +104,7 @@ class UpdateSystemPassword final : public WindowManager {
             return;
         }
         if (!core::system_password::Set(new_)) {
-            message(clip(data::error()) + " Saving CONTROL", "", Icon::Exclamation);
+            data::ShowFailure(clip(data::error()) + " Saving CONTROL");
             return;
         }
         core::WriteSecurityLog(kLogArea, has_password_ ? "System password changed" : "System password set");

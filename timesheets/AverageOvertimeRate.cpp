@@ -1,5 +1,6 @@
 // Overtime rate averaging over the stored lines and the loaded grid of a timesheet.
 #include "timesheets/AverageOvertimeRate.h"
+#include "platform/data/error_manager.h"
 
 #include <cstddef>
 #include <string>
@@ -118,8 +119,7 @@ void AverageOvertimeRate() {
             changed += with_overtime;
         }
         if (work.Commit() != Level::Benign) {
-            message(clip(data::error()) + " Saving PRTimDet|The Overtime Rate was not changed.", "",
-                    Icon::Exclamation);
+            data::ShowFailure(clip(data::error()) + " Saving PRTimDet|The Overtime Rate was not changed.");
             PRTD = keep;
             return;
         }

@@ -2,6 +2,7 @@
 // events it handles itself (repeat insert, held batch, tab changes, drops on the batch list) and
 // its opening and closing.
 #include "timesheets/BrowsePRBatch.h"
+#include "platform/data/error_manager.h"
 
 #include <algorithm>
 #include <array>
@@ -507,7 +508,7 @@ void BrowsePRBatch::release_held_batch() {
     if (Access_PRBatch().TryFetch(PRB_KEYBATCHID) == data::Level::Benign) {
         PRB.INUSE = "";
         if (Access_PRBatch().TryUpdate() != data::Level::Benign)
-            message(clip(data::error()) + " Saving PRBatch (5)", "", Icon::Exclamation);
+            data::ShowFailure(clip(data::error()) + " Saving PRBatch (5)");
     }
     PRB = keep;
 }

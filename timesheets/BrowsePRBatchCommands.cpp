@@ -8,6 +8,7 @@
 #include "core/FailureMessage.h"
 #include "core/OwnedRows.h"
 #include "core/UserActivityLog.h"
+#include "platform/data/error_manager.h"
 #include "platform/data/file_manager.h"
 #include "platform/data/globals.h"
 #include "platform/data/records/ARInvC.h"
@@ -72,7 +73,7 @@ void refusal_beep() {
 }
 
 void report(const std::string& action) {
-    message(clip(data::error()) + action, "", Icon::Exclamation);
+    data::ShowFailure(clip(data::error()) + action);
 }
 
 }  // namespace
@@ -97,8 +98,7 @@ bool BrowsePRBatch::BatchFree(const char* plain_text) {
 void BrowsePRBatch::MarkInUse(const char* failure) {
     PRB.INUSE = UserID.clip();
     HeldBatchID = PRB.BatchID;
-    if (Access_PRBatch().TryUpdate() != data::Level::Benign)
-        message(clip(data::error()) + failure, "", Icon::Exclamation);
+    if (Access_PRBatch().TryUpdate() != data::Level::Benign) data::ShowFailure(clip(data::error()) + failure);
 }
 
 namespace {

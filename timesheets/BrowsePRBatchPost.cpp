@@ -180,7 +180,7 @@ void set_activity(const char* activity) {
     if (Access_NetUser().TryFetch(NET_KEYUSERCOMPANY) != data::Level::Benign) return;
     NET.ACTIVITY = activity;
     if (Access_NetUser().TryUpdate() != data::Level::Benign)
-        message(clip(data::error()) + " Saving NetUser", "", Icon::Exclamation);
+        data::ShowFailure(clip(data::error()) + " Saving NetUser");
 }
 
 // The posting was committed and the connection broke after it.

@@ -3,6 +3,7 @@
 // lines whose paying line or invoice is gone, and fresh backup copies of the timesheet files.
 #include <string>
 
+#include "platform/data/error_manager.h"
 #include "platform/data/errors.h"
 #include "platform/data/file_manager.h"
 #include "platform/data/globals.h"
@@ -30,7 +31,7 @@ constexpr const char* kTaxable = "Taxable Other Pay";
 constexpr const char* kNonTaxable = "Non-Taxable Other Pay";
 
 void report(const std::string& action) {
-    message(clip(data::error()) + action, "", Icon::Exclamation);
+    data::ShowFailure(clip(data::error()) + action);
 }
 
 void add_other_pay(const char* description, std::uint8_t type, std::uint8_t exempt) {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/data/error_manager.h"
 #include "platform/data/file_manager.h"
 #include "platform/data/globals.h"
 #include "platform/data/records/NetUser.h"
@@ -30,8 +31,7 @@ bool held_by_other(const PRBatchRecord& b) {
 }
 
 void save_batch(const char* action) {
-    if (Access_PRBatch().TryUpdate() != data::Level::Benign)
-        message(clip(data::error()) + action, "", Icon::Exclamation);
+    if (Access_PRBatch().TryUpdate() != data::Level::Benign) data::ShowFailure(clip(data::error()) + action);
 }
 
 // Batches in the list's manual order: (sort id, batch id).
@@ -65,7 +65,7 @@ void mark_batches(Marks&& marks) {
         marks(mark);
         if (work && work.Commit() != data::Level::Benign) failures.push_back(clip(data::error()));
     }
-    for (const auto& text : failures) message(text + " Saving PRBatch", "", Icon::Exclamation);
+    for (const auto& text : failures) data::ShowFailure(text + " Saving PRBatch");
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/ProcedureRegistration.h"
+#include "platform/data/error_manager.h"
 #include "platform/data/file_manager.h"
 #include "platform/data/globals.h"
 #include "platform/data/records/PREmp.h"
@@ -91,7 +92,7 @@ bool employee_exists(const std::string& id) {
 }
 
 void report(const char* action) {
-    message(clip(data::error()) + action, "", Icon::Exclamation);
+    data::ShowFailure(clip(data::error()) + action);
 }
 
 }  // namespace

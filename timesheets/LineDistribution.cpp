@@ -1,6 +1,7 @@
 // The codes, states and insurance rates of a timesheet line from its employee, job and cost
 // code, and the descriptions beside its distribution; shared by every line editor.
 #include "timesheets/LineDistribution.h"
+#include "platform/data/error_manager.h"
 
 #include <string>
 
@@ -131,7 +132,7 @@ void employee_shift(LineEditorContext& line, const LineFields& f) {
 void load_employee_defaults_list_line(LineEditorContext& line, const LineFields& f) {
     PRE.EmployeeID = PRTH.EmployeeID;
     if (Access_PREmp().TryFetch(PRE_KEYEMPLOYEEID) != kFound)
-        message(clip(data::error()) + " Getting PREmp Record", "", Icon::Exclamation);
+        data::ShowFailure(clip(data::error()) + " Getting PREmp Record");
     employee_wc(line, f);
     employee_liability(line, f);
     employee_unemployment(line, f);

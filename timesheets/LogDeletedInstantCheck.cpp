@@ -4,6 +4,7 @@
 #include <variant>
 
 #include "core/ProcedureRegistration.h"
+#include "platform/data/error_manager.h"
 #include "platform/data/errors.h"
 #include "platform/data/file_manager.h"
 #include "platform/data/globals.h"
@@ -38,7 +39,7 @@ std::string amount_text(const Decimal& amount) {
 }
 
 void report(const char* step) {
-    message(clip(data::error()) + step, "", Icon::Exclamation);
+    data::ShowFailure(clip(data::error()) + step);
 }
 
 Value LogDeletedInstantCheckEntry(std::span<const Value>) {

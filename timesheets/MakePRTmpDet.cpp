@@ -1,6 +1,7 @@
 // The weekly and bi-weekly grids of the timesheet form: load from the timesheet's hour lines,
 // write-back, distribution texts, counts, day headings and the grid tabs' buttons.
 #include "timesheets/MakePRTmpDet.h"
+#include "platform/data/error_manager.h"
 
 #include <algorithm>
 #include <array>
@@ -136,7 +137,7 @@ bool same_row(const PRTmpQRecord& row, const PRTimDetRecord& line) {
 }
 
 void show_failure(std::string_view step) {
-    message(data::warning_error_text() + std::string(step));
+    data::ShowFailure(data::warning_error_text() + std::string(step));
 }
 
 long stripe_colour() {

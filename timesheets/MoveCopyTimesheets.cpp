@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/AccessRights.h"
+#include "platform/data/error_manager.h"
 #include "platform/data/file_manager.h"
 #include "platform/data/globals.h"
 #include "platform/data/records/Images.h"
@@ -33,7 +34,7 @@ using namespace framework;
 namespace {
 
 void report(const std::string& action) {
-    message(clip(data::error()) + action, "", Icon::Exclamation);
+    data::ShowFailure(clip(data::error()) + action);
 }
 
 std::string date_text(Day d) {
@@ -300,8 +301,7 @@ void BrowsePRBatch::MoveCopyTimesheets() {
             PRTH.BatchID = BatchText(target_id);
             if (period != 0) PRTH.ENDDATE = period;
             if (work.Track(hd.TryPrimeAutoInc()) != data::Level::Benign) {
-                message(std::to_string(data::errorcode()) + " Autoincrementing PRTimHd", "",
-                        Icon::Exclamation);
+                data::ShowFailure(std::to_string(data::errorcode()) + " Autoincrementing PRTimHd");
                 break;
             }
             if (work.Insert(hd) != data::Level::Benign) {
@@ -315,9 +315,7 @@ void BrowsePRBatch::MoveCopyTimesheets() {
         const bool began = work.active();
         if (!began || work.Commit() != data::Level::Benign) {
             // Undone whole (a unit that could not begin has told so itself).
-            if (began)
-                message("No timesheet was " + std::string(moving ? "moved." : "copied."), "",
-                        Icon::Exclamation);
+            if (began) data::ShowFailure("No timesheet was " + std::string(moving ? "moved." : "copied."));
             transferred.clear();
         }
     }

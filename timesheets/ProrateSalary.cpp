@@ -1,6 +1,7 @@
 // Salary per period and its spread over the timesheet's hours: proposed, confirmed in the
 // Distribute Salary window, and spread so that the lines add up to the salary to the cent.
 #include "timesheets/ProrateSalary.h"
+#include "platform/data/error_manager.h"
 
 #include <array>
 #include <vector>
@@ -129,7 +130,7 @@ bool fetch_line(std::uint32_t id) {
 }
 
 void report_failure(const char* step) {
-    message(clip(data::error()) + step, "", Icon::None);
+    data::ShowFailure(clip(data::error()) + step);
 }
 
 // Every line gets the rate S/H; each kind of hours earns its share rounded to the cent, and the

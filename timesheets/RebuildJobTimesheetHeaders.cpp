@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/ProcedureRegistration.h"
+#include "platform/data/error_manager.h"
 #include "platform/data/file_manager.h"
 #include "platform/data/records/PRTimDet.h"
 #include "platform/data/records/PRTimHd.h"
@@ -18,7 +19,7 @@ namespace qal::timesheets {
 namespace {
 
 void report(const char* action) {
-    message(clip(data::error()) + action, "", Icon::Exclamation);
+    data::ShowFailure(clip(data::error()) + action);
 }
 
 // The header of the batch and job into the PRTHJ buffer, made when missing; false when it

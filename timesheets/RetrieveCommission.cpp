@@ -9,6 +9,7 @@
 #include "core/AccessRights.h"
 #include "core/CommissionMarks.h"
 #include "core/ProcedureRegistration.h"
+#include "platform/data/error_manager.h"
 #include "platform/data/errors.h"
 #include "platform/data/file_manager.h"
 #include "platform/data/globals.h"
@@ -222,7 +223,7 @@ class RetrieveCommission final : public WindowManager, public ListFeed {
         if (data::errorcode() == data::kRecordChanged || data::errorcode() == data::kRecordNotFound) {
             changed_elsewhere();
         } else {
-            message(clip(data::error()) + " Saving ARInvC", "", Icon::Exclamation);
+            data::ShowFailure(clip(data::error()) + " Saving ARInvC");
         }
         return false;
     }
@@ -286,7 +287,7 @@ class RetrieveCommission final : public WindowManager, public ListFeed {
         if (Access_ARInvC().TryUpdate() == Level::Benign) return true;
         if (data::errorcode() == data::kRecordChanged || data::errorcode() == data::kRecordNotFound)
             return false;
-        message(clip(data::error()) + " Saving ARInvC", "", Icon::Exclamation);
+        data::ShowFailure(clip(data::error()) + " Saving ARInvC");
         return true;
     }
 

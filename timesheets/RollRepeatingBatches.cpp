@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "core/ProcedureRegistration.h"
+#include "platform/data/error_manager.h"
 #include "platform/data/file_manager.h"
 #include "platform/data/globals.h"
 #include "platform/data/records/PRBatch.h"
@@ -21,7 +22,7 @@ namespace qal::timesheets {
 namespace {
 
 void report(const char* action) {
-    message(clip(data::error()) + action, "", Icon::Exclamation);
+    data::ShowFailure(clip(data::error()) + action);
 }
 
 Day next_month_day(Day d, int day) {

@@ -9,6 +9,7 @@
 
 #include "core/AccessRights.h"
 #include "core/ProcedureRegistration.h"
+#include "platform/data/error_manager.h"
 #include "platform/data/errors.h"
 #include "platform/data/file_manager.h"
 #include "platform/data/globals.h"
@@ -149,7 +150,7 @@ class SelectCheckRunForVoiding final : public WindowManager {
                  work.Commit() == Level::Benign;
         }
         if (!ok) {
-            message(clip(data::error()) + " Inserting PRTimHd", "", Icon::Exclamation);
+            data::ShowFailure(clip(data::error()) + " Inserting PRTimHd");
             return false;
         }
         RefreshBatchList = 1;

@@ -2,6 +2,7 @@
 // job, and Proceed writes one timesheet line per item of the package: all of them in one
 // transaction, or none when one cannot be written.
 #include "timesheets/SelectPayPak.h"
+#include "platform/data/error_manager.h"
 
 #include <array>
 #include <optional>
@@ -347,7 +348,7 @@ class SelectPayPak final : public WindowManager {
             std::uint16_t order = 0;
             for (const auto& item : items) {
                 if (!write_line(item, ++order)) {
-                    message(clip(data::error()) + " Inserting PRTimDet", "", Icon::None);
+                    data::ShowFailure(clip(data::error()) + " Inserting PRTimDet");
                     return;  // nothing of the package stays
                 }
                 (item.PayType != 0 ? other : salary) = true;

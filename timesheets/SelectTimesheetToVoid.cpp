@@ -11,6 +11,7 @@
 #include "core/FailureMessage.h"
 #include "core/OwnedRows.h"
 #include "core/ProcedureRegistration.h"
+#include "platform/data/error_manager.h"
 #include "platform/data/errors.h"
 #include "platform/data/file_manager.h"
 #include "platform/data/globals.h"
@@ -201,7 +202,7 @@ class SelectTimesheetToVoid final : public WindowManager {
             ok = ok && work.Commit() == Level::Benign;
         }
         if (!ok) {
-            message(clip(data::error()) + " Saving PRTimHd", "", Icon::Exclamation);
+            data::ShowFailure(clip(data::error()) + " Saving PRTimHd");
             return false;
         }
         RefreshBatchList = 1;

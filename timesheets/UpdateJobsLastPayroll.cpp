@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/ProcedureRegistration.h"
+#include "platform/data/error_manager.h"
 #include "platform/data/file_manager.h"
 #include "platform/data/records/JCHeader.h"
 #include "platform/data/records/PRDetail.h"
@@ -81,7 +82,7 @@ Day recomputed(const std::string& job) {
 
 void save_job() {
     if (Access_JCHeader().TryUpdate() != data::Level::Benign)
-        message(clip(data::error()) + " Saving JCHeader", "", Icon::Exclamation);
+        data::ShowFailure(clip(data::error()) + " Saving JCHeader");
 }
 
 struct JobLine {

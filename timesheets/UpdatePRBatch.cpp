@@ -7,6 +7,7 @@
 #include "core/AccessRights.h"
 #include "core/ProcedureRegistration.h"
 #include "core/SystemPassword.h"
+#include "platform/data/error_manager.h"
 #include "platform/data/file_manager.h"
 #include "platform/data/globals.h"
 #include "platform/data/records/EQBATCH.h"
@@ -143,8 +144,7 @@ void renumber(data::FileManager& file, Record& buffer, FixedString<10> Record::*
     for (const auto row : rows) {
         if (file.Reget(row) != data::Level::Benign) continue;
         buffer.*batch_field = BatchText(to);
-        if (file.TryUpdate() != data::Level::Benign)
-            message(clip(data::error()) + action, "", Icon::Exclamation);
+        if (file.TryUpdate() != data::Level::Benign) data::ShowFailure(clip(data::error()) + action);
     }
 }
 

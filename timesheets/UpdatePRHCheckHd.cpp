@@ -1,6 +1,7 @@
 // The handcheck form's frame (UpdatePRHCheckHd.h): its controls, the employee, the conversion of
 // a timesheet, the checks of OK and the header's writes.
 #include "timesheets/UpdatePRHCheckHd.h"
+#include "platform/data/error_manager.h"
 
 #include <map>
 #include <optional>
@@ -349,7 +350,7 @@ bool UpdatePRHCheckHd::convert_timesheet() {
         ok = ok && Access_PRTimHd().TryUpdate() == Level::Benign && work.Commit() == Level::Benign;
     }
     if (!ok) {
-        message(clip(data::error()) + " Converting PRTimHd", "", Icon::Exclamation);
+        data::ShowFailure(clip(data::error()) + " Converting PRTimHd");
         PRTH = header;
         return false;
     }

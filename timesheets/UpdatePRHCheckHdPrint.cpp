@@ -5,6 +5,7 @@
 #include <variant>
 
 #include "core/AccessRights.h"
+#include "platform/data/error_manager.h"
 #include "platform/data/errors.h"
 #include "platform/data/file_manager.h"
 #include "platform/data/globals.h"
@@ -80,7 +81,7 @@ void UpdatePRHCheckHd::print_instant_check() {
         return;
     }
     printed_ = true;
-    if (!record_printing(id)) message(clip(data::error()) + " Saving PRTimHd", "", Icon::Exclamation);
+    if (!record_printing(id)) data::ShowFailure(clip(data::error()) + " Saving PRTimHd");
     // the form goes on with the header as the file now holds it
     PRTH.TimesheetID = id;
     (void)Access_PRTimHd().TryFetch(PRTH_KEYTIMESHEETID);

@@ -3,6 +3,7 @@
 // change ("C"). This file builds the window and opens the line; the field handling and OK live in
 // UpdatePRTempQFields.cpp and UpdatePRTempQSave.cpp.
 #include "timesheets/UpdatePRTempQ.h"
+#include "platform/data/error_manager.h"
 
 #include <algorithm>
 #include <string>
@@ -330,7 +331,7 @@ int LineItemWindow::init() {
     module.HoursViewExpanded = 0;
     PRE.EmployeeID = PRTH.EmployeeID;
     if (Access_PREmp().TryFetch(PRE_KEYEMPLOYEEID) != Level::Benign)
-        message(clip(data::error()) + " Getting PREmp Record", "", Icon::Exclamation);
+        data::ShowFailure(clip(data::error()) + " Getting PREmp Record");
     module.TRACKDAYS = 0;
     const bool adding = module.LineAction == 'I';
     if (adding) new_line();

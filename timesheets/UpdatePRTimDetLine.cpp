@@ -1,5 +1,6 @@
 // The single-line forms' shared frame (UpdatePRTimDetLine.h).
 #include "timesheets/UpdatePRTimDetLine.h"
+#include "platform/data/error_manager.h"
 
 #include <optional>
 
@@ -100,7 +101,7 @@ void DetailLineContext::SetDayTotalColour(std::size_t day, long colour) {
 bool FetchTimesheetEmployee() {
     PRE.EmployeeID = PRTH.EmployeeID;
     if (Access_PREmp().TryFetch(PRE_KEYEMPLOYEEID) == Level::Benign) return true;
-    message(clip(data::error()) + " Getting PREmp Record", "", Icon::Exclamation);
+    data::ShowFailure(clip(data::error()) + " Getting PREmp Record");
     return false;
 }
 

@@ -77,7 +77,7 @@ bool call_if_there(std::string_view name) {
 }
 
 void report(const char* step) {
-    message(clip(data::error()) + step, "", Icon::None);
+    data::ShowFailure(clip(data::error()) + step);
 }
 
 }  // namespace
@@ -428,7 +428,7 @@ class TimesheetCommandsPart final : public TimesheetFormPart {
         auto& f = Access_PRTimHd();
         const bool stored = f.TryFetch(PRTH_KEYTIMESHEETID) == data::Level::Benign;
         PRTH = edited;
-        if (stored && f.TryUpdate() != data::Level::Benign) message(clip(data::error()), "", Icon::None);
+        if (stored && f.TryUpdate() != data::Level::Benign) data::ShowFailure(clip(data::error()));
     }
 
     int add_single_day_line() {

@@ -3,6 +3,7 @@
 // GLOBALREQUEST. This file builds the form, its list of the day's lines and the job's handling;
 // the rebuild of the employees' timesheets lives in UpdatePRTimHdJobRebuild.cpp.
 #include "timesheets/UpdatePRTimHdJob.h"
+#include "platform/data/error_manager.h"
 
 #include <initializer_list>
 #include <string>
@@ -534,7 +535,7 @@ bool JobTimesheetForm::save() {
         PRTHJ = header;
         if (!filed || !UpdateForm::save()) return false;
         if (work.Commit() != Level::Benign) {
-            message(clip(data::error()) + " Saving PRTimHdJ", "", Icon::Exclamation);
+            data::ShowFailure(clip(data::error()) + " Saving PRTimHdJ");
             return false;
         }
     }
@@ -559,7 +560,7 @@ int JobTimesheetForm::take_close_event() {
     if (!stored_lines) return UpdateForm::take_close_event();
     if (response == NoResponse && !ask_cancel()) return Notify;
     if (Access_PRTimHdJ().TryInsert() != Level::Benign)
-        message(clip(data::error()) + " Saving PRTimHdJ", "", Icon::Exclamation);
+        data::ShowFailure(clip(data::error()) + " Saving PRTimHdJ");
     RefreshBatchList = 1;
     response = RequestCancelled;
     return Benign;

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/data/error_manager.h"
 #include "platform/data/errors.h"
 #include "platform/data/file_manager.h"
 #include "platform/data/records/PRHCkDet.h"
@@ -24,7 +25,7 @@ using data::Level;
 namespace {
 
 void report(const char* action) {
-    message(clip(data::error()) + action, "", Icon::Exclamation);
+    data::ShowFailure(clip(data::error()) + action);
 }
 
 bool is_timesheet(const PRTimHdRecord& t) {

@@ -665,6 +665,64 @@ TEST_F(ReportLimitsTest, AnIdAnotherStationTookWhileTheFormWasOpenIsNeverGivenTw
     EXPECT_EQ(lists, (std::map<std::uint32_t, std::vector<std::uint32_t>>{{ids["Mine"], {7, 9}}}));
 }
 
+// A cancelled new definition takes the lists its form made with it; a list row some station left
+// under the id the next definition would be given is never that definition's.
+TEST_F(ReportLimitsTest, ACancelledNewDefinitionLeavesNoListsAndALeftRowIsNeverANewOnes) {
+    const auto kept = add_definition("Kept", 1, 1);
+    int shown = -1;
+    session_.ui.on_window("UPDATELIMLIST", [&](framework::WindowDriver& d) {
+        shown = d.rows("?BROWSE:1");
+        for (const char* v : {"7", "9"}) {
+            d.type("?LOC:VALUE", v);
+            d.press("?INSERT");
+        }
+        d.close();
+    });
+    std::vector<std::uint32_t> proposed;
+    const auto add_with_list = [&](bool save) {
+        session_.ui.next_window("UpdateTestReportLimits", [&, save](framework::WindowDriver& d) {
+            proposed.push_back(PRLIM.LimitID);
+            d.type("?PRLIM:REPORTTITLE", save ? "Saved" : "Cancelled");
+            d.press("?EDITLIST");
+            d.press(save ? "?OK" : "?CANCEL");
+            EXPECT_FALSE(d.is_open());
+        });
+        open_list([](framework::WindowDriver& d) {
+            d.press("?INSERT");
+            d.close();
+        });
+    };
+    session_.ui.always_message("Are you sure you want to cancel", std::string("&Yes"));
+    add_with_list(false);
+    EXPECT_EQ(shown, 0);
+    EXPECT_EQ(count(Access_LimList()), 0);
+    EXPECT_EQ(count(Access_PRLimits()), 1);
+    // A row left under the id the next definition would be given, as a station that stopped
+    // before its save leaves it.
+    Access_LimList().Clear();
+    ASSERT_EQ(Access_LimList().TryPrimeAutoInc(), data::Level::Benign);
+    LL.LimitsFile = "PRLimits";
+    LL.LimitID = kept + 1;
+    LL.ListName = "EmployeeID";
+    LL.Numeric = 5;
+    ASSERT_EQ(Access_LimList().TryInsert(), data::Level::Benign);
+    shown = -1;
+    add_with_list(true);
+    EXPECT_EQ(shown, 0);
+    ASSERT_EQ(proposed.size(), 2u);
+    EXPECT_EQ(proposed[0], kept + 1);
+    EXPECT_EQ(proposed[1], kept + 2);
+    std::map<std::string, std::uint32_t> ids;
+    Access_PRLimits().Set();
+    while (Access_PRLimits().Next() == data::Level::Benign) ids[PRLIM.ReportTitle.clip()] = PRLIM.LimitID;
+    EXPECT_EQ(ids, (std::map<std::string, std::uint32_t>{{"Kept", kept}, {"Saved", kept + 2}}));
+    std::map<std::uint32_t, std::vector<std::uint32_t>> lists;
+    Access_LimList().Set(LL_KEYNUMERIC);
+    while (Access_LimList().Next() == data::Level::Benign) lists[LL.LimitID].push_back(LL.Numeric);
+    EXPECT_EQ(lists,
+              (std::map<std::uint32_t, std::vector<std::uint32_t>>{{kept + 1, {5}}, {kept + 2, {7, 9}}}));
+}
+
 TEST_F(ReportLimitsTest, ABlankPdfPathBecomesTheUsersPdfFolder) {
     PDFPATH = "   ";
     const std::string saved_app = APPDATAFOLDER;

@@ -1,5 +1,6 @@
 // The employee form's attachments (added and deleted with the save) and its time-off accruals.
 #include <fstream>
+#include <functional>
 
 #include "employees/AccrualQueue.h"
 #include "employees/EmployeeListCommon.h"
@@ -105,6 +106,58 @@ TEST_F(EmpSaveAttachmentTest, ARefusedAttachmentRowIsToldUnderTheFailureCaption)
             told = m.starts_with("Error: Error Inserting Images");
     EXPECT_TRUE(told) << ::testing::PrintToString(session.message_transcript());
     EXPECT_EQ(images(), 0);
+}
+
+// A stored row the save could not remove is told under the failure caption, the step and the
+// file named, and the row stays.
+TEST_F(EmpSaveAttachmentTest, ARowTheSaveCouldNotRemoveIsToldUnderTheFailureCaption) {
+    const struct {
+        const char* name;
+        std::function<void(UpdatePREmp&)> change;
+    } cases[] = {
+        {"an attachment deleted",
+         [this](UpdatePREmp& form) {
+             ASSERT_TRUE(first_image());
+             EXPECT_EQ(DeleteAttachment(form, pending(form)), Benign);
+         }},
+        {"the photograph cleared",
+         [](UpdatePREmp& form) {
+             form.NoPhoto = 1;
+             form.PhotoFile.clear();
+         }},
+    };
+    store_valid(7);
+    const std::string a = make_file("a.pdf");
+    EXPECT_EQ(open_form(ChangeRecord,
+                        [&](WindowDriver& w) {
+                            pending(dynamic_cast<UpdatePREmp&>(w.manager())).add({a}, 7, "Ann Lee");
+                            w.press("?OK");
+                        }),
+              RequestCompleted);
+    IMG = ImagesRecord{};
+    IMG.Type = "Employee";
+    IMG.NUMERICID = 7;
+    IMG.CAPTION = "Employee Photograph";
+    IMG.FILENAME = "/photos/ann.bmp";
+    ASSERT_EQ(Access_Images().TryInsert(), data::Level::Benign) << data::error();
+    ASSERT_EQ(qal::testing::refuse_writes(company.folder(), "Images", "DELETE"), "");
+    session.always_message("Are you sure you want to delete the highlighted attachment?", 1u);
+    session.always_message("the disk refused the write", 1u);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(fetch_employee(7));
+        (void)open_form(ChangeRecord, [&](WindowDriver& w) {
+            c.change(dynamic_cast<UpdatePREmp&>(w.manager()));
+            w.press("?OK");
+            if (w.is_open()) w.press("?CANCEL");
+        });
+        bool told = false;
+        for (const std::string& m : session.message_transcript())
+            if (m.find("Deleting Images") != std::string::npos)
+                told = m.starts_with("Error: the disk refused the write Deleting Images");
+        EXPECT_TRUE(told) << ::testing::PrintToString(session.message_transcript());
+        EXPECT_EQ(images(), 2);
+    }
 }
 
 TEST_F(EmpSaveAttachmentTest, ADeletedAttachmentGoesOnlyWithTheSave) {

@@ -8,6 +8,7 @@
 #include "core/ProcedureRegistration.h"
 #include "paychecks/PaycheckModule.h"
 #include "paychecks/rows/CheckPrintRows.h"
+#include "platform/data/error_manager.h"
 #include "platform/data/errors.h"
 #include "platform/data/globals.h"
 #include "platform/data/records/GLBank.h"
@@ -113,10 +114,9 @@ void empty_previous_run(std::uint32_t run) {
         PRCD.PRCPID = id;
         detail.Set(PRCD_KEYPRCPID, PRCD_KEYPRCPID);
         while (detail.Next() == Level::Benign && PRCD.PRCPID == id)
-            if (detail.TryDelete() != Level::Benign)
-                message(data::error() + " Deleting PRDetail", "", Icon::Exclamation);
+            if (detail.TryDelete() != Level::Benign) data::ShowFailure(data::error() + " Deleting PRDetail");
         if (rows.Reget(position) != Level::Benign || rows.TryDelete() != Level::Benign) {
-            message(data::error() + " Deleting PRCPrint", "", Icon::Exclamation);
+            data::ShowFailure(data::error() + " Deleting PRCPrint");
             break;  // a row that cannot go would be met again
         }
     }
@@ -226,7 +226,7 @@ void CREATEPRCPRINT() {
     auto& company = Access_Systems();
     company.Set();
     if (company.Next() != Level::Benign) {
-        message(data::error() + " Getting Systems record", "", Icon::Exclamation);
+        data::ShowFailure(data::error() + " Getting Systems record");
         company.Clear();
     }
     company_heading();

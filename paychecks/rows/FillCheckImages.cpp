@@ -11,6 +11,7 @@
 #include "paychecks/PaycheckModule.h"
 #include "paychecks/rows/CheckPrintRows.h"
 #include "paychecks/rows/CheckStubLists.h"
+#include "platform/data/error_manager.h"
 #include "platform/data/globals.h"
 #include "platform/data/records/PRDed.h"
 #include "platform/data/records/PREmp.h"
@@ -270,8 +271,7 @@ std::uint8_t FillCheckImages(CheckImage& image) {
 
     // The alias buffer reads other paychecks while PRTrans is walked.
     auto& alias = Access_PRTRANSALIAS();
-    if (!alias.IsOpen() && alias.Open() != Level::Benign)
-        message("Error Accessing PRTransAlias", "", Icon::Information);
+    if (!alias.IsOpen() && alias.Open() != Level::Benign) data::ShowFailure("Error Accessing PRTransAlias");
 
     auto& list = run.PayListQueue;
     list.sort({asc(&PayListEntry::DirectDeposit), asc(&PayListEntry::SortName)});

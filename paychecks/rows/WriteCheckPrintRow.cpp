@@ -8,6 +8,7 @@
 #include "paychecks/PaycheckModule.h"
 #include "paychecks/rows/CheckPrintFields.h"
 #include "paychecks/rows/CheckPrintRows.h"
+#include "platform/data/error_manager.h"
 #include "platform/data/errors.h"
 #include "platform/data/globals.h"
 #include "platform/data/records/GLBank.h"
@@ -194,7 +195,7 @@ void time_off_figures(const CheckImage& image, R& row) {
 }
 
 void show_file_error(std::string_view action) {
-    message(data::error() + std::string(action), "", Icon::Exclamation);
+    data::ShowFailure(data::error() + std::string(action));
 }
 
 // PRCHist takes the row field for field, under its own row id.

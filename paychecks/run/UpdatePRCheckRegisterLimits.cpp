@@ -322,8 +322,19 @@ class UpdatePRCheckRegisterLimits final : public framework::UpdateForm {
         return UpdateForm::take_completed();
     }
 
+    // A cancelled new definition leaves none of the lists its form made.
+    int take_close_event() override {
+        const bool adding = request == framework::InsertRecord;
+        const std::uint32_t proposed = GLL.LimitID;
+        const int rc = UpdateForm::take_close_event();
+        if (rc == framework::Benign && adding && response == framework::RequestCancelled)
+            (void)core::DropListRowsAddedFor(kCheckRegisterLimitsFile, proposed, procedure());
+        return rc;
+    }
+
   protected:
     void prime_fields() override {
+        GLL.LimitID = core::FirstIdWithoutListRows(kCheckRegisterLimitsFile, GLL.LimitID);
         prime_new();
         Access_Systems().UseFile();
         Access_Systems().Set();

@@ -481,6 +481,66 @@ TEST_F(CheckRegisterTest, AnIdAnotherStationTookWhileTheFormWasOpenIsNeverGivenT
     EXPECT_EQ(lists, (std::map<std::uint32_t, std::vector<std::uint32_t>>{{mine.LimitID, {1, 3}}}));
 }
 
+// A cancelled new definition takes the list its form made with it; a row some station left under
+// the id the next definition would be given is not shown for it and never becomes its own.
+TEST_F(CheckRegisterTest, ACancelledNewDefinitionLeavesNoListAndALeftRowIsNeverANewOnes) {
+    int shown = -1;
+    session.on_window("UPDATELIMLIST", [&](WindowDriver& d) {
+        shown = d.rows("?BROWSE:1");
+        for (const char* v : {"1", "3"}) {
+            d.type("?LOC:VALUE", v);
+            d.press("?INSERT");
+        }
+        d.close();
+    });
+    session.always_message("Are you sure you want to cancel", std::string("&Yes"));
+    std::vector<std::uint32_t> proposed;
+    const auto add_with_list = [&](bool save) {
+        session.next_window("UpdatePRCheckRegisterLimits", [&, save](WindowDriver& d) {
+            proposed.push_back(GLL.LimitID);
+            d.type("?GLL:REPORTTITLE", save ? "Saved" : "Cancelled");
+            d.choose("?GLL:SELECTEDJOBS", "List");
+            d.press("?EDITLIST");
+            d.press(save ? "?OK" : "?CANCEL");
+            EXPECT_FALSE(d.is_open());
+        });
+        session.next_window("BrowsePRCheckRegisterLimits", [](WindowDriver& d) {
+            d.press("?INSERT");
+            d.close();
+        });
+        (void)open("BrowsePRCheckRegisterLimits");
+    };
+    using Lists = std::map<std::uint32_t, std::vector<std::uint32_t>>;
+    const auto lists = [] {
+        Lists rows;
+        Access_LimList().Set(LL_KEYNUMERIC);
+        while (Access_LimList().Next() == Level::Benign) {
+            EXPECT_EQ(LL.LimitsFile.clip(), "GLLimits");
+            rows[LL.LimitID].push_back(LL.Numeric);
+        }
+        return rows;
+    };
+    add_with_list(false);
+    EXPECT_EQ(shown, 0);
+    EXPECT_EQ(lists(), Lists{});
+    EXPECT_EQ(Access_GLLimits().Records(), 0);
+    ASSERT_EQ(proposed.size(), 1u);
+    Access_LimList().Clear();
+    ASSERT_EQ(Access_LimList().TryPrimeAutoInc(), Level::Benign);
+    LL.LimitsFile = "GLLimits";
+    LL.LimitID = proposed[0];
+    LL.ListName = "JobID";
+    LL.Numeric = 2;
+    ASSERT_EQ(Access_LimList().TryInsert(), Level::Benign);
+    shown = -1;
+    add_with_list(true);
+    EXPECT_EQ(shown, 0);
+    ASSERT_EQ(proposed.size(), 2u);
+    EXPECT_EQ(proposed[1], proposed[0] + 1);
+    EXPECT_EQ(definition_titled("Saved").LimitID, proposed[0] + 1);
+    EXPECT_EQ(lists(), (Lists{{proposed[0], {2}}, {proposed[0] + 1, {1, 3}}}));
+}
+
 // The print button's right-click menu, its items named as the user sees them.
 TEST_F(CheckRegisterTest, ARightClickOnPrintPreviewsOrDoesNothing) {
     post_and_pay({{1, "1000"}});

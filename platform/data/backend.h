@@ -25,6 +25,10 @@ struct Outcome {
     bool ok() const { return code == 0; }
 };
 
+// The driver code of a write given up because the clerk cancelled the wait for the company's
+// lock (holder_wait.h): nothing was written.
+inline constexpr const char* kWaitCancelledCode = "cancelled";
+
 // A column of a query: table 0 is the primary file, 1.. its joined files in order.
 struct ColumnRef {
     std::uint8_t table = 0;
@@ -205,11 +209,15 @@ class Backend {
         std::string_view to;
     };
     // Several such copies, each complete: a backend on a server checks them in one exchange;
-    // this one copies them one by one, going on after a failure (the first failure answers).
+    // this one copies them one by one, going on after a failure (the first failure answers) but
+    // not after the clerk cancelled a wait for the lock: the clerk is asked once.
     virtual Outcome copy_files(std::span<const FileCopy> copies) {
         Outcome first;
-        for (const FileCopy& c : copies)
-            if (Outcome o = copy_file(*c.file, c.to); !o.ok() && first.ok()) first = o;
+        for (const FileCopy& c : copies) {
+            Outcome o = copy_file(*c.file, c.to);
+            if (!o.ok() && first.ok()) first = o;
+            if (o.driver_code == kWaitCancelledCode) break;
+        }
         return first;
     }
     // A consistent copy of the whole database as it stands, written to path complete or not

@@ -13,9 +13,6 @@
 
 namespace qal::data {
 
-// The driver code of a write given up because the clerk cancelled the wait: nothing was written.
-inline constexpr const char* kWaitCancelledCode = "cancelled";
-
 class HolderWaitView {
   public:
     virtual ~HolderWaitView() = default;

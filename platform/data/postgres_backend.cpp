@@ -474,6 +474,7 @@ class PostgresBackend final : public Backend {
     Outcome begin(int wait_ms) override;
     Outcome begin_once(int wait_ms);
     Outcome lock_once(int wait_ms);
+    Outcome lock_refused();
     Outcome commit() override;
     Outcome rollback() override;
     bool in_transaction() const override { return in_transaction_; }
@@ -2056,7 +2057,7 @@ Outcome PostgresBackend::copy_known_files(std::span<const FileCopy> copies, bool
     lock.add(lock_key_);
     std::deque<Params> params;
     std::vector<Step> steps{{"BEGIN ISOLATION LEVEL READ COMMITTED"},
-                            {"SET LOCAL lock_timeout = " + std::to_string(kDefaultWaitMs * 2)},
+                            {""},  // the try's wait, set by each try
                             {"SELECT pg_advisory_xact_lock($1::bigint)", &lock},
                             {"SET LOCAL lock_timeout = " + std::to_string(kDefaultWaitMs)},
                             // The checks take names, never a value a plan could use: planned once.
@@ -2068,16 +2069,27 @@ Outcome PostgresBackend::copy_known_files(std::span<const FileCopy> copies, bool
         params.push_back(copy_state_params(*c.file, c.to));
         steps.push_back({copy_state_sql(*c.file, c.to), &params.back()});
     }
-    std::vector<Result> r = exchange(steps);
-    if (!r[0].ok()) {
-        if (PQtransactionStatus(conn_) != PQTRANS_IDLE) (void)run("ROLLBACK");
-        return {};
-    }
-    if (!r[2].ok() && r[2].sqlstate() == "55P03") {
+    // The lock is waited for as by every write, a named holder for as long as the clerk lets it;
+    // each try asks for it and checks the copies in the same exchange.
+    std::vector<Result> r;
+    bool begun = false;
+    Outcome waited = wait_for_holder(kDefaultWaitMs, [&](int ms) -> Outcome {
+        steps[1].sql = "SET LOCAL lock_timeout = " + std::to_string(ms);
+        r = exchange(steps);
+        begun = r[0].ok();
+        if (!begun) {
+            if (PQtransactionStatus(conn_) != PQTRANS_IDLE) (void)run("ROLLBACK");
+            return {};
+        }
+        if (r[2].ok() || r[2].sqlstate() != "55P03") return {};
         (void)run("ROLLBACK");
+        return lock_refused();
+    });
+    if (!waited.ok()) {
         done = true;
-        return Outcome{kTransactionFailed, kBusyCode, kBusyMessage, {}};
+        return waited;
     }
+    if (!begun) return {};
     bool whole = r[1].ok() && r[2].ok() && r[3].ok() && r[4].ok();
     for (std::size_t i = 0; whole && i < copies.size(); ++i) {
         const Result& table = r[kFirstCheck + 2 * i];
@@ -2440,12 +2452,16 @@ Outcome PostgresBackend::lock_once(int wait_ms) {
     if (o.ok()) return o;
     (void)run("ROLLBACK");  // on a lost connection: the connection made again, nothing to undo
     if (o.code != kConnectionLost) o.code = kTransactionFailed;
-    // Refused while another station holds the lock: it says who, when it said so.
-    if (o.driver_code == kBusyCode)
-        if (std::string held = lock_holder(); !held.empty()) {
-            o.driver_code = kHeldByCode;
-            o.driver_message = std::move(held);
-        }
+    return o.driver_code == kBusyCode ? lock_refused() : o;
+}
+
+// The lock not had in time: the busy refusal, which says who holds it when the holder said so.
+Outcome PostgresBackend::lock_refused() {
+    Outcome o{kTransactionFailed, kBusyCode, kBusyMessage, {}};
+    if (std::string held = lock_holder(); !held.empty()) {
+        o.driver_code = kHeldByCode;
+        o.driver_message = std::move(held);
+    }
     return o;
 }
 

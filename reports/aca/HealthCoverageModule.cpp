@@ -1,4 +1,5 @@
 #include "reports/aca/HealthCoverageModule.h"
+#include "platform/data/error_manager.h"
 
 #include <sstream>
 #include <vector>
@@ -163,7 +164,7 @@ bool FetchFilerRow() {
     PRIN.ProviderName = kFilerName;
     if (empty) PRIN.AGGREGATEDGROUP = 2;
     if (file.TryInsert() != data::Level::Benign) {
-        message(clip(data::error()) + " Adding PRInsure");
+        data::ShowFailure(clip(data::error()) + " Adding PRInsure");
         return false;
     }
     return true;

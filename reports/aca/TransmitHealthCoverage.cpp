@@ -4,6 +4,7 @@
 #include "core/AccessRights.h"
 #include "core/AttachmentFiles.h"
 #include "core/ProcedureRegistration.h"
+#include "platform/data/error_manager.h"
 #include "platform/data/globals.h"
 #include "platform/framework/window_manager.h"
 #include "platform/runtime/ini_file.h"
@@ -71,7 +72,7 @@ class TransmitHealthCoverage final : public WindowManager {
         const std::string code = Chars(tcc_, 1, 5);
         const FileResult kept =
             IniFile(core::TarnockSetupIniFile()).write(kSetupSection, kTccKey, clip(code));
-        if (!kept.ok()) message(kept.message + " Saving TarnockSetup.ini", "", Icon::Exclamation);
+        if (!kept.ok()) data::ShowFailure(kept.message + " Saving TarnockSetup.ini");
         const AirFiles files = CreateHealthCoverageXML(code);
         if (!files.ok) {
             message("The XML files could not be written.|" + files.error, "XML Not Created",

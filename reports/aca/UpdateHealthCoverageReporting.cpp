@@ -14,6 +14,7 @@
 #include "core/FormFiguresFile.h"
 #include "core/ProcedureRegistration.h"
 #include "core/SsnText.h"
+#include "platform/data/error_manager.h"
 #include "platform/data/errors.h"
 #include "platform/data/globals.h"
 #include "platform/data/records/LimList.h"
@@ -1161,7 +1162,7 @@ class UpdateHealthCoverageReporting final : public WindowManager {
     bool close_storing() {
         store_all();
         const FileResult kept = IniFile(core::TarnockSetupIniFile()).write(kSetup, "ALE", ale_ ? "1" : "0");
-        if (!kept.ok()) message(kept.message + " Saving TarnockSetup.ini", "", Icon::Exclamation);
+        if (!kept.ok()) data::ShowFailure(kept.message + " Saving TarnockSetup.ini");
         if (!PRREADONLY) {
             data::UnitOfWork work({&Access_LimList()});
             if (!work) return false;
@@ -1190,7 +1191,7 @@ class UpdateHealthCoverageReporting final : public WindowManager {
                 (void)work.Insert(ll);
             }
             if (work.Commit() != data::Level::Benign) {
-                message(clip(data::error()) + " Saving LimList");
+                data::ShowFailure(clip(data::error()) + " Saving LimList");
                 return false;
             }
         }

@@ -1,7 +1,11 @@
 // The proof listing definitions: added and changed through the list and its form, run from the
 // list, an unnumbered definition numbered before it runs, and the processing window's button.
+#include <map>
+#include <vector>
+
 #include "platform/framework/keys.h"
 #include "platform/runtime/procedures.h"
+#include "testing/module/company_sql.h"
 #include "timesheets/BrowsePRBatch.h"
 #include "timesheets/tests/batch_fixture.h"
 #include "timesheets/tests/time_proof_fixture.h"
@@ -156,6 +160,96 @@ TEST_F(TimeProofTest, LoadDefaultsKeepsTheTitleAndDropsTheLists) {
     const bool any = Access_LimList().Next() == data::Level::Benign && LL.LimitID == id;
     EXPECT_TRUE(any);  // kept: the lists go only when the form saves the defaults
 }
+
+// The same definitions on the embedded database and on a server company.
+class TimeProofBackendsTest : public TimeProofTest, public ::testing::WithParamInterface<bool> {
+  protected:
+    TimeProofBackendsTest()
+        : TimeProofTest({.postgres_url = GetParam() ? qal::testing::test_server_url() : std::string()}) {}
+    void SetUp() override {
+        if (GetParam() && qal::testing::test_server_url().empty())
+            GTEST_SKIP() << "QALPR_PG_URL is not set: no PostgreSQL server to test against";
+        TimeProofTest::SetUp();
+    }
+};
+
+// A cancelled new definition takes the lists its form made with it; a list row some station left
+// under the id the next definition would be given is not shown for it and never becomes its own.
+TEST_P(TimeProofBackendsTest, ACancelledNewDefinitionLeavesNoListsAndALeftRowIsNeverANewOnes) {
+    const auto kept = add_definition("Kept");
+    int shown = -1;
+    session.on_window("UPDATELIMLIST", [&](WindowDriver& d) {
+        shown = d.rows("?BROWSE:1");
+        for (const char* v : {"4", "6"}) {
+            d.type("?LOC:VALUE", v);
+            d.press("?INSERT");
+        }
+        d.close();
+    });
+    session.always_message("Are you sure you want to cancel", std::string("&Yes"));
+    std::vector<std::uint32_t> proposed;
+    const auto add_with_list = [&](bool save) {
+        session.next_window("UpdateTimeProofLimits", [&, save](WindowDriver& d) {
+            proposed.push_back(PRLIM.LimitID);
+            d.type("?PRLIM:REPORTTITLE", save ? "Saved" : "Cancelled");
+            d.choose("?PRLIM:SELECTEDEMPLOYEES", "List");
+            d.press("?EDITLIST");
+            d.press(save ? "?OK" : "?CANCEL");
+            EXPECT_FALSE(d.is_open());
+        });
+        session.next_window("BrowseTimeProofLimits", [](WindowDriver& d) {
+            d.press("?INSERT");
+            d.close();
+        });
+        open("BrowseTimeProofLimits");
+    };
+    // Every LimList row as its definition id and value, read afresh.
+    const auto lists = [] {
+        std::map<std::uint32_t, std::vector<std::uint32_t>> rows;
+        Access_LimList().Set(LL_KEYNUMERIC);
+        while (Access_LimList().Next() == data::Level::Benign) {
+            EXPECT_EQ(LL.LimitsFile.clip(), "PRLimits");
+            rows[LL.LimitID].push_back(LL.Numeric);
+        }
+        return rows;
+    };
+    using Lists = std::map<std::uint32_t, std::vector<std::uint32_t>>;
+    add_with_list(false);
+    EXPECT_EQ(shown, 0);
+    EXPECT_EQ(lists(), Lists{});
+    EXPECT_EQ(Access_PRLimits().Records(), 1);
+    // A row left under the id the next definition would be given, as a station that stopped
+    // before its save leaves it.
+    Access_LimList().Clear();
+    ASSERT_EQ(Access_LimList().TryPrimeAutoInc(), data::Level::Benign);
+    LL.LimitsFile = "PRLimits";
+    LL.LimitID = kept + 1;
+    LL.ListName = "EmployeeID";
+    LL.Numeric = 5;
+    ASSERT_EQ(Access_LimList().TryInsert(), data::Level::Benign);
+    shown = -1;
+    add_with_list(true);
+    EXPECT_EQ(shown, 0);
+    EXPECT_EQ(proposed, (std::vector<std::uint32_t>{kept + 1, kept + 2}));
+    const PRLimitsRecord saved = definition_titled("Saved");
+    EXPECT_EQ(saved.LimitID, kept + 2);
+    EXPECT_EQ(saved.SELECTEDEMPLOYEES, 2);
+    EXPECT_EQ(definition_titled("Cancelled").LimitID, 0u);
+    EXPECT_EQ(lists(), (Lists{{kept + 1, {5}}, {kept + 2, {4, 6}}}));
+    if (!GetParam()) {  // the database file as another program reads it
+        EXPECT_EQ(
+            qal::testing::company_value(company.folder(),
+                                        "SELECT group_concat(r, ' ') FROM (SELECT \"LimitID\" || ':' || "
+                                        "\"Numeric\" AS r FROM \"LimList\" ORDER BY \"Numeric\")"),
+            std::to_string(kept + 2) + ":4 " + std::to_string(kept + 1) + ":5 " + std::to_string(kept + 2) +
+                ":6");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, TimeProofBackendsTest, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return std::string(info.param ? "PostgreSQL" : "SQLite");
+                         });
 
 TEST_F(TimeProofTest, SaveAndPrintWritesTheValuesAndKeepsTheDate) {
     add_company();

@@ -70,7 +70,7 @@ struct DetailLine {
 
 class TimeProofTest : public qal::testing::ModuleTest {
   protected:
-    TimeProofTest() {
+    explicit TimeProofTest(const qal::testing::CompanyOptions& options = {}) : ModuleTest(options) {
         siblings::register_stand_ins();
         PDFPATH = (company.folder() / "PDF").string();
         std::filesystem::create_directories(PDFPATH);

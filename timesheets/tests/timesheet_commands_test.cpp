@@ -528,6 +528,48 @@ TEST_F(SmallWindowsTest, AttachmentCaptionFollowsTheSetup) {
     EXPECT_EQ(TimesheetAttachmentCaption("/x/a.pdf"), "Timesheet for Emp. (7) W. Worker");
 }
 
+// A write of the timesheet's the database refuses is told under the failure caption, the step
+// and the file named; nothing of the line is removed.
+TEST_F(SmallWindowsTest, ARefusedWriteIsToldUnderTheFailureCaption) {
+    const struct {
+        const char* name;
+        const char* table;
+        const char* kind;
+        bool commission;
+        const char* told;
+    } cases[] = {
+        {"the line", "PRTimDet", "DELETE", false, "Error: the disk refused the write Deleting PRTimDet"},
+        {"a commission it paid", "ARInvC", "UPDATE", true, "Error: the disk refused the write Saving ARInvC"},
+    };
+    add_batch({.id = 1});
+    add_timesheet(5, 1, 7);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto line = add_line(5, 3);
+        if (c.commission) {
+            PRTD.DetailID = line;
+            ASSERT_EQ(Access_PRTimDet().TryFetch(PRTD_KEYDETAILID), data::Level::Benign);
+            PRTD.COMMISSION = 1;
+            ASSERT_EQ(Access_PRTimDet().TryUpdate(), data::Level::Benign);
+            ARIC = ARInvCRecord{};
+            ARIC.TIMHDID = 5;
+            ARIC.TimDetID = line;
+            ARIC.AMOUNTTOPAY = Decimal(75);
+            ASSERT_EQ(Access_ARInvC().TryInsert(), data::Level::Benign);
+        }
+        ASSERT_EQ(qal::testing::refuse_writes(company.folder(), c.table, c.kind), "");
+        session.expect_message("the disk refused the write", 1u);
+        PRTH.TimesheetID = 5;
+        ASSERT_EQ(Access_PRTimHd().TryFetch(PRTH_KEYTIMESHEETID), data::Level::Benign);
+        EXPECT_FALSE(DeleteTimesheetLine(line));
+        const auto said = session.message_transcript();
+        ASSERT_FALSE(said.empty());
+        EXPECT_TRUE(said.back().starts_with(c.told)) << said.back();
+        PRTD.DetailID = line;
+        EXPECT_EQ(Access_PRTimDet().TryFetch(PRTD_KEYDETAILID), data::Level::Benign);
+    }
+}
+
 TEST_F(SmallWindowsTest, DeletingACommissionLineFreesTheCommissionsItPaid) {
     add_batch({.id = 1});
     add_timesheet(5, 1, 7);

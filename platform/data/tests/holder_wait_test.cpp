@@ -239,6 +239,66 @@ TEST_P(HolderWaitTest, ARowNumberedAgainWaitsForTheHolderAndIsWritten) {
     EXPECT_EQ(Access_Line().Records(), 2);
 }
 
+// A copy made again (the pre-posting copies, kept up from the rows changed since) waits for the
+// holder as every write does, then ends equal to its source; Cancel leaves the copy as it was.
+TEST_P(HolderWaitTest, ACopyWaitsForTheHolderAndThenIsMade) {
+    constexpr data::FileDef kEmployeeCopy{
+        "PREmpBak", "PEB", PREmp_fields, PREmp_keys, data::record_ops<PREmpRecord>(), nullptr};
+    constexpr data::FileDef kLineCopy{
+        "LineBak", "LBK", Line_fields, Line_keys, data::record_ops<LineRecord>(), nullptr};
+    const auto copy_one = [] { return Access_PREmp().CopyTo("PREmpBak") == data::Level::Benign; };
+    const auto copy_both = [] {
+        const data::FileManager::TableCopy copies[] = {{&Access_PREmp(), "PREmpBak"},
+                                                       {&Access_Line(), "LineBak"}};
+        return data::FileManager::CopyEach(copies) == data::Level::Benign;
+    };
+    const auto copied = [&] {
+        PREmpRecord employee;
+        data::FileManager copy(kEmployeeCopy, &employee, "PREmpBak", "PEB");
+        LineRecord line;
+        data::FileManager lines(kLineCopy, &line, "LineBak", "LBK");
+        return std::make_pair(copy.Records(), lines.Records());
+    };
+    const struct {
+        const char* name;
+        std::function<bool()> copy;
+        bool cancel;
+        std::int64_t employees, lines;  // in the copies afterwards
+    } cases[] = {
+        {"a copy made again", copy_one, false, 2, 1},
+        {"copies made together", copy_both, false, 3, 3},
+        {"cancelled", copy_both, true, 3, 3},
+    };
+    Access_Line().Clear();
+    LIN.PersonID = 1;
+    ASSERT_EQ(Access_Line().TryInsert(), data::Level::Benign) << data::error();
+    ASSERT_TRUE(copy_both()) << data::error();  // the copies' first, whole, made unhindered
+    std::uint32_t employee = 30;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(add_employee_alone(++employee)) << data::error();
+        Access_Line().Clear();
+        LIN.PersonID = employee;
+        ASSERT_EQ(Access_Line().TryInsert(), data::Level::Benign) << data::error();
+        OtherStation other(kPrintingChecks);
+        ASSERT_TRUE(other.holding());
+        // Cancelled, the holder holds on: the clerk is asked once all the same.
+        RecordingView view(
+            c.cancel ? std::function<void()>([] {}) : [&] { other.let_go(); }, c.cancel);
+        const data::HolderWaitScope scope(&view);
+        EXPECT_EQ(c.copy(), !c.cancel) << data::error();
+        other.finish();
+        ASSERT_FALSE(view.shown.empty());
+        EXPECT_EQ(view.shown.front(), "Waiting for Ann Able (ADM), who is printing checks ...");
+        if (c.cancel) {
+            EXPECT_EQ(data::fileerrorcode(), data::kWaitCancelledCode);
+            EXPECT_EQ(view.shown.size(), 1u);
+        }
+        EXPECT_EQ(copied(), std::make_pair(c.employees, c.lines));
+        EXPECT_TRUE(messages_.seen().empty()) << messages_.transcript().front();
+    }
+}
+
 QAL_ON_EVERY_BACKEND(HolderWaitTest);
 
 TEST(WaitingText, NamesTheHolderAndWhatTheyAreDoing) {

@@ -345,3 +345,31 @@ TEST(Paths, SplitAndJoin) {
 
 }  // namespace
 }  // namespace qal
+
+namespace qal {
+namespace {
+
+// The module's shipped files are looked for only where the build or the install puts them: a
+// share/qalpr folder further up (one any user could make above an install missing a file) is never
+// taken, as code is run from there.
+TEST(ShippedPath, OnlyTheBuildsOwnPlaceIsLookedIn) {
+    namespace fs = std::filesystem;
+    const fs::path known = shipped_path("local_smtp_server.py");
+    ASSERT_TRUE(fs::is_regular_file(known)) << known;
+    const fs::path place = known.parent_path();
+    const std::string name = "planted-" + std::to_string(::getpid()) + ".py";
+    EXPECT_EQ(fs::path(shipped_path(name)), place / name);  // missing: still the one place
+    // A folder above the build tree's root, as another user would make one above an install.
+    const fs::path above = place.parent_path().parent_path().parent_path() / "share" / "qalpr";
+    std::error_code ec;
+    const bool made = !fs::exists(above.parent_path());
+    fs::create_directories(above, ec);
+    ASSERT_FALSE(ec) << above;
+    ASSERT_TRUE(write_new_file((above / name).string(), "print('planted')\n").ok());
+    EXPECT_EQ(fs::path(shipped_path(name)), place / name);
+    fs::remove(above / name, ec);
+    if (made) fs::remove_all(above.parent_path(), ec);
+}
+
+}  // namespace
+}  // namespace qal

@@ -1,4 +1,5 @@
 #include "reports/quarterly/wagefiles/StateWageFile.h"
+#include "platform/data/error_manager.h"
 
 #include <unistd.h>
 
@@ -271,7 +272,7 @@ WageFileEnd FinishWageFile(WageFileWork& work, const char* work_name, const Wage
     const RunFolder run("wage-file");
     const std::string work_file = run.file(work_name);
     if (const auto r = write_whole_file(work_file, work.bytes()); !r.ok()) {
-        message(r.message + " Creating File", "", Icon::Exclamation);
+        data::ShowFailure(r.message + " Creating File");
         return WageFileEnd::Refused;
     }
     if (work.validates() && core::W2ErrorQ::Records() > 0) {
@@ -289,7 +290,7 @@ WageFileEnd FinishWageFile(WageFileWork& work, const char* work_name, const Wage
     const auto copied = read_binary(work_file);
     FileResult r = copied.result;
     if (r.ok()) r = write_whole_file(clip(input.file_name), copied.bytes);
-    if (!r.ok()) message(r.message + " Copying File", "", Icon::Exclamation);
+    if (!r.ok()) data::ShowFailure(r.message + " Copying File");
     if (!r.ok()) return WageFileEnd::Refused;
     message("File Export is now complete.", "File Export Complete", Icon::Information);
     const auto parts = split_path(clip(input.file_name));
