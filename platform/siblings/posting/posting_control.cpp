@@ -98,25 +98,22 @@ std::vector<std::uint32_t> tagged_batches() {
     return out;
 }
 
-// Headers of the tagged batches, read by the batch id as text (while it reads as the number);
-// none when a read failed before the end of a batch (the error state says why).
-std::optional<std::vector<PRTimHdRecord>> read_headers(
-    const std::vector<std::uint32_t>& batches,
-    std::map<std::uint32_t, std::pair<std::int64_t, data::ReadStamp>>* positions = nullptr) {
-    std::vector<PRTimHdRecord> out;
+// Visits the headers of the tagged batches, read by the batch id as text (while it reads as the
+// number), with the file positioned on each; false when a read failed before the end of a batch
+// (the error state says why).
+template <class Visit>
+bool visit_headers(const std::vector<std::uint32_t>& batches, Visit visit) {
     auto& hd = Access_PRTimHd();
     for (std::uint32_t id : batches) {
         hd.Clear();
         PRTH.BatchID = std::to_string(id);
         hd.Set(PRTH_KEYBATCHID, PRTH_KEYBATCHID);
         Level l = Level::Benign;
-        while ((l = hd.Next()) == Level::Benign && Decimal::from_text(PRTH.BatchID.clip()) == Decimal{id}) {
-            out.push_back(PRTH);
-            if (positions) (*positions)[PRTH.TimesheetID] = {hd.Position(), hd.Stamp()};
-        }
-        if (l != Level::Benign && l != Level::Notify) return std::nullopt;  // an error, not the end
+        while ((l = hd.Next()) == Level::Benign && Decimal::from_text(PRTH.BatchID.clip()) == Decimal{id})
+            visit(hd);
+        if (l != Level::Benign && l != Level::Notify) return false;  // an error, not the end
     }
-    return out;
+    return true;
 }
 
 // The server's connection broke during the posting: the server undid what it wrote. Asked before
@@ -507,12 +504,13 @@ thread_local std::uint64_t computed_count = 0;
 
 // The lines of each of the paychecks' timesheets (by place), counted in one pass over the
 // timesheet key that reads only the timesheet of each line.
-std::vector<std::uint32_t> count_lines(const std::vector<PRTimHdRecord>& headers,
-                                       const std::vector<std::size_t>& pay) {
-    std::vector<std::uint32_t> out(headers.size(), 0);
+template <class TimesheetOf>
+std::vector<std::uint32_t> count_lines(std::size_t headers, const std::vector<std::size_t>& pay,
+                                       TimesheetOf timesheet) {
+    std::vector<std::uint32_t> out(headers, 0);
     if (pay.empty()) return out;
     std::map<std::uint32_t, std::size_t> place;  // timesheet, its header
-    for (const std::size_t i : pay) place.emplace(headers[i].TimesheetID, i);
+    for (const std::size_t i : pay) place.emplace(timesheet(i), i);
     const PRTimDetRecord kept = PRTD;
     data::View lines(Access_PRTimDet());
     lines.Order(PRTD_KEYTIMESHEETID);
@@ -546,38 +544,42 @@ std::vector<std::vector<std::size_t>> cut_in_parts(const std::vector<std::size_t
     return parts;
 }
 
-// A posting's timesheet headers, by their place in it. A posting in parts keeps of each only its
-// timesheet, employee and row, and reads a part's headers again when it needs them: a union
-// year's run to tens of thousands.
+// A posting's timesheet headers, by their place in it, gathered as they are read. Of each it keeps
+// its timesheet, employee and row, and whether it makes a paycheck; the others (voids) stay whole.
+// The paychecks' headers stay whole too while they are few; past that, a part's headers are read
+// again when it needs them, so a union year's run to tens of thousands holds no more than a few
+// thousand at any time.
+constexpr std::size_t kHeadersHeld = 4096;
+std::size_t headers_held = kHeadersHeld;
+
 class PostingHeaders {
   public:
-    explicit PostingHeaders(std::vector<PRTimHdRecord> all) : all_(std::move(all)) {}
-    std::size_t size() const { return brief_.empty() ? all_.size() : brief_.size(); }
-    std::uint32_t employee(std::size_t i) const {
-        return brief_.empty() ? all_[i].EmployeeID : brief_[i].employee;
-    }
-    const std::vector<PRTimHdRecord>& all() const { return all_; }
-    // Keeps the brief form only of the paychecks' headers (pay, ascending), the rows being where
-    // read found them; the few others (voids) stay whole, as read.
-    void keep_brief(const std::map<std::uint32_t, std::pair<std::int64_t, data::ReadStamp>>& read,
-                    const std::vector<std::size_t>& pay) {
-        brief_.reserve(all_.size());
-        std::size_t next = 0;
-        for (std::size_t i = 0; i < all_.size(); ++i) {
-            const PRTimHdRecord& h = all_[i];
-            brief_.push_back({h.TimesheetID, h.EmployeeID, read.at(h.TimesheetID).first});
-            if (next < pay.size() && pay[next] == i)
-                ++next;
-            else
-                others_.emplace(i, h);
+    void add(const PRTimHdRecord& h, std::int64_t row) {
+        const std::string type = h.TYPE.clip();
+        const bool pays = type == "T" || type == "H";
+        brief_.push_back({h.TimesheetID, h.EmployeeID, row, pays});
+        if (!pays) others_.emplace(brief_.size() - 1, h);
+        if (!whole_) return;
+        if (all_.size() < headers_held) {
+            all_.push_back(h);
+        } else {
+            whole_ = false;
+            all_ = {};
         }
-        all_ = {};
     }
-    // The headers at those places, as the posting read them (nothing has written them since): in
-    // one pass over the timesheet key from the first to the last, as their lines are read.
+    std::size_t size() const { return brief_.size(); }
+    bool empty() const { return brief_.empty(); }
+    std::uint32_t employee(std::size_t i) const { return brief_[i].employee; }
+    std::uint32_t timesheet(std::size_t i) const { return brief_[i].timesheet; }
+    // Of a timesheet or handcheck: a paycheck.
+    bool pays(std::size_t i) const { return brief_[i].pays; }
+    // A header of no paycheck, whole.
+    const PRTimHdRecord& other(std::size_t i) const { return others_.at(i); }
+    // The headers at those places, as the posting read them (nothing has written them since): read
+    // again, in one pass over the timesheet key from the first to the last, as their lines are.
     std::vector<PRTimHdRecord> of(const std::vector<std::size_t>& at) const {
         std::vector<PRTimHdRecord> out(at.size());
-        if (brief_.empty()) {
+        if (whole_) {
             for (std::size_t k = 0; k < at.size(); ++k) out[k] = all_[at[k]];
             return out;
         }
@@ -610,9 +612,11 @@ class PostingHeaders {
     struct Brief {
         std::uint32_t timesheet, employee;
         std::int64_t row;
+        bool pays;
     };
-    std::vector<PRTimHdRecord> all_;
     std::vector<Brief> brief_;
+    bool whole_ = true;
+    std::vector<PRTimHdRecord> all_;  // while whole_
     std::map<std::size_t, PRTimHdRecord> others_;
     mutable bool unread_ = false;
 };
@@ -638,13 +642,13 @@ class TimesheetPosting {
   public:
     // The tagged batches' timesheets as read under the lock, rows and all; unreadable: the count
     // of unreadable stored values before they were read.
-    TimesheetPosting(std::vector<std::uint32_t> batches, std::string mark, std::vector<PRTimHdRecord> headers,
+    TimesheetPosting(std::vector<std::uint32_t> batches, std::string mark, PostingHeaders headers,
                      ReadRows read, std::uint64_t unreadable)
         : batches_(std::move(batches)),
           mark_(std::move(mark)),
           unreadable_before_(unreadable),
           read_rows_(std::move(read)),
-          headers_(std::move(headers)) {}
+          held_(std::move(headers)) {}
 
     // The period and the set-up the timesheets need.
     void read_setup();
@@ -678,10 +682,9 @@ class TimesheetPosting {
     std::string mark_;  // the year-end answer
     std::uint64_t unreadable_before_;
     ReadRows read_rows_;
-    std::vector<PRTimHdRecord> headers_;  // until the parts are cut
+    PostingHeaders held_;
     PostingContext ctx_;
     SetupReader setup_;
-    PostingHeaders held_{{}};
     std::set<std::uint32_t> repeating_;
     std::vector<std::pair<PRTimHdRecord, std::vector<std::int64_t>>> voids_;
     std::vector<std::size_t> pay_headers_;  // the places of the paychecks' timesheets
@@ -727,8 +730,13 @@ void TimesheetPosting::place_problems(std::size_t at) {
 void TimesheetPosting::sort_timesheets() {
     // Voids first: a paycheck this posting voids is out of the year every paycheck is computed with.
     std::set<std::int32_t> taken_out;  // paychecks voided by this posting
-    for (std::size_t i = 0; i < headers_.size(); ++i) {
-        const PRTimHdRecord& h = headers_[i];
+    for (std::size_t i = 0; i < held_.size(); ++i) {
+        if (held_.pays(i)) {
+            pay_headers_.push_back(i);
+            place_problems(i);
+            continue;
+        }
+        const PRTimHdRecord& h = held_.other(i);
         const std::string type = h.TYPE.clip();
         if (type == "V" || type == "S") {
             std::string problem;
@@ -740,24 +748,18 @@ void TimesheetPosting::sort_timesheets() {
                     if (Access_PRTrans().Reget(row) == Level::Benign && taken_out.insert(PRTR.TransID).second)
                         setup_.take_out_of_year(PRTR);
             voids_.emplace_back(h, std::move(targets));
-        } else if (type != "T" && type != "H") {
+        } else {
             setup_.problem("Timesheet " + std::to_string(h.TimesheetID) + " is of an unknown type \"" + type +
                            "\".");
-        } else {
-            pay_headers_.push_back(i);
         }
         place_problems(i);
     }
 }
 
 void TimesheetPosting::cut_parts() {
-    line_counts_ = count_lines(headers_, pay_headers_);
+    line_counts_ = count_lines(held_.size(), pay_headers_, [&](std::size_t i) { return held_.timesheet(i); });
     parts_ = cut_in_parts(
-        pay_headers_, line_counts_, [&](std::size_t i) { return headers_[i].EmployeeID; }, part_lines);
-    // One copy of a posting's headers is held at a time: they run to thousands.
-    held_ = PostingHeaders(std::move(headers_));
-    headers_ = {};
-    if (parts_.size() > 1) held_.keep_brief(read_rows_.headers, pay_headers_);
+        pay_headers_, line_counts_, [&](std::size_t i) { return held_.employee(i); }, part_lines);
     results_.emplace(held_.size());
 }
 
@@ -1029,26 +1031,27 @@ bool refused_at_once() {
 // The tagged timesheets read before any lock is taken, for the year-end question: its mark
 // ("J", "D" or none), or nothing when there is nothing to post or the clerk cancelled (said).
 std::optional<std::string> year_end_mark(const std::vector<std::uint32_t>& batches) {
-    const auto headers = read_headers(batches);
-    if (!headers) {
+    bool any = false, late_december = false;
+    const bool read = visit_headers(batches, [&](data::FileManager&) {
+        any = true;
+        if (PRTH.TYPE.clip() == "T" && month_of(PRTH.ENDDATE) == 12 && day_of(PRTH.ENDDATE) >= 18)
+            late_december = true;
+    });
+    if (!read) {
         refuse_posting(connection_lost(), {"The tagged batches' timesheets could not be read."});
         return std::nullopt;
     }
-    if (headers->empty()) {
+    if (!any) {
         message("The tagged batches hold no timesheets.", "Nothing to Post", Icon::Information, BUTTON_OK);
         return std::nullopt;
     }
-    for (const auto& h : *headers)
-        if (h.TYPE.clip() == "T" && month_of(h.ENDDATE) == 12 && day_of(h.ENDDATE) >= 18) {
-            const unsigned answer = message(
-                "Some timesheets of this posting end late in December.|Will their checks be dated in January "
-                "of the "
-                "new year or in December?",
-                "Year-End Tax Calculation", Icon::Question, "&January|&December|&Cancel");
-            if (answer == 3 || answer == 0) return std::nullopt;
-            return answer == 1 ? "J" : "D";
-        }
-    return std::string{};
+    if (!late_december) return std::string{};
+    const unsigned answer = message(
+        "Some timesheets of this posting end late in December.|Will their checks be dated in January of the "
+        "new year or in December?",
+        "Year-End Tax Calculation", Icon::Question, "&January|&December|&Cancel");
+    if (answer == 3 || answer == 0) return std::nullopt;
+    return answer == 1 ? "J" : "D";
 }
 
 void post_timesheets() {
@@ -1077,21 +1080,23 @@ void post_timesheets() {
     // value that is no number stops the posting, as a figure past its field does.
     const std::uint64_t unreadable_before = data::unreadable_values_read();
     ReadRows read_rows;
-    auto headers = read_headers(batches, &read_rows.headers);
-    if (!headers) {
+    PostingHeaders headers;
+    const bool read = visit_headers(batches, [&](data::FileManager& hd) {
+        read_rows.headers[PRTH.TimesheetID] = {hd.Position(), hd.Stamp()};
+        headers.add(PRTH, hd.Position());
+    });
+    if (!read) {
         const bool lost = connection_lost();
         t.Rollback();
         refuse_posting(lost, {"The tagged batches' timesheets could not be read."});
         return;
     }
-    headers->shrink_to_fit();
-    if (headers->empty()) {
+    if (headers.empty()) {
         t.Rollback();
         message("The tagged batches hold no timesheets.", "Nothing to Post", Icon::Information, BUTTON_OK);
         return;
     }
-    TimesheetPosting posting(batches, *mark, std::move(*headers), std::move(read_rows), unreadable_before);
-    headers.reset();
+    TimesheetPosting posting(batches, *mark, std::move(headers), std::move(read_rows), unreadable_before);
     posting.read_setup();
     posting.sort_timesheets();
     posting.cut_parts();
@@ -1257,6 +1262,10 @@ void PostingControl() {
 
 void set_posting_part_size(std::size_t lines) {
     part_lines = lines ? lines : kPartLines;
+}
+
+void set_posting_headers_held(std::size_t headers) {
+    headers_held = headers ? headers : kHeadersHeld;
 }
 
 std::uint64_t paychecks_computed() {

@@ -38,6 +38,10 @@ void PostingControl();
 // usual 4,000), its paychecks computed once in between. Tests make it small.
 void set_posting_part_size(std::size_t lines);
 
+// A timesheet posting keeps at most this many of its timesheet headers whole (0: the usual 4,096);
+// past that it reads a part's headers again when it needs them. Tests make it small.
+void set_posting_headers_held(std::size_t headers);
+
 // Paychecks the postings of this thread have computed, gross to net (tests count them).
 std::uint64_t paychecks_computed();
 

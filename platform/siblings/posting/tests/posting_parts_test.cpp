@@ -124,9 +124,9 @@ void copy_company(const fs::path& from, const fs::path& to) {
         fs::copy_file(entry.path(), to / entry.path().filename(), fs::copy_options::overwrite_existing);
 }
 
-// Posts every batch of the company in parts of part_size timesheets (0: the usual size);
-// answers POSTTYPE.
-int post_all(const fs::path& folder, std::size_t part_size) {
+// Posts every batch of the company in parts of part_size timesheets (0: the usual size), holding
+// at most headers_held timesheet headers whole (0: the usual number); answers POSTTYPE.
+int post_all(const fs::path& folder, std::size_t part_size, std::size_t headers_held = 0) {
     ScriptedMessages answers;
     answers.always("", 1u);
     SessionScope scope(answers);
@@ -134,8 +134,10 @@ int post_all(const fs::path& folder, std::size_t part_size) {
     EXPECT_EQ(open_company(folder.string()), 0);
     sample::tag_batches({1, 2, 3, 4});
     set_posting_part_size(part_size);
+    set_posting_headers_held(headers_held);
     PostingControl();
     set_posting_part_size(0);
+    set_posting_headers_held(0);
     const int answer = POSTTYPE;
     data::close_thread_connection();
     return answer;
@@ -150,10 +152,14 @@ TEST(PostingInParts, WritesTheRowsOfThePostingInOnePart) {
         if (HasFatalFailure()) return;
         copy_company(root / "pristine", root / "whole");
         copy_company(root / "pristine", root / "parts");
+        copy_company(root / "pristine", root / "read_again");
         ASSERT_EQ(post_all(root / "whole", 0), 99);
         ASSERT_EQ(post_all(root / "parts", 3), 99);
+        // Its headers read again for each part, past the few it holds.
+        ASSERT_EQ(post_all(root / "read_again", 3, 2), 99);
         const auto whole = dump(root / "whole");
         const auto parts = dump(root / "parts");
+        EXPECT_EQ(dump(root / "read_again"), parts);
         // Something was posted: every timesheet made a paycheck.
         const auto paychecks = std::count_if(
             whole.begin(), whole.end(), [](const std::string& r) { return r.rfind("PRTrans|", 0) == 0; });
