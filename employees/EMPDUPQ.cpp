@@ -1,5 +1,6 @@
 #include "employees/EMPDUPQ.h"
 
+#include "platform/data/database.h"
 #include "platform/data/file_manager.h"
 #include "platform/data/records/PREmp.h"
 
@@ -7,7 +8,14 @@ namespace qal::employees {
 
 EmployeeDuplicates& EMPDUPQ() {
     thread_local EmployeeDuplicates q;
+    q.keep_to_company(data::company_epoch());
     return q;
+}
+
+void EmployeeDuplicates::keep_to_company(std::uint64_t opened) {
+    if (opened == company_) return;
+    entries_.clear();
+    company_ = opened;
 }
 
 void EmployeeDuplicates::add_current() {

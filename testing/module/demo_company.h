@@ -18,7 +18,6 @@
 #include "core/AccessRights.h"
 #include "core/ReportRun.h"
 #include "core/module_entry.h"
-#include "employees/EMPDUPQ.h"
 #include "platform/data/database.h"
 #include "platform/data/globals.h"
 #include "platform/data/records/UserFile.h"
@@ -33,10 +32,6 @@ namespace qal::testing {
 class DemoCompanyTest : public ::testing::Test {
   protected:
     DemoCompanyTest() {
-        // The employee duplicate list belongs to the thread, not the company: an earlier test's
-        // employees left in it would be found as duplicates of this fresh company's, as a fresh
-        // process never finds them.
-        employees::EMPDUPQ().clear();
         core::register_core_procedures();
         PDFPATH = (company.folder() / "PDF").string();
         std::filesystem::create_directories(PDFPATH);

@@ -44,7 +44,8 @@ void cover_the_year() {
     COMPANYNAME = "Smith & Sons, Inc.";
     auto& q = HealthCoverage().EmployeeTagQueue;
     q.free();
-    for (std::uint32_t id = 1; id <= kEmployees; ++id) q.add(EmployeeTagRow{.TAG = 1, .TAGICON = 2, .EMPLOYEEID = id});
+    for (std::uint32_t id = 1; id <= kEmployees; ++id)
+        q.add(EmployeeTagRow{.TAG = 1, .TAGICON = 2, .EMPLOYEEID = id});
 }
 
 // The child: the upload of every employee into the environment's company folder.
@@ -76,7 +77,8 @@ TEST(AirFilesKillChild, Run) {
 }
 
 int run_child(const fs::path& folder, const fs::path& tmp, std::size_t bytes = 0) {
-    std::vector<std::string> variables{std::string(kFolder) + "=" + folder.string(), "TMPDIR=" + tmp.string()};
+    std::vector<std::string> variables{std::string(kFolder) + "=" + folder.string(),
+                                       "TMPDIR=" + tmp.string()};
     if (bytes) variables.push_back(std::string(kPastBytes) + "=" + std::to_string(bytes));
     const pid_t pid = qal::testing::spawn_self({"AirFilesKillChild.Run", variables});
     return pid < 0 ? -1 : qal::testing::wait_for(pid);
@@ -87,8 +89,8 @@ int run_child(const fs::path& folder, const fs::path& tmp, std::size_t bytes = 0
 std::vector<std::string> names_under(const fs::path& folder) {
     std::vector<std::string> names;
     std::error_code ec;
-    for (auto it = fs::recursive_directory_iterator(folder, ec); !ec && it != fs::recursive_directory_iterator();
-         it.increment(ec)) {
+    for (auto it = fs::recursive_directory_iterator(folder, ec);
+         !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
         std::string name = it->path().lexically_relative(folder).string();
         const std::string upload = std::string("1094C_Request_") + kCode + "_";
         if (name.starts_with(upload) && name.size() >= upload.size() + 19)
@@ -138,13 +140,14 @@ std::string undated_manifest(const fs::path& manifest) {
 // The manifest's checksum and size of the request, redone outside.
 void expect_manifest_describes(const fs::path& request, const fs::path& manifest) {
     std::string redone;
-    ASSERT_EQ(run_and_capture({"python3", "-c",
-                               "import hashlib,sys;d=open(sys.argv[1],'rb').read();"
-                               "print('<irs:ChecksumAugmentationNum>'+hashlib.sha256(d).hexdigest().upper()+'<',"
-                               "'<AttachmentByteSizeNum>'+str(len(d))+'<')",
-                               request.string()},
-                              redone),
-              0);
+    ASSERT_EQ(
+        run_and_capture({"python3", "-c",
+                         "import hashlib,sys;d=open(sys.argv[1],'rb').read();"
+                         "print('<irs:ChecksumAugmentationNum>'+hashlib.sha256(d).hexdigest().upper()+'<',"
+                         "'<AttachmentByteSizeNum>'+str(len(d))+'<')",
+                         request.string()},
+                        redone),
+        0);
     const std::string m = read_binary(manifest.string()).bytes;
     const std::size_t space = redone.find(' ');
     EXPECT_NE(m.find(redone.substr(0, space)), std::string::npos) << redone;
@@ -164,16 +167,17 @@ class AirFilesKillTest : public AcaCompanyTest {
         for (std::uint32_t id = 1; id <= kEmployees; ++id) {
             const std::string n = std::to_string(id);
             const std::string last = "Zimmermann-Ostrow" + n;
-            add_employee({.id = id,
-                          .first = "Alexandria",
-                          .middle = "Q",
-                          .last = last.c_str(),
-                          .ssn = static_cast<std::int32_t>(700100000 + id),
-                          .line14 = id % 2 ? "1E all year" : "Different by month",
-                          .months14 = {"1B", "1B", "1H", "1E", "1E", "1E", "1E", "1E", "1E", "1E", "1E", "1E"},
-                          .line16 = "2C all year",
-                          .start_month = "01",
-                          .premium_all = "99.50"});
+            add_employee(
+                {.id = id,
+                 .first = "Alexandria",
+                 .middle = "Q",
+                 .last = last.c_str(),
+                 .ssn = static_cast<std::int32_t>(700100000 + id),
+                 .line14 = id % 2 ? "1E all year" : "Different by month",
+                 .months14 = {"1B", "1B", "1H", "1E", "1E", "1E", "1E", "1E", "1E", "1E", "1E", "1E"},
+                 .line16 = "2C all year",
+                 .start_month = "01",
+                 .premium_all = "99.50"});
         }
     }
 };
@@ -199,8 +203,8 @@ TEST_F(AirFilesKillTest, AKilledUploadPutsNothingInPlaceAndTheRerunWritesTheSame
     ASSERT_NO_FATAL_FAILURE(expect_manifest_describes(request, manifest));
     const std::vector<std::string> left = names_under(clean);
 
-    for (const std::size_t at : {std::size_t{1}, std::size_t{100}, std::size_t{2000}, std::size_t{10000}, size / 3,
-                                 size / 2, size * 4 / 5, size - 1}) {
+    for (const std::size_t at : {std::size_t{1}, std::size_t{100}, std::size_t{2000}, std::size_t{10000},
+                                 size / 3, size / 2, size * 4 / 5, size - 1}) {
         SCOPED_TRACE("killed past " + std::to_string(at) + " bytes of " + std::to_string(size));
         const std::string name = "kill" + std::to_string(at);
         const fs::path folder = copy(name);
@@ -240,7 +244,8 @@ TEST_F(AirFilesKillTest, ARequestLeftWithoutItsManifestIsTakenAwayByTheNextRun) 
     const std::string going = "1094C_Request_AB1CD_20250111T120000000Z.xml";
     ASSERT_TRUE(qal::testing::plant_file((folder / killed).string(), "<killed request/>").ok());
     ASSERT_TRUE(
-        qal::testing::plant_file((folder / (killed + "-Manifest.xml.part-aaaaaaaaaa")).string(), "<half").ok());
+        qal::testing::plant_file((folder / (killed + "-Manifest.xml.part-aaaaaaaaaa")).string(), "<half")
+            .ok());
     ASSERT_TRUE(qal::testing::plant_file((folder / earlier).string(), "<earlier request/>").ok());
     ASSERT_TRUE(qal::testing::plant_file((folder / (earlier + "-Manifest.xml")).string(), "<earlier/>").ok());
     ASSERT_TRUE(qal::testing::plant_file((folder / going).string(), "<request of a run going/>").ok());
