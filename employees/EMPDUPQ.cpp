@@ -8,16 +8,15 @@ namespace qal::employees {
 
 EmployeeDuplicates& EMPDUPQ() {
     thread_local EmployeeDuplicates q;
+    q.keep_to_company(data::company_epoch());
     return q;
 }
 
-namespace {
-
-// Another company's employees are never this one's duplicates.
-[[maybe_unused]] const bool kForgetsOtherCompanies =
-    (data::on_company_change([] { EMPDUPQ().clear(); }), true);
-
-}  // namespace
+void EmployeeDuplicates::keep_to_company(std::uint64_t opened) {
+    if (opened == company_) return;
+    entries_.clear();
+    company_ = opened;
+}
 
 void EmployeeDuplicates::add_current() {
     EmpDupEntry e;

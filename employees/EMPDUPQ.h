@@ -2,7 +2,9 @@
 // The employee duplicate list: social security and driver license numbers of the employees on
 // file, filled by the employee list before an add and read by the employee form, which looks a
 // new employee up in it and adds each employee it inserts. It belongs to the thread whose list
-// filled it, so lists open on two threads never see each other's entries.
+// filled it, so lists open on two threads never see each other's entries, and to the company
+// open when it was filled: once another company is opened (or the same one again) it starts
+// empty, so one company's employees are never taken for another's.
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -33,11 +35,16 @@ class EmployeeDuplicates {
     const EmpDupEntry* find_license(std::string_view license) const;
     const std::vector<EmpDupEntry>& entries() const { return entries_; }
 
+    // Empties the list when its entries came from a company other than the one open now (known
+    // by the number each company opening gets).
+    void keep_to_company(std::uint64_t opened);
+
   private:
     std::vector<EmpDupEntry> entries_;
+    std::uint64_t company_ = 0;
 };
 
-// The calling thread's list.
+// The calling thread's list, of the company open now.
 EmployeeDuplicates& EMPDUPQ();
 
 }  // namespace qal::employees

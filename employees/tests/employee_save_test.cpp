@@ -119,6 +119,36 @@ TEST_F(EmpSaveTest, EachRefusalOfOkKeepsTheFormOpenAndWritesNothing) {
     PRREADONLY = 0;
 }
 
+// The duplicate list is the open company's: once a second company is opened in the same process
+// none of the first one's employees is in it, and the second company's new employee with the
+// numbers of the first one's is saved without a question naming the first one's employee.
+TEST_F(EmpSaveTest, ASecondCompanyOpenedInTheSameProcessFindsNoneOfTheFirstsEmployees) {
+    const auto hire = [](UpdatePREmp&) {
+        fill_valid(9);
+        PRE.FirstName = "Maria";
+        PRE.LastName = "Alvarez-Quintanilla";
+        PRE.FullName = "Maria Alvarez-Quintanilla";
+        PRE.SSN = 900000201;
+        PRE.DriverLicense = "D-5555-0201-ALVAREZ";
+    };
+    store_systems();
+    ASSERT_EQ(press_ok(InsertRecord, hire), RequestCompleted);
+    ASSERT_NE(EMPDUPQ().find_ssn(900000201), nullptr);
+    ASSERT_NE(EMPDUPQ().find_license("D-5555-0201-ALVAREZ"), nullptr);
+
+    qal::testing::CompanyOptions other;
+    other.company_id = "SECOND";
+    qal::testing::FreshCompany second(other);
+    ASSERT_TRUE(second.ok());
+    EXPECT_TRUE(EMPDUPQ().empty());
+    add_user();
+    store_systems();
+    ASSERT_EQ(press_ok(InsertRecord, hire), RequestCompleted);
+    ASSERT_TRUE(fetch_employee(9));
+    EXPECT_EQ(PRE.SSN, 900000201);
+    EXPECT_EQ(EMPDUPQ().size(), 1u);  // the second company's own employee, added as it was saved
+}
+
 TEST_F(EmpSaveTest, ANewEmployeeWithTheDefaultStateGetsItsStateRowLogAndDuplicateEntry) {
     store_systems("PA");
     GLO.LOGUSERACTIVITY = 2;

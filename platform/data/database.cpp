@@ -133,27 +133,6 @@ std::unique_ptr<Backend> open_backend(const std::string& folder, const CompanyCo
 
 }  // namespace
 
-namespace {
-
-std::vector<void (*)()>& company_resets() {
-    static std::vector<void (*)()> resets;
-    return resets;
-}
-
-bool same_company(const Company& c, const std::string& folder, const CompanyConnection& connection) {
-    if (connection.postgres || c.connection.postgres)
-        return connection.postgres == c.connection.postgres && connection.pg.url == c.connection.pg.url &&
-               connection.pg.schema == c.connection.pg.schema;
-    std::error_code ec;
-    return !c.folder.empty() && std::filesystem::equivalent(c.folder, folder, ec);
-}
-
-}  // namespace
-
-void on_company_change(void (*reset)()) {
-    company_resets().push_back(reset);
-}
-
 Outcome open_company(const std::string& folder) {
     std::error_code ec;
     if (!std::filesystem::is_directory(folder, ec)) {
@@ -163,18 +142,14 @@ Outcome open_company(const std::string& folder) {
     }
     CompanyConnection connection;
     if (std::string why; !read_connection(folder, connection, why)) return refused(folder, why);
-    bool another = false;
     {
         Company& c = company();
         std::lock_guard lock(c.mutex);
-        another = !same_company(c, folder, connection);
         c.folder = folder;
         c.connection = connection;
         ++c.epoch;
         c.ensured.clear();
     }
-    if (another)
-        for (void (*reset)() : company_resets()) reset();
     install_record_defaults();
     Backend* b = thread_backend();
     if (!b) return Outcome{errorcode(), fileerrorcode(), fileerror(), {}};

@@ -54,10 +54,6 @@ std::unique_ptr<Backend> open_company_backend(const std::string& folder, Outcome
 // Opens (creating when needed) the company database in folder for the whole process and
 // creates or upgrades the table of every declared file. Threads connect on first use.
 Outcome open_company(const std::string& folder);
-// What a module keeps between its windows belongs to the company it was read from: each reset
-// registered here runs, on the opening thread, when open_company opens another company than the
-// last (a different folder or database), never when the same company is opened again.
-void on_company_change(void (*reset)());
 // Copies every row of every declared file of the company in from into the company in to (each
 // on the backend its folder's INI names), which must hold no rows yet, then compares every row
 // of both. The folder's own files (stored check PDFs, attachments, layouts; not the database,

@@ -257,37 +257,57 @@ std::string AirDate(Day d) {
     return text;
 }
 
-// The pair checked by xmllint against the schemas, in a private folder the check removes again
-// (the files carry social security numbers); what xmllint found, empty when both pass.
-std::string schema_findings(const std::string& request, const std::string& manifest, char family, int year) {
-    const std::string base = private_folder("qalpr-air-check");
-    const std::string folder = base.empty() ? std::string() : join_path(base, std::to_string(::getpid()));
-    if (folder.empty() || !make_folder(folder).ok())
-        return "No private work folder could be had to check the files against the schemas.";
-    const auto [formdata_xsd, manifest_xsd] = WriteAirSchemas(folder, year, family);
-    const std::string request_copy = join_path(folder, "request.xml"),
-                      manifest_copy = join_path(folder, "manifest.xml");
+// The pair checked by xmllint against the schemas where the work files lie, before either is put
+// in place: the files carry social security numbers, so no copy of them is made for the check.
+// The schemas go in a run folder of their own. What xmllint found, each file by its own name;
+// empty when both pass.
+std::string schema_findings(const WholeFile& request, const WholeFile& manifest, char family, int year) {
+    const RunFolder schemas("air-check");
+    if (!schemas.ok()) return "No private work folder could be had to check the files against the schemas.";
+    const auto [formdata_xsd, manifest_xsd] = WriteAirSchemas(schemas.path(), year, family);
     std::string found;
-    for (const auto& [copy, bytes, xsd] : {std::tuple{request_copy, &request, formdata_xsd},
-                                           std::tuple{manifest_copy, &manifest, manifest_xsd}}) {
-        (void)remove_file(copy);
-        if (!write_new_file(copy, *bytes).ok()) {
-            found += "|The file could not be copied for the check (" + copy + ").";
-            continue;
-        }
+    for (const auto& [file, xsd] : {std::pair{&request, formdata_xsd}, std::pair{&manifest, manifest_xsd}}) {
         std::string out;
-        const int rc = run_and_capture({"xmllint", "--noout", "--schema", xsd, copy}, out, true);
+        const int rc = run_and_capture({"xmllint", "--noout", "--schema", xsd, file->work_path()}, out, true);
         if (rc == -1)
             found += "|xmllint, which checks the files against the schemas, could not be run.";
         else if (rc != 0)
-            found += "|" + AirReplaceAll(trim(out), "\n", "|");
-        (void)remove_file(copy);
+            found +=
+                "|" + AirReplaceAll(AirReplaceAll(trim(out), file->work_path(),
+                                                  std::filesystem::path(file->target()).filename().string()),
+                                    "\n", "|");
     }
-    for (const auto& entry : std::filesystem::directory_iterator(folder))
-        (void)remove_file(entry.path().string());
-    std::error_code ignored;
-    std::filesystem::remove(folder, ignored);
     return found.empty() ? found : found.substr(1);
+}
+
+bool is_request_name(std::string_view name) {
+    return (name.starts_with("1094B_Request_") || name.starts_with("1094C_Request_")) &&
+           name.ends_with(".xml") && !name.ends_with("-Manifest.xml") &&
+           name.find(".part-") == std::string_view::npos;
+}
+
+// What killed runs left in the folder: their work files, and a request put in place without its
+// manifest (killed between the two). The manifest is put in place last, so a request whose
+// manifest is neither there nor being written by a run still going is a killed run's. The
+// folder is read before the manifests are looked for: a run that puts its manifest in place
+// meanwhile is found by the second look.
+void sweep_killed_uploads(const std::string& folder) {
+    (void)remove_stale_work_files_of(folder, "1094");
+    std::vector<std::string> names;
+    std::error_code ec;
+    for (const auto& e : std::filesystem::directory_iterator(folder, ec))
+        names.push_back(e.path().filename());
+    for (const std::string& name : names) {
+        if (!is_request_name(name)) continue;
+        const std::string manifest = name + "-Manifest.xml";
+        const bool being_written = std::any_of(names.begin(), names.end(), [&](const std::string& n) {
+            return n.starts_with(manifest + ".part-");
+        });
+        if (being_written ||
+            std::filesystem::exists(std::filesystem::symlink_status(join_path(folder, manifest), ec)))
+            continue;
+        (void)remove_file(join_path(folder, name));
+    }
 }
 
 // The writer of one run.
@@ -341,21 +361,28 @@ class AirWriter {
             for (const std::string& m : missing_.unfit) out.error += "|" + m;
             return out;
         }
-        // Called created only when the schemas take both.
-        if (const std::string found = schema_findings(request, manifest, family, year_); !found.empty()) {
-            out.error = "The files do not meet the filing's schemas:|" + found;
-            return out;
-        }
         const std::string folder = clip(DATAPATH);
         out.request = join_path(folder, request_name);
         out.manifest = join_path(folder, manifest_name);
-        // Both files whole, or neither: both are written out before either is put in place.
+        sweep_killed_uploads(folder);
+        // Both files written out and checked before either is put in place, the manifest last:
+        // a manifest in the folder always has its request whole beside it.
         WholeFile request_file(out.request), manifest_file(out.manifest);
         FileResult r = request_file.open();
         if (r.ok()) r = manifest_file.open();
         if (r.ok()) r = request_file.write(request);
         if (r.ok()) r = manifest_file.write(manifest);
-        if (r.ok()) r = request_file.commit();
+        if (!r.ok()) {
+            out.error = r.message;
+            return out;
+        }
+        // Called created only when the schemas take both.
+        if (const std::string found = schema_findings(request_file, manifest_file, family, year_);
+            !found.empty()) {
+            out.error = "The files do not meet the filing's schemas:|" + found;
+            return out;
+        }
+        r = request_file.commit();
         if (r.ok()) {
             r = manifest_file.commit();
             if (!r.ok()) (void)remove_file(out.request);

@@ -1,7 +1,8 @@
 #pragma once
 // The upload of Forms 1094/1095 for the tax authority's AIR system: the form-data file of the
 // tagged employees and its manifest (checksum, size, transmitter, company and vendor), written in
-// the company data folder as a pair, both whole or neither.
+// the company data folder as a pair, both whole or neither: the manifest is put in place after its
+// request, and each run first removes what a killed run left (work files, a request alone).
 #include <string>
 #include <string_view>
 

@@ -2,6 +2,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -55,6 +57,9 @@ class CompanyCopyTest : public DataTest {
         }
         return path.string();
     }
+
+    // The kill test of one group of kill points (below).
+    void KilledCopies(int group);
 
     qal::testing::TempFolder others_;
     std::vector<std::string> schemas_;
@@ -389,30 +394,83 @@ TEST_P(CompanyCopyTest, ANewFolderOthersMayWriteIsRefused) {
     }
 }
 
-// A copy killed anywhere leaves its mark: the folder is refused as a company and to a copy of
-// another company, and the same copy again replaces it, ending as a copy never stopped does.
-TEST_P(CompanyCopyTest, AKilledCopyIsMarkedAndTheSameCopyAgainReplacesIt) {
+// Where the kill tests below stop a copy: past so many bytes into any one file it writes, a group
+// to each test so that the runs share the time. On either backend the points fall in the mark and
+// in the folder files (27 bytes to 300,000); on the embedded one the later points fall in the
+// database file and its log as the rows go in (about 1.9 and 4 MB).
+struct KillPoints {
+    std::vector<std::size_t> embedded, server;
+};
+const KillPoints kKillPoints[] = {
+    {{1, 20, 60, 5000, 60000, 119999, 150000, 199999, 250000, 299999},
+     {1, 8, 20, 35, 60, 100, 500, 2000, 8000, 20000}},
+    {{300001, 400000, 500000, 650000, 800000, 1000000, 1200000, 1400000, 1600000, 1900000},
+     {35000, 50000, 70000, 90000, 110000, 119999, 120001, 140000, 160000, 180000}},
+    {{2000000, 2200000, 2400000, 2600000, 2800000, 3000000, 3200000, 3500000, 3800000, 4000000},
+     {199999, 200001, 220000, 240000, 255000, 270000, 285000, 295000, 299000, 299999}},
+};
+
+// The kill tests' folder files: those above and two more of sizes between, so that a kill lands
+// with some of them copied and others not.
+void write_kill_folder_files(const std::filesystem::path& from) {
+    namespace fs = std::filesystem;
+    write_folder_files(from);
+    fs::create_directories(from / "PDF" / "Checks");
+    std::ofstream(from / "PDF" / "Checks" / "12-30-26 201 Alvarez M.pdf", std::ios::binary)
+        << std::string(120000, '1');
+    std::ofstream(from / "1094C_Request_DEMO1.xml", std::ios::binary) << std::string(200000, '2');
+}
+
+// The plain files under folder, by their names inside it.
+std::vector<std::string> files_under(const std::filesystem::path& folder) {
+    namespace fs = std::filesystem;
+    std::vector<std::string> files;
+    std::error_code ec;
+    for (auto it = fs::recursive_directory_iterator(folder, ec);
+         !ec && it != fs::recursive_directory_iterator(); it.increment(ec))
+        if (!it->is_directory()) files.push_back(it->path().lexically_relative(folder).string());
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+// A copy killed anywhere leaves its mark (or, killed before the mark stands, nothing of the copy),
+// never half a file at a folder file's name and nothing in the temporary folder: the folder is
+// refused as a company and to a copy of another company, and the same copy again replaces it,
+// ending as a copy never stopped does.
+void CompanyCopyTest::KilledCopies(int group) {
     namespace fs = std::filesystem;
     const fs::path from = folder_.path();
-    write_folder_files(from);
+    write_kill_folder_files(from);
     data::close_thread_connection();
-    int killed = 0;
-    for (const std::size_t bytes :
-         {1000, 5000, 20000, 60000, 120000, 200000, 290000, 310000, 600000, 2000000}) {
+    // The uninterrupted copy: what every copy run again leaves.
+    const std::string clean = Folder("clean", GetParam());
+    if (clean.empty()) GTEST_SKIP() << kNoServer;
+    data::CopyReport report;
+    ASSERT_TRUE(data::copy_company(from.string(), clean, report)) << report.why;
+    const std::vector<std::string> left = files_under(clean);
+    ASSERT_EQ(report.folder_files, 6u);
+
+    const auto& points = postgres() ? kKillPoints[group].server : kKillPoints[group].embedded;
+    for (const std::size_t bytes : points) {
         SCOPED_TRACE("killed past " + std::to_string(bytes) + " bytes");
         const std::string copy = Folder("copy-" + std::to_string(bytes), GetParam());
-        if (copy.empty()) {
-            GTEST_SKIP() << kNoServer;
-        }
-        const bool died = qal::testing::killed_while_writing(bytes, [&] {
+        const fs::path tmp = others_ / ("tmp-" + std::to_string(bytes));
+        fs::create_directories(tmp);
+        ASSERT_TRUE(qal::testing::killed_while_writing(bytes, [&] {
+            ::setenv("TMPDIR", tmp.c_str(), 1);
             data::CopyReport r;
             (void)data::copy_company(from.string(), copy, r);
-        });
-        data::CopyReport report;
-        if (died) {
-            ++killed;
-            const auto mark = data::unfinished_copy_of(copy);
-            ASSERT_TRUE(mark.has_value());
+        }));
+        EXPECT_EQ(files_under(tmp), std::vector<std::string>{});
+        for (const std::string& name : files_under(from)) {
+            if (name == data::kCompanyIniName || name.starts_with(data::kDatabaseFileName)) continue;
+            const fs::path there = fs::path(copy) / name;
+            if (fs::exists(there)) {
+                EXPECT_EQ(read_all(there), read_all(from / name)) << name;  // whole or not there
+            }
+        }
+        const auto mark = data::unfinished_copy_of(copy);
+        if (mark) {
             EXPECT_EQ(*mark, fs::weakly_canonical(from).string());
             const std::string other = Folder("other-" + std::to_string(bytes), GetParam());
             EXPECT_FALSE(data::copy_company(other, copy, report));
@@ -421,24 +479,50 @@ TEST_P(CompanyCopyTest, AKilledCopyIsMarkedAndTheSameCopyAgainReplacesIt) {
                 << report.why;
             EXPECT_FALSE(data::copy_company(copy, other, report));
             EXPECT_NE(report.why.find("an unfinished copy"), std::string::npos) << report.why;
+        } else {  // killed while the mark was written: nothing of the copy is there
+            for (const std::string& name : files_under(copy))
+                EXPECT_TRUE(name == data::kCompanyIniName || name.starts_with(data::kUnfinishedCopyName))
+                    << name;
         }
-        if (died) {
-            ASSERT_TRUE(data::copy_company(from.string(), copy, report)) << report.why;
-            EXPECT_EQ(report.rows, 39);
-            EXPECT_EQ(report.folder_files, 4u);
+
+        const char* was = std::getenv("TMPDIR");
+        const std::string before = was ? was : "";
+        ::setenv("TMPDIR", tmp.c_str(), 1);
+        const bool copied = data::copy_company(from.string(), copy, report);
+        if (was)
+            ::setenv("TMPDIR", before.c_str(), 1);
+        else
+            ::unsetenv("TMPDIR");
+        ASSERT_TRUE(copied) << report.why;
+        EXPECT_EQ(report.rows, 39);
+        EXPECT_EQ(report.folder_files, 6u);
+        EXPECT_FALSE(data::unfinished_copy_of(copy));
+        EXPECT_EQ(files_under(copy), left);  // no work file, no mark
+        for (const std::string& name : left) {
+            if (name == data::kCompanyIniName) continue;  // names the copy's own schema
+            const fs::path there = fs::path(copy) / name;
+            EXPECT_EQ(mode_of(there), 0600u) << name;
+            if (name != data::kDatabaseFileName) {
+                EXPECT_EQ(read_all(there), read_all(fs::path(clean) / name)) << name;
+            }
         }
-        EXPECT_FALSE(data::unfinished_copy_of(copy));  // the copy not killed finished
-        for (const char* name : kFolderFiles)
-            EXPECT_EQ(read_all(fs::path(copy) / name), read_all(from / name)) << name;
-        for (const auto& e : fs::recursive_directory_iterator(copy))
-            EXPECT_EQ(e.path().filename().string().find(".part"), std::string::npos) << e.path();
+        EXPECT_EQ(files_under(tmp), std::vector<std::string>{});
         data::Outcome o;
         auto original = data::open_company_backend(from.string(), o);
-        auto copied = data::open_company_backend(copy, o);
-        ASSERT_TRUE(original && copied) << o.driver_message;
-        EXPECT_EQ(data::compare_companies(*original, *copied), "");
+        auto copied_company = data::open_company_backend(copy, o);
+        ASSERT_TRUE(original && copied_company) << o.driver_message;
+        EXPECT_EQ(data::compare_companies(*original, *copied_company), "");
     }
-    EXPECT_GE(killed, 5);
+}
+
+TEST_P(CompanyCopyTest, ACopyKilledInItsFirstBytesIsMarkedAndTheSameCopyAgainReplacesIt) {
+    KilledCopies(0);
+}
+TEST_P(CompanyCopyTest, ACopyKilledMidwayIsMarkedAndTheSameCopyAgainReplacesIt) {
+    KilledCopies(1);
+}
+TEST_P(CompanyCopyTest, ACopyKilledInItsLastBytesIsMarkedAndTheSameCopyAgainReplacesIt) {
+    KilledCopies(2);
 }
 
 // The backup before a posting is an embedded database file that opens as the company.

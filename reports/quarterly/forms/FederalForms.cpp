@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdint>
 
 #include "platform/data/database.h"
 
@@ -59,17 +60,15 @@ const MailingRule k940Mailing{
 
 FederalForms& Forms() {
     static FederalForms forms;
+    static std::uint64_t opened = 0;
+    // What stays from one use of a form to the next (line 11, the designee, the signer, the
+    // preparer) is the company's: a company opened since starts from blank forms.
+    if (const std::uint64_t now = data::company_epoch(); now != opened) {
+        forms = FederalForms{};
+        opened = now;
+    }
     return forms;
 }
-
-namespace {
-
-// What stays from one use of a form to the next (line 11, the designee, the signer, the preparer)
-// is the company's: another company starts from blank forms.
-[[maybe_unused]] const bool kBlankForAnotherCompany =
-    (data::on_company_change([] { Forms() = FederalForms{}; }), true);
-
-}  // namespace
 
 std::string EinDigits(std::string_view employer_id) {
     std::string digits;

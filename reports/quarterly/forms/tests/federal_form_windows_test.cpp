@@ -886,8 +886,7 @@ TEST_F(FederalFormWindowsTest, TheCloseBoxKeepsNothing) {
 }
 
 // What a form keeps from one use to the next (line 11, the designee) is the company's: another
-// company opened in the same process starts from blank forms; the same company opened again
-// keeps them.
+// company opened in the same process starts from blank forms.
 TEST_F(FederalFormWindowsTest, AnotherCompanyOpenedStartsFromBlankForms) {
     year_figures(2024, "7000");
     session.on_window("Update941Limits", [](WindowDriver& w) {
@@ -900,9 +899,7 @@ TEST_F(FederalFormWindowsTest, AnotherCompanyOpenedStartsFromBlankForms) {
     });
     open("Update941Limits");
     ASSERT_EQ(money(Forms().f941.L11), "98,765,432.10");
-    ASSERT_EQ(data::open_company(company.folder().string()).code, 0);
-    EXPECT_EQ(money(Forms().f941.L11), "98,765,432.10");
-    EXPECT_EQ(Forms().DesigneeName.clip(), "Pat Designee");
+    ASSERT_EQ(Forms().DesigneeName.clip(), "Pat Designee");
     {
         const qal::testing::FreshCompany other;
         ASSERT_TRUE(other.ok());

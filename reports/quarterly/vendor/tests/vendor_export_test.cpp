@@ -1,13 +1,20 @@
 // The forms-vendor export on paychecks the posting controller posted and paid: "config.ini" and
 // "AtrixData.auf" re-read by Python at their field positions, totalled against the database,
-// the vendor's program started by argument vector, and the refusals.
+// the vendor's program started by argument vector, the refusals, and the export killed midway.
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
+#include "platform/data/database.h"
 #include "platform/data/globals.h"
 #include "platform/data/records/PRDetail.h"
 #include "platform/data/records/PREmp.h"
@@ -22,6 +29,9 @@
 #include "reports/quarterly/vendor/tests/vendor_test_user.h"
 #include "testing/module/company_sql.h"
 #include "testing/module/fresh_company.h"
+#include "testing/plant_file.h"
+#include "testing/spawn_self.h"
+#include "testing/temp_folder.h"
 
 namespace qal::reports::quarterly::vendor {
 namespace {
@@ -337,6 +347,123 @@ TEST(VendorFields, AmountsDatesAndItemCodes) {
     EXPECT_EQ(e.jurisdiction, "FE");
     EXPECT_EQ(e.period_rule, 3);
     EXPECT_EQ(e.description, "Quarterly\tfederal return");
+}
+
+// The export killed while it writes, at byte counts spread over its files, leaves each of them as
+// the earlier run left it or as the uninterrupted run writes it, whole; run again it writes what
+// the uninterrupted run writes, owner-only, and leaves no work file beside them or in the
+// temporary folder. The runs are child processes: this test program started again on the
+// VendorExportChild test, which may write only so many bytes to any one file once the company is
+// open: the system kills it (SIGXFSZ) as that byte is written.
+constexpr const char* kKillFolder = "QALPR_VENDOR_KILL_FOLDER";
+constexpr const char* kKillDefinition = "QALPR_VENDOR_KILL_DEFINITION";
+constexpr const char* kKillBytes = "QALPR_VENDOR_KILL_BYTES";
+// The three files the export writes, in the order it writes them, by their place in the company.
+constexpr const char* kExportFiles[] = {"vendor/config.ini", "Aatrix.txt", "vendor/AtrixData.auf"};
+constexpr const char* kEarlier = "last quarter's export\r\n";
+
+TEST(VendorExportChild, Run) {
+    const char* folder = std::getenv(kKillFolder);
+    const char* id = std::getenv(kKillDefinition);
+    if (!folder || !id) GTEST_SKIP() << "run by the kill test only";
+    LauncherScope launches([](const LaunchRequest&) { return LaunchResult{}; });
+    framework::ScriptedSession s;
+    s.always_message("", "OK");
+    SessionScope scope(s);
+    SignIn who;
+    who.user_id = "ADM";
+    who.company_id = "TEST";
+    who.data_path = who.control_path = who.app_data_folder = folder;
+    who.ini_path = (fs::path(folder) / "qalpr.ini").string();
+    ASSERT_EQ(sign_in(who), 0);
+    AatrixFolders().data = (fs::path(folder) / "vendor").string();
+    if (const char* bytes = std::getenv(kKillBytes)) {
+        const rlimit none{0, 0};
+        (void)::setrlimit(RLIMIT_CORE, &none);
+        ::signal(SIGXFSZ, SIG_DFL);
+        const auto n = static_cast<rlim_t>(std::strtoull(bytes, nullptr, 10));
+        const rlimit limit{n, n};
+        (void)::setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    EXPECT_EQ(RunVendorExport(static_cast<std::uint32_t>(std::atoi(id))), VendorRunEnd::Written);
+    data::close_thread_connection();
+}
+
+int run_vendor_child(const fs::path& folder, const fs::path& tmp, std::uint32_t id, std::size_t bytes = 0) {
+    std::vector<std::string> variables{std::string(kKillFolder) + "=" + folder.string(),
+                                       std::string(kKillDefinition) + "=" + std::to_string(id),
+                                       "TMPDIR=" + tmp.string()};
+    if (bytes) variables.push_back(std::string(kKillBytes) + "=" + std::to_string(bytes));
+    const pid_t pid = qal::testing::spawn_self({"VendorExportChild.Run", variables});
+    return pid < 0 ? -1 : qal::testing::wait_for(pid);
+}
+
+std::vector<std::string> files_under(const fs::path& folder) {
+    std::vector<std::string> files;
+    for (const auto& e : fs::recursive_directory_iterator(folder))
+        if (!e.is_directory()) files.push_back(e.path().lexically_relative(folder).string());
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+// A file of the export with the company's folder read as "<company>": the configuration names
+// the data file by its path.
+std::string export_text(const fs::path& company, const char* name) {
+    std::string text = read_binary((company / name).string()).bytes;
+    const std::string at = company.string();
+    for (std::size_t p = text.find(at); p != std::string::npos; p = text.find(at, p))
+        text.replace(p, at.size(), "<company>");
+    return text;
+}
+
+TEST_F(VendorExportTest, AKilledExportLeavesEachFileWholeAndTheRerunWritesTheSameFiles) {
+    const std::uint32_t id = definition("One Quarter", "2nd Quarter");
+    data::close_thread_connection();
+    qal::testing::TempFolder root;
+    const auto copy = [&](const std::string& name) {
+        const fs::path to = root / name;
+        fs::copy(company.folder(), to, fs::copy_options::recursive);
+        fs::create_directories(root / (name + "-tmp"));
+        for (const char* f : kExportFiles)
+            EXPECT_TRUE(qal::testing::plant_file((to / f).string(), kEarlier).ok());
+        return to;
+    };
+    const fs::path clean = copy("clean");
+    ASSERT_EQ(run_vendor_child(clean, root / "clean-tmp", id), 0);
+    std::vector<std::string> expected;
+    for (const char* f : kExportFiles) expected.push_back(export_text(clean, f));
+    const std::size_t config = fs::file_size(clean / kExportFiles[0]),
+                      data = fs::file_size(clean / kExportFiles[1]);
+    ASSERT_LT(config, data);
+    EXPECT_EQ(expected[1], expected[2]);  // the company's copy is the vendor's file
+    EXPECT_NE(expected[2].find("\t987654321\t"), std::string::npos);
+    const std::vector<std::string> left = files_under(clean);
+    EXPECT_EQ(files_under(root / "clean-tmp"), std::vector<std::string>{});
+
+    // In the configuration, in the company's copy's first bytes, through it and in its last byte.
+    for (const std::size_t at :
+         {std::size_t{1}, config / 2, config - 1, config + 1, data / 3, data / 2, data * 4 / 5, data - 1}) {
+        SCOPED_TRACE("killed past " + std::to_string(at) + " bytes");
+        const std::string name = "kill" + std::to_string(at);
+        const fs::path folder = copy(name), tmp = root / (name + "-tmp");
+        const int killed = run_vendor_child(folder, tmp, id, at);
+        ASSERT_TRUE(WIFSIGNALED(killed) && WTERMSIG(killed) == SIGXFSZ) << killed;
+        for (std::size_t f = 0; f < std::size(kExportFiles); ++f) {
+            const std::string now = export_text(folder, kExportFiles[f]);
+            EXPECT_TRUE(now == kEarlier || now == expected[f]) << kExportFiles[f];
+        }
+
+        ASSERT_EQ(run_vendor_child(folder, tmp, id), 0);
+        for (std::size_t f = 0; f < std::size(kExportFiles); ++f) {
+            EXPECT_EQ(export_text(folder, kExportFiles[f]), expected[f]) << kExportFiles[f];
+            struct stat st {};
+            ASSERT_EQ(::stat((folder / kExportFiles[f]).c_str(), &st), 0);
+            EXPECT_EQ(st.st_mode & 0777, 0600u) << kExportFiles[f];
+        }
+        EXPECT_EQ(files_under(folder), left);  // no work file
+        EXPECT_EQ(files_under(tmp), std::vector<std::string>{});
+        fs::remove_all(folder);
+    }
 }
 
 }  // namespace
