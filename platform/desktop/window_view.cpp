@@ -50,6 +50,7 @@
 #include <sstream>
 #include <string_view>
 
+#include "platform/desktop/column_groups_header.h"
 #include "platform/desktop/list_model.h"
 #include "platform/framework/event.h"
 #include "platform/framework/image_resource.h"
@@ -1353,6 +1354,7 @@ QWidget* WindowView::make(Control& c, QWidget* host) {
         case ControlKind::List:
         case ControlKind::Tree: {
             auto* view = new QTableView(host);
+            view->setHorizontalHeader(new ColumnGroupsHeader(c, view));
             auto* model = new ListModel(c, view);
             models_[static_cast<std::size_t>(c.number())] = model;
             view->setModel(model);
@@ -1719,6 +1721,9 @@ void WindowView::sync_one(Control& c) {
                 model->refresh();
                 if (view) fit_columns(view, c);
                 if (view) show_sort(view, c);
+                if (auto* groups =
+                        view ? dynamic_cast<ColumnGroupsHeader*>(view->horizontalHeader()) : nullptr)
+                    groups->place();
                 if (view && c.choice > 0 && c.choice <= model->rowCount()) view->selectRow(c.choice - 1);
             }
             break;
