@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/AccessRights.h"
+#include "core/DistributionText.h"
 #include "platform/data/errors.h"
 #include "platform/data/globals.h"
 #include "platform/data/records/EQCODE.h"
@@ -196,7 +197,7 @@ std::string ShortenedName(std::string_view name) {
     const std::string text = trimmed_left(name);
     const std::size_t width = text == upper(text) ? 15 : 20;
     const std::string shown = clip(std::string_view(text).substr(0, std::min(width, text.size())));
-    return shown + (clip(text).size() > width ? "...)" : ")");
+    return shown + (clip(text).size() > width ? "..." : "");
 }
 
 std::string AccountDistribution(std::string_view account) {
@@ -205,7 +206,21 @@ std::string AccountDistribution(std::string_view account) {
     const std::string description =
         Access_GLMaster().TryFetch(GLM_KEYACCOUNT) == Level::Benign ? GLM.Description.clip() : "";
     GLM = keep;
-    return "GL Account " + clip(account) + " (" + description + ")";
+    return core::DistributionText("GL Account", account, description);
+}
+
+std::string JobDistributionText(std::string_view job, std::string_view name, std::string_view cost_code,
+                                std::string_view description, std::string_view change_order) {
+    std::string text = core::DistributionText("Job", job, ShortenedName(name)) + ",  " +
+                       core::DistributionText("Code", cost_code, ShortenedName(description));
+    if (!clip(change_order).empty()) text += ", ChgOrd " + clip(change_order);
+    return text;
+}
+
+std::string EquipmentDistributionText(std::string_view equipment, std::string_view description,
+                                      std::string_view category, std::string_view category_description) {
+    return core::DistributionText("Equip.", equipment, description) + ",  " +
+           core::DistributionText("Cat.", category, category_description);
 }
 
 std::string JobDistribution(std::string_view job, std::string_view cost_code, std::string_view change_order) {
@@ -224,10 +239,7 @@ std::string JobDistribution(std::string_view job, std::string_view cost_code, st
         description = JCC.DESCRIPTION.str();
     JCH = keep_job;
     JCC = keep_cost;
-    std::string text = "Job " + clip(job) + " (" + ShortenedName(name) + ",  Code " + clip(cost_code) + " (" +
-                       ShortenedName(description);
-    if (!clip(change_order).empty()) text += ", ChgOrd " + clip(change_order);
-    return text;
+    return JobDistributionText(job, name, cost_code, description, change_order);
 }
 
 std::string EquipmentDistribution(std::string_view equipment, std::string_view category) {
@@ -242,8 +254,7 @@ std::string EquipmentDistribution(std::string_view equipment, std::string_view c
                                                  : "Code Not In Dictionary";
     EQH = keep_equipment;
     EQD = keep_category;
-    return "Equip. " + clip(equipment) + " (" + description + "),  Cat. " + clip(category) + " (" +
-           category_description + ")";
+    return EquipmentDistributionText(equipment, description, category, category_description);
 }
 
 // The description of the change order a change-order line belongs to; blank when either is missing.

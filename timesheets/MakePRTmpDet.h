@@ -42,9 +42,15 @@ void ForgetGrid();
 
 // The three distribution texts of the grid row in the TMPQ buffer.
 void SetGridDistribution();
-// "Job 100 (BRIDGE ...),  Code ..." texts shared with the single-day list: a name shows its first
+// "Job 100 (BRIDGE ...),  Code ..." texts shared with the single-day list and the line editors, in
+// the shape of core/DistributionText.h: a job's name or a cost code's description shows its first
 // 15 characters when written all in capitals, else 20, with "..." when cut.
 std::string ShortenedName(std::string_view name);
+std::string JobDistributionText(std::string_view job, std::string_view name, std::string_view cost_code,
+                                std::string_view description, std::string_view change_order);
+std::string EquipmentDistributionText(std::string_view equipment, std::string_view description,
+                                      std::string_view category, std::string_view category_description);
+// The same texts with the descriptions read from the chart of accounts, the jobs and the equipment.
 std::string AccountDistribution(std::string_view account);
 std::string JobDistribution(std::string_view job, std::string_view cost_code, std::string_view change_order);
 std::string EquipmentDistribution(std::string_view equipment, std::string_view category);

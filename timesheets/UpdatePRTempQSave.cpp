@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/AccessRights.h"
+#include "core/DistributionText.h"
 #include "platform/data/file_manager.h"
 #include "platform/data/globals.h"
 #include "platform/data/records/PRBatch.h"
@@ -11,6 +12,7 @@
 #include "platform/framework/globals.h"
 #include "platform/runtime/message.h"
 #include "timesheets/LineChargeCheck.h"
+#include "timesheets/MakePRTmpDet.h"
 #include "timesheets/TimeOffCharges.h"
 #include "timesheets/TimesheetModule.h"
 #include "timesheets/UpdatePRTempQ.h"
@@ -25,14 +27,6 @@ namespace {
 
 bool yes(const std::string& text, const std::string& caption) {
     return message(text, caption, Icon::Question, BUTTON_YES | BUTTON_NO, BUTTON_YES) == BUTTON_YES;
-}
-
-// "Name" cut to 15 characters when it is all capitals, else 20, with "..." when cut.
-std::string cut_name(const std::string& name) {
-    const std::string clipped = clip(name);
-    const std::size_t width = clipped == upper(clipped) ? 15 : 20;
-    if (clipped.size() <= width) return clipped + ")";
-    return clip(clipped.substr(0, width)) + "...)";
 }
 
 }  // namespace
@@ -115,18 +109,17 @@ void BuildLineTexts(PRTmpQRecord& line) {
     const std::string kind = line.QDETAILTYPE.clip();
     std::string text;
     if (kind == "G/L Account") {
-        text = "GL Account " + line.QGLACCOUNT.clip() + " (" +
-               line_lookups::AccountDescription(line.QGLACCOUNT.str()) + ")";
+        text = core::DistributionText("GL Account", line.QGLACCOUNT.view(),
+                                      line_lookups::AccountDescription(line.QGLACCOUNT.str()));
     } else if (kind == "Job") {
-        text = "Job " + line.QJOBID.clip() + " (" + cut_name(line_lookups::JobName(line.QJOBID.str())) +
-               ",  Code " + line.QCOSTCODE.clip() + " (" +
-               cut_name(line_lookups::CostCodeDescription(line.QJOBID.clip(), line.QCOSTCODE.str()));
-        if (!line.QCHANGEORDER.empty()) text += ", ChgOrd " + line.QCHANGEORDER.str();
+        text = JobDistributionText(
+            line.QJOBID.view(), line_lookups::JobName(line.QJOBID.str()), line.QCOSTCODE.view(),
+            line_lookups::CostCodeDescription(line.QJOBID.clip(), line.QCOSTCODE.str()),
+            line.QCHANGEORDER.view());
     } else if (kind == "Equipment") {
-        text = "Equip. " + line.QEQUIPMENTID.clip() + " (" +
-               line_lookups::EquipmentDescription(line.QEQUIPMENTID.clip()) + "),  Cat. " +
-               line.QCOSTCATEGORY.clip() + " (" +
-               line_lookups::CategoryDescription(line.QCOSTCATEGORY.clip()) + ")";
+        text = EquipmentDistributionText(
+            line.QEQUIPMENTID.view(), line_lookups::EquipmentDescription(line.QEQUIPMENTID.clip()),
+            line.QCOSTCATEGORY.view(), line_lookups::CategoryDescription(line.QCOSTCATEGORY.clip()));
     }
     line.QDISTRIBUTION = text;
     std::string codes;

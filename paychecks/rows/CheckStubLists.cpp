@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <string>
 
+#include "core/DistributionText.h"
 #include "paychecks/PaycheckModule.h"
 #include "platform/data/globals.h"
 #include "platform/data/records/GLMaster.h"
@@ -140,7 +141,7 @@ std::string distribution_text() {
     if (type == "G/L Account") {
         GLM.Account = PRDET.GLAccount.view();
         if (Access_GLMaster().TryFetch(GLM_KEYACCOUNT) != Level::Benign) Access_GLMaster().Clear();
-        return "Account " + PRDET.GLAccount.clip() + " (" + GLM.Description.clip() + ")";
+        return core::DistributionText("Account", PRDET.GLAccount.view(), GLM.Description.view());
     }
     if (type == "Job") {
         switch (SYS.PRCHECKSTUBDETAILDISPLAY) {
@@ -158,14 +159,14 @@ std::string distribution_text() {
                     text_equal(JCC.COSTCODE.view(), PRDET.CostCode.view()))
                     description = JCC.DESCRIPTION.clip();
                 std::string text =
-                    "Job " + PRDET.JobID.clip() + ", Code " + clip(shown) + " (" + description + ")";
+                    "Job " + PRDET.JobID.clip() + ", " + core::DistributionText("Code", shown, description);
                 if (!PRDET.ChangeOrder.empty()) text += ", ChgOrd " + PRDET.ChangeOrder.clip();
                 return text;
             }
             case 1:
                 JCH.JOBID = PRDET.JobID.view();
                 if (Access_JCHeader().TryFetch(JCH_KEYJOBID) != Level::Benign) Access_JCHeader().Clear();
-                return "Job " + PRDET.JobID.clip() + " (" + JCH.JOBNAME.clip() + ")";
+                return core::DistributionText("Job", PRDET.JobID.view(), JCH.JOBNAME.view());
             case 2:
                 return "Time Charged to a Job";
             default:

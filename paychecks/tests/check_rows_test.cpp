@@ -857,7 +857,7 @@ TEST_F(CheckImages, TheStubListsMergeRatesLabelTimeOffAndAddCreditsCashFringesAn
     ASSERT_EQ(detail.size(), 5u);
     EXPECT_EQ(detail[0].DISTRIBUTION.clip(), "Account 6000 (Wages)");
     EXPECT_EQ(detail[0].REGHOURS, D("8.00"));
-    EXPECT_EQ(detail[3].DISTRIBUTION.clip(), "Account 6100 ()");
+    EXPECT_EQ(detail[3].DISTRIBUTION.clip(), "Account 6100");  // an account without a description
     EXPECT_EQ(detail[3].OVTHOURS, D("2.00"));
     EXPECT_EQ(detail[4].DISTRIBUTION.clip(), "");  // a line of no known type
 }

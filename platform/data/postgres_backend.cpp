@@ -1804,8 +1804,8 @@ std::string PostgresBackend::query_sql(const Query& q, bool counting, Params& pa
         if (!known) continue;  // never text from outside into the statement
         where.push_back(column(c.column) + " " + c.op + " " + mark(c.value, c.column, false));
     }
-    if (!counting && (!q.position.empty() || q.position_row)) {
-        // Key-set position: strictly after the row, or from the values on.
+    if (!q.position.empty() || q.position_row) {
+        // Key-set position: strictly after the row, or from the values on (a count too).
         struct Part {
             std::string expr;
             bool ascending;

@@ -1200,8 +1200,8 @@ std::string SqliteBackend::query_sql(const Query& q, bool counting, std::vector<
         where.push_back(column(c.column) + " " + c.op + " ?");
         params.push_back(c.value);
     }
-    if (!counting && (!q.position.empty() || q.position_row)) {
-        // Key-set position: strictly after the row, or from the values on.
+    if (!q.position.empty() || q.position_row) {
+        // Key-set position: strictly after the row, or from the values on (a count too).
         struct Part {
             std::string expr;
             bool ascending;

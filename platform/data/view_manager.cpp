@@ -334,6 +334,15 @@ void View::translate_filter(std::string_view expression) {
 }
 
 std::int64_t View::Records() {
+    return counted(std::nullopt);
+}
+
+std::int64_t View::RecordsBefore(std::vector<Value> values, std::int64_t row) {
+    if (values.size() < order_.size()) return -1;
+    return counted(std::pair{std::move(values), row});
+}
+
+std::int64_t View::counted(std::optional<std::pair<std::vector<Value>, std::int64_t>> before) {
     if (filter_ && !filter_in_sql_) return -1;
     Backend* b = thread_backend();
     if (!b) return -1;
@@ -341,6 +350,12 @@ std::int64_t View::Records() {
         if (f->UseFile() != Level::Benign) return -1;
     Query q;
     shape(q);
+    if (before) {
+        for (std::size_t i = 0; i < order_.size(); ++i)
+            q.position.push_back(value_cell(order_[i].column, before->first[i]));
+        q.position_row = before->second;
+        q.backwards = true;
+    }
     std::int64_t n = 0;
     Outcome o = b->count(q, n);
     if (!o.ok()) {

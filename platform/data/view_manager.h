@@ -69,6 +69,9 @@ class View {
     // them; -1 when the filter has parts only the evaluation on each row can decide (the caller
     // then counts by reading). Position and buffers are left as they are.
     std::int64_t Records();
+    // Records() of the rows that come before a row in the view's order: its order values (one
+    // for each order component) and its row number.
+    std::int64_t RecordsBefore(std::vector<Value> values, std::int64_t row);
     // Records() for each of several ranges of the leading order components (as Range takes
     // them; a page of a list asking for all its rows at once), counted together: on a server in
     // one exchange. Empty when the view cannot count so (where Records() answers -1).
@@ -103,6 +106,7 @@ class View {
     void shape(Query& q);
     void shape_fields(Query& q) const;
     Level step(bool backwards);
+    std::int64_t counted(std::optional<std::pair<std::vector<Value>, std::int64_t>> before);
     ReadAhead& reader();
 
     std::vector<FileManager*> files_;

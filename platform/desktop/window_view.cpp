@@ -35,6 +35,7 @@
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
 #include <QtWidgets/QScrollArea>
+#include <QtWidgets/QScrollBar>
 #include <QtWidgets/QSpinBox>
 #include <QtWidgets/QTabBar>
 #include <QtWidgets/QTabWidget>
@@ -50,7 +51,9 @@
 #include <sstream>
 #include <string_view>
 
+#include "platform/desktop/column_groups_header.h"
 #include "platform/desktop/list_model.h"
+#include "platform/desktop/list_pager.h"
 #include "platform/framework/event.h"
 #include "platform/framework/image_resource.h"
 #include "platform/framework/keys.h"
@@ -1353,6 +1356,11 @@ QWidget* WindowView::make(Control& c, QWidget* host) {
         case ControlKind::List:
         case ControlKind::Tree: {
             auto* view = new QTableView(host);
+            view->setHorizontalHeader(new ColumnGroupsHeader(c, view));
+            auto* pager = new ListPager(view);
+            pager->moved = [this, name](std::int64_t first) {
+                if (!syncing_ && !busy_) act([&](auto& d) { d.scroll_to(name, first); });
+            };
             auto* model = new ListModel(c, view);
             models_[static_cast<std::size_t>(c.number())] = model;
             view->setModel(model);
@@ -1719,6 +1727,13 @@ void WindowView::sync_one(Control& c) {
                 model->refresh();
                 if (view) fit_columns(view, c);
                 if (view) show_sort(view, c);
+                if (auto* groups =
+                        view ? dynamic_cast<ColumnGroupsHeader*>(view->horizontalHeader()) : nullptr)
+                    groups->place();
+                if (auto* pager = view ? dynamic_cast<ListPager*>(
+                                             view->findChild<QScrollBar*>(QStringLiteral("ListPager")))
+                                       : nullptr)
+                    pager->show_place(c.feed ? c.feed->place() : std::nullopt, c.page_rows);
                 if (view && c.choice > 0 && c.choice <= model->rowCount()) view->selectRow(c.choice - 1);
             }
             break;

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
 
 #include "platform/data/globals.h"
 #include "platform/framework/edit_in_place.h"
@@ -338,6 +339,7 @@ std::vector<ListRow> BrowseList::read_rows(const RowSource::Start& start, int li
         if (check == RecordCheck::Filtered) return true;
         ListRow row;
         row.id = id;
+        row.order = source_.order_values();
         set_queue_record(row);
         rows.push_back(std::move(row));
         return static_cast<int>(rows.size()) < limit;
@@ -393,6 +395,7 @@ RowId BrowseList::surviving_row(int at) {
 }
 
 void BrowseList::finish_page() {
+    place_known_ = false;
     if (queue_.empty()) list().choice = 0;
     fetch(0);
     last_reset_values_ = reset_values();
@@ -401,11 +404,68 @@ void BrowseList::finish_page() {
 // A row the person reached by a key or the wheel is picked as a click picks it: the window hears
 // of it.
 void BrowseList::move(int how) {
+    follow([&] { scroll(how); });
+}
+
+void BrowseList::follow(const std::function<void()>& moving) {
     const auto* before = current_row();
     const RowId was = before ? before->id : 0;
-    scroll(how);
+    moving();
     const auto* after = current_row();
     if (after && after->id != was) manager_.post(event::NewSelection, list_control_);
+}
+
+std::optional<ListPlace> BrowseList::place() {
+    if (all_loaded_ || queue_.empty() || !counts_in_source()) return std::nullopt;
+    if (!place_known_) {
+        place_ = source_.place(queue_.front().order, queue_.front().id);
+        place_known_ = true;
+    }
+    return place_;
+}
+
+RowId BrowseList::row_after(const RowSource::Start& start, std::int64_t skip) {
+    RowId found = 0;
+    source_.read(start, [&](RowId id) {
+        const auto check = validate_record();
+        if (check == RecordCheck::OutOfRange) return false;
+        if (check == RecordCheck::Filtered) return true;
+        if (skip-- > 0) return true;
+        found = id;
+        return false;
+    });
+    return found;
+}
+
+// From the nearest of the top, this page and the bottom, skipping the rows between without
+// keeping them.
+void BrowseList::show_from(std::int64_t first) {
+    const auto at = place();
+    if (!at) return;
+    const int page = std::max(1, list().page_rows);
+    const std::int64_t last_start = std::max<std::int64_t>(0, at->total - page);
+    first = std::clamp<std::int64_t>(first, 0, last_start);
+    if (first == at->before) return;
+    const int keep = selected();
+    RowId start = 0;
+    const std::int64_t from_here = first - at->before;
+    if (first <= std::abs(from_here) && first <= last_start - first) {
+        start = row_after({RowSource::From::First, 0, {}}, first);
+    } else if (last_start - first < std::abs(from_here)) {
+        start = row_after({RowSource::From::Last, 0, {}}, at->total - 1 - first);
+    } else if (from_here > 0) {
+        start = row_after({RowSource::From::At, queue_.front().id, {}}, from_here);
+    } else {
+        start = row_after({RowSource::From::Before, queue_.front().id, {}}, -from_here - 1);
+    }
+    auto rows = start ? read_rows({RowSource::From::At, start, {}}, page) : std::vector<ListRow>{};
+    if (static_cast<int>(rows.size()) < page) {  // rows went since they were counted
+        fill(Mode::Bottom);
+    } else {
+        queue_ = std::move(rows);
+        finish_page();
+    }
+    select_row(keep);
 }
 
 void BrowseList::scroll(int how) {
@@ -557,6 +617,7 @@ void BrowseList::load_all() {
     const RowId keep = current_row() ? current_row()->id : 0;
     queue_ = read_rows({RowSource::From::First, 0, {}}, 1 << 30);
     all_loaded_ = true;
+    place_known_ = false;
     int row = queue_.empty() ? 0 : 1;
     for (std::size_t i = 0; i < queue_.size(); ++i)
         if (queue_[i].id == keep) row = static_cast<int>(i + 1);
@@ -809,6 +870,10 @@ int BrowseList::take_event(WindowManager& w, const EventRecord& e) {
             case event::ScrollTop:
             case event::ScrollBottom:
                 move(e.event);
+                return Benign;
+            case event::ScrollDrag:
+                if (!loaded_) reset_from_file();
+                follow([&] { show_from(list().shown_from); });
                 return Benign;
             case event::AlertKey:
                 return take_key(e.keycode);

@@ -147,6 +147,9 @@ class BrowseList : public WindowComponent, public ListFeed {
 
     // Operations.
     void scroll(int how);  // event::ScrollUp .. ScrollBottom, PageUp, PageDown
+    // The page that starts after `first` rows of the whole list (a scroll bar dragged there), the
+    // highlight kept at its place on the page.
+    void show_from(std::int64_t first);
     void locate(const Value& v);
     void reload();       // from the top
     void reset_queue();  // around the highlighted row
@@ -193,6 +196,9 @@ class BrowseList : public WindowComponent, public ListFeed {
     bool marked(int row) const override;
     CellLook look(int row, int column) const override;
     std::string locator() const override;
+    // Counted once a page, by the source alone; nothing when every row is loaded or the list's
+    // own filter hides rows the source would count.
+    std::optional<ListPlace> place() override;
 
     // WindowComponent
     int take_event(WindowManager& w, const EventRecord& e) override;
@@ -211,7 +217,10 @@ class BrowseList : public WindowComponent, public ListFeed {
         std::string locator_field;  // set_locator_field
         std::string locator_picture;
     };
-    void move(int how);  // scroll, the window hearing of the row reached
+    void move(int how);                                // scroll, the window hearing of the row reached
+    void follow(const std::function<void()>& moving);  // the window hears of the row moving reaches
+    // The id of the row `skip` rows on from where start reads, 0 when there are fewer.
+    RowId row_after(const RowSource::Start& start, std::int64_t skip);
     void step_to_row_starting(const std::string& field, const std::string& picture, char key);
     // What the incremental locator holds, shown in the order's locator entry.
     void set_locator_text(std::string text);
@@ -254,6 +263,8 @@ class BrowseList : public WindowComponent, public ListFeed {
     std::string incremental_;
     bool owns_esc_ = false;  // Esc alerted on the list while the locator holds text
     bool all_loaded_ = false;
+    bool place_known_ = false;  // place_ is the page's
+    std::optional<ListPlace> place_;
     RowTags* tags_ = nullptr;
     EditInPlace* eip_ = nullptr;
     int send_to_ = 0;

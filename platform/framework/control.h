@@ -1,8 +1,10 @@
 #pragma once
 // One control of a window: its number (the field equate), its name ("?PRB:DESCRIPTION"), kind and
 // the properties procedures read and set. Nothing here draws.
+#include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -82,6 +84,13 @@ struct DropItem {
 };
 
 // What a list control shows: its rows, as the list that fills it formats them.
+// Where the rows a list shows lie in the whole list: the rows before the first shown and the rows
+// in all.
+struct ListPlace {
+    std::int64_t before = 0;
+    std::int64_t total = 0;
+};
+
 class ListFeed {
   public:
     virtual ~ListFeed() = default;
@@ -102,6 +111,9 @@ class ListFeed {
     }
     // What the list's locator holds when no entry of the window shows it.
     virtual std::string locator() const { return {}; }
+    // For a feed that holds one page of a longer list, where that page lies (for a scroll bar);
+    // nothing for a feed that holds all its rows or cannot tell without reading them.
+    virtual std::optional<ListPlace> place() { return std::nullopt; }
 };
 
 class Control {
@@ -140,7 +152,8 @@ class Control {
 
     // Lists.
     std::vector<ListColumn> columns;
-    int page_rows = 10;  // rows a list shows at once
+    int page_rows = 10;           // rows a list shows at once
+    std::int64_t shown_from = 0;  // with ScrollDrag: the rows before the first the list is to show
     int mouse_down_row = 0, mouse_down_column = 0, mouse_row = 0, mouse_column = 0;
     std::vector<std::string> drag_ids, drop_ids;
     std::vector<CellStyle> styles;  // style numbers 1.. of a list

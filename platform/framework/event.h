@@ -17,6 +17,7 @@ inline constexpr int MouseDown = 0x0A;
 inline constexpr int MouseUp = 0x0B;
 inline constexpr int MouseIn = 0x0C;
 inline constexpr int MouseOut = 0x0D;
+inline constexpr int ScrollDrag = 0x0E;  // a list's scroll bar moved to Control::shown_from
 inline constexpr int AlertKey = 0x10;
 inline constexpr int PreAlertKey = 0x11;
 inline constexpr int Dragging = 0x12;  // rows dragged over a control (drag over)

@@ -14,6 +14,7 @@ struct ListRow {
     std::vector<CellLook> looks;  // one per displayed column
     RowId id = 0;
     bool mark = false;
+    std::vector<Value> order;  // its values of the list's order, where it lies among the others
 };
 
 }  // namespace qal::framework

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/framework/control.h"
 #include "platform/framework/sort_order.h"
 #include "platform/runtime/value.h"
 
@@ -53,6 +54,16 @@ class RowSource {
     // Rows in the order's range, counted by the source itself; nullopt when it cannot (the
     // list then reads them).
     virtual std::optional<std::int64_t> count() { return std::nullopt; }
+    // The order's values of the row in the buffer, as a visit of read() finds them.
+    virtual std::vector<Value> order_values() const { return {}; }
+    // The rows of the order's range before a row (its order values and id) and the rows in all,
+    // counted without reading rows, so the buffers stay as they are; nullopt when the source
+    // cannot count so.
+    virtual std::optional<ListPlace> place(const std::vector<Value>& order, RowId id) {
+        (void)order;
+        (void)id;
+        return std::nullopt;
+    }
 };
 
 }  // namespace qal::framework

@@ -269,6 +269,22 @@ std::optional<std::int64_t> ViewSource::count() {
     return n;
 }
 
+std::vector<Value> ViewSource::order_values() const {
+    std::vector<Value> values;
+    for (const auto& f : order_fields_) values.push_back(value(f).value_or(Value()));
+    return values;
+}
+
+// Counted by the database alone: a range it cannot decide would need rows read into the buffers.
+std::optional<ListPlace> ViewSource::place(const std::vector<Value>& order, RowId id) {
+    if (!open_ || !extra_range_.empty() || order.size() != order_fields_.size()) return std::nullopt;
+    const std::int64_t before = view_->RecordsBefore(order, id);
+    if (before < 0) return std::nullopt;
+    const std::int64_t total = view_->Records();
+    if (total < before) return std::nullopt;
+    return ListPlace{before, total};
+}
+
 std::optional<RowId> ViewSource::buffer_row() const {
     if (reading_) return visited_;
     if (visited_ && primary_.Position() == position_after_read_) return visited_;

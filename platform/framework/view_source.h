@@ -56,6 +56,8 @@ class ViewSource final : public RowSource {
     bool prime(std::string_view field, const Value& value) override;
     std::optional<RowId> buffer_row() const override;
     std::optional<std::int64_t> count() override;
+    std::vector<Value> order_values() const override;
+    std::optional<ListPlace> place(const std::vector<Value>& order, RowId id) override;
 
   private:
     bool open();

@@ -229,6 +229,14 @@ WindowDriver& WindowDriver::header_click(std::string_view list, int column) {
     return *this;
 }
 
+WindowDriver& WindowDriver::scroll_to(std::string_view list, std::int64_t first) {
+    auto& c = usable(list, "scroll");
+    c.shown_from = first;
+    w_.post(event::ScrollDrag, c.number());
+    w_.pump();
+    return *this;
+}
+
 WindowDriver& WindowDriver::drag(std::string_view from_list, int row, std::string_view to, int to_row) {
     auto& from = usable(from_list, "drag from");
     auto& target = usable(to, "drop onto");

@@ -3,6 +3,7 @@
 // pick a row, tag, drag and drop, press a key, close. Each action posts the events the person's
 // input would post and handles them before it returns, so a form opened by a press runs to its
 // end inside the press. A desktop renderer can turn its input into the same calls.
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -37,6 +38,8 @@ class WindowDriver {
     // a key when it or the window asks for that key; otherwise the click does nothing.
     WindowDriver& ctrl_click(std::string_view control, bool right_button = false);
     WindowDriver& header_click(std::string_view list, int column);
+    // A list's scroll bar moved to show the rows after `first` rows of the whole list.
+    WindowDriver& scroll_to(std::string_view list, std::int64_t first);
     // Drags the row of one list onto a control (and its row, for a list).
     WindowDriver& drag(std::string_view from_list, int row, std::string_view to, int to_row = 0);
     WindowDriver& post(int event, std::string_view control = {}, int keycode = 0);

@@ -2,6 +2,7 @@
 // headings and buttons.
 #include <gtest/gtest.h>
 
+#include "core/DistributionText.h"
 #include "platform/data/records/EQCODE.h"
 #include "platform/data/records/EQHEADER.h"
 #include "platform/data/records/Images.h"
@@ -11,6 +12,7 @@
 #include "platform/framework/window.h"
 #include "timesheets/GridCells.h"
 #include "timesheets/MakePRTmpDet.h"
+#include "timesheets/UpdatePRTempQ.h"
 #include "timesheets/tests/grid_fixture.h"
 #include "timesheets/tests/timesheet_form_fixture.h"
 
@@ -333,8 +335,8 @@ TEST_F(TimesheetGridTest, JobNamesAreShortenedByTheirCase) {
     EXPECT_EQ(JobDistribution("100", "01-100", ""),
               "Job 100 (ABCDEFGHIJKLMNO...),  Code 01-100 (Concrete forms)");
     EXPECT_EQ(JobDistribution("200", "01-100", "CO7"),
-              "Job 200 (Abcdefghijklmnopqrst...),  Code 01-100 (), ChgOrd CO7");
-    EXPECT_EQ(JobDistribution("300", "", ""), "Job 300 (ABCDEFGHIJKLMNO),  Code  ()");
+              "Job 200 (Abcdefghijklmnopqrst...),  Code 01-100, ChgOrd CO7");
+    EXPECT_EQ(JobDistribution("300", "", ""), "Job 300 (ABCDEFGHIJKLMNO),  Code");
 }
 
 TEST_F(TimesheetGridTest, AccountAndEquipmentTexts) {
@@ -343,8 +345,8 @@ TEST_F(TimesheetGridTest, AccountAndEquipmentTexts) {
     GLM.Description = "Shop labor";
     ASSERT_EQ(Access_GLMaster().TryInsert(), data::Level::Benign);
     EXPECT_EQ(AccountDistribution("5000"), "GL Account 5000 (Shop labor)");
-    EXPECT_EQ(AccountDistribution("5999"), "GL Account 5999 ()");
-    EXPECT_EQ(EquipmentDistribution("EX-1", "FUEL"), "Equip. EX-1 (),  Cat. FUEL (Code Not In Dictionary)");
+    EXPECT_EQ(AccountDistribution("5999"), "GL Account 5999");
+    EXPECT_EQ(EquipmentDistribution("EX-1", "FUEL"), "Equip. EX-1,  Cat. FUEL (Code Not In Dictionary)");
     EQH = EQHEADERRecord{};
     EQH.EquipmentID = "EX-1";
     EQH.Description = "Excavator";
@@ -354,6 +356,93 @@ TEST_F(TimesheetGridTest, AccountAndEquipmentTexts) {
     EQD.Description = "Fuel";
     ASSERT_EQ(Access_EQCODE().TryInsert(), data::Level::Benign);
     EXPECT_EQ(EquipmentDistribution("EX-1", "FUEL"), "Equip. EX-1 (Excavator),  Cat. FUEL (Fuel)");
+}
+
+// Every distribution text has one shape: the kind, the id, the description in parentheses, and no
+// parentheses at all when there is no description.
+struct TextCase {
+    const char* kind;
+    const char* id;
+    const char* description;
+    const char* text;
+};
+
+class DistributionTextTest : public ::testing::TestWithParam<TextCase> {};
+
+TEST_P(DistributionTextTest, NamesTheDescriptionOnlyWhenThereIsOne) {
+    const auto& c = GetParam();
+    EXPECT_EQ(core::DistributionText(c.kind, c.id, c.description), c.text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DistributionTextTest,
+    ::testing::Values(
+        TextCase{"GL Account", "6000", "Shop labor", "GL Account 6000 (Shop labor)"},
+        TextCase{"GL Account", "6000", "", "GL Account 6000"},
+        TextCase{"GL Account", "6000        ", "      ", "GL Account 6000"},
+        TextCase{"GL Account", "100000000012", "Wages of the shop crew charged to the overhead pool, all div",
+                 "GL Account 100000000012 (Wages of the shop crew charged to the overhead pool, "
+                 "all div)"},
+        TextCase{"Code", "01-100        ", "Concrete forms", "Code 01-100 (Concrete forms)"},
+        TextCase{"Code", "01-100", "", "Code 01-100"}, TextCase{"Code", "", "", "Code"},
+        TextCase{"Account", "6100", "", "Account 6100"}));
+
+struct LineTextCase {
+    const char* job_name;
+    const char* code_description;
+    const char* change_order;
+    const char* text;
+};
+
+class JobTextTest : public ::testing::TestWithParam<LineTextCase> {};
+
+TEST_P(JobTextTest, LeavesOutTheParenthesesOfAMissingNameOrDescription) {
+    const auto& c = GetParam();
+    EXPECT_EQ(
+        JobDistributionText("1000000000", c.job_name, "01-100-000-00L", c.code_description, c.change_order),
+        c.text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, JobTextTest,
+    ::testing::Values(
+        LineTextCase{"Main Street Garage", "Concrete forms", "",
+                     "Job 1000000000 (Main Street Garage),  Code 01-100-000-00L (Concrete forms)"},
+        LineTextCase{"", "", "", "Job 1000000000,  Code 01-100-000-00L"},
+        LineTextCase{"", "Concrete forms", "CO-0000007",
+                     "Job 1000000000,  Code 01-100-000-00L (Concrete forms), ChgOrd CO-0000007"},
+        LineTextCase{"BRIDGE OVER THE RIVER NORTH", "", "CO7",
+                     "Job 1000000000 (BRIDGE OVER THE...),  Code 01-100-000-00L, ChgOrd CO7"},
+        LineTextCase{"   ", "Formwork for the footings of the north wall", "",
+                     "Job 1000000000,  Code 01-100-000-00L (Formwork for the foo...)"}));
+
+TEST(EquipmentText, LeavesOutTheParenthesesOfAMissingDescription) {
+    EXPECT_EQ(EquipmentDistributionText("EX-1234567", "", "FUEL", "Fuel"),
+              "Equip. EX-1234567,  Cat. FUEL (Fuel)");
+    EXPECT_EQ(EquipmentDistributionText("EX-1", "Excavator", "FUEL", ""),
+              "Equip. EX-1 (Excavator),  Cat. FUEL");
+}
+
+// The line editors' texts keep the same shape.
+TEST_F(TimesheetGridTest, ALineEditorsTextLeavesOutAMissingDescription) {
+    GLM = GLMasterRecord{};
+    GLM.Account = "5000";
+    GLM.Description = "Shop labor";
+    ASSERT_EQ(Access_GLMaster().TryInsert(), data::Level::Benign);
+    PRTmpQRecord line{};
+    line.QDETAILTYPE = "G/L Account";
+    line.QGLACCOUNT = "5000";
+    BuildLineTexts(line);
+    EXPECT_EQ(line.QDISTRIBUTION.clip(), "GL Account 5000 (Shop labor)");
+    line.QGLACCOUNT = "5999";
+    BuildLineTexts(line);
+    EXPECT_EQ(line.QDISTRIBUTION.clip(), "GL Account 5999");
+    line.QDETAILTYPE = "Job";
+    line.QJOBID = "100";
+    line.QCOSTCODE = "01-100";
+    line.QCHANGEORDER = "CO7";
+    BuildLineTexts(line);
+    EXPECT_EQ(line.QDISTRIBUTION.clip(), "Job 100,  Code 01-100, ChgOrd CO7");
 }
 
 TEST_F(TimesheetGridTest, RowNamesItsChangeOrder) {
@@ -376,7 +465,7 @@ TEST_F(TimesheetGridTest, RowNamesItsChangeOrder) {
     const auto rows = grid();
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_EQ(rows[0].QCHANGEORDERDESCRIPTION.clip(), "Extra footing on the north wall");
-    EXPECT_EQ(rows[0].QDISTRIBUTION.clip(), "Job 100 (),  Code 01-100 (), ChgOrd CO7");
+    EXPECT_EQ(rows[0].QDISTRIBUTION.clip(), "Job 100,  Code 01-100, ChgOrd CO7");
     EXPECT_EQ(ChangeOrderDescription(99), "");
 }
 
@@ -496,7 +585,7 @@ TEST_F(TimesheetGridTest, TestBoxShowsTheGridInTheWeeklyLayout) {
         w.close();
     });
     open("TestBox");
-    EXPECT_EQ(cells, (std::vector<std::string>{"Job 100 (),  Code 01-100 ()", "20.00", "7.50", "1.00"}));
+    EXPECT_EQ(cells, (std::vector<std::string>{"Job 100,  Code 01-100", "20.00", "7.50", "1.00"}));
 }
 
 }  // namespace

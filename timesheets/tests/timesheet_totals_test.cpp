@@ -212,7 +212,7 @@ TEST_P(SingleDayRowTest, RowTexts) {
     EXPECT_EQ(row.BrowseDesc, c.description);
     EXPECT_EQ(row.BrowseRegRate, c.reg_rate);
     EXPECT_EQ(row.BrowseOvtRate, c.ovt_rate);
-    EXPECT_EQ(row.Distribution, "Job 100 (),  Code 01-100 ()");
+    EXPECT_EQ(row.Distribution, "Job 100,  Code 01-100");
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -6,7 +6,10 @@
 #include <QtGui/QWheelEvent>
 #include <QtWidgets/QHeaderView>
 #include <QtWidgets/QScrollBar>
+#include <QtWidgets/QStyle>
+#include <QtWidgets/QStyleOptionSlider>
 
+#include <cstdlib>
 #include <memory>
 
 #include "platform/data/records/PRBCraft.h"
@@ -117,6 +120,92 @@ TEST_F(BatchesOnScreen, ABatchReachedByKeysOrTheWheelIsThePickedBatch) {
     };
     run_on_screen("BrowsePRBatch");
     EXPECT_EQ(picked, 96);
+    EXPECT_TRUE(desktop.messages.empty()) << desktop.messages.front();
+}
+
+// The batch list longer than its page: a scroll bar whose slider stands where the page lies among
+// all the batches; a click beside the slider pages, a drag shows the page where it is let go, and
+// the batch on the highlighted row is the picked one each time, its timesheets beside it.
+TEST_F(BatchesOnScreen, TheBatchListsScrollBarShowsAndMovesItsPlaceInAllTheBatches) {
+    constexpr int kBatches = 35;  // 3 pages and a half
+    for (int b = 1; b <= kBatches; ++b) {
+        add_batch({.id = static_cast<std::uint16_t>(90 + b)});
+        add_timesheet(static_cast<std::uint32_t>(b), static_cast<std::uint32_t>(90 + b),
+                      static_cast<std::uint32_t>(100 + b));
+    }
+    // The number between low and high a row shows (a batch, an employee), 0 when none.
+    const auto number_on = [](QTableView* table, int row, int low, int high) {
+        if (row < 0 || row >= table->model()->rowCount()) return 0;
+        for (int c = 0; c < table->model()->columnCount(); ++c) {
+            bool ok = false;
+            const int n = table->model()->index(row, c).data().toString().trimmed().toInt(&ok);
+            if (ok && n >= low && n <= high) return n;
+        }
+        return 0;
+    };
+    const auto batch_on = [&](QTableView* table, int row) {
+        return number_on(table, row, 91, 90 + kBatches);
+    };
+    std::vector<int> firsts, picked;
+    steps["BrowsePRBatch"] = [&](WindowView& view) {
+        auto* list = table_of(view, "?BROWSE:1");
+        auto* entries = table_of(view, "?LIST:TIMEBYEMPLOYEE");
+        ASSERT_NE(list, nullptr);
+        ASSERT_NE(entries, nullptr);
+        auto* bar = list->findChild<QScrollBar*>("ListPager");
+        ASSERT_NE(bar, nullptr);
+        QApplication::processEvents();
+        ASSERT_TRUE(bar->isVisible());
+        EXPECT_EQ(bar->minimum(), 0);
+        EXPECT_EQ(bar->maximum(), kBatches - 10);  // the first row of the last page
+        EXPECT_EQ(bar->pageStep(), 10);
+        const auto note = [&] {
+            QApplication::processEvents();
+            firsts.push_back(bar->value());
+            const auto rows = list->selectionModel()->selectedRows();
+            picked.push_back(rows.size() == 1 ? batch_on(list, rows.front().row()) : 0);
+            EXPECT_EQ(batch_on(list, 0), 91 + bar->value()) << "the first row is the one the slider says";
+            EXPECT_EQ(PRB.BatchID, picked.back()) << "the batch a timesheet added goes into";
+            EXPECT_EQ(entries->model()->rowCount(), 1);
+            EXPECT_EQ(number_on(entries, 0, 101, 100 + kBatches), picked.back() - 90 + 100)
+                << "the entries are the picked batch's";
+        };
+        note();
+        const auto slider = [&] {
+            QStyleOptionSlider o;
+            o.initFrom(bar);
+            o.orientation = Qt::Vertical;
+            o.minimum = bar->minimum();
+            o.maximum = bar->maximum();
+            o.sliderPosition = o.sliderValue = bar->value();
+            o.singleStep = bar->singleStep();
+            o.pageStep = bar->pageStep();
+            o.subControls = QStyle::SC_All;
+            return bar->style()->subControlRect(QStyle::CC_ScrollBar, &o, QStyle::SC_ScrollBarSlider, bar);
+        };
+        // a click under the slider: the next page
+        QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(bar->width() / 2, slider().bottom() + 4));
+        note();
+        // the slider dragged to the foot: the last page
+        const QPoint grip = slider().center();
+        QTest::mousePress(bar, Qt::LeftButton, {}, grip);
+        for (int y = grip.y(); y <= bar->height() + 40; y += 8) {
+            QMouseEvent drag(QEvent::MouseMove, QPointF(grip.x(), y), bar->mapToGlobal(QPointF(grip.x(), y)),
+                             Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(bar, &drag);
+        }
+        QTest::mouseRelease(bar, Qt::LeftButton, {}, QPoint(grip.x(), bar->height() + 40));
+        note();
+        // a click over the slider: the page before
+        QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(bar->width() / 2, slider().top() - 4));
+        note();
+        if (const char* folder = std::getenv("QALPR_SCREENSHOTS"))
+            view.grab().save(QString(folder) + "/batch_list_scroll_bar.png");
+        click(view, "?CLOSE");
+    };
+    run_on_screen("BrowsePRBatch");
+    EXPECT_EQ(firsts, (std::vector<int>{0, 10, 25, 15}));
+    EXPECT_EQ(picked, (std::vector<int>{91, 101, 116, 106})) << "the highlight keeps its row";
     EXPECT_TRUE(desktop.messages.empty()) << desktop.messages.front();
 }
 

@@ -194,6 +194,89 @@ TEST_F(ViewSourceTest, ListRangesOnTheParentBufferAndReadsOnlyAPage) {
     EXPECT_EQ(list.rows().front().id % 3, 0);
 }
 
+// Where a page lies in a ranged list, counted without reading rows, and a page shown from any
+// place in it. Parent 2 holds 1,000 of the 3,000 items, by name descending (lower case first)
+// then row: the 500 odd ids ("a6" 41 + 42k, ... "a0"), then the even: 71 "A6" (20 + 42k), ... and
+// last the 72 "A0" (14 + 42k, up to 2996).
+class PagePlaceTest : public ViewSourceTest {
+  protected:
+    void check_places() {
+        fill(3000);
+        (void)Access_Owner();
+        WindowManager w("BrowseItems");
+        w.window().add(ControlKind::List, "?LIST").page_rows = 10;
+        ViewSource source(Access_Item());
+        BrowseList list(w, "?LIST", source);
+        list.add_fields({{"ITM:ID"}});
+        list.add_sort_order(SortOrder::by_key("ITM:KEYPARENT"));
+        list.add_range(1, "ITM:Parent", "OWN:ID");
+        OWN.ID = 2;
+        w.reset(true);
+        const auto place = [&] { return list.place().value_or(ListPlace{-1, -1}); };
+        EXPECT_EQ(place().before, 0);
+        EXPECT_EQ(place().total, 1000);
+        for (int i = 0; i < 3; ++i) list.scroll(event::PageDown);
+        ITM.ID = 7;  // a buffer the count must leave as it is
+        const std::int64_t rows_read = source.rows_read();
+        EXPECT_EQ(place().before, 30);
+        EXPECT_EQ(ITM.ID, 7u);
+        EXPECT_EQ(source.rows_read(), rows_read) << "counted, not read";
+        list.select_row(4);
+        struct Move {
+            std::int64_t asked;
+            std::int64_t before;  // where the page then lies
+            RowId first;          // its first row
+        };
+        const Move moves[] = {
+            {517, 517, 20 + 42 * 17},    // the 18th "A6", after the 500 odd ids: from the page
+            {5000, 990, 2996 - 42 * 9},  // past the end: the last page, from the bottom
+            {985, 985, 2996 - 42 * 14},  // back from the page
+            {3, 3, 41 + 42 * 3},         // from the top
+            {-4, 0, 41},
+        };
+        for (const auto& m : moves) {
+            list.show_from(m.asked);
+            EXPECT_EQ(place().before, m.before) << m.asked;
+            EXPECT_EQ(place().total, 1000) << m.asked;
+            ASSERT_EQ(list.rows().size(), 10u) << m.asked;
+            EXPECT_EQ(list.rows().front().id, m.first) << m.asked;
+            EXPECT_EQ(list.selected(), 4) << m.asked << ": the highlight keeps its place on the page";
+        }
+        ASSERT_FALSE(list.set_filter("ITM:ID > 5").has_value());
+        w.reset(true);
+        EXPECT_FALSE(list.place().has_value()) << "a filter of the list's own: the source cannot count";
+    }
+};
+
+TEST_F(PagePlaceTest, APageKnowsWhereItLiesAndShowsFromAnyPlace) {
+    ASSERT_TRUE(opened_);
+    check_places();
+}
+
+// The same counted by the server.
+TEST_F(PagePlaceTest, OnTheServerTheCountsAreTheSame) {
+    if (qal::test::TestServerUrl().empty()) GTEST_SKIP() << "QALPR_PG_URL is not set";
+    data::close_thread_connection();
+    const std::string station = "qalpr_place_" + std::to_string(::getpid());
+    const std::string schema = "list_place_" + std::to_string(::getpid());
+    qal::testing::TempFolder company;
+    qal::test::ServerAdministrator admin;
+    std::string why;
+    ASSERT_TRUE(
+        data::write_postgres_connection(company.path().string(), qal::test::StationUrl(station), schema, why))
+        << why;
+    ASSERT_TRUE(data::open_company(company.path().string()).ok());
+    struct DropSchema {
+        qal::test::ServerAdministrator& admin;
+        std::string schema;
+        ~DropSchema() {
+            data::close_thread_connection();
+            (void)admin.CompanySql("DROP SCHEMA IF EXISTS \"" + schema + "\" CASCADE");
+        }
+    } drop{admin, schema};
+    check_places();
+}
+
 // A delete below the first page leaves the highlight on the row after the deleted one, on its page.
 TEST_F(ViewSourceTest, DeletingARowKeepsThePositionOnItsPage) {
     ASSERT_TRUE(opened_);
