@@ -220,13 +220,22 @@ Decimal decimal_from_cell(const FieldDef& f, const Cell& in);
 
 void decimal_element_to_cell(const Decimal& d, const FieldDef& f, Cell& out);
 
-// |v| < 10^digits.
-constexpr bool within_digits(std::int64_t v, int digits) {
-    if (digits >= 19) return true;
-    std::uint64_t limit = 1;
-    for (int i = 0; i < digits; ++i) limit *= 10;
-    const std::uint64_t mag = v < 0 ? 0 - static_cast<std::uint64_t>(v) : static_cast<std::uint64_t>(v);
-    return mag < limit;
+constexpr std::uint64_t power_of_ten(int digits) {
+    std::uint64_t p = 1;
+    for (int i = 0; i < digits; ++i) p *= 10;
+    return p;
+}
+
+// |v| < 10^Digits; the bound worked out when compiled (this runs for every number column read).
+template <int Digits>
+constexpr bool within_digits(std::int64_t v) {
+    if constexpr (Digits >= 19) {
+        return true;
+    } else {
+        constexpr std::uint64_t limit = power_of_ten(Digits);
+        const std::uint64_t mag = v < 0 ? 0 - static_cast<std::uint64_t>(v) : static_cast<std::uint64_t>(v);
+        return mag < limit;
+    }
 }
 
 // D: Decimal or DecimalField<P, S>.
@@ -242,7 +251,7 @@ struct DecimalCodec {
             if constexpr (std::is_same_v<D, Decimal>) {
                 *static_cast<D*>(e) = Decimal::from_scaled(in.integer, f.places);
                 return;
-            } else if (f.places == D::places && within_digits(in.integer, D::digits)) {
+            } else if (f.places == D::places && within_digits<D::digits>(in.integer)) {
                 static_cast<Decimal&>(*static_cast<D*>(e)) = Decimal::from_scaled(in.integer, f.places);
                 return;
             }

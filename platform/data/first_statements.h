@@ -1,8 +1,9 @@
 #pragma once
 // The statements a company's session on a database server began with, kept for its next session
-// in the user's own state folder (one owner-only file a server, database, user and schema): the
-// next session's connection prepares them before its first window asks, as a connection new to a
-// statement otherwise waits for the server to parse and plan each one while the clerk waits.
+// in the user's own state folder (one owner-only file a server, database, user and schema). The
+// sign-in does not prepare them ahead: each statement is prepared in the exchange that first runs
+// it, which costs the window no extra exchange, while preparing a list at the sign-in made the
+// clerk wait for texts the session may never run.
 // Only statement texts are kept, never a value (values always go as parameters).
 #include <cstddef>
 #include <cstdint>

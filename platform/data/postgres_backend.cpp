@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <chrono>
 #include <cinttypes>
 #include <cstdio>
 #include <cstdlib>
@@ -689,6 +690,13 @@ class PostgresBackend final : public Backend {
     std::map<const FileDef*, WaitingRows> waiting_;
     std::optional<Outcome> spoilt_;                  // a waiting update failed: the transaction cannot commit
     std::map<std::string, std::string> signatures_;  // table: signature, as recorded
+    // The schema's tables as read with the signatures, each taken by its file's first check within
+    // a few seconds (the sign-in's checks of every file).
+    struct RealTable {
+        std::set<std::string> columns, indexes;
+    };
+    std::unordered_map<std::string, RealTable> real_tables_;
+    std::chrono::steady_clock::time_point real_tables_read_;
     std::unordered_map<std::string, std::string> prepared_;  // text: statement name
     std::uint64_t statements_named_ = 0;
     std::string next_statement_name() { return "q" + std::to_string(++statements_named_); }
@@ -711,7 +719,6 @@ class PostgresBackend final : public Backend {
         if (write_first_statements(first_statements_file_, first_statements_))
             kept_first_statements_ = first_statements_;
     }
-    void prepare_ahead(const std::vector<std::string>& texts);
     std::unordered_map<OpKey, std::string, OpKeyHash> op_sql_;
     // Keyed reads of some fields, by file, key and fields: the text and the columns it reads.
     struct FieldsFind {
@@ -903,6 +910,16 @@ constexpr const char* kRealTableSql =
     "AND NOT a.attisdropped UNION ALL SELECT 'i', c.relname FROM pg_index x JOIN pg_class c ON c.oid = "
     "x.indexrelid WHERE x.indrelid = to_regclass($1::text) AND NOT x.indisprimary";
 
+// kRealTableSql's answer for every table of the company's schema at once, each row led by its
+// table's name: the sign-in checks every file's table, one exchange instead of one a file.
+constexpr const char* kRealTablesSql =
+    "SELECT c.relname, 'c', a.attname FROM pg_attribute a JOIN pg_class c ON c.oid = a.attrelid WHERE "
+    "c.relnamespace = current_schema()::regnamespace AND c.relkind IN ('r', 'p') AND a.attnum > 0 AND NOT "
+    "a.attisdropped UNION ALL SELECT t.relname, 'i', i.relname FROM pg_index x JOIN pg_class i ON i.oid = "
+    "x.indexrelid JOIN pg_class t ON t.oid = x.indrelid WHERE t.relnamespace = "
+    "current_schema()::regnamespace "
+    "AND t.relkind IN ('r', 'p') AND NOT x.indisprimary";
+
 // The real table's columns and indexes, as kRealTableSql answers them.
 void real_table_parts(const Result& r, std::set<std::string>& columns, std::set<std::string>& indexes) {
     for (int i = 0; i < r.rows(); ++i)
@@ -923,12 +940,20 @@ bool real_table_whole(const Result& r, const FileDef& file, const TablePlan& pla
 
 Outcome PostgresBackend::check_real_table(const FileDef& file, const std::string& table_name,
                                           const std::vector<std::pair<std::string, std::string>>& indexes) {
-    Params p;
-    p.add(quote(table_name));
-    Result r = execute(kRealTableSql, p);
-    if (!r.ok()) return failure(r, &file);
     std::set<std::string> columns, present;
-    real_table_parts(r, columns, present);
+    if (std::chrono::steady_clock::now() - real_tables_read_ > std::chrono::seconds(5)) real_tables_.clear();
+    if (auto read = real_tables_.find(table_name); read != real_tables_.end()) {
+        // Read with the schema moments ago; taken once, so a later check asks the server again.
+        columns = std::move(read->second.columns);
+        present = std::move(read->second.indexes);
+        real_tables_.erase(read);
+    } else {
+        Params p;
+        p.add(quote(table_name));
+        Result r = execute(kRealTableSql, p);
+        if (!r.ok()) return failure(r, &file);
+        real_table_parts(r, columns, present);
+    }
     if (columns.empty()) {
         // The table itself is gone: made again as on a first open.
         Params gone;
@@ -1004,6 +1029,15 @@ Outcome PostgresBackend::ensure_file(const FileDef& file, std::string_view table
             // Asked with the schema, so that the session's first backup copies go together.
             Result copies = run(kCopyTablesPresentSql);
             copy_tables_ready_ = copies.ok() && std::strcmp(PQgetvalue(copies.r, 0, 0), "t") == 0;
+            // Every table's columns and indexes, for the checks of the files opened next.
+            real_tables_.clear();
+            real_tables_read_ = std::chrono::steady_clock::now();
+            if (Result tables = run(kRealTablesSql); tables.ok())
+                for (int i = 0; i < tables.rows(); ++i) {
+                    RealTable& t = real_tables_[PQgetvalue(tables.r, i, 0)];
+                    (PQgetvalue(tables.r, i, 1)[0] == 'c' ? t.columns : t.indexes)
+                        .insert(PQgetvalue(tables.r, i, 2));
+                }
         }
     }
     if (auto it = signatures_.find(table_name); it != signatures_.end() && it->second == signature)
@@ -2529,73 +2563,17 @@ Outcome PostgresBackend::rollback_to_savepoint() {
 
 void ignore_notice(void*, const char*) {}
 
-// Each text is prepared and its plan made, in one exchange with the server, so that the first use
-// finds the server's descriptions of its tables and indexes loaded. Nothing is run: EXPLAIN only
-// plans, and the plan is the generic one, so no parameter is taken for a value. A text the server
-// refuses (a table gone since) is left to be prepared when used, if ever.
-void PostgresBackend::prepare_ahead(const std::vector<std::string>& texts) {
-    std::vector<std::pair<const std::string*, std::string>> sent;
-    if (texts.empty() || in_transaction_ || PQenterPipelineMode(conn_) != 1) return;
-    const auto send = [&](const std::string& sql) {
-        return PQsendQueryParams(conn_, sql.c_str(), 0, nullptr, nullptr, nullptr, nullptr, 0) == 1 &&
-               PQpipelineSync(conn_) == 1;
-    };
-    bool going = send("SET plan_cache_mode = force_generic_plan");
-    for (const std::string& sql : texts) {
-        if (!going) break;
-        if (prepared_.count(sql)) continue;
-        const std::string name = next_statement_name();
-        int parameters = 0;
-        for (std::size_t i = 0; i + 1 < sql.size(); ++i)
-            if (sql[i] == '$' && sql[i + 1] >= '1' && sql[i + 1] <= '9')
-                parameters = std::max(parameters, std::atoi(sql.c_str() + i + 1));
-        std::string explain = "EXPLAIN EXECUTE " + name;
-        for (int n = 1; n <= parameters; ++n) explain += n == 1 ? "(NULL" : ", NULL";
-        if (parameters) explain += ")";
-        going = PQsendPrepare(conn_, name.c_str(), sql.c_str(), 0, nullptr) == 1 &&
-                PQpipelineSync(conn_) == 1 && send(explain);
-        if (going) sent.emplace_back(&sql, name);
-    }
-    going = send("RESET plan_cache_mode") && going;
-    // One statement's results up to its sync: whether it went.
-    const auto answered = [&]() {
-        bool ok = true;
-        for (int idle = 0; idle < 3;) {
-            PGresult* r = PQgetResult(conn_);
-            if (!r) {
-                if (PQstatus(conn_) == CONNECTION_BAD) return false;
-                ++idle;
-                continue;
-            }
-            idle = 0;
-            const ExecStatusType status = PQresultStatus(r);
-            PQclear(r);
-            if (status == PGRES_PIPELINE_SYNC) return ok;
-            if (status == PGRES_FATAL_ERROR || status == PGRES_PIPELINE_ABORTED) ok = false;
-        }
-        return false;
-    };
-    if (going && answered()) {
-        for (const auto& [sql, name] : sent) {
-            const bool made = answered();
-            (void)answered();
-            if (made) prepared_.emplace(*sql, name);
-        }
-        (void)answered();
-    }
-    for (int guard = 0; guard < 4096 && PQexitPipelineMode(conn_) != 1; ++guard)
-        if (PGresult* rest = PQgetResult(conn_)) PQclear(rest);
-}
-
 void PostgresBackend::begin_session() {
+    real_tables_.clear();  // the files are open: what was not taken would only grow old
     const auto part = [](const char* s) { return std::string(s ? s : "") + '\n'; };
     first_statements_file_ =
         first_statements_path(fnv1a("qalpr statements\n" + part(PQhost(conn_)) + part(PQport(conn_)) +
                                     part(PQdb(conn_)) + part(PQuser(conn_)) + schema_));
     first_statements_.clear();
     used_.clear();
+    // Not prepared here: a statement is prepared in the exchange that first runs it, so preparing
+    // the list ahead saves the window no exchange and makes the sign-in wait for every text.
     kept_first_statements_ = read_first_statements(first_statements_file_);
-    prepare_ahead(kept_first_statements_);
 }
 
 // What the login may do in the company's schema, asked with whether the tables every station writes

@@ -66,6 +66,16 @@ StoredCell StoredCell::of(const Cell& c) {
     return s;
 }
 
+void StoredCell::take(const Cell& c) {
+    kind = c.kind;
+    integer = c.integer;
+    real = c.real;
+    if (c.textual())
+        bytes.assign(c.text);
+    else
+        bytes.clear();
+}
+
 Cell StoredCell::cell() const {
     Cell c;
     c.kind = kind;
@@ -113,7 +123,6 @@ void ReadAhead::recycle(Ahead& a) {
     a.rows.clear();
     a.present.clear();
     a.images.clear();
-    a.key.clear();
     spare_rows_.push_back(std::move(a));
 }
 
@@ -307,8 +316,8 @@ Level ReadAhead::fetch(bool backwards) {
             if (present) r.load(static_cast<int>(t), files_[t]->file(), image.get());
             a.images.push_back(std::move(image));
         }
-        for (std::size_t i = 0; i < q.order.size(); ++i)
-            a.key.push_back(StoredCell::of(r.order_value(static_cast<int>(i))));
+        a.key.resize(q.order.size());
+        for (std::size_t i = 0; i < q.order.size(); ++i) a.key[i].take(r.order_value(static_cast<int>(i)));
         rows.push_back(std::move(a));
         return true;
     });

@@ -25,6 +25,8 @@ struct StoredCell {
     double real = 0;
     std::string bytes;
     static StoredCell of(const Cell& c);
+    // Becomes c, its bytes into the room this cell already has.
+    void take(const Cell& c);
     Cell cell() const;
 };
 // <0, 0, >0 as SQLite orders the two values (NULL, numbers, texts, blobs; NOCASE folds ASCII).
@@ -68,7 +70,7 @@ class ReadAhead {
         std::vector<std::int64_t> rows;  // per file, 0 when an outer join found none
         std::vector<bool> present;
         std::vector<RecordImage> images;
-        std::vector<StoredCell> key;  // order values as stored
+        std::vector<StoredCell> key;  // order values as stored (kept when recycled, for their room)
     };
     Level fetch(bool backwards);
     void deliver(Ahead& a);

@@ -55,6 +55,12 @@ std::string utf8_upper(std::string_view s) {
     std::string out;
     out.reserve(s.size());
     for (std::size_t i = 0; i < s.size();) {
+        // Most names and addresses are plain ASCII: a byte below 0x80 is its own character.
+        if (const auto b = static_cast<unsigned char>(s[i]); b < 0x80) {
+            out.push_back(b >= 'a' && b <= 'z' ? static_cast<char>(b - 32) : static_cast<char>(b));
+            ++i;
+            continue;
+        }
         const std::size_t at = i;
         const long cp = next_code_point(s, i);
         if (cp < 0) {

@@ -5,8 +5,9 @@
 // the window reads for it (also the bold rows, the flags and the employee names). Each opening also
 // brings the timesheet files' backup copies up to date; "AfterAChange" opens after another
 // station changed a timesheet. "FirstOpeningsAfterSignIn" opens twice after each sign-in, on the
-// server and the file in turn, as a clerk meets it. The last case prints the server's times
-// against the others'.
+// server and the file in turn, as a clerk meets it; "SignInAndOpenings" times the sign-in with the
+// first opening, then the second to fifth, with the statements the last session kept as the
+// sign-in may find them. The last case prints the server's times against the others'.
 #include <benchmark/benchmark.h>
 #include <libpq-fe.h>
 #include <unistd.h>
@@ -14,6 +15,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
@@ -286,6 +288,96 @@ BENCHMARK(BM_WindowFirstOpeningsAfterSignIn)
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime()
     ->Iterations(qal::testing::rounds(9));
+
+// The statements the last sessions kept (one list a schema) forgotten: a station's first session.
+void forget_kept_statements() {
+    const char* state = std::getenv("XDG_STATE_HOME");
+    if (!state) return;
+    std::error_code ec;
+    std::vector<std::filesystem::path> lists;
+    for (auto it = std::filesystem::recursive_directory_iterator(state, ec);
+         !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec))
+        if (it->is_regular_file(ec) && it->path().parent_path().filename() == "statements")
+            lists.push_back(it->path());
+    for (const auto& l : lists) std::filesystem::remove(l, ec);
+}
+
+// A session that began elsewhere: the first row of each file the window does not read, which
+// fills the statements kept with other files' reads.
+void read_other_files() {
+    constexpr std::string_view kWindows[] = {"PRBatch", "PRTimHd", "PRTimDet", "PREmp", "UserFile"};
+    for (const data::FileDef* f : data::declared_files()) {
+        if (std::find(std::begin(kWindows), std::end(kWindows), f->name) != std::end(kWindows)) continue;
+        data::FileManager& m = f->access();
+        m.Set();
+        (void)m.Next();
+    }
+}
+
+// A clerk signs in and opens the window five times; the session before kept its statements for
+// this one after opening this window (0), after reading other files first (1), or kept none (2).
+// Per backend: the sign-in with the first opening, and the second to fifth openings (their mean),
+// medians and ranges; the server's over the file's for each.
+void BM_WindowSignInAndOpenings(benchmark::State& state) {
+    if (window_skipped(state, true)) return;
+    const auto kept = state.range(0);
+    for (const bool postgres : {false, true}) {
+        (void)window_company(postgres);
+        (void)window_open_once();
+    }
+    std::vector<double> first[2], later[2], ratio_first, ratio_later;
+    for (auto _ : state) {
+        for (const bool postgres : {true, false}) {
+            data::close_thread_connection();
+            if (kept == 1) {
+                (void)window_company(postgres);
+                read_other_files();
+                data::close_thread_connection();
+            } else if (kept == 2) {
+                forget_kept_statements();
+            }
+            const auto signing = Clock::now();
+            (void)window_company(postgres);
+            const double opened = window_open_once();
+            const double until_open = std::chrono::duration<double>(Clock::now() - signing).count();
+            double rest = 0;
+            bool shown = opened >= 0;
+            for (int n = 2; n <= 5 && shown; ++n) {
+                const double o = window_open_once();
+                shown = o >= 0;
+                rest += o;
+            }
+            if (!shown) {
+                state.SkipWithError("the window did not open with its entries");
+                return;
+            }
+            first[postgres].push_back(until_open);
+            later[postgres].push_back(rest / 4);
+            if (postgres) state.SetIterationTime(until_open);
+        }
+        ratio_first.push_back(first[1].back() / first[0].back());
+        ratio_later.push_back(later[1].back() / later[0].back());
+    }
+    const auto put = [&](const std::string& name, const std::vector<double>& v, double scale) {
+        const testing::Spread s = testing::spread_of(v);
+        state.counters[name] = s.median * scale;
+        state.counters[name + "_low"] = s.low * scale;
+        state.counters[name + "_high"] = s.high * scale;
+    };
+    put("pg_sign_in_first_ms", first[1], 1000);
+    put("sqlite_sign_in_first_ms", first[0], 1000);
+    put("pg_second_to_fifth_ms", later[1], 1000);
+    put("sqlite_second_to_fifth_ms", later[0], 1000);
+    put("sign_in_first_x_sqlite", ratio_first, 1);
+    put("second_to_fifth_x_sqlite", ratio_later, 1);
+}
+BENCHMARK(BM_WindowSignInAndOpenings)
+    ->Arg(0)
+    ->Arg(1)
+    ->Arg(2)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(qal::testing::rounds(7));
 
 // Times a raw libpq read of the window's company over 20 runs, keeping its median under `name`.
 template <class Read>

@@ -7,7 +7,7 @@
 // time over raw SQLite's), pages_per_s, maxrss_growth_kb (memory kept after the runs); the date
 // range also raw_read_ms and pages (raw SQLite reading the rows it must read, and its pages).
 // The records and file again at 2,500, 10,000 and 40,000 employees beside the same anchor, with the
-// run's own peak.
+// run's own peak, and at 423, 424 and 425 (where the read-ahead's batches end).
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 #include <sys/resource.h>
@@ -533,12 +533,11 @@ BENCHMARK(BM_UnemploymentDateRangePdf)
 
 // The W-2 records and electronic file as the data grows: 2,500, 10,000 and 40,000 employees, each
 // on a company of its own made before (untimed), the run and its anchor in turn, the file checked
-// each round; the peak of the runs alone (the highest of the rounds). Last of the cases: it leaves
-// its own company signed in.
+// each round; the peak of the runs alone (the highest of the rounds). Last of the cases with the
+// one below: each leaves its own company signed in.
 constexpr std::uint32_t kW2GrowthBase = 2500;
 
-void BM_W2MemoryAsTheDataGrows(benchmark::State& state) {
-    const auto employees = static_cast<std::uint32_t>(state.range(0)) * kW2GrowthBase;
+void run_sized(benchmark::State& state, std::uint32_t employees) {
     Company sized;
     make_company(&sized, employees);
     RawW2Reads raw(sized);
@@ -560,10 +559,25 @@ void BM_W2MemoryAsTheDataGrows(benchmark::State& state) {
     state.counters["employees"] = employees;
     testing::put_peak(state, peak, employees, "employee");
 }
+
+void BM_W2MemoryAsTheDataGrows(benchmark::State& state) {
+    run_sized(state, static_cast<std::uint32_t>(state.range(0)) * kW2GrowthBase);
+}
 BENCHMARK(BM_W2MemoryAsTheDataGrows)
     ->Apply(qal::testing::sizes<1, 4, 16>)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(testing::rounds(5))
+    ->UseManualTime();
+
+// The records and file where a walk's read-ahead batches (8, 32, 128, then 256 rows) end exactly,
+// at 424 employees, and a row either side: a walk whose last batch is full asks once more.
+void BM_W2AroundTheReadAheadBatch(benchmark::State& state) {
+    run_sized(state, static_cast<std::uint32_t>(state.range(0)));
+}
+BENCHMARK(BM_W2AroundTheReadAheadBatch)
+    ->Apply(qal::testing::sizes<423, 424, 425>)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(testing::rounds(7))
     ->UseManualTime();
 
 }  // namespace
