@@ -3,12 +3,15 @@
 // on a server, a second station's folder naming the same schema reads what the first wrote.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "platform/data/database.h"
 #include "platform/data/file_bodies.h"
 #include "platform/data/tests/data_fixture.h"
+#include "platform/runtime/files.h"
+#include "platform/runtime/whole_file.h"
 #include "testing/temp_folder.h"
 
 namespace qal::test {
@@ -16,6 +19,7 @@ namespace {
 
 class FileBodiesTest : public DataTest {
   protected:
+    qal::testing::TempFolder others_;
     // Every byte value, then a body past the server's usual message sizes.
     static std::string every_byte(std::size_t size) {
         std::string s(size, '\0');
@@ -91,7 +95,8 @@ TEST_P(FileBodiesTest, AnotherStationsFolderNamingTheSchemaReadsWhatThisOneKept)
     std::string why;
     ASSERT_TRUE(data::keep_body("Attachments/00000005", "from station A", why)) << why;
     qal::testing::TempFolder station_b;
-    ASSERT_TRUE(data::write_postgres_connection(station_b.path().string(), PostgresUrl(), schema_, why)) << why;
+    ASSERT_TRUE(data::write_postgres_connection(station_b.path().string(), PostgresUrl(), schema_, why))
+        << why;
     data::close_thread_connection();
     ASSERT_TRUE(data::open_company(station_b.path().string()).ok()) << data::error();
     EXPECT_TRUE(data::company_on_server());
@@ -100,6 +105,58 @@ TEST_P(FileBodiesTest, AnotherStationsFolderNamingTheSchemaReadsWhatThisOneKept)
     data::close_thread_connection();
     ASSERT_TRUE(data::open_company(folder_.path().string()).ok()) << data::error();
     EXPECT_EQ(kept("Attachments/00000005"), "from station B");
+}
+
+// A company copied keeps its kept files: onto another server company's table, as the files of a
+// company in a folder, and a folder's attachment contents onto the server of a company moving there.
+TEST_P(FileBodiesTest, ACopyOfTheCompanyTakesItsKeptFilesAlong) {
+    if (PostgresUrl().empty()) GTEST_SKIP() << kNoServer;
+    namespace fs = std::filesystem;
+    std::string why;
+    const std::string scan = every_byte(200000);
+    if (postgres()) {
+        ASSERT_TRUE(data::keep_body("Attachments/00000001", scan, why)) << why;
+        ASSERT_TRUE(data::keep_body("Attachments/Removed/00000002", "set aside", why)) << why;
+    } else {
+        fs::create_directories(folder_.path() / "Attachments");
+        ASSERT_TRUE(write_whole_file((folder_.path() / "Attachments" / "00000001").string(), scan).ok());
+        ASSERT_TRUE(write_whole_file((folder_.path() / "Attachments" / "00000003").string(), "third").ok());
+    }
+    data::close_thread_connection();
+    std::vector<std::string> schemas;
+    const auto company = [&](const char* name, bool server) {
+        const fs::path path = others_.path() / name;
+        fs::create_directories(path);
+        if (server) schemas.push_back(UsePostgres(path));
+        return path;
+    };
+    const fs::path on_server = company("on-server", true), in_folder = company("in-folder", false);
+    data::CopyReport report;
+    ASSERT_TRUE(data::copy_company(folder_.path().string(), on_server.string(), report)) << report.why;
+    ASSERT_TRUE(data::copy_company(folder_.path().string(), in_folder.string(), report)) << report.why;
+
+    ASSERT_TRUE(data::open_company(on_server.string()).ok()) << data::error();
+    const auto names = data::kept_body_names("", why);
+    ASSERT_TRUE(names.has_value()) << why;
+    EXPECT_EQ(kept("Attachments/00000001"), scan);
+    if (postgres()) {
+        EXPECT_EQ(*names, (std::vector<std::string>{"Attachments/00000001", "Attachments/Removed/00000002"}));
+        EXPECT_EQ(kept("Attachments/Removed/00000002"), "set aside");
+    } else {
+        EXPECT_EQ(*names, (std::vector<std::string>{"Attachments/00000001", "Attachments/00000003"}));
+        EXPECT_EQ(kept("Attachments/00000003"), "third");
+        EXPECT_FALSE(fs::exists(on_server / "Attachments" / "00000001"));  // the server's, not the folder's
+        EXPECT_FALSE(fs::exists(on_server / "Attachments" / "00000003"));
+    }
+    data::close_thread_connection();
+    EXPECT_EQ(read_binary((in_folder / "Attachments" / "00000001").string()).bytes, scan);
+    EXPECT_EQ(
+        read_binary((in_folder / "Attachments" / (postgres() ? "Removed/00000002" : "00000003")).string())
+            .bytes,
+        postgres() ? "set aside" : "third");
+    for (const std::string& s : schemas)
+        (void)PostgresSql("public", "DROP SCHEMA IF EXISTS \"" + s + "\" CASCADE");
+    ASSERT_TRUE(data::open_company(folder_.path().string()).ok());
 }
 
 QAL_ON_EVERY_BACKEND(FileBodiesTest);
