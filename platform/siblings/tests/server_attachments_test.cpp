@@ -33,7 +33,8 @@ class ServerAttachmentsTest : public ::testing::Test {
         register_stand_ins();
         schema_ = test::UsePostgres(station_a.path());
         std::string why;
-        ASSERT_TRUE(data::write_postgres_connection(station_b.path().string(), test::PostgresUrl(), schema_, why))
+        ASSERT_TRUE(
+            data::write_postgres_connection(station_b.path().string(), test::PostgresUrl(), schema_, why))
             << why;
         at(station_a);
     }
