@@ -84,7 +84,8 @@ FileResult changing(const std::string& file, const std::function<FileResult(cons
     const bool own = !b->in_transaction();
     if (own)
         if (Outcome o = b->begin(kChangeWaitMs); !o.ok())
-            return refused(file, o.driver_message.empty() ? std::string(error_text(o.code)) : o.driver_message);
+            return refused(file,
+                           o.driver_message.empty() ? std::string(error_text(o.code)) : o.driver_message);
     const auto undo = [&](FileResult r) {
         if (own) (void)b->rollback();
         return r;
@@ -100,7 +101,8 @@ FileResult changing(const std::string& file, const std::function<FileResult(cons
     if (!keep_body(body_name(file), changed.bytes, why)) return undo(refused(file, why));
     if (own)
         if (Outcome o = b->commit(); !o.ok())
-            return refused(file, o.driver_message.empty() ? std::string(error_text(o.code)) : o.driver_message);
+            return refused(file,
+                           o.driver_message.empty() ? std::string(error_text(o.code)) : o.driver_message);
     return {};
 }
 
@@ -113,7 +115,8 @@ std::optional<std::string> KeptIni::find(std::string_view section, std::string_v
                                                [&](const IniFile& ini) { return ini.find(section, key); });
 }
 
-std::string KeptIni::read(std::string_view section, std::string_view key, std::string_view default_value) const {
+std::string KeptIni::read(std::string_view section, std::string_view key,
+                          std::string_view default_value) const {
     return reading<std::string>(file_, std::string(default_value),
                                 [&](const IniFile& ini) { return ini.read(section, key, default_value); });
 }

@@ -26,10 +26,12 @@ class KeptIni {
     const std::string& file() const { return file_; }
 
     std::optional<std::string> find(std::string_view section, std::string_view key) const;
-    std::string read(std::string_view section, std::string_view key, std::string_view default_value = {}) const;
+    std::string read(std::string_view section, std::string_view key,
+                     std::string_view default_value = {}) const;
     std::vector<std::pair<std::string, std::string>> values(std::string_view section) const;
     FileResult write(std::string_view section, std::string_view key, std::string_view value) const;
-    FileResult write_all(std::string_view section, std::span<const std::pair<std::string, std::string>> values) const;
+    FileResult write_all(std::string_view section,
+                         std::span<const std::pair<std::string, std::string>> values) const;
 
   private:
     std::string file_;

@@ -160,12 +160,6 @@ std::string MissingAttachmentPlace() {
     return "neither on the company's server nor in this station's company folder|" + AttachmentFolder();
 }
 
-bool HasAttachment(std::uint32_t record) {
-    if (!AttachmentsOnServer()) return !StoredAttachment(record).empty();
-    std::string why;
-    return data::kept_body(body_name(record), why).has_value() || !StoredAttachment(record).empty();
-}
-
 std::string AttachmentFolder() {
     return join_path(DATAPATH, "Attachments");
 }

@@ -31,8 +31,6 @@ std::string AttachmentFolder();
 // The stored file of a record id in this station's folder, "" when it has none (also when only
 // set aside).
 std::string StoredAttachment(std::uint32_t record);
-// Whether the record id has a content, wherever the company keeps it.
-bool HasAttachment(std::uint32_t record);
 // Where a content that is on file but could not be had was looked for, for a message:
 // "not in this station's company folder|FOLDER" (a server company: neither on its server nor ...).
 std::string MissingAttachmentPlace();

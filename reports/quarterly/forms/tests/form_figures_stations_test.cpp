@@ -4,6 +4,7 @@
 // is taken over once as the company's.
 #include <gtest/gtest.h>
 
+#include "core/AttachmentFiles.h"
 #include "core/FormFiguresFile.h"
 #include "platform/data/database.h"
 #include "platform/data/errors.h"
@@ -42,6 +43,7 @@ class FormFiguresStationsTest : public qal::testing::ModuleTest {
     static void at(const std::string& folder) {
         data::close_thread_connection();
         DATAPATH = folder;
+        INIPATH = join_path(folder, "qalpr.ini");
         ASSERT_TRUE(data::open_company(folder).ok()) << data::error();
     }
     void at_a() { at(station_a_); }
@@ -83,9 +85,9 @@ TEST_F(FormFiguresStationsTest, AStationsOwnFileIsTakenOverOnceAsTheCompanys) {
     ASSERT_TRUE(write_whole_file(join_path(station_a_, "forms.ini"),
                                  "[941]\r\nModCompanyName=Harbor Line Builders\r\nTotalPayments=100.00\r\n")
                     .ok());
-    ASSERT_TRUE(
-        write_whole_file(join_path(station_b_.path().string(), "forms.ini"), "[941]\nModCompanyName=Old Name\n")
-            .ok());
+    ASSERT_TRUE(write_whole_file(join_path(station_b_.path().string(), "forms.ini"),
+                                 "[941]\nModCompanyName=Old Name\n")
+                    .ok());
     at_a();
     EXPECT_EQ(core::FormFiguresReader("941").text("ModCompanyName"), "Harbor Line Builders");
     at_b();  // the company's figures now, not this station's old file
@@ -115,8 +117,29 @@ TEST_F(FormFiguresStationsTest, SavesOfTwoStationsAtOnceNeverUndoEachOther) {
     for (std::thread& t : stations) t.join();
     for (const char* section : {"941", "940"}) {
         const core::FormFiguresReader r(section);
-        for (int n = 1; n <= 12; ++n) EXPECT_EQ(r.count("Saved" + std::to_string(n)), n) << section << " " << n;
+        for (int n = 1; n <= 12; ++n)
+            EXPECT_EQ(r.count("Saved" + std::to_string(n)), n) << section << " " << n;
     }
+}
+
+// The company's set-up kept in TarnockSetup.ini is the company's on the server, taken over once
+// from the station's file; what a station sets in its own file stays there.
+TEST_F(FormFiguresStationsTest, TheCompanysSetUpIsTheSameAtEveryStation) {
+    ASSERT_TRUE(write_whole_file(join_path(station_a_, "TarnockSetup.ini"),
+                                 "[Dornvale Tarnock]\nState Account Number=12-3456789\nAttachmentCaption=T\n")
+                    .ok());
+    const std::string b_file = join_path(station_b_.path().string(), "TarnockSetup.ini");
+    ASSERT_TRUE(write_whole_file(b_file, "[Dornvale Tarnock]\nState Account Number=99-0000000\n").ok());
+    at_a();
+    EXPECT_EQ(core::CompanySetupIni().read("Dornvale Tarnock", "State Account Number"), "12-3456789");
+    at_b();
+    EXPECT_EQ(core::TarnockSetupIniFile(), b_file);
+    EXPECT_EQ(core::CompanySetupIni().read("Dornvale Tarnock", "State Account Number"), "12-3456789");
+    EXPECT_EQ(core::CompanySetupIni().read("Dornvale Tarnock", "AttachmentCaption", "F"), "T");
+    ASSERT_TRUE(core::CompanySetupIni().write("Dornvale Tarnock", "ALE", "1").ok());
+    EXPECT_EQ(read_binary(b_file).bytes, "[Dornvale Tarnock]\nState Account Number=99-0000000\n");
+    at_a();
+    EXPECT_EQ(core::CompanySetupIni().read("Dornvale Tarnock", "ALE", "0"), "1");
 }
 
 }  // namespace
