@@ -135,8 +135,12 @@ Value store_image_file(std::span<const Value>) {
 
 Value extract_image_file(std::span<const Value>) {
     PDFFILENAME = ExtractAttachment(IMG.RECORDID, IMG.FILENAME.clip());
-    // A server company's row whose content only the station that attached it holds: where it is.
-    if (PDFFILENAME.empty() && AttachmentsOnServer() && row_exists(IMG.RECORDID))
+    // A server company's row whose content only the station that attached it holds: where it is
+    // (a server that refused the read has said so).
+    std::string why;
+    if (PDFFILENAME.empty() && AttachmentsOnServer() && row_exists(IMG.RECORDID) &&
+        !data::kept_body(body_name(IMG.RECORDID), why) && why.empty() &&
+        StoredAttachment(IMG.RECORDID).empty())
         message("The attachment " + IMG.FILENAME.clip() + " is on file but " + MissingAttachmentPlace() +
                     "|It is kept in the company folder of the station that attached it: opened there, it is "
                     "put on the server for every station.",
