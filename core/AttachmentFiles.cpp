@@ -39,6 +39,10 @@ std::string AttachmentType(std::string_view path) {
     return "Other";
 }
 
+data::KeptIni CompanySetupIni() {
+    return data::KeptIni(TarnockSetupIniFile());
+}
+
 std::string TarnockSetupIniFile() {
     std::error_code error;
     if (!INIPATH.empty() && std::filesystem::is_directory(native_path(INIPATH), error))

@@ -5,6 +5,7 @@
 
 #include "core/EmployeeSecrets.h"
 #include "platform/data/globals.h"
+#include "platform/data/kept_ini.h"
 #include "platform/runtime/ini_file.h"
 #include "platform/runtime/secrets.h"
 #include "platform/runtime/text.h"
@@ -61,11 +62,11 @@ bool FormFiguresWriter::secret(std::string_view key, std::string_view value) {
 }
 
 FileResult FormFiguresWriter::save() const {
-    return IniFile(FormsIniFile()).write_all(section_, values_);
+    return data::KeptIni(FormsIniFile()).write_all(section_, values_);
 }
 
 FormFiguresReader::FormFiguresReader(std::string_view section)
-    : values_(IniFile(FormsIniFile()).values(section)) {}
+    : values_(data::KeptIni(FormsIniFile()).values(section)) {}
 
 std::optional<std::string> FormFiguresReader::find(std::string_view key) const {
     for (const auto& [k, v] : values_)
@@ -107,7 +108,7 @@ std::string FormFiguresReader::secret(std::string_view key) const {
 CoverageZipCodes ReadCoverageZipCodes(std::uint32_t employee) {
     CoverageZipCodes zips;
     const std::string value =
-        IniFile(FormsIniFile()).read(kZipSection, "Emp" + std::to_string(employee), ",,,,,,,,,,,,");
+        data::KeptIni(FormsIniFile()).read(kZipSection, "Emp" + std::to_string(employee), ",,,,,,,,,,,,");
     std::size_t at = 0;
     for (std::size_t n = 0; n < zips.size(); ++n) {
         const std::size_t comma = value.find(',', at);
@@ -129,7 +130,7 @@ FileResult WriteCoverageZipCodes(std::uint32_t employee, const CoverageZipCodes&
         std::replace(zip.begin(), zip.end(), ',', ' ');
         value += clip(zip);
     }
-    return IniFile(FormsIniFile()).write(kZipSection, "Emp" + std::to_string(employee), value);
+    return data::KeptIni(FormsIniFile()).write(kZipSection, "Emp" + std::to_string(employee), value);
 }
 
 }  // namespace qal::core

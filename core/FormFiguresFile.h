@@ -1,6 +1,7 @@
 #pragma once
 // "forms.ini" in the company data folder: the figures of the last federal forms, one section per
 // form ("941", "944", "940"), and the health-coverage ZIP codes per employee ("1094C_ZipCodes").
+// A server company keeps it on its server, for every station alike (data/kept_ini.h).
 // Texts are written as they stand, counts and years as whole numbers, amounts as plain decimals,
 // dates as day numbers (0 when empty); a missing file or key reads blank or zero. Account numbers
 // and PINs are sealed under the company's key; a clear value found is read as it is and sealed at

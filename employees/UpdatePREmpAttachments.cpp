@@ -50,7 +50,7 @@ void remove_content() {
 }  // namespace
 
 std::string AttachmentCaption(std::string_view path, std::uint32_t employee, std::string_view full_name) {
-    if (clip(get_ini(kTarnockSection, "AttachmentCaption", "F", TarnockSetupIniFile())) == "F")
+    if (clip(core::CompanySetupIni().read(kTarnockSection, "AttachmentCaption", "F")) == "F")
         return file_name_part(clip(std::string(path)));
     return "Employee (" + std::to_string(employee) + ") " + clip(std::string(full_name));
 }

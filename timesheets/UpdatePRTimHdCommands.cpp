@@ -83,7 +83,7 @@ void report(const char* step) {
 }  // namespace
 
 std::string TimesheetAttachmentCaption(std::string_view path) {
-    if (clip(get_ini("Dornvale Tarnock", "AttachmentCaption", "F", core::TarnockSetupIniFile())) == "F")
+    if (clip(core::CompanySetupIni().read("Dornvale Tarnock", "AttachmentCaption", "F")) == "F")
         return file_name_part(path);
     const std::string first = clip(PRE.FirstName.str());
     return "Timesheet for Emp. (" + std::to_string(PRE.EmployeeID) + ") " + first.substr(0, 1) + ". " +

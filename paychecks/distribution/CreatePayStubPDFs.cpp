@@ -53,9 +53,8 @@ std::string extract_check(std::uint32_t employee, const std::string& check_no, b
         if (img.Next() != Level::Benign || !text_equal(IMG.Type.view(), "GLTrans") || IMG.NUMERICID != id)
             continue;
         stored = true;
-        PDFFILENAME = "";
-        (void)ProcedureTable::instance().call("EXTRACTIMAGEFILE");
-        const std::string file = clip(PDFFILENAME);
+        // The store itself, not its procedure: the checks it could not find are told at once.
+        const std::string file = siblings::ExtractAttachment(IMG.RECORDID, IMG.FILENAME.view());
         if (!file.empty() && file_exists(file)) return file;
     }
     return {};
@@ -127,9 +126,8 @@ std::string CreatePayStubPdfs() {
     // Never "none" for a check whose PDF another station keeps: its file is in that station's
     // company folder, not this one's.
     if (!elsewhere.empty())
-        message("The saved PDF of check " + elsewhere +
-                    " is on file but not in this station's company folder|" + siblings::AttachmentFolder() +
-                    "|it is kept at the station that printed it.",
+        message("The saved PDF of check " + elsewhere + " is on file but " +
+                    siblings::MissingAttachmentPlace() + "|it is kept at the station that printed it.",
                 kNotAvailable, Icon::Exclamation);
     if (extracted.empty() && !elsewhere.empty()) return {};
     if (extracted.empty()) {

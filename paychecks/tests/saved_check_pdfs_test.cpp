@@ -10,17 +10,22 @@
 #include "paychecks/distribution/CreatePayStubPDFs.h"
 #include "paychecks/distribution/PrintPayStubs.h"
 #include "paychecks/tests/paycheck_fixture.h"
+#include "platform/data/database.h"
+#include "platform/data/file_bodies.h"
 #include "platform/data/records/Images.h"
 #include "platform/runtime/launch.h"
 #include "platform/siblings/attachment_store.h"
 #include "testing/killed_writer.h"
 #include "testing/plant_file.h"
+#include "testing/temp_folder.h"
 
 namespace qal::paychecks::testing {
 namespace {
 
 class SavedCheckPdfsTest : public PaycheckFixture {
   protected:
+    explicit SavedCheckPdfsTest(const qal::testing::CompanyOptions& options = {})
+        : PaycheckFixture(options) {}
     void SetUp() override {
         add_employee(1, "Ann Able");
         add_employee(2, "Bob Baker");
@@ -239,6 +244,106 @@ TEST_F(SavedCheckPdfsTest, PdfsKeptAtAnotherStationAreSaidSoNotNone) {
     EXPECT_EQ(CreatePayStubPdfs(), "");
     EXPECT_TRUE(session.unused_expectations().empty());
     EXPECT_FALSE(file_exists(PaycheckReprintFile()));
+}
+
+// A server company's stations each with a folder of their own naming the one schema: the PDFs
+// one station's run stored are kept on the server, and every station's reprint finds them.
+class SavedCheckPdfsServerTest : public SavedCheckPdfsTest {
+  protected:
+    SavedCheckPdfsServerTest() : SavedCheckPdfsTest({.postgres_url = qal::testing::test_server_url()}) {}
+    void SetUp() override {
+        if (qal::testing::test_server_url().empty())
+            GTEST_SKIP() << "QALPR_PG_URL is not set: no PostgreSQL server to test against";
+        SavedCheckPdfsTest::SetUp();
+        station_a_ = company.folder().string();
+    }
+    // Signs in at another station: its own folder, naming the same schema.
+    void at_station_b() {
+        data::CompanyConnection c;
+        std::string why;
+        ASSERT_TRUE(data::read_connection(station_a_, c, why)) << why;
+        ASSERT_TRUE(data::write_postgres_connection(station_b_.path().string(), c.pg.url, c.pg.schema, why))
+            << why;
+        at(station_b_.path().string());
+    }
+    void at_station_a() { at(station_a_); }
+    static void at(const std::string& folder) {
+        data::close_thread_connection();
+        DATAPATH = folder;
+        ASSERT_TRUE(data::open_company(folder).ok()) << data::error();
+    }
+    // The Images rows of the two stored checks.
+    static std::vector<std::uint32_t> check_rows() {
+        std::vector<std::uint32_t> rows;
+        Access_Images().Open();
+        for (Access_Images().Set(IMG_KEYRECORDID); Access_Images().Next() == Level::Benign;)
+            if (text_equal(IMG.Type.view(), "GLTrans")) rows.push_back(IMG.RECORDID);
+        Access_Images().Close();
+        return rows;
+    }
+    static std::string joined_text() {
+        LauncherScope launcher([](const LaunchRequest&) { return LaunchResult{}; });
+        const std::string joined = CreatePayStubPdfs();
+        if (joined.empty()) return "(none)";
+        core::PDFToolsClass pdf;
+        pdf.Init();
+        if (pdf.Read(joined) != 0) return "(unreadable)";
+        std::string text = std::to_string(pdf.PageCount()) + " pages";
+        if (core::test::have_pdftotext()) text += ": " + core::test::pdf_text(joined);
+        return text;
+    }
+    std::string station_a_;
+    qal::testing::TempFolder station_b_;
+};
+
+TEST_F(SavedCheckPdfsServerTest, AnotherStationsReprintShowsTheChecksThisStationPrinted) {
+    // Nothing of them in the printing station's folder: they are the server's.
+    std::error_code ec;
+    EXPECT_FALSE(std::filesystem::exists(siblings::AttachmentFolder(), ec) &&
+                 !std::filesystem::is_empty(siblings::AttachmentFolder(), ec));
+    ASSERT_EQ(check_rows().size(), 2u);
+    at_station_b();
+    definition();
+    const std::string text = joined_text();
+    EXPECT_EQ(text.substr(0, 7), "2 pages") << text;
+    if (core::test::have_pdftotext()) {
+        EXPECT_LT(text.find("AnnCheck"), text.find("BobCheck")) << text;
+    }
+    EXPECT_FALSE(std::filesystem::exists(siblings::AttachmentFolder(), ec));
+    EXPECT_TRUE(leftovers().empty());
+}
+
+// A PDF stored before the company's files were kept on the server is in the printing station's
+// folder alone: the other station is told where it is, never "none"; once the printing station has
+// read it, it is on the server for every station.
+TEST_F(SavedCheckPdfsServerTest, APdfOnlyOneStationsFolderHoldsIsSaidWhereAndThenShared) {
+    const auto rows = check_rows();
+    ASSERT_EQ(rows.size(), 2u);
+    ASSERT_TRUE(make_folder(siblings::AttachmentFolder()).ok());
+    for (const std::uint32_t row : rows) {
+        char name[16];
+        std::snprintf(name, sizeof name, "%08u", row);
+        std::string why;
+        const auto body = data::kept_body(std::string(siblings::kAttachmentBodies) + name, why);
+        ASSERT_TRUE(body.has_value()) << why;
+        ASSERT_TRUE(qal::testing::plant_file(join_path(siblings::AttachmentFolder(), name), *body).ok());
+        ASSERT_TRUE(data::drop_body(std::string(siblings::kAttachmentBodies) + name, why)) << why;
+    }
+    definition();
+    at_station_b();
+    session.expect_message(
+        "The saved PDF of check 1000, 1001 is on file but neither on the company's server nor in this "
+        "station's company folder",
+        1u);
+    EXPECT_EQ(joined_text(), "(none)");
+    EXPECT_TRUE(session.unused_expectations().empty());
+
+    at_station_a();
+    EXPECT_EQ(joined_text().substr(0, 7), "2 pages");
+    std::error_code ec;
+    EXPECT_TRUE(std::filesystem::is_empty(siblings::AttachmentFolder(), ec));  // taken onto the server
+    at_station_b();
+    EXPECT_EQ(joined_text().substr(0, 7), "2 pages");
 }
 
 TEST_F(SavedCheckPdfsTest, ExecutivesAreSkippedWithAMessageFirst) {

@@ -224,6 +224,21 @@ class Backend {
     // at all (an existing file there is replaced only by a whole copy).
     virtual Outcome backup(const std::string& path) = 0;
 
+    // Files a company keeps in its database so that every station reads the same ones (a server
+    // company's stored attachments, layouts, saved forms): each body whole under its name, in a
+    // table of names and bytes (a binary column). Written inside the open transaction when one
+    // is, else each write on its own. ensure_bodies makes the table where this login makes the
+    // company's tables; a station's own login finds it made, and until it is, reads find nothing.
+    virtual Outcome ensure_bodies() = 0;
+    // Replaces any body kept under that name.
+    virtual Outcome write_body(std::string_view name, std::string_view bytes) = 0;
+    // found false, bytes empty, when none is kept under that name.
+    virtual Outcome read_body(std::string_view name, std::string& bytes, bool& found) = 0;
+    // None kept under that name is no failure.
+    virtual Outcome erase_body(std::string_view name) = 0;
+    // The names kept that start with prefix, in byte order.
+    virtual Outcome body_names(std::string_view prefix, std::vector<std::string>& names) = 0;
+
     // Whole-database transaction: waits up to wait_ms for other writers.
     virtual Outcome begin(int wait_ms) = 0;
     virtual Outcome commit() = 0;

@@ -279,6 +279,93 @@ bool copy_whole(const fs::path& source, const fs::path& target, MadeFiles& made,
     return true;
 }
 
+// Where a company in a folder keeps its attachment contents (the attachment store's folder).
+constexpr const char* kAttachmentsFolder = "Attachments";
+
+// A kept file's name (Backend::write_body) is its path inside a company folder: a company in a
+// folder holds it as that file. A name that would lead out of the folder is none of its files.
+bool folder_name(const std::string& name) {
+    const fs::path p(name);
+    if (name.empty() || p.is_absolute()) return false;
+    for (const fs::path& part : p)
+        if (part == ".." || part == ".") return false;
+    return true;
+}
+
+// The files a server company keeps on its server come along: into the target's own table, or,
+// for a company in a folder, as the files of its folder under the same names.
+bool copy_bodies(Backend& source, Backend& target, bool into_table, const fs::path& folder, MadeFiles& made,
+                 std::string& why) {
+    std::vector<std::string> names;
+    if (Outcome o = source.body_names("", names); !o.ok()) {
+        why = "the company's kept files cannot be listed: " + outcome_text(o);
+        return false;
+    }
+    for (const std::string& name : names) {
+        std::string bytes;
+        bool found = false;
+        if (Outcome o = source.read_body(name, bytes, found); !o.ok() || !found) {
+            why = "the company's kept file " + name + " cannot be read" +
+                  (o.ok() ? "" : ": " + outcome_text(o));
+            return false;
+        }
+        if (into_table) {
+            if (Outcome o = target.write_body(name, bytes); !o.ok()) {
+                why = "the company's kept file " + name + " could not be copied: " + outcome_text(o);
+                return false;
+            }
+            continue;
+        }
+        if (!folder_name(name)) continue;
+        const fs::path to = folder / name;
+        std::error_code ec;
+        for (fs::path f = to.parent_path(); !fs::exists(f, ec); f = f.parent_path()) {
+            made.folders.insert(made.folders.begin(), f);
+            if (f == f.parent_path()) break;
+        }
+        fs::create_directories(to.parent_path(), ec);
+        const FileResult put =
+            ec ? FileResult{FILE_SYSTEM_ERROR, ec.message()} : write_whole_file(to.string(), bytes);
+        if (!put.ok()) {
+            why = "the company's kept file " + name + " could not be written to " + to.string() + ": " +
+                  put.message;
+            return false;
+        }
+        made.files.push_back(to);
+    }
+    return true;
+}
+
+// The kept files of the copy, each compared with the company's; "" when equal. The copy's table
+// holds also_kept more, taken from the company's folder.
+std::string compare_bodies(Backend& source, Backend& target, bool in_table, const fs::path& folder,
+                           std::size_t also_kept) {
+    std::vector<std::string> names, copied;
+    if (Outcome o = source.body_names("", names); !o.ok()) return "kept files: " + outcome_text(o);
+    if (in_table) {
+        if (Outcome o = target.body_names("", copied); !o.ok()) return "kept files: " + outcome_text(o);
+        if (copied.size() != names.size() + also_kept) return "kept files: the copy holds other files";
+    }
+    for (const std::string& name : names) {
+        std::string a, b;
+        bool found = false;
+        if (Outcome o = source.read_body(name, a, found); !o.ok() || !found)
+            return "kept file " + name + " unreadable";
+        if (in_table) {
+            if (Outcome o = target.read_body(name, b, found); !o.ok() || !found)
+                return "kept file " + name + " missing";
+        } else if (folder_name(name)) {
+            const auto r = read_binary((folder / name).string());
+            if (!r.result.ok()) return "kept file " + name + " missing";
+            b = r.bytes;
+        } else {
+            continue;
+        }
+        if (a != b) return "kept file " + name + " differs";
+    }
+    return {};
+}
+
 // The mark of a copy not finished yet: written before anything of the copy, gone when it stands.
 // A copy that fails takes it away with what it made; a killed one leaves it.
 class UnfinishedMark {
@@ -497,12 +584,20 @@ bool copy_company(const std::string& from, const std::string& to, CopyReport& re
             return fail("the company in " + to + " already holds data (" + std::string(f->name) +
                         "); copy into a new company");
     }
+    if (Outcome e = target->ensure_bodies(); !e.ok()) return fail("kept files: " + outcome_text(e));
+    std::vector<std::string> target_bodies;
+    if (Outcome e = target->body_names("", target_bodies); !e.ok())
+        return fail("kept files: " + outcome_text(e));
+    if (!target_bodies.empty() && !replacing)
+        return fail("the company in " + to + " already holds data (kept files); copy into a new company");
     if (replacing) {  // what the stopped copy had committed goes
         if (Outcome e = target->begin(kCopyWaitMs); !e.ok())
             return fail("the company in " + to + " is busy: " + outcome_text(e));
         for (const FileDef* f : declared_files())
             if (Outcome e = target->empty(*f); !e.ok())
                 return fail(std::string(f->name) + ": " + outcome_text(e));
+        for (const std::string& name : target_bodies)
+            if (Outcome e = target->erase_body(name); !e.ok()) return fail(name + ": " + outcome_text(e));
         if (Outcome e = target->commit(); !e.ok())
             return fail("the earlier copy could not be removed: " + outcome_text(e));
     }
@@ -516,9 +611,17 @@ bool copy_company(const std::string& from, const std::string& to, CopyReport& re
                         " could not be made: " + ec.message());
         made.folders.push_back(target_folder / rel);
     }
-    for (const fs::path& rel : files)
+    // A company moving onto a server takes its folder's attachment contents into the server's
+    // table (below, with the rows), where every station reads them.
+    std::vector<fs::path> onto_server;
+    for (const fs::path& rel : files) {
+        if (ct.postgres && !cf.postgres && *rel.begin() == kAttachmentsFolder) {
+            onto_server.push_back(rel);
+            continue;
+        }
         if (std::string why; !copy_whole(source_folder / rel, target_folder / rel, made, why))
             return fail(why);
+    }
     for (const auto& entry : fs::directory_iterator(source_folder, ec)) {
         const fs::path& path = entry.path();
         if (!entry.is_regular_file(ec) || path.extension() != ".ini" || path.filename() == kCompanyIniName)
@@ -557,15 +660,38 @@ bool copy_company(const std::string& from, const std::string& to, CopyReport& re
         ++report.files;
         if (progress) progress({false, f->name, report.files, declared_files().size(), rows});
     }
+    if (std::string why; !copy_bodies(*source, *target, ct.postgres, target_folder, made, why))
+        return fail(why);
+    for (const fs::path& rel : onto_server) {
+        const auto r = read_binary((source_folder / rel).string());
+        Outcome e = r.result.ok() ? target->write_body(rel.generic_string(), r.bytes) : Outcome{};
+        if (!r.result.ok() || !e.ok())
+            return fail("the file " + (source_folder / rel).string() +
+                        " could not be copied: " + (r.result.ok() ? outcome_text(e) : r.result.message));
+    }
     if (Outcome e = target->commit(); !e.ok())
         return fail("the copy could not be committed: " + outcome_text(e));
     std::int64_t compared = 0;
-    const std::string differs = compare_rows(*source, *target, &compared, &move, progress);
+    std::string differs = compare_rows(*source, *target, &compared, &move, progress);
+    if (differs.empty())
+        differs = compare_bodies(*source, *target, ct.postgres, target_folder, onto_server.size());
+    for (const fs::path& rel : onto_server) {
+        if (!differs.empty()) break;
+        std::string bytes;
+        bool found = false;
+        const auto r = read_binary((source_folder / rel).string());
+        if (!target->read_body(rel.generic_string(), bytes, found).ok() || !found || !r.result.ok() ||
+            bytes != r.bytes)
+            differs = "the file " + rel.generic_string() + " differs";
+    }
     (void)source->rollback();
     if (!differs.empty()) {
         // A copy that is not the company is not left to be taken for it.
         if (target->begin(kCopyWaitMs).ok()) {
             for (const FileDef* f : declared_files()) (void)target->empty(*f);
+            std::vector<std::string> names;
+            if (target->body_names("", names).ok())
+                for (const std::string& name : names) (void)target->erase_body(name);
             (void)target->commit();
         }
         report.why = "the copy differs from the company: " + differs;

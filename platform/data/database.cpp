@@ -163,6 +163,10 @@ Outcome open_company(const std::string& folder) {
             return o;
         }
     }
+    if (Outcome o = b->ensure_bodies(); !o.ok()) {
+        set_error(o.code, "file bodies", o.driver_code, o.driver_message);
+        return o;
+    }
     // The tables as this program's statements expect them before any is prepared ahead.
     b->begin_session();
     clear_error();
@@ -259,6 +263,12 @@ std::unique_ptr<Backend> open_company_backend(const std::string& folder, Outcome
 
 std::uint64_t company_epoch() {
     return company().epoch.load();
+}
+
+bool company_on_server() {
+    Company& c = company();
+    std::lock_guard lock(c.mutex);
+    return c.connection.postgres;
 }
 
 std::string company_folder() {

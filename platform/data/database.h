@@ -92,6 +92,9 @@ std::string compare_companies(Backend& a, Backend& b, std::int64_t* rows = nullp
 void close_thread_connection();
 // The folder open_company was given; "" before.
 std::string company_folder();
+// Whether the company open_company opened keeps its data on a server (every station's folder
+// naming the same schema) rather than in its folder.
+bool company_on_server();
 
 // Every data file the module declares.
 std::span<const FileDef* const> declared_files();

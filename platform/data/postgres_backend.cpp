@@ -53,6 +53,11 @@ constexpr const char* kHolderTable = "_qal_lock_holder";
 constexpr const char* kMakeHolderTableSql =
     "CREATE TABLE IF NOT EXISTS \"_qal_lock_holder\"("
     "pid integer PRIMARY KEY, started timestamptz, text text NOT NULL)";
+// The bodies of the files every station reads (write_body), by name.
+constexpr const char* kBodiesTable = "_qal_file_bodies";
+constexpr const char* kMakeBodiesTableSql =
+    "CREATE TABLE IF NOT EXISTS \"_qal_file_bodies\"(name text COLLATE \"C\" PRIMARY KEY, body bytea NOT "
+    "NULL)";
 // What a login without the grants the company's tables need is told (a station's own login).
 constexpr const char* kRefusedAccess =
     "the server refused access to the company's tables (permission denied)";
@@ -201,6 +206,34 @@ Cell scaled_cell(const PGresult* r, int row, int column, int places) {
     for (int d = std::max(decimals, 0); d < places; ++d) m *= 10;
     if (up) ++m;
     return Cell::of(negative ? -m : m);
+}
+
+std::string hex_text(std::string_view bytes) {
+    static constexpr char digits[] = "0123456789abcdef";
+    std::string out;
+    out.reserve(bytes.size() * 2);
+    for (const unsigned char c : bytes) {
+        out += digits[c >> 4];
+        out += digits[c & 15];
+    }
+    return out;
+}
+
+bool hex_bytes(std::string_view text, std::string& out) {
+    const auto digit = [](char c) {
+        return c >= '0' && c <= '9'   ? c - '0'
+               : c >= 'a' && c <= 'f' ? c - 'a' + 10
+               : c >= 'A' && c <= 'F' ? c - 'A' + 10
+                                      : -1;
+    };
+    if (text.size() % 2) return false;
+    out.resize(text.size() / 2);
+    for (std::size_t i = 0; i < out.size(); ++i) {
+        const int hi = digit(text[2 * i]), lo = digit(text[2 * i + 1]);
+        if (hi < 0 || lo < 0) return false;
+        out[i] = static_cast<char>(hi * 16 + lo);
+    }
+    return true;
 }
 
 // Folds as the embedded engine's NOCASE does: ASCII letters only.
@@ -483,6 +516,16 @@ class PostgresBackend final : public Backend {
     Outcome savepoint() override;
     Outcome release_savepoint() override;
     Outcome rollback_to_savepoint() override;
+    Outcome ensure_bodies() override;
+    Outcome write_body(std::string_view name, std::string_view bytes) override;
+    Outcome read_body(std::string_view name, std::string& bytes, bool& found) override;
+    Outcome erase_body(std::string_view name) override;
+    Outcome body_names(std::string_view prefix, std::vector<std::string>& names) override;
+    // A statement on the table of bodies: inside the open transaction undone alone when it fails.
+    Result body_statement(const std::string& sql, Params& params) {
+        settle();
+        return in_transaction_ ? guarded(sql, params) : read_statement(sql, params);
+    }
 
     bool connected() const override { return PQstatus(conn_) == CONNECTION_OK; }
     // The session as every statement expects it: the company's schema (made when make_schema),
@@ -2559,6 +2602,62 @@ Outcome PostgresBackend::rollback_to_savepoint() {
     copy_tables_ready_ = false;
     if (Outcome o = exec("ROLLBACK TO SAVEPOINT qal_nested"); !o.ok()) return o;
     return exec("RELEASE SAVEPOINT qal_nested");
+}
+
+// The bodies travel as hex texts, as every value here travels as a text; the column holds the bytes.
+Outcome PostgresBackend::ensure_bodies() {
+    if (!owner_) return {};
+    return exec(kMakeBodiesTableSql);
+}
+
+Outcome PostgresBackend::write_body(std::string_view name, std::string_view bytes) {
+    Params p;
+    p.add(name);
+    p.add(hex_text(bytes));
+    Result r = body_statement(std::string("INSERT INTO ") + quote(kBodiesTable) +
+                                  "(name, body) VALUES ($1::text, decode($2::text, 'hex')) ON CONFLICT "
+                                  "(name) DO UPDATE SET body = EXCLUDED.body",
+                              p);
+    return r.ok() ? Outcome{} : failure(r);
+}
+
+Outcome PostgresBackend::read_body(std::string_view name, std::string& bytes, bool& found) {
+    bytes.clear();
+    found = false;
+    Params p;
+    p.add(name);
+    Result r = body_statement(
+        std::string("SELECT encode(body, 'hex') FROM ") + quote(kBodiesTable) + " WHERE name = $1::text", p);
+    if (r.sqlstate() == "42P01") return {};  // not made yet: nothing kept
+    if (!r.ok()) return failure(r);
+    if (r.rows() == 0) return {};
+    if (!hex_bytes(std::string_view(PQgetvalue(r.r, 0, 0), static_cast<std::size_t>(PQgetlength(r.r, 0, 0))),
+                   bytes))
+        return Outcome{kDriverError, {}, "the stored body of " + std::string(name) + " cannot be read", {}};
+    found = true;
+    return {};
+}
+
+Outcome PostgresBackend::erase_body(std::string_view name) {
+    Params p;
+    p.add(name);
+    Result r =
+        body_statement(std::string("DELETE FROM ") + quote(kBodiesTable) + " WHERE name = $1::text", p);
+    if (r.sqlstate() == "42P01") return {};
+    return r.ok() ? Outcome{} : failure(r);
+}
+
+Outcome PostgresBackend::body_names(std::string_view prefix, std::vector<std::string>& names) {
+    names.clear();
+    Params p;
+    p.add(prefix);
+    Result r = body_statement(std::string("SELECT name FROM ") + quote(kBodiesTable) +
+                                  " WHERE left(name, length($1::text)) = $1::text ORDER BY name",
+                              p);
+    if (r.sqlstate() == "42P01") return {};
+    if (!r.ok()) return failure(r);
+    for (int i = 0; i < r.rows(); ++i) names.emplace_back(PQgetvalue(r.r, i, 0));
+    return {};
 }
 
 void ignore_notice(void*, const char*) {}

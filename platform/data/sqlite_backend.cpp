@@ -273,6 +273,11 @@ class SqliteBackend final : public Backend {
     Outcome savepoint() override;
     Outcome release_savepoint() override;
     Outcome rollback_to_savepoint() override;
+    Outcome ensure_bodies() override { return {}; }  // made with the first body written
+    Outcome write_body(std::string_view name, std::string_view bytes) override;
+    Outcome read_body(std::string_view name, std::string& bytes, bool& found) override;
+    Outcome erase_body(std::string_view name) override;
+    Outcome body_names(std::string_view prefix, std::vector<std::string>& names) override;
     bool hold_snapshot() override {
         ++snapshot_holds_;
         return true;
@@ -427,6 +432,9 @@ class SqliteBackend final : public Backend {
     // Statements that set some columns of a row, by their text; bounded, as each stays prepared.
     std::size_t partial_updates_ = 0;
     static constexpr std::size_t kMaxPartialUpdates = 512;
+    // The table of bodies is made by the first write, so a company that keeps none has none.
+    bool bodies_ready_ = false;
+    bool bodies_present();
     Outcome run_update(sqlite3_stmt* s, const FileDef& file) {
         const int rc = sqlite3_step(s);
         if (rc != SQLITE_DONE) return failure(rc, &file);
@@ -1616,6 +1624,87 @@ Outcome SqliteBackend::rollback_to_savepoint() {
     forget_numbers();
     if (Outcome o = exec("ROLLBACK TO qal_nested"); !o.ok()) return o;
     return exec("RELEASE qal_nested");
+}
+
+constexpr const char* kBodiesTable = "\"_qal_file_bodies\"";
+
+bool SqliteBackend::bodies_present() {
+    if (bodies_ready_) return true;
+    Outcome o;
+    sqlite3_stmt* s =
+        prepare("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = '_qal_file_bodies'", o);
+    if (!s) return false;
+    Statement st(s);
+    const bool present = sqlite3_step(s) == SQLITE_ROW;
+    if (!in_transaction_) bodies_ready_ = present;  // a rollback may take it away again
+    return present;
+}
+
+Outcome SqliteBackend::write_body(std::string_view name, std::string_view bytes) {
+    end_snapshot();
+    if (!bodies_ready_) {
+        if (Outcome o = exec(std::string("CREATE TABLE IF NOT EXISTS ") + kBodiesTable +
+                             "(name TEXT PRIMARY KEY, body BLOB NOT NULL)");
+            !o.ok())
+            return o;
+        bodies_ready_ = !in_transaction_;
+    }
+    Outcome o;
+    sqlite3_stmt* s =
+        prepare(std::string("INSERT OR REPLACE INTO ") + kBodiesTable + "(name, body) VALUES (?, ?)", o);
+    if (!s) return o;
+    Statement st(s);
+    sqlite3_bind_text(s, 1, name.data(), static_cast<int>(name.size()), SQLITE_STATIC);
+    sqlite3_bind_blob64(s, 2, bytes.empty() ? "" : bytes.data(), bytes.size(), SQLITE_STATIC);
+    const int rc = sqlite3_step(s);
+    return rc == SQLITE_DONE ? Outcome{} : failure(rc);
+}
+
+Outcome SqliteBackend::read_body(std::string_view name, std::string& bytes, bool& found) {
+    bytes.clear();
+    found = false;
+    if (!bodies_present()) return {};
+    Outcome o;
+    sqlite3_stmt* s = prepare(std::string("SELECT body FROM ") + kBodiesTable + " WHERE name = ?", o);
+    if (!s) return o;
+    Statement st(s);
+    sqlite3_bind_text(s, 1, name.data(), static_cast<int>(name.size()), SQLITE_STATIC);
+    const int rc = sqlite3_step(s);
+    if (rc == SQLITE_DONE) return {};
+    if (rc != SQLITE_ROW) return failure(rc);
+    const void* blob = sqlite3_column_blob(s, 0);
+    bytes.assign(static_cast<const char*>(blob), static_cast<std::size_t>(sqlite3_column_bytes(s, 0)));
+    found = true;
+    return {};
+}
+
+Outcome SqliteBackend::erase_body(std::string_view name) {
+    end_snapshot();
+    if (!bodies_present()) return {};
+    Outcome o;
+    sqlite3_stmt* s = prepare(std::string("DELETE FROM ") + kBodiesTable + " WHERE name = ?", o);
+    if (!s) return o;
+    Statement st(s);
+    sqlite3_bind_text(s, 1, name.data(), static_cast<int>(name.size()), SQLITE_STATIC);
+    const int rc = sqlite3_step(s);
+    return rc == SQLITE_DONE ? Outcome{} : failure(rc);
+}
+
+Outcome SqliteBackend::body_names(std::string_view prefix, std::vector<std::string>& names) {
+    names.clear();
+    if (!bodies_present()) return {};
+    Outcome o;
+    sqlite3_stmt* s = prepare(std::string("SELECT name FROM ") + kBodiesTable +
+                                  " WHERE substr(name, 1, length(?1)) = ?1 ORDER BY name",
+                              o);
+    if (!s) return o;
+    Statement st(s);
+    sqlite3_bind_text(s, 1, prefix.data(), static_cast<int>(prefix.size()), SQLITE_STATIC);
+    int rc;
+    while ((rc = sqlite3_step(s)) == SQLITE_ROW)
+        names.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(s, 0)),
+                           static_cast<std::size_t>(sqlite3_column_bytes(s, 0)));
+    return rc == SQLITE_DONE ? Outcome{} : failure(rc);
 }
 
 }  // namespace

@@ -9,6 +9,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include "platform/data/database.h"
+#include "platform/data/file_bodies.h"
 #include "platform/data/globals.h"
 #include "platform/data/records/Images.h"
 #include "platform/runtime/files.h"
@@ -38,6 +40,15 @@ std::string removed_path(std::uint32_t record) {
 
 std::string stored_path(std::uint32_t record) {
     return join_path(AttachmentFolder(), id_name(record));
+}
+
+// A server company's contents, on the server under these names.
+std::string body_name(std::uint32_t record) {
+    return std::string(kAttachmentBodies) + id_name(record);
+}
+
+std::string removed_body_name(std::uint32_t record) {
+    return std::string(kAttachmentBodies) + "Removed/" + id_name(record);
 }
 
 // Whether the Images row of that record id is on file; the buffer and the current row are kept.
@@ -76,12 +87,64 @@ void cannot(const std::string& what, const FileResult& r) {
             "Attachment", Icon::Exclamation);
 }
 
+void refused(const std::string& what, const std::string& why) {
+    message(what + "|The company's server refused it: " + why, "Attachment", Icon::Exclamation);
+}
+
+// The content this station's folder holds for the row (from before its company's files were
+// kept on the server, or the folder's own on a company in a folder).
+std::optional<std::string> folder_content(std::uint32_t record) {
+    std::string from = StoredAttachment(record);
+    // set aside by a delete that did not happen: the row still wants it
+    if (from.empty() && file_exists(removed_path(record)) && row_exists(record)) {
+        from = replace_file(removed_path(record), stored_path(record)).ok() ? stored_path(record)
+                                                                            : removed_path(record);
+    }
+    if (from.empty()) return std::nullopt;
+    auto contents = read_binary(from);
+    if (!contents.result.ok()) return std::nullopt;
+    return std::move(contents.bytes);
+}
+
+// The content the server keeps for the row. One set aside by a delete that did not happen is
+// put back; one that only this station's folder holds is taken onto the server, whole, so that
+// every station sees it from now on, and leaves the folder.
+std::optional<std::string> server_content(std::uint32_t record) {
+    std::string why;
+    if (auto kept = data::kept_body(body_name(record), why)) return kept;
+    if (!why.empty()) {
+        refused("The attachment cannot be read.", why);
+        return std::nullopt;
+    }
+    if (auto aside = data::kept_body(removed_body_name(record), why); aside && row_exists(record)) {
+        if (data::keep_body(body_name(record), *aside, why))
+            (void)data::drop_body(removed_body_name(record), why);
+        return aside;
+    }
+    auto here = folder_content(record);
+    if (here && data::keep_body(body_name(record), *here, why)) {
+        (void)remove_file(stored_path(record));
+        (void)remove_file(removed_path(record));
+    }
+    return here;
+}
+
 Value store_image_file(std::span<const Value>) {
     return Value(StoreAttachment(IMG.RECORDID, IMG.FILENAME.clip()) ? 1 : 0);
 }
 
 Value extract_image_file(std::span<const Value>) {
     PDFFILENAME = ExtractAttachment(IMG.RECORDID, IMG.FILENAME.clip());
+    // A server company's row whose content only the station that attached it holds: where it is
+    // (a server that refused the read has said so).
+    std::string why;
+    if (PDFFILENAME.empty() && AttachmentsOnServer() && row_exists(IMG.RECORDID) &&
+        !data::kept_body(body_name(IMG.RECORDID), why) && why.empty() &&
+        StoredAttachment(IMG.RECORDID).empty())
+        message("The attachment " + IMG.FILENAME.clip() + " is on file but " + MissingAttachmentPlace() +
+                    "|It is kept in the company folder of the station that attached it: opened there, it is "
+                    "put on the server for every station.",
+                "Attachment Not Available", Icon::Exclamation);
     return Value(PDFFILENAME);
 }
 
@@ -91,6 +154,15 @@ Value remove_image_file(std::span<const Value>) {
 }
 
 }  // namespace
+
+bool AttachmentsOnServer() {
+    return data::company_on_server();
+}
+
+std::string MissingAttachmentPlace() {
+    if (!AttachmentsOnServer()) return "not in this station's company folder|" + AttachmentFolder();
+    return "neither on the company's server nor in this station's company folder|" + AttachmentFolder();
+}
 
 std::string AttachmentFolder() {
     return join_path(DATAPATH, "Attachments");
@@ -111,7 +183,7 @@ bool AttachmentStage::Prepare(std::string_view source) {
                 Icon::Exclamation);
         return false;
     }
-    if (const auto r = make_folder(AttachmentFolder()); !r.ok()) {
+    if (const auto r = AttachmentsOnServer() ? FileResult{} : make_folder(AttachmentFolder()); !r.ok()) {
         cannot("The attachment folder " + AttachmentFolder() + " cannot be made.", r);
         return false;
     }
@@ -126,6 +198,19 @@ bool AttachmentStage::Prepare(std::string_view source) {
 
 bool AttachmentStage::Commit(std::uint32_t record) {
     if (!staged_) return false;
+    if (AttachmentsOnServer()) {
+        std::string why;
+        if (!data::keep_body(body_name(record), *staged_, why)) {
+            refused("The attachment cannot be stored.", why);
+            return false;
+        }
+        staged_.reset();
+        (void)data::drop_body(removed_body_name(record), why);
+        // what this station's folder held for the row before is replaced too
+        (void)remove_file(stored_path(record));
+        (void)remove_file(removed_path(record));
+        return true;
+    }
     // Replaces the earlier content at once, whole, owner-only.
     if (const FileResult r = write_whole_file(stored_path(record), *staged_); !r.ok()) {
         cannot("The attachment cannot be stored.", r);
@@ -142,26 +227,27 @@ bool StoreAttachment(std::uint32_t record, std::string_view source) {
 }
 
 std::string ExtractAttachment(std::uint32_t record, std::string_view file_name) {
-    std::string from = StoredAttachment(record);
-    // set aside by a delete that did not happen: the row still wants it
-    if (from.empty() && file_exists(removed_path(record)) && row_exists(record)) {
-        from = replace_file(removed_path(record), stored_path(record)).ok() ? stored_path(record)
-                                                                            : removed_path(record);
-    }
-    if (from.empty()) return {};
+    const auto contents = AttachmentsOnServer() ? server_content(record) : folder_content(record);
+    if (!contents) return {};
     const std::string folder = extract_folder();
     if (folder.empty()) return {};
     const auto parts = split_path(clip(std::string(file_name)));
     const std::string name = id_name(record) + "-" +
                              (parts.name.empty() ? std::string("attachment") : parts.name) + parts.extension;
     const std::string to = join_path(folder, name);
-    const auto contents = read_binary(from);
-    if (!contents.result.ok() || !write_whole_file(to, contents.bytes).ok()) return {};
+    if (!write_whole_file(to, *contents).ok()) return {};
     return to;
 }
 
 void RemoveAttachment(std::uint32_t record) {
     SweepRemovedAttachments();
+    if (AttachmentsOnServer()) {
+        std::string why;
+        if (auto kept = data::kept_body(body_name(record), why))
+            if (data::keep_body(removed_body_name(record), *kept, why))
+                (void)data::drop_body(body_name(record), why);
+        // and what this station's folder held for it from before, set aside as below
+    }
     const std::string from = StoredAttachment(record);
     if (from.empty()) return;
     if (!make_folder(removed_folder()).ok()) return;  // kept: better a stray file than a lost one
@@ -169,6 +255,16 @@ void RemoveAttachment(std::uint32_t record) {
 }
 
 void SweepRemovedAttachments() {
+    if (AttachmentsOnServer()) {
+        std::string why;
+        const std::string prefix = removed_body_name(0).substr(0, removed_body_name(0).size() - 8);
+        if (const auto names = data::kept_body_names(prefix, why))
+            for (const std::string& name : *names) {
+                const std::string id = name.substr(prefix.size());
+                if (id.size() != 8 || id.find_first_not_of("0123456789") != std::string::npos) continue;
+                if (!row_exists(static_cast<std::uint32_t>(std::stoul(id)))) (void)data::drop_body(name, why);
+            }
+    }
     std::error_code ec;
     for (const auto& e : fs::directory_iterator(removed_folder(), ec)) {
         const std::string name = e.path().filename().string();

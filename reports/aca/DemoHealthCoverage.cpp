@@ -46,7 +46,7 @@ bool DemoHealthCoverage(std::string& report) {
         report += "Health coverage: the demo's user may not see Social Security numbers\n";
         return false;
     }
-    (void)IniFile(core::TarnockSetupIniFile()).write("Dornvale Tarnock", "ALE", "1");
+    (void)core::CompanySetupIni().write("Dornvale Tarnock", "ALE", "1");
     const std::string pdf = join_path(folder, "Forms 1095-C 1094-C.pdf");
     (void)remove_file(pdf);
     // The explorer the upload opens on the data folder is not started for the demo.

@@ -25,7 +25,7 @@ class TransmitHealthCoverage final : public WindowManager {
   public:
     TransmitHealthCoverage() : WindowManager("TransmitHealthCoverage", "P320$WINDOW") {
         window_.title = "Create Heath Coverage XML";
-        tcc_ = IniFile(core::TarnockSetupIniFile()).read(kSetupSection, kTccKey);
+        tcc_ = core::CompanySetupIni().read(kSetupSection, kTccKey);
         window_.add(ControlKind::Button, "?CREATE", "Proceed");
         window_.add(ControlKind::Prompt, "?PROMPT1",
                     "This will create two XML files for upload to the IRS containing Health Coverage "
@@ -70,8 +70,7 @@ class TransmitHealthCoverage final : public WindowManager {
             return;
         }
         const std::string code = Chars(tcc_, 1, 5);
-        const FileResult kept =
-            IniFile(core::TarnockSetupIniFile()).write(kSetupSection, kTccKey, clip(code));
+        const FileResult kept = core::CompanySetupIni().write(kSetupSection, kTccKey, clip(code));
         if (!kept.ok()) data::ShowFailure(kept.message + " Saving TarnockSetup.ini");
         const AirFiles files = CreateHealthCoverageXML(code);
         if (!files.ok) {

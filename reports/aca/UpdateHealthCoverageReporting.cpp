@@ -149,7 +149,7 @@ class UpdateHealthCoverageReporting final : public WindowManager {
         RestoreTags();
         fill_members();
         ale_ = static_cast<std::uint8_t>(
-            std::atoi(IniFile(core::TarnockSetupIniFile()).read(kSetup, "ALE", "0").c_str()) ? 1 : 0);
+            std::atoi(core::CompanySetupIni().read(kSetup, "ALE", "0").c_str()) ? 1 : 0);
         const int rc = WindowManager::init();
         SwitchEmployerType();
         if (employees_->size()) employees_->select(1);
@@ -1161,7 +1161,7 @@ class UpdateHealthCoverageReporting final : public WindowManager {
     // rows in one transaction. False keeps the window open.
     bool close_storing() {
         store_all();
-        const FileResult kept = IniFile(core::TarnockSetupIniFile()).write(kSetup, "ALE", ale_ ? "1" : "0");
+        const FileResult kept = core::CompanySetupIni().write(kSetup, "ALE", ale_ ? "1" : "0");
         if (!kept.ok()) data::ShowFailure(kept.message + " Saving TarnockSetup.ini");
         if (!PRREADONLY) {
             data::UnitOfWork work({&Access_LimList()});

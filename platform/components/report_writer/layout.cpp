@@ -2,10 +2,13 @@
 
 #include <charconv>
 #include <cstdio>
+#include <filesystem>
 #include <pugixml.hpp>
 #include <set>
 #include <sstream>
 
+#include "platform/data/database.h"
+#include "platform/data/file_bodies.h"
 #include "platform/runtime/files.h"
 #include "platform/runtime/picture.h"
 #include "platform/runtime/whole_file.h"
@@ -375,11 +378,36 @@ std::variant<Layout, std::string> layout_from_xml(std::string_view text) {
     return l;
 }
 
+namespace {
+
+// A server company's stations each have a folder of their own: the layouts of the company folder
+// are kept on its server, for every station alike, under their path inside the folder. nullopt for
+// a company in a folder, or a layout outside it.
+std::optional<std::string> server_layout_name(const std::string& path) {
+    if (!data::company_on_server()) return std::nullopt;
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    const fs::path folder = fs::weakly_canonical(data::company_folder(), ec);
+    if (ec || folder.empty()) return std::nullopt;
+    const fs::path file = fs::weakly_canonical(path, ec);
+    if (ec) return std::nullopt;
+    const fs::path inside = file.lexically_relative(folder);
+    if (inside.empty() || *inside.begin() == ".." || inside == ".") return std::nullopt;
+    return inside.generic_string();
+}
+
+}  // namespace
+
 std::optional<std::string> save_layout_file(const Layout& layout, const std::string& path) {
     XmlDocument doc(kRoot, layout_form());
     put_layout(doc.root(), layout);
     if (const std::string why = doc.refusal(); !why.empty())
         return "The layout could not be saved to " + path + ": " + why;
+    if (const auto name = server_layout_name(path)) {
+        if (std::string why; !data::keep_body(*name, doc.text(), why))
+            return "The layout could not be saved to " + path + ": the company's server refused it: " + why;
+        return std::nullopt;
+    }
     // Replaced whole: a reader sees the old layout or the new one, never part of either.
     if (const FileResult r = write_whole_file(path, doc.text(), FileAccess::AsBefore); !r.ok())
         return "The layout could not be saved to " + path + ": " +
@@ -388,6 +416,17 @@ std::optional<std::string> save_layout_file(const Layout& layout, const std::str
 }
 
 std::variant<Layout, std::string> load_layout_file(const std::string& path) {
+    if (const auto name = server_layout_name(path)) {
+        std::string why;
+        if (const auto kept = data::kept_body(*name, why)) {
+            auto l = layout_from_xml(*kept);
+            if (auto* bad = std::get_if<std::string>(&l))
+                return "The layout " + path + " kept on the company's server is damaged. " + *bad;
+            return l;
+        }
+        if (!why.empty())
+            return "The layout file " + path + " could not be read: the company's server refused it: " + why;
+    }
     const auto contents = read_binary(native_path(path));
     if (!contents.result.ok())
         return "The layout file " + path + " could not be read: " + contents.result.message;

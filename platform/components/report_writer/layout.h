@@ -129,6 +129,8 @@ std::variant<Layout, std::string> layout_from_xml(std::string_view text);
 
 // Files: written whole to a temporary file beside the target, then renamed over it, so a failed
 // save leaves the old file as it was. The error names the file and the fault.
+// A server company keeps the layouts of its folder on its server, for every station alike: one
+// is read from there before the file (a station's file serves until one is saved), and saved there.
 std::optional<std::string> save_layout_file(const Layout& layout, const std::string& path);
 std::variant<Layout, std::string> load_layout_file(const std::string& path);
 

@@ -123,7 +123,7 @@ class ExportStateEOQ final : public WindowManager {
                 if (PRLIM.Filename.empty() && *f.default_file)
                     PRLIM.Filename = join_path(short_path(current_folder()), f.default_file);
             }
-        in_.account_number = get_ini(kWageIniSection, kWageIniKey, "", core::TarnockSetupIniFile());
+        in_.account_number = core::CompanySetupIni().read(kWageIniSection, kWageIniKey, "");
         auto& years = control("?PRLIM:W2YEAR").items;
         years.clear();
         for (int y = year_of(today()), i = 0; i < 5; ++i, --y) years.push_back({std::to_string(y), Value(y)});
@@ -132,7 +132,7 @@ class ExportStateEOQ final : public WindowManager {
 
     int kill() override {
         window_.update();
-        (void)put_ini(kWageIniSection, kWageIniKey, clip(in_.account_number), core::TarnockSetupIniFile());
+        (void)core::CompanySetupIni().write(kWageIniSection, kWageIniKey, clip(in_.account_number));
         return WindowManager::kill();
     }
 
