@@ -636,30 +636,28 @@ bool supplemental(const PaycheckData& p) {
     return !p.handcheck && supplemental_only(p.input.lines);
 }
 
+// The tagged batches' timesheets as read under the lock: their headers, the rows read, and the
+// count of unreadable stored values before they were read.
+struct TimesheetsRead {
+    PostingHeaders headers;
+    ReadRows rows;
+    std::uint64_t unreadable_before = 0;
+};
+
 // A timesheet posting from its lock to its commit: the state its phases share, each phase named
 // for what it decides. The caller holds the lock's transaction and ends it.
 class TimesheetPosting {
   public:
-    // The tagged batches' timesheets as read under the lock, rows and all; unreadable: the count
-    // of unreadable stored values before they were read.
-    TimesheetPosting(std::vector<std::uint32_t> batches, std::string mark, PostingHeaders headers,
-                     ReadRows read, std::uint64_t unreadable)
+    TimesheetPosting(std::vector<std::uint32_t> batches, std::string mark, TimesheetsRead read)
         : batches_(std::move(batches)),
           mark_(std::move(mark)),
-          unreadable_before_(unreadable),
-          read_rows_(std::move(read)),
-          held_(std::move(headers)) {}
+          unreadable_before_(read.unreadable_before),
+          read_rows_(std::move(read.rows)),
+          held_(std::move(read.headers)) {}
 
-    // The period and the set-up the timesheets need.
-    void read_setup();
-    // Voids apart, paychecks in parts cut by their lines.
-    void sort_timesheets();
-    void cut_parts();
-    // First pass: every paycheck computed once and checked.
-    void compute_paychecks();
-    // Every problem found, in the order they are said: the set-up's, the timesheets' in
-    // timesheet order, the computed pay's.
-    std::vector<std::string> problems();
+    // First pass: the set-up read, the timesheets sorted and cut in parts, every paycheck
+    // computed once; the problems found, none when the posting may be written.
+    std::vector<std::string> check();
     // Second pass: the parts written a tick each of a progress window, the ledger and the
     // batches in a last tick; false when Cancel was pressed (WriteFailed or FigureOverflow when
     // a write failed).
@@ -667,6 +665,15 @@ class TimesheetPosting {
     const std::vector<std::string>& missing_lines() const { return setup_.missing_lines(); }
 
   private:
+    // The period and the set-up the timesheets need.
+    void read_setup();
+    // Voids apart, paychecks in parts cut by their lines.
+    void sort_timesheets();
+    void cut_parts();
+    void compute_paychecks();
+    // Every problem found, in the order they are said: the set-up's, the timesheets' in
+    // timesheet order, the computed pay's.
+    std::vector<std::string> problems();
     Part read_part(const std::vector<std::size_t>& part, Reading reading);
     void place_problems(std::size_t at);
     void check_pay(const PaycheckData& p, const Paycheck& r);
@@ -885,6 +892,14 @@ std::vector<std::string> TimesheetPosting::problems() {
     return problems;
 }
 
+std::vector<std::string> TimesheetPosting::check() {
+    read_setup();
+    sort_timesheets();
+    cut_parts();
+    compute_paychecks();
+    return problems();
+}
+
 // The rows so far go to the journal: summed over the posting, or as they are.
 void TimesheetPosting::send_rows() {
     if (summed_) {
@@ -1054,6 +1069,59 @@ std::optional<std::string> year_end_mark(const std::vector<std::uint32_t>& batch
     return answer == 1 ? "J" : "D";
 }
 
+// Nothing stays: whether the connection broke is asked before the rollback makes it again.
+void roll_back_refusing(data::Transaction& t, const std::vector<std::string>& problems) {
+    const bool lost = connection_lost();
+    t.Rollback();
+    refuse_posting(lost, problems);
+}
+
+// The tagged batches' timesheets read again under the lock: a station that waited sees what the
+// first one left. Nothing, rolled back and said, when they cannot be read or there are none.
+std::optional<TimesheetsRead> read_under_lock(data::Transaction& t,
+                                              const std::vector<std::uint32_t>& batches) {
+    // A stored value that is no number stops the posting, as a figure past its field does.
+    TimesheetsRead out;
+    out.unreadable_before = data::unreadable_values_read();
+    const bool read = visit_headers(batches, [&](data::FileManager& hd) {
+        out.rows.headers[PRTH.TimesheetID] = {hd.Position(), hd.Stamp()};
+        out.headers.add(PRTH, hd.Position());
+    });
+    if (!read) {
+        roll_back_refusing(t, {"The tagged batches' timesheets could not be read."});
+        return std::nullopt;
+    }
+    if (out.headers.empty()) {
+        t.Rollback();
+        message("The tagged batches hold no timesheets.", "Nothing to Post", Icon::Information, BUTTON_OK);
+        return std::nullopt;
+    }
+    return out;
+}
+
+// The checked posting written, all of it or, rolled back and said, nothing: a write failed, a
+// figure past its field, Cancel pressed, or the connection lost on the way.
+bool written(data::Transaction& t, TimesheetPosting& posting) {
+    try {
+        if (!posting.write()) {
+            t.Rollback();
+            message("Posting cancelled: nothing was posted.", kCaption1, Icon::Information, BUTTON_OK);
+            return false;
+        }
+    } catch (const WriteFailed&) {
+        roll_back_refusing(t, {"A posting file could not be written."});
+        return false;
+    } catch (const FigureOverflow& f) {
+        roll_back_refusing(t, {overflow_line(f)});
+        return false;
+    }
+    if (connection_lost()) {  // a write the posting went on past
+        roll_back_refusing(t, {});
+        return false;
+    }
+    return true;
+}
+
 void post_timesheets() {
     POSTTYPE = 0;
     if (refused_at_once()) return;
@@ -1076,60 +1144,14 @@ void post_timesheets() {
     data::KeptRows employee_states(Access_PREmpS(), PRES_KEYEMPLOYEESTATE);
     data::KeptRows employee_locals(Access_PREmpL(), PREL_KEYEMPLOYEELOCALITY);
     data::DeferredUpdates deferred;
-    // Read again under the lock: a station that waited sees what the first one left. A stored
-    // value that is no number stops the posting, as a figure past its field does.
-    const std::uint64_t unreadable_before = data::unreadable_values_read();
-    ReadRows read_rows;
-    PostingHeaders headers;
-    const bool read = visit_headers(batches, [&](data::FileManager& hd) {
-        read_rows.headers[PRTH.TimesheetID] = {hd.Position(), hd.Stamp()};
-        headers.add(PRTH, hd.Position());
-    });
-    if (!read) {
-        const bool lost = connection_lost();
-        t.Rollback();
-        refuse_posting(lost, {"The tagged batches' timesheets could not be read."});
+    std::optional<TimesheetsRead> read = read_under_lock(t, batches);
+    if (!read) return;
+    TimesheetPosting posting(batches, *mark, std::move(*read));
+    if (const auto problems = posting.check(); !problems.empty() || connection_lost()) {
+        roll_back_refusing(t, problems);
         return;
     }
-    if (headers.empty()) {
-        t.Rollback();
-        message("The tagged batches hold no timesheets.", "Nothing to Post", Icon::Information, BUTTON_OK);
-        return;
-    }
-    TimesheetPosting posting(batches, *mark, std::move(headers), std::move(read_rows), unreadable_before);
-    posting.read_setup();
-    posting.sort_timesheets();
-    posting.cut_parts();
-    posting.compute_paychecks();
-    if (const auto problems = posting.problems(); !problems.empty() || connection_lost()) {
-        const bool lost = connection_lost();
-        t.Rollback();
-        refuse_posting(lost, problems);
-        return;
-    }
-    const auto fail = [&](const std::string& line) {
-        const bool lost = connection_lost();
-        t.Rollback();
-        refuse_posting(lost, {line});
-    };
-    try {
-        if (!posting.write()) {
-            t.Rollback();
-            message("Posting cancelled: nothing was posted.", kCaption1, Icon::Information, BUTTON_OK);
-            return;
-        }
-    } catch (const WriteFailed&) {
-        fail("A posting file could not be written.");
-        return;
-    } catch (const FigureOverflow& f) {
-        fail(overflow_line(f));
-        return;
-    }
-    if (connection_lost()) {  // a write the posting went on past
-        t.Rollback();
-        refuse_posting(true, {});
-        return;
-    }
+    if (!written(t, posting)) return;
     if (t.Commit() != Level::Benign) {
         refuse_posting(connection_lost(), {"The posting could not be committed."});
         return;
