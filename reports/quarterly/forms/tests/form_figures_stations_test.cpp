@@ -37,7 +37,7 @@ class FormFiguresStationsTest : public qal::testing::ModuleTest {
             << why;
     }
     void TearDown() override {
-        at(station_a_);
+        if (!station_a_.empty()) at(station_a_);  // empty: skipped before either station was set up
         ModuleTest::TearDown();
     }
     static void at(const std::string& folder) {
