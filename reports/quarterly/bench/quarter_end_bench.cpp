@@ -588,14 +588,29 @@ void BM_LocalQuarterEndSplit(benchmark::State& state) {
 }
 BENCHMARK(BM_LocalQuarterEndSplit)->Unit(benchmark::kMillisecond)->Iterations(qal::testing::rounds(3));
 
-// Memory as the data grows: the federal run (repairing every paycheck and line of the window) on
-// companies of 125, 500 and 2,000 employees, each made before (untimed); the peak of the run
-// alone, and the stale FUTA wages of the window's paychecks all repaired. Last of the cases: it
-// leaves its own company signed in.
-constexpr std::uint32_t kFederalGrowthBase = 125;
+// Memory as the data grows: the federal run (repairing every paycheck and line of the window) and
+// the local run (its May column) on companies of 125, 500 and 2,000 employees, each made before
+// (untimed); the peak of the run alone, and for the federal run the stale FUTA wages of the
+// window's paychecks all repaired. Last of the cases: each leaves its own company signed in.
+constexpr std::uint32_t kGrowthBase = 125;
 
-void BM_FederalQuarterEndMemoryAsTheDataGrows(benchmark::State& state) {
-    const auto employees = static_cast<std::uint32_t>(state.range(0)) * kFederalGrowthBase;
+// The paychecks of the window whose FUTA wages are still the stale ones.
+long unrepaired(Company& sized, sqlite3_value* stale) {
+    sqlite3* db = nullptr;
+    if (sqlite3_open((sized.folder.path() / data::kDatabaseFileName).string().c_str(), &db) != SQLITE_OK)
+        std::abort();
+    sqlite3_stmt* s = testing::prepare_or_abort(
+        db, "SELECT COUNT(*) FROM PRTrans WHERE CheckDate <= " + std::to_string(make_date(6, 30, 2024)) +
+                " AND FUTAWages IS ?1");
+    sqlite3_bind_value(s, 1, stale);
+    const long left = sqlite3_step(s) == SQLITE_ROW ? static_cast<long>(sqlite3_column_int64(s, 0)) : -1;
+    sqlite3_finalize(s);
+    sqlite3_close(db);
+    return left;
+}
+
+void memory_as_the_data_grows(benchmark::State& state, bool federal) {
+    const auto employees = static_cast<std::uint32_t>(state.range(0)) * kGrowthBase;
     sqlite3_value* const stale = stale_futa().first;  // read before the company below is signed in to
     Company sized;
     make_company(&sized, employees);
@@ -606,22 +621,14 @@ void BM_FederalQuarterEndMemoryAsTheDataGrows(benchmark::State& state) {
         peak = testing::peak_of([&] {
             seconds = testing::seconds_of([&] {
                 call_report(
-                    "PrintFedEndOfQuarter", sized.federal, false,
+                    federal ? "PrintFedEndOfQuarter" : "PrintLocalEndOfQuarter",
+                    federal ? sized.federal : sized.local, false,
                     [&](const report::PreviewRequest& r) { pages += static_cast<long>(r.pages->size()); },
                     &sized);
             });
         });
         state.SetIterationTime(seconds);
-        sqlite3* db = nullptr;
-        if (sqlite3_open((sized.folder.path() / data::kDatabaseFileName).string().c_str(), &db) != SQLITE_OK)
-            std::abort();
-        sqlite3_stmt* s = testing::prepare_or_abort(
-            db, "SELECT COUNT(*) FROM PRTrans WHERE CheckDate <= " + std::to_string(make_date(6, 30, 2024)) +
-                    " AND FUTAWages IS ?1");
-        sqlite3_bind_value(s, 1, stale);
-        const long left = sqlite3_step(s) == SQLITE_ROW ? static_cast<long>(sqlite3_column_int64(s, 0)) : -1;
-        sqlite3_finalize(s);
-        sqlite3_close(db);
+        const long left = federal ? unrepaired(sized, stale) : 0;
         if (pages == 0 || left != 0) {
             state.SkipWithError(("the product's output does not hold: " + std::to_string(pages) + " pages, " +
                                  std::to_string(left) + " paychecks left unrepaired")
@@ -633,7 +640,20 @@ void BM_FederalQuarterEndMemoryAsTheDataGrows(benchmark::State& state) {
     state.counters["lines"] = static_cast<double>(employees) * kWeeks * kLines;
     testing::put_peak(state, peak, static_cast<double>(employees) * kWeeks * kLines / 1000, "1000_lines");
 }
+
+void BM_FederalQuarterEndMemoryAsTheDataGrows(benchmark::State& state) {
+    memory_as_the_data_grows(state, true);
+}
 BENCHMARK(BM_FederalQuarterEndMemoryAsTheDataGrows)
+    ->Apply(qal::testing::sizes<1, 4, 16>)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->UseManualTime();
+
+void BM_LocalQuarterEndMemoryAsTheDataGrows(benchmark::State& state) {
+    memory_as_the_data_grows(state, false);
+}
+BENCHMARK(BM_LocalQuarterEndMemoryAsTheDataGrows)
     ->Apply(qal::testing::sizes<1, 4, 16>)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1)
