@@ -416,6 +416,44 @@ std::string repair_check() {
     return {};
 }
 
+// What differs between the local run's month column, summed over its employee rows as exported,
+// and the figures the company was made with: each employee's five May paychecks, of the weekly
+// wages and a tenth of a percent of them withheld on each of ten lines.
+std::string month_column_check(std::uint32_t employees) {
+    Decimal wages, withheld;
+    for (std::uint32_t e = 1; e <= employees; ++e) {
+        const Decimal weekly = Decimal(600 + static_cast<int>(e % 40) * 10);
+        wages += weekly * 5;
+        withheld += weekly * 5 / 100;
+    }
+    Decimal shown_wages, shown_withheld;
+    long rows = 0;
+    for (const ExportRow& r : RXQUEUE) {
+        std::vector<std::string> cells;
+        for (std::size_t at = 0;;) {
+            const std::size_t tab = r.Line.find('\t', at);
+            cells.push_back(r.Line.substr(at, tab == std::string::npos ? std::string::npos : tab - at));
+            if (tab == std::string::npos) break;
+            at = tab + 1;
+        }
+        // An employee's row: its id third, then the SSN and the six figures.
+        if (cells.size() != 10 || cells[2].empty() ||
+            cells[2].find_first_not_of("0123456789") != std::string::npos)
+            continue;
+        const auto amount = [](std::string text) {
+            std::erase(text, ',');
+            return Decimal::from_text(text);
+        };
+        shown_wages += amount(cells[6]);
+        shown_withheld += amount(cells[9]);
+        ++rows;
+    }
+    if (rows == employees && shown_wages == wages && shown_withheld == withheld) return {};
+    return std::to_string(rows) + " employee rows, month wages " + shown_wages.to_string(2) + " withheld " +
+           shown_withheld.to_string(2) + ", not " + std::to_string(employees) + ", " + wages.to_string(2) +
+           " and " + withheld.to_string(2);
+}
+
 // One run of the report through a scripted session; on_preview sees the pages as they reach the
 // preview.
 template <typename OnPreview>
@@ -501,19 +539,20 @@ BENCHMARK(BM_FederalQuarterEnd)
 void BM_LocalQuarterEnd(benchmark::State& state) {
     (void)company();
     long pages = 0;
-    testing::run_paired(state, {.product =
-                                    [&] {
-                                        pages = 0;
-                                        return testing::seconds_of([&] {
-                                            call_report("PrintLocalEndOfQuarter", company().local, false,
-                                                        [&](const report::PreviewRequest& r) {
-                                                            pages += static_cast<long>(r.pages->size());
-                                                        });
+    testing::run_paired(
+        state, {.product =
+                    [&] {
+                        pages = 0;
+                        return testing::seconds_of([&] {
+                            call_report("PrintLocalEndOfQuarter", company().local, false,
+                                        [&](const report::PreviewRequest& r) {
+                                            pages += static_cast<long>(r.pages->size());
                                         });
-                                    },
-                                .check = [&] { return pages > 0 ? std::string() : std::string("no pages"); },
-                                .anchor = raw_month_seconds,
-                                .ratio_name = "x_raw_sqlite"});
+                        });
+                    },
+                .check = [&] { return pages > 0 ? month_column_check(kEmployees) : std::string("no pages"); },
+                .anchor = raw_month_seconds,
+                .ratio_name = "x_raw_sqlite"});
 }
 BENCHMARK(BM_LocalQuarterEnd)->Unit(benchmark::kMillisecond)->Iterations(testing::rounds(7))->UseManualTime();
 
@@ -629,9 +668,11 @@ void memory_as_the_data_grows(benchmark::State& state, bool federal) {
         });
         state.SetIterationTime(seconds);
         const long left = federal ? unrepaired(sized, stale) : 0;
-        if (pages == 0 || left != 0) {
+        const std::string month = federal ? std::string() : month_column_check(employees);
+        if (pages == 0 || left != 0 || !month.empty()) {
             state.SkipWithError(("the product's output does not hold: " + std::to_string(pages) + " pages, " +
-                                 std::to_string(left) + " paychecks left unrepaired")
+                                 std::to_string(left) + " paychecks left unrepaired" +
+                                 (month.empty() ? "" : "; " + month))
                                     .c_str());
             return;
         }
