@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
-#include <unordered_map>
 #include <vector>
 
 #include "core/SsnText.h"
@@ -21,6 +20,7 @@
 #include "platform/data/records/PRTrans.h"
 #include "platform/data/view_manager.h"
 #include "platform/runtime/picture.h"
+#include "platform/runtime/spill_records.h"
 #include "platform/runtime/text.h"
 #include "reports/quarterly/QuarterEndReports.h"
 #include "reports/quarterly/QuarterEndRun.h"
@@ -86,6 +86,33 @@ struct LocalLine {
     std::string locality, locality2;
     Decimal wages, wages2;
     double with = 0, with2 = 0;
+};
+
+// The lines of one paycheck as the month column takes them.
+struct LocalLinesCodec {
+    static void encode(const std::vector<LocalLine>& lines, SpillWriter& out) {
+        out.unsigned_number(lines.size());
+        for (const LocalLine& l : lines) {
+            out.text(l.locality);
+            out.text(l.locality2);
+            out.decimal(l.wages);
+            out.decimal(l.wages2);
+            out.packed(l.with);
+            out.packed(l.with2);
+        }
+    }
+    static std::vector<LocalLine> decode(SpillReader& in) {
+        std::vector<LocalLine> lines(in.unsigned_number());
+        for (LocalLine& l : lines) {
+            l.locality = std::string(in.text());
+            l.locality2 = std::string(in.text());
+            l.wages = in.decimal();
+            l.wages2 = in.decimal();
+            l.with = in.packed<double>();
+            l.with2 = in.packed<double>();
+        }
+        return lines;
+    }
 };
 
 std::string local_cell(const Decimal& v) {
@@ -161,10 +188,12 @@ class PrintLocalEndOfQuarter final : public QuarterEndRun {
     Day ytd_start_ = 0;
     bool have_ytd_start_ = false;
     std::vector<LocalEntry> entries_;
-    // The month column's paychecks of each employee (in paid-period order) and their lines, read
-    // once for the run.
-    std::unordered_map<std::uint32_t, std::vector<std::int32_t>> month_checks_;
-    std::unordered_map<std::int32_t, std::vector<LocalLine>> month_lines_;
+    // The month column's paychecks, by employee and in paid-period order, and their lines, read
+    // once for the run: the lines in a spill file past a small window whatever the company's
+    // size, in memory only where each paycheck's are.
+    std::vector<std::pair<std::uint32_t, std::int32_t>> month_checks_;
+    SpilledRecords<std::vector<LocalLine>, LocalLinesCodec> month_lines_;
+    std::vector<std::pair<std::int32_t, std::uint32_t>> month_places_;  // paycheck and its lines
     // What the bands print.
     LocalEntry shown_;
     LocalSix local_totals_{}, state_totals_{};
@@ -335,6 +364,7 @@ void PrintLocalEndOfQuarter::produce_report() {
                                         data::FieldsRead::AndFetches);
     month_checks_.clear();
     month_lines_.clear();
+    month_places_.clear();
     if (month_ != 0 && period().kind >= 1 && period().kind <= 4) read_month_lines();
     report().bind("?LOC:REPORTTITLE", [this] { return Value(state_title_); });
     std::vector<PRStateRecord> states;
@@ -457,7 +487,7 @@ void PrintLocalEndOfQuarter::read_month_lines() {
         for (tr.Set(PRTR_KEYEMPLOYEEFPPAID); tr.Next() == Level::Benign;)
             if (PRTR.FPPaid >= lowest && PRTR.FPPaid <= highest && PRTR.CheckDate >= period().start &&
                 PRTR.CheckDate <= period().end && month_of(PRTR.CheckDate) == month_) {
-                month_checks_[PRTR.EmployeeID].push_back(PRTR.TransID);
+                month_checks_.emplace_back(PRTR.EmployeeID, PRTR.TransID);
                 ids.push_back(PRTR.TransID);
             }
     }
@@ -475,27 +505,43 @@ void PrintLocalEndOfQuarter::read_month_lines() {
         data::error_manager().Warn(36);
         return;
     }
+    // The lines come in key order, so each paycheck's arrive together and the paychecks ascend.
+    std::vector<LocalLine> of_one;
+    std::int32_t of = 0;
+    const auto keep = [&] {
+        if (of_one.empty()) return;
+        month_places_.emplace_back(of, static_cast<std::uint32_t>(month_lines_.size()));
+        month_lines_.push_back(of_one);
+        of_one.clear();
+    };
     for (std::size_t i = 0; i < ids.size();) {
         std::size_t last = i;
         while (last + 1 < ids.size() && ids[last + 1] == ids[last] + 1) ++last;
         lines.Range({}, Value(static_cast<long long>(ids[i])), Value(static_cast<long long>(ids[last])));
         lines.Reset();
-        while (lines.Next() == Level::Benign)
-            month_lines_[PRDET.TransID].push_back({PRDET.Locality.clip(), PRDET.Locality2.clip(),
-                                                   PRDET.LocWages, PRDET.Loc2Wages, PRDET.LocWith,
-                                                   PRDET.Loc2With});
+        while (lines.Next() == Level::Benign) {
+            if (PRDET.TransID != of) keep();
+            of = PRDET.TransID;
+            of_one.push_back({PRDET.Locality.clip(), PRDET.Locality2.clip(), PRDET.LocWages, PRDET.Loc2Wages,
+                              PRDET.LocWith, PRDET.Loc2With});
+        }
         i = last + 1;
     }
+    keep();
     lines.Close();
+    // The walk went by employee; each employee's paychecks stay in their paid-period order.
+    std::stable_sort(month_checks_.begin(), month_checks_.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
 }
 
 void PrintLocalEndOfQuarter::month_figures(LocalEntry& e) {
-    const auto checks = month_checks_.find(e.employee);
-    if (checks == month_checks_.end()) return;
-    for (std::int32_t id : checks->second) {
-        const auto lines = month_lines_.find(id);
-        if (lines == month_lines_.end()) continue;
-        for (const LocalLine& l : lines->second) {
+    auto check = std::lower_bound(month_checks_.begin(), month_checks_.end(), e.employee,
+                                  [](const auto& c, std::uint32_t id) { return c.first < id; });
+    for (; check != month_checks_.end() && check->first == e.employee; ++check) {
+        const auto place = std::lower_bound(month_places_.begin(), month_places_.end(), check->second,
+                                            [](const auto& p, std::int32_t id) { return p.first < id; });
+        if (place == month_places_.end() || place->first != check->second) continue;
+        for (const LocalLine& l : month_lines_[place->second]) {
             if (text_equal(l.locality, e.local_id)) {
                 e.f[kMtdGross] += l.wages;
                 e.f[kMtdTax] = (e.f[kMtdTax] + Decimal::from_double(l.with, 4)).rounded(2);

@@ -416,6 +416,44 @@ std::string repair_check() {
     return {};
 }
 
+// What differs between the local run's month column, summed over its employee rows as exported,
+// and the figures the company was made with: each employee's five May paychecks, of the weekly
+// wages and a tenth of a percent of them withheld on each of ten lines.
+std::string month_column_check(std::uint32_t employees) {
+    Decimal wages, withheld;
+    for (std::uint32_t e = 1; e <= employees; ++e) {
+        const Decimal weekly = Decimal(600 + static_cast<int>(e % 40) * 10);
+        wages += weekly * 5;
+        withheld += weekly * 5 / 100;
+    }
+    Decimal shown_wages, shown_withheld;
+    long rows = 0;
+    for (const ExportRow& r : RXQUEUE) {
+        std::vector<std::string> cells;
+        for (std::size_t at = 0;;) {
+            const std::size_t tab = r.Line.find('\t', at);
+            cells.push_back(r.Line.substr(at, tab == std::string::npos ? std::string::npos : tab - at));
+            if (tab == std::string::npos) break;
+            at = tab + 1;
+        }
+        // An employee's row: its id third, then the SSN and the six figures.
+        if (cells.size() != 10 || cells[2].empty() ||
+            cells[2].find_first_not_of("0123456789") != std::string::npos)
+            continue;
+        const auto amount = [](std::string text) {
+            std::erase(text, ',');
+            return Decimal::from_text(text);
+        };
+        shown_wages += amount(cells[6]);
+        shown_withheld += amount(cells[9]);
+        ++rows;
+    }
+    if (rows == employees && shown_wages == wages && shown_withheld == withheld) return {};
+    return std::to_string(rows) + " employee rows, month wages " + shown_wages.to_string(2) + " withheld " +
+           shown_withheld.to_string(2) + ", not " + std::to_string(employees) + ", " + wages.to_string(2) +
+           " and " + withheld.to_string(2);
+}
+
 // One run of the report through a scripted session; on_preview sees the pages as they reach the
 // preview.
 template <typename OnPreview>
@@ -501,19 +539,20 @@ BENCHMARK(BM_FederalQuarterEnd)
 void BM_LocalQuarterEnd(benchmark::State& state) {
     (void)company();
     long pages = 0;
-    testing::run_paired(state, {.product =
-                                    [&] {
-                                        pages = 0;
-                                        return testing::seconds_of([&] {
-                                            call_report("PrintLocalEndOfQuarter", company().local, false,
-                                                        [&](const report::PreviewRequest& r) {
-                                                            pages += static_cast<long>(r.pages->size());
-                                                        });
+    testing::run_paired(
+        state, {.product =
+                    [&] {
+                        pages = 0;
+                        return testing::seconds_of([&] {
+                            call_report("PrintLocalEndOfQuarter", company().local, false,
+                                        [&](const report::PreviewRequest& r) {
+                                            pages += static_cast<long>(r.pages->size());
                                         });
-                                    },
-                                .check = [&] { return pages > 0 ? std::string() : std::string("no pages"); },
-                                .anchor = raw_month_seconds,
-                                .ratio_name = "x_raw_sqlite"});
+                        });
+                    },
+                .check = [&] { return pages > 0 ? month_column_check(kEmployees) : std::string("no pages"); },
+                .anchor = raw_month_seconds,
+                .ratio_name = "x_raw_sqlite"});
 }
 BENCHMARK(BM_LocalQuarterEnd)->Unit(benchmark::kMillisecond)->Iterations(testing::rounds(7))->UseManualTime();
 
@@ -588,14 +627,29 @@ void BM_LocalQuarterEndSplit(benchmark::State& state) {
 }
 BENCHMARK(BM_LocalQuarterEndSplit)->Unit(benchmark::kMillisecond)->Iterations(qal::testing::rounds(3));
 
-// Memory as the data grows: the federal run (repairing every paycheck and line of the window) on
-// companies of 125, 500 and 2,000 employees, each made before (untimed); the peak of the run
-// alone, and the stale FUTA wages of the window's paychecks all repaired. Last of the cases: it
-// leaves its own company signed in.
-constexpr std::uint32_t kFederalGrowthBase = 125;
+// Memory as the data grows: the federal run (repairing every paycheck and line of the window) and
+// the local run (its May column) on companies of 125, 500 and 2,000 employees, each made before
+// (untimed); the peak of the run alone, and for the federal run the stale FUTA wages of the
+// window's paychecks all repaired. Last of the cases: each leaves its own company signed in.
+constexpr std::uint32_t kGrowthBase = 125;
 
-void BM_FederalQuarterEndMemoryAsTheDataGrows(benchmark::State& state) {
-    const auto employees = static_cast<std::uint32_t>(state.range(0)) * kFederalGrowthBase;
+// The paychecks of the window whose FUTA wages are still the stale ones.
+long unrepaired(Company& sized, sqlite3_value* stale) {
+    sqlite3* db = nullptr;
+    if (sqlite3_open((sized.folder.path() / data::kDatabaseFileName).string().c_str(), &db) != SQLITE_OK)
+        std::abort();
+    sqlite3_stmt* s = testing::prepare_or_abort(
+        db, "SELECT COUNT(*) FROM PRTrans WHERE CheckDate <= " + std::to_string(make_date(6, 30, 2024)) +
+                " AND FUTAWages IS ?1");
+    sqlite3_bind_value(s, 1, stale);
+    const long left = sqlite3_step(s) == SQLITE_ROW ? static_cast<long>(sqlite3_column_int64(s, 0)) : -1;
+    sqlite3_finalize(s);
+    sqlite3_close(db);
+    return left;
+}
+
+void memory_as_the_data_grows(benchmark::State& state, bool federal) {
+    const auto employees = static_cast<std::uint32_t>(state.range(0)) * kGrowthBase;
     sqlite3_value* const stale = stale_futa().first;  // read before the company below is signed in to
     Company sized;
     make_company(&sized, employees);
@@ -606,25 +660,19 @@ void BM_FederalQuarterEndMemoryAsTheDataGrows(benchmark::State& state) {
         peak = testing::peak_of([&] {
             seconds = testing::seconds_of([&] {
                 call_report(
-                    "PrintFedEndOfQuarter", sized.federal, false,
+                    federal ? "PrintFedEndOfQuarter" : "PrintLocalEndOfQuarter",
+                    federal ? sized.federal : sized.local, false,
                     [&](const report::PreviewRequest& r) { pages += static_cast<long>(r.pages->size()); },
                     &sized);
             });
         });
         state.SetIterationTime(seconds);
-        sqlite3* db = nullptr;
-        if (sqlite3_open((sized.folder.path() / data::kDatabaseFileName).string().c_str(), &db) != SQLITE_OK)
-            std::abort();
-        sqlite3_stmt* s = testing::prepare_or_abort(
-            db, "SELECT COUNT(*) FROM PRTrans WHERE CheckDate <= " + std::to_string(make_date(6, 30, 2024)) +
-                    " AND FUTAWages IS ?1");
-        sqlite3_bind_value(s, 1, stale);
-        const long left = sqlite3_step(s) == SQLITE_ROW ? static_cast<long>(sqlite3_column_int64(s, 0)) : -1;
-        sqlite3_finalize(s);
-        sqlite3_close(db);
-        if (pages == 0 || left != 0) {
+        const long left = federal ? unrepaired(sized, stale) : 0;
+        const std::string month = federal ? std::string() : month_column_check(employees);
+        if (pages == 0 || left != 0 || !month.empty()) {
             state.SkipWithError(("the product's output does not hold: " + std::to_string(pages) + " pages, " +
-                                 std::to_string(left) + " paychecks left unrepaired")
+                                 std::to_string(left) + " paychecks left unrepaired" +
+                                 (month.empty() ? "" : "; " + month))
                                     .c_str());
             return;
         }
@@ -633,7 +681,20 @@ void BM_FederalQuarterEndMemoryAsTheDataGrows(benchmark::State& state) {
     state.counters["lines"] = static_cast<double>(employees) * kWeeks * kLines;
     testing::put_peak(state, peak, static_cast<double>(employees) * kWeeks * kLines / 1000, "1000_lines");
 }
+
+void BM_FederalQuarterEndMemoryAsTheDataGrows(benchmark::State& state) {
+    memory_as_the_data_grows(state, true);
+}
 BENCHMARK(BM_FederalQuarterEndMemoryAsTheDataGrows)
+    ->Apply(qal::testing::sizes<1, 4, 16>)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->UseManualTime();
+
+void BM_LocalQuarterEndMemoryAsTheDataGrows(benchmark::State& state) {
+    memory_as_the_data_grows(state, false);
+}
+BENCHMARK(BM_LocalQuarterEndMemoryAsTheDataGrows)
     ->Apply(qal::testing::sizes<1, 4, 16>)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1)
