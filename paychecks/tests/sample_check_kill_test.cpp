@@ -92,7 +92,9 @@ Value draw_sample(std::span<const Value>) {
     return Value{};
 }
 
-fs::path sample_file(const fs::path& folder) { return folder / "Samples" / "KILL.pdf"; }
+fs::path sample_file(const fs::path& folder) {
+    return folder / "Samples" / "KILL.pdf";
+}
 
 // The child: the sample of the stock "KILL", drawn by the format above.
 TEST(SampleCheckKillChild, Run) {
@@ -117,8 +119,8 @@ TEST(SampleCheckKillChild, Run) {
 }
 
 int run_child(const fs::path& folder, const fs::path& tmp, std::size_t bytes = 0, const char* when = "") {
-    std::vector<std::string> variables{std::string(kFolder) + "=" + folder.string(),
-                                       "TMPDIR=" + tmp.string(), std::string(kWhen) + "=" + when};
+    std::vector<std::string> variables{std::string(kFolder) + "=" + folder.string(), "TMPDIR=" + tmp.string(),
+                                       std::string(kWhen) + "=" + when};
     if (bytes) variables.push_back(std::string(kPastBytes) + "=" + std::to_string(bytes));
     const pid_t pid = qal::testing::spawn_self({"SampleCheckKillChild.Run", variables});
     return pid < 0 ? -1 : qal::testing::wait_for(pid);
@@ -175,7 +177,8 @@ TEST_F(SampleCheckKillTest, AKilledSampleLeavesTheEarlierFilesAndNothingElse) {
     const struct {
         const char* when;
         std::size_t at;
-    } points[] = {{"draw", expected.size() / 2}, {"copy", expected.size() / 2}, {"copy", expected.size() - 1}};
+    } points[] = {
+        {"draw", expected.size() / 2}, {"copy", expected.size() / 2}, {"copy", expected.size() - 1}};
     for (const auto& p : points) {
         SCOPED_TRACE(std::string("killed in the ") + p.when + " past " + std::to_string(p.at) + " bytes");
         const std::string name = std::string(p.when) + std::to_string(p.at);
