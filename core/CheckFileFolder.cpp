@@ -15,10 +15,23 @@ std::string& w2_mail_folder() {
     return folder;
 }
 
+std::string& check_folder() {
+    thread_local std::string folder;
+    return folder;
+}
+
 }  // namespace
 
 std::string CheckFileFolder() {
+    if (!check_folder().empty()) return check_folder();
     return join_path(clip(APPDATAFOLDER), "Dornvale") + "/";
+}
+
+CheckFolderScope::CheckFolderScope(std::string folder)
+    : kept_(std::exchange(check_folder(), std::move(folder))) {}
+
+CheckFolderScope::~CheckFolderScope() {
+    check_folder() = std::move(kept_);
 }
 
 std::string W2MailFolder() {

@@ -497,19 +497,13 @@ std::vector<StockFormat> StockFormats() {
 bool PrintSampleCheckPdf(const StockFormat& format, const std::string& layout_file, const std::string& pdf) {
     const SampleRunSettings restore;
     auto& m = PaycheckModule();
-    const std::string folder = CheckFileFolder();
-    (void)make_folder(folder);
-    // The formats write the pass's PDF in the check folder: an earlier printing's is kept aside.
-    const std::string pass = folder + kChecksPdf;
-    std::string kept;
-    if (file_exists(pass)) {
-        kept = unique_temp_file("Paychecks ", ".pdf", folder);
-        if (kept.empty() || !copy_whole_file(pass, kept).ok()) {
-            if (!kept.empty()) (void)remove_file(kept);
-            return false;
-        }
-        (void)remove_file(pass);
-    }
+    // The formats write the pass's PDF at a fixed name in the check folder: the sample is drawn in
+    // a folder of the run's own, so an earlier printing's PDF there is never touched, and a killed
+    // sample leaves only that folder, which the next sample sweeps.
+    const RunFolder work("check-sample");
+    if (!work.ok()) return false;
+    const core::CheckFolderScope drawn_in(work.path());
+    const std::string pass = CheckFileFolder() + kChecksPdf;
     // The sample build (1) in a PDF-only run: nothing is printed, previewed or numbered.
     m.CheckFormat = format.code;
     m.CheckLayoutFile = layout_file;
@@ -528,16 +522,9 @@ bool PrintSampleCheckPdf(const StockFormat& format, const std::string& layout_fi
                 Icon::Exclamation);
     remove_limits_row(limits_row);
 
-    bool made = false;
-    if (file_exists(pass)) {
-        (void)make_folder(split_path(pdf).folder);
-        made = copy_whole_file(pass, pdf).ok();
-        (void)remove_file(pass);
-    }
-    if (!kept.empty()) {
-        if (copy_whole_file(kept, pass).ok()) (void)remove_file(kept);
-    }
-    return made;
+    if (!file_exists(pass)) return false;
+    (void)make_folder(split_path(pdf).folder);
+    return copy_whole_file(pass, pdf).ok();
 }
 
 namespace {

@@ -106,13 +106,12 @@ std::optional<std::vector<ImportLine>> LoadImportLines(std::string_view path, st
                                                        char separator, std::string* digest) {
     const std::string name = clip(path);
     if (name.empty() || !file_exists(name) || folder_exists(name)) return std::nullopt;
-    // a copy of our own, so the device may go on writing its file while we read
-    const std::string folder = private_folder("qalpr-import");
-    if (folder.empty()) return std::nullopt;
+    // a copy of our own, so the device may go on writing its file while we read; in a run folder,
+    // which the next read sweeps should this one be killed
+    const RunFolder folder("import");
+    if (!folder.ok()) return std::nullopt;
     const PathParts parts = split_path(work_name);
-    const std::string work =
-        unique_temp_file(parts.name + "-", parts.extension.empty() ? ".txt" : parts.extension, folder);
-    if (work.empty()) return std::nullopt;
+    const std::string work = folder.file(parts.name + (parts.extension.empty() ? ".txt" : parts.extension));
     std::optional<std::vector<ImportLine>> lines;
     if (copy_whole_file(name, work).ok()) {
         const BinaryContents c = read_binary(work);
@@ -121,7 +120,6 @@ std::optional<std::vector<ImportLine>> LoadImportLines(std::string_view path, st
             if (digest) *digest = FileDigest(c.bytes);
         }
     }
-    (void)remove_file(work);
     return lines;
 }
 
