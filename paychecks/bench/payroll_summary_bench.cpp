@@ -26,6 +26,7 @@
 #include "platform/siblings/posting/posting_control.h"
 #include "platform/siblings/posting/sample_company.h"
 #include "platform/siblings/stand_ins.h"
+#include "testing/bench/paired_runs.h"
 #include "testing/temp_folder.h"
 
 namespace {
@@ -170,8 +171,7 @@ std::string database() {
 // the summary takes 22, so it is not the summary's anchor (the read below is).
 void BM_RawReadOfTheSummarysRows(benchmark::State& state) {
     (void)company();
-    sqlite3* db = nullptr;
-    if (sqlite3_open_v2(database().c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) std::abort();
+    sqlite3* db = qal::testing::open_as_product(database());
     sqlite3_stmt *checks = nullptr, *lines = nullptr, *deds = nullptr;
     sqlite3_prepare_v2(db, kPaychecksSql, -1, &checks, nullptr);
     sqlite3_prepare_v2(db, kLinesSql, -1, &lines, nullptr);
@@ -202,8 +202,7 @@ BENCHMARK(BM_RawReadOfTheSummarysRows)->Unit(benchmark::kMillisecond)->UseRealTi
 // goal is twice this read.
 void BM_RawReadOfTheSummarysColumns(benchmark::State& state) {
     (void)company();
-    sqlite3* db = nullptr;
-    if (sqlite3_open_v2(database().c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) std::abort();
+    sqlite3* db = qal::testing::open_as_product(database());
     sqlite3_stmt *checks = nullptr, *lines = nullptr, *deds = nullptr;
     sqlite3_prepare_v2(db, kPaychecksSql, -1, &checks, nullptr);
     sqlite3_prepare_v2(
@@ -292,8 +291,7 @@ BENCHMARK(BM_SummaryInDetailWithEverySection)->Unit(benchmark::kMillisecond)->Us
 // The paychecks of the window's 17 periods, read raw.
 void BM_RawReadOfTheWindowsRows(benchmark::State& state) {
     (void)company();
-    sqlite3* db = nullptr;
-    if (sqlite3_open_v2(database().c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) std::abort();
+    sqlite3* db = qal::testing::open_as_product(database());
     sqlite3_stmt* rows = nullptr;
     sqlite3_prepare_v2(
         db,
@@ -318,8 +316,7 @@ BENCHMARK(BM_RawReadOfTheWindowsRows)->Unit(benchmark::kMillisecond)->UseRealTim
 // the period end and the six amounts. The old read above leaves the period end undecoded.
 void BM_RawReadOfTheWindowsColumns(benchmark::State& state) {
     (void)company();
-    sqlite3* db = nullptr;
-    if (sqlite3_open_v2(database().c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) std::abort();
+    sqlite3* db = qal::testing::open_as_product(database());
     sqlite3_stmt* rows = nullptr;
     sqlite3_prepare_v2(
         db,

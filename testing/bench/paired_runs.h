@@ -155,6 +155,26 @@ inline sqlite3_stmt* prepare_or_abort(sqlite3* db, const std::string& sql) {
     return s;
 }
 
+// The company's database opened as the product's data layer opens it: no per-call mutex (each
+// connection stays on its thread), and the same journal, sync and page cache, so an anchor pays
+// for SQLite's work and nothing the product's connection does not.
+inline sqlite3* open_as_product(const std::string& path) {
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) !=
+        SQLITE_OK) {
+        std::fprintf(stderr, "%s: %s\n", path.c_str(), db ? sqlite3_errmsg(db) : "cannot open");
+        std::abort();
+    }
+    sqlite3_busy_timeout(db, 5000);
+    for (const char* pragma : {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=FULL",
+                               "PRAGMA foreign_keys=OFF", "PRAGMA cache_size=-8192"})
+        if (sqlite3_exec(db, pragma, nullptr, nullptr, nullptr) != SQLITE_OK) {
+            std::fprintf(stderr, "%s: %s\n", pragma, sqlite3_errmsg(db));
+            std::abort();
+        }
+    return db;
+}
+
 // Reads the fields of the table (the rest: WHERE and ORDER BY), decoded; answers the rows.
 inline std::int64_t read_fields(sqlite3* db, std::string_view table, std::span<const std::string_view> fields,
                                 std::string_view rest = {}) {

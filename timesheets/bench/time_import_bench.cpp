@@ -28,6 +28,7 @@
 #include "platform/runtime/launch.h"
 #include "platform/runtime/procedures.h"
 #include "platform/runtime/session.h"
+#include "testing/bench/paired_runs.h"
 #include "testing/bench/rounds.h"
 #include "testing/temp_folder.h"
 #include "timesheets/TimesheetGlobals.h"
@@ -236,8 +237,7 @@ class RawInsert {
 void BM_RawSqlite(benchmark::State& state) {
     auto& c = bench_company();
     const std::string db_file = join_path(c.folder.path().string(), data::kDatabaseFileName);
-    sqlite3* db = nullptr;
-    if (sqlite3_open(db_file.c_str(), &db) != SQLITE_OK) std::abort();
+    sqlite3* db = qal::testing::open_as_product(db_file);
     sqlite3_busy_timeout(db, 5000);
     sqlite3_stmt* read = nullptr;
     sqlite3_prepare_v2(

@@ -20,6 +20,7 @@
 #include "platform/data/transaction.h"
 #include "platform/data/view_manager.h"
 #include "platform/runtime/datetime.h"
+#include "testing/bench/paired_runs.h"
 #include "testing/bench/rounds.h"
 #include "testing/temp_folder.h"
 
@@ -95,8 +96,7 @@ struct Company {
     sqlite3* raw = nullptr;
     Company() {
         data::open_company(folder.path().string());
-        sqlite3_open((folder.path() / data::kDatabaseFileName).c_str(), &raw);
-        sqlite3_exec(raw, "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL;", nullptr, nullptr, nullptr);
+        raw = qal::testing::open_as_product((folder.path() / data::kDatabaseFileName).string());
         sqlite3_exec(raw, kRawCreate, nullptr, nullptr, nullptr);
     }
     ~Company() {

@@ -32,6 +32,7 @@
 #include "platform/siblings/stand_ins.h"
 #include "reports/aca/CreateHealthCoverageXML.h"
 #include "reports/aca/HealthCoverageModule.h"
+#include "testing/bench/paired_runs.h"
 #include "testing/temp_folder.h"
 
 namespace {
@@ -160,9 +161,8 @@ void BM_AirFilesForAllEmployees(benchmark::State& state) {
 BENCHMARK(BM_AirFilesForAllEmployees)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 sqlite3* open_raw() {
-    sqlite3* db = nullptr;
     const std::string file = join_path(coverage_company().folder.path().string(), data::kDatabaseFileName);
-    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) std::abort();
+    sqlite3* db = qal::testing::open_as_product(file);
     return db;
 }
 

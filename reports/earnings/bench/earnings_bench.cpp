@@ -35,6 +35,7 @@
 #include "platform/siblings/posting/sample_company.h"
 #include "platform/siblings/stand_ins.h"
 #include "reports/earnings/View401kExportFile.h"
+#include "testing/bench/paired_runs.h"
 #include "testing/temp_folder.h"
 
 namespace {
@@ -273,9 +274,8 @@ BENCHMARK_CAPTURE(BM_EarningsServerToPdf, Distribution, true)
 // The employees with their paychecks, and the deductions of the pay date's paychecks, read raw.
 void BM_RawReadOf401kPaychecks(benchmark::State& state) {
     (void)company();
-    sqlite3* db = nullptr;
     const std::string file = join_path(company().folder.path().string(), data::kDatabaseFileName);
-    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) std::abort();
+    sqlite3* db = qal::testing::open_as_product(file);
     sqlite3_stmt *emps = nullptr, *checks = nullptr, *deds = nullptr;
     sqlite3_prepare_v2(db, "SELECT EmployeeID, SSN, LastName, FirstName, BirthDate, HireDate FROM PREmp", -1,
                        &emps, nullptr);
@@ -314,9 +314,8 @@ BENCHMARK(BM_RawReadOf401kPaychecks)->Unit(benchmark::kMillisecond)->UseRealTime
 // codes and kinds, the employees' deduction rates, and each deduction's number, amount and match.
 void BM_RawReadOf401kColumnsTheRowsTake(benchmark::State& state) {
     (void)company();
-    sqlite3* db = nullptr;
     const std::string file = join_path(company().folder.path().string(), data::kDatabaseFileName);
-    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) std::abort();
+    sqlite3* db = qal::testing::open_as_product(file);
     const auto prepare = [db](const char* sql) {
         sqlite3_stmt* s = nullptr;
         if (sqlite3_prepare_v2(db, sql, -1, &s, nullptr) != SQLITE_OK) std::abort();

@@ -29,6 +29,7 @@
 #include "platform/siblings/posting/sample_company.h"
 #include "platform/siblings/stand_ins.h"
 #include "reports/earnings/EarningsLayouts.h"
+#include "testing/bench/paired_runs.h"
 #include "testing/bench/rounds.h"
 #include "testing/temp_folder.h"
 
@@ -148,8 +149,7 @@ double raw_rows_per_second = 0;
 // The layout's join read raw: every paycheck in the layout's order, its employee and its lines.
 void BM_RawReadOfTheJoin(benchmark::State& state) {
     (void)company();
-    sqlite3* db = nullptr;
-    if (sqlite3_open_v2(database().c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) std::abort();
+    sqlite3* db = qal::testing::open_as_product(database());
     sqlite3_stmt* s = nullptr;
     if (sqlite3_prepare_v2(
             db,

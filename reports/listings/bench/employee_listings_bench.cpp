@@ -290,9 +290,8 @@ std::string sample_layout() {
 // One run of the anchor; its seconds, with the pages it made and the fields it drew.
 double sample_layout_over_raw_rows(int& pages, long& fields) {
     const std::string layout = sample_layout();
-    sqlite3* db = nullptr;
     const std::string file = join_path(listing_company().folder.path().string(), data::kDatabaseFileName);
-    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) std::abort();
+    sqlite3* db = qal::testing::open_as_product(file);
     const auto start = std::chrono::steady_clock::now();
     sqlite3_stmt* emps = nullptr;
     sqlite3_prepare_v2(db,
@@ -394,9 +393,8 @@ BENCHMARK(BM_DesignedListToPageFiles)
 // The employees read raw in name order, each whole with its prior figures of the year by key.
 void BM_RawScanInNameOrder(benchmark::State& state) {
     (void)listing_company();
-    sqlite3* db = nullptr;
     const std::string file = join_path(listing_company().folder.path().string(), data::kDatabaseFileName);
-    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) std::abort();
+    sqlite3* db = qal::testing::open_as_product(file);
     sqlite3_stmt *emps = nullptr, *prior = nullptr;
     sqlite3_prepare_v2(db, "SELECT * FROM PREmp ORDER BY LastName, FirstName, Middle, EmployeeID", -1, &emps,
                        nullptr);

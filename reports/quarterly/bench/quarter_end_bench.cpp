@@ -215,11 +215,7 @@ Company& company() {
 }
 
 sqlite3* open_company() {
-    sqlite3* db = nullptr;
-    const std::string path = (company().folder.path() / data::kDatabaseFileName).string();
-    if (sqlite3_open(path.c_str(), &db) != SQLITE_OK) std::abort();
-    sqlite3_busy_timeout(db, 5000);
-    return db;
+    return testing::open_as_product((company().folder.path() / data::kDatabaseFileName).string());
 }
 
 void exec_or_abort(sqlite3* db, const char* sql) {

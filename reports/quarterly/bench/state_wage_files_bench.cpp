@@ -28,6 +28,7 @@
 #include "platform/siblings/posting/sample_company.h"
 #include "reports/quarterly/IcesaWageFile.h"
 #include "reports/quarterly/StateWageCsv.h"
+#include "testing/bench/paired_runs.h"
 #include "testing/bench/rounds.h"
 #include "testing/plant_file.h"
 #include "testing/temp_folder.h"
@@ -117,9 +118,7 @@ std::string wage_database() {
 // first (what the state run walks). Seconds taken.
 double raw_read_seconds(bool state_rows) {
     const auto start = std::chrono::steady_clock::now();
-    sqlite3* db = nullptr;
-    if (sqlite3_open_v2(wage_database().c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK)
-        std::abort();
+    sqlite3* db = qal::testing::open_as_product(wage_database());
     sqlite3_stmt *emp = nullptr, *prior = nullptr, *lines = nullptr, *states = nullptr;
     sqlite3_prepare_v2(db, "SELECT SSN, LastName, FirstName, Middle FROM PREmp WHERE EmployeeID = ?", -1,
                        &emp, nullptr);

@@ -9,14 +9,17 @@
 // The records and file again at 2,500, 10,000 and 40,000 employees beside the same anchor, with the
 // run's own peak, and at 423, 424 and 425 (where the read-ahead's batches end).
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
 #include <sqlite3.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <span>
 #include <string>
@@ -245,76 +248,202 @@ Company& company() {
     return *c;
 }
 
-// Raw SQLite reading what the W-2 run and its file read: the fields the run takes of every
-// employee, in the name order the forms come in (the run's walk), its year's prior record and
-// states, its states' figures and its paychecks (the run's own field lists), each value decoded.
-// Its connection stays open from round to round, as the run's session's does: opened, its schema
-// read and its statements prepared before the first timing; only the reading is timed.
+// Raw SQLite reading what the W-2 run and its file read, and writing the file: the fields the run
+// takes of every employee, in the name order the forms come in (the run's walk), its year's prior
+// record and states, its states' figures and its paychecks (the run's own field lists), each value
+// decoded; then the electronic file of as many 512-byte records as the run's, each formatted field
+// by field with snprintf from the rows read, written to a work file, synced and renamed into place
+// as the run's file is. Its connection stays open from round to round, as the run's session's
+// does: opened as the product opens it, its schema read and its statements prepared before the
+// first timing; only the reading and writing are timed.
 class RawW2Reads {
   public:
-    explicit RawW2Reads(const Company& company) {
+    explicit RawW2Reads(const Company& company) : file_(company.folder.path() / "w2-anchor.txt") {
         const std::string path = (company.folder.path() / data::kDatabaseFileName).string();
-        if (sqlite3_open(path.c_str(), &db_) != SQLITE_OK) std::abort();
-        std::vector<std::string_view> employee{"EmployeeID", "Status", "Executive"};
-        for (const auto f : reports::w2::W2RunFieldsRead("PREmp")) employee.push_back(f);
-        prepare("PREmp", employee,
-                "ORDER BY LastName COLLATE NOCASE, FirstName COLLATE NOCASE, Middle COLLATE "
-                "NOCASE, Suffix COLLATE NOCASE, rowid");
+        db_ = testing::open_as_product(path);
         prepare("PRPrior", reports::w2::W2RunFieldsRead("PRPrior"), "WHERE EarningsYear = 2024");
         for (const char* file : {"PREmpS", "PREmpD", "PREmpL"})
             prepare(file, core::W2YearRows::fields_read(file));
         prepare("PRPriorS", core::W2YearRows::fields_read("PRPriorS"), "WHERE EarningsYear = 2024");
         prepare("PRPriorD", core::W2YearRows::fields_read("PRPriorD"), "WHERE EARNINGSYEAR = 2024");
         prepare("PRPriorL", core::W2YearRows::fields_read("PRPriorL"), "WHERE EarningsYear = 2024");
+        // Every read but the employees' is keyed by its first column, the employee.
+        for (sqlite3_stmt* s : reads_)
+            if (!text_equal(sqlite3_column_name(s, 0), "EmployeeID")) std::abort();
+        std::vector<std::string_view> employee{"EmployeeID", "Status", "Executive"};
+        for (const auto f : reports::w2::W2RunFieldsRead("PREmp")) employee.push_back(f);
+        employees_ = testing::prepare_or_abort(
+            db_, testing::select_of("PREmp", employee,
+                                    "ORDER BY LastName COLLATE NOCASE, FirstName COLLATE NOCASE, Middle "
+                                    "COLLATE NOCASE, Suffix COLLATE NOCASE, rowid"));
+        for (const char* name : {"SSN", "FirstName", "Middle", "LastName", "Suffix", "Address1", "Address2",
+                                 "City", "State", "Zip"})
+            employee_columns_.push_back(column_of(employees_, name));
     }
     ~RawW2Reads() {
         for (sqlite3_stmt* s : reads_) sqlite3_finalize(s);
+        sqlite3_finalize(employees_);
         sqlite3_close(db_);
+        std::filesystem::remove(file_);
     }
     RawW2Reads(const RawW2Reads&) = delete;
     RawW2Reads& operator=(const RawW2Reads&) = delete;
 
-    // One reading; answers its seconds.
-    double seconds() {
+    // One reading and file of the records the run's own file holds; answers its seconds.
+    double seconds(long records) {
         std::int64_t sum = 0;
-        const double taken = testing::seconds_of([&] {
-            for (sqlite3_stmt* s : reads_) {
-                (void)testing::read_decoded(s, [&](const std::vector<testing::DecodedValue>& v) {
-                    sum += v[0].integer + static_cast<std::int64_t>(v.back().text.size());
-                });
-                sqlite3_reset(s);
-            }
-        });
+        const double read = testing::seconds_of([&] { read_figures(sum); });
+        const double written = testing::seconds_of([&] { write_file(records, sum); });
+        const double taken = read + written;
+        records_ = records;
+        read_.push_back(read);
+        written_.push_back(written);
         benchmark::DoNotOptimize(sum);
+        if (static_cast<long>(std::filesystem::file_size(file_)) != records * kRecordBytes) std::abort();
         return taken;
     }
 
+    // The medians of the rounds' two parts: the reading alone, the file alone.
+    void put_parts(benchmark::State& state) const {
+        state.counters["anchor_read_ms"] = testing::spread_of(read_).median * 1000;
+        state.counters["anchor_file_ms"] = testing::spread_of(written_).median * 1000;
+        state.counters["file_records"] = static_cast<double>(records_);
+    }
+
+    static constexpr long kRecordBytes = 512 + 2;  // the record and its line end
+
   private:
+    // An employee's figures: the first of its prior record's amounts (in cents) and how many rows
+    // of the year's other files it has.
+    struct Figures {
+        std::int64_t amounts[8] = {};
+        int rows = 0;
+    };
+
+    void read_figures(std::int64_t& sum) {
+        for (Figures& f : figures_) f = {};
+        bool prior = true;
+        for (sqlite3_stmt* s : reads_) {
+            (void)testing::read_decoded(s, [&](const std::vector<testing::DecodedValue>& v) {
+                const auto id = static_cast<std::size_t>(v[0].integer);
+                if (id >= figures_.size()) figures_.resize(id + 1);
+                Figures& f = figures_[id];
+                ++f.rows;
+                if (prior)
+                    for (std::size_t i = 1, a = 0; i < v.size() && a < std::size(f.amounts); ++i, ++a)
+                        f.amounts[a] = v[i].integer + std::llround(v[i].real * 100);
+                sum += v[0].integer + static_cast<std::int64_t>(v.back().text.size());
+            });
+            sqlite3_reset(s);
+            prior = false;
+        }
+    }
+
+    // The head records, an employee record each in the walk's order, as many state records as
+    // the run's file has beside them (round the employees again), and the total records.
+    void write_file(long records, std::int64_t& sum) {
+        const std::string work = file_.string() + ".part";
+        // Owner-only from its first byte: it holds social security numbers.
+        const int fd = ::open(work.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        std::FILE* out = fd >= 0 ? ::fdopen(fd, "wb") : nullptr;
+        if (!out) std::abort();
+        char record[kRecordBytes + 1];
+        const auto put = [&](const char* kind, std::int64_t id,
+                             const std::vector<testing::DecodedValue>* row) {
+            std::memset(record, ' ', sizeof record);
+            const Figures& f = id >= 0 && static_cast<std::size_t>(id) < figures_.size()
+                                   ? figures_[static_cast<std::size_t>(id)]
+                                   : Figures{};
+            const auto text = [&](int i) {
+                return row ? (*row)[static_cast<std::size_t>(employee_columns_[static_cast<std::size_t>(i)])]
+                                 .text.c_str()
+                           : "";
+            };
+            const long long ssn = row ? (*row)[static_cast<std::size_t>(employee_columns_[0])].integer : 0;
+            const int n = std::snprintf(
+                record, sizeof record,
+                "%.2s%09lld%-15.15s%-15.15s%-20.20s%-4.4s%-22.22s%-22.22s%-22.22s%-2.2s%-5.5s%-4.4s"
+                "%011lld%011lld%011lld%011lld%011lld%011lld%011lld%011lld%05d",
+                kind, ssn, text(1), text(2), text(3), text(4), text(5), text(6), text(7), text(8), text(9),
+                "", static_cast<long long>(f.amounts[0]), static_cast<long long>(f.amounts[1]),
+                static_cast<long long>(f.amounts[2]), static_cast<long long>(f.amounts[3]),
+                static_cast<long long>(f.amounts[4]), static_cast<long long>(f.amounts[5]),
+                static_cast<long long>(f.amounts[6]), static_cast<long long>(f.amounts[7]), f.rows);
+            if (n < 0 || n > 512) std::abort();
+            record[n] = ' ';
+            record[512] = '\r';
+            record[513] = '\n';
+            if (std::fwrite(record, 1, kRecordBytes, out) != kRecordBytes) std::abort();
+            --records;
+        };
+        for (const char* kind : {"RA", "RE"}) put(kind, -1, nullptr);
+        std::vector<std::int64_t> walked;
+        (void)testing::read_decoded(employees_, [&](const std::vector<testing::DecodedValue>& v) {
+            put("RW", v[0].integer, &v);
+            walked.push_back(v[0].integer);
+            sum += v[0].integer + static_cast<std::int64_t>(v.back().text.size());
+        });
+        sqlite3_reset(employees_);
+        for (std::size_t i = 0; records > 2 && !walked.empty(); ++i)
+            put("RS", walked[i % walked.size()], nullptr);
+        for (const char* kind : {"RT", "RF"}) put(kind, -1, nullptr);
+        if (std::fflush(out) != 0 || ::fsync(fileno(out)) != 0 || std::fclose(out) != 0) std::abort();
+        std::filesystem::rename(work, file_);
+        // The rename on disk too, as the run's file's is.
+        const int folder = ::open(file_.parent_path().c_str(), O_RDONLY | O_DIRECTORY);
+        if (folder < 0 || ::fsync(folder) != 0) std::abort();
+        ::close(folder);
+    }
+
     void prepare(std::string_view table, std::span<const std::string_view> fields,
                  std::string_view rest = {}) {
         reads_.push_back(testing::prepare_or_abort(db_, testing::select_of(table, fields, rest)));
     }
+    static int column_of(sqlite3_stmt* s, std::string_view name) {
+        for (int i = 0; i < sqlite3_column_count(s); ++i)
+            if (text_equal(sqlite3_column_name(s, i), name)) return i;
+        std::fprintf(stderr, "the run reads no %.*s\n", static_cast<int>(name.size()), name.data());
+        std::abort();
+    }
+
+    std::filesystem::path file_;
     sqlite3* db_ = nullptr;
     std::vector<sqlite3_stmt*> reads_;
+    sqlite3_stmt* employees_ = nullptr;
+    std::vector<int> employee_columns_;
+    std::vector<Figures> figures_;
+    std::vector<double> read_, written_;
+    long records_ = 0;
 };
+
+// The run's electronic file in records (each of 512 bytes and its line end).
+long efw2_records(const Company& company) {
+    std::error_code e;
+    const auto bytes = std::filesystem::file_size(company.folder.path() / "w2.txt", e);
+    return e ? 0 : static_cast<long>(bytes) / RawW2Reads::kRecordBytes;
+}
 
 // Raw SQLite over the rows the unemployment report by date range must read: the lines whose
 // period ends in the range, by the period-end key, with the fields the report takes, and each
 // of their employees once. The report's pages a second are measured against raw cairo drawing
 // alone; this reading is the part of its run no drawing anchor holds.
+// Opened as the product opens it and its statements prepared before the timing starts, as the
+// report's session holds both.
 double raw_range_seconds() {
-    const auto start = std::chrono::steady_clock::now();
-    sqlite3* db = nullptr;
     const std::string path = (company().folder.path() / data::kDatabaseFileName).string();
-    if (sqlite3_open(path.c_str(), &db) != SQLITE_OK) std::abort();
+    sqlite3* db = testing::open_as_product(path);
+    sqlite3_stmt* lines = testing::prepare_or_abort(
+        db,
+        "SELECT TransID, EmployeeID, RecordType, Date, PeriodEndDate, DetailType, GLAccount, "
+        "CostCode, RegHours, OvtHours, PremiumHours, UnempState, Amount, StateUnempWages, "
+        "SDIGross FROM PRDetail WHERE PeriodEndDate >= ? AND PeriodEndDate <= ? ORDER BY "
+        "PeriodEndDate, JobID");
+    sqlite3_stmt* emp = testing::prepare_or_abort(
+        db,
+        "SELECT EmployeeID, Executive, FullName, PreferredName, LastName, FirstName, Middle, "
+        "Suffix, SSN FROM PREmp WHERE EmployeeID = ?");
+    const auto start = std::chrono::steady_clock::now();
     long long sum = 0;
-    sqlite3_stmt* lines = nullptr;
-    sqlite3_prepare_v2(db,
-                       "SELECT TransID, EmployeeID, RecordType, Date, PeriodEndDate, DetailType, GLAccount, "
-                       "CostCode, RegHours, OvtHours, PremiumHours, UnempState, Amount, StateUnempWages, "
-                       "SDIGross FROM PRDetail WHERE PeriodEndDate >= ? AND PeriodEndDate <= ? ORDER BY "
-                       "PeriodEndDate, JobID",
-                       -1, &lines, nullptr);
     sqlite3_bind_int64(lines, 1, make_date(4, 1, 2024));
     sqlite3_bind_int64(lines, 2, make_date(6, 30, 2024));
     std::vector<std::int64_t> employees;
@@ -324,24 +453,20 @@ double raw_range_seconds() {
             sum += sqlite3_column_type(lines, i) == SQLITE_TEXT ? sqlite3_column_bytes(lines, i)
                                                                 : sqlite3_column_int64(lines, i);
     }
-    sqlite3_finalize(lines);
     std::sort(employees.begin(), employees.end());
     employees.erase(std::unique(employees.begin(), employees.end()), employees.end());
-    sqlite3_stmt* emp = nullptr;
-    sqlite3_prepare_v2(db,
-                       "SELECT EmployeeID, Executive, FullName, PreferredName, LastName, FirstName, Middle, "
-                       "Suffix, SSN FROM PREmp WHERE EmployeeID = ?",
-                       -1, &emp, nullptr);
     for (const std::int64_t id : employees) {
         sqlite3_reset(emp);
         sqlite3_bind_int64(emp, 1, id);
         while (sqlite3_step(emp) == SQLITE_ROW)
             for (int i = 0; i < 9; ++i) sum += sqlite3_column_bytes(emp, i);
     }
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    sqlite3_finalize(lines);
     sqlite3_finalize(emp);
     sqlite3_close(db);
     benchmark::DoNotOptimize(sum);
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    return seconds;
 }
 
 // Runs a procedure over a definition with every report answered and made into a PDF; answers its
@@ -437,8 +562,9 @@ void BM_W2RecordsAndElectronicFile(benchmark::State& state) {
                                  return run_once(company(), "PrintW2Server", company().efw2, pages);
                              },
                          .check = [] { return efw2_check(company(), kW2Employees); },
-                         .anchor = [&] { return raw.seconds(); },
+                         .anchor = [&] { return raw.seconds(efw2_records(company())); },
                          .ratio_name = "x_raw_sqlite"});
+    raw.put_parts(state);
     state.counters["maxrss_growth_kb"] = static_cast<double>(max_rss_kb() - rss);
 }
 BENCHMARK(BM_W2RecordsAndElectronicFile)
@@ -554,8 +680,9 @@ void run_sized(benchmark::State& state, std::uint32_t employees) {
                                         return seconds;
                                     },
                                 .check = [&] { return efw2_check(sized, employees); },
-                                .anchor = [&] { return raw.seconds(); },
+                                .anchor = [&] { return raw.seconds(efw2_records(sized)); },
                                 .ratio_name = "x_raw_sqlite"});
+    raw.put_parts(state);
     state.counters["employees"] = employees;
     testing::put_peak(state, peak, employees, "employee");
 }

@@ -81,9 +81,7 @@ void copy_folder(const fs::path& from, const fs::path& to) {
 }
 
 sqlite3* open_db(const fs::path& path) {
-    sqlite3* db = nullptr;
-    if (sqlite3_open(path.c_str(), &db) != SQLITE_OK) std::abort();
-    return db;
+    return testing::open_as_product(path.string());
 }
 
 std::string quoted(const std::string& name) {
@@ -216,8 +214,6 @@ class RawPosting {
   public:
     RawPosting(const fs::path& db_path, const std::vector<TableChanges>& changes) : changes_(changes) {
         db_ = open_db(db_path);
-        sqlite3_exec(db_, "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL; PRAGMA cache_size=-8192",
-                     nullptr, nullptr, nullptr);
         for (const char* t : kInputs)
             reads_.push_back(testing::prepare_or_abort(db_, "SELECT * FROM " + quoted(t)));
         for (const TableChanges& c : changes_) {

@@ -32,6 +32,7 @@
 #include "platform/siblings/posting/posting_control.h"
 #include "platform/siblings/posting/sample_company.h"
 #include "platform/siblings/stand_ins.h"
+#include "testing/bench/paired_runs.h"
 #include "testing/temp_folder.h"
 
 namespace {
@@ -267,9 +268,8 @@ BENCHMARK_CAPTURE(BM_UtilizationToPdf, EEO1, &EEOCompany::eeo1)->Unit(benchmark:
 enum class RawRead { Old, Hours, Wages };
 void BM_RawScanOfTheLines(benchmark::State& state, RawRead what) {
     (void)eeo_company();
-    sqlite3* db = nullptr;
     const std::string file = join_path(eeo_company().folder.path().string(), data::kDatabaseFileName);
-    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) std::abort();
+    sqlite3* db = qal::testing::open_as_product(file);
     sqlite3_stmt* lines = nullptr;
     const std::string extra = what == RawRead::Old     ? ""
                               : what == RawRead::Hours ? ", e.VETERAN, d.TransID"

@@ -23,6 +23,7 @@
 #include "reports/quarterly/forms/Form940Figures.h"
 #include "reports/quarterly/forms/Form941Figures.h"
 #include "reports/quarterly/forms/Form944Figures.h"
+#include "testing/bench/paired_runs.h"
 #include "testing/temp_folder.h"
 
 namespace {
@@ -122,8 +123,7 @@ std::string database() {
 // What the passes read, raw: each employee's prior figures and paychecks, and each paycheck's lines.
 void BM_RawReadOfThePassesRows(benchmark::State& state) {
     (void)company();
-    sqlite3* db = nullptr;
-    if (sqlite3_open_v2(database().c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) std::abort();
+    sqlite3* db = qal::testing::open_as_product(database());
     sqlite3_stmt *emps = nullptr, *prior = nullptr, *checks = nullptr, *lines = nullptr;
     sqlite3_prepare_v2(db, "SELECT EmployeeID FROM PREmp ORDER BY EmployeeID", -1, &emps, nullptr);
     sqlite3_prepare_v2(

@@ -23,6 +23,7 @@
 #include "platform/runtime/launch.h"
 #include "platform/runtime/session.h"
 #include "reports/quarterly/vendor/VendorExport.h"
+#include "testing/bench/paired_runs.h"
 #include "testing/temp_folder.h"
 
 namespace {
@@ -114,9 +115,8 @@ VendorCompany& vendor_company() {
 
 void BM_RawReadOfTheVendorRows(benchmark::State& state) {
     const VendorCompany& c = vendor_company();
-    sqlite3* db = nullptr;
     const std::string path = join_path(c.folder.path().string(), data::kDatabaseFileName);
-    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) std::abort();
+    sqlite3* db = qal::testing::open_as_product(path);
     sqlite3_stmt *employees = nullptr, *priors = nullptr, *checks = nullptr, *lines = nullptr;
     sqlite3_prepare_v2(db, "SELECT EmployeeID, * FROM PREmp ORDER BY EmployeeID", -1, &employees, nullptr);
     sqlite3_prepare_v2(db, "SELECT * FROM PRPrior", -1, &priors, nullptr);
