@@ -14,7 +14,9 @@
 
 namespace qal::core::test {
 
-inline void write_test_pdf(const std::string& path, int pages, const std::string& mark = "Page") {
+// The document's bytes; filler_lines lines of comment on page 1, twice as many on page 2 and so
+// on, make each page larger than the one before.
+inline std::string test_pdf_text(int pages, const std::string& mark = "Page", int filler_lines = 0) {
     std::vector<std::string> objects;
     objects.push_back("<< /Type /Catalog /Pages 2 0 R >>");
     std::string kids;
@@ -27,6 +29,9 @@ inline void write_test_pdf(const std::string& path, int pages, const std::string
             ">> /Contents " +
             std::to_string(5 + 2 * i) + " 0 R >>");
         std::string content = "BT /F1 24 Tf 72 700 Td (" + mark + " " + std::to_string(i + 1) + ") Tj ET";
+        if (filler_lines > 0) content += "\n";
+        for (int line = 0; line < filler_lines * (i + 1); ++line)
+            content += "%" + std::string(98, 'x') + "\n";
         objects.push_back("<< /Length " + std::to_string(content.size()) + " >>\nstream\n" + content +
                           "\nendstream");
     }
@@ -45,7 +50,11 @@ inline void write_test_pdf(const std::string& path, int pages, const std::string
     }
     out += "trailer\n<< /Size " + std::to_string(objects.size() + 1) + " /Root 1 0 R >>\nstartxref\n" +
            std::to_string(xref) + "\n%%EOF\n";
-    (void)qal::testing::plant_file(path, out);
+    return out;
+}
+
+inline void write_test_pdf(const std::string& path, int pages, const std::string& mark = "Page") {
+    (void)qal::testing::plant_file(path, test_pdf_text(pages, mark));
 }
 
 // pdftotext (poppler-utils) is a set-up package: without it a test that reads a PDF fails, never

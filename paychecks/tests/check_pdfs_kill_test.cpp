@@ -17,7 +17,9 @@
 #include <string>
 #include <vector>
 
+#include "core/tests/pdf_test_files.h"
 #include "paychecks/tests/paycheck_fixture.h"
+#include "testing/killed_writer.h"
 #include "testing/plant_file.h"
 #include "testing/spawn_self.h"
 #include "testing/temp_folder.h"
@@ -36,38 +38,7 @@ constexpr const char* kEarlier = "%PDF-1.4 an earlier printing\n";
 // The pass's PDF: page i (1-based) carries "Check i" and i times 30 lines of filler, so each
 // check's file is larger than the one before, compressed as it is cut or not.
 void write_growing_pdf(const std::string& path, int pages) {
-    std::vector<std::string> objects;
-    objects.push_back("<< /Type /Catalog /Pages 2 0 R >>");
-    std::string kids;
-    for (int i = 0; i < pages; ++i) kids += std::to_string(4 + 2 * i) + " 0 R ";
-    objects.push_back("<< /Type /Pages /Kids [" + kids + "] /Count " + std::to_string(pages) + " >>");
-    objects.push_back("<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica >>");
-    for (int i = 0; i < pages; ++i) {
-        objects.push_back(
-            "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 612 792] /Resources << /Font << /F1 3 0 R >> >> "
-            "/Contents " +
-            std::to_string(5 + 2 * i) + " 0 R >>");
-        std::string content = "BT /F1 24 Tf 72 700 Td (Check " + std::to_string(i + 1) + ") Tj ET\n";
-        for (int line = 0; line < 30 * (i + 1); ++line) content += "%" + std::string(98, 'x') + "\n";
-        objects.push_back("<< /Length " + std::to_string(content.size()) + " >>\nstream\n" + content +
-                          "\nendstream");
-    }
-    std::string out = "%PDF-1.4\n";
-    std::vector<std::size_t> offsets;
-    for (std::size_t i = 0; i < objects.size(); ++i) {
-        offsets.push_back(out.size());
-        out += std::to_string(i + 1) + " 0 obj\n" + objects[i] + "\nendobj\n";
-    }
-    const std::size_t xref = out.size();
-    out += "xref\n0 " + std::to_string(objects.size() + 1) + "\n0000000000 65535 f \n";
-    for (std::size_t off : offsets) {
-        char line[32];
-        std::snprintf(line, sizeof line, "%010zu 00000 n \n", off);
-        out += line;
-    }
-    out += "trailer\n<< /Size " + std::to_string(objects.size() + 1) + " /Root 1 0 R >>\nstartxref\n" +
-           std::to_string(xref) + "\n%%EOF\n";
-    ASSERT_TRUE(qal::testing::plant_file(path, out).ok());
+    ASSERT_TRUE(qal::testing::plant_file(path, core::test::test_pdf_text(pages, "Check", 30)).ok());
 }
 
 // The format: this run's rows, the pass's PDF, then the limit the environment names.
@@ -79,14 +50,7 @@ Value draw_growing(std::span<const Value>) {
     while (f.Next() == Level::Benign)
         if (PRCP.RunID == CheckRowsModule().CheckPrintRunID) ++pages;
     if (pages) write_growing_pdf(PassPdfFile(), pages);
-    if (const char* bytes = std::getenv(kPastBytes)) {
-        const rlimit none{0, 0};
-        (void)::setrlimit(RLIMIT_CORE, &none);
-        ::signal(SIGXFSZ, SIG_DFL);
-        const auto n = static_cast<rlim_t>(std::strtoull(bytes, nullptr, 10));
-        const rlimit limit{n, n};
-        (void)::setrlimit(RLIMIT_FSIZE, &limit);
-    }
+    qal::testing::die_past_bytes_named_by(kPastBytes);
     return Value{};
 }
 

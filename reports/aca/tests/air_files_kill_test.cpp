@@ -22,6 +22,7 @@
 #include "platform/runtime/whole_file.h"
 #include "reports/aca/CreateHealthCoverageXML.h"
 #include "reports/aca/tests/aca_company.h"
+#include "testing/killed_writer.h"
 #include "testing/plant_file.h"
 #include "testing/spawn_self.h"
 #include "testing/temp_folder.h"
@@ -63,14 +64,7 @@ TEST(AirFilesKillChild, Run) {
     ASSERT_EQ(sign_in(who), 0);
     cover_the_year();
     ASSERT_TRUE(FetchFilerRow());
-    if (const char* bytes = std::getenv(kPastBytes)) {
-        const rlimit none{0, 0};
-        (void)::setrlimit(RLIMIT_CORE, &none);
-        ::signal(SIGXFSZ, SIG_DFL);
-        const auto n = static_cast<rlim_t>(std::strtoull(bytes, nullptr, 10));
-        const rlimit limit{n, n};
-        (void)::setrlimit(RLIMIT_FSIZE, &limit);
-    }
+    qal::testing::die_past_bytes_named_by(kPastBytes);
     const AirFiles files = CreateHealthCoverageXML(kCode);
     EXPECT_TRUE(files.ok) << files.error;
     data::close_thread_connection();

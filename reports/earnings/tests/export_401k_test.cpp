@@ -28,6 +28,7 @@
 #include "platform/siblings/posting/sample_company.h"
 #include "platform/siblings/stand_ins.h"
 #include "reports/earnings/View401kExportFile.h"
+#include "testing/killed_writer.h"
 #include "testing/module/fresh_company.h"
 #include "testing/plant_file.h"
 #include "testing/spawn_self.h"
@@ -451,15 +452,8 @@ class FileSizeLimitedSession : public framework::ScriptedSession {
   public:
     unsigned answer_message(const MessageRequest& m) override {
         const unsigned answer = ScriptedSession::answer_message(m);
-        const char* bytes = std::getenv(k401kKillBytes);
-        if (bytes && m.text.find("Replace it?") != std::string::npos) {
-            const rlimit none{0, 0};
-            (void)::setrlimit(RLIMIT_CORE, &none);
-            ::signal(SIGXFSZ, SIG_DFL);
-            const auto n = static_cast<rlim_t>(std::strtoull(bytes, nullptr, 10));
-            const rlimit limit{n, n};
-            (void)::setrlimit(RLIMIT_FSIZE, &limit);
-        }
+        if (m.text.find("Replace it?") != std::string::npos)
+            qal::testing::die_past_bytes_named_by(k401kKillBytes);
         return answer;
     }
 };

@@ -16,6 +16,7 @@
 #include "platform/framework/scripted_session.h"
 #include "platform/runtime/session.h"
 #include "reports/w2/tests/w2_company.h"
+#include "testing/killed_writer.h"
 #include "testing/plant_file.h"
 #include "testing/spawn_self.h"
 #include "testing/temp_folder.h"
@@ -40,15 +41,8 @@ class KilledSession : public framework::ScriptedSession {
   public:
     unsigned answer_message(const MessageRequest& m) override {
         const unsigned answer = ScriptedSession::answer_message(m);
-        const char* bytes = std::getenv(kPastBytes);
-        if (bytes && m.text.find("Replace it?") != std::string::npos) {
-            const rlimit none{0, 0};
-            (void)::setrlimit(RLIMIT_CORE, &none);
-            ::signal(SIGXFSZ, SIG_DFL);
-            const auto n = static_cast<rlim_t>(std::strtoull(bytes, nullptr, 10));
-            const rlimit limit{n, n};
-            (void)::setrlimit(RLIMIT_FSIZE, &limit);
-        }
+        if (m.text.find("Replace it?") != std::string::npos)
+            qal::testing::die_past_bytes_named_by(kPastBytes);
         return answer;
     }
 };

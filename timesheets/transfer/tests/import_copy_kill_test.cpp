@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "testing/killed_writer.h"
 #include "testing/plant_file.h"
 #include "testing/spawn_self.h"
 #include "testing/temp_folder.h"
@@ -41,14 +42,7 @@ std::string hours_file() {
 TEST(ImportCopyKillChild, Run) {
     const char* file = std::getenv(kFile);
     if (!file) GTEST_SKIP() << "run by the kill test only";
-    if (const char* bytes = std::getenv(kPastBytes)) {
-        const rlimit none{0, 0};
-        (void)::setrlimit(RLIMIT_CORE, &none);
-        ::signal(SIGXFSZ, SIG_DFL);
-        const auto n = static_cast<rlim_t>(std::strtoull(bytes, nullptr, 10));
-        const rlimit limit{n, n};
-        (void)::setrlimit(RLIMIT_FSIZE, &limit);
-    }
+    qal::testing::die_past_bytes_named_by(kPastBytes);
     const auto lines = LoadImportLines(file, "Hours.csv", ',', nullptr);
     ASSERT_TRUE(lines);
     EXPECT_EQ(lines->size(), kLines);

@@ -27,6 +27,7 @@
 #include "platform/siblings/stand_ins.h"
 #include "reports/quarterly/vendor/VendorExport.h"
 #include "reports/quarterly/vendor/tests/vendor_test_user.h"
+#include "testing/killed_writer.h"
 #include "testing/module/company_sql.h"
 #include "testing/module/fresh_company.h"
 #include "testing/plant_file.h"
@@ -377,14 +378,7 @@ TEST(VendorExportChild, Run) {
     who.ini_path = (fs::path(folder) / "qalpr.ini").string();
     ASSERT_EQ(sign_in(who), 0);
     AatrixFolders().data = (fs::path(folder) / "vendor").string();
-    if (const char* bytes = std::getenv(kKillBytes)) {
-        const rlimit none{0, 0};
-        (void)::setrlimit(RLIMIT_CORE, &none);
-        ::signal(SIGXFSZ, SIG_DFL);
-        const auto n = static_cast<rlim_t>(std::strtoull(bytes, nullptr, 10));
-        const rlimit limit{n, n};
-        (void)::setrlimit(RLIMIT_FSIZE, &limit);
-    }
+    qal::testing::die_past_bytes_named_by(kKillBytes);
     EXPECT_EQ(RunVendorExport(static_cast<std::uint32_t>(std::atoi(id))), VendorRunEnd::Written);
     data::close_thread_connection();
 }

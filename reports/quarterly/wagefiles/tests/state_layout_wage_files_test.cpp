@@ -33,6 +33,7 @@
 #include "platform/siblings/posting/sample_company.h"
 #include "platform/siblings/stand_ins.h"
 #include "reports/quarterly/wagefiles/StateWageFile.h"
+#include "testing/killed_writer.h"
 #include "testing/module/fresh_company.h"
 #include "testing/plant_file.h"
 #include "testing/spawn_self.h"
@@ -562,14 +563,7 @@ TEST(StateWageFileChild, Run) {
     LauncherScope launches([](const LaunchRequest&) { return LaunchResult{}; });
     framework::ScriptedSession s;
     s.on_window("ExportStateEOQ", [](WindowDriver& w) {
-        if (const char* bytes = std::getenv(kKillBytes)) {
-            const rlimit none{0, 0};
-            (void)::setrlimit(RLIMIT_CORE, &none);
-            ::signal(SIGXFSZ, SIG_DFL);
-            const auto n = static_cast<rlim_t>(std::strtoull(bytes, nullptr, 10));
-            const rlimit limit{n, n};
-            (void)::setrlimit(RLIMIT_FSIZE, &limit);
-        }
+        qal::testing::die_past_bytes_named_by(kKillBytes);
         w.press("?EXPORT");
         w.press("?CLOSE");
     });
