@@ -94,6 +94,20 @@ bool cancel_confirmed() {
                    "&Yes|&No") == 1;
 }
 
+// A spoiled form in the posting log, so its number is never taken for a good one.
+bool log_spoiled(const std::string& description, const Decimal& net) {
+    auto& log = Access_PostLog();
+    if (log.PrimeRecord() != Level::Benign) return false;
+    PLOG.UserID = UserID.clip();
+    PLOG.Date = today();
+    PLOG.Time = clock_now();
+    PLOG.Type = "S";
+    PLOG.Description = description;
+    PLOG.Count = 1;
+    PLOG.Amount = net;
+    return log.TryInsert() == Level::Benign;
+}
+
 }  // namespace
 
 // ----- checks before a run -----
@@ -527,16 +541,7 @@ void PaycheckOptions::keep_spoiled_numbers(const std::vector<PrintedCheck>& spoi
     }
     for (const PrintedCheck& c : spoiled) {
         if (!ok) break;
-        auto& log = Access_PostLog();
-        ok = log.PrimeRecord() == Level::Benign;
-        PLOG.UserID = UserID.clip();
-        PLOG.Date = today();
-        PLOG.Time = clock_now();
-        PLOG.Type = "S";
-        PLOG.Description = "Check " + c.number + " spoiled: the check run was cancelled after printing";
-        PLOG.Count = 1;
-        PLOG.Amount = c.net;
-        ok = ok && log.TryInsert() == Level::Benign;
+        ok = log_spoiled("Check " + c.number + " spoiled: the check run was cancelled after printing", c.net);
     }
     if (ok && work.Commit() == Level::Benign) return;
     message(data::error() + "|The checks printed before the cancel (" + spoiled.front().number + " to " +
@@ -881,18 +886,10 @@ void PaycheckOptions::reprint_checks() {
     for (const std::int32_t id : unpaid) ok = ok && mark(id, 0);
     for (const Reprinted& r : chosen) {
         if (!ok) break;
-        auto& log = Access_PostLog();
-        ok = log.PrimeRecord() == Level::Benign;
-        PLOG.UserID = UserID.clip();
-        PLOG.Date = today();
-        PLOG.Time = clock_now();
-        PLOG.Type = "S";
-        PLOG.Description = std::string(r.voucher ? "Voucher " : "Check ") + r.spoiled +
-                           " spoiled: printed again as " + r.number;
-        PLOG.Count = 1;
         fetch_paycheck(r.trans_id);
-        PLOG.Amount = Decimal(PRTR.NetPay);
-        ok = ok && log.TryInsert() == Level::Benign;
+        ok = log_spoiled(std::string(r.voucher ? "Voucher " : "Check ") + r.spoiled +
+                             " spoiled: printed again as " + r.number,
+                         Decimal(PRTR.NetPay));
     }
     ForgetVoucherPaper();
     if (!ok) {

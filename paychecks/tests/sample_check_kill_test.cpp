@@ -18,6 +18,7 @@
 
 #include "core/tests/pdf_test_files.h"
 #include "paychecks/tests/paycheck_fixture.h"
+#include "testing/data/sign_in_folder.h"
 #include "testing/killed_writer.h"
 #include "testing/plant_file.h"
 #include "testing/spawn_self.h"
@@ -67,12 +68,7 @@ TEST(SampleCheckKillChild, Run) {
     framework::ScriptedSession s;
     s.always_message("", "OK");
     SessionScope scope(s);
-    SignIn who;
-    who.user_id = "ADM";
-    who.company_id = "TEST";
-    who.data_path = who.control_path = who.app_data_folder = folder;
-    who.ini_path = (fs::path(folder) / "qalpr.ini").string();
-    ASSERT_EQ(sign_in(who), 0);
+    ASSERT_EQ(qal::testing::sign_in_to_folder(folder), 0);
     siblings::register_stand_ins();
     auto& table = ProcedureTable::instance();
     table.remove(kProcedure);

@@ -22,6 +22,7 @@
 #include "platform/runtime/whole_file.h"
 #include "reports/aca/CreateHealthCoverageXML.h"
 #include "reports/aca/tests/aca_company.h"
+#include "testing/data/sign_in_folder.h"
 #include "testing/killed_writer.h"
 #include "testing/plant_file.h"
 #include "testing/spawn_self.h"
@@ -56,12 +57,7 @@ TEST(AirFilesKillChild, Run) {
     framework::ScriptedSession s;
     s.always_message("", "OK");
     SessionScope scope(s);
-    SignIn who;
-    who.user_id = "ADM";
-    who.company_id = "TEST";
-    who.data_path = who.control_path = who.app_data_folder = folder;
-    who.ini_path = (fs::path(folder) / "qalpr.ini").string();
-    ASSERT_EQ(sign_in(who), 0);
+    ASSERT_EQ(qal::testing::sign_in_to_folder(folder), 0);
     cover_the_year();
     ASSERT_TRUE(FetchFilerRow());
     qal::testing::die_past_bytes_named_by(kPastBytes);

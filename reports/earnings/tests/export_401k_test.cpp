@@ -28,6 +28,7 @@
 #include "platform/siblings/posting/sample_company.h"
 #include "platform/siblings/stand_ins.h"
 #include "reports/earnings/View401kExportFile.h"
+#include "testing/data/sign_in_folder.h"
 #include "testing/killed_writer.h"
 #include "testing/module/fresh_company.h"
 #include "testing/plant_file.h"
@@ -474,12 +475,7 @@ TEST(Export401kChild, Run) {
     });
     s.always_message("Replace it?", "Yes");
     SessionScope scope(s);
-    SignIn who;
-    who.user_id = "ADM";
-    who.company_id = "TEST";
-    who.data_path = who.control_path = who.app_data_folder = folder;
-    who.ini_path = (fs::path(folder) / "qalpr.ini").string();
-    ASSERT_EQ(sign_in(who), 0);
+    ASSERT_EQ(qal::testing::sign_in_to_folder(folder), 0);
     PRLIM.LimitID = static_cast<std::uint32_t>(std::atoi(id));
     ASSERT_EQ(Access_PRLimits().TryFetch(PRLIM_KEYLIMITID), Level::Benign);
     const std::string target = (fs::path(folder) / k401kFile).string();

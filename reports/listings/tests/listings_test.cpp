@@ -50,6 +50,7 @@
 #include "platform/siblings/posting/sample_company.h"
 #include "platform/siblings/stand_ins.h"
 #include "reports/listings/EmployeeListDefinition.h"
+#include "testing/data/sign_in_folder.h"
 #include "testing/grey_bitmap.h"
 #include "testing/module/company_sql.h"
 #include "testing/module/fresh_company.h"
@@ -1502,12 +1503,7 @@ TEST(ListingChild, Run) {
     s.always_message("View PDF?", "No");
     s.always_message("", "OK");
     SessionScope scope(s);
-    SignIn who;
-    who.user_id = "ADM";
-    who.company_id = "TEST";
-    who.data_path = who.control_path = who.app_data_folder = folder;
-    who.ini_path = (std::filesystem::path(folder) / "qalpr.ini").string();
-    ASSERT_EQ(sign_in(who), 0);
+    ASSERT_EQ(qal::testing::sign_in_to_folder(folder), 0);
     PDFPATH = folder;
     GLO.PRINTPREVIEW = 1;
     EXECPR = 1;

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "reports/w2/tests/w2_company.h"
+#include "testing/data/sign_in_folder.h"
 #include "testing/spawn_self.h"
 #include "testing/temp_folder.h"
 
@@ -49,12 +50,7 @@ TEST(W2CopyAChild, Run) {
     s.always_message("View PDF?", "No");
     s.always_message("", "OK");
     SessionScope scope(s);
-    SignIn who;
-    who.user_id = "ADM";
-    who.company_id = "TEST";
-    who.data_path = who.control_path = who.app_data_folder = folder;
-    who.ini_path = (fs::path(folder) / "qalpr.ini").string();
-    ASSERT_EQ(sign_in(who), 0);
+    ASSERT_EQ(qal::testing::sign_in_to_folder(folder), 0);
     PDFPATH = folder;
     GLO.PRINTPREVIEW = 1;
     EXECPR = 1;

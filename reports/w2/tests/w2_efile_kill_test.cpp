@@ -16,6 +16,7 @@
 #include "platform/framework/scripted_session.h"
 #include "platform/runtime/session.h"
 #include "reports/w2/tests/w2_company.h"
+#include "testing/data/sign_in_folder.h"
 #include "testing/killed_writer.h"
 #include "testing/plant_file.h"
 #include "testing/spawn_self.h"
@@ -67,12 +68,7 @@ TEST(W2EfileChild, Run) {
     s.always_message("Replace it?", "Yes");
     s.always_message("", "OK");
     SessionScope scope(s);
-    SignIn who;
-    who.user_id = "ADM";
-    who.company_id = "TEST";
-    who.data_path = who.control_path = who.app_data_folder = folder;
-    who.ini_path = (fs::path(folder) / "qalpr.ini").string();
-    ASSERT_EQ(sign_in(who), 0);
+    ASSERT_EQ(qal::testing::sign_in_to_folder(folder), 0);
     // The definition names this copy's own file.
     PRLIM.LimitID = static_cast<std::uint32_t>(std::atoi(id));
     ASSERT_EQ(Access_PRLimits().TryFetch(PRLIM_KEYLIMITID), data::Level::Benign);

@@ -27,6 +27,7 @@
 #include "platform/siblings/stand_ins.h"
 #include "reports/quarterly/vendor/VendorExport.h"
 #include "reports/quarterly/vendor/tests/vendor_test_user.h"
+#include "testing/data/sign_in_folder.h"
 #include "testing/killed_writer.h"
 #include "testing/module/company_sql.h"
 #include "testing/module/fresh_company.h"
@@ -371,12 +372,7 @@ TEST(VendorExportChild, Run) {
     framework::ScriptedSession s;
     s.always_message("", "OK");
     SessionScope scope(s);
-    SignIn who;
-    who.user_id = "ADM";
-    who.company_id = "TEST";
-    who.data_path = who.control_path = who.app_data_folder = folder;
-    who.ini_path = (fs::path(folder) / "qalpr.ini").string();
-    ASSERT_EQ(sign_in(who), 0);
+    ASSERT_EQ(qal::testing::sign_in_to_folder(folder), 0);
     AatrixFolders().data = (fs::path(folder) / "vendor").string();
     qal::testing::die_past_bytes_named_by(kKillBytes);
     EXPECT_EQ(RunVendorExport(static_cast<std::uint32_t>(std::atoi(id))), VendorRunEnd::Written);

@@ -33,6 +33,7 @@
 #include "platform/siblings/posting/sample_company.h"
 #include "platform/siblings/stand_ins.h"
 #include "reports/quarterly/wagefiles/StateWageFile.h"
+#include "testing/data/sign_in_folder.h"
 #include "testing/killed_writer.h"
 #include "testing/module/fresh_company.h"
 #include "testing/plant_file.h"
@@ -569,12 +570,7 @@ TEST(StateWageFileChild, Run) {
     });
     s.always_message("", "OK");
     SessionScope scope(s);
-    SignIn who;
-    who.user_id = "ADM";
-    who.company_id = "TEST";
-    who.data_path = who.control_path = who.app_data_folder = folder;
-    who.ini_path = (std::filesystem::path(folder) / "qalpr.ini").string();
-    ASSERT_EQ(sign_in(who), 0);
+    ASSERT_EQ(qal::testing::sign_in_to_folder(folder), 0);
     COMPANYNAME = "Sunshine Builders";
     // The definition as the definition form leaves it in the buffer.
     PRLIM = PRLimitsRecord{};
