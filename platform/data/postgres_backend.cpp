@@ -625,7 +625,11 @@ class PostgresBackend final : public Backend {
     Outcome in_own_transaction(const std::function<Outcome()>& work);
     Outcome ensure_copy_tables();
     Outcome copy_known_files(std::span<const FileCopy> copies, bool& done);
+    static constexpr int kNotAlike = -1;
+    Outcome count_alike(const std::vector<Step>& steps, const FileDef* file, std::vector<std::int64_t>& rows);
     std::string copy_state_sql(const FileDef& file, std::string_view to) const;
+    bool copies_unchanged(std::span<const FileCopy> copies, const std::vector<TablePlan>& plans);
+    std::string copy_unchanged_sql(const FileDef& file, std::string_view to) const;
     Params copy_state_params(const FileDef& file, std::string_view to) const;
     Outcome copy_whole_file(const FileDef& file, std::string_view to);
     Outcome copy_noted_rows(const FileDef& file, std::string_view to, const std::string& rows);
@@ -1649,38 +1653,55 @@ Outcome PostgresBackend::take_row_number(const FileDef& file, std::int64_t& row)
 std::vector<Result> PostgresBackend::exchange(const std::vector<Step>& steps) {
     reconnect_if_lost();
     std::vector<Result> results(steps.size());
-    std::vector<const std::string*> names(steps.size(), nullptr);
-    for (std::size_t i = 0; i < steps.size(); ++i) {
-        if (!steps[i].params) continue;
-        note_use(steps[i].sql);
-        auto it = prepared_.find(steps[i].sql);
-        if (it == prepared_.end()) {
-            const std::string name = next_statement_name();
-            Result p(PQprepare(conn_, name.c_str(), steps[i].sql.c_str(), 0, nullptr));
-            if (!p.ok()) {
-                results[i] = std::move(p);
-                return results;
-            }
-            it = prepared_.emplace(steps[i].sql, name).first;
-        }
-        names[i] = &it->second;
-    }
     if (PQenterPipelineMode(conn_) != 1) return results;
+    // A statement new to the connection is prepared in the same exchange, just before its first
+    // run: a first window on a new connection waits once, not once more for each new statement.
+    std::vector<std::string> names(steps.size());
+    std::vector<bool> preparing(steps.size(), false);
+    std::unordered_map<std::string_view, std::string_view> fresh;
     bool sent = true;
-    for (std::size_t i = 0; i < steps.size() && sent; ++i)
-        sent = names[i] ? PQsendQueryPrepared(conn_, names[i]->c_str(), steps[i].params->size(),
-                                              steps[i].params->values(), nullptr, nullptr, 0) == 1
-                        : PQsendQueryParams(conn_, steps[i].sql.c_str(), 0, nullptr, nullptr, nullptr,
-                                            nullptr, 0) == 1;
+    for (std::size_t i = 0; i < steps.size() && sent; ++i) {
+        const Step& step = steps[i];
+        if (!step.params) {
+            sent = PQsendQueryParams(conn_, step.sql.c_str(), 0, nullptr, nullptr, nullptr, nullptr, 0) == 1;
+            continue;
+        }
+        note_use(step.sql);
+        if (const auto it = prepared_.find(step.sql); it != prepared_.end()) {
+            names[i] = it->second;
+        } else if (const auto f = fresh.find(step.sql); f != fresh.end()) {
+            names[i] = f->second;
+        } else {
+            names[i] = next_statement_name();
+            fresh.emplace(step.sql, names[i]);
+            preparing[i] = true;
+            sent = PQsendPrepare(conn_, names[i].c_str(), step.sql.c_str(), 0, nullptr) == 1;
+        }
+        sent = sent && PQsendQueryPrepared(conn_, names[i].c_str(), step.params->size(),
+                                           step.params->values(), nullptr, nullptr, 0) == 1;
+    }
     sent = sent && PQpipelineSync(conn_) == 1;
+    const auto take = [&](Result& into) {
+        while (PGresult* got = PQgetResult(conn_)) {
+            if (!into.r)
+                into.r = got;
+            else
+                PQclear(got);
+        }
+    };
     if (sent) {
-        for (Result& result : results) {
-            while (PGresult* got = PQgetResult(conn_)) {
-                if (!result.r)
-                    result.r = got;
+        for (std::size_t i = 0; i < steps.size(); ++i) {
+            if (preparing[i]) {
+                Result p;
+                take(p);
+                if (p.ok())
+                    prepared_.emplace(steps[i].sql, names[i]);
                 else
-                    PQclear(got);
+                    results[i] = std::move(p);  // the run after it answers as aborted
             }
+            Result ran;
+            take(ran);
+            if (!results[i].r) results[i] = std::move(ran);
         }
     }
     // Up to the end of the exchange, then back to one statement at a time.
@@ -1989,6 +2010,61 @@ Outcome PostgresBackend::count(const Query& q, std::int64_t& rows) {
     return {};
 }
 
+// Counts of one statement with other values (a list's page asking for each of its rows) as one
+// statement: each value set a row of arrays, the statement counting for each row in turn, so the
+// server plans and answers once. kNotAlike when the statements differ or take no value.
+Outcome PostgresBackend::count_alike(const std::vector<Step>& steps, const FileDef* file,
+                                     std::vector<std::int64_t>& rows) {
+    const int marks = steps.front().params->size();
+    if (steps.size() < 2 || marks == 0) return Outcome{kNotAlike, {}, {}, {}};
+    for (const Step& s : steps)
+        if (s.sql != steps.front().sql || s.params->size() != marks) return Outcome{kNotAlike, {}, {}, {}};
+    // Each mark "$n::" reads the n-th value of the row instead.
+    const std::string& one = steps.front().sql;
+    std::string counted;
+    int seen = 0;
+    for (std::size_t at = 0; at < one.size();) {
+        if (one[at] != '$') {
+            counted += one[at++];
+            continue;
+        }
+        std::size_t end = at + 1;
+        while (end < one.size() && one[end] >= '0' && one[end] <= '9') ++end;
+        if (end == at + 1 || one.compare(end, 2, "::") != 0) return Outcome{kNotAlike, {}, {}, {}};
+        counted += "v.m" + one.substr(at + 1, end - at - 1);
+        ++seen;
+        at = end;
+    }
+    if (seen < marks) return Outcome{kNotAlike, {}, {}, {}};
+    std::string sql = "SELECT (" + counted + ") FROM unnest(";
+    std::string columns;
+    Params arrays;
+    std::vector<Params> values(static_cast<std::size_t>(marks));
+    for (const Step& s : steps) {
+        const char* const* v = s.params->values();
+        for (int m = 0; m < marks; ++m) {
+            if (v[m])
+                values[static_cast<std::size_t>(m)].add(v[m]);
+            else
+                values[static_cast<std::size_t>(m)].add_null();
+        }
+    }
+    for (int m = 0; m < marks; ++m) {
+        arrays.add(values[static_cast<std::size_t>(m)].array());
+        sql += (m ? ", $" : "$") + std::to_string(m + 1) + "::text[]";
+        columns += "m" + std::to_string(m + 1) + ", ";
+    }
+    sql += ") WITH ORDINALITY v(" + columns + "n) ORDER BY v.n";
+    Result r = read_statement(sql, arrays);
+    if (!r.ok()) return failure(r, file);
+    rows.clear();
+    for (int i = 0, n = r.rows(); i < n; ++i)
+        rows.push_back(std::strtoll(PQgetvalue(r.r, i, 0), nullptr, 10));
+    if (rows.size() == steps.size()) return {};
+    rows.clear();
+    return Outcome{kDriverError, {}, "the counts did not come back whole", {}};
+}
+
 // All the counts in one exchange: a round trip costs more than the counting.
 Outcome PostgresBackend::count_each(std::span<const Query> queries, std::vector<std::int64_t>& rows) {
     rows.clear();
@@ -2004,6 +2080,7 @@ Outcome PostgresBackend::count_each(std::span<const Query> queries, std::vector<
         std::vector<Kind> order_kinds;
         steps.push_back({query_sql(queries[i], true, params[i], offsets, order_kinds), &params[i]});
     }
+    if (Outcome o = count_alike(steps, queries.front().file, rows); o.ok() || o.code != kNotAlike) return o;
     std::vector<Result> r = exchange(steps);
     if (const auto lost = std::find_if(r.begin(), r.end(), [](const Result& one) { return !one.ok(); });
         lost != r.end() && lost_between_transactions(*lost))
@@ -2116,9 +2193,10 @@ Outcome PostgresBackend::copy_files(std::span<const FileCopy> copies) {
 }
 
 // Copies this connection made or checked before (each table recorded as declared, the copy
-// tables there), in one transaction: the lock, the checks of the real tables and the copies'
-// states in one exchange, so copies with nothing changed cost two exchanges in all. Anything unexpected, or a
-// copy failing, leaves done false and nothing changed, for the copies one by one.
+// tables there): copies with nothing changed cost one exchange that writes nothing; else one
+// transaction, the lock, the checks of the real tables and the copies' states in one exchange.
+// Anything unexpected, or a copy failing, leaves done false and nothing changed, for the copies
+// one by one.
 Outcome PostgresBackend::copy_known_files(std::span<const FileCopy> copies, bool& done) {
     done = false;
     if (in_transaction_ || !schema_loaded_ || !copy_tables_ready_) return {};
@@ -2129,6 +2207,10 @@ Outcome PostgresBackend::copy_known_files(std::span<const FileCopy> copies, bool
         if (const auto it = signatures_.find(target);
             it == signatures_.end() || it->second != plans.back().signature)
             return {};
+    }
+    if (copies_unchanged(copies, plans)) {
+        done = true;
+        return {};
     }
     Params lock;
     lock.add(lock_key_);
@@ -2192,6 +2274,41 @@ Outcome PostgresBackend::copy_known_files(std::span<const FileCopy> copies, bool
     Outcome o = commit();
     done = o.ok();
     return o;
+}
+
+// Whether every copy stands as the last copy left it with no change of its source noted since,
+// the copy tables as declared: then there is nothing to write, and the opening that asks costs
+// one exchange, without the lock or a transaction. A change another station has not committed
+// yet is not seen, as it would not be by a copy taken now.
+bool PostgresBackend::copies_unchanged(std::span<const FileCopy> copies,
+                                       const std::vector<TablePlan>& plans) {
+    std::deque<Params> params;
+    std::vector<Step> steps;
+    for (const FileCopy& c : copies) {
+        params.emplace_back().add(quote(std::string(c.to)));
+        steps.push_back({kRealTableSql, &params.back()});
+        params.push_back(copy_state_params(*c.file, c.to));
+        steps.push_back({copy_unchanged_sql(*c.file, c.to), &params.back()});
+    }
+    const std::vector<Result> r = exchange(steps);
+    for (std::size_t i = 0; i < copies.size(); ++i) {
+        const Result& table = r[2 * i];
+        const Result& state = r[2 * i + 1];
+        if (!real_table_whole(table, *copies[i].file, plans[i]) || !state.ok() || state.rows() != 1 ||
+            std::strcmp(PQgetvalue(state.r, 0, 0), "t") != 0)
+            return false;
+    }
+    return true;
+}
+
+std::string PostgresBackend::copy_unchanged_sql(const FileDef& file, std::string_view to) const {
+    return "SELECT EXISTS(SELECT 1 FROM \"_qal_copies\" c JOIN \"_qal_schema\" s ON s.name = c.source WHERE "
+           "c.target = $1::text AND c.source = $2::text AND c.signature = s.signature) AND EXISTS(SELECT 1 "
+           "FROM pg_trigger WHERE tgrelid = to_regclass($3::text) AND tgname = $4::text) AND (EXISTS(SELECT "
+           "1 "
+           "FROM " +
+           quote(to) + ") OR NOT EXISTS(SELECT 1 FROM " + quote(file.name) +
+           ")) AND NOT EXISTS(SELECT 1 FROM \"_qal_copy_log\" WHERE target = $1::text)";
 }
 
 // Whether the copy stands as the last copy left it, with the source's changes noted since: made
