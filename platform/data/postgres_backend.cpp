@@ -21,16 +21,15 @@
 #include <string>
 #include <tuple>
 #include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
 #include "platform/data/backend.h"
 #include "platform/data/backup_file.h"
 #include "platform/data/database.h"
 #include "platform/data/errors.h"
-#include "platform/data/first_statements.h"
 #include "platform/data/holder_wait.h"
 #include "platform/data/lock_holder.h"
+#include "platform/data/statement_lists.h"
 #include "platform/runtime/files.h"
 #include "platform/runtime/text.h"
 
@@ -475,7 +474,6 @@ class PostgresBackend final : public Backend {
     ~PostgresBackend() override {
         if (in_transaction_) (void)run("ROLLBACK");
         settle();
-        keep_first_statements();
         PQfinish(conn_);
     }
     void begin_session() override;
@@ -542,7 +540,6 @@ class PostgresBackend final : public Backend {
         PQreset(conn_);
         if (PQstatus(conn_) != CONNECTION_OK) return;
         prepared_.clear();
-        used_.clear();
         partial_statements_ = 0;
         copy_tables_ready_ = false;
         forget_numbers();
@@ -747,25 +744,6 @@ class PostgresBackend final : public Backend {
     std::unordered_map<std::string, std::string> prepared_;  // text: statement name
     std::uint64_t statements_named_ = 0;
     std::string next_statement_name() { return "q" + std::to_string(++statements_named_); }
-    // The session's connection keeps, for the next session, the statements it began with, in
-    // the order it first used them.
-    std::string first_statements_file_;
-    std::vector<std::string> first_statements_, kept_first_statements_;
-    std::unordered_set<std::string> used_;
-    void note_use(const std::string& sql) {
-        if (first_statements_file_.empty() || first_statements_.size() >= kFirstStatementsKept ||
-            !keepable_statement(sql) || !used_.insert(sql).second)
-            return;
-        first_statements_.push_back(sql);
-        if (first_statements_.size() == kFirstStatementsKept) keep_first_statements();
-    }
-    void keep_first_statements() {
-        if (first_statements_file_.empty() || first_statements_.empty() ||
-            first_statements_ == kept_first_statements_)
-            return;
-        if (write_first_statements(first_statements_file_, first_statements_))
-            kept_first_statements_ = first_statements_;
-    }
     std::unordered_map<OpKey, std::string, OpKeyHash> op_sql_;
     // Keyed reads of some fields, by file, key and fields: the text and the columns it reads.
     struct FieldsFind {
@@ -822,7 +800,6 @@ Outcome PostgresBackend::failure(const Result& r, const FileDef* file) const {
 
 Result PostgresBackend::execute(const std::string& sql, Params& params) {
     reconnect_if_lost();
-    note_use(sql);
     if (const auto it = prepared_.find(sql); it != prepared_.end())
         return Result(
             PQexecPrepared(conn_, it->second.c_str(), params.size(), params.values(), nullptr, nullptr, 0));
@@ -1666,7 +1643,6 @@ std::vector<Result> PostgresBackend::exchange(const std::vector<Step>& steps) {
             sent = PQsendQueryParams(conn_, step.sql.c_str(), 0, nullptr, nullptr, nullptr, nullptr, 0) == 1;
             continue;
         }
-        note_use(step.sql);
         if (const auto it = prepared_.find(step.sql); it != prepared_.end()) {
             names[i] = it->second;
         } else if (const auto f = fresh.find(step.sql); f != fresh.end()) {
@@ -2781,15 +2757,8 @@ void ignore_notice(void*, const char*) {}
 
 void PostgresBackend::begin_session() {
     real_tables_.clear();  // the files are open: what was not taken would only grow old
-    const auto part = [](const char* s) { return std::string(s ? s : "") + '\n'; };
-    first_statements_file_ =
-        first_statements_path(fnv1a("qalpr statements\n" + part(PQhost(conn_)) + part(PQport(conn_)) +
-                                    part(PQdb(conn_)) + part(PQuser(conn_)) + schema_));
-    first_statements_.clear();
-    used_.clear();
-    // Not prepared here: a statement is prepared in the exchange that first runs it, so preparing
-    // the list ahead saves the window no exchange and makes the sign-in wait for every text.
-    kept_first_statements_ = read_first_statements(first_statements_file_);
+    // Lists of statements kept by earlier versions for the next session: nothing reads them.
+    remove_statement_lists();
 }
 
 // What the login may do in the company's schema, asked with whether the tables every station writes

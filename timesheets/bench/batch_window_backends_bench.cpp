@@ -6,16 +6,18 @@
 // brings the timesheet files' backup copies up to date; "AfterAChange" opens after another
 // station changed a timesheet. "FirstOpeningsAfterSignIn" opens twice after each sign-in, on the
 // server and the file in turn, as a clerk meets it; "SignInAndOpenings" times the sign-in with the
-// first opening, then the second to fifth, with the statements the last session kept as the
-// sign-in may find them. The last case prints the server's times against the others'.
+// first opening, then the second to fifth, after whatever the last session did. The last case prints the
+// server's times against the others'.
 #include <benchmark/benchmark.h>
 #include <libpq-fe.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <memory>
 #include <string>
@@ -138,8 +140,7 @@ struct WindowCompany {
 };
 
 WindowCompany& window_company(bool postgres) {
-    // The statements each sign-in keeps for the next (one list a schema) stay with the bench,
-    // unless a state folder is named (one that cannot be made: no list, as before lists were kept).
+    // The user's state folder is the bench's own, unless one is named.
     static const qal::testing::TempFolder state;
     static const bool kept_with_the_bench = ::setenv("XDG_STATE_HOME", state.path().c_str(), 0) == 0;
     (void)kept_with_the_bench;
@@ -289,21 +290,22 @@ BENCHMARK(BM_WindowFirstOpeningsAfterSignIn)
     ->UseManualTime()
     ->Iterations(qal::testing::rounds(9));
 
-// The statements the last sessions kept (one list a schema) forgotten: a station's first session.
-void forget_kept_statements() {
+// A station signing in after an evening of sessions of earlier versions: 65 statement lists (one
+// a schema) in the user's state folder, which the sign-in removes.
+void plant_statement_lists() {
     const char* state = std::getenv("XDG_STATE_HOME");
     if (!state) return;
+    const std::filesystem::path folder = std::filesystem::path(state) / "qalpr" / "statements";
     std::error_code ec;
-    std::vector<std::filesystem::path> lists;
-    for (auto it = std::filesystem::recursive_directory_iterator(state, ec);
-         !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec))
-        if (it->is_regular_file(ec) && it->path().parent_path().filename() == "statements")
-            lists.push_back(it->path());
-    for (const auto& l : lists) std::filesystem::remove(l, ec);
+    std::filesystem::create_directories(folder, ec);
+    for (int i = 0; i < 65; ++i) {
+        char name[17];
+        std::snprintf(name, sizeof name, "%016x", 0x5eed0000u + static_cast<unsigned>(i));
+        std::ofstream(folder / name, std::ios::binary) << "SELECT t0.qal_row FROM \"PRBatch\" t0\n";
+    }
 }
 
-// A session that began elsewhere: the first row of each file the window does not read, which
-// fills the statements kept with other files' reads.
+// A session that began elsewhere: the first row of each file the window does not read.
 void read_other_files() {
     constexpr std::string_view kWindows[] = {"PRBatch", "PRTimHd", "PRTimDet", "PREmp", "UserFile"};
     for (const data::FileDef* f : data::declared_files()) {
@@ -314,8 +316,8 @@ void read_other_files() {
     }
 }
 
-// A clerk signs in and opens the window five times; the session before kept its statements for
-// this one after opening this window (0), after reading other files first (1), or kept none (2).
+// A clerk signs in and opens the window five times; the session before opened this window (0),
+// read other files first (1), or was an earlier version's, which left statement lists (2).
 // Per backend: the sign-in with the first opening, and the second to fifth openings (their mean),
 // medians and ranges; the server's over the file's for each.
 void BM_WindowSignInAndOpenings(benchmark::State& state) {
@@ -334,7 +336,7 @@ void BM_WindowSignInAndOpenings(benchmark::State& state) {
                 read_other_files();
                 data::close_thread_connection();
             } else if (kept == 2) {
-                forget_kept_statements();
+                plant_statement_lists();
             }
             const auto signing = Clock::now();
             (void)window_company(postgres);

@@ -75,20 +75,21 @@ class ServerStatementsTest : public ::testing::Test {
     void Forget() {
         std::string error;
         (void)ServerAnswer(url_,
-                  "SELECT pg_stat_statements_reset(0, (SELECT oid FROM pg_database WHERE datname = "
-                  "current_database()), 0)",
-                  &error);
+                           "SELECT pg_stat_statements_reset(0, (SELECT oid FROM pg_database WHERE datname = "
+                           "current_database()), 0)",
+                           &error);
         ASSERT_EQ(error, "");
     }
     // Statements run on this database since, whose text is like the pattern ("%" for all); the
     // counting's own statements aside.
     long Ran(const std::string& like) {
         std::string error;
-        const std::string n = ServerAnswer(url_,
-                                  "SELECT COALESCE(sum(calls), 0) FROM pg_stat_statements WHERE dbid = (SELECT "
-                                  "oid FROM pg_database WHERE datname = current_database()) AND query LIKE '" +
-                                      like + "' AND query NOT LIKE '%pg_stat_statements%'",
-                                  &error);
+        const std::string n =
+            ServerAnswer(url_,
+                         "SELECT COALESCE(sum(calls), 0) FROM pg_stat_statements WHERE dbid = (SELECT "
+                         "oid FROM pg_database WHERE datname = current_database()) AND query LIKE '" +
+                             like + "' AND query NOT LIKE '%pg_stat_statements%'",
+                         &error);
         EXPECT_EQ(error, "");
         return n.empty() ? -1 : std::stol(n);
     }
@@ -116,8 +117,8 @@ TEST_F(ServerStatementsTest, APagesCountsGoAsOneStatement) {
     AddLines(4294967295u, 4);  // the widest person number
     View v(Access_Line());
     v.Order(LIN_KEYPERSONDATE);
-    const std::vector<std::vector<Value>> ranges = {{Value(1)}, {Value(2)},           {Value(3)},
-                                                    {Value(4)}, {Value(4294967295LL)}, {Value(2)}};
+    const std::vector<std::vector<Value>> ranges = {
+        {Value(1)}, {Value(2)}, {Value(3)}, {Value(4)}, {Value(4294967295LL)}, {Value(2)}};
     Forget();
     EXPECT_EQ(v.RecordsOfEach(ranges), (std::vector<std::int64_t>{2, 3, 0, 1, 4, 3}));
     EXPECT_EQ(Ran("%count(*)%FROM \"Line\"%"), 1);
@@ -134,7 +135,8 @@ TEST_F(ServerStatementsTest, CopiesWithNothingChangedTakeNoLockAndWriteNothing) 
         ASSERT_EQ(Access_Person().TryInsert(), Level::Benign) << data::error();
     }
     AddLines(1, 2);
-    const data::FileManager::TableCopy copies[] = {{&Access_Person(), "PersonBak"}, {&Access_Line(), "LineBak"}};
+    const data::FileManager::TableCopy copies[] = {{&Access_Person(), "PersonBak"},
+                                                   {&Access_Line(), "LineBak"}};
     ASSERT_EQ(data::FileManager::CopyEach(copies), Level::Benign) << data::error();
     ASSERT_EQ(data::FileManager::CopyEach(copies), Level::Benign) << data::error();  // its checks prepared
 
@@ -151,8 +153,10 @@ TEST_F(ServerStatementsTest, CopiesWithNothingChangedTakeNoLockAndWriteNothing) 
     Forget();
     ASSERT_EQ(data::FileManager::CopyEach(copies), Level::Benign) << data::error();
     EXPECT_EQ(Ran("%pg_advisory_xact_lock%"), 1);
-    EXPECT_EQ(ServerAnswer(url_, "SELECT string_agg(\"LastName\", ',' ORDER BY \"PersonID\") FROM counted.\"PersonBak\""),
-              "P1,Changed");
+    EXPECT_EQ(
+        ServerAnswer(url_,
+                     "SELECT string_agg(\"LastName\", ',' ORDER BY \"PersonID\") FROM counted.\"PersonBak\""),
+        "P1,Changed");
 }
 
 }  // namespace
