@@ -152,12 +152,17 @@ bool write_lines(std::uint16_t table_id, const std::vector<Entry>& entries) {
     return lines.Flush() == data::Level::Benign;
 }
 
+// The table's lines go together as they are read, and the file's come together: on a server, a
+// statement each instead of a read and a delete for every line.
 bool rebuild(const FederalTable& table, const std::vector<Entry>& entries) {
     auto& lines = Access_PRTaxItm();
-    for (const auto& line : ReadBracketLines(table.id))
-        if (lines.Reget(line.position) != data::Level::Benign || lines.TryDelete() != data::Level::Benign)
-            return false;
-    return write_lines(table.id, entries);
+    data::DeleteBatch gone(lines);
+    lines.Clear();
+    PRTI.TableID = table.id;
+    lines.Set(PRTI_KEYTABLEID, PRTI_KEYTABLEID);
+    while (lines.Next() == data::Level::Benign && PRTI.TableID == table.id)
+        if (gone.Add() != data::Level::Benign) return false;
+    return gone.Flush() == data::Level::Benign && write_lines(table.id, entries);
 }
 
 bool write_figures(const FedTaxFileData& file) {
