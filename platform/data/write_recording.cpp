@@ -80,14 +80,16 @@ Image decode_row(const FileDef& file, std::string_view bytes) {
 
 enum class Net : std::uint8_t { Inserted, Updated, Deleted, Nothing };
 
-constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+constexpr std::uint64_t kNone = static_cast<std::uint64_t>(-1);
+// The entries gathered before they go to the spill file as one record.
+constexpr std::size_t kChunkBytes = 64 * 1024;
 
 // A row's net change over the recorded writes: the entries holding its first image and its latest.
 struct Change {
     const FileDef* file = nullptr;
     std::int64_t row = 0;
     Net net = Net::Nothing;
-    std::size_t before = kNone, after = kNone;
+    std::uint64_t before = kNone, after = kNone;
 };
 
 }  // namespace
@@ -95,7 +97,7 @@ struct Change {
 // An entry: the file's place, the row, the kind, then the image before and the image after, each
 // as its bytes (empty when there is none).
 struct WriteRecording::Write {
-    const FileDef* file = nullptr;
+    std::size_t file_place = 0;  // in files_
     WriteKind kind = WriteKind::Unknown;
     std::int64_t row = 0;
     std::string_view before, after;  // valid until the next read
@@ -108,21 +110,29 @@ WriteRecording::~WriteRecording() {
 }
 
 void WriteRecording::start() {
-    pending_.clear();
-    pending_unrecorded_.clear();
+    drop();
     t_recording = this;
 }
 
 void WriteRecording::keep() {
-    for (std::size_t i = 0; i < pending_.size(); ++i) kept_.push_back(pending_.at(i));
+    seal_chunk();
+    kept_.insert(kept_.end(), pending_.begin(), pending_.end());
     if (unrecorded_.empty()) unrecorded_ = pending_unrecorded_;
     drop();
 }
 
 void WriteRecording::drop() {
     pending_.clear();
+    chunk_.clear();
     pending_unrecorded_.clear();
     if (t_recording == this) t_recording = nullptr;
+}
+
+void WriteRecording::seal_chunk() {
+    if (chunk_.empty()) return;
+    chunks_.push_back(chunk_);
+    pending_.push_back(chunks_.size() - 1);
+    chunk_.clear();
 }
 
 bool WriteRecording::recording() const {
@@ -136,6 +146,7 @@ bool WriteRecording::empty() const {
 void WriteRecording::clear() {
     drop();
     kept_.clear();
+    chunks_.clear();
     unrecorded_.clear();
     blocked_rows_.clear();
 }
@@ -171,13 +182,19 @@ void WriteRecording::add(const FileDef& file, WriteKind kind, std::int64_t row, 
         }
         out.text(image);
     }
-    pending_.push_back(scratch_);
+    SpillWriter(chunk_).text(scratch_);
+    if (chunk_.size() >= kChunkBytes) seal_chunk();
 }
 
-WriteRecording::Write WriteRecording::read(std::size_t entry) const {
-    SpillReader in(kept_.at(entry));
+WriteRecording::Write WriteRecording::read(std::uint64_t entry) const {
+    SpillReader in(chunks_.at(kept_.at(entry >> 32)).substr(entry & 0xffffffffu));
+    return parse(in.text());
+}
+
+WriteRecording::Write WriteRecording::parse(std::string_view entry) {
+    SpillReader in(entry);
     Write w;
-    w.file = files_.at(in.unsigned_number());
+    w.file_place = in.unsigned_number();
     w.kind = static_cast<WriteKind>(in.unsigned_number());
     w.row = in.signed_number();
     w.before = in.text();
@@ -190,7 +207,7 @@ namespace {
 // One more write of a row joined to what is known of it: the row's first image and its latest.
 void merge(std::vector<Change>& changes,
            std::map<std::pair<const FileDef*, std::int64_t>, std::size_t>& index, const FileDef& file,
-           Net kind, std::int64_t row, std::size_t entry) {
+           Net kind, std::int64_t row, std::uint64_t entry) {
     const auto key = std::make_pair(&file, row);
     const auto it = index.find(key);
     if (it == index.end()) {
@@ -250,15 +267,21 @@ WriteRecording::Reversal WriteRecording::reverse() {
     std::vector<Change> changes;
     {
         std::map<std::pair<const FileDef*, std::int64_t>, std::size_t> index;
-        for (std::size_t i = 0; i < kept_.size(); ++i) {
-            const Write w = read(i);
-            const Net net = w.kind == WriteKind::Insert   ? Net::Inserted
-                            : w.kind == WriteKind::Update ? Net::Updated
-                                                          : Net::Deleted;
-            merge(changes, index, *w.file, net, w.row, i);
+        for (std::size_t c = 0; c < kept_.size(); ++c) {
+            const std::string_view chunk = chunks_.at(kept_[c]);
+            for (std::string_view rest = chunk; !rest.empty();) {
+                const std::uint64_t at = (static_cast<std::uint64_t>(c) << 32) | (chunk.size() - rest.size());
+                const std::string_view entry = SpillReader(rest).text();
+                rest.remove_prefix(static_cast<std::size_t>(entry.data() + entry.size() - rest.data()));
+                const Write w = parse(entry);
+                const Net net = w.kind == WriteKind::Insert   ? Net::Inserted
+                                : w.kind == WriteKind::Update ? Net::Updated
+                                                              : Net::Deleted;
+                merge(changes, index, *files_.at(w.file_place), net, w.row, at);
+            }
         }
     }
-    const auto image = [this](const FileDef& file, std::size_t entry, bool after) {
+    const auto image = [this](const FileDef& file, std::uint64_t entry, bool after) {
         const Write w = read(entry);
         return decode_row(file, after ? w.after : w.before);
     };
@@ -331,6 +354,7 @@ WriteRecording::Reversal WriteRecording::reverse() {
     }
     answer.done = true;
     kept_.clear();
+    chunks_.clear();
     return answer;
 }
 

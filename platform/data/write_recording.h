@@ -61,13 +61,21 @@ class WriteRecording {
                      const void* before);
 
   private:
-    // One write as the recording keeps it: an entry of a spill file (the file, the row, the kind
-    // and the row's images), so the run's memory does not grow with the rows it writes.
+    // One write as the recording keeps it: an entry (the file, the row, the kind and the row's
+    // images) in a chunk of entries, a record of a spill file, so the run's memory does not grow
+    // with the rows it writes. An entry is found by its chunk's place among the kept ones and its
+    // offset in the chunk.
     struct Write;
     void add(const FileDef& file, WriteKind kind, std::int64_t row, const void* after, const void* before);
-    Write read(std::size_t entry) const;
+    void seal_chunk();
+    static Write parse(std::string_view entry);
+    Write read(std::uint64_t entry) const;
 
-    SpillFile kept_, pending_;
+    SpillFile chunks_;
+    // The chunks of committed transactions, and of the one being recorded; a dropped chunk is
+    // never read again (its bytes go with the file).
+    std::vector<std::size_t> kept_, pending_;
+    std::string chunk_;  // entries of the transaction not yet in a chunk
     // The files the entries name, by their place here.
     std::vector<const FileDef*> files_;
     std::string unrecorded_, pending_unrecorded_;
