@@ -12,9 +12,9 @@ std::string AttachmentType(std::string_view path);
 // "TarnockSetup.ini" in the suite's INI folder (its AttachmentCaption key).
 std::string TarnockSetupIniFile();
 // The company's set-up in that file that every station must read alike: "AttachmentCaption",
-// "ALE", "Health Coverage TCC" and "State Account Number" of section "Dornvale Tarnock". A server
-// company keeps them on its server (a station's file taken over once); the station's own settings
-// in the file (export folders, the check language, the support line) are read from the file.
+// "ALE", "Health Coverage TCC", "State Account Number" and "Check Language" of section "Dornvale
+// Tarnock". A server company keeps them on its server (a station's file taken over once); the
+// station's own settings in the file (export folders, the support line) are read from the file.
 data::KeptIni CompanySetupIni();
 
 }  // namespace qal::core

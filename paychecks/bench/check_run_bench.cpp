@@ -1,5 +1,7 @@
 // A check run of 1,000 checks: the rows built from the posted paychecks by the row builder and
-// drawn, one page per check, into the pass's PDF by the stock's format procedure.
+// drawn, one page per check, into the pass's PDF by the stock's format procedure. And the memory a
+// check run's writing holds, at 1,000, 4,000 and 10,000 checks: the run's transaction from the
+// marks of the printing to the posting's commit, with what it wrote kept for an undo.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -8,6 +10,7 @@
 
 #include "paychecks/PaycheckModule.h"
 #include "paychecks/rows/CheckPrintRows.h"
+#include "paychecks/run/CheckRunTransaction.h"
 #include "paychecks/run/PRINTCHECKSERVER.h"
 #include "platform/data/database.h"
 #include "platform/data/globals.h"
@@ -21,6 +24,7 @@
 #include "platform/runtime/session.h"
 #include "platform/siblings/posting/posting_control.h"
 #include "platform/siblings/posting/sample_company.h"
+#include "testing/bench/peak_memory.h"
 #include "testing/bench/rounds.h"
 #include "testing/temp_folder.h"
 
@@ -30,9 +34,9 @@ using namespace qal;
 
 constexpr int kChecks = 1000;
 
-// A company with one posted paycheck for each of 1,000 employees, some with deductions, some in
+// A company with one posted paycheck for each of checks employees, some with deductions, some in
 // a taxed state and locality.
-void make_company(const std::string& folder) {
+void make_company(const std::string& folder, int checks = kChecks) {
     SignIn who;
     who.user_id = "ADM";
     who.company_id = "BNCH";
@@ -41,7 +45,7 @@ void make_company(const std::string& folder) {
     who.ini_path = folder;
     if (sign_in(who) != 0 || !posting::sample::write_setup()) std::abort();
     posting::register_posting_control();
-    for (int e = 1; e <= kChecks; ++e) {
+    for (int e = 1; e <= checks; ++e) {
         posting::sample::SampleEmployee emp{static_cast<std::uint32_t>(e), "Employee " + std::to_string(e)};
         emp.k401 = e % 3 == 0;
         emp.union_dues = e % 4 == 0;
@@ -129,6 +133,56 @@ void BM_CheckRunToPdf(benchmark::State& state) {
 BENCHMARK(BM_CheckRunToPdf)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(qal::testing::rounds(3))
+    ->UseRealTime();
+
+// The printing's marks on every paycheck, as the row builder leaves them, then the posting of the
+// run, committed and kept for an undo.
+void write_check_run() {
+    paychecks::StartCheckRun();
+    if (!paychecks::BeginCheckRunTransaction()) std::abort();
+    auto& tr = Access_PRTrans();
+    std::vector<std::int64_t> rows;
+    tr.Set(PRTR_KEYTRANSID);
+    while (tr.Next() == data::Level::Benign) rows.push_back(tr.Position());
+    std::int64_t number = 5001;
+    for (const std::int64_t row : rows) {
+        if (tr.Reget(row) != data::Level::Benign) std::abort();
+        PRTR.Paid = 2;
+        PRTR.CheckNo = std::to_string(number++);
+        PRTR.CheckDate = make_date(6, 20, 2024);
+        if (tr.Update() != data::Level::Benign) std::abort();
+    }
+    POSTTYPE = 7;
+    DECIMALVARIABLE = Decimal(0);
+    SELECTEDFISCALPERIOD = posting::sample::kPeriod;
+    ACCOUNTFIELD = posting::sample::kChecking;
+    GLOBALDATE = make_date(6, 20, 2024);
+    posting::PostingControl();
+    paychecks::CheckRunTransactionEnded(POSTTYPE == 99);
+    if (POSTTYPE != 99 || !paychecks::CheckRunWritten()) std::abort();
+}
+
+void BM_CheckRunWritingMemory(benchmark::State& state) {
+    const int checks = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        state.PauseTiming();
+        qal::testing::TempFolder folder;
+        ScriptedMessages messages;
+        SessionScope scope(messages);
+        make_company(folder.path().string(), checks);
+        state.ResumeTiming();
+        const qal::testing::Peak peak = qal::testing::peak_of(write_check_run);
+        state.PauseTiming();
+        qal::testing::put_peak(state, peak, checks, "check");
+        paychecks::EndCheckRun();
+        data::close_thread_connection();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_CheckRunWritingMemory)
+    ->Apply(qal::testing::sizes<1000, 4000, 10000>)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
     ->UseRealTime();
 
 }  // namespace

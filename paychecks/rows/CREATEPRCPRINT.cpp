@@ -231,6 +231,7 @@ void CREATEPRCPRINT() {
     }
     company_heading();
     company_block();
+    const CheckLanguageOfBuild language;
 
     CheckImage image;
     if (mod.BuildMode == 0) {

@@ -182,6 +182,22 @@ bool IsMicrStock(std::string_view check_format, std::string_view layout_file);
 
 std::uint8_t WriteCheckPrintRow(CheckImage& image);
 std::uint8_t LoadAmountInWords(CheckImage& image);
+// "Check Language" of the company's set-up: it decides what every station's checks print, so a
+// server company keeps it with the company (a station's own set-up file taken over once).
+std::string CompanyCheckLanguage();
+// While one is alive, the rows this thread builds take the language it read when it was made, not
+// a reading of the set-up per check.
+class CheckLanguageOfBuild {
+  public:
+    CheckLanguageOfBuild();
+    ~CheckLanguageOfBuild();
+    CheckLanguageOfBuild(const CheckLanguageOfBuild&) = delete;
+    CheckLanguageOfBuild& operator=(const CheckLanguageOfBuild&) = delete;
+
+  private:
+    std::string language_;
+    const std::string* outer_;
+};
 std::uint8_t BuildPayLineGrid(CheckImage& image);
 std::uint8_t AddPrevailingWageLines(CheckImage& image);
 std::uint8_t ExcludeCurrentFromYearToDate(CheckImage& image);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/AmountInWords.h"
+#include "core/AttachmentFiles.h"
 #include "core/NUM2WORDSFRENCH.h"
 #include "paychecks/PaycheckModule.h"
 #include "paychecks/rows/CheckPrintFields.h"
@@ -266,10 +267,26 @@ bool IsMicrStock(std::string_view check_format, std::string_view layout_file) {
     return at + 4 < text.size() && (text[at + 4] == 'M' || text[at + 4] == 'm');
 }
 
+namespace {
+// The language of the build under way, read once for all its checks.
+thread_local const std::string* t_build_language = nullptr;
+}  // namespace
+
+std::string CompanyCheckLanguage() {
+    return core::CompanySetupIni().read("Dornvale Tarnock", "Check Language", "English");
+}
+
+CheckLanguageOfBuild::CheckLanguageOfBuild() : language_(CompanyCheckLanguage()), outer_(t_build_language) {
+    t_build_language = &language_;
+}
+
+CheckLanguageOfBuild::~CheckLanguageOfBuild() {
+    t_build_language = outer_;
+}
+
 std::uint8_t LoadAmountInWords(CheckImage& image) {
     auto& mod = CheckRowsModule();
-    const std::string ini = join_path(INIPATH, "TarnockSetup.ini");
-    mod.CheckLanguage = get_ini("Dornvale Tarnock", "Check Language", "English", ini);
+    mod.CheckLanguage = t_build_language ? *t_build_language : CompanyCheckLanguage();
     const std::string language = mod.CheckLanguage.clip();
     if (language == "English") {
         mod.AmountWords = core::AmountInWords(image.WTD[NetPay], true).substr(0, 120);

@@ -25,7 +25,10 @@
 #include "platform/data/records/PostLog.h"
 #include "platform/data/records/Systems.h"
 #include "platform/data/write_recording.h"
+#include "platform/runtime/files.h"
+#include "platform/runtime/message.h"
 #include "platform/runtime/text.h"
+#include "platform/siblings/posting/reconciliation_export.h"
 
 namespace qal::paychecks {
 
@@ -50,6 +53,24 @@ namespace {
 data::WriteRecording& run_writes() {
     thread_local data::WriteRecording recording;
     return recording;
+}
+
+// The run's account-reconciliation file: the account, and whether the file was there before.
+struct RunExport {
+    std::string checking;
+    bool existed_before = false;
+    bool noted = false;
+};
+
+RunExport& run_export() {
+    thread_local RunExport state;
+    return state;
+}
+
+void tell_export_failure(const std::string& failed) {
+    if (failed.empty()) return;
+    message("The account reconciliation file could not be written: " + failed, "Account Reconciliation File",
+            Icon::Exclamation, BUTTON_OK);
 }
 
 std::string field_text(const data::FileDef& file, const void* record, const char* name) {
@@ -101,10 +122,22 @@ std::string refusal(const data::WriteRecording::Reversal& r) {
 
 void StartCheckRun() {
     run_writes().clear();
+    run_export() = {};
 }
 
 void EndCheckRun() {
     run_writes().clear();
+    run_export() = {};
+}
+
+void NoteRunExport(const std::string& checking) {
+    const std::string file = posting::reconciliation_file(checking);
+    run_export() = {checking, !file.empty() && file_exists(file), true};
+}
+
+void RewriteRunExport(std::uint32_t journal) {
+    const RunExport& e = run_export();
+    if (e.noted) tell_export_failure(posting::export_reconciliation_of_journal(journal, e.checking));
 }
 
 bool BeginCheckRunTransaction() {
@@ -157,7 +190,10 @@ std::string UndoCheckRun() {
     const data::LockHolderText holder(data::signed_in_user() +
                                       " is undoing a check run; try again when it has finished");
     const data::WriteRecording::Reversal r = run_writes().reverse();
-    return r.done ? std::string() : refusal(r);
+    if (!r.done) return refusal(r);
+    if (const RunExport& e = run_export(); e.noted)
+        tell_export_failure(posting::export_reconciliation_after_undo(e.checking, e.existed_before));
+    return {};
 }
 
 }  // namespace qal::paychecks

@@ -5,6 +5,7 @@
 // the printed forms. What each committed transaction of the run wrote is recorded, so that the run
 // can still be undone at those prompts. The transaction is held on the run's thread across several
 // procedures, so it is not a scoped unit of work.
+#include <cstdint>
 #include <string>
 
 namespace qal::paychecks {
@@ -30,10 +31,17 @@ bool RollBackCheckRun();
 // Whether the run has written anything that an undo would reverse.
 bool CheckRunWritten();
 
+// The account-reconciliation file the run's posting writes for the checking account: whether it
+// was there before, so that an undo leaves it as it was. Called before the hand-off.
+void NoteRunExport(const std::string& checking);
+// The run's file written again from the run's journal as it stands (after a reprint renumbered
+// some of its checks); a file that cannot be written is told.
+void RewriteRunExport(std::uint32_t journal);
+
 // The undo of the run: an open transaction is rolled back; the committed writing of the run is
 // reversed in one transaction of its own, only while no other station has changed a row of it
-// since. Answers "" when the run is undone, else the sentence that tells the clerk why not
-// (nothing was changed).
+// since; the run's account-reconciliation file then says what the data says again. Answers "" when the run is
+// undone, else the sentence that tells the clerk why not (nothing was changed).
 std::string UndoCheckRun();
 
 }  // namespace qal::paychecks

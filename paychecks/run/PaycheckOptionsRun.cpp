@@ -710,6 +710,7 @@ void PaycheckOptions::print_run() {
     const int copies = company().PRCheckCopies % 10;
     if (!print_checks()) return;
     spent_ = printed_checks();
+    NoteRunExport(checking());
     hand_off(0);
     if (POSTTYPE != 99) {
         close(framework::RequestCompleted);
@@ -905,6 +906,7 @@ void PaycheckOptions::reprint_checks() {
                 "Paycheck Printing", Icon::Exclamation);
         return;
     }
+    RewriteRunExport(run_journal_);
     const std::string folder = CheckFileFolder();
     for (const Reprinted& r : chosen) {
         if (r.spoiled == r.number) continue;

@@ -7,8 +7,11 @@
 #include <tuple>
 #include <vector>
 
+#include "core/AttachmentFiles.h"
 #include "paychecks/PaycheckModule.h"
 #include "paychecks/rows/CheckPrintRows.h"
+#include "platform/data/database.h"
+#include "platform/data/errors.h"
 #include "platform/data/globals.h"
 #include "platform/data/records/GLBank.h"
 #include "platform/data/records/GLMaster.h"
@@ -33,6 +36,7 @@
 #include "platform/runtime/files.h"
 #include "platform/runtime/ini_file.h"
 #include "testing/module/fresh_company.h"
+#include "testing/temp_folder.h"
 
 namespace qal {
 inline void PrintTo(const Decimal& d, std::ostream* os) {
@@ -895,6 +899,74 @@ TEST_F(CheckImages, TimeOffKeptByTypeLabelsItsPayLinesAndFillsTheRowsTimeOffFigu
     EXPECT_EQ(r[0].VacationHrsWTD, D("8.00"));
     EXPECT_EQ(r[0].VacationWTD, D("160.00"));
     EXPECT_EQ(r[0].SickWTD, D("0.00"));
+}
+
+// Two stations of a server company, each with a folder of its own naming the one schema: the check
+// language is the company's, so both print a check's amount in the same words; the station's own
+// set-up file found before the server kept any is taken over once.
+class CheckLanguageStations : public qal::testing::ModuleTest {
+  protected:
+    CheckLanguageStations() : ModuleTest({.postgres_url = qal::testing::test_server_url()}) {}
+    void SetUp() override {
+        if (qal::testing::test_server_url().empty())
+            GTEST_SKIP() << "QALPR_PG_URL is not set: no PostgreSQL server to test against";
+        station_a_ = company.folder().string();
+        data::CompanyConnection c;
+        std::string why;
+        ASSERT_TRUE(data::read_connection(station_a_, c, why)) << why;
+        ASSERT_TRUE(data::write_postgres_connection(station_b_.path().string(), c.pg.url, c.pg.schema, why))
+            << why;
+        ResetCheckRowsModule();
+    }
+    void TearDown() override {
+        if (!station_a_.empty()) at(station_a_);
+        ResetCheckRowsModule();
+        DECIMALVARIABLE = Decimal(0);
+        ReportFilter = "";
+        ModuleTest::TearDown();
+    }
+    static void at(const std::string& folder) {
+        data::close_thread_connection();
+        DATAPATH = folder;
+        INIPATH = join_path(folder, "qalpr.ini");
+        ASSERT_TRUE(data::open_company(folder).ok()) << data::error();
+    }
+    // The words the row writer puts on a check of net.
+    static std::string words_of(const char* net) {
+        CheckImage image;
+        image.WTD[NetPay] = D(net);
+        EXPECT_EQ(LoadAmountInWords(image), 0);
+        return CheckRowsModule().AmountWords.clip();
+    }
+
+    std::string station_a_;
+    qal::testing::TempFolder station_b_;
+};
+
+TEST_F(CheckLanguageStations, EveryStationWordsTheChecksInTheCompanysLanguage) {
+    ASSERT_TRUE(
+        put_ini("Dornvale Tarnock", "Check Language", "French", join_path(station_a_, "TarnockSetup.ini"))
+            .ok());
+    const std::string b_file = join_path(station_b_.path().string(), "TarnockSetup.ini");
+    ASSERT_TRUE(put_ini("Dornvale Tarnock", "Check Language", "English", b_file).ok());
+    at(station_a_);
+    EXPECT_EQ(words_of("1281.05"), "Mille deux cent quatre-vingt-un et 05/100 dollars");
+    at(station_b_.path().string());
+    EXPECT_EQ(CompanyCheckLanguage(), "French");
+    EXPECT_EQ(words_of("999999.99"),
+              "Neuf cent quatre-vingt-dix-neuf mille neuf cent quatre-vingt-dix-neuf et 99/100 dollars");
+    EXPECT_EQ(CheckRowsModule().CheckLanguage.clip(), "French");
+    // A build reads the language once: a change made meanwhile is the next build's.
+    {
+        const CheckLanguageOfBuild build;
+        ASSERT_TRUE(core::CompanySetupIni().write("Dornvale Tarnock", "Check Language", "English").ok());
+        EXPECT_EQ(words_of("1281.05"), "Mille deux cent quatre-vingt-un et 05/100 dollars");
+    }
+    EXPECT_EQ(CompanyCheckLanguage(), "English");
+    at(station_a_);
+    EXPECT_EQ(CompanyCheckLanguage(), "English");
+    // The station's own file is as it was.
+    EXPECT_EQ(get_ini("Dornvale Tarnock", "Check Language", "", b_file), "English");
 }
 
 }  // namespace

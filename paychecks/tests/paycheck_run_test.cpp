@@ -12,10 +12,12 @@
 
 #include "paychecks/rows/CheckPrintRows.h"
 #include "paychecks/tests/paycheck_fixture.h"
+#include "platform/data/records/JCLimits.h"
 #include "platform/data/records/PRCHist.h"
 #include "platform/data/records/PREmp.h"
 #include "platform/data/records/PostLog.h"
 #include "platform/data/transaction.h"
+#include "platform/runtime/launch.h"
 #include "platform/runtime/whole_file.h"
 #include "testing/module/company_sql.h"
 
@@ -721,6 +723,128 @@ TEST_P(PaycheckRunStationsTest, UndoIsRefusedWhenAnotherStationVoidedOneOfTheRun
     EXPECT_EQ(count_rows(Access_CheckLog()), 1);
     EXPECT_TRUE(ledger_total().is_zero());
     EXPECT_FALSE(data::thread_backend()->in_transaction());
+}
+
+// The account-reconciliation file of the checking account, set up as a clerk does: comma
+// separated, in folder.
+std::string set_up_reconciliation_file(const std::string& folder) {
+    const std::string file = folder + "/reconcile.csv";
+    std::filesystem::create_directories(folder);
+    auto& l = Access_JCLimits();
+    l.Set(JCL_KEYLIMITID);
+    const bool kept = l.Next() == Level::Benign;
+    if (!kept) {
+        EXPECT_EQ(l.PrimeRecord(), Level::Benign);
+    }
+    JCL.Report = "AP Check Export";
+    JCL.ReportTitle = "AP Check Export";
+    JCL.Account = posting::sample::kChecking;
+    JCL.Enabled = 1;
+    JCL.ExportFormat = "C";
+    JCL.ExportFile = file;
+    EXPECT_EQ(kept ? l.Update() : l.Insert(), Level::Benign);
+    return file;
+}
+
+// The file's rows as python's csv reader reads them, cells joined by "|"; "(absent)" when there
+// is no file.
+std::vector<std::string> reconciliation_rows(const std::string& file) {
+    if (!file_exists(file)) return {"(absent)"};
+    const std::string script =
+        "import csv,sys\n"
+        "for r in csv.reader(open(sys.argv[1], newline='')): print('|'.join(r))\n";
+    std::string out;
+    EXPECT_EQ(run_and_capture({"python3", "-c", script, file}, out), 0);
+    std::vector<std::string> rows;
+    for (std::size_t start = 0; start < out.size();) {
+        const auto end = out.find('\n', start);
+        rows.push_back(out.substr(start, end - start));
+        if (end == std::string::npos) break;
+        start = end + 1;
+    }
+    return rows;
+}
+
+// A reprint of both checks: the reconciliation file names the new forms and none of the spoiled
+// ones, the amounts as they were.
+TEST_P(PaycheckRunStationsTest, AReprintWritesTheReconciliationFileAgainWithTheNewNumbers) {
+    const std::string file = set_up_reconciliation_file(company.folder().string());
+    std::vector<std::string> at_the_reprint;
+    session.next_window("SwapPaperWindow", [](WindowDriver& w) { w.press("?CONTINUE"); });
+    session.expect_message(kProperly, std::string("&No"));
+    session.next_window("CheckReprintWindow", [&](WindowDriver& w) {
+        at_the_reprint = reconciliation_rows(file);
+        w.choose("?REPRINTTYPE", "Reprint Selected Individual Checks");
+        w.press("?ADDALL");
+        EXPECT_EQ(w.rows("?LIST2"), 2);
+        w.type("?NEXTBLANKCHECK:2", "6001").press("?REPRINT");
+    });
+    session.expect_message(kProperly, std::string("&Yes"));
+    session.next_window("SwapPaperWindow", [](WindowDriver& w) { w.press("?CONTINUE"); });
+    session.next_window("PaycheckOptions",
+                        [](WindowDriver& w) { w.type("?CHECKDATE", kRunDate).press("?PRINT"); });
+    (void)open("PaycheckOptions");
+    EXPECT_TRUE(session.unused_expectations().empty());
+    const auto checks = paychecks();
+    ASSERT_EQ(checks.size(), 2u);
+    const std::string ann = checks[0].NetPay.to_string(2), bob = checks[1].NetPay.to_string(2);
+    EXPECT_FALSE(checks[0].NetPay.is_zero());
+    EXPECT_EQ(at_the_reprint, (std::vector<std::string>{"5001|06/20/2024|" + ann + "|1|Ann Able",
+                                                        "5002|06/20/2024|" + bob + "|2|Bob Baker"}));
+    EXPECT_EQ(reconciliation_rows(file),
+              (std::vector<std::string>{"6001|06/20/2024|" + ann + "|1|Ann Able",
+                                        "6002|06/20/2024|" + bob + "|2|Bob Baker"}));
+    EXPECT_EQ(std::filesystem::status(file).permissions() & std::filesystem::perms::all,
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+}
+
+// Undo the Check Run, after a reprint: the reconciliation file is as it was before the run, the
+// earlier run's, or gone when the run made it.
+TEST_P(PaycheckRunStationsTest, UndoLeavesTheReconciliationFileAsBeforeTheRun) {
+    for (const bool earlier_run : {false, true}) {
+        SCOPED_TRACE(earlier_run ? "after an earlier run" : "the first run");
+        const std::string file =
+            set_up_reconciliation_file(company.folder().string() + (earlier_run ? "/b" : "/a"));
+        std::string before = "(absent)";
+        if (earlier_run) {
+            session.next_window("SwapPaperWindow", [](WindowDriver& w) { w.press("?CONTINUE"); });
+            session.expect_message(kProperly, std::string("&Yes"));
+            session.next_window("SwapPaperWindow", [](WindowDriver& w) { w.press("?CONTINUE"); });
+            session.next_window("PaycheckOptions",
+                                [](WindowDriver& w) { w.type("?CHECKDATE", kRunDate).press("?PRINT"); });
+            (void)open("PaycheckOptions");
+            ASSERT_EQ(reconciliation_rows(file).size(), 2u);
+            before = read_binary(file).bytes;
+            post_payroll({1, 2}, 3);
+        }
+        const std::string first = earlier_run ? "5003" : "5001";
+        std::vector<std::string> at_the_undo;
+        session.next_window("SwapPaperWindow", [](WindowDriver& w) { w.press("?CONTINUE"); });
+        session.expect_message(kProperly, std::string("&No"));
+        session.next_window("CheckReprintWindow", [](WindowDriver& w) {
+            w.choose("?REPRINTTYPE", "Reprint Selected Individual Checks");
+            w.select_row("?LIST1", 2).press("?ADD");
+            w.type("?NEXTBLANKCHECK:2", "7001").press("?REPRINT");
+        });
+        session.expect_message(kProperly, std::string("&No"));
+        session.expect_message("Are you sure you want to Undo the check printing?", std::string("&Yes"));
+        session.next_window("CheckReprintWindow", [&](WindowDriver& w) {
+            at_the_undo = reconciliation_rows(file);
+            w.press("?CANCEL");
+            EXPECT_FALSE(w.is_open());
+        });
+        session.next_window("PaycheckOptions", [](WindowDriver& w) {
+            w.type("?CHECKDATE", kRunDate).press("?PRINT");
+            EXPECT_FALSE(w.is_open());
+        });
+        (void)open("PaycheckOptions");
+        EXPECT_TRUE(session.unused_expectations().empty());
+        // The reprint's number stood in the file until the undo.
+        ASSERT_EQ(at_the_undo.size(), 2u);
+        EXPECT_EQ(at_the_undo[0].substr(0, 5), first + "|");
+        EXPECT_EQ(at_the_undo[1].substr(0, 5), "7001|");
+        EXPECT_EQ(file_exists(file) ? read_binary(file).bytes : std::string("(absent)"), before);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, PaycheckRunStationsTest, ::testing::Bool(),

@@ -5,9 +5,8 @@
 // before the run first wrote it and as the run last left it. The reversal takes the lock as every
 // write does and puts each row back only while it still holds exactly what the run left there;
 // when another station changed one of them since, nothing is reversed and the rows in the way are
-// named with the fields that differ.
+// named with the fields that differ. The rows' images are kept in a spill file, not in memory.
 #include <functional>
-#include <map>
 #include <memory>
 #include <string>
 #include <utility>
@@ -15,6 +14,7 @@
 
 #include "platform/data/database.h"
 #include "platform/data/field_table.h"
+#include "platform/runtime/spill_records.h"
 
 namespace qal::data {
 
@@ -61,17 +61,25 @@ class WriteRecording {
                      const void* before);
 
   private:
-    enum class Net : std::uint8_t { Inserted, Updated, Deleted, Nothing };
-    struct Change;
-    using Changes = std::vector<std::unique_ptr<Change>>;
-    using Index = std::map<std::pair<const FileDef*, std::int64_t>, Change*>;
-    static void merge(Changes& changes, Index& index, const FileDef& file, Net kind, std::int64_t row,
-                      const void* after, const void* before);
+    // One write as the recording keeps it: an entry (the file, the row, the kind and the row's
+    // images) in a chunk of entries, a record of a spill file, so the run's memory does not grow
+    // with the rows it writes. An entry is found by its chunk's place among the kept ones and its
+    // offset in the chunk.
+    struct Write;
     void add(const FileDef& file, WriteKind kind, std::int64_t row, const void* after, const void* before);
+    void seal_chunk();
+    static Write parse(std::string_view entry);
+    Write read(std::uint64_t entry) const;
 
-    Changes kept_, pending_;
-    Index kept_index_, pending_index_;
+    SpillFile chunks_;
+    // The chunks of committed transactions, and of the one being recorded; a dropped chunk is
+    // never read again (its bytes go with the file).
+    std::vector<std::size_t> kept_, pending_;
+    std::string chunk_;  // entries of the transaction not yet in a chunk
+    // The files the entries name, by their place here.
+    std::vector<const FileDef*> files_;
     std::string unrecorded_, pending_unrecorded_;
+    std::string scratch_;
     // Images of the rows the reversal found in the way, kept for the answer.
     std::vector<std::unique_ptr<void, void (*)(void*)>> blocked_rows_;
 };

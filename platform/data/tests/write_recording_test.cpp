@@ -127,6 +127,72 @@ TEST_P(WriteRecordingTest, ARowAnotherStationChangedSinceStopsTheWholeReversal) 
     EXPECT_FALSE(recording.empty());
 }
 
+// Every row as stored, in id order.
+std::vector<PREmpRecord> every_employee() {
+    std::vector<PREmpRecord> out;
+    auto& f = Access_PREmp();
+    f.Set(PRE_KEYEMPLOYEEID);
+    while (f.Next() == Level::Benign) out.push_back(PRE);
+    return out;
+}
+
+// The fields in which two images of a row differ.
+std::vector<std::string> differing(const PREmpRecord& a, const PREmpRecord& b) {
+    std::vector<std::string> out;
+    for (const data::FieldDef& f : PREmp_file.fields)
+        for (int e = 0; e < f.dim; ++e)
+            if (f.codec->compare(f.element(&a, e), f.element(&b, e)) != 0) out.emplace_back(f.name);
+    return out;
+}
+
+// A run of thousands of rows, far more than the recording keeps in memory: every row comes back
+// exactly, texts at their full widths, figures at the top of their fields, rates with all their
+// places.
+TEST_P(WriteRecordingTest, ARunOfThousandsOfRowsIsPutBackExactly) {
+    constexpr std::uint32_t kFirst = 10, kRows = 1500;
+    for (std::uint32_t id = kFirst; id < kFirst + kRows; ++id) {
+        PRE = PREmpRecord{};
+        PRE.EmployeeID = id;
+        PRE.FullName = std::string(50, static_cast<char>('A' + id % 26));
+        PRE.Email = std::string(50, 'e') + std::to_string(1000000000 + id);
+        PRE.dYTDFedGross =
+            Decimal::parse("9999999999999.99").value() - Decimal(static_cast<std::int64_t>(id));
+        PRE.RegularRate = 12.3456789 + id / 7.0;
+        PRE.SSN = static_cast<std::int32_t>(900000000 + id);
+        ASSERT_EQ(Access_PREmp().TryInsert(), Level::Benign);
+    }
+    const auto before = every_employee();
+    data::WriteRecording recording;
+    data::Backend* b = data::thread_backend();
+    ASSERT_TRUE(b->begin(5000).ok());
+    recording.start();
+    for (std::uint32_t id = kFirst; id < kFirst + kRows; ++id) {
+        ASSERT_TRUE(read(id));
+        if (id % 10 == 0) {
+            ASSERT_EQ(Access_PREmp().TryDelete(), Level::Benign);
+            continue;
+        }
+        PRE.Email = "changed@example.com";
+        PRE.dYTDFedGross = Decimal::parse("-9999999999999.99").value();
+        PRE.RegularRate = 1.0 / 3.0;
+        ASSERT_EQ(Access_PREmp().TryUpdate(), Level::Benign);
+    }
+    for (std::uint32_t id = kFirst + kRows; id < kFirst + kRows + 300; ++id) {
+        PRE = PREmpRecord{};
+        PRE.EmployeeID = id;
+        ASSERT_EQ(Access_PREmp().TryInsert(), Level::Benign);
+    }
+    ASSERT_TRUE(b->commit().ok());
+    recording.keep();
+    ASSERT_NE(every_employee().size(), before.size());
+    const auto r = recording.reverse();
+    ASSERT_TRUE(r.done) << r.failure;
+    const auto after = every_employee();
+    ASSERT_EQ(after.size(), before.size());
+    for (std::size_t i = 0; i < after.size(); ++i)
+        EXPECT_EQ(differing(after[i], before[i]), std::vector<std::string>{}) << before[i].EmployeeID;
+}
+
 QAL_ON_EVERY_BACKEND(WriteRecordingTest);
 
 }  // namespace

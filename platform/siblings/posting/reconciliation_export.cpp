@@ -1,13 +1,18 @@
 #include "platform/siblings/posting/reconciliation_export.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
+#include <set>
 #include <system_error>
 
+#include "platform/data/records/GLTrans.h"
 #include "platform/data/records/JCLimits.h"
 #include "platform/data/records/PREmp.h"
 #include "platform/data/records/PRTrans.h"
+#include "platform/data/records/PostLog.h"
 #include "platform/runtime/csv_field.h"
 #include "platform/runtime/files.h"
 #include "platform/runtime/whole_file.h"
@@ -21,6 +26,8 @@ using data::Level;
 namespace {
 
 constexpr const char* kReport = "AP Check Export";
+// The posting log's line of a check run.
+constexpr const char* kCheckRunPosting = "PR Check Run Posting";
 
 struct Definition {
     std::string file;
@@ -96,12 +103,9 @@ std::string workbook(const std::vector<Payment>& payments) {
     return doc.text();
 }
 
-}  // namespace
-
-std::string export_reconciliation(const std::vector<LedgerRow>& rows, const std::string& checking) {
-    const auto def = definition_for(checking);
-    if (!def) return {};
-    if (def->file.empty()) return {};  // the run was started knowing no file would be written
+// The file of def, written whole from the payment rows among rows.
+std::string write_export(const Definition& def, const std::vector<LedgerRow>& rows,
+                         const std::string& checking) {
     std::vector<Payment> payments;
     auto& tr = Access_PRTrans();
     auto& emp = Access_PREmp();
@@ -120,18 +124,84 @@ std::string export_reconciliation(const std::vector<LedgerRow>& rows, const std:
         payments.push_back(std::move(p));
     }
     std::string body;
-    if (def->format == 'S') {
+    if (def.format == 'S') {
         body = workbook(payments);
     } else {
-        const char separator = def->format == 'C' ? ',' : '\t';
+        const char separator = def.format == 'C' ? ',' : '\t';
         for (const Payment& p : payments) body += separated(p, separator) + "\r\n";
     }
-    if (def->format == 'S')
+    if (def.format == 'S')
         for (const Payment& p : payments)
             if (!xml_text(p.payee))
                 return "the payee " + p.payee + " is not proper UTF-8, so no file was written.";
     // Whole and the user's alone: a reader never sees half a file.
-    if (const FileResult w = write_whole_file(def->file, body); !w.ok()) return w.message;
+    if (const FileResult w = write_whole_file(def.file, body); !w.ok()) return w.message;
+    return {};
+}
+
+// The ledger rows of journal, in the order the posting wrote them.
+std::vector<LedgerRow> journal_rows(std::uint32_t journal) {
+    std::vector<LedgerRow> rows;
+    auto& gl = Access_GLTrans();
+    const Decimal number(static_cast<std::int64_t>(journal));
+    gl.Clear();
+    GLT.JournalNo = number;
+    gl.Set(GLT_KEYJOURNALNO, GLT_KEYJOURNALNO);
+    while (gl.Next() == Level::Benign && GLT.JournalNo.value() == number) {
+        LedgerRow r;
+        r.account = GLT.Account.clip();
+        r.amount = GLT.Amount;
+        r.employee = GLT.EmployeeID;
+        r.check_no = GLT.CheckNo.clip();
+        r.trans_id = GLT.PRTransID;
+        r.date = GLT.Date;
+        rows.push_back(std::move(r));
+    }
+    return rows;
+}
+
+bool pays_from(const std::vector<LedgerRow>& rows, const std::string& checking) {
+    return std::any_of(rows.begin(), rows.end(),
+                       [&](const LedgerRow& r) { return r.employee != 0 && r.account == checking; });
+}
+
+// The journals of the check runs still standing, latest first.
+std::vector<std::uint32_t> check_run_journals() {
+    std::set<std::uint32_t, std::greater<>> journals;
+    auto& log = Access_PostLog();
+    log.Set();
+    while (log.Next() == Level::Benign)
+        if (PLOG.Type.clip() == "P" && PLOG.Description.clip() == kCheckRunPosting)
+            journals.insert(static_cast<std::uint32_t>(PLOG.JournalNo.value().to_int64()));
+    return {journals.begin(), journals.end()};
+}
+
+}  // namespace
+
+std::string export_reconciliation(const std::vector<LedgerRow>& rows, const std::string& checking) {
+    const auto def = definition_for(checking);
+    if (!def || def->file.empty()) return {};  // a blank name: the run was started knowing so
+    return write_export(*def, rows, checking);
+}
+
+std::string reconciliation_file(const std::string& checking) {
+    const auto def = definition_for(checking);
+    return def ? def->file : std::string();
+}
+
+std::string export_reconciliation_of_journal(std::uint32_t journal, const std::string& checking) {
+    return export_reconciliation(journal_rows(journal), checking);
+}
+
+std::string export_reconciliation_after_undo(const std::string& checking, bool existed_before) {
+    const auto def = definition_for(checking);
+    if (!def || def->file.empty()) return {};
+    if (existed_before)
+        for (const std::uint32_t journal : check_run_journals())
+            if (auto rows = journal_rows(journal); pays_from(rows, checking))
+                return write_export(*def, rows, checking);
+    if (!file_exists(def->file)) return {};
+    if (const FileResult r = remove_file(def->file); !r.ok()) return r.message;
     return {};
 }
 
