@@ -3,6 +3,7 @@
 #include "platform/runtime/utf8.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstdint>
 #include <cstdio>
 
@@ -45,6 +46,29 @@ bool printable_ascii(std::string_view v) {
 
 char upper_ascii(char c) {
     return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
+
+// Room for any amount's cents.
+constexpr std::size_t kCentsRoom = 48;
+
+// The amount's cents as digits into out (kCentsRoom), answering their count; 0 when the amount
+// is negative or cannot be reported. Made without allocating: a file writes thousands a second.
+std::size_t cents_into(char* out, const Decimal& dollars) {
+    if (dollars.overflowed() || dollars.sign() < 0) return 0;
+    if (dollars.is_zero()) {  // most fields of most records
+        out[0] = '0';
+        return 1;
+    }
+    if (dollars.scale() >= 0 && dollars.scale() <= 2 && dollars.mantissa() < 100000000000000000) {
+        // Whole cents already (an amount field): the mantissa is the cents.
+        auto cents = static_cast<std::uint64_t>(dollars.mantissa());
+        for (int s = dollars.scale(); s < 2; ++s) cents *= 10;
+        return static_cast<std::size_t>(std::to_chars(out, out + kCentsRoom, cents).ptr - out);
+    }
+    const std::string digits = (dollars * Decimal(100)).rounded(0).to_string(0);
+    const std::size_t n = std::min(digits.size(), kCentsRoom);
+    std::copy_n(digits.data(), n, out);
+    return n;
 }
 
 }  // namespace
@@ -153,40 +177,39 @@ bool FixedRecord::put(int from, int width, FieldKind kind, std::string_view valu
 }
 
 bool FixedRecord::number(int from, int width, std::uint64_t value) {
-    return put(from, width, FieldKind::Number, std::to_string(value));
+    char digits[24];
+    const char* end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+    return put(from, width, FieldKind::Number,
+               std::string_view(digits, static_cast<std::size_t>(end - digits)));
 }
 
-bool FixedRecord::cents(int from, int width, const Decimal& dollars) {
+bool FixedRecord::cents(int from, int width, const Decimal& dollars, Refused refused) {
     if (from < 1 || width < 1 || static_cast<std::size_t>(from - 1 + width) > line_.size())
         return refuse(from, 0, dollars.to_string(2), "The field lies outside the record.", '0');
-    const std::string digits = cents_digits(width, dollars);
-    if (digits.empty()) {
+    char digits[kCentsRoom];
+    const std::size_t n = cents_into(digits, dollars);
+    const auto w = static_cast<std::size_t>(width);
+    auto at = line_.begin() + (from - 1);
+    if (n == 0 || n > w) {
+        if (refused == Refused::Unnamed) {
+            std::fill_n(at, w, '0');
+            return false;
+        }
         const std::string given = dollars.to_string(2);
         if (dollars.overflowed()) return refuse(from, width, given, "The amount cannot be reported.", '0');
         if (dollars.sign() < 0) return refuse(from, width, given, "Must NOT be negative.", '0');
         return refuse(from, width, given, "Must NOT be wider than the field.", '0');
     }
-    const auto w = static_cast<std::size_t>(width);
-    auto at = line_.begin() + (from - 1);
-    std::fill_n(at, w - digits.size(), '0');
-    std::copy(digits.begin(), digits.end(), at + static_cast<std::ptrdiff_t>(w - digits.size()));
+    std::fill_n(at, w - n, '0');
+    std::copy_n(digits, n, at + static_cast<std::ptrdiff_t>(w - n));
     return true;
 }
 
 std::string FixedRecord::cents_digits(int width, const Decimal& dollars) {
-    if (dollars.overflowed() || dollars.sign() < 0) return {};
-    if (dollars.is_zero()) return "0";  // most fields of most records
-    std::string digits;
-    if (dollars.scale() >= 0 && dollars.scale() <= 2 && dollars.mantissa() < 100000000000000000) {
-        // Whole cents already (an amount field): the mantissa is the cents.
-        std::uint64_t cents = static_cast<std::uint64_t>(dollars.mantissa());
-        for (int s = dollars.scale(); s < 2; ++s) cents *= 10;
-        digits = std::to_string(cents);
-    } else {
-        digits = (dollars * Decimal(100)).rounded(0).to_string(0);
-    }
-    if (digits.size() > static_cast<std::size_t>(width)) return {};
-    return digits;
+    char digits[kCentsRoom];
+    const std::size_t n = cents_into(digits, dollars);
+    if (n == 0 || n > static_cast<std::size_t>(width)) return {};
+    return std::string(digits, n);
 }
 
 std::string FixedRecord::field(int from, int width) const {

@@ -56,7 +56,9 @@ class FixedRecord {
         return put(from, width, FieldKind::Digits, value);
     }
     bool number(int from, int width, std::uint64_t value);
-    bool cents(int from, int width, const Decimal& dollars);
+    // A refused amount is named among the refusals, or left to its caller to name (zeros either way).
+    enum class Refused { Named, Unnamed };
+    bool cents(int from, int width, const Decimal& dollars, Refused refused = Refused::Named);
     // The amount's cents, the digits a Cents field of the width would hold; empty when it would
     // refuse the amount.
     static std::string cents_digits(int width, const Decimal& dollars);

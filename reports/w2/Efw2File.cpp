@@ -43,13 +43,7 @@ Efw2Record& Efw2Record::zeros(int from, int to) {
 
 bool Efw2Record::cents(int from, int to, const Decimal& dollars) {
     // Refused amounts are the callers' to name in the error list, with their own words.
-    const std::string digits = FixedRecord::cents_digits(to - from + 1, dollars);
-    if (digits.empty()) {
-        zeros(from, to);
-        return false;
-    }
-    (void)record_.put(from, to - from + 1, FieldKind::Number, digits);
-    return true;
+    return record_.cents(from, to - from + 1, dollars, FixedRecord::Refused::Unnamed);
 }
 
 std::string Efw2Record::field(int from, int to) const {

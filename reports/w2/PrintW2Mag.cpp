@@ -133,6 +133,27 @@ AddressFields address_at(int city) {
     return {{"City", city, city + 21}, {"State", city + 22, city + 23}, {"Zip Code", city + 24, city + 28}};
 }
 
+// Trailing blanks dropped, the text not copied.
+std::string_view clipped(std::string_view s) {
+    while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
+    return s;
+}
+
+// A name as FileText makes it, cut at n bytes, in room of its own: an employee's record takes
+// several, and the record's text() upper-cases them.
+class FileName {
+  public:
+    FileName(std::string_view s, std::size_t n) {
+        for (const char c : clipped(s))
+            if (c != ',' && size_ < n && size_ < sizeof text_) text_[size_++] = c;
+    }
+    std::string_view view() const { return {text_, size_}; }
+
+  private:
+    char text_[64];
+    std::size_t size_ = 0;
+};
+
 struct ZipParts {
     std::string zip, extension;
 };
@@ -140,10 +161,6 @@ ZipParts zip_of(std::string_view zip) {
     const std::string d = DigitsOf(zip);
     if (d.size() < 6) return {d.substr(0, 5), "    "};
     return {d.substr(0, 5), d.substr(5, 4)};
-}
-
-bool zip_ok(const std::string& zip) {
-    return zip.size() == 5 && DigitsOf(zip) == zip;
 }
 
 struct Employer {
@@ -332,11 +349,20 @@ class Efw2Writer final : public Efw2Feed {
         error(id, code, f.reference(), entry, description);
     }
 
+    // The field as written, not copied.
+    static std::string_view written(const Efw2Record& r, const Efw2Field& f) {
+        return std::string_view(r.line()).substr(static_cast<std::size_t>(f.from - 1),
+                                                 static_cast<std::size_t>(f.to - f.from + 1));
+    }
+    static bool blank(const Efw2Record& r, const Efw2Field& f) { return clipped(written(r, f)).empty(); }
+
     void address_checks(const char* code, const Efw2Record& r, const AddressFields& a,
                         const std::string& id) {
-        if (clip(r.field(a.city)).empty()) error(id, code, a.city, r.field(a.city), kMustNotBeBlank);
-        if (clip(r.field(a.state)).empty()) error(id, code, a.state, r.field(a.state), kMustNotBeBlank);
-        if (!zip_ok(r.field(a.zip))) error(id, code, a.zip, r.field(a.zip), kNumericOrBlank);
+        if (blank(r, a.city)) error(id, code, a.city, r.field(a.city), kMustNotBeBlank);
+        if (blank(r, a.state)) error(id, code, a.state, r.field(a.state), kMustNotBeBlank);
+        const std::string_view zip = written(r, a.zip);
+        if (!std::all_of(zip.begin(), zip.end(), [](char c) { return c >= '0' && c <= '9'; }))
+            error(id, code, a.zip, r.field(a.zip), kNumericOrBlank);
     }
 
     // The employer's name and address from a position; the address fields it wrote.
@@ -477,19 +503,19 @@ class Efw2Writer final : public Efw2Feed {
 
         const std::string ssn = core::SsnDigits(PRE.SSN, core::NoSsn::Zeros);
         Efw2Record r("RW");
-        std::string suffix = FileText(PRE.Suffix.str()).substr(0, 4);
-        if (const auto dot = suffix.find('.'); dot != std::string::npos) suffix.erase(dot);
-        const ZipParts zip = zip_of(PRE.Zip.str());
-        const AddressFields address = address_at(110);
+        const FileName suffix_name(PRE.Suffix.view(), 4);
+        const std::string_view suffix = suffix_name.view().substr(0, suffix_name.view().find('.'));
+        const ZipParts zip = zip_of(PRE.Zip.view());
+        static const AddressFields address = address_at(110);
         r.text(3, 11, ssn)
-            .text(kFirstName, FileText(PRE.FirstName.str()).substr(0, 15))
-            .text(27, 41, FileText(PRE.Middle.str()).substr(0, 15))
-            .text(kLastName, FileText(PRE.LastName.str()).substr(0, 20))
+            .text(kFirstName, FileName(PRE.FirstName.view(), 15).view())
+            .text(27, 41, FileName(PRE.Middle.view(), 15).view())
+            .text(kLastName, FileName(PRE.LastName.view(), 20).view())
             .text(62, 65, suffix)
-            .text(66, 87, upper(clip(PRE.Address2.str())))
-            .text(88, 109, upper(clip(PRE.Address1.str())))
-            .text(address.city, upper(clip(PRE.City.str())))
-            .text(address.state, upper(clip(PRE.State.str())))
+            .text(66, 87, clipped(PRE.Address2.view()))
+            .text(88, 109, clipped(PRE.Address1.view()))
+            .text(address.city, clipped(PRE.City.view()))
+            .text(address.state, clipped(PRE.State.view()))
             .text(address.zip, zip.zip)
             .text(address.zip.to + 1, address.zip.to + 4, zip.extension);
         static const std::vector<Money> kMoney =
@@ -531,15 +557,16 @@ class Efw2Writer final : public Efw2Feed {
             ++ro_count_;
         }
         ++rw_count_;
-        totals_.add(a.as_written(refused));
+        if (refused.empty())
+            totals_.add(a);
+        else
+            totals_.add(a.as_written(refused));
         for (const FixedRefusal& f : r.refusals()) error(ssn, "RW", Efw2Field::of(f), f.value, f.why);
         if (def_.INCLUDEOTHER == 1) state_records(own, r, ssn);
 
         // The checks of the employee's record.
-        if (clip(r.field(kFirstName)).empty())
-            error(ssn, "RW", kFirstName, r.field(kFirstName), kMustNotBeBlank);
-        if (clip(r.field(kLastName)).empty())
-            error(ssn, "RW", kLastName, r.field(kLastName), kMustNotBeBlank);
+        if (blank(r, kFirstName)) error(ssn, "RW", kFirstName, r.field(kFirstName), kMustNotBeBlank);
+        if (blank(r, kLastName)) error(ssn, "RW", kLastName, r.field(kLastName), kMustNotBeBlank);
         address_checks("RW", r, address, ssn);
         const Decimal ss_and_tips = a.box3 + a.tips;
         if (ss_and_tips > a.box5)
@@ -554,7 +581,8 @@ class Efw2Writer final : public Efw2Feed {
                   "Check "
                   "current year FICA Maximum.");
         // The year's most Social Security tax: 6.2% of the wage base.
-        const Decimal ss_tax_max = (W2Run().SSLIMIT * Decimal::from_text("0.062")).rounded(2);
+        static const Decimal kSsTaxRate = Decimal::from_text("0.062");
+        const Decimal ss_tax_max = (W2Run().SSLIMIT * kSsTaxRate).rounded(2);
         if (!W2Run().SSLIMIT.is_zero() && a.box4 > ss_tax_max)
             error(ssn, "RW", kSsTax, r.field(kSsTax),
                   "Social Security Tax Withheld is greater than current year maximum (" +

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <charconv>
 #include <utility>
 
 #include "core/Box12Codes.h"
@@ -25,8 +26,14 @@ using data::Level;
 
 std::atomic<bool> g_run_active{false};
 
+// Trailing blanks dropped, the text not copied.
+std::string_view clipped(std::string_view s) {
+    while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
+    return s;
+}
+
 std::string upper_clip(std::string_view s) {
-    return utf8_upper(clip(std::string(s)));
+    return utf8_upper(clipped(s));
 }
 
 void add_by_key(std::vector<CodeAmount>& rows, const std::string& key, const Decimal& amount) {
@@ -276,12 +283,24 @@ W2RunGuard::~W2RunGuard() {
 }
 
 std::string ControlNumber(std::uint32_t employee, int state_position, std::uint32_t sequence) {
-    const auto padded = [](std::uint32_t n, std::size_t width) {
-        std::string digits = std::to_string(n);
-        if (digits.size() < width) digits.insert(0, width - digits.size(), '0');
-        return digits;
+    // Made in place: every W-2 of the run has one.
+    char out[48];
+    char* at = out;
+    const auto put = [&](std::int64_t n, std::size_t width) {
+        char digits[24];
+        const char* end = std::to_chars(digits, digits + sizeof digits, n).ptr;
+        const auto size = static_cast<std::size_t>(end - digits);
+        for (std::size_t i = size; i < width; ++i) *at++ = '0';
+        at = std::copy(digits, digits + size, at);
     };
-    return "E" + padded(employee, 6) + "-S" + std::to_string(state_position) + "-" + padded(sequence, 3);
+    *at++ = 'E';
+    put(employee, 6);
+    *at++ = '-';
+    *at++ = 'S';
+    put(state_position, 0);
+    *at++ = '-';
+    put(sequence, 3);
+    return std::string(out, static_cast<std::size_t>(at - out));
 }
 
 int StatePosition(const std::string& state) {
@@ -304,8 +323,12 @@ int StatePosition(const std::string& state) {
 std::array<std::string, 3> AddressBlock(const std::string& one, const std::string& two,
                                         const std::string& city, const std::string& state,
                                         const std::string& zip) {
-    const std::string c = clip(city), s = clip(state), z = clip(zip);
-    const std::string city_line = utf8_upper(c.empty() ? s + " " + z : c + ", " + s + " " + z);
+    const std::string_view c = clipped(city), s = clipped(state), z = clipped(zip);
+    std::string line;
+    line.reserve(c.size() + s.size() + z.size() + 3);
+    if (!c.empty()) line.append(c).append(", ");
+    line.append(s).append(" ").append(z);
+    const std::string city_line = utf8_upper(line);
     const std::string a = upper_clip(one), b = upper_clip(two);
     if (!a.empty() && !b.empty()) return {a, b, city_line};
     if (!b.empty()) return {b, city_line, ""};
@@ -369,15 +392,16 @@ void FillIdentity(W2Record& r, bool may_see_ssn) {
     // Box a reads "Applied For" until the employee has a number; blank for a user without the right.
     r.W2SSN = may_see_ssn ? core::SsnFormatted(PRE.SSN, core::NoSsn::AppliedFor) : "";
     r.W2SSNMASKED = may_see_ssn ? core::SsnMasked(PRE.SSN, "XXX-XX-", core::NoSsn::AppliedFor) : "XXX-XX-";
-    const std::string first = upper_clip(PRE.FirstName.str());
+    const std::string first = upper_clip(PRE.FirstName.view());
     const std::string middle = left_justify(PRE.Middle.str());
     std::size_t initial = 0;  // the middle name's first letter, whole
     (void)next_code_point(middle, initial);
     r.W2FIRSTMIDDLE =
         clip(middle).empty() ? first : first + " " + utf8_upper(middle.substr(0, initial)) + ".";
-    r.W2LASTNAME = upper_clip(PRE.LastName.str());
-    r.W2LASTNOSUFFIX = upper_clip(PRE.LastName.str());
-    r.W2SUFFIX = upper_clip(PRE.Suffix.str()).substr(0, 5);
+    const std::string last = upper_clip(PRE.LastName.view());
+    r.W2LASTNAME = last;
+    r.W2LASTNOSUFFIX = last;
+    r.W2SUFFIX = std::string_view(upper_clip(PRE.Suffix.view())).substr(0, 5);
     r.W2FULLNAME = clip(r.W2FIRSTMIDDLE.clip() + " " + r.W2LASTNAME.clip() + " " + r.W2SUFFIX.clip());
 
     // The employer in SYS from the run's first form on (nothing else of the run reads Systems).

@@ -226,43 +226,45 @@ void exec_or_abort(sqlite3* db, const char* sql) {
 }
 
 // Raw SQLite reading the rows the local and state runs read: every paycheck and line of the year.
+// Opened and prepared before the timing, as the run's session holds both.
 double raw_seconds() {
-    const auto start = std::chrono::steady_clock::now();
     sqlite3* db = open_company();
-    long long sum = 0;
+    std::vector<sqlite3_stmt*> reads;
     for (const char* sql : {"SELECT TransID, EmployeeID, CheckDate, GrossPay, FUTAWages FROM PRTrans ORDER "
                             "BY EmployeeID, TransID",
                             "SELECT TransID, RecordType, Amount, FUTAWages, UnempState, FedUnempAccr FROM "
-                            "PRDetail ORDER BY TransID"}) {
-        sqlite3_stmt* s = nullptr;
-        sqlite3_prepare_v2(db, sql, -1, &s, nullptr);
-        while (sqlite3_step(s) == SQLITE_ROW) sum += sqlite3_column_int64(s, 0) + sqlite3_column_int64(s, 2);
-        sqlite3_finalize(s);
-    }
+                            "PRDetail ORDER BY TransID"})
+        reads.push_back(testing::prepare_or_abort(db, sql));
+    long long sum = 0;
+    const double seconds = testing::seconds_of([&] {
+        for (sqlite3_stmt* s : reads)
+            while (sqlite3_step(s) == SQLITE_ROW)
+                sum += sqlite3_column_int64(s, 0) + sqlite3_column_int64(s, 2);
+    });
+    for (sqlite3_stmt* s : reads) sqlite3_finalize(s);
     sqlite3_close(db);
     benchmark::DoNotOptimize(sum);
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    return seconds;
 }
 
 // Raw SQLite reading what the local run's month column must: the fields the run takes (its own
 // lists) of the month's paychecks (May, by check date), then of their lines, each run of
 // consecutive paychecks by one range of the line key, decoded.
+// Opened and prepared before the timing.
 double raw_month_seconds() {
     sqlite3* db = open_company();
+    sqlite3_stmt* checks = testing::prepare_or_abort(
+        db, testing::select_of("PRTrans", reports::quarterly::LocalEndOfQuarterFieldsRead("PRTrans"),
+                               "WHERE CheckDate >= " + std::to_string(make_date(5, 1, 2024)) +
+                                   " AND CheckDate <= " + std::to_string(make_date(5, 31, 2024))));
+    sqlite3_stmt* lines = testing::prepare_or_abort(
+        db, testing::select_of("PRDetail", reports::quarterly::LocalEndOfQuarterFieldsRead("PRDetail"),
+                               "WHERE TransID >= ?1 AND TransID <= ?2 ORDER BY TransID"));
     const double seconds = testing::seconds_of([&] {
-        const auto paycheck_fields = reports::quarterly::LocalEndOfQuarterFieldsRead("PRTrans");
-        sqlite3_stmt* checks = testing::prepare_or_abort(
-            db, testing::select_of("PRTrans", paycheck_fields,
-                                   "WHERE CheckDate >= " + std::to_string(make_date(5, 1, 2024)) +
-                                       " AND CheckDate <= " + std::to_string(make_date(5, 31, 2024))));
         std::vector<std::int64_t> ids;
         (void)testing::read_decoded(
             checks, [&](const std::vector<testing::DecodedValue>& v) { ids.push_back(v[0].integer); });
-        sqlite3_finalize(checks);
         std::sort(ids.begin(), ids.end());
-        sqlite3_stmt* lines = testing::prepare_or_abort(
-            db, testing::select_of("PRDetail", reports::quarterly::LocalEndOfQuarterFieldsRead("PRDetail"),
-                                   "WHERE TransID >= ?1 AND TransID <= ?2 ORDER BY TransID"));
         std::int64_t sum = 0;
         for (std::size_t i = 0; i < ids.size();) {
             std::size_t last = i;
@@ -274,9 +276,10 @@ double raw_month_seconds() {
             sqlite3_reset(lines);
             i = last + 1;
         }
-        sqlite3_finalize(lines);
         benchmark::DoNotOptimize(sum);
     });
+    sqlite3_finalize(checks);
+    sqlite3_finalize(lines);
     sqlite3_close(db);
     return seconds;
 }
@@ -351,36 +354,47 @@ FutaRows first_repair;  // what the first repairing run of the process wrote
 // Raw SQLite doing the federal run's reading and writing: the fields the run takes of the year's
 // paid paychecks up to the quarter's end, of their lines and deductions (its own field lists),
 // decoded; then the FUTA wages the run repaired written by rowid, committed. Starts from the
-// stale company (put back outside the timing).
+// stale company (put back outside the timing). Opened and its statements prepared before the
+// timing, as the run's session holds both.
 double raw_federal_seconds() {
     put_back_stale_futa();
     sqlite3* db = open_company();
+    namespace q = reports::quarterly;
+    sqlite3_stmt* reads[] = {
+        testing::prepare_or_abort(
+            db, testing::select_of("PRTrans", q::FedEndOfQuarterFieldsRead("PRTrans"),
+                                   "WHERE Paid = 1 AND Voided = 0 AND CheckDate >= " +
+                                       std::to_string(make_date(1, 1, 2024)) +
+                                       " AND CheckDate <= " + std::to_string(make_date(6, 30, 2024)))),
+        testing::prepare_or_abort(
+            db, testing::select_of("PRDetail", q::FedEndOfQuarterFieldsRead("PRDetail"), "ORDER BY TransID")),
+        testing::prepare_or_abort(
+            db, testing::select_of("PRTDed", q::FedEndOfQuarterFieldsRead("PRTDed"), "ORDER BY TRANSID"))};
+    std::pair<sqlite3_stmt*, const std::vector<std::pair<std::int64_t, sqlite3_value*>>*> writes[] = {
+        {testing::prepare_or_abort(db, "UPDATE PRTrans SET FUTAWages = ?1 WHERE rowid = ?2"),
+         &first_repair.paychecks},
+        {testing::prepare_or_abort(db, "UPDATE PRDetail SET FUTAWages = ?1 WHERE rowid = ?2"),
+         &first_repair.lines}};
+    std::int64_t sum = 0;
     const double seconds = testing::seconds_of([&] {
         exec_or_abort(db, "BEGIN IMMEDIATE");
-        const std::string window =
-            "WHERE Paid = 1 AND Voided = 0 AND CheckDate >= " + std::to_string(make_date(1, 1, 2024)) +
-            " AND CheckDate <= " + std::to_string(make_date(6, 30, 2024));
-        (void)testing::read_fields(db, "PRTrans", reports::quarterly::FedEndOfQuarterFieldsRead("PRTrans"),
-                                   window);
-        (void)testing::read_fields(db, "PRDetail", reports::quarterly::FedEndOfQuarterFieldsRead("PRDetail"),
-                                   "ORDER BY TransID");
-        (void)testing::read_fields(db, "PRTDed", reports::quarterly::FedEndOfQuarterFieldsRead("PRTDed"),
-                                   "ORDER BY TRANSID");
-        for (auto [table, rows] :
-             {std::pair{"PRTrans", &first_repair.paychecks}, std::pair{"PRDetail", &first_repair.lines}}) {
-            sqlite3_stmt* s = testing::prepare_or_abort(
-                db, "UPDATE " + std::string(table) + " SET FUTAWages = ?1 WHERE rowid = ?2");
+        for (sqlite3_stmt* s : reads)
+            sum += testing::read_decoded(s, [&](const std::vector<testing::DecodedValue>& v) {
+                sum += v[0].integer + static_cast<std::int64_t>(v.back().text.size());
+            });
+        for (auto [s, rows] : writes)
             for (const auto& [row, value] : *rows) {
                 sqlite3_bind_value(s, 1, value);
                 sqlite3_bind_int64(s, 2, row);
                 if (sqlite3_step(s) != SQLITE_DONE) std::abort();
                 sqlite3_reset(s);
             }
-            sqlite3_finalize(s);
-        }
         exec_or_abort(db, "COMMIT");
     });
+    for (sqlite3_stmt* s : reads) sqlite3_finalize(s);
+    for (auto [s, rows] : writes) sqlite3_finalize(s);
     sqlite3_close(db);
+    benchmark::DoNotOptimize(sum);
     return seconds;
 }
 
