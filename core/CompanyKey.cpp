@@ -41,7 +41,8 @@ std::optional<std::string> server_key(bool create, secrets::KeyError* error, boo
     const bool own = !b->in_transaction();
     const auto refused = [&](const data::Outcome& o) {
         if (own) (void)b->rollback();
-        tell(error, why_key(o.driver_message.empty() ? std::string(data::error_text(o.code)) : o.driver_message));
+        tell(error,
+             why_key(o.driver_message.empty() ? std::string(data::error_text(o.code)) : o.driver_message));
         return std::nullopt;
     };
     if (own)

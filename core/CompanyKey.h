@@ -31,6 +31,7 @@ struct Opened {
     bool again = false;
 };
 // nullopt when the text opens with neither key (why in error).
-std::optional<Opened> Open(std::string_view sealed, std::string_view context, secrets::KeyError* error = nullptr);
+std::optional<Opened> Open(std::string_view sealed, std::string_view context,
+                           secrets::KeyError* error = nullptr);
 
 }  // namespace qal::core::company_key

@@ -69,8 +69,20 @@ bool FormFiguresWriter::secret(std::string_view key, std::string_view value) {
     return sealed.has_value();
 }
 
+namespace {
+
+// Told here, once for every form: the windows keep what was typed and go on.
+FileResult told(FileResult r, const std::string& what) {
+    if (!r.ok())
+        message(r.message + "|" + what + " were not saved.", "Saved Form Figures", Icon::Exclamation);
+    return r;
+}
+
+}  // namespace
+
 FileResult FormFiguresWriter::save() const {
-    return data::KeptIni(FormsIniFile()).write_all(section_, values_);
+    return told(data::KeptIni(FormsIniFile()).write_all(section_, values_),
+                "The figures of the " + section_ + " form");
 }
 
 FormFiguresReader::FormFiguresReader(std::string_view section)
@@ -150,7 +162,8 @@ FileResult WriteCoverageZipCodes(std::uint32_t employee, const CoverageZipCodes&
         std::replace(zip.begin(), zip.end(), ',', ' ');
         value += clip(zip);
     }
-    return data::KeptIni(FormsIniFile()).write(kZipSection, "Emp" + std::to_string(employee), value);
+    return told(data::KeptIni(FormsIniFile()).write(kZipSection, "Emp" + std::to_string(employee), value),
+                "The coverage ZIP codes of employee " + std::to_string(employee));
 }
 
 }  // namespace qal::core

@@ -526,6 +526,12 @@ class PostgresBackend final : public Backend {
         settle();
         return in_transaction_ ? guarded(sql, params) : read_statement(sql, params);
     }
+    // A table only the owner's login makes, missing for this one: who must sign in, by name.
+    std::string not_made_text(const std::string& table);
+    // Whether the table of bodies is there. A station's login asks before each use until it is,
+    // so that a statement on a missing table never spoils the transaction it is part of.
+    bool bodies_present();
+    bool bodies_present_ = false;
 
     bool connected() const override { return PQstatus(conn_) == CONNECTION_OK; }
     // The session as every statement expects it: the company's schema (made when make_schema),
@@ -1085,13 +1091,7 @@ Outcome PostgresBackend::ensure_file(const FileDef& file, std::string_view table
     }
     if (auto it = signatures_.find(table_name); it != signatures_.end() && it->second == signature)
         return check_real_table(file, table_name, indexes);
-    if (!owner_)
-        return Outcome{kAccessDenied,
-                       "42501",
-                       "the company's table " + table_name +
-                           " is not made yet or has an older layout: sign in once with the login that owns "
-                           "the company's schema",
-                       {}};
+    if (!owner_) return Outcome{kAccessDenied, "42501", not_made_text(table_name), {}};
 
     return in_own_transaction([&]() -> Outcome {
         if (Outcome o = ensure_schema_table(); !o.ok()) return o;
@@ -2610,7 +2610,26 @@ Outcome PostgresBackend::ensure_bodies() {
     return exec(kMakeBodiesTableSql);
 }
 
+std::string PostgresBackend::not_made_text(const std::string& table) {
+    Params p;
+    p.add(schema_);
+    Result r = execute("SELECT pg_get_userbyid(nspowner) FROM pg_namespace WHERE nspname = $1::text", p);
+    const std::string owner = r.ok() && r.rows() == 1 ? PQgetvalue(r.r, 0, 0) : "";
+    return "the company's table " + table + " is not made yet or has an older layout: the company's owner" +
+           (owner.empty() ? std::string() : " (the login " + owner + ")") +
+           " must sign in once to bring the company's tables up to date";
+}
+
+bool PostgresBackend::bodies_present() {
+    if (bodies_present_ || owner_) return true;
+    Result r = run(std::string("SELECT to_regclass('\"") + kBodiesTable + "\"') IS NOT NULL");
+    bodies_present_ = r.ok() && r.rows() == 1 && std::strcmp(PQgetvalue(r.r, 0, 0), "t") == 0;
+    return bodies_present_;
+}
+
 Outcome PostgresBackend::write_body(std::string_view name, std::string_view bytes) {
+    // Before the owner's sign-in made it (a station's login never makes a table).
+    if (!bodies_present()) return Outcome{kAccessDenied, "42P01", not_made_text(kBodiesTable), {}};
     Params p;
     p.add(name);
     p.add(hex_text(bytes));
@@ -2624,6 +2643,7 @@ Outcome PostgresBackend::write_body(std::string_view name, std::string_view byte
 Outcome PostgresBackend::read_body(std::string_view name, std::string& bytes, bool& found) {
     bytes.clear();
     found = false;
+    if (!bodies_present()) return {};  // nothing kept on the server yet
     Params p;
     p.add(name);
     Result r = body_statement(
@@ -2639,6 +2659,7 @@ Outcome PostgresBackend::read_body(std::string_view name, std::string& bytes, bo
 }
 
 Outcome PostgresBackend::erase_body(std::string_view name) {
+    if (!bodies_present()) return {};
     Params p;
     p.add(name);
     Result r =
@@ -2649,6 +2670,7 @@ Outcome PostgresBackend::erase_body(std::string_view name) {
 
 Outcome PostgresBackend::body_names(std::string_view prefix, std::vector<std::string>& names) {
     names.clear();
+    if (!bodies_present()) return {};
     Params p;
     p.add(prefix);
     Result r = body_statement(std::string("SELECT name FROM ") + quote(kBodiesTable) +

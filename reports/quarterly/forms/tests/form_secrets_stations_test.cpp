@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -91,8 +92,10 @@ class FormSecretsStationsTest : public qal::testing::ModuleTest {
         ASSERT_TRUE(IniFile(join_path(b, "qalpr.ini"))
                         .write("Secrets", "KeyFile", join_path(b_key_.path().string(), "station-b.key"))
                         .ok());
+        wage_base_ = ProcedureTable::instance().find("GETSSLIMIT");
         ProcedureTable::instance().remove("GETSSLIMIT");
-        ProcedureTable::instance().add({"GETSSLIMIT", ProcedureKind::Function, "(USHORT)", &NoWageBaseAtStations});
+        ProcedureTable::instance().add(
+            {"GETSSLIMIT", ProcedureKind::Function, "(USHORT)", &NoWageBaseAtStations});
         Forms() = FederalForms{};
         PRREADONLY = 0;
         GLO.PRINTPREVIEW = 1;
@@ -116,6 +119,10 @@ class FormSecretsStationsTest : public qal::testing::ModuleTest {
     }
     void TearDown() override {
         PRREADONLY = 0;
+        if (wage_base_) {  // the other tests' wage base as it was
+            ProcedureTable::instance().remove("GETSSLIMIT");
+            ProcedureTable::instance().add(*wage_base_);
+        }
         if (!station_a_.empty()) at(station_a_);  // empty: skipped before either station was set up
         ModuleTest::TearDown();
     }
@@ -168,6 +175,7 @@ class FormSecretsStationsTest : public qal::testing::ModuleTest {
 
     std::string station_a_;
     qal::testing::TempFolder station_b_, b_key_;
+    std::optional<ProcedureEntry> wage_base_;
 };
 
 TEST_F(FormSecretsStationsTest, WhatStationASealedStationBShowsAndPrints) {
