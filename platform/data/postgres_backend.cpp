@@ -2357,6 +2357,7 @@ Outcome PostgresBackend::backup(const std::string& path) {
             std::vector<std::string> names;
             std::vector<Kind> kinds;
             std::vector<bool> scaled;  // a number of up to 18 digits: the embedded engine's scaled integer
+            std::vector<bool> blob;    // bytes (the kept files' bodies): fetched as hex, kept as a blob
             std::string create = "CREATE TABLE " + quote(table) + "(";
             for (; i < tables.rows() && table == PQgetvalue(tables.r, i, 0); ++i) {
                 const std::string name = PQgetvalue(tables.r, i, 1);
@@ -2364,6 +2365,7 @@ Outcome PostgresBackend::backup(const std::string& path) {
                 const bool number = type == "numeric" && !PQgetisnull(tables.r, i, 3) &&
                                     std::atoi(PQgetvalue(tables.r, i, 3)) <= 18;
                 scaled.push_back(number);
+                blob.push_back(type == "bytea");
                 const Kind k = type == "bigint" || type == "integer" || number ? Kind::Integer
                                : type == "double precision"                    ? Kind::Real
                                                                                : Kind::Text;
@@ -2372,6 +2374,10 @@ Outcome PostgresBackend::backup(const std::string& path) {
                     def += " INTEGER PRIMARY KEY AUTOINCREMENT";
                 else if (table == "_qal_schema")
                     def += name == "name" ? " TEXT PRIMARY KEY" : " TEXT NOT NULL";
+                else if (table == kBodiesTable)  // as the embedded backend keeps them
+                    def += name == "name" ? " TEXT PRIMARY KEY" : " BLOB NOT NULL";
+                else if (blob.back())
+                    def += " BLOB NOT NULL DEFAULT x''";
                 else
                     def += k == Kind::Integer ? " INTEGER NOT NULL DEFAULT 0"
                            : k == Kind::Real  ? " REAL NOT NULL DEFAULT 0"
@@ -2386,14 +2392,16 @@ Outcome PostgresBackend::backup(const std::string& path) {
                 table == kHolderTable)
                 continue;
             o = copy_exec(create + ")");
-            std::string list, marks;
-            for (const std::string& n : names) {
-                list += (list.empty() ? "" : ", ") + quote(n);
+            std::string list, fetched, marks;
+            for (std::size_t c = 0; c < names.size(); ++c) {
+                list += (list.empty() ? "" : ", ") + quote(names[c]);
+                fetched += (fetched.empty() ? "" : ", ") +
+                           (blob[c] ? "encode(" + quote(names[c]) + ", 'hex')" : quote(names[c]));
                 marks += marks.empty() ? "?" : ", ?";
             }
             Result rows;
             if (o.ok()) {
-                rows = run("SELECT " + list + " FROM " + quote(table) + " ORDER BY 1");
+                rows = run("SELECT " + fetched + " FROM " + quote(table) + " ORDER BY 1");
                 if (!rows.ok()) o = failure(rows);
             }
             sqlite3_stmt* s = nullptr;
@@ -2407,6 +2415,17 @@ Outcome PostgresBackend::backup(const std::string& path) {
                     const int ci = static_cast<int>(c);
                     if (PQgetisnull(rows.r, r, ci)) {
                         sqlite3_bind_null(s, ci + 1);
+                    } else if (blob[c]) {
+                        std::string bytes;
+                        if (!hex_bytes(std::string_view(PQgetvalue(rows.r, r, ci),
+                                                        static_cast<std::size_t>(PQgetlength(rows.r, r, ci))),
+                                       bytes)) {
+                            o = Outcome{
+                                kDriverError, {}, "the stored bytes of " + table + " cannot be read", {}};
+                            break;
+                        }
+                        sqlite3_bind_blob64(s, ci + 1, bytes.empty() ? "" : bytes.data(), bytes.size(),
+                                            SQLITE_TRANSIENT);
                     } else if (scaled[c]) {
                         // The server writes every place of numeric(p,s): its digits without the point
                         // are the scaled integer.
@@ -2422,7 +2441,7 @@ Outcome PostgresBackend::backup(const std::string& path) {
                                           SQLITE_STATIC);
                     }
                 }
-                if (sqlite3_step(s) != SQLITE_DONE) o = copy_failure();
+                if (o.ok() && sqlite3_step(s) != SQLITE_DONE) o = copy_failure();
                 sqlite3_reset(s);
             }
             sqlite3_finalize(s);
