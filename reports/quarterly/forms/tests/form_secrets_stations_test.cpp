@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <optional>
 #include <span>
+#include <thread>
 #include <vector>
 
 #include "core/EmployeeSecrets.h"
@@ -29,7 +30,9 @@
 #include "platform/runtime/files.h"
 #include "platform/runtime/ini_file.h"
 #include "platform/runtime/procedures.h"
+#include "platform/runtime/scripted_messages.h"
 #include "platform/runtime/secrets.h"
+#include "platform/runtime/session.h"
 #include "platform/runtime/text.h"
 #include "reports/quarterly/forms/FederalForms.h"
 #include "reports/quarterly/forms/Form940Figures.h"
@@ -269,6 +272,39 @@ TEST_F(FormSecretsStationsTest, AReadOnlyUserAtStationBSeesAndPrintsAndWritesNot
         EXPECT_TRUE(has_line_with(seen.printed, std::string("15eAccountnumber") + kSealedAccount));
     }
     EXPECT_EQ(server_forms(), before) << "a read-only user writes nothing";
+}
+
+}  // namespace
+
+namespace {
+
+// A company in a folder: its stations share the folder and the key file its INI names, and a
+// second connection opens what the first sealed, while the file keeps it sealed.
+class FolderSecretsStationsTest : public qal::testing::ModuleTest {};
+
+TEST_F(FolderSecretsStationsTest, ASecondConnectionOpensWhatTheFirstSealed) {
+    Forms() = FederalForms{};
+    Forms().f940.Routing = kSealedRouting;
+    Forms().f940.Account = kSealedAccount;
+    ASSERT_TRUE(Save940Figures().ok());
+    ASSERT_TRUE(core::voucher_password::Store(41, "Harbor#Vouch-2026"));
+    const std::string text = read_binary(core::FormsIniFile()).bytes;
+    EXPECT_EQ(text.find(kSealedRouting), std::string::npos) << text;
+    EXPECT_EQ(text.find(kSealedAccount), std::string::npos) << text;
+    std::string routing, account, voucher;
+    std::thread other([&] {
+        ScriptedMessages messages;
+        SessionScope scope(messages);
+        const core::FormFiguresReader r("940");
+        routing = r.secret("Routing_Number");
+        account = r.secret("Account_Number");
+        voucher = core::voucher_password::Reveal(41).value_or("(refused)");
+        data::close_thread_connection();
+    });
+    other.join();
+    EXPECT_EQ(routing, kSealedRouting);
+    EXPECT_EQ(account, kSealedAccount);
+    EXPECT_EQ(voucher, "Harbor#Vouch-2026");
 }
 
 }  // namespace
