@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "core/CompanyKey.h"
 #include "platform/data/database.h"
 #include "platform/data/globals.h"
 #include "platform/data/records/EmpSecret.h"
@@ -48,7 +49,7 @@ bool write_overview_hash(std::uint32_t employee, const std::string& hash) {
 
 std::optional<std::string> seal_voucher(const std::string& clear, const std::string& for_context) {
     secrets::KeyError error;
-    auto sealed = secrets::seal(clear, voucher_password::KeyFile(), for_context, &error);
+    auto sealed = company_key::Seal(clear, for_context, &error);
     if (!sealed)
         message(error.text + "|The voucher password was not saved.", "Voucher Password", Icon::Exclamation);
     return sealed;
@@ -150,15 +151,21 @@ std::optional<std::string> Reveal(std::uint32_t employee) {
     if (open_edit && open_edit->voucher) return *open_edit->voucher;
     if (!fetch(employee) || ESEC.VoucherSealed.clip().empty()) return std::string();
     secrets::KeyError error;
-    auto clear = secrets::unseal(ESEC.VoucherSealed.clip(), KeyFile(), context(employee), &error);
-    if (!clear) {
+    auto opened = company_key::Open(ESEC.VoucherSealed.clip(), context(employee), &error);
+    if (!opened) {
         message(
             (error.text.empty() ? std::string("The voucher password does not open with this company's key.")
                                 : error.text) +
                 "|Please enter the voucher password again.",
             "Voucher Password", Icon::Exclamation);
+        return std::nullopt;
     }
-    return clear;
+    if (opened->again && PRREADONLY == 0)
+        if (const auto sealed = company_key::Seal(opened->clear, context(employee))) {
+            ESEC.VoucherSealed = *sealed;
+            (void)Access_EmpSecret().TryUpdate();  // tried again at the next reading
+        }
+    return std::move(opened->clear);
 }
 
 std::string Mask(std::uint32_t employee) {

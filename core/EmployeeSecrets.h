@@ -4,9 +4,10 @@
 // PRE:VoucherPassword stay blank on file.
 //
 // The overview password is kept only as a salted hash. The voucher password (the PDF password of
-// e-mailed vouchers and W-2s) must be read back, so it is sealed under the company's key, a file
-// outside the database and the company folder (KeyFile); every reader (paycheck run, e-mail,
-// W-2) opens it here, and windows show it masked (a password entry, never kept in type-ahead).
+// e-mailed vouchers and W-2s) must be read back, so it is sealed under the company's key
+// (CompanyKey.h: the key file outside the company folder, KeyFile, or a server company's key on
+// its server); every reader (paycheck run, e-mail, W-2) opens it here, and windows show it masked
+// (a password entry, never kept in type-ahead).
 #include <cstdint>
 #include <optional>
 #include <string>

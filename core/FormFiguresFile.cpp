@@ -3,10 +3,11 @@
 #include <algorithm>
 #include <cctype>
 
-#include "core/EmployeeSecrets.h"
+#include "core/CompanyKey.h"
 #include "platform/data/globals.h"
 #include "platform/data/kept_ini.h"
 #include "platform/runtime/ini_file.h"
+#include "platform/runtime/message.h"
 #include "platform/runtime/secrets.h"
 #include "platform/runtime/text.h"
 
@@ -52,21 +53,40 @@ void FormFiguresWriter::date(std::string_view key, Day value) {
 bool FormFiguresWriter::secret(std::string_view key, std::string_view value) {
     const std::string clear = clip(std::string(value));
     if (clear.empty()) {
-        values_.emplace_back(std::string(key), "");
+        // What this station cannot open it never saw: a blank here is no reason to lose it.
+        const std::string kept = data::KeptIni(FormsIniFile()).read(section_, key);
+        const bool unopened = secrets::is_sealed(kept) && !company_key::Open(kept, seal_context(key));
+        values_.emplace_back(std::string(key), unopened ? kept : std::string());
         return true;
     }
-    auto sealed = secrets::seal(clear, voucher_password::KeyFile(), seal_context(key));
+    secrets::KeyError error;
+    auto sealed = company_key::Seal(clear, seal_context(key), &error);
     // Never written in the clear: without the key the value is not kept.
+    if (!sealed)
+        message(error.text + "|The " + section_ + " form's " + std::string(key) + " was not saved.",
+                "Saved Form Figures", Icon::Exclamation);
     values_.emplace_back(std::string(key), sealed ? *sealed : std::string());
     return sealed.has_value();
 }
 
+namespace {
+
+// Told here, once for every form: the windows keep what was typed and go on.
+FileResult told(FileResult r, const std::string& what) {
+    if (!r.ok())
+        message(r.message + "|" + what + " were not saved.", "Saved Form Figures", Icon::Exclamation);
+    return r;
+}
+
+}  // namespace
+
 FileResult FormFiguresWriter::save() const {
-    return data::KeptIni(FormsIniFile()).write_all(section_, values_);
+    return told(data::KeptIni(FormsIniFile()).write_all(section_, values_),
+                "The figures of the " + section_ + " form");
 }
 
 FormFiguresReader::FormFiguresReader(std::string_view section)
-    : values_(data::KeptIni(FormsIniFile()).values(section)) {}
+    : section_(section), values_(data::KeptIni(FormsIniFile()).values(section)) {}
 
 std::optional<std::string> FormFiguresReader::find(std::string_view key) const {
     for (const auto& [k, v] : values_)
@@ -102,7 +122,19 @@ Day FormFiguresReader::date(std::string_view key) const {
 std::string FormFiguresReader::secret(std::string_view key) const {
     const std::string v = text(key);
     if (v.empty() || !secrets::is_sealed(v)) return v;
-    return secrets::unseal(v, voucher_password::KeyFile(), seal_context(key)).value_or("");
+    secrets::KeyError error;
+    const auto opened = company_key::Open(v, seal_context(key), &error);
+    if (!opened) {
+        message(error.text + "|The " + section_ + " form's " + std::string(key) +
+                    " cannot be shown here; it is kept as saved until it is typed again.",
+                "Saved Form Figures", Icon::Exclamation);
+        return {};
+    }
+    // Taken over once as the company's (a read-only user writes nothing).
+    if (opened->again && PRREADONLY == 0)
+        if (const auto sealed = company_key::Seal(opened->clear, seal_context(key)))
+            (void)data::KeptIni(FormsIniFile()).write(section_, key, *sealed);
+    return opened->clear;
 }
 
 CoverageZipCodes ReadCoverageZipCodes(std::uint32_t employee) {
@@ -130,7 +162,8 @@ FileResult WriteCoverageZipCodes(std::uint32_t employee, const CoverageZipCodes&
         std::replace(zip.begin(), zip.end(), ',', ' ');
         value += clip(zip);
     }
-    return data::KeptIni(FormsIniFile()).write(kZipSection, "Emp" + std::to_string(employee), value);
+    return told(data::KeptIni(FormsIniFile()).write(kZipSection, "Emp" + std::to_string(employee), value),
+                "The coverage ZIP codes of employee " + std::to_string(employee));
 }
 
 }  // namespace qal::core

@@ -4,8 +4,9 @@
 // A server company keeps it on its server, for every station alike (data/kept_ini.h).
 // Texts are written as they stand, counts and years as whole numbers, amounts as plain decimals,
 // dates as day numbers (0 when empty); a missing file or key reads blank or zero. Account numbers
-// and PINs are sealed under the company's key; a clear value found is read as it is and sealed at
-// the next save.
+// and PINs are sealed under the company's key (CompanyKey.h), which every station of a server
+// company holds; a clear value found is read as it is and sealed at the next save. A sealed value
+// this station cannot open reads blank, with a message, and a blank saved over it keeps it.
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -57,6 +58,7 @@ class FormFiguresReader {
     std::string secret(std::string_view key) const;
 
   private:
+    std::string section_;
     std::vector<std::pair<std::string, std::string>> values_;
 };
 

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "core/CompanyKey.h"
 #include "core/EmployeeSecrets.h"
 #include "platform/data/database.h"
 #include "platform/data/globals.h"
@@ -65,10 +66,14 @@ SenderSettings ReadSenderSettings(const std::string& who) {
     s.address = USR.EmailAddress.clip();
     if (fetch_secret(user) && !USEC.SMTPSealed.clip().empty()) {
         secrets::KeyError error;
-        auto clear =
-            secrets::unseal(USEC.SMTPSealed.clip(), voucher_password::KeyFile(), context(user), &error);
-        if (clear) {
-            s.password = *clear;
+        auto opened = company_key::Open(USEC.SMTPSealed.clip(), context(user), &error);
+        if (opened) {
+            s.password = opened->clear;
+            if (opened->again && PRREADONLY == 0)
+                if (const auto sealed = company_key::Seal(opened->clear, context(user))) {
+                    USEC.SMTPSealed = *sealed;
+                    (void)Access_UserSecret().TryUpdate();  // tried again at the next reading
+                }
         } else {
             message((error.text.empty()
                          ? std::string("The mail server password does not open with this company's key.")
@@ -85,7 +90,7 @@ bool StoreSenderSettings(const SenderSettings& s, const std::string& who) {
     std::string sealed;
     if (!s.password.empty()) {
         secrets::KeyError error;
-        auto v = secrets::seal(s.password, voucher_password::KeyFile(), context(user), &error);
+        auto v = company_key::Seal(s.password, context(user), &error);
         if (!v) {
             message(error.text + "|The mail server settings were not saved.", "Email Sending",
                     Icon::Exclamation);

@@ -31,7 +31,9 @@ std::optional<std::string> server_text(const std::string& file, std::string& why
         why = here.result.message;
         return std::nullopt;
     }
-    if (!keep_body(name, here.bytes, why)) return std::nullopt;
+    // Until the server takes it (its owner not signed in since it keeps files, say), the station's
+    // own file still reads; a change is refused, naming why.
+    if (!keep_body(name, here.bytes, why)) why.clear();
     return std::move(here.bytes);
 }
 

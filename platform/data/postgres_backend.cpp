@@ -524,6 +524,12 @@ class PostgresBackend final : public Backend {
         settle();
         return in_transaction_ ? guarded(sql, params) : read_statement(sql, params);
     }
+    // A table only the owner's login makes, missing for this one: who must sign in, by name.
+    std::string not_made_text(const std::string& table);
+    // Whether the table of bodies is there. A station's login asks before each use until it is,
+    // so that a statement on a missing table never spoils the transaction it is part of.
+    bool bodies_present();
+    bool bodies_present_ = false;
 
     bool connected() const override { return PQstatus(conn_) == CONNECTION_OK; }
     // The session as every statement expects it: the company's schema (made when make_schema),
@@ -1066,13 +1072,7 @@ Outcome PostgresBackend::ensure_file(const FileDef& file, std::string_view table
     }
     if (auto it = signatures_.find(table_name); it != signatures_.end() && it->second == signature)
         return check_real_table(file, table_name, indexes);
-    if (!owner_)
-        return Outcome{kAccessDenied,
-                       "42501",
-                       "the company's table " + table_name +
-                           " is not made yet or has an older layout: sign in once with the login that owns "
-                           "the company's schema",
-                       {}};
+    if (!owner_) return Outcome{kAccessDenied, "42501", not_made_text(table_name), {}};
 
     return in_own_transaction([&]() -> Outcome {
         if (Outcome o = ensure_schema_table(); !o.ok()) return o;
@@ -2450,6 +2450,7 @@ Outcome PostgresBackend::backup(const std::string& path) {
             std::vector<std::string> names;
             std::vector<Kind> kinds;
             std::vector<bool> scaled;  // a number of up to 18 digits: the embedded engine's scaled integer
+            std::vector<bool> blob;    // bytes (the kept files' bodies): fetched as hex, kept as a blob
             std::string create = "CREATE TABLE " + quote(table) + "(";
             for (; i < tables.rows() && table == PQgetvalue(tables.r, i, 0); ++i) {
                 const std::string name = PQgetvalue(tables.r, i, 1);
@@ -2457,6 +2458,7 @@ Outcome PostgresBackend::backup(const std::string& path) {
                 const bool number = type == "numeric" && !PQgetisnull(tables.r, i, 3) &&
                                     std::atoi(PQgetvalue(tables.r, i, 3)) <= 18;
                 scaled.push_back(number);
+                blob.push_back(type == "bytea");
                 const Kind k = type == "bigint" || type == "integer" || number ? Kind::Integer
                                : type == "double precision"                    ? Kind::Real
                                                                                : Kind::Text;
@@ -2465,6 +2467,10 @@ Outcome PostgresBackend::backup(const std::string& path) {
                     def += " INTEGER PRIMARY KEY AUTOINCREMENT";
                 else if (table == "_qal_schema")
                     def += name == "name" ? " TEXT PRIMARY KEY" : " TEXT NOT NULL";
+                else if (table == kBodiesTable)  // as the embedded backend keeps them
+                    def += name == "name" ? " TEXT PRIMARY KEY" : " BLOB NOT NULL";
+                else if (blob.back())
+                    def += " BLOB NOT NULL DEFAULT x''";
                 else
                     def += k == Kind::Integer ? " INTEGER NOT NULL DEFAULT 0"
                            : k == Kind::Real  ? " REAL NOT NULL DEFAULT 0"
@@ -2479,14 +2485,16 @@ Outcome PostgresBackend::backup(const std::string& path) {
                 table == kHolderTable)
                 continue;
             o = copy_exec(create + ")");
-            std::string list, marks;
-            for (const std::string& n : names) {
-                list += (list.empty() ? "" : ", ") + quote(n);
+            std::string list, fetched, marks;
+            for (std::size_t c = 0; c < names.size(); ++c) {
+                list += (list.empty() ? "" : ", ") + quote(names[c]);
+                fetched += (fetched.empty() ? "" : ", ") +
+                           (blob[c] ? "encode(" + quote(names[c]) + ", 'hex')" : quote(names[c]));
                 marks += marks.empty() ? "?" : ", ?";
             }
             Result rows;
             if (o.ok()) {
-                rows = run("SELECT " + list + " FROM " + quote(table) + " ORDER BY 1");
+                rows = run("SELECT " + fetched + " FROM " + quote(table) + " ORDER BY 1");
                 if (!rows.ok()) o = failure(rows);
             }
             sqlite3_stmt* s = nullptr;
@@ -2500,6 +2508,17 @@ Outcome PostgresBackend::backup(const std::string& path) {
                     const int ci = static_cast<int>(c);
                     if (PQgetisnull(rows.r, r, ci)) {
                         sqlite3_bind_null(s, ci + 1);
+                    } else if (blob[c]) {
+                        std::string bytes;
+                        if (!hex_bytes(std::string_view(PQgetvalue(rows.r, r, ci),
+                                                        static_cast<std::size_t>(PQgetlength(rows.r, r, ci))),
+                                       bytes)) {
+                            o = Outcome{
+                                kDriverError, {}, "the stored bytes of " + table + " cannot be read", {}};
+                            break;
+                        }
+                        sqlite3_bind_blob64(s, ci + 1, bytes.empty() ? "" : bytes.data(), bytes.size(),
+                                            SQLITE_TRANSIENT);
                     } else if (scaled[c]) {
                         // The server writes every place of numeric(p,s): its digits without the point
                         // are the scaled integer.
@@ -2515,7 +2534,7 @@ Outcome PostgresBackend::backup(const std::string& path) {
                                           SQLITE_STATIC);
                     }
                 }
-                if (sqlite3_step(s) != SQLITE_DONE) o = copy_failure();
+                if (o.ok() && sqlite3_step(s) != SQLITE_DONE) o = copy_failure();
                 sqlite3_reset(s);
             }
             sqlite3_finalize(s);
@@ -2703,7 +2722,26 @@ Outcome PostgresBackend::ensure_bodies() {
     return exec(kMakeBodiesTableSql);
 }
 
+std::string PostgresBackend::not_made_text(const std::string& table) {
+    Params p;
+    p.add(schema_);
+    Result r = execute("SELECT pg_get_userbyid(nspowner) FROM pg_namespace WHERE nspname = $1::text", p);
+    const std::string owner = r.ok() && r.rows() == 1 ? PQgetvalue(r.r, 0, 0) : "";
+    return "the company's table " + table + " is not made yet or has an older layout: the company's owner" +
+           (owner.empty() ? std::string() : " (the login " + owner + ")") +
+           " must sign in once to bring the company's tables up to date";
+}
+
+bool PostgresBackend::bodies_present() {
+    if (bodies_present_ || owner_) return true;
+    Result r = run(std::string("SELECT to_regclass('\"") + kBodiesTable + "\"') IS NOT NULL");
+    bodies_present_ = r.ok() && r.rows() == 1 && std::strcmp(PQgetvalue(r.r, 0, 0), "t") == 0;
+    return bodies_present_;
+}
+
 Outcome PostgresBackend::write_body(std::string_view name, std::string_view bytes) {
+    // Before the owner's sign-in made it (a station's login never makes a table).
+    if (!bodies_present()) return Outcome{kAccessDenied, "42P01", not_made_text(kBodiesTable), {}};
     Params p;
     p.add(name);
     p.add(hex_text(bytes));
@@ -2717,6 +2755,7 @@ Outcome PostgresBackend::write_body(std::string_view name, std::string_view byte
 Outcome PostgresBackend::read_body(std::string_view name, std::string& bytes, bool& found) {
     bytes.clear();
     found = false;
+    if (!bodies_present()) return {};  // nothing kept on the server yet
     Params p;
     p.add(name);
     Result r = body_statement(
@@ -2732,6 +2771,7 @@ Outcome PostgresBackend::read_body(std::string_view name, std::string& bytes, bo
 }
 
 Outcome PostgresBackend::erase_body(std::string_view name) {
+    if (!bodies_present()) return {};
     Params p;
     p.add(name);
     Result r =
@@ -2742,6 +2782,7 @@ Outcome PostgresBackend::erase_body(std::string_view name) {
 
 Outcome PostgresBackend::body_names(std::string_view prefix, std::vector<std::string>& names) {
     names.clear();
+    if (!bodies_present()) return {};
     Params p;
     p.add(prefix);
     Result r = body_statement(std::string("SELECT name FROM ") + quote(kBodiesTable) +

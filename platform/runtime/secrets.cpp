@@ -157,10 +157,10 @@ bool is_sealed(std::string_view text) {
     return text.substr(0, kSealPrefix.size()) == kSealPrefix;
 }
 
-std::optional<std::string> seal(std::string_view clear, std::string_view key_file, std::string_view context,
-                                KeyError* error) {
-    const auto key = load_key(key_file, true, error);
-    if (!key) return std::nullopt;
+namespace {
+
+std::optional<std::string> seal_bytes(std::string_view clear, const Bytes& key, std::string_view context,
+                                      KeyError* error) {
     Bytes nonce(kNonceSize);
     if (RAND_bytes(nonce.data(), static_cast<int>(nonce.size())) != 1) return std::nullopt;
     Cipher ctx(EVP_CIPHER_CTX_new());
@@ -168,7 +168,7 @@ std::optional<std::string> seal(std::string_view clear, std::string_view key_fil
     out.resize(kNonceSize + clear.size() + kTagSize);
     int n = 0, m = 0;
     const bool ok =
-        ctx && EVP_EncryptInit_ex(ctx.get(), EVP_aes_256_gcm(), nullptr, key->data(), nonce.data()) == 1 &&
+        ctx && EVP_EncryptInit_ex(ctx.get(), EVP_aes_256_gcm(), nullptr, key.data(), nonce.data()) == 1 &&
         EVP_EncryptUpdate(ctx.get(), nullptr, &n, reinterpret_cast<const unsigned char*>(context.data()),
                           static_cast<int>(context.size())) == 1 &&
         EVP_EncryptUpdate(ctx.get(), out.data() + kNonceSize, &n,
@@ -184,24 +184,27 @@ std::optional<std::string> seal(std::string_view clear, std::string_view key_fil
     return std::string(kSealPrefix) + base64(out);
 }
 
-std::optional<std::string> unseal(std::string_view sealed, std::string_view key_file,
-                                  std::string_view context, KeyError* error) {
+// The sealed text's bytes when it is one at all.
+std::optional<Bytes> sealed_bytes(std::string_view sealed) {
     if (!is_sealed(sealed)) return std::nullopt;
-    const auto raw = unbase64(sealed.substr(kSealPrefix.size()));
+    auto raw = unbase64(sealed.substr(kSealPrefix.size()));
     if (!raw || raw->size() < kNonceSize + kTagSize) return std::nullopt;
-    const auto key = load_key(key_file, false, error);
-    if (!key) return std::nullopt;
-    const std::size_t size = raw->size() - kNonceSize - kTagSize;
+    return raw;
+}
+
+std::optional<std::string> unseal_bytes(const Bytes& raw, const Bytes& key, std::string_view context,
+                                        KeyError* error) {
+    const std::size_t size = raw.size() - kNonceSize - kTagSize;
     std::string clear(size, '\0');
-    Bytes tag(raw->end() - static_cast<long>(kTagSize), raw->end());
+    Bytes tag(raw.end() - static_cast<long>(kTagSize), raw.end());
     Cipher ctx(EVP_CIPHER_CTX_new());
     int n = 0, m = 0;
     const bool ok =
-        ctx && EVP_DecryptInit_ex(ctx.get(), EVP_aes_256_gcm(), nullptr, key->data(), raw->data()) == 1 &&
+        ctx && EVP_DecryptInit_ex(ctx.get(), EVP_aes_256_gcm(), nullptr, key.data(), raw.data()) == 1 &&
         EVP_DecryptUpdate(ctx.get(), nullptr, &n, reinterpret_cast<const unsigned char*>(context.data()),
                           static_cast<int>(context.size())) == 1 &&
         EVP_DecryptUpdate(ctx.get(), reinterpret_cast<unsigned char*>(clear.data()), &n,
-                          raw->data() + kNonceSize, static_cast<int>(size)) == 1 &&
+                          raw.data() + kNonceSize, static_cast<int>(size)) == 1 &&
         EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_SET_TAG, static_cast<int>(kTagSize), tag.data()) == 1 &&
         EVP_DecryptFinal_ex(ctx.get(), reinterpret_cast<unsigned char*>(clear.data()) + n, &m) == 1;
     if (!ok) {
@@ -210,6 +213,55 @@ std::optional<std::string> unseal(std::string_view sealed, std::string_view key_
         return std::nullopt;
     }
     return clear;
+}
+
+std::optional<Bytes> key_bytes(std::string_view key, KeyError* error) {
+    if (key.size() != kKeySize) {
+        fail(error, "The company's key is not a key.");
+        return std::nullopt;
+    }
+    return Bytes(key.begin(), key.end());
+}
+
+}  // namespace
+
+std::optional<std::string> seal(std::string_view clear, std::string_view key_file, std::string_view context,
+                                KeyError* error) {
+    const auto key = load_key(key_file, true, error);
+    if (!key) return std::nullopt;
+    return seal_bytes(clear, *key, context, error);
+}
+
+std::optional<std::string> unseal(std::string_view sealed, std::string_view key_file,
+                                  std::string_view context, KeyError* error) {
+    const auto raw = sealed_bytes(sealed);
+    if (!raw) return std::nullopt;
+    const auto key = load_key(key_file, false, error);
+    if (!key) return std::nullopt;
+    return unseal_bytes(*raw, *key, context, error);
+}
+
+std::optional<std::string> make_key() {
+    std::string key(kKeySize, '\0');
+    if (RAND_bytes(reinterpret_cast<unsigned char*>(key.data()), static_cast<int>(key.size())) != 1)
+        return std::nullopt;
+    return key;
+}
+
+std::optional<std::string> seal_with_key(std::string_view clear, std::string_view key,
+                                         std::string_view context, KeyError* error) {
+    const auto k = key_bytes(key, error);
+    if (!k) return std::nullopt;
+    return seal_bytes(clear, *k, context, error);
+}
+
+std::optional<std::string> unseal_with_key(std::string_view sealed, std::string_view key,
+                                           std::string_view context, KeyError* error) {
+    const auto raw = sealed_bytes(sealed);
+    if (!raw) return std::nullopt;
+    const auto k = key_bytes(key, error);
+    if (!k) return std::nullopt;
+    return unseal_bytes(*raw, *k, context, error);
 }
 
 }  // namespace qal::secrets

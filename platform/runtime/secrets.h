@@ -29,4 +29,12 @@ std::optional<std::string> unseal(std::string_view sealed, std::string_view key_
                                   std::string_view context, KeyError* error = nullptr);
 bool is_sealed(std::string_view text);
 
+// The same sealing under a key held by the caller (a key the company keeps in its database): a
+// fresh random key, and seal and unseal with it; a key of the wrong size seals and opens nothing.
+std::optional<std::string> make_key();
+std::optional<std::string> seal_with_key(std::string_view clear, std::string_view key,
+                                         std::string_view context, KeyError* error = nullptr);
+std::optional<std::string> unseal_with_key(std::string_view sealed, std::string_view key,
+                                           std::string_view context, KeyError* error = nullptr);
+
 }  // namespace qal::secrets

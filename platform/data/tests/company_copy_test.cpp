@@ -9,7 +9,14 @@
 #include <sstream>
 #include <vector>
 
+#include <libpq-fe.h>
+#include <sqlite3.h>
+
+#include <map>
+#include <set>
+
 #include "platform/data/backend.h"
+#include "platform/data/file_bodies.h"
 #include "platform/data/records/GLBank.h"
 #include "platform/data/records/Images.h"
 #include "platform/data/records/PREmpD.h"
@@ -568,6 +575,110 @@ TEST_P(CompanyCopyTest, TheBackupIsItsOwnersAloneAndNeverWrittenThroughALink) {
     std::int64_t rows = 0;
     ASSERT_TRUE(copy->count(PRTaxTbl_file, rows).ok());
     EXPECT_EQ(rows, 39);
+}
+
+// Names of the tables of an embedded database file, read by the engine itself.
+std::set<std::string> embedded_tables(const std::string& path) {
+    std::set<std::string> names;
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* s = nullptr;
+        if (sqlite3_prepare_v2(db, "SELECT name FROM sqlite_master WHERE type = 'table'", -1, &s, nullptr) ==
+            SQLITE_OK)
+            while (sqlite3_step(s) == SQLITE_ROW)
+                names.insert(reinterpret_cast<const char*>(sqlite3_column_text(s, 0)));
+        sqlite3_finalize(s);
+    }
+    sqlite3_close(db);
+    return names;
+}
+
+// The tables of a server schema, read by the server's own catalogue.
+std::set<std::string> server_tables(const std::string& schema) {
+    std::set<std::string> names;
+    const char* keys[] = {"dbname", nullptr};
+    const std::string url = PostgresUrl();
+    const char* values[] = {url.c_str(), nullptr};
+    PGconn* c = PQconnectdbParams(keys, values, 1);
+    const char* params[] = {schema.c_str()};
+    PGresult* r = PQexecParams(c,
+                               "SELECT table_name FROM information_schema.tables WHERE table_schema = $1 AND "
+                               "table_type = 'BASE TABLE'",
+                               1, nullptr, params, nullptr, nullptr, 0);
+    if (PQresultStatus(r) == PGRES_TUPLES_OK)
+        for (int i = 0; i < PQntuples(r); ++i) names.insert(PQgetvalue(r, i, 0));
+    PQclear(r);
+    PQfinish(c);
+    return names;
+}
+
+// The backup before a posting holds every table the company keeps (the data files, the copies
+// the product makes of them, the kept files' bodies), the bodies byte for byte, and the company
+// opened from it reads them back.
+TEST_P(CompanyCopyTest, TheBackupHoldsEveryTableAndTheKeptFilesWhole) {
+    std::string pdf = "%PDF-1.7\n";
+    for (int i = 0; i < 70000; ++i) pdf += static_cast<char>((i * 7 + i / 256) % 256);  // NULs, high bytes
+    const std::string forms = "[940]\r\nPart7_Title=Treasurer\r\nRouting_Number=v1:AAAA\r\n";
+    std::string why;
+    ASSERT_TRUE(data::keep_body("Attachments/00000012", pdf, why)) << why;
+    ASSERT_TRUE(data::keep_body("forms.ini", forms, why)) << why;
+    ASSERT_EQ(Access_PRTaxTbl().CopyTo("PRTaxTblBak"), Level::Benign) << data::error();
+
+    const auto path = (folder_.path() / "Backup" / "PrePosting 20261230 101500.db").string();
+    std::filesystem::create_directories(folder_.path() / "Backup");
+    const data::Outcome made = data::thread_backend()->backup(path);
+    ASSERT_TRUE(made.ok()) << made.driver_message;
+
+    // Read by the embedded engine itself: each body whole, as a blob.
+    std::map<std::string, std::string> kept;
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+    sqlite3_stmt* s = nullptr;
+    ASSERT_EQ(
+        sqlite3_prepare_v2(db, "SELECT name, typeof(body), body FROM \"_qal_file_bodies\"", -1, &s, nullptr),
+        SQLITE_OK)
+        << sqlite3_errmsg(db);
+    while (sqlite3_step(s) == SQLITE_ROW) {
+        const std::string name = reinterpret_cast<const char*>(sqlite3_column_text(s, 0));
+        EXPECT_STREQ(reinterpret_cast<const char*>(sqlite3_column_text(s, 1)), "blob") << name;
+        kept[name] = std::string(static_cast<const char*>(sqlite3_column_blob(s, 2)),
+                                 static_cast<std::size_t>(sqlite3_column_bytes(s, 2)));
+    }
+    sqlite3_finalize(s);
+    sqlite3_close(db);
+    EXPECT_EQ(kept.size(), 2u);
+    EXPECT_TRUE(kept["Attachments/00000012"] == pdf) << kept["Attachments/00000012"].size() << " bytes";
+    EXPECT_EQ(kept["forms.ini"], forms);
+
+    // Every table of the company is there, but what the copy keeps of its own (the table layouts it
+    // records on its first open, the copies' log, the lock's holder).
+    const std::set<std::string> own = {"_qal_schema", "_qal_copies", "_qal_copy_log", "_qal_lock_holder"};
+    const std::set<std::string> company =
+        postgres() ? server_tables(schema_)
+                   : embedded_tables((folder_.path() / data::kDatabaseFileName).string());
+    const std::set<std::string> backed_up = embedded_tables(path);
+    EXPECT_TRUE(company.count("_qal_file_bodies") && company.count("PRTaxTblBak"));
+    for (const std::string& table : company) {
+        if (own.count(table)) continue;
+        EXPECT_TRUE(backed_up.count(table)) << table;
+    }
+
+    // Restored: the company opened from the backup reads the bodies back.
+    data::Outcome o;
+    auto restored = data::open_sqlite_backend(path, o);
+    ASSERT_TRUE(restored) << o.driver_message;
+    std::string bytes;
+    bool found = false;
+    ASSERT_TRUE(restored->read_body("Attachments/00000012", bytes, found).ok());
+    EXPECT_TRUE(found && bytes == pdf);
+    ASSERT_TRUE(restored->read_body("forms.ini", bytes, found).ok());
+    EXPECT_TRUE(found);
+    EXPECT_EQ(bytes, forms);
+    ASSERT_TRUE(restored->write_body("forms.ini", "[940]\r\n").ok());
+    std::vector<std::string> names;
+    ASSERT_TRUE(restored->body_names("", names).ok());
+    EXPECT_EQ(names, (std::vector<std::string>{"Attachments/00000012", "forms.ini"}))
+        << "a body replaced, not added";
 }
 
 QAL_ON_EVERY_BACKEND(CompanyCopyTest);

@@ -12,13 +12,16 @@
 
 #include "platform/data/database.h"
 #include "platform/data/errors.h"
+#include "platform/data/file_bodies.h"
 #include "platform/data/file_manager.h"
+#include "platform/data/kept_ini.h"
 #include "platform/data/lock_holder.h"
 #include "platform/data/tests/data_fixture.h"
 #include "platform/data/tests/test_records.h"
 #include "platform/data/transaction.h"
 #include "platform/runtime/scripted_messages.h"
 #include "platform/runtime/session.h"
+#include "platform/runtime/whole_file.h"
 
 namespace qal::test {
 namespace {
@@ -183,6 +186,57 @@ TEST_P(StationLoginTest, ALoginWithoutTheGrantsIsToldTheServerRefusedAccess) {
         EXPECT_NE(data::error().find(kRefused), std::string::npos) << data::error();
         EXPECT_NE(data::warning_error_text().find(kRefused), std::string::npos) << data::warning_error_text();
     }
+}
+
+// The owner has not signed in since the program came to keep the company's files on the server:
+// the clerk's station reads what its own folder holds, and a change is refused in words that say
+// who must sign in, leaving the station's file as it was; once the owner has, the change is made.
+TEST_P(StationLoginTest, AClerkIsToldTheOwnerMustSignInBeforeTheServerKeepsFiles) {
+    ASSERT_EQ(PostgresSql(schema_, "DROP TABLE \"_qal_file_bodies\""), "");
+    // The owner's login is the test server's.
+    const std::string url = PostgresUrl();
+    const std::size_t from = url.find("://") + 3;
+    const std::string owner = url.substr(from, url.find('@', from) - from);
+    const std::string told =
+        "the company's table _qal_file_bodies is not made yet or has an older layout: the "
+        "company's owner (the login " +
+        owner + ") must sign in once to bring the company's tables up to date";
+
+    qal::testing::TempFolder station;
+    data::close_thread_connection();
+    const std::string station_folder = Station(station, clerk_);
+    const std::string forms = station_folder + "/forms.ini";
+    const std::string own = "[941]\nModCompanyName=Harbor Line Builders\n";
+    ASSERT_TRUE(write_whole_file(forms, own).ok());
+    const data::Outcome opened = data::open_company(station_folder);
+    ASSERT_TRUE(opened.ok()) << opened.driver_message;
+
+    const data::KeptIni ini(forms);
+    EXPECT_EQ(ini.read("941", "ModCompanyName"), "Harbor Line Builders") << "the station's own file reads";
+    const FileResult changed = ini.write("941", "ModCompanyName", "Harbor Line Builders, Inc.");
+    EXPECT_FALSE(changed.ok());
+    EXPECT_NE(changed.message.find(told), std::string::npos) << changed.message;
+    EXPECT_EQ(read_binary(forms).bytes, own) << "nothing of the station's file lost";
+    std::string why;
+    EXPECT_FALSE(data::keep_body("Attachments/00000012", "%PDF-1.7 check 3003", why));
+    EXPECT_NE(why.find(told), std::string::npos) << why;
+    EXPECT_FALSE(data::kept_body("Attachments/00000012", why));
+    EXPECT_EQ(why, "") << "nothing kept on the server: the station's folder serves";
+    EXPECT_EQ(ClerkStatementsMaking(), 0);
+
+    data::close_thread_connection();
+    ASSERT_TRUE(data::open_company(folder_.path().string()).ok()) << data::error();  // the owner signs in
+    // the grants on what the owner made, as the office's default privileges give them
+    ASSERT_EQ(Admin("GRANT SELECT, INSERT, UPDATE, DELETE ON ALL TABLES IN SCHEMA \"" + schema_ + "\" TO " +
+                    clerks_),
+              "");
+    data::close_thread_connection();
+    ASSERT_TRUE(data::open_company(station_folder).ok()) << data::error();
+    const data::KeptIni again(forms);
+    EXPECT_TRUE(again.write("941", "ModCompanyName", "Harbor Line Builders, Inc.").ok());
+    EXPECT_EQ(again.read("941", "ModCompanyName"), "Harbor Line Builders, Inc.");
+    EXPECT_TRUE(data::keep_body("Attachments/00000012", "%PDF-1.7 check 3003", why)) << why;
+    EXPECT_EQ(ClerkStatementsMaking(), 0);
 }
 
 QAL_ON_EVERY_BACKEND(StationLoginTest);
