@@ -1336,7 +1336,8 @@ Outcome SqliteBackend::select(const Query& q, const std::function<bool(const Row
             arm.position_row.reset();
             arm.conditions.push_back({q.order[held].column, ">", q.position[held]});
         }
-        arm.limit = q.limit > 0 ? q.limit - delivered : 0;
+        // The query's own limit, so each arm's text (and prepared statement) stays the same from
+        // batch to batch; the count above stops it at the rows still wanted.
         if (const Outcome o = select_one(arm, counted); !o.ok()) return o;
         if (stopped || (q.limit > 0 && delivered >= q.limit)) return {};
     }
