@@ -197,8 +197,23 @@ void raw_pdf(int pages, const std::string& pdf, const std::string& logo_file,
     cairo_surface_destroy(surface);
 }
 
+// The dense page's detail lines that give about the characters a page asked for.
+int rows_for_density(long characters_per_page, const std::string& pdf, const std::string& logo_file) {
+    const auto characters_at = [&](int rows) {
+        raw_characters = 0;
+        raw_pdf(1, pdf, logo_file, rows);
+        return raw_characters;
+    };
+    const long frame = characters_at(0);
+    const long per_row = std::max(1L, (characters_at(kBandsPerPage) - frame) / kBandsPerPage);
+    return static_cast<int>(std::clamp((characters_per_page - frame + per_row / 2) / per_row, 0L,
+                                       static_cast<long>(kBandsPerPage)));
+}
+
 // Raw cairo at a density: its seconds a page and characters a second over pages of about the
-// characters given (the dense page's detail lines cut to fit), the median of three runs.
+// characters given (the dense page's detail lines cut to fit), the median of five runs after one
+// untimed run that loads the fonts and warms cairo's caches (the first run of a process took up to
+// twice the others).
 struct RawCairoRate {
     double seconds_per_page = 0, characters_per_second = 0;
 };
@@ -208,17 +223,10 @@ RawCairoRate raw_cairo_rate(long characters_per_page) {
     auto dir = bench_dir();
     const std::string pdf = (dir / "density.pdf").string();
     const std::string logo_file = logo(dir);
-    const auto characters_at = [&](int rows) {
-        raw_characters = 0;
-        raw_pdf(1, pdf, logo_file, rows);
-        return raw_characters;
-    };
-    const long frame = characters_at(0);
-    const long per_row = std::max(1L, (characters_at(kBandsPerPage) - frame) / kBandsPerPage);
-    const int rows = static_cast<int>(std::clamp((characters_per_page - frame + per_row / 2) / per_row, 0L,
-                                                 static_cast<long>(kBandsPerPage)));
+    const int rows = rows_for_density(characters_per_page, pdf, logo_file);
+    raw_pdf(kPages, pdf, logo_file, rows);
     std::vector<RawCairoRate> runs;
-    for (int run = 0; run < 3; ++run) {
+    for (int run = 0; run < 5; ++run) {
         raw_characters = 0;
         const auto start = std::chrono::steady_clock::now();
         raw_pdf(kPages, pdf, logo_file, rows);
@@ -230,7 +238,7 @@ RawCairoRate raw_cairo_rate(long characters_per_page) {
     std::sort(runs.begin(), runs.end(), [](const RawCairoRate& a, const RawCairoRate& b) {
         return a.seconds_per_page < b.seconds_per_page;
     });
-    return runs[1];
+    return runs[runs.size() / 2];
 }
 
 double peak_rss_mb() {
@@ -321,6 +329,19 @@ long characters_drawn(const std::vector<std::string>& page_files) {
                 characters += c != ' ' && (static_cast<unsigned char>(c) & 0xC0) != 0x80;
     }
     return characters;
+}
+
+double raw_cairo_seconds(int pages, long characters_per_page) {
+    if (pages <= 0) return 0;
+    auto dir = bench_dir();
+    const std::string pdf = (dir / "pages.pdf").string();
+    const std::string logo_file = logo(dir);
+    const int rows = rows_for_density(characters_per_page, pdf, logo_file);  // fonts loaded here
+    const auto start = std::chrono::steady_clock::now();
+    raw_pdf(pages, pdf, logo_file, rows);
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    fs::remove_all(dir);
+    return seconds;
 }
 
 void put_raw_cairo_counters(benchmark::State& state, long pages, long characters, double seconds) {

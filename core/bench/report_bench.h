@@ -15,5 +15,8 @@ long characters_drawn(const std::vector<std::string>& page_files);
 // x_raw_cairo_page (its seconds a page over raw cairo's at the same characters a page) and
 // of_raw_cairo_chars (its characters a second over raw cairo's; the goal is at least 0.5).
 void put_raw_cairo_counters(benchmark::State& state, long pages, long characters, double seconds);
+// Raw cairo's seconds drawing that many pages of about the characters a page into a PDF, its
+// fonts loaded before the timing.
+double raw_cairo_seconds(int pages, long characters_per_page);
 
 }  // namespace qal::core

@@ -257,6 +257,7 @@ class SqliteBackend final : public Backend {
     Outcome find_fields(const FileDef& file, int key, const void* key_values, void* record, std::int64_t& row,
                         const std::vector<std::uint16_t>& fields) override;
     Outcome select(const Query& query, const std::function<bool(const RowReader&)>& each) override;
+    Outcome select_one(const Query& query, const std::function<bool(const RowReader&)>& each);
     Outcome count(const FileDef& file, std::int64_t& rows) override;
     Outcome count(const Query& query, std::int64_t& rows) override;
     Outcome next_number(const FileDef& file, int key, const void* record, std::int64_t& number) override;
@@ -1101,6 +1102,30 @@ Outcome SqliteBackend::find_fields(const FileDef& file, int key, const void* key
     return {};
 }
 
+bool same_cells(const std::vector<Cell>& a, const std::vector<Cell>& b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (a[i].kind != b[i].kind || a[i].integer != b[i].integer || a[i].real != b[i].real ||
+            a[i].text != b[i].text)
+            return false;
+    return true;
+}
+
+// A query strictly after a row of the primary file alone, in an ascending order of plain
+// columns (no collation) with no bounds but its equal leading parts, the position's own values.
+bool resumes_in_arms(const Query& q) {
+    if (!q.position_row || q.backwards || !q.joins.empty() || q.only_row || q.low || q.high ||
+        q.order.empty() || q.position.size() != q.order.size() || q.equal.size() > q.order.size())
+        return false;
+    for (const OrderPart& o : q.order)
+        if (o.descending || o.column.table != 0 ||
+            (o.nocase && q.file->fields[o.column.field].type == FieldType::Text))
+            return false;
+    return same_cells(q.equal,
+                      std::vector<Cell>(q.position.begin(),
+                                        q.position.begin() + static_cast<std::ptrdiff_t>(q.equal.size())));
+}
+
 // Text of a query: its select list (or count), joins and conditions; params in mark order.
 std::string SqliteBackend::query_sql(const Query& q, bool counting, std::vector<Cell>& params,
                                      std::vector<int>& offsets) const {
@@ -1226,7 +1251,15 @@ std::string SqliteBackend::query_sql(const Query& q, bool counting, std::vector<
                                  Cell::of(q.position_join_rows[j])});
         bool same = true;
         for (const Part& p : parts) same = same && p.ascending == parts.front().ascending;
-        if (same) {
+        // Every order part held equal to the position's own value: the row number alone orders
+        // the rows left, and SQLite seeks on it after the equal parts (on a row value it would
+        // seek on the equal parts and step over the rows before the position).
+        const bool all_equal = strict && q.joins.empty() && q.equal.size() == q.order.size() &&
+                               q.position.size() == q.order.size() && same_cells(q.equal, q.position);
+        if (all_equal) {
+            where.push_back(q.backwards ? "t0.rowid < ?" : "t0.rowid > ?");
+            params.push_back(Cell::of(*q.position_row));
+        } else if (same) {
             // The leading bound alone lets SQLite seek: it cannot seek on a row value whose
             // columns carry a collation. A row value of plain columns it seeks on whole, which
             // spares it the rows of the position's own leading value before the position (a
@@ -1281,6 +1314,37 @@ std::string SqliteBackend::query_sql(const Query& q, bool counting, std::vector<
 }
 
 Outcome SqliteBackend::select(const Query& q, const std::function<bool(const RowReader&)>& each) {
+    if (!resumes_in_arms(q)) return select_one(q, each);
+    // Strictly after a row of a plain ascending order: SQLite seeks on a row value's first
+    // column only, so each batch of a walk through a run of equal leading values would step
+    // from the run's start again (40,000 lines of one period end: each batch read the run
+    // anew). The rows after the position are read instead as the arms of its row value, one
+    // after the other, each a seek: the position's own values and a later row, then each
+    // shorter run of equal parts with the next part past the position's, in the order's order.
+    int delivered = 0;
+    bool stopped = false;
+    const auto counted = [&](const RowReader& r) {
+        ++delivered;
+        stopped = !each(r);
+        return !stopped && (q.limit == 0 || delivered < q.limit);
+    };
+    for (std::size_t held = q.order.size() + 1; held-- > q.equal.size();) {
+        Query arm = q;
+        arm.equal.assign(q.position.begin(), q.position.begin() + static_cast<std::ptrdiff_t>(held));
+        if (held < q.order.size()) {
+            arm.position.clear();
+            arm.position_row.reset();
+            arm.conditions.push_back({q.order[held].column, ">", q.position[held]});
+        }
+        // The query's own limit, so each arm's text (and prepared statement) stays the same from
+        // batch to batch; the count above stops it at the rows still wanted.
+        if (const Outcome o = select_one(arm, counted); !o.ok()) return o;
+        if (stopped || (q.limit > 0 && delivered >= q.limit)) return {};
+    }
+    return {};
+}
+
+Outcome SqliteBackend::select_one(const Query& q, const std::function<bool(const RowReader&)>& each) {
     start_snapshot();
     std::vector<Cell> params;
     std::vector<int> offsets;

@@ -4,6 +4,7 @@
 #include <map>
 #include <set>
 #include <span>
+#include <unordered_map>
 #include <utility>
 
 #include "core/AccessRights.h"
@@ -253,10 +254,15 @@ class IcesaLayout {
                 if (w.worked[static_cast<std::size_t>(m)]) ++totals_.months[static_cast<std::size_t>(m)];
             ++totals_.count;
         }
+        text_.reserve((in_.workers.size() + 5) * (kIcesaRecordLength + 2));
         const wagefiles::WageValues employer = icesa_employer_values(in_);
         for (const WageRecordLayout& layout : records_.employer) add(layout, employer);
-        for (const IcesaWorker& w : in_.workers)
-            add(records_.employee, worker_values(w, employer), worker_name(w));
+        // One set of values for every employee record, its fields' texts overwritten in place.
+        wagefiles::WageValues worker = worker_values_frame(employer);
+        for (const IcesaWorker& w : in_.workers) {
+            fill_worker_values(w, worker);
+            add(records_.employee, worker, worker_name(w));
+        }
         const wagefiles::WageValues totals = totals_values(employer);
         add(records_.totals, totals);
         add(records_.final, totals);
@@ -298,27 +304,45 @@ class IcesaLayout {
         }
     }
 
-    wagefiles::WageValues worker_values(const IcesaWorker& w, const wagefiles::WageValues& employer) const {
+    // The fields every employee record shares (the employer's, the state's), and the employee's
+    // own fields named with no values yet.
+    wagefiles::WageValues worker_values_frame(const wagefiles::WageValues& employer) const {
         wagefiles::WageValues v;
         const std::string account = clip(in_.account);
-        v.text = {{"ssn", std::to_string(std::max(w.ssn, 0))},
-                  {"last", w.last},
-                  {"first", icesa_left_justified(w.first)},
-                  {"middle", icesa_left_justified(w.middle)},
+        v.text = {{"ssn", ""},
+                  {"last", ""},
+                  {"first", ""},
+                  {"middle", ""},
                   {"fips", employer.text.at("fips")},
                   {"tax id", icesa_digits(in_.tax_id)},
                   {"account to the right",
                    std::string(15 - std::min<std::size_t>(15, account.size()), ' ') + account},
                   {"quarter month", employer.text.at("quarter month")},
-                  {"year", employer.text.at("year")}};
-        for (std::size_t m = 0; m < 3; ++m)
-            v.text["month " + std::to_string(m + 1)] = w.worked[m] ? "1" : "0";
-        v.amount = {{"quarter's gross wages", w.quarter_gross},
-                    {"excess wages", w.excess},
-                    {"taxable wages", w.taxable}};
-        if (w.ssn < 0 || w.ssn > 999999999)
-            v.refused["ssn"] = "The Social Security number of " + worker_name(w) + " is not valid.";
+                  {"year", employer.text.at("year")},
+                  {"month 1", ""},
+                  {"month 2", ""},
+                  {"month 3", ""}};
+        v.amount = {
+            {"quarter's gross wages", Decimal()}, {"excess wages", Decimal()}, {"taxable wages", Decimal()}};
         return v;
+    }
+
+    void fill_worker_values(const IcesaWorker& w, wagefiles::WageValues& v) const {
+        static const std::string kSsn = "ssn", kLast = "last", kFirst = "first", kMiddle = "middle",
+                                 kGross = "quarter's gross wages", kExcess = "excess wages",
+                                 kTaxable = "taxable wages";
+        static const std::string kMonths[3] = {"month 1", "month 2", "month 3"};
+        v.text.find(kSsn)->second = std::to_string(std::max(w.ssn, 0));
+        v.text.find(kLast)->second = w.last;
+        v.text.find(kFirst)->second = icesa_left_justified(w.first);
+        v.text.find(kMiddle)->second = icesa_left_justified(w.middle);
+        for (std::size_t m = 0; m < 3; ++m) v.text.find(kMonths[m])->second = w.worked[m] ? "1" : "0";
+        v.amount.find(kGross)->second = w.quarter_gross;
+        v.amount.find(kExcess)->second = w.excess;
+        v.amount.find(kTaxable)->second = w.taxable;
+        v.refused.clear();
+        if (w.ssn < 0 || w.ssn > 999999999)
+            v.refused[kSsn] = "The Social Security number of " + worker_name(w) + " is not valid.";
     }
 
     wagefiles::WageValues totals_values(const wagefiles::WageValues& employer) const {
@@ -364,23 +388,14 @@ Decimal quarter_gross_of(const PRPriorSRecord& p, int q) {
 }
 
 // Employees with a distribution line whose pay period includes the 12th of each month of the
-// quarter, read once through the period-end key over the quarter's window.
-std::map<std::uint32_t, std::array<bool, 3>> icesa_month_flags(int year, int quarter) {
+// quarter, read once through the period-end key over the quarter's window; frequency holds each
+// employee's pay periods a year.
+std::map<std::uint32_t, std::array<bool, 3>> icesa_month_flags(
+    int year, int quarter, const std::unordered_map<std::uint32_t, int>& frequency) {
     std::map<std::uint32_t, std::array<bool, 3>> flags;
-    std::map<std::uint32_t, int> frequency;
     int longest = quarterly::PayPeriodDays(0);
-    {
-        auto& employees = Access_PREmp();
-        employees.UseFile();
-        employees.Clear();
-        employees.Set(PRE_KEYEMPLOYEEID);
-        const data::FieldsRead employee_fields(employees, {"EmployeeID", "PayPeriods"});
-        while (employees.Next() == Level::Benign) {
-            const int periods = static_cast<int>(PRE.PayPeriods.to_int64());
-            frequency[PRE.EmployeeID] = periods;
-            longest = std::max(longest, quarterly::PayPeriodDays(periods));
-        }
-    }
+    for (const auto& [employee, periods] : frequency)
+        longest = std::max(longest, quarterly::PayPeriodDays(periods));
     const int first_month = quarter * 3 - 2;
     const Day last = make_date(first_month + 2, 12, year) + longest - 1;
     auto& lines = Access_PRDetail();
@@ -461,24 +476,31 @@ IcesaInput gather_icesa_input(std::string_view state, int year, int quarter, std
         limit = PRS.UnempWageLimit;
     }
 
-    const auto flags = icesa_month_flags(year, quarter);
     if (quarter < 1 || quarter > 4) return in;  // refused by the layout
     const auto priors = icesa_prior_rows(in.state, year);
-    // The employees' names and numbers, read in one pass.
+    // The employees in one pass: every one's pay periods for the months' flags, and the names and
+    // numbers of those with figures of the state.
     struct Person {
         std::int32_t ssn = 0;
         std::string last, first, middle;
     };
-    std::map<std::uint32_t, Person> people;
-    auto& employees = Access_PREmp();
-    employees.UseFile();
-    employees.Clear();
-    employees.Set(PRE_KEYEMPLOYEEID);
-    const data::FieldsRead employee_fields(employees,
-                                           {"EmployeeID", "SSN", "LastName", "FirstName", "Middle"});
-    while (employees.Next() == Level::Benign)
-        if (priors.count(PRE.EmployeeID))
-            people[PRE.EmployeeID] = {PRE.SSN, PRE.LastName.clip(), PRE.FirstName.clip(), PRE.Middle.clip()};
+    std::unordered_map<std::uint32_t, int> frequency;
+    std::unordered_map<std::uint32_t, Person> people;
+    {
+        auto& employees = Access_PREmp();
+        employees.UseFile();
+        employees.Clear();
+        employees.Set(PRE_KEYEMPLOYEEID);
+        const data::FieldsRead employee_fields(
+            employees, {"EmployeeID", "PayPeriods", "SSN", "LastName", "FirstName", "Middle"});
+        while (employees.Next() == Level::Benign) {
+            frequency[PRE.EmployeeID] = static_cast<int>(PRE.PayPeriods.to_int64());
+            if (priors.count(PRE.EmployeeID))
+                people[PRE.EmployeeID] = {PRE.SSN, PRE.LastName.clip(), PRE.FirstName.clip(),
+                                          PRE.Middle.clip()};
+        }
+    }
+    const auto flags = icesa_month_flags(year, quarter, frequency);
     for (const IcesaEntry& e : entries) {
         const auto rows = priors.find(e.employee);
         const auto person = people.find(e.employee);

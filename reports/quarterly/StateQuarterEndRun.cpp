@@ -386,6 +386,9 @@ void StateQuarterEndRun::gather() {
         while (es.Next() == Level::Benign && PRES.StateID.clip() == s.id)
             employees.push_back({PRES.EmployeeID, PRES.MTDStateTax, PRES.MTDStateGross,
                                  PRES.MTDStateNonTaxableDed, PRES.MTDDisability});
+        // Room for every line at once: growing by doubling held the old lines and the new
+        // beside each other, half again the lines' own memory at the peak.
+        lines_.reserve(lines_.size() + employees.size());
         for (const StateRow& state_row : employees) {
             const std::uint32_t id = state_row.employee;
             if (!read_prior(id, s.id, year)) continue;
@@ -688,6 +691,7 @@ bool has_figure(const StateLine& e) {
 void StateQuarterEndRun::print_state(const StateEntry& s) {
     std::vector<StateLine*> rows = state_lines(s);
     if (std::none_of(rows.begin(), rows.end(), [](const StateLine* e) { return has_figure(*e); })) return;
+    printed_.reserve(printed_.size() + rows.size());
     shown_state_ = s;
     QuarterEndDispatch().state_title = state_title(s);
     QuarterEndDispatch().state_rate = cell(s.rate, "@n-9.3~%~");

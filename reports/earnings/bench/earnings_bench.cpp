@@ -36,6 +36,7 @@
 #include "platform/siblings/stand_ins.h"
 #include "reports/earnings/View401kExportFile.h"
 #include "testing/bench/paired_runs.h"
+#include "testing/bench/rounds.h"
 #include "testing/temp_folder.h"
 
 namespace {
@@ -312,88 +313,142 @@ BENCHMARK(BM_RawReadOf401kPaychecks)->Unit(benchmark::kMillisecond)->UseRealTime
 // tests read (the read above leaves out the addresses, e-mail, phone, pay type and the rest, and
 // takes a hire date the rows do not use), their employment periods' hire dates, the deductions'
 // codes and kinds, the employees' deduction rates, and each deduction's number, amount and match.
-void BM_RawReadOf401kColumnsTheRowsTake(benchmark::State& state) {
-    (void)company();
-    const std::string file = join_path(company().folder.path().string(), data::kDatabaseFileName);
-    sqlite3* db = qal::testing::open_as_product(file);
-    const auto prepare = [db](const char* sql) {
-        sqlite3_stmt* s = nullptr;
-        if (sqlite3_prepare_v2(db, sql, -1, &s, nullptr) != SQLITE_OK) std::abort();
-        return s;
-    };
-    sqlite3_stmt* emps = prepare(
-        "SELECT EmployeeID, Executive, Status, SSN, BirthDate, TerminationDate, ReHireDate, MaritalStatus,"
-        " YearlySalary, RegularRate, LastName, FirstName, Middle, Suffix, FullName, Sex, Address1, Address2,"
-        " City, State, Zip, Phone2, Email, PayType FROM PREmp");
-    constexpr int kEmployeeNumbers = 10;  // the columns before the texts
-    constexpr int kEmployeeColumns = 24;
-    sqlite3_stmt* periods = prepare("SELECT EMPLOYEEID, HireDate FROM PREmpTrm");
-    sqlite3_stmt* codes = prepare("SELECT DEDNUMBER, BOX12CODE, TYPE FROM PRDed");
-    sqlite3_stmt* rates = prepare("SELECT EmployeeID, DedNumber, RATE FROM PREmpD");
-    sqlite3_stmt* checks = prepare(
-        "SELECT TransID, GrossPay, RegHours, OvtHours, PremiumHours, CheckDate FROM PRTrans"
-        " WHERE EmployeeID = ?");
-    sqlite3_stmt* deds = prepare("SELECT DEDNUMBER, AMOUNT, EMPLOYERAMOUNT FROM PRTDed WHERE TRANSID = ?");
-    const Day day = company().pay_date;
-    for (auto _ : state) {
+// Its connection stays open from round to round, opened as the product opens it, its statements
+// prepared before the first timing.
+class Raw401kColumns {
+  public:
+    Raw401kColumns() {
+        const std::string file = join_path(company().folder.path().string(), data::kDatabaseFileName);
+        db_ = qal::testing::open_as_product(file);
+        emps_ = prepare(
+            "SELECT EmployeeID, Executive, Status, SSN, BirthDate, TerminationDate, ReHireDate, "
+            "MaritalStatus,"
+            " YearlySalary, RegularRate, LastName, FirstName, Middle, Suffix, FullName, Sex, Address1, "
+            "Address2,"
+            " City, State, Zip, Phone2, Email, PayType FROM PREmp");
+        periods_ = prepare("SELECT EMPLOYEEID, HireDate FROM PREmpTrm");
+        codes_ = prepare("SELECT DEDNUMBER, BOX12CODE, TYPE FROM PRDed");
+        rates_ = prepare("SELECT EmployeeID, DedNumber, RATE FROM PREmpD");
+        checks_ = prepare(
+            "SELECT TransID, GrossPay, RegHours, OvtHours, PremiumHours, CheckDate FROM PRTrans"
+            " WHERE EmployeeID = ?");
+        deds_ = prepare("SELECT DEDNUMBER, AMOUNT, EMPLOYERAMOUNT FROM PRTDed WHERE TRANSID = ?");
+    }
+    ~Raw401kColumns() {
+        for (sqlite3_stmt* s : {emps_, periods_, codes_, rates_, checks_, deds_}) sqlite3_finalize(s);
+        sqlite3_close(db_);
+    }
+    Raw401kColumns(const Raw401kColumns&) = delete;
+    Raw401kColumns& operator=(const Raw401kColumns&) = delete;
+
+    double seconds() {
+        return qal::testing::seconds_of([this] { read(); });
+    }
+
+  private:
+    static constexpr int kEmployeeNumbers = 10;  // the columns before the texts
+    static constexpr int kEmployeeColumns = 24;
+
+    sqlite3_stmt* prepare(const char* sql) { return qal::testing::prepare_or_abort(db_, sql); }
+
+    void read() {
+        const Day day = company().pay_date;
         std::int64_t sum = 0;
         double rate = 0;
-        for (sqlite3_stmt* s : {periods, codes, rates}) {
+        for (sqlite3_stmt* s : {periods_, codes_, rates_}) {
             sqlite3_reset(s);
             while (sqlite3_step(s) == SQLITE_ROW) {
                 sum += sqlite3_column_int64(s, 0);
-                if (s == rates)
+                if (s == rates_)
                     rate += sqlite3_column_double(s, 2);
-                else if (s == codes)
+                else if (s == codes_)
                     sum += sqlite3_column_bytes(s, 1) + sqlite3_column_bytes(s, 2);
                 else
                     sum += sqlite3_column_int64(s, 1);
             }
         }
-        sqlite3_reset(emps);
-        while (sqlite3_step(emps) == SQLITE_ROW) {
+        sqlite3_reset(emps_);
+        while (sqlite3_step(emps_) == SQLITE_ROW) {
             for (int c = 1; c < kEmployeeNumbers; ++c)
                 if (c == 9)
-                    rate += sqlite3_column_double(emps, c);
+                    rate += sqlite3_column_double(emps_, c);
                 else
-                    sum += sqlite3_column_int64(emps, c);
+                    sum += sqlite3_column_int64(emps_, c);
             for (int c = kEmployeeNumbers; c < kEmployeeColumns; ++c) {
-                const unsigned char* text = sqlite3_column_text(emps, c);
-                sum += sqlite3_column_bytes(emps, c) + (text ? text[0] : 0);
+                const unsigned char* text = sqlite3_column_text(emps_, c);
+                sum += sqlite3_column_bytes(emps_, c) + (text ? text[0] : 0);
             }
-            sqlite3_reset(checks);
-            sqlite3_bind_int64(checks, 1, sqlite3_column_int64(emps, 0));
-            while (sqlite3_step(checks) == SQLITE_ROW) {
-                for (int c = 1; c < 5; ++c) sum += sqlite3_column_int64(checks, c);
-                if (sqlite3_column_int64(checks, 5) != day) continue;
-                sqlite3_reset(deds);
-                sqlite3_bind_int64(deds, 1, sqlite3_column_int64(checks, 0));
-                while (sqlite3_step(deds) == SQLITE_ROW)
-                    for (int c = 0; c < 3; ++c) sum += sqlite3_column_int64(deds, c);
+            sqlite3_reset(checks_);
+            sqlite3_bind_int64(checks_, 1, sqlite3_column_int64(emps_, 0));
+            while (sqlite3_step(checks_) == SQLITE_ROW) {
+                for (int c = 1; c < 5; ++c) sum += sqlite3_column_int64(checks_, c);
+                if (sqlite3_column_int64(checks_, 5) != day) continue;
+                sqlite3_reset(deds_);
+                sqlite3_bind_int64(deds_, 1, sqlite3_column_int64(checks_, 0));
+                while (sqlite3_step(deds_) == SQLITE_ROW)
+                    for (int c = 0; c < 3; ++c) sum += sqlite3_column_int64(deds_, c);
             }
         }
         benchmark::DoNotOptimize(sum);
         benchmark::DoNotOptimize(rate);
     }
-    for (sqlite3_stmt* s : {emps, periods, codes, rates, checks, deds}) sqlite3_finalize(s);
-    sqlite3_close(db);
-}
-BENCHMARK(BM_RawReadOf401kColumnsTheRowsTake)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+    sqlite3* db_ = nullptr;
+    sqlite3_stmt *emps_ = nullptr, *periods_ = nullptr, *codes_ = nullptr, *rates_ = nullptr,
+                 *checks_ = nullptr, *deds_ = nullptr;
+};
+
+void BM_RawReadOf401kColumnsTheRowsTake(benchmark::State& state) {
+    (void)company();
+    Raw401kColumns raw;
+    for (auto _ : state) state.SetIterationTime(raw.seconds());
+}
+BENCHMARK(BM_RawReadOf401kColumnsTheRowsTake)->Unit(benchmark::kMillisecond)->UseManualTime();
+
+// The pay date's hours and gross of every employee, worked from the timesheets the company was
+// made from: four lines of ten hours at 18 to 26 an hour, the same for each block of employees.
+std::string rows_401k_wrong(const reports::earnings::Export401kRows& built) {
+    if (built.style1.size() != static_cast<std::size_t>(k401kEmployees))
+        return std::to_string(built.style1.size()) + " rows for " + std::to_string(k401kEmployees) +
+               " employees";
+    std::int64_t gross = 0;
+    for (int e = 1; e <= kEmployees; ++e)
+        for (int l = 0; l < 4; ++l) gross += 10 * (18 + (e + l) % 9);
+    gross *= k401kEmployees / kEmployees;
+    Decimal hours, paid;
+    for (const auto& r : built.style1) {
+        hours += r.period_hours;
+        paid += r.period_gross;
+    }
+    if (hours != Decimal(static_cast<std::int64_t>(40) * k401kEmployees))
+        return "the rows hold " + hours.to_string(2) + " hours";
+    if (paid != Decimal(gross))
+        return "the rows hold " + paid.to_string(2) + " gross, not " + std::to_string(gross);
+    return {};
+}
+
+// The rows beside the raw read of the columns they take, round by round.
 void BM_401kRows(benchmark::State& state) {
     (void)company();
     framework::ScriptedSession session;
     SessionScope scope(session);
-    std::size_t rows = 0;
-    for (auto _ : state) {
-        ReportFilter = std::to_string(company().k401);
-        reports::earnings::Export401kRows built;
-        if (!reports::earnings::Build401kRows(built)) state.SkipWithError("no rows");
-        rows = built.style1.size();
-    }
-    state.counters["employees"] = static_cast<double>(rows);
+    Raw401kColumns raw;
+    reports::earnings::Export401kRows built;
+    bool made = false;
+    qal::testing::run_paired(state,
+                             {.product =
+                                  [&] {
+                                      return qal::testing::seconds_of([&] {
+                                          ReportFilter = std::to_string(company().k401);
+                                          made = reports::earnings::Build401kRows(built);
+                                      });
+                                  },
+                              .check = [&] { return made ? rows_401k_wrong(built) : std::string("no rows"); },
+                              .anchor = [&] { return raw.seconds(); },
+                              .ratio_name = "x_raw_sqlite"});
+    state.counters["employees"] = static_cast<double>(built.style1.size());
 }
-BENCHMARK(BM_401kRows)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_401kRows)->Unit(benchmark::kMillisecond)->Iterations(qal::testing::rounds(7))->UseManualTime();
 
 // The whole file from the window: the rows, the lines and the file written beside and renamed.
 void BM_401kFileFromTheWindow(benchmark::State& state) {

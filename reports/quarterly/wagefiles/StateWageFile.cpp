@@ -146,13 +146,13 @@ WageRecordText LayOutWageRecord(const WageRecordLayout& layout, const WageValues
         return out;
     };
     for (const WageField& f : layout.fields) {
-        const std::string source = f.source;
+        const std::string_view source = f.source;
         if (const auto r = values.refused.find(source); r != values.refused.end()) {
             const auto t = values.text.find(source);
             return refuse(f, WageRefused::Given, t == values.text.end() ? std::string() : t->second,
                           r->second);
         }
-        std::string v;
+        std::string_view v;
         if (source.starts_with("=")) {
             v = source.substr(1);
         } else if (const auto a = values.amount.find(source); a != values.amount.end()) {
@@ -164,17 +164,19 @@ WageRecordText LayOutWageRecord(const WageRecordLayout& layout, const WageValues
         } else {
             // A misspelt name would otherwise file blanks or zeros where a figure belongs.
             return refuse(f, WageRefused::Given, {},
-                          std::string("The ") + layout.kind + " record names the value \"" + source +
-                              "\", which its writer does not give.");
+                          std::string("The ") + layout.kind + " record names the value \"" +
+                              std::string(source) + "\", which its writer does not give.");
         }
         if (f.fill == WageFill::Zeros) {
-            if (v.size() > static_cast<std::size_t>(f.width)) return refuse(f, WageRefused::TooWide, v, {});
+            if (v.size() > static_cast<std::size_t>(f.width))
+                return refuse(f, WageRefused::TooWide, std::string(v), {});
             if (std::all_of(v.begin(), v.end(), [](char c) { return c >= '0' && c <= '9'; })) {
                 (void)record.put(f.from, f.width, FieldKind::Number, v);
             } else {
                 // A value with a sign (a negative rate) has always gone in as it is, zero-filled.
-                (void)record.text(f.from, f.width,
-                                  std::string(static_cast<std::size_t>(f.width) - v.size(), '0') + v);
+                (void)record.text(
+                    f.from, f.width,
+                    std::string(static_cast<std::size_t>(f.width) - v.size(), '0') + std::string(v));
             }
             continue;
         }
@@ -185,7 +187,7 @@ WageRecordText LayOutWageRecord(const WageRecordLayout& layout, const WageValues
             std::none_of(v.begin(), v.end(), [](char c) { return c >= 'a' && c <= 'z'; }))
             kind = FieldKind::Upper;
         if (!record.put(f.from, f.width, kind, v))
-            return refuse(f, WageRefused::Character, v, record.refusals().back().why);
+            return refuse(f, WageRefused::Character, std::string(v), record.refusals().back().why);
     }
     out.line = record.line();
     return out;

@@ -7,6 +7,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <span>
@@ -73,9 +74,10 @@ struct WageRecordLayout {
 // The values of one record by name: texts as they go in, amounts in dollars (written in cents),
 // and values the writer knows will not do, with why (reported when the layout reaches them).
 struct WageValues {
-    std::map<std::string, std::string> text;
-    std::map<std::string, Decimal> amount;
-    std::map<std::string, std::string> refused;
+    // Found by the layouts' names as they stand (std::less<>), no string made for each field.
+    std::map<std::string, std::string, std::less<>> text;
+    std::map<std::string, Decimal, std::less<>> amount;
+    std::map<std::string, std::string, std::less<>> refused;
 };
 
 // Why a field could not hold its value.
