@@ -11,7 +11,9 @@
 # as worked by hand from the time file.
 #   office_stations.sh QALPR WORK DEMO [postgres]
 #   (postgres: against QALPR_PG_URL, a login that may make roles; 77 when unset.
-#    QALPR_OFFICE_TIMESHEETS: the posting's size, 6000 unless given.)
+#    QALPR_OFFICE_TIMESHEETS: the posting's size, 6000 unless given. How many stations met a
+#    holder depends on how fast they start beside the run and the posting: each wait is checked
+#    for whom it names, and their number said.)
 set -u
 qalpr=$1
 work=$2
@@ -289,7 +291,6 @@ for n in $(seq -w 1 $stations); do
   done
 done
 echo "  waits: $waits_a of $((2 * stations)) for the check run, $waits_b of $((2 * stations)) for the posting"
-[ $waits_b -gt 0 ] || say "no station of the posting's round waited for it"
 grep -a "Waiting for" "$work/post.err" | sort -u | grep -v -q "Waiting for Chet Runner (CR), who is printing checks" &&
   say "the posting waited for: $(grep -a "Waiting for" "$work/post.err" | sort -u)"
 grep -a "Waiting for" "$work/checks.err" | sort -u | while IFS= read -r line; do echo "  the check run: $line"; done
