@@ -305,6 +305,18 @@ for n in $(seq -w 1 $stations); do
     [ "$got" = "$(tr 'A-Z' 'a-z' <<<"$c")@office.example.com" ] || say "$c's save of employee $id: '$got'"
   done
 done
+# Each save wrote the e-mail alone: the week's figures the posting wrote on the same employee's
+# row (its hours and gross, as worked by hand below) stay as the posting left them.
+cents() {
+  if [ "$backend" = postgres ]; then echo "round(\"$1\" * 100)::bigint"; else echo "CAST(round($1 * 100) AS INTEGER)"; fi
+}
+for n in $(seq -w 1 $stations); do
+  i=$((10#$n * 7))
+  want="$(((6 + i % 5) * 100))|$(((1500 + i % 20 * 100 + i * 7 % 100) * (6 + i % 5)))"
+  got=$(q "SELECT $(cents WTDRegHours) || '|' || $(cents WTDFedGross) FROM \"PREmp\"
+           WHERE \"ExternalID\" = 'OFP$(printf %05d $i)'")
+  [ "$got" = "$want" ] || say "employee OFP$(printf %05d $i)'s week (hours|gross in cents) after the save: $got, by hand $want"
+done
 # Every batch added, each its own number.
 got=$(q "SELECT count(*), count(DISTINCT \"BatchID\") FROM \"PRBatch\" WHERE \"Description\" LIKE 'Station %'")
 [ "$got" = "$((2 * stations))|$((2 * stations))" ] || say "the stations' batches (rows|numbers): $got"
