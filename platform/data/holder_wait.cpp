@@ -26,22 +26,19 @@ HolderWaitView* current_view() {
 }
 
 // A lock a writer that named nothing holds (o, after tried_ms of trying): tried for the rest of
-// wait_ms, and while other writers commit, for wait_ms again from each commit seen.
+// wait_ms, and again for wait_ms while other writers had it in between (committed() moved).
 Outcome wait_unnamed(Outcome o, int wait_ms, int tried_ms, const std::function<Outcome(int wait_ms)>& attempt,
                      const std::function<std::uint64_t()>& committed) {
     if (!lock_busy(o) || wait_ms <= tried_ms) return o;
-    if (!committed) return attempt(wait_ms - tried_ms);
-    std::uint64_t seen = committed();
-    for (int left = wait_ms - tried_ms; lock_busy(o) && left > 0;) {
-        const int slice = std::min(left, kWaitSliceMs);
-        o = attempt(slice);
-        left -= slice;
-        if (const std::uint64_t now = committed(); now != seen) {
-            seen = now;
-            left = wait_ms;
-        }
+    std::uint64_t seen = committed ? committed() : 0;
+    for (int left = wait_ms - tried_ms;; left = wait_ms) {
+        o = attempt(left);
+        if (!lock_busy(o) || !committed) return o;
+        // nobody had it in all that time but the one writer: a stuck lock
+        const std::uint64_t now = committed();
+        if (now == seen) return o;
+        seen = now;
     }
-    return o;
 }
 
 }  // namespace

@@ -50,9 +50,9 @@ bool held_by_holder(const Outcome& o);
 // while a live holder holds the lock the tries go on, a short one at a time, shown by the view,
 // until the lock is had, the holder is gone (then one more try of wait_ms decides) or the clerk
 // cancels (kTransactionFailed with kWaitCancelledCode). A lock that writers who name nothing pass
-// from one to the next (committed() answers a new count: the company's data changed) is no stuck
-// lock: the wait_ms of such a lock counts from the last change seen, so a station behind a queue
-// of other stations' saves is not refused while each of them saves in turn.
+// from one to the next (committed() answers something new: another writer had it since) is no
+// stuck lock: it is tried for wait_ms again after each wait_ms in which it moved, so a station
+// behind a queue of other stations' saves is not refused while each of them saves in turn.
 Outcome wait_for_holder(int wait_ms, const std::function<Outcome(int wait_ms)>& attempt,
                         const std::function<std::uint64_t()>& committed = {});
 

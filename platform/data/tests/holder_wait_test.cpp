@@ -314,7 +314,7 @@ TEST(WaitForUnnamedWriters, AQueueOfSavesIsWaitedForAndAStuckLockKeepsItsLimit) 
         bool had;        // the write gets the lock
         int most_ms;     // the longest stretch of trying with no commit seen
     } cases[] = {
-        {"a queue of forty saves, 250 ms each", 40, true, true, 250},
+        {"a queue of forty saves", 40, true, true, 1000},
         {"a stuck lock", 1000, false, false, 1000},
         {"a lock had within its limit", 1, false, true, 1000},
     };
