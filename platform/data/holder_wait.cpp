@@ -25,6 +25,22 @@ HolderWaitView* current_view() {
     return thread_view_set ? thread_view : program_view.load();
 }
 
+// A lock a writer that named nothing holds (o, after tried_ms of trying): tried for the rest of
+// wait_ms, and again for wait_ms while other writers had it in between (committed() moved).
+Outcome wait_unnamed(Outcome o, int wait_ms, int tried_ms, const std::function<Outcome(int wait_ms)>& attempt,
+                     const std::function<std::uint64_t()>& committed) {
+    if (!lock_busy(o) || wait_ms <= tried_ms) return o;
+    std::uint64_t seen = committed ? committed() : 0;
+    for (int left = wait_ms - tried_ms;; left = wait_ms) {
+        o = attempt(left);
+        if (!lock_busy(o) || !committed) return o;
+        // nobody had it in all that time but the one writer: a stuck lock
+        const std::uint64_t now = committed();
+        if (now == seen) return o;
+        seen = now;
+    }
+}
+
 }  // namespace
 
 void set_holder_wait_view(HolderWaitView* view) {
@@ -53,18 +69,18 @@ bool held_by_holder(const Outcome& o) {
     return !o.ok() && o.driver_code == kHeldByCode && !o.driver_message.empty();
 }
 
-Outcome wait_for_holder(int wait_ms, const std::function<Outcome(int wait_ms)>& attempt) {
+Outcome wait_for_holder(int wait_ms, const std::function<Outcome(int wait_ms)>& attempt,
+                        const std::function<std::uint64_t()>& committed) {
     // A short first try, so that a named holder is shown at once; a holder that named nothing
     // gets the rest of the limit.
     const int first = std::min(wait_ms, kWaitSliceMs);
-    Outcome o = attempt(first);
-    if (lock_busy(o) && wait_ms > first) o = attempt(wait_ms - first);
+    Outcome o = wait_unnamed(attempt(first), wait_ms, first, attempt, committed);
     if (!held_by_holder(o)) return o;
     const auto step = [&]() -> std::optional<std::string> {
         o = attempt(kWaitSliceMs);
         // The holder let go while another writer (one that names nothing) took the lock: that one
         // is waited for as any lock is.
-        if (lock_busy(o)) o = attempt(wait_ms);
+        o = wait_unnamed(o, wait_ms, 0, attempt, committed);
         if (held_by_holder(o)) return waiting_text(o.driver_message);
         return std::nullopt;
     };

@@ -5,6 +5,7 @@
 // program set up, a window with Cancel on the desktop, standard error for a command. A lock whose
 // holder named nothing (or is gone) keeps its limit: the caller's wait, then refused. Every
 // write's way to the lock goes through wait_for_holder, so every write waits the same way.
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -48,7 +49,11 @@ bool held_by_holder(const Outcome& o);
 // outcome held_by_holder() knows (its sentence in driver_message). The first try waits wait_ms;
 // while a live holder holds the lock the tries go on, a short one at a time, shown by the view,
 // until the lock is had, the holder is gone (then one more try of wait_ms decides) or the clerk
-// cancels (kTransactionFailed with kWaitCancelledCode).
-Outcome wait_for_holder(int wait_ms, const std::function<Outcome(int wait_ms)>& attempt);
+// cancels (kTransactionFailed with kWaitCancelledCode). A lock that writers who name nothing pass
+// from one to the next (committed() answers something new: another writer had it since) is no
+// stuck lock: it is tried for wait_ms again after each wait_ms in which it moved, so a station
+// behind a queue of other stations' saves is not refused while each of them saves in turn.
+Outcome wait_for_holder(int wait_ms, const std::function<Outcome(int wait_ms)>& attempt,
+                        const std::function<std::uint64_t()>& committed = {});
 
 }  // namespace qal::data

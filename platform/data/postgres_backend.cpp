@@ -659,6 +659,7 @@ class PostgresBackend final : public Backend {
     bool note_holder();
     void release_holder();
     std::string lock_holder();
+    std::uint64_t lock_passes();
 
     PGconn* conn_;
     std::int64_t lock_key_;
@@ -2086,7 +2087,8 @@ Outcome PostgresBackend::next_number(const FileDef& file, int key, const void* r
     if (renumbering_ && !numbering_ && !in_transaction_) {
         renumbering_ = false;
         // A holder of the lock is waited for as by every write; a lock nobody named is a busy file.
-        Outcome o = wait_for_holder(kDefaultWaitMs, [this](int ms) { return lock_once(ms); });
+        Outcome o = wait_for_holder(
+            kDefaultWaitMs, [this](int ms) { return lock_once(ms); }, [this] { return lock_passes(); });
         if (!o.ok()) {
             if (o.driver_code == kBusyCode) o.code = kFileLocked;
             return o;
@@ -2208,18 +2210,21 @@ Outcome PostgresBackend::copy_known_files(std::span<const FileCopy> copies, bool
     // each try asks for it and checks the copies in the same exchange.
     std::vector<Result> r;
     bool begun = false;
-    Outcome waited = wait_for_holder(kDefaultWaitMs, [&](int ms) -> Outcome {
-        steps[1].sql = "SET LOCAL lock_timeout = " + std::to_string(ms);
-        r = exchange(steps);
-        begun = r[0].ok();
-        if (!begun) {
-            if (PQtransactionStatus(conn_) != PQTRANS_IDLE) (void)run("ROLLBACK");
-            return {};
-        }
-        if (r[2].ok() || r[2].sqlstate() != "55P03") return {};
-        (void)run("ROLLBACK");
-        return lock_refused();
-    });
+    Outcome waited = wait_for_holder(
+        kDefaultWaitMs,
+        [&](int ms) -> Outcome {
+            steps[1].sql = "SET LOCAL lock_timeout = " + std::to_string(ms);
+            r = exchange(steps);
+            begun = r[0].ok();
+            if (!begun) {
+                if (PQtransactionStatus(conn_) != PQTRANS_IDLE) (void)run("ROLLBACK");
+                return {};
+            }
+            if (r[2].ok() || r[2].sqlstate() != "55P03") return {};
+            (void)run("ROLLBACK");
+            return lock_refused();
+        },
+        [this] { return lock_passes(); });
     if (!waited.ok()) {
         done = true;
         return waited;
@@ -2587,10 +2592,25 @@ std::string PostgresBackend::lock_holder() {
     return r.ok() && r.rows() == 1 ? std::string(PQgetvalue(r.r, 0, 0)) : std::string();
 }
 
+// The transaction that holds the company lock now, as a number that changes when another has it.
+std::uint64_t PostgresBackend::lock_passes() {
+    const auto key = static_cast<std::uint64_t>(lock_key_);
+    Params p;
+    p.add(static_cast<std::int64_t>(key >> 32));
+    p.add(static_cast<std::int64_t>(key & 0xffffffffU));
+    Result r = execute(
+        "SELECT coalesce(max(virtualtransaction), '') FROM pg_locks WHERE locktype = 'advisory' "
+        "AND granted AND objsubid = 1 AND classid = $1::bigint::oid AND objid = $2::bigint::oid "
+        "AND database = (SELECT oid FROM pg_database WHERE datname = current_database())",
+        p);
+    return r.ok() && r.rows() == 1 ? fnv1a(PQgetvalue(r.r, 0, 0)) : 0;
+}
+
 // A lock held by a named holder is waited for (without a wait given, only tried).
 Outcome PostgresBackend::begin(int wait_ms) {
     if (wait_ms <= 0) return begin_once(wait_ms);
-    return wait_for_holder(wait_ms, [this](int ms) { return begin_once(ms); });
+    return wait_for_holder(
+        wait_ms, [this](int ms) { return begin_once(ms); }, [this] { return lock_passes(); });
 }
 
 Outcome PostgresBackend::begin_once(int wait_ms) {

@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 
 #include <algorithm>
 #include <cstring>
@@ -267,6 +268,7 @@ class SqliteBackend final : public Backend {
     Outcome backup(const std::string& path) override;
     Outcome begin(int wait_ms) override;
     Outcome begin_once(int wait_ms);
+    std::uint64_t others_commits();
     Outcome commit() override;
     Outcome rollback() override;
     bool in_transaction() const override { return in_transaction_; }
@@ -1604,7 +1606,21 @@ Outcome SqliteBackend::backup(const std::string& path) {
 // A lock held by a named holder is waited for (without a wait given, only tried).
 Outcome SqliteBackend::begin(int wait_ms) {
     if (wait_ms <= 0) return begin_once(wait_ms);
-    return wait_for_holder(wait_ms, [this](int ms) { return begin_once(ms); });
+    return wait_for_holder(
+        wait_ms, [this](int ms) { return begin_once(ms); }, [this] { return others_commits(); });
+}
+
+// Changes whenever another connection has committed since the last call: the engine's data version.
+std::uint64_t SqliteBackend::others_commits() {
+    std::uint64_t version = 0;
+    sqlite3_exec(
+        db_, "PRAGMA data_version",
+        [](void* to, int, char** values, char**) {
+            if (values[0]) *static_cast<std::uint64_t*>(to) = std::strtoull(values[0], nullptr, 10);
+            return 0;
+        },
+        &version, nullptr);
+    return version;
 }
 
 Outcome SqliteBackend::begin_once(int wait_ms) {

@@ -3,6 +3,7 @@
 // nothing written; a lock whose holder named nothing keeps its limit.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <functional>
 #include <thread>
@@ -300,6 +301,47 @@ TEST_P(HolderWaitTest, ACopyWaitsForTheHolderAndThenIsMade) {
 }
 
 QAL_ON_EVERY_BACKEND(HolderWaitTest);
+
+// A lock that writers naming nothing pass from one to the next, each committing, is waited for as
+// long as they go on; one that nobody moves keeps its limit. Each try is answered from a list of
+// what the lock was doing (busy, or had), and every try is a commit of another writer's or none.
+TEST(WaitForUnnamedWriters, AQueueOfSavesIsWaitedForAndAStuckLockKeepsItsLimit) {
+    const data::Outcome busy{data::kTransactionFailed, data::kLockBusyCode, "database is locked", {}};
+    const struct {
+        const char* name;
+        int busy_tries;  // tries refused before the lock is had
+        bool commits;    // another writer commits between tries
+        bool had;        // the write gets the lock
+        int most_ms;     // the longest stretch of trying with no commit seen
+    } cases[] = {
+        {"a queue of forty saves", 40, true, true, 1000},
+        {"a stuck lock", 1000, false, false, 1000},
+        {"a lock had within its limit", 1, false, true, 1000},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        int tries = 0, commits = 0, stretch = 0, longest = 0;
+        const auto attempt = [&](int ms) -> data::Outcome {
+            stretch += ms;
+            longest = std::max(longest, stretch);
+            if (tries++ < c.busy_tries) return busy;
+            return {};
+        };
+        const auto committed = [&]() -> std::uint64_t {
+            if (c.commits) {
+                ++commits;
+                stretch = 0;
+            }
+            return static_cast<std::uint64_t>(commits);
+        };
+        const data::Outcome o = data::wait_for_holder(1000, attempt, committed);
+        EXPECT_EQ(o.ok(), c.had) << o.driver_message;
+        EXPECT_LE(longest, c.most_ms);
+        if (!c.had) {
+            EXPECT_EQ(o.driver_code, data::kLockBusyCode);
+        }
+    }
+}
 
 TEST(WaitingText, NamesTheHolderAndWhatTheyAreDoing) {
     const struct {
