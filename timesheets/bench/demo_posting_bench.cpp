@@ -96,10 +96,14 @@ constexpr std::array<LineShape, kLines> kShapes{{{"CLE", "", "", "", false},
                                                  {"", "1001", "", "LAB", false},
                                                  {"", "", "", "", true}}};
 
-const Template& template_of(int n) { return kStaff[static_cast<std::size_t>(n) % kStaff.size()]; }
+const Template& template_of(int n) {
+    return kStaff[static_cast<std::size_t>(n) % kStaff.size()];
+}
 
 // An hourly rate in cents: the union's 38.50 for members, 18.00-26.00 for the others.
-std::int64_t rate_cents(int n) { return template_of(n).member ? 3850 : (18 + n % 9) * 100; }
+std::int64_t rate_cents(int n) {
+    return template_of(n).member ? 3850 : (18 + n % 9) * 100;
+}
 
 // What the posting must leave, worked out from the rates above.
 struct Expected {
@@ -140,7 +144,8 @@ bool run_host_demo(const fs::path& folder) {
         ::_exit(127);
     }
     int status = 0;
-    return child > 0 && ::waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    return child > 0 && ::waitpid(child, &status, 0) == child && WIFEXITED(status) &&
+           WEXITSTATUS(status) == 0;
 }
 
 Day period_end_after_the_demo() {
@@ -200,7 +205,8 @@ struct EmployeeRows {
 
 struct StaffRows {
     // sort ids and priorities are unique across the file, as record ids: one number serves all
-    EmployeeRows<PREmpSRecord> states{&Access_PREmpS, PRES_KEYRECORDID, PRES, [](PREmpSRecord& r, std::uint32_t n) {
+    EmployeeRows<PREmpSRecord> states{&Access_PREmpS, PRES_KEYRECORDID, PRES,
+                                      [](PREmpSRecord& r, std::uint32_t n) {
                                           r.RECORDID = n;
                                           r.SortID = n;
                                       }};
@@ -209,10 +215,9 @@ struct StaffRows {
                                               r.RECORDID = n;
                                               r.PRIORITY = n;
                                           }};
-    EmployeeRows<PREmpLRecord> localities{&Access_PREmpL, PREL_KEYRECORDID, PREL,
-                                          [](PREmpLRecord& r, std::uint32_t n) {
-                                              r.RECORDID = static_cast<std::int32_t>(n);
-                                          }};
+    EmployeeRows<PREmpLRecord> localities{
+        &Access_PREmpL, PREL_KEYRECORDID, PREL,
+        [](PREmpLRecord& r, std::uint32_t n) { r.RECORDID = static_cast<std::int32_t>(n); }};
     StaffRows() {
         states.read();
         deductions.read();
@@ -256,7 +261,8 @@ std::uint32_t highest_detail() {
     return det.Previous() == data::Level::Benign ? PRTD.DetailID : 0;
 }
 
-bool add_timesheet(int n, std::uint16_t batch, Day period_end, std::uint32_t timesheet, std::uint32_t& detail) {
+bool add_timesheet(int n, std::uint16_t batch, Day period_end, std::uint32_t timesheet,
+                   std::uint32_t& detail) {
     const std::uint32_t employee = kFirstEmployee + static_cast<std::uint32_t>(n);
     auto& hd = Access_PRTimHd();
     (void)hd.PrimeRecord();
@@ -316,7 +322,8 @@ const fs::path& pristine() {
         StaffRows rows;
         std::uint32_t timesheet = highest_timesheet(), detail = highest_detail();
         for (int n = 0; n < kTimesheets; ++n)
-            if (batch == 0 || !add_employee(n, rows) || !add_timesheet(n, batch, period_end, ++timesheet, detail)) {
+            if (batch == 0 || !add_employee(n, rows) ||
+                !add_timesheet(n, batch, period_end, ++timesheet, detail)) {
                 std::fprintf(stderr, "the demo's added staff could not be written (timesheet %d)\n", n + 1);
                 std::abort();
             }
@@ -357,12 +364,13 @@ void reset_statement_counts() {
 // The statements the server ran since the reset, by their first words and table.
 void print_statement_counts() {
     PGconn* c = server_connection();
-    PGresult* r = PQexec(c,
-                         "SELECT sum(calls)::bigint, kind FROM (SELECT calls, "
-                         "upper(substring(query from '^\\s*(\\w+)')) || ' ' || "
-                         "coalesce(substring(query from '(?:FROM|INTO|UPDATE|TABLE)\\s+\"?[\\w.]*?\"?\\.?\"?(\\w+)\"?'), "
-                         "'') AS kind FROM pg_stat_statements WHERE query NOT LIKE '%pg_stat_statements%') s "
-                         "GROUP BY kind ORDER BY 1 DESC");
+    PGresult* r = PQexec(
+        c,
+        "SELECT sum(calls)::bigint, kind FROM (SELECT calls, "
+        "upper(substring(query from '^\\s*(\\w+)')) || ' ' || "
+        "coalesce(substring(query from '(?:FROM|INTO|UPDATE|TABLE)\\s+\"?[\\w.]*?\"?\\.?\"?(\\w+)\"?'), "
+        "'') AS kind FROM pg_stat_statements WHERE query NOT LIKE '%pg_stat_statements%') s "
+        "GROUP BY kind ORDER BY 1 DESC");
     long long total = 0;
     for (int i = 0; i < PQntuples(r); ++i) total += std::atoll(PQgetvalue(r, i, 0));
     std::fprintf(stderr, "statements of one PostgreSQL posting: %lld\n", total);
@@ -390,10 +398,12 @@ Expected posted() {
 std::string wrong_output(const Expected& got) {
     const Expected want = expected();
     auto money = [](std::int64_t cents) {
-        return std::to_string(cents / 100) + "." + std::to_string(cents % 100 / 10) + std::to_string(cents % 10);
+        return std::to_string(cents / 100) + "." + std::to_string(cents % 100 / 10) +
+               std::to_string(cents % 10);
     };
     if (got.paychecks != want.paychecks)
-        return "posted " + std::to_string(got.paychecks) + " paychecks, not " + std::to_string(want.paychecks);
+        return "posted " + std::to_string(got.paychecks) + " paychecks, not " +
+               std::to_string(want.paychecks);
     if (got.hours_cents != want.hours_cents)
         return "posted " + money(got.hours_cents) + " hours, not " + money(want.hours_cents);
     if (got.gross_cents != want.gross_cents)
@@ -409,7 +419,8 @@ double post_once(bool postgres, std::string& wrong) {
     qal::testing::TempFolder root;
     const fs::path folder = root / ("run" + std::to_string(++run));
     const std::string schema = "bench_demo_post_" + std::to_string(::getpid()) + "_" + std::to_string(run);
-    if (!qal::testing::copy_company_for_run(pristine(), folder, postgres ? posting_server_url() : "", schema)) {
+    if (!qal::testing::copy_company_for_run(pristine(), folder, postgres ? posting_server_url() : "",
+                                            schema)) {
         wrong = "the demo company could not be copied";
         return 0;
     }
@@ -421,7 +432,7 @@ double post_once(bool postgres, std::string& wrong) {
     TAGQUE.free();
     framework::ScriptedSession session;
     session.always_message("Year-End Tax Calculation", "&December");  // paid before the year ends
-    session.always_message("", 1u);                                    // the first button: Yes, or OK
+    session.always_message("", 1u);                                   // the first button: Yes, or OK
     SessionScope scope(session);
     session.next_window("BrowsePRBatch", [&](framework::WindowDriver& w) {
         const int row = w.find_row("?BROWSE:1", 4, kBatchName);
