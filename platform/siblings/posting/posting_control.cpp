@@ -551,6 +551,7 @@ std::vector<std::vector<std::size_t>> cut_in_parts(const std::vector<std::size_t
 // thousand at any time.
 constexpr std::size_t kHeadersHeld = 4096;
 std::size_t headers_held = kHeadersHeld;
+std::size_t employees_kept = SetupReader::kEmployeesHeld;
 
 class PostingHeaders {
   public:
@@ -680,7 +681,7 @@ class TimesheetPosting {
     void compute(PaycheckData& p, std::size_t at);
     void keep_spanning_employees_as_read();
     void write_part(std::size_t at);
-    void write_paychecks(const Part& read, std::vector<ComputedPaycheck>& pay);
+    void write_paychecks(const Part& read);
     void write_rest();
     void send_rows();
 
@@ -911,10 +912,16 @@ void TimesheetPosting::send_rows() {
     rows_.clear();
 }
 
-void TimesheetPosting::write_paychecks(const Part& read, std::vector<ComputedPaycheck>& pay) {
+// Each paycheck's computed figures are taken from the spill file as it is written, so only one
+// paycheck's are in memory beside the part's timesheets.
+void TimesheetPosting::write_paychecks(const Part& read) {
     for (std::size_t k = 0; k < read.paychecks.size(); ++k) {
         const PaycheckData& p = read.paychecks[k];
-        const Paycheck& c = pay[k].pay;
+        if (!results_->has(read.at[k])) throw WriteFailed{};
+        ComputedPaycheck pay = results_->of(read.at[k]);
+        // What was computed is what is written.
+        if (pay.pay.lines.size() != p.lines.size()) throw WriteFailed{};
+        const Paycheck& c = pay.pay;
         PaycheckRows written;
         const std::uint32_t id = write_paycheck(p, c, ctx_, written, *waiting_);
         paid_[p.timesheet_id] = id;
@@ -923,11 +930,11 @@ void TimesheetPosting::write_paychecks(const Part& read, std::vector<ComputedPay
         // A handcheck's payment reads its paycheck back.
         if (p.handcheck) waiting_->flush();
         setup_.apply_accumulators(p, c, ctx_, written);
-        for (LedgerRow& r : pay[k].ledger) {
+        for (LedgerRow& r : pay.ledger) {
             r.trans_id = id;
             rows_.push_back(std::move(r));
         }
-        setup_.add_missing_lines(pay[k].missing);
+        setup_.add_missing_lines(pay.missing);
         if (p.handcheck && !raise_next_number(ctx_.checking, p.check_no, false)) throw WriteFailed{};
     }
     waiting_->flush();
@@ -939,17 +946,7 @@ void TimesheetPosting::write_part(std::size_t at) {
     if (at >= parts_.size()) return;  // a posting of voids only
     Part read = kept_ ? std::move(*kept_) : read_part(parts_[at], Reading::ForWriting);
     kept_.reset();
-    std::size_t row_count = rows_.size();
-    std::vector<ComputedPaycheck> pay(read.paychecks.size());
-    for (std::size_t k = 0; k < read.paychecks.size(); ++k) {
-        if (!results_->has(read.at[k])) throw WriteFailed{};
-        pay[k] = results_->of(read.at[k]);
-        // What was computed is what is written.
-        if (pay[k].pay.lines.size() != read.paychecks[k].lines.size()) throw WriteFailed{};
-        row_count += pay[k].ledger.size();
-    }
-    rows_.reserve(row_count);
-    write_paychecks(read, pay);
+    write_paychecks(read);
     send_rows();
     const std::vector<PRTimHdRecord> part_headers = held_.of(parts_[at]);
     if (held_.unread()) throw WriteFailed{};
@@ -1140,9 +1137,11 @@ void post_timesheets() {
         return;
     }
     // Employees and their states and localities are read once and their sums written together.
-    data::KeptRows employees(Access_PREmp(), PRE_KEYEMPLOYEEID);
-    data::KeptRows employee_states(Access_PREmpS(), PRES_KEYEMPLOYEESTATE);
-    data::KeptRows employee_locals(Access_PREmpL(), PREL_KEYEMPLOYEELOCALITY);
+    // No more are kept than the employees the set-up holds at a time (two states or localities
+    // each): past them the set-up reads its employees again, and they are kept again as read.
+    data::KeptRows employees(Access_PREmp(), PRE_KEYEMPLOYEEID, employees_kept);
+    data::KeptRows employee_states(Access_PREmpS(), PRES_KEYEMPLOYEESTATE, 2 * employees_kept);
+    data::KeptRows employee_locals(Access_PREmpL(), PREL_KEYEMPLOYEELOCALITY, 2 * employees_kept);
     data::DeferredUpdates deferred;
     std::optional<TimesheetsRead> read = read_under_lock(t, batches);
     if (!read) return;
@@ -1288,6 +1287,10 @@ void set_posting_part_size(std::size_t lines) {
 
 void set_posting_headers_held(std::size_t headers) {
     headers_held = headers ? headers : kHeadersHeld;
+}
+
+void set_posting_employees_kept(std::size_t employees) {
+    employees_kept = employees ? employees : SetupReader::kEmployeesHeld;
 }
 
 std::uint64_t paychecks_computed() {
