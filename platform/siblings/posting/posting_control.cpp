@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <iterator>
 #include <map>
 #include <numeric>
 #include <optional>
@@ -814,8 +815,8 @@ void TimesheetPosting::check_pay(const PaycheckData& p, const Paycheck& r) {
                                 p.entered_net.to_string(2) + ".");
 }
 
-// Each paycheck computed once, checked and kept with its ledger rows and the lines it sends to
-// the missing-accounts account (said in the order the paychecks are written).
+// Each paycheck computed once, checked (its ledger's accounts too) and kept with the lines it
+// sends to the missing-accounts account (said in the order the paychecks are written).
 void TimesheetPosting::compute(PaycheckData& p, std::size_t at) {
     setup_.use_year_to_date(p);
     setup_.aggregate_with_period(p, computed_[p.employee.id]);
@@ -826,9 +827,9 @@ void TimesheetPosting::compute(PaycheckData& p, std::size_t at) {
         {p.period_end, p.tax_year, supplemental(p), r.fed_wages, r.gross, r.federal});
     check_pay(p, r);
     const std::size_t missing_before = setup_.missing_lines().size();
-    Ledger l;
-    setup_.ledger_entries(p, r, ctx_, l);
-    results_->keep(at, r, l.take(), setup_.take_missing_lines(missing_before));
+    Ledger checked;  // its accounts checked; its rows are made again as the paycheck is written
+    setup_.ledger_entries(p, r, ctx_, checked);
+    results_->keep(at, r, setup_.take_missing_lines(missing_before));
 }
 
 // An employee whose paychecks fall in several parts is read as it was before any of them was
@@ -930,10 +931,10 @@ void TimesheetPosting::write_paychecks(const Part& read) {
         // A handcheck's payment reads its paycheck back.
         if (p.handcheck) waiting_->flush();
         setup_.apply_accumulators(p, c, ctx_, written);
-        for (LedgerRow& r : pay.ledger) {
-            r.trans_id = id;
-            rows_.push_back(std::move(r));
-        }
+        Ledger l;
+        setup_.ledger_entries(p, c, ctx_, l, id);
+        std::vector<LedgerRow> made = l.take();
+        std::move(made.begin(), made.end(), std::back_inserter(rows_));
         setup_.add_missing_lines(pay.missing);
         if (p.handcheck && !raise_next_number(ctx_.checking, p.check_no, false)) throw WriteFailed{};
     }
