@@ -827,7 +827,7 @@ void TimesheetPosting::compute(PaycheckData& p, std::size_t at) {
         {p.period_end, p.tax_year, supplemental(p), r.fed_wages, r.gross, r.federal});
     check_pay(p, r);
     const std::size_t missing_before = setup_.missing_lines().size();
-    Ledger checked;  // its accounts checked; its rows are made again as the paycheck is written
+    Ledger checked;  // stays empty: its rows are made as the paycheck is written
     setup_.ledger_entries(p, r, ctx_, checked);
     results_->keep(at, r, setup_.take_missing_lines(missing_before));
 }

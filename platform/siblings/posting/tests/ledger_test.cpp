@@ -33,7 +33,7 @@ TEST(LedgerMerging, RowsOfOnePlaceAddUpInTheOrderTheyCame) {
             for (int a = 0; a < accounts; ++a) {
                 const std::string account = "5" + std::to_string(100000 + a);
                 l.add(row(account, "1234567890.12"));
-                l.add(row(account, "-0.01", 7002));          // another paycheck
+                l.add(row(account, "-0.01", 7002));           // another paycheck
                 l.add(row(account, "99999.99", 7001, "J1"));  // a job's
             }
         LedgerRow payment = row("5100000", "-250.00");
