@@ -1,10 +1,13 @@
 #include "platform/runtime/spill_records.h"
 
 #include <fcntl.h>
+#include <linux/magic.h>
 #include <sys/stat.h>
+#include <sys/vfs.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstdlib>
 #include <stdexcept>
@@ -60,7 +63,34 @@ void read_at(int fd, char* into, std::size_t n, std::uint64_t offset) {
     throw std::runtime_error("spilled record cut short");
 }
 
+std::atomic<std::uint64_t> bytes_now{0}, bytes_peak{0};
+
+void grew(std::uint64_t n) {
+    const std::uint64_t now = bytes_now += n;
+    std::uint64_t peak = bytes_peak.load();
+    while (now > peak && !bytes_peak.compare_exchange_weak(peak, now)) {
+    }
+}
+
 }  // namespace
+
+std::uint64_t spilled_bytes() {
+    return bytes_now.load();
+}
+
+std::uint64_t spilled_bytes_peak() {
+    return bytes_peak.load();
+}
+
+void reset_spilled_bytes_peak() {
+    bytes_peak = bytes_now.load();
+}
+
+bool spill_folder_in_memory() {
+    const std::string folder = private_folder("payroll-work");
+    struct statfs fs {};
+    return !folder.empty() && ::statfs(folder.c_str(), &fs) == 0 && fs.f_type == TMPFS_MAGIC;
+}
 
 SpillFile::SpillFile(std::size_t window) : window_(std::max<std::size_t>(window, 1)) {}
 
@@ -99,7 +129,10 @@ SpillFile& SpillFile::operator=(SpillFile&& other) noexcept {
 }
 
 void SpillFile::close_file() {
-    if (fd_ >= 0) ::close(fd_);
+    if (fd_ >= 0) {
+        ::close(fd_);
+        bytes_now -= on_disk_;
+    }
     fd_ = -1;
 }
 
@@ -121,6 +154,7 @@ void SpillFile::push_back(std::string_view record) {
         if (fd_ < 0) fd_ = nameless_file();
         if (fd_ >= 0 && write_at(fd_, record, on_disk_)) {
             on_disk_ += record.size();
+            grew(record.size());
             return;
         }
         in_memory_ = true;
@@ -136,6 +170,7 @@ void SpillFile::flush() {
         return;
     }
     on_disk_ += tail_.size();
+    grew(tail_.size());
     tail_.clear();
 }
 

@@ -65,6 +65,15 @@ class SpillFile {
     mutable std::size_t last_read_ = static_cast<std::size_t>(-1);
 };
 
+// Bytes this process holds in spill files now, and the most it held since the mark was last put
+// back: on a temporary folder held in memory (a tmpfs) they are memory too, so a run's peak
+// counts them beside its resident memory.
+std::uint64_t spilled_bytes();
+std::uint64_t spilled_bytes_peak();
+void reset_spilled_bytes_peak();
+// Whether the spill files go to a folder held in memory.
+bool spill_folder_in_memory();
+
 // Appends a record's fields to its bytes: numbers and lengths 7 bits a byte, decimals as their
 // places and mantissa. The short forms, most fields of a pay record, are written here at once.
 class SpillWriter {

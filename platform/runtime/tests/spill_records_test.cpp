@@ -208,6 +208,29 @@ TEST_F(SpillRecordsTest, RecordsLargerThanTheWindow) {
     EXPECT_EQ(file.at(5), kept[5]);
 }
 
+// What the files hold is counted while they hold it: two files of 1,000-byte records past a
+// window of 1,024 bytes hold whole windows on disk, the rest waits in memory.
+TEST_F(SpillRecordsTest, TheBytesOnDiskAreCountedWithTheirPeak) {
+    const std::uint64_t before = spilled_bytes();
+    reset_spilled_bytes_peak();
+    {
+        SpillFile one(1024), two(1024);
+        const std::string record(1000, 'x');
+        for (int i = 0; i < 5; ++i) one.push_back(record);  // flushed at 2,000 and 4,000 bytes
+        two.push_back(record);
+        two.push_back(record);  // 2,000 bytes flushed
+        EXPECT_EQ(spilled_bytes() - before, 6000u);
+        one.clear();
+        EXPECT_EQ(spilled_bytes() - before, 2000u);
+        SpillFile moved(std::move(two));
+        EXPECT_EQ(spilled_bytes() - before, 2000u);
+        EXPECT_EQ(spilled_bytes_peak() - before, 6000u);
+    }
+    EXPECT_EQ(spilled_bytes(), before);
+    reset_spilled_bytes_peak();
+    EXPECT_EQ(spilled_bytes_peak(), before);
+}
+
 TEST_F(SpillRecordsTest, TheFileHasNoNameWhileInUseNorAfter) {
     const std::size_t before = names_in_work_folder();
     int fd = -1;

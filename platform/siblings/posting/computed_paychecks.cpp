@@ -163,10 +163,9 @@ void get_map(std::map<Key, Decimal>& m, SpillReader& in) {
 
 }  // namespace
 
-void ComputedPaychecks::keep(std::size_t at, const Paycheck& pay, std::vector<LedgerRow> ledger,
-                             std::vector<std::string> missing) {
+void ComputedPaychecks::keep(std::size_t at, const Paycheck& pay, std::vector<std::string> missing) {
     slot_.at(at) = static_cast<std::uint32_t>(file_.size());
-    file_.push_back({pay, std::move(ledger), std::move(missing)});
+    file_.push_back({pay, std::move(missing)});
 }
 
 }  // namespace qal::posting
@@ -205,20 +204,6 @@ void SpillCodec<ComputedPaycheck>::encode(const ComputedPaycheck& c, SpillWriter
         posting::put_figures(t, posting::kTimeOffFigures, out);
     }
     out.text(p.problem);
-    posting::put_list(c.ledger, out, [&](const posting::LedgerRow& r) {
-        out.text(r.account);
-        out.decimal(r.amount);
-        out.text(r.description);
-        out.unsigned_number(r.employee);
-        out.text(r.check_no);
-        out.unsigned_number(r.trans_id);
-        out.text(r.job);
-        out.text(r.cost_code);
-        out.signed_number(r.date);
-        out.unsigned_number(r.period);
-        out.unsigned_number(r.source_kind);
-        out.unsigned_number(r.source_invoice);
-    });
     posting::put_list(c.missing, out, [&](const std::string& line) { out.text(line); });
 }
 
@@ -251,20 +236,6 @@ ComputedPaycheck SpillCodec<ComputedPaycheck>::decode(SpillReader& in) {
         posting::get_figures(p.plans[category], posting::kTimeOffFigures, in);
     }
     p.problem = std::string(in.text());
-    posting::get_list(c.ledger, in, [&](posting::LedgerRow& r) {
-        r.account = std::string(in.text());
-        r.amount = in.decimal();
-        r.description = std::string(in.text());
-        r.employee = static_cast<std::uint32_t>(in.unsigned_number());
-        r.check_no = std::string(in.text());
-        r.trans_id = static_cast<std::uint32_t>(in.unsigned_number());
-        r.job = std::string(in.text());
-        r.cost_code = std::string(in.text());
-        r.date = static_cast<Day>(in.signed_number());
-        r.period = static_cast<std::uint16_t>(in.unsigned_number());
-        r.source_kind = static_cast<std::uint8_t>(in.unsigned_number());
-        r.source_invoice = static_cast<std::uint32_t>(in.unsigned_number());
-    });
     posting::get_list(c.missing, in, [&](std::string& line) { line = std::string(in.text()); });
     return c;
 }

@@ -9,15 +9,13 @@
 
 #include "platform/runtime/spill_records.h"
 #include "platform/siblings/posting/gross_to_net.h"
-#include "platform/siblings/posting/ledger.h"
 
 namespace qal::posting {
 
-// A paycheck as computed, with the ledger rows of its entries and the lines it sends to the
-// missing-accounts account.
+// A paycheck as computed, with the lines it sends to the missing-accounts account. Its ledger
+// rows are not kept: they are made again from it when it is written, with its paycheck's number.
 struct ComputedPaycheck {
     Paycheck pay;
-    std::vector<LedgerRow> ledger;
     std::vector<std::string> missing;
 };
 
@@ -37,8 +35,7 @@ namespace qal::posting {
 class ComputedPaychecks {
   public:
     explicit ComputedPaychecks(std::size_t timesheets) : slot_(timesheets, kNone) {}
-    void keep(std::size_t at, const Paycheck& pay, std::vector<LedgerRow> ledger,
-              std::vector<std::string> missing);
+    void keep(std::size_t at, const Paycheck& pay, std::vector<std::string> missing);
     bool has(std::size_t at) const { return at < slot_.size() && slot_[at] != kNone; }
     ComputedPaycheck of(std::size_t at) const { return file_[slot_.at(at)]; }
 

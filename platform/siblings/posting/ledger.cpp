@@ -14,21 +14,46 @@ namespace qal::posting {
 
 using data::Level;
 
+namespace {
+
+constexpr std::size_t kRowsCompared = 32;
+
+bool same_place(const LedgerRow& a, const LedgerRow& b) {
+    return a.trans_id == b.trans_id && a.period == b.period && a.account == b.account && a.job == b.job &&
+           a.cost_code == b.cost_code && a.description == b.description;
+}
+
+std::string place_key(const LedgerRow& row) {
+    return row.account + '\x1f' + row.job + '\x1f' + row.cost_code + '\x1f' + std::to_string(row.period) +
+           '\x1f' + std::to_string(row.trans_id) + '\x1f' + row.description;
+}
+
+}  // namespace
+
+LedgerRow* Ledger::merging_row(const LedgerRow& row) {
+    if (merging_.size() <= kRowsCompared) {
+        for (const std::size_t i : merging_)
+            if (same_place(rows_[i], row)) return &rows_[i];
+        return nullptr;
+    }
+    if (index_.empty())
+        for (const std::size_t i : merging_) index_.emplace(place_key(rows_[i]), i);
+    const auto it = index_.find(place_key(row));
+    return it == index_.end() ? nullptr : &rows_[it->second];
+}
+
 void Ledger::add(LedgerRow row, bool merge) {
     if (row.amount.is_zero() && merge) return;
     if (!merge) {
         rows_.push_back(std::move(row));
         return;
     }
-    const std::string key = row.account + '\x1f' + row.job + '\x1f' + row.cost_code + '\x1f' +
-                            std::to_string(row.period) + '\x1f' + std::to_string(row.trans_id) + '\x1f' +
-                            row.description;
-    const auto it = index_.find(key);
-    if (it != index_.end()) {
-        rows_[it->second].amount += row.amount;
+    if (LedgerRow* same = merging_row(row)) {
+        same->amount += row.amount;
         return;
     }
-    index_.emplace(key, rows_.size());
+    if (!index_.empty()) index_.emplace(place_key(row), rows_.size());
+    merging_.push_back(rows_.size());
     rows_.push_back(std::move(row));
 }
 

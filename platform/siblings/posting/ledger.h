@@ -39,14 +39,19 @@ class Ledger {
     // Hands the rows over, leaving the ledger empty.
     std::vector<LedgerRow> take() {
         index_.clear();
+        merging_.clear();
         return std::move(rows_);
     }
     // Sum of every row: 0 when the entries balance.
     Decimal total() const;
 
   private:
+    // The row a merged one adds to, or none. A paycheck's few rows are compared one by one; past
+    // a few dozen (a posting's sums) they are found by an index.
+    LedgerRow* merging_row(const LedgerRow& row);
     std::vector<LedgerRow> rows_;
-    std::map<std::string, std::size_t> index_;
+    std::vector<std::size_t> merging_;          // the rows merged ones add to
+    std::map<std::string, std::size_t> index_;  // of merging_, once it has many
 };
 
 // A paycheck's row that is neither its payment nor a deposit made with it: summed over the posting

@@ -1160,7 +1160,8 @@ void SetupReader::ledger_entries(const PaycheckData& p, const Paycheck& c, const
     bool line_rows = false;
     const auto row = [&](const std::string& account, const Decimal& amount, const std::string& component,
                          const std::string& job = {}, const std::string& cost = {}) {
-        if (amount.is_zero()) return;  // the ledger keeps no empty row
+        // The ledger keeps no empty row; while validating only the accounts are checked.
+        if (amount.is_zero() || validating) return;
         LedgerRow r;
         r.account = account;
         r.amount = amount;
@@ -1299,6 +1300,7 @@ void SetupReader::ledger_entries(const PaycheckData& p, const Paycheck& c, const
     sys_credit(sys_.WAGESPAYABLE, c.net, "wages payable", "Net Pay");
     if (p.handcheck) {
         use_account(sys_.PRChecking.clip(), "payroll checking");
+        if (validating) return;
         LedgerRow pay;
         pay.account = sys_.WAGESPAYABLE.clip();
         pay.amount = c.net;

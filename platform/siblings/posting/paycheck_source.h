@@ -124,7 +124,8 @@ class SetupReader {
     // The employees whose paychecks are read again after some of theirs were written: their
     // rows as first read serve every later read, as when every paycheck is read before any write.
     void keep_employees_as_read(std::set<std::uint32_t> employees) { keep_as_read_ = std::move(employees); }
-    // The ledger lines of a paycheck (trans_id 0 while validating).
+    // The ledger lines of a paycheck, with its paycheck's number; validating (trans_id 0), only its
+    // accounts are checked and its missing-accounts lines said, and no line is made.
     void ledger_entries(const PaycheckData& p, const Paycheck& c, const PostingContext& ctx, Ledger& ledger,
                         std::uint32_t trans_id = 0);
     void check_accounts();

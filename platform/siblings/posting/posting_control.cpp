@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <iterator>
 #include <map>
 #include <numeric>
 #include <optional>
@@ -551,6 +552,7 @@ std::vector<std::vector<std::size_t>> cut_in_parts(const std::vector<std::size_t
 // thousand at any time.
 constexpr std::size_t kHeadersHeld = 4096;
 std::size_t headers_held = kHeadersHeld;
+std::size_t employees_kept = SetupReader::kEmployeesHeld;
 
 class PostingHeaders {
   public:
@@ -680,7 +682,7 @@ class TimesheetPosting {
     void compute(PaycheckData& p, std::size_t at);
     void keep_spanning_employees_as_read();
     void write_part(std::size_t at);
-    void write_paychecks(const Part& read, std::vector<ComputedPaycheck>& pay);
+    void write_paychecks(const Part& read);
     void write_rest();
     void send_rows();
 
@@ -813,8 +815,8 @@ void TimesheetPosting::check_pay(const PaycheckData& p, const Paycheck& r) {
                                 p.entered_net.to_string(2) + ".");
 }
 
-// Each paycheck computed once, checked and kept with its ledger rows and the lines it sends to
-// the missing-accounts account (said in the order the paychecks are written).
+// Each paycheck computed once, checked (its ledger's accounts too) and kept with the lines it
+// sends to the missing-accounts account (said in the order the paychecks are written).
 void TimesheetPosting::compute(PaycheckData& p, std::size_t at) {
     setup_.use_year_to_date(p);
     setup_.aggregate_with_period(p, computed_[p.employee.id]);
@@ -825,9 +827,9 @@ void TimesheetPosting::compute(PaycheckData& p, std::size_t at) {
         {p.period_end, p.tax_year, supplemental(p), r.fed_wages, r.gross, r.federal});
     check_pay(p, r);
     const std::size_t missing_before = setup_.missing_lines().size();
-    Ledger l;
-    setup_.ledger_entries(p, r, ctx_, l);
-    results_->keep(at, r, l.take(), setup_.take_missing_lines(missing_before));
+    Ledger checked;  // stays empty: its rows are made as the paycheck is written
+    setup_.ledger_entries(p, r, ctx_, checked);
+    results_->keep(at, r, setup_.take_missing_lines(missing_before));
 }
 
 // An employee whose paychecks fall in several parts is read as it was before any of them was
@@ -911,10 +913,16 @@ void TimesheetPosting::send_rows() {
     rows_.clear();
 }
 
-void TimesheetPosting::write_paychecks(const Part& read, std::vector<ComputedPaycheck>& pay) {
+// Each paycheck's computed figures are taken from the spill file as it is written, so only one
+// paycheck's are in memory beside the part's timesheets.
+void TimesheetPosting::write_paychecks(const Part& read) {
     for (std::size_t k = 0; k < read.paychecks.size(); ++k) {
         const PaycheckData& p = read.paychecks[k];
-        const Paycheck& c = pay[k].pay;
+        if (!results_->has(read.at[k])) throw WriteFailed{};
+        ComputedPaycheck pay = results_->of(read.at[k]);
+        // What was computed is what is written.
+        if (pay.pay.lines.size() != p.lines.size()) throw WriteFailed{};
+        const Paycheck& c = pay.pay;
         PaycheckRows written;
         const std::uint32_t id = write_paycheck(p, c, ctx_, written, *waiting_);
         paid_[p.timesheet_id] = id;
@@ -923,11 +931,11 @@ void TimesheetPosting::write_paychecks(const Part& read, std::vector<ComputedPay
         // A handcheck's payment reads its paycheck back.
         if (p.handcheck) waiting_->flush();
         setup_.apply_accumulators(p, c, ctx_, written);
-        for (LedgerRow& r : pay[k].ledger) {
-            r.trans_id = id;
-            rows_.push_back(std::move(r));
-        }
-        setup_.add_missing_lines(pay[k].missing);
+        Ledger l;
+        setup_.ledger_entries(p, c, ctx_, l, id);
+        std::vector<LedgerRow> made = l.take();
+        std::move(made.begin(), made.end(), std::back_inserter(rows_));
+        setup_.add_missing_lines(pay.missing);
         if (p.handcheck && !raise_next_number(ctx_.checking, p.check_no, false)) throw WriteFailed{};
     }
     waiting_->flush();
@@ -939,17 +947,7 @@ void TimesheetPosting::write_part(std::size_t at) {
     if (at >= parts_.size()) return;  // a posting of voids only
     Part read = kept_ ? std::move(*kept_) : read_part(parts_[at], Reading::ForWriting);
     kept_.reset();
-    std::size_t row_count = rows_.size();
-    std::vector<ComputedPaycheck> pay(read.paychecks.size());
-    for (std::size_t k = 0; k < read.paychecks.size(); ++k) {
-        if (!results_->has(read.at[k])) throw WriteFailed{};
-        pay[k] = results_->of(read.at[k]);
-        // What was computed is what is written.
-        if (pay[k].pay.lines.size() != read.paychecks[k].lines.size()) throw WriteFailed{};
-        row_count += pay[k].ledger.size();
-    }
-    rows_.reserve(row_count);
-    write_paychecks(read, pay);
+    write_paychecks(read);
     send_rows();
     const std::vector<PRTimHdRecord> part_headers = held_.of(parts_[at]);
     if (held_.unread()) throw WriteFailed{};
@@ -1140,9 +1138,11 @@ void post_timesheets() {
         return;
     }
     // Employees and their states and localities are read once and their sums written together.
-    data::KeptRows employees(Access_PREmp(), PRE_KEYEMPLOYEEID);
-    data::KeptRows employee_states(Access_PREmpS(), PRES_KEYEMPLOYEESTATE);
-    data::KeptRows employee_locals(Access_PREmpL(), PREL_KEYEMPLOYEELOCALITY);
+    // No more are kept than the employees the set-up holds at a time (two states or localities
+    // each): past them the set-up reads its employees again, and they are kept again as read.
+    data::KeptRows employees(Access_PREmp(), PRE_KEYEMPLOYEEID, employees_kept);
+    data::KeptRows employee_states(Access_PREmpS(), PRES_KEYEMPLOYEESTATE, 2 * employees_kept);
+    data::KeptRows employee_locals(Access_PREmpL(), PREL_KEYEMPLOYEELOCALITY, 2 * employees_kept);
     data::DeferredUpdates deferred;
     std::optional<TimesheetsRead> read = read_under_lock(t, batches);
     if (!read) return;
@@ -1288,6 +1288,10 @@ void set_posting_part_size(std::size_t lines) {
 
 void set_posting_headers_held(std::size_t headers) {
     headers_held = headers ? headers : kHeadersHeld;
+}
+
+void set_posting_employees_kept(std::size_t employees) {
+    employees_kept = employees ? employees : SetupReader::kEmployeesHeld;
 }
 
 std::uint64_t paychecks_computed() {

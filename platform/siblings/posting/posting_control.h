@@ -42,6 +42,11 @@ void set_posting_part_size(std::size_t lines);
 // past that it reads a part's headers again when it needs them. Tests make it small.
 void set_posting_headers_held(std::size_t headers);
 
+// A timesheet posting keeps the rows of at most this many employees in memory (0: the usual
+// 2,048), with twice as many of their states and localities; past that it reads them again.
+// Tests make it small.
+void set_posting_employees_kept(std::size_t employees);
+
 // Paychecks the postings of this thread have computed, gross to net (tests count them).
 std::uint64_t paychecks_computed();
 

@@ -6,7 +6,8 @@
 // transaction. The two run in turn in one process, round after round; the posting's output is
 // checked every round and its own peak memory measured. Then the posting's peak for postings of
 // several shapes (many short timesheets, fewer long ones), and its peak posting a union year of
-// 32, 128 and 512 employees at once (8,000 to 128,000 lines) on either backend.
+// 32, 128, 512 and 1,024 employees at once (8,000 to 256,000 lines) on either backend, with the
+// most its spill files held.
 #include <benchmark/benchmark.h>
 #include <libpq-fe.h>
 #include <sqlite3.h>
@@ -27,6 +28,7 @@
 #include "platform/data/transaction.h"
 #include "platform/runtime/scripted_messages.h"
 #include "platform/runtime/session.h"
+#include "platform/runtime/spill_records.h"
 #include "platform/siblings/posting/posting_control.h"
 #include "platform/siblings/posting/sample_company.h"
 #include "testing/bench/paired_runs.h"
@@ -38,6 +40,27 @@ namespace {
 
 using namespace qal;
 namespace fs = std::filesystem;
+
+// The posting's peak, with the most its spill files held (as memory too when the temporary
+// folder is a tmpfs).
+struct PostingPeak {
+    testing::Peak rss;
+    double spill_mb = 0;
+};
+
+PostingPeak posting_peak() {
+    reset_spilled_bytes_peak();
+    PostingPeak p;
+    p.rss = testing::peak_of([] { posting::PostingControl(); });
+    p.spill_mb = static_cast<double>(spilled_bytes_peak()) / (1024.0 * 1024.0);
+    return p;
+}
+
+void put_posting_peak(benchmark::State& state, const PostingPeak& p, double lines) {
+    testing::put_peak(state, p.rss, lines, "line");
+    state.counters["spill_peak_MB"] = p.spill_mb;
+    if (spill_folder_in_memory()) state.counters["peak_with_spill_MB"] = p.rss.peak_mb + p.spill_mb;
+}
 
 bool sign_in_to(const fs::path& folder) {
     SignIn who;
@@ -416,12 +439,12 @@ void BM_PostingMemoryByShape(benchmark::State& state) {
     const int lines = static_cast<int>(state.range(1));
     qal::testing::TempFolder folder;
     make_company(folder.path(), employees, lines);
-    testing::Peak peak;
+    PostingPeak peak;
     for (auto _ : state) {
         if (!sign_in_to(folder.path())) std::abort();
         posting::sample::tag_batches({1});
         const auto start = std::chrono::steady_clock::now();
-        peak = testing::peak_of([] { posting::PostingControl(); });
+        peak = posting_peak();
         state.SetIterationTime(
             std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
         const bool posted = POSTTYPE == 99;
@@ -435,7 +458,7 @@ void BM_PostingMemoryByShape(benchmark::State& state) {
         }
     }
     state.counters["lines"] = employees * lines;
-    testing::put_peak(state, peak, employees * lines, "line");
+    put_posting_peak(state, peak, employees * lines);
 }
 BENCHMARK(BM_PostingMemoryByShape)
     ->ArgNames({"timesheets", "lines"})
@@ -454,10 +477,10 @@ BENCHMARK(BM_PostingMemoryByShape)
     ->UseManualTime();
 
 // A union year posted at once, as a union contractor posts a year's batches: 50 weekly batches,
-// each of 32, 128 or 512 employees' timesheets of five hourly lines under a wage table with
-// three fringes (8,000, 32,000 and 128,000 lines), on the embedded database or on a schema of the
-// server QALPR_PG_URL names (skipped without one). The company is made before (untimed), the
-// paychecks counted after; the peak of the posting alone.
+// each of 32, 128, 512 or 1,024 employees' timesheets of five hourly lines under a wage table
+// with three fringes (8,000, 32,000, 128,000 and 256,000 lines), on the embedded database or on a schema of
+// the server QALPR_PG_URL names (skipped without one). The company is made before (untimed), the paychecks
+// counted after; the peak of the posting alone.
 constexpr int kUnionBase = 32;
 constexpr int kUnionWeeks = 50;
 constexpr int kUnionLines = 5;
@@ -542,7 +565,7 @@ void BM_PostingMemoryOfAUnionYear(benchmark::State& state) {
         for (const auto& e : fs::directory_iterator(made))
             fs::copy_file(e.path(), posted / e.path().filename());
     }
-    testing::Peak peak;
+    PostingPeak peak;
     for (auto _ : state) {
         SignIn who;
         who.user_id = "ADM";
@@ -553,7 +576,7 @@ void BM_PostingMemoryOfAUnionYear(benchmark::State& state) {
         for (int w = 1; w <= kUnionWeeks; ++w) batches.push_back(static_cast<std::uint16_t>(w));
         posting::sample::tag_batches(batches);
         const auto start = std::chrono::steady_clock::now();
-        peak = testing::peak_of([] { posting::PostingControl(); });
+        peak = posting_peak();
         state.SetIterationTime(
             std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
         const bool done = POSTTYPE == 99;
@@ -568,11 +591,11 @@ void BM_PostingMemoryOfAUnionYear(benchmark::State& state) {
     }
     if (server) drop_server_schema(url, schema);
     state.counters["lines"] = employees * kUnionWeeks * kUnionLines;
-    testing::put_peak(state, peak, employees * kUnionWeeks * kUnionLines, "line");
+    put_posting_peak(state, peak, employees * kUnionWeeks * kUnionLines);
 }
 BENCHMARK(BM_PostingMemoryOfAUnionYear)
     ->ArgNames({"server", "x"})
-    ->ArgsProduct({{0, 1}, {1, 4, 16}})
+    ->ArgsProduct({{0, 1}, {1, 4, 16, 32}})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1)
     ->UseManualTime();

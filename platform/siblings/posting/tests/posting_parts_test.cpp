@@ -1,6 +1,6 @@
 // A posting too large to hold at once is computed and validated whole, a part at a time, then
-// written a part at a time: every row it leaves is the row the posting in one part leaves, and a problem in
-// its last part still leaves nothing written.
+// written a part at a time: every row it leaves is the row the posting in one part leaves (or one
+// that keeps few employees' rows), and a problem in its last part still leaves nothing written.
 #include <sqlite3.h>
 
 #include <algorithm>
@@ -125,8 +125,10 @@ void copy_company(const fs::path& from, const fs::path& to) {
 }
 
 // Posts every batch of the company in parts of part_size timesheets (0: the usual size), holding
-// at most headers_held timesheet headers whole (0: the usual number); answers POSTTYPE.
-int post_all(const fs::path& folder, std::size_t part_size, std::size_t headers_held = 0) {
+// at most headers_held timesheet headers whole and the rows of employees_kept employees (0: the
+// usual numbers); answers POSTTYPE.
+int post_all(const fs::path& folder, std::size_t part_size, std::size_t headers_held = 0,
+             std::size_t employees_kept = 0) {
     ScriptedMessages answers;
     answers.always("", 1u);
     SessionScope scope(answers);
@@ -135,9 +137,11 @@ int post_all(const fs::path& folder, std::size_t part_size, std::size_t headers_
     sample::tag_batches({1, 2, 3, 4});
     set_posting_part_size(part_size);
     set_posting_headers_held(headers_held);
+    set_posting_employees_kept(employees_kept);
     PostingControl();
     set_posting_part_size(0);
     set_posting_headers_held(0);
+    set_posting_employees_kept(0);
     const int answer = POSTTYPE;
     data::close_thread_connection();
     return answer;
@@ -153,13 +157,17 @@ TEST(PostingInParts, WritesTheRowsOfThePostingInOnePart) {
         copy_company(root / "pristine", root / "whole");
         copy_company(root / "pristine", root / "parts");
         copy_company(root / "pristine", root / "read_again");
+        copy_company(root / "pristine", root / "few_kept");
         ASSERT_EQ(post_all(root / "whole", 0), 99);
         ASSERT_EQ(post_all(root / "parts", 3), 99);
         // Its headers read again for each part, past the few it holds.
         ASSERT_EQ(post_all(root / "read_again", 3, 2), 99);
+        // Two employees' rows kept of seven: the others' are read again each time they are used.
+        ASSERT_EQ(post_all(root / "few_kept", 0, 0, 2), 99);
         const auto whole = dump(root / "whole");
         const auto parts = dump(root / "parts");
         EXPECT_EQ(dump(root / "read_again"), parts);
+        EXPECT_EQ(dump(root / "few_kept"), whole);
         // Something was posted: every timesheet made a paycheck.
         const auto paychecks = std::count_if(
             whole.begin(), whole.end(), [](const std::string& r) { return r.rfind("PRTrans|", 0) == 0; });
