@@ -79,9 +79,15 @@ std::optional<std::string> Seal(std::string_view clear, std::string_view context
 
 std::optional<Opened> Open(std::string_view sealed, std::string_view context, secrets::KeyError* error) {
     if (!data::company_on_server()) {
-        auto clear = secrets::unseal(sealed, voucher_password::KeyFile(), context, error);
-        if (!clear) return std::nullopt;
-        return Opened{std::move(*clear), false};
+        if (auto clear = secrets::unseal(sealed, voucher_password::KeyFile(), context, error))
+            return Opened{std::move(*clear), false};
+        // A copy of a server company keeps the server's key: what the server sealed opens, and
+        // is sealed again under this company's key file.
+        std::string why;
+        if (const auto key = data::kept_body(kServerKeyName, why))
+            if (auto clear = secrets::unseal_with_key(sealed, *key, context))
+                return Opened{std::move(*clear), true};
+        return std::nullopt;
     }
     secrets::KeyError server_error;
     bool none = false;

@@ -36,6 +36,7 @@
 #include "platform/runtime/files.h"
 #include "platform/runtime/ini_file.h"
 #include "testing/module/fresh_company.h"
+#include "testing/module/server_stations.h"
 #include "testing/temp_folder.h"
 
 namespace qal {
@@ -910,27 +911,18 @@ class CheckLanguageStations : public qal::testing::ModuleTest {
     void SetUp() override {
         if (qal::testing::test_server_url().empty())
             GTEST_SKIP() << "QALPR_PG_URL is not set: no PostgreSQL server to test against";
-        station_a_ = company.folder().string();
-        data::CompanyConnection c;
-        std::string why;
-        ASSERT_TRUE(data::read_connection(station_a_, c, why)) << why;
-        ASSERT_TRUE(data::write_postgres_connection(station_b_.path().string(), c.pg.url, c.pg.schema, why))
-            << why;
+        stations_.set_up(company.folder().string());
+        station_a_ = stations_.a();
         ResetCheckRowsModule();
     }
     void TearDown() override {
-        if (!station_a_.empty()) at(station_a_);
+        if (stations_.is_set_up()) at(station_a_);
         ResetCheckRowsModule();
         DECIMALVARIABLE = Decimal(0);
         ReportFilter = "";
         ModuleTest::TearDown();
     }
-    static void at(const std::string& folder) {
-        data::close_thread_connection();
-        DATAPATH = folder;
-        INIPATH = join_path(folder, "qalpr.ini");
-        ASSERT_TRUE(data::open_company(folder).ok()) << data::error();
-    }
+    static void at(const std::string& folder) { qal::testing::ServerStations::at(folder); }
     // The words the row writer puts on a check of net.
     static std::string words_of(const char* net) {
         CheckImage image;
@@ -939,19 +931,19 @@ class CheckLanguageStations : public qal::testing::ModuleTest {
         return CheckRowsModule().AmountWords.clip();
     }
 
+    qal::testing::ServerStations stations_;
     std::string station_a_;
-    qal::testing::TempFolder station_b_;
 };
 
 TEST_F(CheckLanguageStations, EveryStationWordsTheChecksInTheCompanysLanguage) {
     ASSERT_TRUE(
         put_ini("Dornvale Tarnock", "Check Language", "French", join_path(station_a_, "TarnockSetup.ini"))
             .ok());
-    const std::string b_file = join_path(station_b_.path().string(), "TarnockSetup.ini");
+    const std::string b_file = join_path(stations_.b(), "TarnockSetup.ini");
     ASSERT_TRUE(put_ini("Dornvale Tarnock", "Check Language", "English", b_file).ok());
     at(station_a_);
     EXPECT_EQ(words_of("1281.05"), "Mille deux cent quatre-vingt-un et 05/100 dollars");
-    at(station_b_.path().string());
+    at(stations_.b());
     EXPECT_EQ(CompanyCheckLanguage(), "French");
     EXPECT_EQ(words_of("999999.99"),
               "Neuf cent quatre-vingt-dix-neuf mille neuf cent quatre-vingt-dix-neuf et 99/100 dollars");

@@ -16,6 +16,7 @@
 #include "platform/runtime/launch.h"
 #include "platform/siblings/attachment_store.h"
 #include "testing/killed_writer.h"
+#include "testing/module/server_stations.h"
 #include "testing/plant_file.h"
 #include "testing/temp_folder.h"
 
@@ -259,19 +260,10 @@ class SavedCheckPdfsServerTest : public SavedCheckPdfsTest {
     }
     // Signs in at another station: its own folder, naming the same schema.
     void at_station_b() {
-        data::CompanyConnection c;
-        std::string why;
-        ASSERT_TRUE(data::read_connection(station_a_, c, why)) << why;
-        ASSERT_TRUE(data::write_postgres_connection(station_b_.path().string(), c.pg.url, c.pg.schema, why))
-            << why;
-        at(station_b_.path().string());
+        if (!stations_.is_set_up()) stations_.set_up(station_a_);
+        stations_.at_b();
     }
-    void at_station_a() { at(station_a_); }
-    static void at(const std::string& folder) {
-        data::close_thread_connection();
-        DATAPATH = folder;
-        ASSERT_TRUE(data::open_company(folder).ok()) << data::error();
-    }
+    void at_station_a() { qal::testing::ServerStations::at(station_a_); }
     // The Images rows of the two stored checks.
     static std::vector<std::uint32_t> check_rows() {
         std::vector<std::uint32_t> rows;
@@ -293,7 +285,7 @@ class SavedCheckPdfsServerTest : public SavedCheckPdfsTest {
         return text;
     }
     std::string station_a_;
-    qal::testing::TempFolder station_b_;
+    qal::testing::ServerStations stations_;
 };
 
 TEST_F(SavedCheckPdfsServerTest, AnotherStationsReprintShowsTheChecksThisStationPrinted) {

@@ -309,14 +309,15 @@ bool copy_bodies(Backend& source, Backend& target, bool into_table, const fs::pa
                   (o.ok() ? "" : ": " + outcome_text(o));
             return false;
         }
-        if (into_table) {
+        // A kept file that is no file of a folder (the server's sealing key) stays in the copy's
+        // own table, so what the server sealed still opens in the copy.
+        if (into_table || !folder_name(name)) {
             if (Outcome o = target.write_body(name, bytes); !o.ok()) {
                 why = "the company's kept file " + name + " could not be copied: " + outcome_text(o);
                 return false;
             }
             continue;
         }
-        if (!folder_name(name)) continue;
         const fs::path to = folder / name;
         std::error_code ec;
         for (fs::path f = to.parent_path(); !fs::exists(f, ec); f = f.parent_path()) {
@@ -351,15 +352,13 @@ std::string compare_bodies(Backend& source, Backend& target, bool in_table, cons
         bool found = false;
         if (Outcome o = source.read_body(name, a, found); !o.ok() || !found)
             return "kept file " + name + " unreadable";
-        if (in_table) {
+        if (in_table || !folder_name(name)) {
             if (Outcome o = target.read_body(name, b, found); !o.ok() || !found)
                 return "kept file " + name + " missing";
-        } else if (folder_name(name)) {
+        } else {
             const auto r = read_binary((folder / name).string());
             if (!r.result.ok()) return "kept file " + name + " missing";
             b = r.bytes;
-        } else {
-            continue;
         }
         if (a != b) return "kept file " + name + " differs";
     }

@@ -12,6 +12,7 @@
 #include "platform/runtime/files.h"
 #include "platform/runtime/whole_file.h"
 #include "testing/module/fresh_company.h"
+#include "testing/module/server_stations.h"
 #include "testing/temp_folder.h"
 
 #include <thread>
@@ -29,25 +30,15 @@ class FormFiguresStationsTest : public qal::testing::ModuleTest {
     void SetUp() override {
         if (qal::testing::test_server_url().empty())
             GTEST_SKIP() << "QALPR_PG_URL is not set: no PostgreSQL server to test against";
-        station_a_ = company.folder().string();
-        data::CompanyConnection c;
-        std::string why;
-        ASSERT_TRUE(data::read_connection(station_a_, c, why)) << why;
-        ASSERT_TRUE(data::write_postgres_connection(station_b_.path().string(), c.pg.url, c.pg.schema, why))
-            << why;
+        stations_.set_up(company.folder().string());
+        station_a_ = stations_.a();
     }
     void TearDown() override {
-        if (!station_a_.empty()) at(station_a_);  // empty: skipped before either station was set up
+        if (stations_.is_set_up()) at_a();  // skipped before either station was set up
         ModuleTest::TearDown();
     }
-    static void at(const std::string& folder) {
-        data::close_thread_connection();
-        DATAPATH = folder;
-        INIPATH = join_path(folder, "qalpr.ini");
-        ASSERT_TRUE(data::open_company(folder).ok()) << data::error();
-    }
-    void at_a() { at(station_a_); }
-    void at_b() { at(station_b_.path().string()); }
+    void at_a() { stations_.at_a(); }
+    void at_b() { stations_.at_b(); }
     static void save(const char* section, const char* key, const char* value) {
         core::FormFiguresWriter w(section);
         w.text(key, value);
@@ -55,8 +46,8 @@ class FormFiguresStationsTest : public qal::testing::ModuleTest {
         ASSERT_TRUE(w.save().ok()) << w.save().message;
     }
 
+    qal::testing::ServerStations stations_;
     std::string station_a_;
-    qal::testing::TempFolder station_b_;
 };
 
 TEST_F(FormFiguresStationsTest, WhatOneStationSavesTheOtherReads) {
@@ -78,16 +69,15 @@ TEST_F(FormFiguresStationsTest, WhatOneStationSavesTheOtherReads) {
     EXPECT_EQ(core::ReadCoverageZipCodes(7)[12], "43004-1234");
     // Neither station's folder holds a file of its own.
     EXPECT_FALSE(file_exists(core::FormsIniFile()));
-    EXPECT_FALSE(file_exists(join_path(station_b_.path().string(), "forms.ini")));
+    EXPECT_FALSE(file_exists(join_path(stations_.b(), "forms.ini")));
 }
 
 TEST_F(FormFiguresStationsTest, AStationsOwnFileIsTakenOverOnceAsTheCompanys) {
     ASSERT_TRUE(write_whole_file(join_path(station_a_, "forms.ini"),
                                  "[941]\r\nModCompanyName=Harbor Line Builders\r\nTotalPayments=100.00\r\n")
                     .ok());
-    ASSERT_TRUE(write_whole_file(join_path(station_b_.path().string(), "forms.ini"),
-                                 "[941]\nModCompanyName=Old Name\n")
-                    .ok());
+    ASSERT_TRUE(
+        write_whole_file(join_path(stations_.b(), "forms.ini"), "[941]\nModCompanyName=Old Name\n").ok());
     at_a();
     EXPECT_EQ(core::FormFiguresReader("941").text("ModCompanyName"), "Harbor Line Builders");
     at_b();  // the company's figures now, not this station's old file
@@ -128,7 +118,7 @@ TEST_F(FormFiguresStationsTest, TheCompanysSetUpIsTheSameAtEveryStation) {
     ASSERT_TRUE(write_whole_file(join_path(station_a_, "TarnockSetup.ini"),
                                  "[Dornvale Tarnock]\nState Account Number=12-3456789\nAttachmentCaption=T\n")
                     .ok());
-    const std::string b_file = join_path(station_b_.path().string(), "TarnockSetup.ini");
+    const std::string b_file = join_path(stations_.b(), "TarnockSetup.ini");
     ASSERT_TRUE(write_whole_file(b_file, "[Dornvale Tarnock]\nState Account Number=99-0000000\n").ok());
     at_a();
     EXPECT_EQ(core::CompanySetupIni().read("Dornvale Tarnock", "State Account Number"), "12-3456789");

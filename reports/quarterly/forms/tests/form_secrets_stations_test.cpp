@@ -38,6 +38,7 @@
 #include "reports/quarterly/forms/Form940Figures.h"
 #include "reports/quarterly/forms/Form941Figures.h"
 #include "testing/module/fresh_company.h"
+#include "testing/module/server_stations.h"
 #include "testing/temp_folder.h"
 
 namespace qal::reports::quarterly::forms {
@@ -85,12 +86,9 @@ class FormSecretsStationsTest : public qal::testing::ModuleTest {
     void SetUp() override {
         if (qal::testing::test_server_url().empty())
             GTEST_SKIP() << "QALPR_PG_URL is not set: no PostgreSQL server to test against";
-        station_a_ = company.folder().string();
-        data::CompanyConnection c;
-        std::string why;
-        ASSERT_TRUE(data::read_connection(station_a_, c, why)) << why;
-        const std::string b = station_b_.path().string();
-        ASSERT_TRUE(data::write_postgres_connection(b, c.pg.url, c.pg.schema, why)) << why;
+        stations_.set_up(company.folder().string());
+        station_a_ = stations_.a();
+        const std::string b = stations_.b();
         // Station B seals, as every station did before, under a key file of its own.
         ASSERT_TRUE(IniFile(join_path(b, "qalpr.ini"))
                         .write("Secrets", "KeyFile", join_path(b_key_.path().string(), "station-b.key"))
@@ -126,18 +124,15 @@ class FormSecretsStationsTest : public qal::testing::ModuleTest {
             ProcedureTable::instance().remove("GETSSLIMIT");
             ProcedureTable::instance().add(*wage_base_);
         }
-        if (!station_a_.empty()) at(station_a_);  // empty: skipped before either station was set up
+        if (stations_.is_set_up()) at(station_a_);  // skipped before either station was set up
         ModuleTest::TearDown();
     }
     static void at(const std::string& folder) {
-        data::close_thread_connection();
-        DATAPATH = folder;
-        INIPATH = join_path(folder, "qalpr.ini");
+        qal::testing::ServerStations::at(folder);
         PDFPATH = folder;
-        ASSERT_TRUE(data::open_company(folder).ok()) << data::error();
     }
     void at_a() { at(station_a_); }
-    void at_b() { at(station_b_.path().string()); }
+    void at_b() { at(stations_.b()); }
     static std::string server_forms() {
         std::string why;
         return data::kept_body("forms.ini", why).value_or("(none: " + why + ")");
@@ -176,8 +171,9 @@ class FormSecretsStationsTest : public qal::testing::ModuleTest {
         return seen;
     }
 
+    qal::testing::ServerStations stations_;
     std::string station_a_;
-    qal::testing::TempFolder station_b_, b_key_;
+    qal::testing::TempFolder b_key_;
     std::optional<ProcedureEntry> wage_base_;
 };
 
@@ -247,6 +243,29 @@ TEST_F(FormSecretsStationsTest, AValueSealedUnderAStationsOwnKeyIsTakenOverByTha
 
     at_b();
     EXPECT_EQ(core::FormFiguresReader("940").secret("Routing_Number"), kSealedRouting);
+}
+
+// A copy of the server company into a folder opens what the server sealed, and seals each value
+// again under the folder company's own key file the first time it is read.
+TEST_F(FormSecretsStationsTest, ACopyIntoAFolderOpensWhatTheServerSealed) {
+    at_a();
+    save_940_secrets();
+    ASSERT_TRUE(core::voucher_password::Store(41, "Harbor#Vouch-2026"));
+    const qal::testing::TempFolder into;
+    const std::string copy = into.path().string();
+    data::close_thread_connection();
+    data::CopyReport report;
+    ASSERT_TRUE(data::copy_company(station_a_, copy, report)) << report.why;
+
+    at(copy);
+    ASSERT_FALSE(data::company_on_server());
+    EXPECT_EQ(core::FormFiguresReader("940").secret("Routing_Number"), kSealedRouting);
+    EXPECT_EQ(core::FormFiguresReader("940").secret("Account_Number"), kSealedAccount);
+    EXPECT_EQ(core::voucher_password::Reveal(41).value_or("(refused)"), "Harbor#Vouch-2026");
+    const std::string again = data::KeptIni(core::FormsIniFile()).read("940", "Routing_Number");
+    EXPECT_EQ(secrets::unseal(again, core::voucher_password::KeyFile(), "forms.ini:Routing_Number")
+                  .value_or("(not the folder's key)"),
+              kSealedRouting);
 }
 
 TEST_F(FormSecretsStationsTest, AReadOnlyUserAtStationBSeesAndPrintsAndWritesNothing) {
