@@ -847,6 +847,68 @@ TEST_P(PaycheckRunStationsTest, UndoLeavesTheReconciliationFileAsBeforeTheRun) {
     }
 }
 
+// Undo after a run of vouchers alone: the file is that run's (no payment drawn on the checking
+// account), not the one of the run of checks before it.
+TEST_P(PaycheckRunStationsTest, UndoAfterARunOfVouchersAloneLeavesThatRunsFile) {
+    const std::string file = set_up_reconciliation_file(company.folder().string() + "/v");
+    deposit_account();
+    for (const std::uint32_t id : {1u, 2u}) set_direct_deposit(id);
+    PRE = PREmpRecord{};
+    PRE.EmployeeID = 1;
+    ASSERT_EQ(Access_PREmp().TryFetch(PRE_KEYEMPLOYEEID), Level::Benign);
+    PRE.DirectDepAccountNumber = "2";
+    ASSERT_EQ(Access_PREmp().TryUpdate(), Level::Benign);
+    PRDD = PRDDepRecord{};
+    PRDD.RECORDID = 2;
+    PRDD.EMPLOYEEID = 1;
+    ASSERT_EQ(Access_PRDDep().TryInsert(), Level::Benign);
+    // Even a run of vouchers alone asks for the check stock first.
+    session.next_window("SwapPaperWindow", [](WindowDriver& w) { w.press("?CONTINUE"); });
+    session.next_window("DDepPaperWindow",
+                        [](WindowDriver& w) { w.type("?VOUCHERNUMBER", "300").press("?CONTINUE"); });
+    session.next_window("SwapPaperWindow", [](WindowDriver& w) { w.press("?CONTINUE"); });
+    session.expect_message(kProperly, std::string("&Yes"));
+    session.next_window("PaycheckOptions",
+                        [](WindowDriver& w) { w.type("?CHECKDATE", kRunDate).press("?PRINT"); });
+    (void)open("PaycheckOptions");
+    ASSERT_TRUE(session.unused_expectations().empty()) << session.unused_expectations().front();
+    ASSERT_EQ(paid_marks(), (std::vector<std::uint8_t>{1, 1}));
+    ASSERT_TRUE(file_exists(file));
+    const std::string of_the_vouchers = read_binary(file).bytes;
+    EXPECT_EQ(of_the_vouchers, "");
+
+    for (const std::uint32_t id : {1u, 2u}) {
+        PRE = PREmpRecord{};
+        PRE.EmployeeID = id;
+        ASSERT_EQ(Access_PREmp().TryFetch(PRE_KEYEMPLOYEEID), Level::Benign);
+        PRE.DirectDeposit = 0;
+        ASSERT_EQ(Access_PREmp().TryUpdate(), Level::Benign);
+    }
+    post_payroll({1, 2}, 3);
+    session.next_window("SwapPaperWindow", [](WindowDriver& w) { w.press("?CONTINUE"); });
+    session.expect_message(kProperly, std::string("&No"));
+    session.next_window("CheckReprintWindow", [](WindowDriver& w) {
+        w.choose("?REPRINTTYPE", "Reprint Selected Individual Checks");
+        w.select_row("?LIST1", 2).press("?ADD");
+        w.type("?NEXTBLANKCHECK:2", "7001").press("?REPRINT");
+    });
+    session.expect_message(kProperly, std::string("&No"));
+    session.expect_message("Are you sure you want to Undo the check printing?", std::string("&Yes"));
+    std::vector<std::string> at_the_undo;
+    session.next_window("CheckReprintWindow", [&](WindowDriver& w) {
+        at_the_undo = reconciliation_rows(file);
+        w.press("?CANCEL");
+    });
+    session.next_window("PaycheckOptions", [](WindowDriver& w) {
+        w.type("?CHECKDATE", kRunDate).press("?PRINT");
+        EXPECT_FALSE(w.is_open());
+    });
+    (void)open("PaycheckOptions");
+    EXPECT_TRUE(session.unused_expectations().empty());
+    EXPECT_EQ(at_the_undo.size(), 2u);
+    EXPECT_EQ(file_exists(file) ? read_binary(file).bytes : std::string("(absent)"), of_the_vouchers);
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, PaycheckRunStationsTest, ::testing::Bool(),
                          [](const ::testing::TestParamInfo<bool>& p) {
                              return p.param ? "PostgreSQL" : "SQLite";

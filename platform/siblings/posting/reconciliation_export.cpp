@@ -1,6 +1,5 @@
 #include "platform/siblings/posting/reconciliation_export.h"
 
-#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
@@ -160,9 +159,16 @@ std::vector<LedgerRow> journal_rows(std::uint32_t journal) {
     return rows;
 }
 
-bool pays_from(const std::vector<LedgerRow>& rows, const std::string& checking) {
-    return std::any_of(rows.begin(), rows.end(),
-                       [&](const LedgerRow& r) { return r.employee != 0 && r.account == checking; });
+// Whether the check run of journal was a run of checking: its paychecks name the account even when
+// they were all vouchers drawn on the deposit account, whose file then holds no payment.
+bool run_of(std::uint32_t journal, const std::string& checking) {
+    auto& tr = Access_PRTrans();
+    tr.Clear();
+    PRTR.PaidJournalNo = static_cast<std::int32_t>(journal);
+    tr.Set(PRTR_KEYPAIDJOURNALNO, PRTR_KEYPAIDJOURNALNO);
+    while (tr.Next() == Level::Benign && PRTR.PaidJournalNo == static_cast<std::int32_t>(journal))
+        if (PRTR.CheckingAccount.clip() == checking) return true;
+    return false;
 }
 
 // The journals of the check runs still standing, latest first.
@@ -198,8 +204,7 @@ std::string export_reconciliation_after_undo(const std::string& checking, bool e
     if (!def || def->file.empty()) return {};
     if (existed_before)
         for (const std::uint32_t journal : check_run_journals())
-            if (auto rows = journal_rows(journal); pays_from(rows, checking))
-                return write_export(*def, rows, checking);
+            if (run_of(journal, checking)) return write_export(*def, journal_rows(journal), checking);
     if (!file_exists(def->file)) return {};
     if (const FileResult r = remove_file(def->file); !r.ok()) return r.message;
     return {};
