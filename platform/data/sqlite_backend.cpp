@@ -432,9 +432,37 @@ class SqliteBackend final : public Backend {
         std::erase_if(highest_, [&](const auto& e) { return e.first.file == &file; });
     }
     void note_inserted(const FileDef& file, const void* record);
-    // Statements that set some columns of a row, by their text; bounded, as each stays prepared.
+    // Statements that set some columns of a row, by the file and the columns' places in
+    // columns_of, so a row written again and again finds its statement without its text being
+    // built; bounded, as each stays prepared.
     std::size_t partial_updates_ = 0;
     static constexpr std::size_t kMaxPartialUpdates = 512;
+    std::unordered_map<std::string, sqlite3_stmt*> partial_;
+    std::string partial_key_;
+    std::vector<std::size_t> changed_;
+    // Null, o untouched, when no further such statement may be kept.
+    sqlite3_stmt* partial_update(const FileDef& file, const std::vector<std::size_t>& columns, Outcome& o) {
+        partial_key_.clear();
+        const FileDef* f = &file;
+        partial_key_.append(reinterpret_cast<const char*>(&f), sizeof f);
+        for (const std::size_t c : columns) {
+            const auto place = static_cast<std::uint32_t>(c);
+            partial_key_.append(reinterpret_cast<const char*>(&place), sizeof place);
+        }
+        if (const auto it = partial_.find(partial_key_); it != partial_.end()) return it->second;
+        const auto& cols = columns_of(file);
+        std::string sql = "UPDATE " + quote(file.name) + " SET ";
+        for (std::size_t i = 0; i < columns.size(); ++i)
+            sql += (i ? ", " : "") + quote(cols[columns[i]].name) + " = ?";
+        sql += " WHERE rowid = ?";
+        if (!by_text_.count(sql)) {
+            if (partial_updates_ >= kMaxPartialUpdates) return nullptr;
+            ++partial_updates_;
+        }
+        sqlite3_stmt* s = prepare(sql, o);
+        if (s) partial_.emplace(partial_key_, s);
+        return s;
+    }
     // The table of bodies is made by the first write, so a company that keeps none has none.
     bool bodies_ready_ = false;
     bool bodies_present();
@@ -937,7 +965,8 @@ Outcome SqliteBackend::update_changed(const FileDef& file, std::int64_t row, con
     end_snapshot();
     if (!stored) return update(file, row, record);
     const auto& cols = columns_of(file);
-    std::vector<std::size_t> changed;
+    std::vector<std::size_t>& changed = changed_;
+    changed.clear();
     // Compared as the fields compare (blanks after text aside, decimals by value), as their
     // cells would, without building a cell for each side.
     for (std::size_t i = 0; i < cols.size(); ++i) {
@@ -950,18 +979,11 @@ Outcome SqliteBackend::update_changed(const FileDef& file, std::int64_t row, con
         if (differs) changed.push_back(i);
     }
     if (changed.empty() || changed.size() * 2 > cols.size()) return update(file, row, record);
-    std::string sql = "UPDATE " + quote(file.name) + " SET ";
-    for (std::size_t i = 0; i < changed.size(); ++i)
-        sql += (i ? ", " : "") + quote(cols[changed[i]].name) + " = ?";
-    sql += " WHERE rowid = ?";
-    if (!by_text_.count(sql)) {
-        if (partial_updates_ >= kMaxPartialUpdates) return update(file, row, record);
-        ++partial_updates_;
-    }
-    forget_numbers(file);
     Outcome o;
-    sqlite3_stmt* s = prepare(sql, o);
-    if (!s) return o;
+    sqlite3_stmt* s = partial_update(file, changed, o);
+    if (!o.ok()) return o;
+    if (!s) return update(file, row, record);
+    forget_numbers(file);
     Statement st(s);
     int next = 1;
     for (std::size_t i : changed)
@@ -973,23 +995,17 @@ Outcome SqliteBackend::update_changed(const FileDef& file, std::int64_t row, con
 Outcome SqliteBackend::update_fields(const FileDef& file, std::int64_t row, const void* record,
                                      std::span<const std::uint16_t> fields) {
     const auto& cols = columns_of(file);
-    std::vector<std::size_t> named;
+    std::vector<std::size_t>& named = changed_;
+    named.clear();
     for (std::size_t i = 0; i < cols.size(); ++i)
         if (std::find(fields.begin(), fields.end(), cols[i].field) != fields.end()) named.push_back(i);
     if (named.empty()) return {};
-    std::string sql = "UPDATE " + quote(file.name) + " SET ";
-    for (std::size_t i = 0; i < named.size(); ++i)
-        sql += (i ? ", " : "") + quote(cols[named[i]].name) + " = ?";
-    sql += " WHERE rowid = ?";
-    if (!by_text_.count(sql)) {
-        if (partial_updates_ >= kMaxPartialUpdates) return Backend::update_fields(file, row, record, fields);
-        ++partial_updates_;
-    }
     end_snapshot();
-    forget_numbers(file);
     Outcome o;
-    sqlite3_stmt* s = prepare(sql, o);
-    if (!s) return o;
+    sqlite3_stmt* s = partial_update(file, named, o);
+    if (!o.ok()) return o;
+    if (!s) return Backend::update_fields(file, row, record, fields);
+    forget_numbers(file);
     Statement st(s);
     int next = 1;
     for (std::size_t i : named)
@@ -1311,7 +1327,11 @@ std::string SqliteBackend::query_sql(const Query& q, bool counting, std::vector<
     // The rows a joined file gives one primary row, in a fixed order a position can resume in.
     for (std::size_t j = 0; j < q.joins.size(); ++j)
         sql += ", IFNULL(" + alias(static_cast<int>(j + 1)) + ".rowid, 0)" + (q.backwards ? " DESC" : "");
-    if (q.limit > 0) sql += " LIMIT " + std::to_string(q.limit);
+    // Bound, so a walk's batches of every size share one prepared statement.
+    if (q.limit > 0) {
+        sql += " LIMIT ?";
+        params.push_back(Cell::of(static_cast<std::int64_t>(q.limit)));
+    }
     return sql;
 }
 

@@ -1126,11 +1126,6 @@ void SetupReader::use_account(const std::string& account, const std::string& rol
     used_[{account, role}] = true;
 }
 
-std::string SetupReader::account_for(const std::string& account, const std::string& role) {
-    use_account(account, role);
-    return account;
-}
-
 std::vector<std::string> SetupReader::take_missing_lines(std::size_t first) {
     first = std::min(first, missing_.size());
     std::vector<std::string> out(
@@ -1155,6 +1150,12 @@ void SetupReader::ledger_entries(const PaycheckData& p, const Paycheck& c, const
         return std::string(buf);
     }();
     const bool validating = trans_id == 0;
+    // The accounts are recorded for the check while validating; writing the same paycheck after
+    // uses the same ones, so its roles are not spelled out again.
+    const auto used = [&](std::string account, const auto& role) {
+        if (validating) use_account(account, role());
+        return account;
+    };
     // SYS:PRPostInSummary 2: a row per line and component, not one per paycheck and account (1
     // sums the paycheck's rows over the posting when it is written).
     bool line_rows = false;
@@ -1174,12 +1175,33 @@ void SetupReader::ledger_entries(const PaycheckData& p, const Paycheck& c, const
         ledger.add(std::move(r), !line_rows);
     };
     const auto state_account = [&](const std::string& st, FixedString<12> PRStateRecord::*field,
-                                   const std::string& role) {
+                                   const char* role) {
         const PRStateRecord* row = state_row(st);
-        return account_for(row ? (row->*field).clip() : std::string{}, role + " " + st);
+        return used(row ? (row->*field).clip() : std::string{}, [&] { return std::string(role) + " " + st; });
     };
     const std::string missing = sys_.MissingAccounts.clip();
     line_rows = sys_.PRPostInSummary == 2;
+    // Each employer cost's accounts for office, field and equipment time, looked up once for the
+    // paycheck rather than for each line.
+    struct Spread {
+        std::string account[3];
+        bool in_chart[3];
+    };
+    const auto spread = [&](const auto& office, const auto& field, const auto& equipment) {
+        Spread to{{office.clip(), field.clip(), equipment.clip()}, {}};
+        for (std::size_t k = 0; k < 3; ++k) to.in_chart[k] = chart_.count(to.account[k]) != 0;
+        return to;
+    };
+    const Spread fica = spread(sys_.OfficeAccrualsFICA, sys_.FieldAccrualsFICA, sys_.EquipmentAccrualsFICA);
+    const Spread unemployment = spread(sys_.OfficeAccrualsUnemployement, sys_.FieldAccrualsUnemployment,
+                                       sys_.EquipmentAccrualsUnemployment);
+    const Spread work_comp =
+        spread(sys_.OfficeAccrualsWorkComp, sys_.FieldAccrualsWorkComp, sys_.EquipmentAccrualsWorkComp);
+    const Spread liability =
+        spread(sys_.OfficeAccrualsLiability, sys_.FieldAccrualsLiability, sys_.EquipmentAccrualsLiability);
+    const Spread match =
+        spread(sys_.OfficeAccrualsMatch, sys_.FieldAccrualsMatch, sys_.EquipmentAccrualsMatch);
+    const Spread fringes = spread(sys_.UnionAccrualsNonJob, sys_.UnionAccruals, sys_.UnionAccrualsNonJob);
     for (std::size_t i = 0; i < p.lines.size(); ++i) {
         const PRTimDetRecord& d = p.lines[i];
         const LineResult& r = c.lines[i];
@@ -1188,12 +1210,12 @@ void SetupReader::ledger_entries(const PaycheckData& p, const Paycheck& c, const
         std::string pay = p.pay_accounts[i];
         const bool job_line = !d.JobID.clip().empty() || !d.EquipmentID.clip().empty();
         if (job_line) {
-            use_account(pay, "job cost");
+            if (validating) use_account(pay, "job cost");
         } else if (pay.empty() || !chart_.count(pay)) {
             if (validating)
                 missing_.push_back("(" + std::to_string(p.employee.id) + ") " + p.name + ": " +
                                    r.amount.to_string(2) + " of account \"" + pay + "\"");
-            pay = account_for(missing, "Missing Accounts");
+            pay = used(missing, [] { return std::string("Missing Accounts"); });
         }
         const std::string job = d.JobID.clip(), cost = d.CostCode.clip();
         Decimal pay_amount = r.amount - (l.type == LineType::TaxableOther ? l.tips : Decimal{});
@@ -1204,34 +1226,19 @@ void SetupReader::ledger_entries(const PaycheckData& p, const Paycheck& c, const
         }
         row(pay, pay_amount, "Pay", job, cost);
         // Employer costs, by the distribution of their row and the line's kind of time.
-        const bool equipment = !d.EquipmentID.clip().empty() && d.JobID.clip().empty();
-        const auto distributed = [&](const std::string& office, const std::string& field,
-                                     const std::string& equip) {
-            const std::string& target = equipment ? equip : job_line ? field : office;
-            return chart_.count(clip(target)) ? clip(target) : pay;
-        };
-        row(distributed(sys_.OfficeAccrualsFICA.clip(), sys_.FieldAccrualsFICA.clip(),
-                        sys_.EquipmentAccrualsFICA.clip()),
-            r.ss_accrual + r.mc_accrual + r.t2_accrual, "FICA", job, cost);
-        row(distributed(sys_.OfficeAccrualsUnemployement.clip(), sys_.FieldAccrualsUnemployment.clip(),
-                        sys_.EquipmentAccrualsUnemployment.clip()),
-            r.futa_accr + r.suta_accr + r.sdi_employer, "Unemployment", job, cost);
-        row(distributed(sys_.OfficeAccrualsWorkComp.clip(), sys_.FieldAccrualsWorkComp.clip(),
-                        sys_.EquipmentAccrualsWorkComp.clip()),
-            r.wc_employer + r.add_wc_employer, "Workers Comp", job, cost);
-        row(distributed(sys_.OfficeAccrualsLiability.clip(), sys_.FieldAccrualsLiability.clip(),
-                        sys_.EquipmentAccrualsLiability.clip()),
-            r.lb_employer, "Liability", job, cost);
-        row(distributed(sys_.OfficeAccrualsMatch.clip(), sys_.FieldAccrualsMatch.clip(),
-                        sys_.EquipmentAccrualsMatch.clip()),
-            r.match, "Match", job, cost);
-        row(distributed(sys_.UnionAccrualsNonJob.clip(), sys_.UnionAccruals.clip(),
-                        sys_.UnionAccrualsNonJob.clip()),
-            r.fringe_total, "Fringes", job, cost);
+        const std::size_t kind = !d.EquipmentID.clip().empty() && d.JobID.clip().empty() ? 2
+                                 : job_line                                              ? 1
+                                                                                         : 0;
+        const auto distributed = [&](const Spread& to) { return to.in_chart[kind] ? to.account[kind] : pay; };
+        row(distributed(fica), r.ss_accrual + r.mc_accrual + r.t2_accrual, "FICA", job, cost);
+        row(distributed(unemployment), r.futa_accr + r.suta_accr + r.sdi_employer, "Unemployment", job, cost);
+        row(distributed(work_comp), r.wc_employer + r.add_wc_employer, "Workers Comp", job, cost);
+        row(distributed(liability), r.lb_employer, "Liability", job, cost);
+        row(distributed(match), r.match, "Match", job, cost);
+        row(distributed(fringes), r.fringe_total, "Fringes", job, cost);
         // Per-line credits of state and local amounts.
         const auto credit = [&](const std::string& st, FixedString<12> PRStateRecord::*field,
-                                const Decimal& amount, const std::string& role,
-                                const std::string& component) {
+                                const Decimal& amount, const char* role, const char* component) {
             if (!amount.is_zero()) row(state_account(st, field, role), -amount, component);
         };
         credit(l.state, &PRStateRecord::WithholdingAccount, r.state_with, "state withholding", "State Tax");
@@ -1254,14 +1261,16 @@ void SetupReader::ledger_entries(const PaycheckData& p, const Paycheck& c, const
              {std::pair{l.locality, r.loc_with}, std::pair{l.locality2, r.loc2_with}}) {
             if (with.is_zero()) continue;
             const PRLocalRecord* lr = local_row(loc);
-            row(account_for(lr ? lr->WithholdingAccount.clip() : std::string{}, "local withholding " + loc),
+            row(used(lr ? lr->WithholdingAccount.clip() : std::string{},
+                     [&] { return "local withholding " + loc; }),
                 -with, "Local Tax");
         }
     }
     line_rows = false;
-    const auto sys_credit = [&](const FixedString<12>& account, const Decimal& amount,
-                                const std::string& role, const std::string& component) {
-        if (!amount.is_zero()) row(account_for(account.clip(), role), -amount, component);
+    const auto sys_credit = [&](const FixedString<12>& account, const Decimal& amount, const char* role,
+                                const char* component) {
+        if (!amount.is_zero())
+            row(used(account.clip(), [&] { return std::string(role); }), -amount, component);
     };
     sys_credit(sys_.FederalTax, c.federal, "federal withholding", "Federal Tax");
     sys_credit(sys_.SSDeduct, c.ss_withheld, "Social Security withheld", "Social Security");
@@ -1276,9 +1285,10 @@ void SetupReader::ledger_entries(const PaycheckData& p, const Paycheck& c, const
         if (!deduction_row(d.number)) continue;
         const std::string own = d.direct_deposit ? sys_.WAGESPAYABLE.clip() : PRD.GLAccount.clip();
         if (!d.employee.is_zero())
-            row(account_for(own, "deduction " + std::to_string(d.number)), -d.employee, "Deduction");
+            row(used(own, [&] { return "deduction " + std::to_string(d.number); }), -d.employee, "Deduction");
         if (!d.employer.is_zero())
-            row(account_for(PRD.MatchGLAccount.clip(), "match of deduction " + std::to_string(d.number)),
+            row(used(PRD.MatchGLAccount.clip(),
+                     [&] { return "match of deduction " + std::to_string(d.number); }),
                 -d.employer, "Match");
     }
     // Employer fringes not paid in cash are owed to the funds.
@@ -1294,7 +1304,7 @@ void SetupReader::ledger_entries(const PaycheckData& p, const Paycheck& c, const
             fringe_accounts_[f.fringe] =
                 fr.TryFetch(PRF_KEYFRINGEID) == Level::Benign ? PRF.Account.clip() : "";
         }
-        row(account_for(fringe_accounts_[f.fringe], "fringe " + std::to_string(f.fringe)), -f.amount,
+        row(used(fringe_accounts_[f.fringe], [&] { return "fringe " + std::to_string(f.fringe); }), -f.amount,
             "Fringes");
     }
     sys_credit(sys_.WAGESPAYABLE, c.net, "wages payable", "Net Pay");

@@ -177,7 +177,6 @@ class SetupReader {
                                           bool& per_period);
     bool state(const std::string& id, std::uint32_t employee, StateSetup& out);
     bool local(const std::string& id, std::uint32_t employee, LocalSetup& out);
-    std::string account_for(const std::string& account, const std::string& role);
     void use_account(const std::string& account, const std::string& role);
 
     SystemsRecord sys_;
