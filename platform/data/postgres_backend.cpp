@@ -732,6 +732,9 @@ class PostgresBackend final : public Backend {
     // above the highest one known in this transaction. Row numbers are taken from the table's
     // own in blocks, kept for the transaction.
     bool insert_can_wait(const FileDef& file, const void* record) const;
+    bool rows_can_wait(const FileDef& file, std::span<const void* const> records) const;
+    Outcome wait_rows(const FileDef& file, std::span<const void* const> records,
+                      std::vector<std::int64_t>& rows);
     Outcome take_row_number(const FileDef& file, std::int64_t& row);
     std::unordered_map<const FileDef*, std::vector<std::int64_t>> row_numbers_;  // unused, highest first
     // The next block's size: doubled each time a file's block runs out, so many new rows take few
@@ -1254,6 +1257,8 @@ Outcome PostgresBackend::insert(const FileDef& file, const void* record, std::in
 // savepoint: a refused row leaves none of them.
 Outcome PostgresBackend::insert_rows(const FileDef& file, std::span<const void* const> records,
                                      std::vector<std::int64_t>& rows) {
+    if (in_transaction_ && deferring_ && !spoilt_ && rows_can_wait(file, records))
+        return wait_rows(file, records, rows);
     row_numbers_.erase(&file);
     if (Outcome w = write_waiting_for_insert(file); !w.ok()) return w;
     settle();
@@ -1265,7 +1270,10 @@ Outcome PostgresBackend::insert_rows(const FileDef& file, std::span<const void* 
     for (std::size_t at = 0; at < records.size(); at += kArrayRows)
         chunks.emplace_back(at, std::min(kArrayRows, records.size() - at));
     std::vector<Params> params(chunks.size());
-    std::vector<Step> steps{{"SAVEPOINT qal_rows"}};
+    // Under deferred writes a failed write spoils the transaction anyway: no savepoint of its own.
+    const bool guard = !deferring_;
+    std::vector<Step> steps;
+    if (guard) steps.push_back({"SAVEPOINT qal_rows"});
     Params column;
     for (std::size_t c = 0; c < chunks.size(); ++c) {
         const auto [first, count] = chunks[c];
@@ -1278,25 +1286,76 @@ Outcome PostgresBackend::insert_rows(const FileDef& file, std::span<const void* 
         }
         steps.push_back({insert_sql(file, columns, false), &params[c]});
     }
-    steps.push_back({"RELEASE SAVEPOINT qal_rows"});
+    if (guard) steps.push_back({"RELEASE SAVEPOINT qal_rows"});
     std::vector<Result> r = exchange(steps);
     for (std::size_t i = 0; i < r.size(); ++i) {
         if (r[i].ok()) continue;
         Outcome o = failure(r[i], &file);
-        if (i > 0) (void)run("ROLLBACK TO SAVEPOINT qal_rows; RELEASE SAVEPOINT qal_rows");
+        if (!guard)
+            spoilt_ = o;
+        else if (i > 0)
+            (void)run("ROLLBACK TO SAVEPOINT qal_rows; RELEASE SAVEPOINT qal_rows");
         forget_numbers(file);
         return o;
     }
     // Each statement numbers its rows in the order given.
+    const std::size_t first = guard ? 1 : 0;
     for (std::size_t c = 0; c < chunks.size(); ++c) {
+        const Result& answer = r[c + first];
         std::vector<std::int64_t> numbers;
-        for (int i = 0; i < r[c + 1].rows(); ++i)
-            numbers.push_back(std::strtoll(PQgetvalue(r[c + 1].r, i, 0), nullptr, 10));
+        for (int i = 0; i < answer.rows(); ++i)
+            numbers.push_back(std::strtoll(PQgetvalue(answer.r, i, 0), nullptr, 10));
         std::sort(numbers.begin(), numbers.end());
         rows.insert(rows.end(), numbers.begin(), numbers.end());
     }
     for (const void* record : records) note_inserted(file, record);
     return {};
+}
+
+// Each row as insert_can_wait takes it, the rows before it counted as written: numbers above the
+// highest known and above those of the rows before.
+bool PostgresBackend::rows_can_wait(const FileDef& file, std::span<const void* const> records) const {
+    std::vector<std::pair<std::size_t, std::int64_t>> highest;  // unique key, its highest so far
+    for (std::size_t k = 0; k < file.keys.size(); ++k) {
+        const KeyDef& key = file.keys[k];
+        if (!key.unique()) continue;
+        if (!key.autonumber() || key.parts.size() != 1) return false;
+        const auto it = highest_.find(OpKey{&file, kNumber, static_cast<int>(k)});
+        if (it == highest_.end()) return false;
+        highest.emplace_back(k, it->second);
+    }
+    for (const void* record : records)
+        for (auto& [k, most] : highest) {
+            const FieldDef& f = file.fields[file.keys[k].parts[0].field];
+            Cell c;
+            f.codec->to_cell(f.element(record, 0), f, c);
+            if (c.kind != Cell::Kind::Integer || c.integer <= most) return false;
+            most = c.integer;
+        }
+    return true;
+}
+
+// Rows nothing can refuse join the waiting ones (defer_updates), numbered now: a posting's lines
+// and ledger go in few statements whatever the batches they are added in.
+Outcome PostgresBackend::wait_rows(const FileDef& file, std::span<const void* const> records,
+                                   std::vector<std::int64_t>& rows) {
+    rows.clear();
+    if (records.empty()) return {};
+    for (const void* record : records) {
+        std::int64_t number = 0;
+        if (Outcome o = take_row_number(file, number); !o.ok()) {
+            spoilt_ = o;  // rows before it wait already: the transaction cannot keep only them
+            rows.clear();
+            return o;
+        }
+        void* copy = file.ops.create();
+        file.ops.copy(copy, record);
+        waiting_.try_emplace(&file, &file).first->second.inserts.emplace(number, copy);
+        rows.push_back(number);
+        note_inserted(file, record);
+    }
+    const WaitingRows& waiting = waiting_.find(&file)->second;
+    return waiting.full() ? write_waiting(&file) : Outcome{};
 }
 
 void PostgresBackend::note_inserted(const FileDef& file, const void* record) {
@@ -1530,9 +1589,11 @@ std::string PostgresBackend::update_sql(const FileDef& file, const std::vector<s
     return sql;
 }
 
-// New rows, then updates, in statements of up to kArrayRows rows, sent in one exchange inside a
-// savepoint. New rows give only the columns some row of the statement holds a value in, updates
-// only the columns some row of the statement changes; each column's values go as one array.
+// New rows, then updates, in statements of up to kArrayRows rows, sent in one exchange. New rows
+// give only the columns some row of the statement holds a value in, updates only the columns some
+// row of the statement changes; each column's values go as one array. No savepoint of their own:
+// a failed one spoils the transaction (write_waiting), which then cannot commit, so what the
+// others wrote goes with its rollback.
 Outcome PostgresBackend::write_rows_now(const WaitingRows& w) {
     const FileDef& file = *w.file;
     const auto& cols = columns_of(file);
@@ -1548,7 +1609,7 @@ Outcome PostgresBackend::write_rows_now(const WaitingRows& w) {
     }
     if (chunks[0].empty() && chunks[1].empty()) return {};
     std::vector<Params> params(chunks[0].size() + chunks[1].size());
-    std::vector<Step> steps{{"SAVEPOINT qal_rows"}};
+    std::vector<Step> steps;
     std::size_t p = 0;
     Params column;
     for (int s = 0; s < 2; ++s)
@@ -1581,13 +1642,11 @@ Outcome PostgresBackend::write_rows_now(const WaitingRows& w) {
                 {s == 0 ? insert_sql(file, columns, true) : update_sql(file, columns), &params[p]});
             ++p;
         }
-    steps.push_back({"RELEASE SAVEPOINT qal_rows"});
     std::vector<Result> r = exchange(steps);
     for (std::size_t i = 0; i < r.size(); ++i) {
         if (r[i].ok()) continue;
         Outcome o = failure(r[i], &file);
         if (r[i].sqlstate() == "22012") o = Outcome{kRecordChanged, {}, {}, {}};  // a row was gone
-        if (i > 0) (void)run("ROLLBACK TO SAVEPOINT qal_rows; RELEASE SAVEPOINT qal_rows");
         return o;
     }
     return {};
@@ -1615,12 +1674,19 @@ Outcome PostgresBackend::take_row_number(const FileDef& file, std::int64_t& row)
         Params p;
         p.add(quote(file.name));
         p.add(block);
-        block = std::min<std::int64_t>(block * 2, 1024);
-        Result r = execute(std::string("SELECT nextval(pg_get_serial_sequence($1::text, '") + kRowColumn +
-                               "')) FROM generate_series(1, $2::bigint) ORDER BY 1 DESC",
+        block = std::min<std::int64_t>(block * 2, 8192);
+        // The block moves the table's numbering past it at once rather than a number at a time:
+        // only this connection numbers the table while it holds the company lock, as waiting rows
+        // are only made in its transaction.
+        Result r = execute(std::string("WITH s AS (SELECT pg_get_serial_sequence($1::text, '") + kRowColumn +
+                               "')::regclass AS s), f AS MATERIALIZED (SELECT nextval(s) AS first FROM s) "
+                               "SELECT first, setval(s, first + $2::bigint - 1) FROM s, f",
                            p);
         if (!r.ok()) return failure(r, &file);
-        for (int i = 0; i < r.rows(); ++i) free.push_back(std::strtoll(PQgetvalue(r.r, i, 0), nullptr, 10));
+        if (r.rows() != 1) return Outcome{kDriverError, {}, "no row number", {}};
+        const std::int64_t first = std::strtoll(PQgetvalue(r.r, 0, 0), nullptr, 10);
+        const std::int64_t last = std::strtoll(PQgetvalue(r.r, 0, 1), nullptr, 10);
+        for (std::int64_t n = last; n >= first; --n) free.push_back(n);
         if (free.empty()) return Outcome{kDriverError, {}, "no row number", {}};
     }
     row = free.back();
@@ -1723,15 +1789,16 @@ Outcome PostgresBackend::erase_rows(const FileDef& file, std::span<const std::in
     p.add(list + "}");
     p.add(static_cast<std::int64_t>(rows.size()));
     // The count is checked by the statement itself, so that a shortfall fails it and the savepoint
-    // takes back what it did delete.
-    Result r =
-        guarded("WITH gone AS (DELETE FROM " + quote(file.name) + " WHERE " + kRowColumn +
-                    " = ANY($1::bigint[]) RETURNING 1) SELECT CASE WHEN count(*) = $2::bigint THEN 0 ELSE "
-                    "1 / (count(*) - count(*)) END FROM gone",
-                p);
+    // takes back what it did delete. Under deferred writes a failure spoils the transaction
+    // instead, and the rollback takes it back.
+    const std::string sql = "WITH gone AS (DELETE FROM " + quote(file.name) + " WHERE " + kRowColumn +
+                            " = ANY($1::bigint[]) RETURNING 1) SELECT CASE WHEN count(*) = $2::bigint THEN 0 "
+                            "ELSE 1 / (count(*) - count(*)) END FROM gone";
+    Result r = deferring_ ? execute(sql, p) : guarded(sql, p);
     if (r.ok()) return {};
     Outcome o = failure(r, &file);
     if (r.sqlstate() == "22012") o = Outcome{kRecordNotFound, {}, {}, {}};  // a row was gone
+    if (deferring_) spoilt_ = o;
     return o;
 }
 
@@ -2680,7 +2747,8 @@ Outcome PostgresBackend::commit() {
     if (Outcome w = write_waiting(static_cast<const FileDef*>(nullptr)); !w.ok() || spoilt_) {
         Outcome o = spoilt_ ? *spoilt_ : w;
         (void)rollback();
-        o.code = kTransactionFailed;
+        // A waiting write lost with the connection is told as that, as it would be written at once.
+        if (o.code != kConnectionLost) o.code = kTransactionFailed;
         return o;
     }
     forget_numbers();

@@ -156,25 +156,37 @@ constexpr const char* kStatePrevious[] = {"StateGross", "StateNonTaxableDed", "S
                                           "Disability"};
 constexpr const char* kLocalPrevious[] = {"LocalGross", "LocalNonTaxableDed", "LocalOtherPay", "LocalTax"};
 
-// Fetches the employee's row of a state or locality, primed when missing.
-bool employee_state(std::uint32_t employee, const std::string& state) {
+// Fetches the employee's row of a state or locality, primed when missing. A row known to be
+// missing (read) is primed at once: the posting adds an employee's first row of a state or
+// locality without a read of its own, and the new rows go to the database together.
+bool known_missing(SetupReader* read, SetupReader::Area area, std::uint32_t employee, const std::string& id) {
+    if (!read || !read->area_row_missing(area, employee, id)) return false;
+    read->area_row_added(area, employee, id);
+    return true;
+}
+
+bool employee_state(std::uint32_t employee, const std::string& state, SetupReader* read = nullptr) {
     auto& f = Access_PREmpS();
     f.Clear();
     PRES.EmployeeID = employee;
     PRES.StateID = state;
-    if (f.TryFetch(PRES_KEYEMPLOYEESTATE) == Level::Benign) return true;
+    if (!known_missing(read, SetupReader::Area::State, employee, state) &&
+        f.TryFetch(PRES_KEYEMPLOYEESTATE) == Level::Benign)
+        return true;
     (void)f.PrimeRecord();
     PRES.EmployeeID = employee;
     PRES.StateID = state;
     return false;
 }
 
-bool employee_local(std::uint32_t employee, const std::string& locality) {
+bool employee_local(std::uint32_t employee, const std::string& locality, SetupReader* read = nullptr) {
     auto& f = Access_PREmpL();
     f.Clear();
     PREL.EmployeeID = employee;
     PREL.LocalityID = locality;
-    if (f.TryFetch(PREL_KEYEMPLOYEELOCALITY) == Level::Benign) return true;
+    if (!known_missing(read, SetupReader::Area::Locality, employee, locality) &&
+        f.TryFetch(PREL_KEYEMPLOYEELOCALITY) == Level::Benign)
+        return true;
     (void)f.PrimeRecord();
     PREL.EmployeeID = employee;
     PREL.LocalityID = locality;
@@ -220,7 +232,7 @@ PaidYear paid_year(const PRTransRecord& t) {
 }
 
 void add_week_to_date(const PRTransRecord& t, const PaidFigures& f, int sign, SetupWeekSums& sums,
-                      const std::function<void()>& employee_too) {
+                      const std::function<void()>& employee_too, SetupReader* read) {
     auto& emp = Access_PREmp();
     emp.Clear();
     PRE.EmployeeID = t.EmployeeID;
@@ -233,7 +245,7 @@ void add_week_to_date(const PRTransRecord& t, const PaidFigures& f, int sign, Se
     for (const auto& [state, a] : f.states) {
         const auto figures = state_figures(a);
         if (!any(figures)) continue;
-        const bool existed = employee_state(t.EmployeeID, state);
+        const bool existed = employee_state(t.EmployeeID, state, read);
         apply(es, figures, W, 0, sign);
         save(es, existed);
     }
@@ -241,7 +253,7 @@ void add_week_to_date(const PRTransRecord& t, const PaidFigures& f, int sign, Se
     for (const auto& [locality, a] : f.locals) {
         const auto figures = local_figures(a);
         if (!any(figures)) continue;
-        const bool existed = employee_local(t.EmployeeID, locality);
+        const bool existed = employee_local(t.EmployeeID, locality, read);
         apply(el, figures, W, 0, sign);
         save(el, existed);
     }

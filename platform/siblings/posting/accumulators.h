@@ -17,6 +17,8 @@
 
 namespace qal::posting {
 
+class SetupReader;
+
 // Where a payment's earnings year stands among the employee's years of prior figures.
 enum class PaidYear : std::uint8_t {
     Current,  // the latest year with figures
@@ -41,9 +43,11 @@ class SetupWeekSums {
 
 // A posted unpaid paycheck adds (sign 1) to the week-to-date sums its payment or void takes
 // back (sign -1): the employee's, its states' and localities', and (through sums) those of
-// PRState/PRLocal. employee_too changes the employee's buffer further before it is saved.
+// PRState/PRLocal. employee_too changes the employee's buffer further before it is saved. With
+// read, a state or locality row the posting's read of the employee knows to be missing is added
+// without asking the database first.
 void add_week_to_date(const PRTransRecord& t, const PaidFigures& f, int sign, SetupWeekSums& sums,
-                      const std::function<void()>& employee_too = {});
+                      const std::function<void()>& employee_too = {}, SetupReader* read = nullptr);
 
 // A payment adds to the month (zeroed when its period is a new one), quarter and year to date;
 // in a new year the previous year's figures move to the PY fields first.

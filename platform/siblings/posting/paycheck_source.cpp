@@ -200,11 +200,22 @@ void SetupReader::load_employee(std::uint32_t employee) {
     if (!loaded_.count(employee)) load_employees({employee});
 }
 
+bool SetupReader::area_row_missing(Area area, std::uint32_t employee, const std::string& id) const {
+    const std::pair<std::uint32_t, std::string> key{employee, clip(id)};
+    const bool read = area == Area::State ? employee_states_.count(key) : employee_locals_.count(key);
+    return loaded_.count(employee) && !read && !areas_added_.count({area, key.first, key.second});
+}
+
+void SetupReader::area_row_added(Area area, std::uint32_t employee, const std::string& id) {
+    areas_added_.emplace(area, employee, clip(id));
+}
+
 void SetupReader::forget_employees() {
     loaded_.clear();
     employee_deductions_.clear();
     employee_states_.clear();
     employee_locals_.clear();
+    areas_added_.clear();
     prior_ytd_.clear();
     year_rows_.clear();
     employee_paychecks_.clear();
@@ -1358,7 +1369,7 @@ void SetupReader::apply_accumulators(const PaycheckData& p, const Paycheck& c, c
         if (!p.handcheck) PRE.PendingPayFlag = 1;
     };
     if (!p.handcheck) {
-        add_week_to_date(posted, figures_of(posted, written), 1, week_sums_, own_sums);
+        add_week_to_date(posted, figures_of(posted, written), 1, week_sums_, own_sums, this);
     } else {
         auto& emp = Access_PREmp();
         emp.Clear();

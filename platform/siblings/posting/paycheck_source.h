@@ -102,6 +102,11 @@ class SetupReader {
     // company has.
     static constexpr std::size_t kEmployeesHeld = 2048;
     void read_employees(const std::vector<PRTimHdRecord>& headers, bool with_years);
+    // The employee's rows of states (or localities) are held as read in the posting's
+    // transaction and none is of that one, nor was one added since (area_row_added).
+    enum class Area { State, Locality };
+    bool area_row_missing(Area area, std::uint32_t employee, const std::string& id) const;
+    void area_row_added(Area area, std::uint32_t employee, const std::string& id);
     // with_year: its year to date too (a paycheck read again to be written has no need of it).
     PaycheckData paycheck(const PRTimHdRecord& header, const std::string& mark, bool with_year = true);
     // An unvoided paycheck of the same timesheet, period end and employee exists.
@@ -224,6 +229,7 @@ class SetupReader {
     std::multimap<std::uint32_t, PREmpDRecord> employee_deductions_;  // in priority order
     std::map<std::pair<std::uint32_t, std::string>, PREmpSRecord> employee_states_;
     std::map<std::pair<std::uint32_t, std::string>, PREmpLRecord> employee_locals_;
+    std::set<std::tuple<Area, std::uint32_t, std::string>> areas_added_;
     std::map<std::pair<std::uint32_t, int>, YearToDate> prior_ytd_;  // figures in force
     std::set<std::uint32_t> years_read_;  // the employees whose years read_employees read
     // Of read_employees: the state and deduction figures in force by employee and year, and the

@@ -169,5 +169,123 @@ TEST_F(PostingTest, AConnectionLostInTheMiddleOfAPostingPostsNothingAndTheBatchP
     ASSERT_EQ(open_company(folder.path().string()), 0);
 }
 
+// The test server's URL naming another database of it.
+std::string url_of_database(const std::string& url, const std::string& name) {
+    const std::size_t host = url.find("://");
+    const std::size_t path = url.find('/', host == std::string::npos ? 0 : host + 3);
+    if (path == std::string::npos) return url + "/" + name;
+    const std::size_t query = url.find('?', path);
+    return url.substr(0, path + 1) + name + (query == std::string::npos ? "" : url.substr(query));
+}
+
+// One statement on a database of the test server: its first value ("" when none), and the
+// server's message in error.
+std::string first_answer(const std::string& url, const std::string& sql, std::string& error) {
+    const char* keys[] = {"dbname", nullptr};
+    const char* values[] = {url.c_str(), nullptr};
+    PGconn* c = PQconnectdbParams(keys, values, 1);
+    PGresult* r = PQstatus(c) == CONNECTION_OK ? PQexec(c, sql.c_str()) : nullptr;
+    const bool ok = r && (PQresultStatus(r) == PGRES_COMMAND_OK || PQresultStatus(r) == PGRES_TUPLES_OK);
+    const std::string answer = ok && PQntuples(r) > 0 ? PQgetvalue(r, 0, 0) : "";
+    error = ok ? "" : PQerrorMessage(c);
+    PQclear(r);
+    PQfinish(c);
+    return answer;
+}
+
+// A posting's writes of new locality rows and of its ledger, as the server counts them (in a
+// database of the test's own, so no other test's are counted), do not grow with its employees: a
+// batch of eighty sends what a batch of forty sends. Each employee's week goes to a locality it
+// has no row of yet; the new rows, the paychecks' lines and the ledger go in the posting's
+// batched writes, with no savepoint of their own inside its all-or-nothing transaction.
+TEST_F(PostingTest, APostingOnTheServerSendsNoMoreStatementsForMoreEmployees) {
+    if (server_url().empty()) GTEST_SKIP() << "QALPR_PG_URL is not set: no PostgreSQL server to post on";
+    // batch 1 a first posting (the copies and statements a company's first posting makes), then 40
+    // and 80 employees, each batch's employees read in one pass
+    const std::uint32_t sizes[] = {2, 40, 80};
+    std::uint32_t next = 0;
+    for (std::uint16_t batch = 1; batch <= 3; ++batch)
+        for (std::uint32_t n = 0; n < sizes[batch - 1]; ++n) {
+            const std::uint32_t id = ++next;
+            sample::SampleEmployee e{id, "Worker " + std::to_string(id)};
+            e.k401 = id % 3 == 0;
+            e.union_dues = id % 4 == 1;
+            ASSERT_TRUE(sample::write_employee(e));
+            sample::SampleLine a = salary(id % 2 ? "5200.00" : "3100.17");
+            sample::SampleLine b = salary("410.33", "CA");
+            b.locality = "LA";
+            ASSERT_NE(sample::write_timesheet(batch, id, kPeriodEnd, {a, b}), 0u);
+        }
+    data::close_thread_connection();
+
+    std::string error;
+    const std::string database = "qp_" + std::to_string(::getpid());
+    (void)first_answer(server_url(), "CREATE DATABASE \"" + database + "\"", error);
+    ASSERT_EQ(error, "");
+    const std::string url = url_of_database(server_url(), database);
+    const auto drop = [&] {
+        data::close_thread_connection();
+        (void)first_answer(server_url(), "DROP DATABASE IF EXISTS \"" + database + "\" WITH (FORCE)", error);
+    };
+    (void)first_answer(url, "CREATE EXTENSION IF NOT EXISTS pg_stat_statements", error);
+    if (!error.empty() ||
+        (first_answer(url, "SELECT count(*) FROM pg_stat_statements", error), !error.empty())) {
+        drop();
+        ASSERT_EQ(open_company(folder.path().string()), 0);
+        GTEST_SKIP() << "the test server keeps no statement statistics: " << error;
+    }
+    qal::testing::TempFolder server;
+    std::string why;
+    ASSERT_TRUE(data::write_postgres_connection(server.path().string(), url, "counted", why)) << why;
+    data::CopyReport report;
+    ASSERT_TRUE(data::copy_company(folder.path().string(), server.path().string(), report)) << report.why;
+
+    const std::string this_database = "(SELECT oid FROM pg_database WHERE datname = current_database())";
+    struct Sent {
+        long savepoints, locality_rows, ledger;
+    };
+    const auto ran = [&](const std::string& like) {
+        const std::string n = first_answer(
+            url,
+            "SELECT COALESCE(sum(calls), 0) FROM pg_stat_statements WHERE dbid = " + this_database +
+                " AND query LIKE '" + like + "' AND query NOT LIKE '%pg_stat_statements%'",
+            error);
+        EXPECT_EQ(error, "");
+        return n.empty() ? -1L : std::stol(n);
+    };
+    const auto post = [&](std::uint16_t batch) {
+        Sent sent{};
+        EXPECT_EQ(open_company(server.path().string()), 0);
+        sample::tag_batches({batch});
+        POSTTYPE = 1;  // timesheets
+        (void)first_answer(url, "SELECT pg_stat_statements_reset(0, " + this_database + ", 0)", error);
+        EXPECT_EQ(error, "");
+        (void)ProcedureTable::instance().call("POSTINGCONTROL");
+        EXPECT_EQ(POSTTYPE, 99) << "batch " << batch;
+        data::close_thread_connection();
+        sent.savepoints = ran("%SAVEPOINT%");
+        sent.locality_rows = ran("%\"PREmpL\"%");
+        sent.ledger = ran("%\"GLTrans\"%");
+        return sent;
+    };
+    (void)post(1);
+    const Sent forty = post(2), eighty = post(3);
+    EXPECT_EQ(eighty.locality_rows, forty.locality_rows);
+    EXPECT_LE(forty.locality_rows, 4);  // the walk of the employees' rows, the new rows, their numbers
+    EXPECT_EQ(eighty.ledger, forty.ledger);
+    EXPECT_EQ(forty.savepoints, 0);
+    EXPECT_EQ(eighty.savepoints, 0);
+    // every employee got its row of the locality, with the week's figures
+    EXPECT_EQ(first_answer(url,
+                           "SELECT count(*) FROM counted.\"PREmpL\" WHERE \"LocalityID\" = 'LA' AND "
+                           "\"WTDLocalGross\" = 410.33",
+                           error),
+              std::to_string(next));
+    EXPECT_EQ(error, "");
+    drop();
+    // The fixture closes the thread's company as it ends.
+    ASSERT_EQ(open_company(folder.path().string()), 0);
+}
+
 }  // namespace
 }  // namespace qal::posting::testing
