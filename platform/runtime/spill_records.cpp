@@ -347,6 +347,27 @@ void SpillWriter::packed(const void* bytes, std::size_t n) {
     put_literal(out_, p + literal, n - literal);
 }
 
+void SpillWriter::mask(std::uint64_t bits, std::size_t fields) {
+    char buf[8];
+    const std::size_t n = (std::min<std::size_t>(fields, 64) + 7) / 8;
+    for (std::size_t i = 0; i < n; ++i) buf[i] = static_cast<char>(bits >> (8 * i));
+    out_.append(buf, n);
+}
+
+std::uint64_t SpillReader::mask(std::size_t fields) {
+    const std::size_t n = (std::min<std::size_t>(fields, 64) + 7) / 8;
+    if (in_.size() < n) short_record();
+    std::uint64_t bits = 0;
+    for (std::size_t i = 0; i < n; ++i) bits |= std::uint64_t{static_cast<unsigned char>(in_[i])} << (8 * i);
+    in_.remove_prefix(n);
+    if (fields < 64 && bits >> fields) short_record();
+    return bits;
+}
+
+void SpillReader::unknown_figure() {
+    throw std::runtime_error("spilled record names a figure or text it does not hold");
+}
+
 std::uint64_t SpillReader::long_number() {
     return get_varint(in_);
 }

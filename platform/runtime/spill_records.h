@@ -108,6 +108,34 @@ class SpillWriter {
             long_decimal(d);
         }
     }
+    // A record's figures, each distinct one written once: a figure the record already holds
+    // is one byte naming it (a decimal's own first byte is always below 0x80).
+    void figure(const Decimal& d) {
+        for (unsigned i = 0; i < seen_; ++i)
+            if (seen_mantissa_[i] == d.mantissa() && seen_scale_[i] == d.scale()) {
+                out_ += static_cast<char>(0x80 | i);
+                return;
+            }
+        if (seen_ < kSeen) {
+            seen_mantissa_[seen_] = d.mantissa();
+            seen_scale_[seen_++] = static_cast<signed char>(d.scale());
+        }
+        decimal(d);
+    }
+    // A text a record repeats (a craft, a state): one it already holds is a number naming it.
+    void word(std::string_view s) {
+        for (unsigned i = 0; i < words_; ++i)
+            if (std::string_view(out_).substr(seen_words_[i].at, seen_words_[i].size) == s) {
+                unsigned_number(i + 1);
+                return;
+            }
+        unsigned_number(0);
+        text(s);
+        if (words_ < kWords) seen_words_[words_++] = {out_.size() - s.size(), s.size()};
+    }
+    // Which of up to 64 fields differ from those of a record's earlier part (its line before, or
+    // nothing): the bits, one a field, in as many bytes as the fields take.
+    void mask(std::uint64_t bits, std::size_t fields);
     // n bytes, runs of one byte packed.
     void packed(const void* bytes, std::size_t n);
     template <class T>
@@ -116,10 +144,21 @@ class SpillWriter {
         packed(&v, sizeof v);
     }
 
+    static constexpr unsigned kSeen = 0x80;
+    static constexpr unsigned kWords = 16;
+
   private:
     void long_number(std::uint64_t v);
     void long_decimal(const Decimal& d);
     std::string& out_;
+    unsigned seen_ = 0;
+    __int128 seen_mantissa_[kSeen];
+    signed char seen_scale_[kSeen];
+    struct Place {
+        std::size_t at, size;
+    };
+    unsigned words_ = 0;
+    Place seen_words_[kWords];  // where the texts are in the record's bytes
 };
 
 // Reads them back in the order written. Bytes that do not hold what is asked (a fault, never a
@@ -157,6 +196,28 @@ class SpillReader {
         }
         return long_decimal();
     }
+    Decimal figure() {
+        if (!in_.empty() && static_cast<unsigned char>(in_.front()) >= 0x80) {
+            const unsigned i = static_cast<unsigned char>(in_.front()) & 0x7f;
+            if (i >= seen_) unknown_figure();
+            in_.remove_prefix(1);
+            return seen_figures_[i].d;
+        }
+        const Decimal d = decimal();
+        if (seen_ < SpillWriter::kSeen) seen_figures_[seen_++].d = d;
+        return d;
+    }
+    std::string_view word() {
+        const std::uint64_t i = unsigned_number();
+        if (i == 0) {
+            const std::string_view s = text();
+            if (words_ < SpillWriter::kWords) seen_words_[words_++] = s;
+            return s;
+        }
+        if (i > words_) unknown_figure();
+        return seen_words_[i - 1];
+    }
+    std::uint64_t mask(std::size_t fields);
     void packed(void* bytes, std::size_t n);
     template <class T>
     T packed() {
@@ -171,7 +232,17 @@ class SpillReader {
     std::uint64_t long_number();
     std::string_view long_text();
     Decimal long_decimal();
+    [[noreturn]] static void unknown_figure();
     std::string_view in_;
+    // Left unset until read, so a reader costs nothing for records without figures.
+    union Seen {
+        Seen() {}
+        Decimal d;
+    };
+    unsigned seen_ = 0;
+    Seen seen_figures_[SpillWriter::kSeen];
+    unsigned words_ = 0;
+    std::string_view seen_words_[SpillWriter::kWords];  // views of the record's own bytes
 };
 
 // How a T is written to a spill file and read back. This default takes a trivially copyable T's

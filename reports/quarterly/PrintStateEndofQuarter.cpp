@@ -96,10 +96,11 @@ class PrintStateEndofQuarter final : public StateQuarterEndRun {
     // The CSV of the printed lines, when the definition (read again) still asks for it.
     void file_step() override {
         if (!reread_definition() || PRLIM.PRIORYEAR != 1 || printed().empty()) return;
-        std::vector<StateWageRow> rows;
+        std::string text;
         for (const PrintedLine& p : printed())
-            rows.push_back({p.ssn, cut(p.first, 30), p.middle, cut(p.last, 30), p.gross, p.withholding});
-        (void)write_state_wage_csv(rows, reported_quarter(), reported_year());
+            add_state_wage_csv_line(
+                text, {p.ssn, cut(p.first, 30), p.middle, cut(p.last, 30), p.gross, p.withholding});
+        (void)write_state_wage_csv_text(text, reported_quarter(), reported_year());
     }
 };
 

@@ -38,9 +38,18 @@ std::string state_wage_csv_name(int quarter, int year) {
     return "State_Wages_Q" + std::to_string(quarter) + "_" + std::to_string(year) + ".csv";
 }
 
+void add_state_wage_csv_line(std::string& text, const StateWageRow& row) {
+    text += state_wage_csv_line(row);
+    text += "\r\n";
+}
+
 bool write_state_wage_csv(const std::vector<StateWageRow>& rows, int quarter, int year) {
     std::string text;
-    for (const StateWageRow& r : rows) text += state_wage_csv_line(r) + "\r\n";
+    for (const StateWageRow& r : rows) add_state_wage_csv_line(text, r);
+    return write_state_wage_csv_text(text, quarter, year);
+}
+
+bool write_state_wage_csv_text(const std::string& text, int quarter, int year) {
     const std::string folder = wage_file_folder();
     const std::string name = state_wage_csv_name(quarter, year);
     switch (write_wage_file(folder, name, text, "Export File Not Created")) {

@@ -21,8 +21,13 @@ struct StateWageRow {
 std::string state_wage_csv_line(const StateWageRow& row);
 // The file's name for a quarter and year.
 std::string state_wage_csv_name(int quarter, int year);
-// Writes the rows (CR LF after each) whole, owner only, into the data folder, shows it and says so;
-// every failure is told and no "Export File Created" follows it. True when written.
+// The line and its CR LF after the text so far: a run's lines go straight into the file's text,
+// never held beside it as rows.
+void add_state_wage_csv_line(std::string& text, const StateWageRow& row);
+// Writes the text whole, owner only, into the data folder, shows it and says so; every failure is
+// told and no "Export File Created" follows it. True when written.
+bool write_state_wage_csv_text(const std::string& text, int quarter, int year);
+// The same for rows.
 bool write_state_wage_csv(const std::vector<StateWageRow>& rows, int quarter, int year);
 
 }  // namespace qal::reports::quarterly

@@ -155,6 +155,92 @@ TEST_F(SpillRecordsTest, FieldsOfEveryKindRoundTrip) {
     EXPECT_THROW(in.text(), std::runtime_error);
 }
 
+// A figure the record holds already is one byte; places are kept as written (1.50 is not 1.5),
+// and figures past the first 128 distinct ones are written whole.
+TEST_F(SpillRecordsTest, RepeatedFiguresAndMasksAreStoredSmall) {
+    const Decimal pay = *Decimal::parse("-99999999999999.99"), one_and_half = *Decimal::parse("1.50"),
+                  same_value = *Decimal::parse("1.5"),
+                  big = *Decimal::parse("-9999999999999999999999.123456789");
+    std::string bytes;
+    SpillWriter out(bytes);
+    out.mask(0, 37);
+    out.mask(~std::uint64_t{0} >> 27, 37);
+    out.mask(~std::uint64_t{0}, 64);
+    const std::size_t masks = bytes.size();
+    EXPECT_EQ(masks, 5u + 5u + 8u);
+    out.figure(pay);
+    const std::size_t first = bytes.size() - masks;
+    out.figure(pay);
+    EXPECT_EQ(bytes.size() - masks, first + 1);
+    out.figure(one_and_half);
+    out.figure(same_value);
+    out.figure(big);
+    out.figure(big);
+    out.figure(Decimal::overflow());
+    out.figure(Decimal::overflow());
+    // Five distinct figures so far: 1,000 to 1,122 make 128.
+    for (int i = 0; i < 130; ++i) out.figure(Decimal{i + 1000});
+    const std::size_t before_last = bytes.size();
+    out.figure(Decimal{1122});  // the 128th: named
+    EXPECT_EQ(bytes.size(), before_last + 1);
+    out.figure(Decimal{1123});  // past it: whole again
+    EXPECT_EQ(bytes.size(), before_last + 1 + 3);
+
+    SpillReader in(bytes);
+    EXPECT_EQ(in.mask(37), 0u);
+    EXPECT_EQ(in.mask(37), (std::uint64_t{1} << 37) - 1);
+    EXPECT_EQ(in.mask(64), ~std::uint64_t{0});
+    for (int i = 0; i < 2; ++i) {
+        const Decimal p = in.figure();
+        EXPECT_EQ(p, pay);
+        EXPECT_EQ(p.scale(), 2);
+    }
+    EXPECT_EQ(in.figure().scale(), 2);
+    EXPECT_EQ(in.figure().scale(), 1);
+    EXPECT_EQ(in.figure(), big);
+    EXPECT_EQ(in.figure(), big);
+    EXPECT_TRUE(in.figure().overflowed());
+    EXPECT_TRUE(in.figure().overflowed());
+    for (int i = 0; i < 130; ++i) EXPECT_EQ(in.figure(), Decimal{i + 1000});
+    EXPECT_EQ(in.figure(), Decimal{1122});
+    EXPECT_EQ(in.figure(), Decimal{1123});
+    EXPECT_TRUE(in.at_end());
+
+    // Texts: one the record holds is a byte; past the first 16 distinct ones they are whole.
+    std::string words;
+    SpillWriter put(words);
+    put.word("CARPENTER ");
+    const std::size_t first_word = words.size();
+    put.word("CARPENTER ");
+    EXPECT_EQ(words.size(), first_word + 1);
+    put.word("CARPENTER");  // not the same text
+    for (int i = 0; i < 15; ++i) put.word("W" + std::to_string(i));
+    const std::size_t before_words = words.size();
+    put.word("W13");
+    EXPECT_EQ(words.size(), before_words + 1);
+    put.word("W14");  // the 17th distinct text
+    EXPECT_EQ(words.size(), before_words + 1 + 5);
+    SpillReader get(words);
+    EXPECT_EQ(get.word(), "CARPENTER ");
+    EXPECT_EQ(get.word(), "CARPENTER ");
+    EXPECT_EQ(get.word(), "CARPENTER");
+    for (int i = 0; i < 15; ++i) EXPECT_EQ(get.word(), "W" + std::to_string(i));
+    EXPECT_EQ(get.word(), "W13");
+    EXPECT_EQ(get.word(), "W14");
+    EXPECT_TRUE(get.at_end());
+
+    // A byte naming a figure the record never held, or a mask with bits past its fields, is a fault.
+    const std::string unknown = "\x81";
+    SpillReader stray(unknown);
+    EXPECT_THROW(stray.figure(), std::runtime_error);
+    const std::string unknown_word = "\x01";
+    SpillReader stray_word(unknown_word);
+    EXPECT_THROW(stray_word.word(), std::runtime_error);
+    const std::string wide_mask("\x00\x00\x00\x00\x20", 5);
+    SpillReader wide(wide_mask);
+    EXPECT_THROW(wide.mask(37), std::runtime_error);
+}
+
 TEST_F(SpillRecordsTest, OneRecordRewrittenInPlace) {
     SpilledRecords<Row> rows(512);  // most rows already on disk
     for (int i = 0; i < 200; ++i) rows.push_back({std::to_string(i), "W2PDF", ""});

@@ -118,13 +118,33 @@ static_assert(sizeof(LineResult) == std::size(kLineFigures) * sizeof(Decimal), "
 static_assert(sizeof(TimeOffResult) == std::size(kTimeOffFigures) * sizeof(Decimal),
               "a time-off figure is not kept");
 
+// The same figure as written (1.50 is not 1.5).
+bool identical(const Decimal& a, const Decimal& b) {
+    return a.mantissa() == b.mantissa() && a.scale() == b.scale();
+}
+// A run of figures as those that differ from the same fields of before (the line before, or
+// none): most of a line's wage bases are its pay, most of its taxes those of the line before.
 template <class T, std::size_t N>
-void put_figures(const T& v, Decimal T::*const (&figures)[N], SpillWriter& out) {
-    for (const auto f : figures) out.decimal(v.*f);
+void put_figures(const T& v, const T& before, Decimal T::*const (&figures)[N], SpillWriter& out) {
+    static_assert(N <= 64);
+    std::uint64_t differ = 0;
+    for (std::size_t i = 0; i < N; ++i)
+        if (!identical(v.*figures[i], before.*figures[i])) differ |= std::uint64_t{1} << i;
+    out.mask(differ, N);
+    for (std::size_t i = 0; i < N; ++i)
+        if (differ >> i & 1) out.figure(v.*figures[i]);
 }
 template <class T, std::size_t N>
-void get_figures(T& v, Decimal T::*const (&figures)[N], SpillReader& in) {
-    for (const auto f : figures) v.*f = in.decimal();
+void get_figures(T& v, const T& before, Decimal T::*const (&figures)[N], SpillReader& in) {
+    const std::uint64_t differ = in.mask(N);
+    for (std::size_t i = 0; i < N; ++i) v.*figures[i] = differ >> i & 1 ? in.figure() : before.*figures[i];
+}
+
+// The none of a run that has no run before it.
+template <class T>
+const T& blank() {
+    static const T none{};
+    return none;
 }
 
 template <class T, class Put>
@@ -143,10 +163,10 @@ void put_map(const std::map<Key, Decimal>& m, SpillWriter& out) {
     out.unsigned_number(m.size());
     for (const auto& [k, v] : m) {
         if constexpr (std::is_same_v<Key, std::string>)
-            out.text(k);
+            out.word(k);
         else
             out.unsigned_number(k);
-        out.decimal(v);
+        out.figure(v);
     }
 }
 template <class Key>
@@ -154,10 +174,10 @@ void get_map(std::map<Key, Decimal>& m, SpillReader& in) {
     for (std::uint64_t n = in.unsigned_number(); n > 0; --n) {
         Key k;
         if constexpr (std::is_same_v<Key, std::string>)
-            k = std::string(in.text());
+            k = std::string(in.word());
         else
             k = static_cast<Key>(in.unsigned_number());
-        m.emplace(std::move(k), in.decimal());
+        m.emplace(std::move(k), in.figure());
     }
 }
 
@@ -175,68 +195,77 @@ namespace qal {
 using posting::ComputedPaycheck;
 
 void SpillCodec<ComputedPaycheck>::encode(const ComputedPaycheck& c, SpillWriter& out) {
-    const posting::Paycheck& p = c.pay;
-    posting::put_figures(p, posting::kPaycheckFigures, out);
-    posting::put_list(p.lines, out, [&](const posting::LineResult& l) {
-        posting::put_figures(l, posting::kLineFigures, out);
+    using namespace posting;
+    const Paycheck& p = c.pay;
+    put_figures(p, blank<Paycheck>(), kPaycheckFigures, out);
+    const LineResult* line_before = &blank<LineResult>();
+    put_list(p.lines, out, [&](const LineResult& l) {
+        put_figures(l, *line_before, kLineFigures, out);
+        line_before = &l;
     });
-    posting::put_list(p.deductions, out, [&](const posting::DeductionResult& d) {
+    put_list(p.deductions, out, [&](const DeductionResult& d) {
         out.unsigned_number(d.number);
-        out.decimal(d.employee);
-        out.decimal(d.employer);
+        out.figure(d.employee);
+        out.figure(d.employer);
         out.unsigned_number(d.direct_deposit);
     });
-    posting::put_list(p.fringes, out, [&](const posting::FringeResult& f) {
+    const FringeResult* fringe_before = &blank<FringeResult>();
+    put_list(p.fringes, out, [&](const FringeResult& f) {
         out.unsigned_number(f.table);
         out.unsigned_number(f.fringe);
-        posting::put_figures(f, posting::kFringeFigures, out);
-        out.text(f.craft);
-        out.text(f.paid_by);
+        put_figures(f, *fringe_before, kFringeFigures, out);
+        fringe_before = &f;
+        out.word(f.craft);
+        out.word(f.paid_by);
         out.unsigned_number(f.taxable);
         out.unsigned_number(f.cash);
     });
-    posting::put_map(p.state_tax, out);
-    posting::put_map(p.local_tax, out);
-    for (const auto t : posting::kTimeOff) posting::put_figures(p.*t, posting::kTimeOffFigures, out);
+    put_map(p.state_tax, out);
+    put_map(p.local_tax, out);
+    for (const auto t : kTimeOff) put_figures(p.*t, blank<TimeOffResult>(), kTimeOffFigures, out);
     out.unsigned_number(p.plans.size());
     for (const auto& [category, t] : p.plans) {
         out.unsigned_number(category);
-        posting::put_figures(t, posting::kTimeOffFigures, out);
+        put_figures(t, blank<TimeOffResult>(), kTimeOffFigures, out);
     }
     out.text(p.problem);
-    posting::put_list(c.missing, out, [&](const std::string& line) { out.text(line); });
+    put_list(c.missing, out, [&](const std::string& line) { out.text(line); });
 }
 
 ComputedPaycheck SpillCodec<ComputedPaycheck>::decode(SpillReader& in) {
+    using namespace posting;
     ComputedPaycheck c;
-    posting::Paycheck& p = c.pay;
-    posting::get_figures(p, posting::kPaycheckFigures, in);
-    posting::get_list(p.lines, in,
-                      [&](posting::LineResult& l) { posting::get_figures(l, posting::kLineFigures, in); });
-    posting::get_list(p.deductions, in, [&](posting::DeductionResult& d) {
+    Paycheck& p = c.pay;
+    get_figures(p, blank<Paycheck>(), kPaycheckFigures, in);
+    p.lines.resize(in.unsigned_number());
+    for (std::size_t i = 0; i < p.lines.size(); ++i)
+        get_figures(p.lines[i], i ? p.lines[i - 1] : blank<LineResult>(), kLineFigures, in);
+    get_list(p.deductions, in, [&](DeductionResult& d) {
         d.number = static_cast<std::uint16_t>(in.unsigned_number());
-        d.employee = in.decimal();
-        d.employer = in.decimal();
+        d.employee = in.figure();
+        d.employer = in.figure();
         d.direct_deposit = in.unsigned_number() != 0;
     });
-    posting::get_list(p.fringes, in, [&](posting::FringeResult& f) {
+    p.fringes.resize(in.unsigned_number());
+    for (std::size_t i = 0; i < p.fringes.size(); ++i) {
+        FringeResult& f = p.fringes[i];
         f.table = static_cast<std::uint16_t>(in.unsigned_number());
         f.fringe = static_cast<std::uint16_t>(in.unsigned_number());
-        posting::get_figures(f, posting::kFringeFigures, in);
-        f.craft = std::string(in.text());
-        f.paid_by = std::string(in.text());
+        get_figures(f, i ? p.fringes[i - 1] : blank<FringeResult>(), kFringeFigures, in);
+        f.craft = std::string(in.word());
+        f.paid_by = std::string(in.word());
         f.taxable = in.unsigned_number() != 0;
         f.cash = in.unsigned_number() != 0;
-    });
-    posting::get_map(p.state_tax, in);
-    posting::get_map(p.local_tax, in);
-    for (const auto t : posting::kTimeOff) posting::get_figures(p.*t, posting::kTimeOffFigures, in);
+    }
+    get_map(p.state_tax, in);
+    get_map(p.local_tax, in);
+    for (const auto t : kTimeOff) get_figures(p.*t, blank<TimeOffResult>(), kTimeOffFigures, in);
     for (std::uint64_t n = in.unsigned_number(); n > 0; --n) {
         const auto category = static_cast<std::uint32_t>(in.unsigned_number());
-        posting::get_figures(p.plans[category], posting::kTimeOffFigures, in);
+        get_figures(p.plans[category], blank<TimeOffResult>(), kTimeOffFigures, in);
     }
     p.problem = std::string(in.text());
-    posting::get_list(c.missing, in, [&](std::string& line) { line = std::string(in.text()); });
+    get_list(c.missing, in, [&](std::string& line) { line = std::string(in.text()); });
     return c;
 }
 
