@@ -35,6 +35,7 @@
 #include "platform/siblings/posting/posting_control.h"
 #include "platform/siblings/posting/sample_company.h"
 #include "platform/siblings/stand_ins.h"
+#include "reports/earnings/EarningsRun.h"
 #include "reports/earnings/View401kExportFile.h"
 #include "testing/bench/paired_runs.h"
 #include "testing/bench/rounds.h"
@@ -234,8 +235,9 @@ int pdf_pages(const std::string& pdf) {
 }
 
 // The reads of the transaction distribution done with raw SQLite: the employees of the range in
-// id order, each one's paychecks by its key, and every line of each paycheck, each row read whole
-// and every column decoded as the data layer reads them (the run reads whole rows). Its connection
+// id order and each one's paychecks by its key, read whole as the run reads them, and every line
+// of each paycheck with the fields the run takes of them; every column decoded as the data layer
+// decodes it. Its connection
 // stays open from round to round, opened as the product opens it, its statements prepared before
 // the first timing.
 class RawDistributionReads {
@@ -248,7 +250,12 @@ class RawDistributionReads {
                                                     std::to_string(kEmployees) + " ORDER BY EmployeeID");
         paychecks_ = qal::testing::prepare_or_abort(
             db_, "SELECT * FROM PRTrans WHERE EmployeeID = ? ORDER BY EmployeeID, TransID");
-        lines_ = qal::testing::prepare_or_abort(db_, "SELECT * FROM PRDetail WHERE TransID = ?");
+        // The lines' fields the run takes, and the rest of the key it walks them by.
+        std::vector<std::string_view> fields(reports::earnings::distribution_line_fields().begin(),
+                                             reports::earnings::distribution_line_fields().end());
+        fields.push_back("DETAILID");
+        lines_ = qal::testing::prepare_or_abort(
+            db_, qal::testing::select_of("PRDetail", fields, "WHERE TransID = ? ORDER BY TransID, DETAILID"));
         employee_column_ = column_of(employees_, "EmployeeID");
         trans_column_ = column_of(paychecks_, "TransID");
     }
