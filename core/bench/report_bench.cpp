@@ -344,6 +344,33 @@ double raw_cairo_seconds(int pages, long characters_per_page) {
     return seconds;
 }
 
+double raw_cairo_seconds_for(long characters, int pages, int most_pages) {
+    if (pages <= 0 || characters <= 0) return 0;
+    const long per_page = characters / pages;
+    const int drawn = std::min(pages, std::max(1, most_pages));
+    auto dir = bench_dir();
+    const std::string pdf = (dir / "round.pdf").string();
+    const std::string logo_file = logo(dir);
+    const int rows = rows_for_density(per_page, pdf, logo_file);  // fonts loaded here
+    raw_characters = 0;
+    const auto start = std::chrono::steady_clock::now();
+    raw_pdf(drawn, pdf, logo_file, rows);
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const long drawn_characters = std::max(1L, raw_characters);
+    fs::remove_all(dir);
+    return seconds * static_cast<double>(characters) / static_cast<double>(drawn_characters);
+}
+
+void put_of_raw_cairo_chars(benchmark::State& state) {
+    const auto inverse = [&](const char* from, const char* to) {
+        const auto it = state.counters.find(from);
+        if (it != state.counters.end() && it->second.value > 0) state.counters[to] = 1 / it->second.value;
+    };
+    inverse("x_raw_cairo", "of_raw_cairo_chars");
+    inverse("x_raw_cairo_high", "of_raw_cairo_chars_low");
+    inverse("x_raw_cairo_low", "of_raw_cairo_chars_high");
+}
+
 void put_raw_cairo_counters(benchmark::State& state, long pages, long characters, double seconds) {
     if (pages <= 0 || seconds <= 0) return;
     const RawCairoRate raw = raw_cairo_rate(characters / pages);

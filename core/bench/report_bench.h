@@ -18,5 +18,12 @@ void put_raw_cairo_counters(benchmark::State& state, long pages, long characters
 // Raw cairo's seconds drawing that many pages of about the characters a page into a PDF, its
 // fonts loaded before the timing.
 double raw_cairo_seconds(int pages, long characters_per_page);
+// Raw cairo's seconds drawing `characters` characters at the density of a run of `pages` pages:
+// one round of at most `most_pages` such pages, its fonts loaded first, scaled to the characters.
+// The round to set beside each of the product's when they alternate.
+double raw_cairo_seconds_for(long characters, int pages, int most_pages = 1000);
+// After run_paired with ratio "x_raw_cairo" (the product's seconds over raw cairo's for the same
+// characters): the characters a second over raw cairo's, median and range (the goal: 0.8 or more).
+void put_of_raw_cairo_chars(benchmark::State& state);
 
 }  // namespace qal::core

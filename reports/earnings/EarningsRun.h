@@ -3,6 +3,7 @@
 // open ends of the ranges, which paychecks the ranges take and the limit lines' hand-over.
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,6 +23,8 @@ bool earnings_paycheck_in_ranges(const PRLimitsRecord& def);
 // The TransIDs of the paychecks of the employee in the PRE buffer that selected() takes (it
 // sees each paycheck in the PRTR buffer), in key order.
 std::vector<std::int32_t> employee_paychecks(const std::function<bool()>& selected);
+// The fields of the distribution lines the transaction distribution takes: all it reads of them.
+std::span<const std::string_view> distribution_line_fields();
 // Fills the module's limit queue with the lines and hands each to add.
 void queue_limit_lines(const std::vector<std::string>& lines,
                        const std::function<void(std::string_view)>& add);

@@ -65,6 +65,13 @@ struct DistributionRow {
 using DistKey = std::tuple<std::uint32_t, std::string, std::string, std::string, Day, std::string,
                            std::string, std::string, std::string, std::string>;
 
+constexpr std::string_view kLineFields[] = {
+    "TransID",     "EmployeeID",   "RecordType",     "DetailType",   "JobID",      "EquipmentID",
+    "CostCode",    "GLAccount",    "Date",           "CostCategory", "UnempState", "WCState",
+    "WCID",        "RegHours",     "OvtHours",       "PremiumHours", "Amount",     "SSAccrual",
+    "MCAccrual",   "FedUnempAccr", "StateUnempAccr", "WCEmplr",      "LBEmplr",    "FRTotal",
+    "MatchAmount", "EquipmentUsed"};
+
 std::string dist_number(const Decimal& v) {
     return trim(format(v, "@n-11.2"));
 }
@@ -344,6 +351,8 @@ void PrintTransDistribution::scan() {
     core::EmployeeWalk walk(selection);
     if (!walk.start()) return;
     auto& lines = Access_PRDetail();
+    // A year of lines is read for a few pages: only what the rows take.
+    const data::FieldsRead fields(lines, distribution_line_fields());
     while (walk.next()) {
         const std::vector<std::int32_t> paychecks =
             employee_paychecks([this] { return earnings_paycheck_in_ranges(def_); });
@@ -359,6 +368,10 @@ void PrintTransDistribution::scan() {
 }
 
 // ----- printing -----
+
+std::span<const std::string_view> distribution_line_fields() {
+    return kLineFields;
+}
 
 void PrintTransDistribution::print_detail(const DistributionRow& r) {
     shown_ = &r;

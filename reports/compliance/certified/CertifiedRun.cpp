@@ -117,6 +117,7 @@ void CertifiedRun::scan() {
     // Many rows read: one snapshot rather than a lock and a read per statement (a payroll number
     // written ends it, as any write does).
     const data::ReadSnapshot snapshot;
+    const DeductionsLookedUpOnce deductions;
     read_company();
     open_text_file();
     const LineSelection selection = LineSelection::of_definition();
@@ -567,7 +568,7 @@ void CertifiedRun::print_week(WeekCollection& collection, bool worked) {
                 print_first_block(row);
                 PRTR = paycheck;
                 write_block(row, job);
-                add_statement_deductions(row.trans, week_->job);
+                add_statement_deductions(figures_.deduction_lines, week_->job);
             } else {
                 row.printed = true;
                 first_ = false;

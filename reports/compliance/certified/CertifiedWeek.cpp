@@ -22,6 +22,13 @@ namespace qal::reports::compliance::certified {
 
 namespace {
 
+// What a week takes of its lines: a year of certified work is read a week at a time.
+constexpr std::string_view kLineFields[] = {
+    "DETAILID",        "TransID",    "EmployeeID", "JobID",       "Date",          "RecordType",
+    "CertID",          "LaborClass", "CostCode",   "Amount",      "RegHours",      "OvtHours",
+    "PremiumHours",    "RegRate",    "OvtRate",    "PremiumRate", "RegEarnings",   "OvtEarnings",
+    "PremiumEarnings", "FRTable",    "FRTABLE2",   "FRTotal",     "TaxableFRTotal"};
+
 Decimal cents(double v) {
     return Decimal::from_double(v).rounded(2);
 }
@@ -110,6 +117,7 @@ bool WeekCollection::collect(const std::string& job, Day week_end) {
     per_line_.clear();
     accepted_ = false;
     auto& details = Access_PRDetail();
+    const data::FieldsRead fields(details, kLineFields);
     std::uint32_t paycheck = 0;
     bool paycheck_found = false;
     // Day by day from the job's first line of each: the key orders a day's lines by job, so one

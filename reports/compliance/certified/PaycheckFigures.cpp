@@ -1,5 +1,8 @@
 #include "reports/compliance/certified/PaycheckFigures.h"
 
+#include <map>
+#include <optional>
+
 #include "platform/data/globals.h"
 #include "platform/data/records/PRDed.h"
 #include "platform/data/records/PRTDed.h"
@@ -7,6 +10,43 @@
 #include "platform/runtime/text.h"
 
 namespace qal::reports::compliance::certified {
+
+namespace {
+
+// The deduction's line as the dictionary describes it (its number and amounts left alone).
+void describe(PaycheckDeduction& d) {
+    Access_PRDed().Clear();
+    PRD.DEDNUMBER = d.number;
+    if (Access_PRDed().TryFetch(PRD_KEYDEDNUMBER) != data::Level::Benign) {
+        d.name = "Deduction " + std::to_string(d.number);
+        return;
+    }
+    d.known = true;
+    d.name = PRD.Description.clip();
+    d.accrual = PRD.ACCRUAL != 0;
+    d.direct_deposit = PRD.DIRECTDEPOSIT != 0;
+    d.off_statement = PRD.DIRECTDEPOSIT == 1 || PRD.ACCRUAL != 0;
+    d.assessment = PRD.CERTPRASSESSMENT == 1;
+    // The dictionary has no mark for dues: a standard deduction is known by its name, as the
+    // union fringes are.
+    d.union_dues = !d.accrual && upper(d.name).find("DUES") != std::string::npos;
+}
+
+thread_local DeductionsLookedUpOnce* looked_up_once = nullptr;
+// The descriptions met in the scope, by deduction number, amounts blank.
+thread_local std::optional<std::map<std::uint16_t, PaycheckDeduction>> descriptions;
+
+}  // namespace
+
+DeductionsLookedUpOnce::DeductionsLookedUpOnce() : outer_(looked_up_once) {
+    if (!outer_) descriptions.emplace();
+    looked_up_once = this;
+}
+
+DeductionsLookedUpOnce::~DeductionsLookedUpOnce() {
+    looked_up_once = outer_;
+    if (!outer_) descriptions.reset();
+}
 
 std::vector<PaycheckDeduction> paycheck_deductions(std::uint32_t trans) {
     std::vector<PaycheckDeduction> out;
@@ -22,19 +62,21 @@ std::vector<PaycheckDeduction> paycheck_deductions(std::uint32_t trans) {
     }
     const PRDedRecord saved = PRD;
     for (PaycheckDeduction& d : out) {
-        Access_PRDed().Clear();
-        PRD.DEDNUMBER = d.number;
-        if (Access_PRDed().TryFetch(PRD_KEYDEDNUMBER) != data::Level::Benign) {
-            d.name = "Deduction " + std::to_string(d.number);
+        if (!descriptions) {
+            describe(d);
             continue;
         }
-        d.known = true;
-        d.name = PRD.Description.clip();
-        d.accrual = PRD.ACCRUAL != 0;
-        d.direct_deposit = PRD.DIRECTDEPOSIT != 0;
-        // The dictionary has no mark for dues: a standard deduction is known by its name, as the
-        // union fringes are.
-        d.union_dues = !d.accrual && upper(d.name).find("DUES") != std::string::npos;
+        auto it = descriptions->find(d.number);
+        if (it == descriptions->end()) {
+            PaycheckDeduction described;
+            described.number = d.number;
+            describe(described);
+            it = descriptions->emplace(d.number, std::move(described)).first;
+        }
+        const Decimal amount = d.amount, employer_amount = d.employer_amount;
+        d = it->second;
+        d.amount = amount;
+        d.employer_amount = employer_amount;
     }
     PRD = saved;
     return out;

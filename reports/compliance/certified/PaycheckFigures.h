@@ -23,12 +23,29 @@ struct PaycheckDeduction {
     bool known = false;  // the dictionary has the deduction
     bool accrual = false, direct_deposit = false;
     bool union_dues = false;  // a standard deduction of union dues
+    // What the statement of compliance makes of it: off it (a direct deposit or an accrual, as
+    // the dictionary marks them), or counted among the job's assessments.
+    bool off_statement = false, assessment = false;
     // Taken from the worker's pay: what the deduction lists show.
     bool withheld() const { return !accrual && !direct_deposit; }
 };
 
 // Every deduction line of the paycheck, in the paycheck's order: the one walk of its deductions.
 std::vector<PaycheckDeduction> paycheck_deductions(std::uint32_t trans);
+
+// While in scope, paycheck_deductions on this thread looks each deduction of the dictionary up
+// once: a run over many paychecks reads the same few deductions again and again, and the
+// dictionary does not change under a report.
+class DeductionsLookedUpOnce {
+  public:
+    DeductionsLookedUpOnce();
+    ~DeductionsLookedUpOnce();
+    DeductionsLookedUpOnce(const DeductionsLookedUpOnce&) = delete;
+    DeductionsLookedUpOnce& operator=(const DeductionsLookedUpOnce&) = delete;
+
+  private:
+    DeductionsLookedUpOnce* outer_;
+};
 
 struct PaycheckFigures {
     std::int32_t trans = 0;

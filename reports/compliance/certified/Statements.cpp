@@ -41,33 +41,25 @@ std::string deduction_description(std::uint16_t deduction) {
 }  // namespace
 
 void add_statement_deductions(std::uint32_t trans, const std::string& job) {
+    if (!current_entry(job)) return;
+    add_statement_deductions(paycheck_deductions(trans), job);
+}
+
+void add_statement_deductions(const std::vector<PaycheckDeduction>& lines, const std::string& job) {
     StatementEntry* entry = current_entry(job);
     if (!entry) return;
-    struct Line {
-        std::uint16_t deduction;
-        Decimal amount;
-    };
-    std::vector<Line> lines;
-    Access_PRTDed().Clear();
-    PRTRD.TRANSID = trans;
-    Access_PRTDed().Set(PRTRD_KEYTRANSID, PRTRD_KEYTRANSID);
-    while (Access_PRTDed().Next() == data::Level::Benign && PRTRD.TRANSID == trans)
-        lines.push_back({PRTRD.DEDNUMBER, PRTRD.AMOUNT.value()});
     auto& dq = CertifiedModule().DQ;
-    for (const Line& l : lines) {
-        Access_PRDed().Clear();
-        PRD.DEDNUMBER = l.deduction;
-        const bool known = Access_PRDed().TryFetch(PRD_KEYDEDNUMBER) == data::Level::Benign;
-        if (known && (PRD.DIRECTDEPOSIT == 1 || PRD.ACCRUAL != 0)) continue;
-        if (known && PRD.CERTPRASSESSMENT == 1) {
+    for (const PaycheckDeduction& l : lines) {
+        if (l.off_statement) continue;
+        if (l.assessment) {
             entry->deductions += l.amount;
             continue;
         }
         auto row = std::find_if(dq.begin(), dq.end(), [&](const StatementDeduction& d) {
-            return d.deduction == l.deduction && d.job == job && d.statement == entry->id;
+            return d.deduction == l.number && d.job == job && d.statement == entry->id;
         });
         if (row == dq.end())
-            dq.push_back({l.deduction, job, l.amount, entry->id});
+            dq.push_back({l.number, job, l.amount, entry->id});
         else
             row->amount += l.amount;
     }

@@ -17,6 +17,7 @@
 #include "platform/runtime/datetime.h"
 #include "platform/runtime/decimal.h"
 #include "reports/compliance/certified/CertifiedModule.h"
+#include "reports/compliance/certified/PaycheckFigures.h"
 
 namespace qal::reports::compliance::certified {
 
@@ -24,6 +25,8 @@ namespace qal::reports::compliance::certified {
 // assessment adds to its assessments, any other deduction to its deduction list; direct
 // deposits and employer accruals are no deductions of the statement.
 void add_statement_deductions(std::uint32_t trans, const std::string& job);
+// The same from the paycheck's deduction lines already read (paycheck_deductions).
+void add_statement_deductions(const std::vector<PaycheckDeduction>& lines, const std::string& job);
 
 // A week the job was printed with work: its entry takes the week's taxes.
 void close_worked_week(const std::string& job, const Decimal& fed, const Decimal& fica, const Decimal& state,

@@ -13,6 +13,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,7 @@
 #include "platform/siblings/posting/posting_control.h"
 #include "platform/siblings/posting/sample_company.h"
 #include "platform/siblings/stand_ins.h"
+#include "reports/earnings/EarningsRun.h"
 #include "reports/earnings/View401kExportFile.h"
 #include "testing/bench/paired_runs.h"
 #include "testing/bench/rounds.h"
@@ -221,7 +223,96 @@ double peak_rss_mb() {
     return u.ru_maxrss / 1024.0;
 }
 
-// The earnings server for the definition, its pages made into a PDF; pages a second and the peak.
+// The pages of the PDF made, counted in the file: cairo writes each page's object as it is.
+int pdf_pages(const std::string& pdf) {
+    const BinaryContents read = read_binary(pdf);
+    if (!read.result.ok()) return -1;
+    int pages = 0;
+    for (std::size_t at = read.bytes.find("/Type /Page"); at != std::string::npos;
+         at = read.bytes.find("/Type /Page", at + 1))
+        pages += read.bytes.compare(at, 12, "/Type /Pages") != 0;
+    return pages;
+}
+
+// The reads of the transaction distribution done with raw SQLite: the employees of the range in
+// id order and each one's paychecks by its key, read whole as the run reads them, and every line
+// of each paycheck with the fields the run takes of them; every column decoded as the data layer
+// decodes it. Its connection
+// stays open from round to round, opened as the product opens it, its statements prepared before
+// the first timing.
+class RawDistributionReads {
+  public:
+    RawDistributionReads() {
+        const std::string file = join_path(company().folder.path().string(), data::kDatabaseFileName);
+        db_ = qal::testing::open_as_product(file);
+        employees_ =
+            qal::testing::prepare_or_abort(db_, "SELECT * FROM PREmp WHERE EmployeeID BETWEEN 1 AND " +
+                                                    std::to_string(kEmployees) + " ORDER BY EmployeeID");
+        paychecks_ = qal::testing::prepare_or_abort(
+            db_, "SELECT * FROM PRTrans WHERE EmployeeID = ? ORDER BY EmployeeID, TransID");
+        // The lines' fields the run takes, and the rest of the key it walks them by.
+        std::vector<std::string_view> fields(reports::earnings::distribution_line_fields().begin(),
+                                             reports::earnings::distribution_line_fields().end());
+        fields.push_back("DETAILID");
+        lines_ = qal::testing::prepare_or_abort(
+            db_, qal::testing::select_of("PRDetail", fields, "WHERE TransID = ? ORDER BY TransID, DETAILID"));
+        employee_column_ = column_of(employees_, "EmployeeID");
+        trans_column_ = column_of(paychecks_, "TransID");
+    }
+    ~RawDistributionReads() {
+        for (sqlite3_stmt* s : {employees_, paychecks_, lines_}) sqlite3_finalize(s);
+        sqlite3_close(db_);
+    }
+    RawDistributionReads(const RawDistributionReads&) = delete;
+    RawDistributionReads& operator=(const RawDistributionReads&) = delete;
+
+    double seconds() {
+        return qal::testing::seconds_of([this] { lines_read_ = read(); });
+    }
+    std::int64_t lines_read() const { return lines_read_; }
+
+  private:
+    static int column_of(sqlite3_stmt* s, const char* name) {
+        for (int i = 0; i < sqlite3_column_count(s); ++i)
+            if (std::string(sqlite3_column_name(s, i)) == name) return i;
+        std::abort();
+    }
+
+    std::int64_t read() {
+        std::int64_t lines = 0;
+        std::vector<std::int64_t> employees, paychecks;
+        sqlite3_reset(employees_);
+        qal::testing::read_decoded(employees_, [&](const std::vector<qal::testing::DecodedValue>& v) {
+            employees.push_back(v[static_cast<std::size_t>(employee_column_)].integer);
+        });
+        for (const std::int64_t e : employees) {
+            paychecks.clear();
+            sqlite3_reset(paychecks_);
+            sqlite3_bind_int64(paychecks_, 1, e);
+            qal::testing::read_decoded(paychecks_, [&](const std::vector<qal::testing::DecodedValue>& v) {
+                paychecks.push_back(v[static_cast<std::size_t>(trans_column_)].integer);
+            });
+            for (const std::int64_t t : paychecks) {
+                sqlite3_reset(lines_);
+                sqlite3_bind_int64(lines_, 1, t);
+                lines +=
+                    qal::testing::read_decoded(lines_, [](const std::vector<qal::testing::DecodedValue>&) {});
+            }
+        }
+        return lines;
+    }
+
+    sqlite3* db_ = nullptr;
+    sqlite3_stmt *employees_ = nullptr, *paychecks_ = nullptr, *lines_ = nullptr;
+    int employee_column_ = 0, trans_column_ = 0;
+    std::int64_t lines_read_ = 0;
+};
+
+// The earnings server for the definition, its pages made into a PDF, round by round beside its
+// anchor: raw cairo drawing as many characters at the report's page density for the detail, the
+// raw reads of the same rows for the distribution (26 pages from the year's lines: reading is its
+// work). Every round's PDF must hold the pages of the first round, and its pages that round's
+// characters; the distribution's raw reads must meet the year's lines.
 void BM_EarningsServerToPdf(benchmark::State& state, bool distribution) {
     const std::uint32_t id = distribution ? company().distribution : company().detail;
     framework::ScriptedSession session;
@@ -230,47 +321,69 @@ void BM_EarningsServerToPdf(benchmark::State& state, bool distribution) {
         session.on_window(run, [](framework::WindowDriver& d) {
             while (d.is_open()) d.tick();
         });
-    int pages = 0;
-    long characters = 0;  // what a run's pages draw, counted once outside the timing
+    int pages = 0, first_pages = 0;
+    long characters = 0, first_characters = 0;  // counted outside the timing
     double counting = 0;
     session.on_preview("", [&](const report::PreviewRequest& r) {
         pages = static_cast<int>(r.pages->size());
-        if (characters == 0) {
-            state.PauseTiming();
-            const auto start = std::chrono::steady_clock::now();
-            characters = core::characters_drawn(*r.pages);
-            counting += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-            state.ResumeTiming();
-        }
+        counting += qal::testing::seconds_of([&] { characters = core::characters_drawn(*r.pages); });
         return report::PreviewAnswer{.make_pdf = true};
     });
     const std::string pdf = join_path(company().folder.path().string(), "earnings.pdf");
     session.on_file_dialog("PDF File Name and Location", pdf);
     session.always_message("View PDF?", "No");
-    long total = 0;
-    double seconds = 0;
-    for (auto _ : state) {
-        DECIMALVARIABLE = Decimal(static_cast<std::int64_t>(id));
-        const auto start = std::chrono::steady_clock::now();
-        (void)ProcedureTable::instance().call("PRINTPREARNINGSSERVER");
-        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        total += pages;
-    }
-    if (pages == 0 || !file_exists(pdf)) state.SkipWithError("the report made no PDF");
+    std::unique_ptr<RawDistributionReads> raw;
+    if (distribution) raw = std::make_unique<RawDistributionReads>();
+    // 52 weekly paychecks of 4 lines for each of the employees.
+    constexpr std::int64_t kLines = std::int64_t{kEmployees} * kWeeks * 4;
+    qal::testing::run_paired(
+        state,
+        {.prepare =
+             [&] {
+                 (void)remove_file(pdf);
+                 pages = 0;
+                 characters = 0;
+                 counting = 0;
+                 DECIMALVARIABLE = Decimal(static_cast<std::int64_t>(id));
+             },
+         .product =
+             [&] {
+                 return qal::testing::seconds_of(
+                            [] { (void)ProcedureTable::instance().call("PRINTPREARNINGSSERVER"); }) -
+                        counting;
+             },
+         .check = [&]() -> std::string {
+             if (first_pages == 0) {
+                 first_pages = pages;
+                 first_characters = characters;
+             }
+             if (pages == 0 || pages != first_pages)
+                 return std::to_string(pages) + " pages, the first round " + std::to_string(first_pages);
+             if (const int in_pdf = pdf_pages(pdf); in_pdf != pages)
+                 return "the PDF holds " + std::to_string(in_pdf) + " pages of " + std::to_string(pages);
+             if (characters == 0 || characters != first_characters)
+                 return "the pages draw " + std::to_string(characters) + " characters, the first round's " +
+                        std::to_string(first_characters);
+             return {};
+         },
+         .anchor =
+             [&] {
+                 if (!raw) return core::raw_cairo_seconds_for(characters, pages, pages);
+                 const double seconds = raw->seconds();
+                 if (raw->lines_read() != kLines) std::abort();  // the anchor read what the run reads
+                 return seconds;
+             },
+         .ratio_name = distribution ? "x_raw_sqlite" : "x_raw_cairo"});
+    if (!distribution) core::put_of_raw_cairo_chars(state);
     state.counters["pages"] = pages;
-    state.counters["pages/s"] = benchmark::Counter(double(total), benchmark::Counter::kIsRate);
-    core::put_raw_cairo_counters(state, total, characters * static_cast<long>(state.iterations()),
-                                 seconds - counting);
+    state.counters["chars_per_page"] = pages > 0 ? static_cast<double>(characters) / pages : 0;
     state.counters["peak_rss_MB"] = peak_rss_mb();
 }
-BENCHMARK_CAPTURE(BM_EarningsServerToPdf, DetailEverySection, false)
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(1)
-    ->UseRealTime();
-BENCHMARK_CAPTURE(BM_EarningsServerToPdf, Distribution, true)
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(1)
-    ->UseRealTime();
+void rounds_of_the_year(benchmark::internal::Benchmark* b) {
+    b->Unit(benchmark::kMillisecond)->Iterations(qal::testing::rounds(5))->UseManualTime();
+}
+BENCHMARK_CAPTURE(BM_EarningsServerToPdf, DetailEverySection, false)->Apply(rounds_of_the_year);
+BENCHMARK_CAPTURE(BM_EarningsServerToPdf, Distribution, true)->Apply(rounds_of_the_year);
 
 // The employees with their paychecks, and the deductions of the pay date's paychecks, read raw.
 void BM_RawReadOf401kPaychecks(benchmark::State& state) {

@@ -278,8 +278,8 @@ class RawEmployeeRows final : public rw::RuntimeReport {
 };
 
 // The sample layout in the company's folder, as the designed list finds it.
-std::string sample_layout() {
-    const std::string layout = join_path(listing_company().folder.path().string(), "PrintEmployeeListVL.rpt");
+std::string sample_layout(const std::string& folder) {
+    const std::string layout = join_path(folder, "PrintEmployeeListVL.rpt");
     std::error_code ec;
     std::filesystem::copy_file(std::filesystem::path(LISTINGS_LAYOUT_SAMPLES) / "PrintEmployeeListVL.rpt",
                                layout, std::filesystem::copy_options::overwrite_existing, ec);
@@ -288,9 +288,9 @@ std::string sample_layout() {
 }
 
 // One run of the anchor; its seconds, with the pages it made and the fields it drew.
-double sample_layout_over_raw_rows(int& pages, long& fields) {
-    const std::string layout = sample_layout();
-    const std::string file = join_path(listing_company().folder.path().string(), data::kDatabaseFileName);
+double sample_layout_over_raw_rows(const std::string& folder, int& pages, long& fields) {
+    const std::string layout = sample_layout(folder);
+    const std::string file = join_path(folder, data::kDatabaseFileName);
     sqlite3* db = qal::testing::open_as_product(file);
     // Prepared before the timing, as a session's statements are.
     sqlite3_stmt* emps = qal::testing::prepare_or_abort(
@@ -328,7 +328,8 @@ void BM_SampleLayoutOverRawRows(benchmark::State& state) {
     long total = 0, fields = 0;
     int pages = 0;
     for (auto _ : state) {
-        state.SetIterationTime(sample_layout_over_raw_rows(pages, fields));
+        state.SetIterationTime(
+            sample_layout_over_raw_rows(listing_company().folder.path().string(), pages, fields));
         total += pages;
     }
     if (pages == 0) state.SkipWithError("the anchor made no pages");
@@ -341,11 +342,20 @@ BENCHMARK(BM_SampleLayoutOverRawRows)->Unit(benchmark::kMillisecond)->Iterations
 
 // The designed employee list on its sample layout, every employee, into page files (previewed),
 // and its fair anchor above in turn: the same pages checked each round, the time a field drawn of
-// each (the layout prints six fields a row) and their ratio.
+// each (the layout prints six fields a row) and their ratio. At 10,000 employees on the listing
+// company (first, before any other company is signed in to); at 2,500 and 40,000 on a company of
+// that many made before (untimed), which stays signed in after the case.
+constexpr std::uint32_t kListingGrowthBase = 2500;
+
 void BM_DesignedListToPageFiles(benchmark::State& state) {
-    (void)listing_company();
-    const std::string folder = listing_company().folder.path().string();
-    (void)sample_layout();
+    const auto employees = static_cast<std::uint32_t>(state.range(0)) * kListingGrowthBase;
+    std::unique_ptr<ListingCompany> sized;
+    if (employees != kEmployees) {
+        sized = std::make_unique<ListingCompany>();
+        make_listing_company(sized.get(), employees, 0);
+    }
+    const std::string folder = (sized ? *sized : listing_company()).folder.path().string();
+    (void)sample_layout(folder);
     auto& settings = rw::report_writer_settings();
     framework::ScriptedSession session;
     SessionScope scope(session);
@@ -355,26 +365,26 @@ void BM_DesignedListToPageFiles(benchmark::State& state) {
         pages = static_cast<int>(r.pages->size());
         return report::PreviewAnswer{};
     });
-    testing::run_paired(state, {.product =
-                                    [&] {
-                                        pages = 0;
-                                        settings.REPORTEDITACTION = 0;
-                                        settings.REPORTSEARCHPATH = folder;
-                                        settings.REPORTFILENAME = "PrintEmployeeListVL.rpt";
-                                        return testing::seconds_of([] {
-                                            (void)ProcedureTable::instance().call("PrintEmployeeListVL");
-                                        });
-                                    },
-                                .check =
-                                    [&] {
-                                        if (pages == 0) return std::string("the designed list made no pages");
-                                        if (anchor_pages != 0 && pages != anchor_pages)
-                                            return std::to_string(pages) + " pages, the anchor's " +
-                                                   std::to_string(anchor_pages);
-                                        return std::string();
-                                    },
-                                .anchor = [&] { return sample_layout_over_raw_rows(anchor_pages, fields); },
-                                .ratio_name = "x_sample_layout_over_raw_rows"});
+    testing::run_paired(state,
+                        {.product =
+                             [&] {
+                                 pages = 0;
+                                 settings.REPORTEDITACTION = 0;
+                                 settings.REPORTSEARCHPATH = folder;
+                                 settings.REPORTFILENAME = "PrintEmployeeListVL.rpt";
+                                 return testing::seconds_of(
+                                     [] { (void)ProcedureTable::instance().call("PrintEmployeeListVL"); });
+                             },
+                         .check =
+                             [&] {
+                                 if (pages == 0) return std::string("the designed list made no pages");
+                                 if (anchor_pages != 0 && pages != anchor_pages)
+                                     return std::to_string(pages) + " pages, the anchor's " +
+                                            std::to_string(anchor_pages);
+                                 return std::string();
+                             },
+                         .anchor = [&] { return sample_layout_over_raw_rows(folder, anchor_pages, fields); },
+                         .ratio_name = "x_sample_layout_over_raw_rows"});
     if (state.error_occurred()) return;
     if (pages != anchor_pages) state.SkipWithError("the designed list and its anchor made different pages");
     state.counters["pages"] = pages;
@@ -384,8 +394,10 @@ void BM_DesignedListToPageFiles(benchmark::State& state) {
         state.counters["anchor_us/field"] = state.counters["anchor_ms"] * 1000 / static_cast<double>(fields);
     }
     state.counters["peak_rss_MB"] = peak_rss_mb();
+    state.counters["employees"] = employees;
 }
 BENCHMARK(BM_DesignedListToPageFiles)
+    ->Apply(qal::testing::sizes<4, 1, 16>)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(testing::rounds(5))
     ->UseManualTime();
@@ -421,7 +433,6 @@ BENCHMARK(BM_RawScanInNameOrder)->Unit(benchmark::kMillisecond)->UseRealTime();
 // Memory as the data grows: the full listing in name order made into a PDF over 2,500, 10,000
 // and 40,000 employees, each on a company of its own made before (untimed); the peak of the run
 // alone. Last of the cases: it leaves its own company signed in.
-constexpr std::uint32_t kListingGrowthBase = 2500;
 
 void BM_FullListingMemoryAsTheDataGrows(benchmark::State& state) {
     const auto employees = static_cast<std::uint32_t>(state.range(0)) * kListingGrowthBase;

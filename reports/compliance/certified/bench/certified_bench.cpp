@@ -35,6 +35,7 @@
 #include "platform/siblings/stand_ins.h"
 #include "reports/compliance/certified/CaliforniaXml.h"
 #include "reports/compliance/certified/CertifiedDefinition.h"
+#include "testing/bench/paired_runs.h"
 #include "testing/bench/rounds.h"
 #include "testing/temp_folder.h"
 
@@ -172,8 +173,24 @@ CertifiedCompany& certified_company() {
     return *c;
 }
 
+// The pages of the PDF made, counted in the file: cairo writes each page's object as it is.
+int pdf_pages(const std::string& pdf) {
+    const BinaryContents read = read_binary(pdf);
+    if (!read.result.ok()) return -1;
+    const std::string& bytes = read.bytes;
+    int pages = 0;
+    for (std::size_t at = bytes.find("/Type /Page"); at != std::string::npos;
+         at = bytes.find("/Type /Page", at + 1))
+        pages += bytes.compare(at, 12, "/Type /Pages") != 0;
+    return pages;
+}
+
+// Each job's week: its 30 workers on sheets of five, then its statement of compliance.
+constexpr int kPages = kJobs * kWeeks * ((kWorkers + 4) / 5 + 1);
+
 // The year's report through the server, with the definition's file kind; its pages made into a
-// PDF. Pages a second, and the run's seconds for setting the file kinds beside each other.
+// PDF. Round by round beside raw cairo drawing as many characters at the report's page density;
+// every round's PDF must hold the year's pages and its pages the characters of the first round.
 void BM_CertifiedYear(benchmark::State& state, std::uint8_t file_kind) {
     const std::uint32_t id = certified_company().definition;
     framework::ScriptedSession session;
@@ -183,52 +200,59 @@ void BM_CertifiedYear(benchmark::State& state, std::uint8_t file_kind) {
         while (d.is_open()) d.tick();
     });
     int pages = 0;
-    long characters = 0;  // what a run's pages draw, counted once outside the timing
+    long characters = 0, first_characters = 0;  // counted outside the timing
     double counting = 0;
     session.on_preview("", [&](const report::PreviewRequest& r) {
         pages = static_cast<int>(r.pages->size());
-        if (characters == 0) {
-            state.PauseTiming();
-            const auto start = std::chrono::steady_clock::now();
-            characters = core::characters_drawn(*r.pages);
-            counting += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-            state.ResumeTiming();
-        }
+        counting += qal::testing::seconds_of([&] { characters = core::characters_drawn(*r.pages); });
         return report::PreviewAnswer{.make_pdf = true};
     });
     const std::string pdf = join_path(certified_company().folder.path().string(), "certified.pdf");
     session.on_file_dialog("PDF File Name and Location", pdf);
     session.always_message("View PDF?", "No");
-    long total = 0;
-    double seconds = 0;
-    for (auto _ : state) {
-        (void)remove_file(pdf);
-        PRLIM.LimitID = id;
-        bench_must(Access_PRLimits().TryFetch(PRLIM_KEYLIMITID));
-        PRLIM.MATERIAL = file_kind;
-        bench_must(Access_PRLimits().TryUpdate());
-        ReportFilter = std::to_string(id);
-        const auto start = std::chrono::steady_clock::now();
-        (void)ProcedureTable::instance().call("PRINTCERTSERVER");
-        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        total += pages;
-    }
-    if (pages == 0 || !file_exists(pdf)) state.SkipWithError("the report made no PDF");
+    qal::testing::run_paired(
+        state, {.prepare =
+                    [&] {
+                        (void)remove_file(pdf);
+                        pages = 0;
+                        characters = 0;
+                        counting = 0;
+                        PRLIM.LimitID = id;
+                        bench_must(Access_PRLimits().TryFetch(PRLIM_KEYLIMITID));
+                        PRLIM.MATERIAL = file_kind;
+                        bench_must(Access_PRLimits().TryUpdate());
+                        ReportFilter = std::to_string(id);
+                    },
+                .product =
+                    [&] {
+                        return qal::testing::seconds_of(
+                                   [] { (void)ProcedureTable::instance().call("PRINTCERTSERVER"); }) -
+                               counting;
+                    },
+                .check = [&]() -> std::string {
+                    if (first_characters == 0) first_characters = characters;
+                    if (pages != kPages)
+                        return std::to_string(pages) + " pages, not " + std::to_string(kPages);
+                    if (const int in_pdf = pdf_pages(pdf); in_pdf != kPages)
+                        return "the PDF holds " + std::to_string(in_pdf) + " pages";
+                    if (characters != first_characters || characters == 0)
+                        return "the pages draw " + std::to_string(characters) +
+                               " characters, the first round's " + std::to_string(first_characters);
+                    return {};
+                },
+                .anchor = [&] { return core::raw_cairo_seconds_for(characters, pages, pages); },
+                .ratio_name = "x_raw_cairo"});
+    core::put_of_raw_cairo_chars(state);
     state.counters["pages"] = pages;
-    state.counters["pages/s"] = benchmark::Counter(double(total), benchmark::Counter::kIsRate);
-    core::put_raw_cairo_counters(state, total, characters * static_cast<long>(state.iterations()),
-                                 seconds - counting);
+    state.counters["chars_per_page"] = pages > 0 ? static_cast<double>(characters) / pages : 0;
     state.counters["paychecks"] = kJobs * kWorkers * kWeeks;
 }
-BENCHMARK_CAPTURE(BM_CertifiedYear, PrintOnly, 0)
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(1)
-    ->UseRealTime();
-BENCHMARK_CAPTURE(BM_CertifiedYear, CsvB, 5)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
-BENCHMARK_CAPTURE(BM_CertifiedYear, CaliforniaXml, 2)
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(1)
-    ->UseRealTime();
+void rounds_of_the_year(benchmark::internal::Benchmark* b) {
+    b->Unit(benchmark::kMillisecond)->Iterations(qal::testing::rounds(5))->UseManualTime();
+}
+BENCHMARK_CAPTURE(BM_CertifiedYear, PrintOnly, 0)->Apply(rounds_of_the_year);
+BENCHMARK_CAPTURE(BM_CertifiedYear, CsvB, 5)->Apply(rounds_of_the_year);
+BENCHMARK_CAPTURE(BM_CertifiedYear, CaliforniaXml, 2)->Apply(rounds_of_the_year);
 
 // The year's 1,040 California documents of 30 workers each, built and written into a folder as
 // the run writes them (each file through its temporary file), without printing.
