@@ -54,34 +54,33 @@ constexpr std::string_view kLocalityFigureFields[] = {
     "EmployeeID",     "EarningsYear", "LocalityID", "YTDLocalGrossUser", "YTDLocalNonTaxableDedUser",
     "YTDLocalTaxUser"};
 
-W2EmployeeState state_row(const data::FileManager& f) {
-    return {clip(PRES.StateID.str()), PRES.SortID, PRES.RECORDID, f.Position()};
+W2EmployeeState state_row(const PREmpSRecord& row, std::int64_t position) {
+    return {clip(row.StateID.str()), row.SortID, row.RECORDID, position};
 }
-W2StateFigures state_figures_row() {
+W2StateFigures state_figures_row(const PRPriorSRecord& row) {
     W2StateFigures s;
-    s.state = clip(PRPS.StateID.str());
-    s.gross = PRPS.YTDStateGrossUser;
-    s.nontaxable_ded = PRPS.YTDStateNonTaxableDedUser;
-    s.taxable_accrual = PRPS.YTDTaxableAccrualUser;
-    s.tax = PRPS.YTDStateTaxUser;
-    s.disability = PRPS.YTDDisabilityUser;
-    const Decimal gross[] = {PRPS.Q1StateGrossUser, PRPS.Q2StateGrossUser, PRPS.Q3StateGrossUser,
-                             PRPS.Q4StateGrossUser};
-    const Decimal unemployment[] = {PRPS.Q1UnemploymentWagesUser, PRPS.Q2UnemploymentWagesUser,
-                                    PRPS.Q3UnemploymentWagesUser, PRPS.Q4UnemploymentWagesUser};
+    s.state = clip(row.StateID.str());
+    s.gross = row.YTDStateGrossUser;
+    s.nontaxable_ded = row.YTDStateNonTaxableDedUser;
+    s.taxable_accrual = row.YTDTaxableAccrualUser;
+    s.tax = row.YTDStateTaxUser;
+    s.disability = row.YTDDisabilityUser;
+    const Decimal gross[] = {row.Q1StateGrossUser, row.Q2StateGrossUser, row.Q3StateGrossUser,
+                             row.Q4StateGrossUser};
+    const Decimal unemployment[] = {row.Q1UnemploymentWagesUser, row.Q2UnemploymentWagesUser,
+                                    row.Q3UnemploymentWagesUser, row.Q4UnemploymentWagesUser};
     for (int q = 0; q < 4; ++q) {
         s.quarter_gross[q] = gross[q];
         s.quarter_unemployment[q] = unemployment[q];
     }
     return s;
 }
-W2DeductionFigures deduction_figures_row() {
-    return {static_cast<std::uint16_t>(Decimal(PRPD.DedNumber).to_int64()), PRPD.YEARUSER,
-            PRPD.MATCHYEARUSER};
+W2DeductionFigures deduction_figures_row(const PRPriorDRecord& row) {
+    return {static_cast<std::uint16_t>(Decimal(row.DedNumber).to_int64()), row.YEARUSER, row.MATCHYEARUSER};
 }
-W2LocalityFigures locality_figures_row() {
-    return {clip(PRPL.LocalityID.str()), PRPL.YTDLocalGrossUser, PRPL.YTDLocalNonTaxableDedUser,
-            PRPL.YTDLocalTaxUser};
+W2LocalityFigures locality_figures_row(const PRPriorLRecord& row) {
+    return {clip(row.LocalityID.str()), row.YTDLocalGrossUser, row.YTDLocalNonTaxableDedUser,
+            row.YTDLocalTaxUser};
 }
 
 // Walks the file by the key from the start values in the buffer while `within` holds, or every
@@ -96,6 +95,16 @@ void walk_rows(data::FileManager& f, data::Key key, std::span<const std::string_
     else
         f.Set(key, key);
     while (f.Next() == Level::Benign && (whole || within())) take();
+}
+
+// Every row of the file in record order (an employee's rows in the order of their position, as
+// within a key), those fields alone, each decoded straight into the row take is given.
+template <class Record, class Take>
+void each_row(data::FileManager& f, std::span<const std::string_view> fields, Take take) {
+    (void)f.ReadEach(fields, [&](const void* row, std::int64_t position) {
+        take(*static_cast<const Record*>(row), position);
+        return true;
+    });
 }
 
 // Each kind of row packed and read back.
@@ -243,7 +252,7 @@ void W2YearRows::read_employee(std::uint32_t employee, W2EmployeeRows& rows) {
     PRES.EmployeeID = employee;
     walk_rows(
         es, PRES_KEYEMPSORTID, kStateFields, false, [&] { return PRES.EmployeeID == employee; },
-        [&] { rows.states.push_back(state_row(es)); });
+        [&] { rows.states.push_back(state_row(PRES, es.Position())); });
     auto& ed = Access_PREmpD();
     ed.Clear();
     PRED.EmployeeID = employee;
@@ -263,7 +272,7 @@ void W2YearRows::read_employee(std::uint32_t employee, W2EmployeeRows& rows) {
     walk_rows(
         ps, PRPS_KEYEMPLOYEEYEAR, kStateFigureFields, false,
         [&] { return PRPS.EmployeeID == employee && PRPS.EarningsYear == year_; },
-        [&] { rows.state_figures.push_back(state_figures_row()); });
+        [&] { rows.state_figures.push_back(state_figures_row(PRPS)); });
     auto& pd = Access_PRPriorD();
     pd.Clear();
     PRPD.EmployeeID = employee;
@@ -271,7 +280,7 @@ void W2YearRows::read_employee(std::uint32_t employee, W2EmployeeRows& rows) {
     walk_rows(
         pd, PRPD_KEYEMPLOYEEYEAR, kDeductionFigureFields, false,
         [&] { return PRPD.EmployeeID == employee && PRPD.EARNINGSYEAR == year_; },
-        [&] { rows.deduction_figures.push_back(deduction_figures_row()); });
+        [&] { rows.deduction_figures.push_back(deduction_figures_row(PRPD)); });
     auto& pl = Access_PRPriorL();
     pl.Clear();
     PRPL.EmployeeID = employee;
@@ -279,7 +288,7 @@ void W2YearRows::read_employee(std::uint32_t employee, W2EmployeeRows& rows) {
     walk_rows(
         pl, PRPL_KEYEMPLOYEEYEAR, kLocalityFigureFields, false,
         [&] { return PRPL.EmployeeID == employee && PRPL.EarningsYear == year_; },
-        [&] { rows.locality_figures.push_back(locality_figures_row()); });
+        [&] { rows.locality_figures.push_back(locality_figures_row(PRPL)); });
     auto& pol = Access_POLIMITS();
     pol.Clear();
     POL.Report = kW2Settings;
@@ -289,39 +298,35 @@ void W2YearRows::read_employee(std::uint32_t employee, W2EmployeeRows& rows) {
 
 void W2YearRows::read_whole_files() {
     whole_read_ = true;
-    const auto none = [] { return true; };
     // A row of the employee into its file's pack.
     const auto pack = [&](PackedFile file, std::uint32_t employee, const auto& row) {
         SpillWriter out = packed_[file].add(employee);
         put(out, row);
     };
-    auto& es = Access_PREmpS();
-    es.Clear();
-    walk_rows(es, PRES_KEYEMPSORTID, kStateFields, true, none,
-              [&] { pack(kStates, PRES.EmployeeID, state_row(es)); });
-    auto& ed = Access_PREmpD();
-    ed.Clear();
-    walk_rows(ed, PRED_KEYEMPLOYEEID, kStandardDeductionFields, true, none,
-              [&] { pack(kStandardDeductions, PRED.EmployeeID, PRED.DedNumber); });
-    auto& el = Access_PREmpL();
-    el.Clear();
-    walk_rows(el, PREL_KEYEMPLOYEEID, kLocalityFields, true, none,
-              [&] { pack(kLocalities, PREL.EmployeeID, clip(PREL.LocalityID.str())); });
-    auto& ps = Access_PRPriorS();
-    ps.Clear();
-    walk_rows(ps, PRPS_KEYEMPLOYEEYEAR, kStateFigureFields, true, none, [&] {
-        if (PRPS.EarningsYear == year_) pack(kStateFigures, PRPS.EmployeeID, state_figures_row());
+    each_row<PREmpSRecord>(Access_PREmpS(), kStateFields, [&](const PREmpSRecord& r, std::int64_t at) {
+        pack(kStates, r.EmployeeID, state_row(r, at));
     });
-    auto& pd = Access_PRPriorD();
-    pd.Clear();
-    walk_rows(pd, PRPD_KEYEMPLOYEEYEAR, kDeductionFigureFields, true, none, [&] {
-        if (PRPD.EARNINGSYEAR == year_) pack(kDeductionFigures, PRPD.EmployeeID, deduction_figures_row());
+    each_row<PREmpDRecord>(
+        Access_PREmpD(), kStandardDeductionFields,
+        [&](const PREmpDRecord& r, std::int64_t) { pack(kStandardDeductions, r.EmployeeID, r.DedNumber); });
+    each_row<PREmpLRecord>(Access_PREmpL(), kLocalityFields, [&](const PREmpLRecord& r, std::int64_t) {
+        pack(kLocalities, r.EmployeeID, clip(r.LocalityID.str()));
     });
-    auto& pl = Access_PRPriorL();
-    pl.Clear();
-    walk_rows(pl, PRPL_KEYEMPLOYEEYEAR, kLocalityFigureFields, true, none, [&] {
-        if (PRPL.EarningsYear == year_) pack(kLocalityFigures, PRPL.EmployeeID, locality_figures_row());
-    });
+    each_row<PRPriorSRecord>(Access_PRPriorS(), kStateFigureFields,
+                             [&](const PRPriorSRecord& r, std::int64_t) {
+                                 if (r.EarningsYear == year_)
+                                     pack(kStateFigures, r.EmployeeID, state_figures_row(r));
+                             });
+    each_row<PRPriorDRecord>(Access_PRPriorD(), kDeductionFigureFields,
+                             [&](const PRPriorDRecord& r, std::int64_t) {
+                                 if (r.EARNINGSYEAR == year_)
+                                     pack(kDeductionFigures, r.EmployeeID, deduction_figures_row(r));
+                             });
+    each_row<PRPriorLRecord>(Access_PRPriorL(), kLocalityFigureFields,
+                             [&](const PRPriorLRecord& r, std::int64_t) {
+                                 if (r.EarningsYear == year_)
+                                     pack(kLocalityFigures, r.EmployeeID, locality_figures_row(r));
+                             });
     for (PackedRows& p : packed_) p.seal();
     // The settings rows are found by their title, the employee's id written out.
     auto& pol = Access_POLIMITS();

@@ -21,6 +21,7 @@ namespace {
 constexpr int kWriteWaitSeconds = 5;
 constexpr int kFirstBatch = 8;
 constexpr int kMaxBatch = 256;
+constexpr int kReadEachBatch = 4096;
 
 std::vector<KeptRows*>& kept_rows() {
     thread_local std::vector<KeptRows*> list;
@@ -716,17 +717,21 @@ void KeptRows::walk_ended() {
     complete_stamp_ = now;
 }
 
-FieldsRead::FieldsRead(FileManager& file, std::span<const std::string_view> fields, Reads reads)
-    : file_(file), outer_(file.read_fields_), outer_fetches_(file.fetch_in_part_) {
+std::vector<std::uint16_t> FileManager::field_indexes(std::span<const std::string_view> fields) const {
     std::vector<std::uint16_t> read;
-    const auto& all = file.file_.fields;
+    const auto& all = file_.fields;
     for (std::string_view name : fields) {
         const auto it =
             std::find_if(all.begin(), all.end(), [&](const FieldDef& f) { return iequal(f.name, name); });
-        if (it == all.end()) throw std::logic_error("no field " + std::string(name) + " in " + file.name_);
+        if (it == all.end()) throw std::logic_error("no field " + std::string(name) + " in " + name_);
         read.push_back(static_cast<std::uint16_t>(it - all.begin()));
     }
-    file_.read_fields_ = std::move(read);
+    return read;
+}
+
+FieldsRead::FieldsRead(FileManager& file, std::span<const std::string_view> fields, Reads reads)
+    : file_(file), outer_(file.read_fields_), outer_fetches_(file.fetch_in_part_) {
+    file_.read_fields_ = file.field_indexes(fields);
     file_.fetch_in_part_ = reads == AndFetches;
     file_.fetch_key_ = -1;
     // Rows read ahead hold the other fields; the walk goes on from where it stands.
@@ -884,6 +889,34 @@ ReadAhead& FileManager::walk() {
         });
     }
     return *walk_;
+}
+
+Level FileManager::ReadEach(std::span<const std::string_view> fields,
+                            const std::function<bool(const void*, std::int64_t)>& each) {
+    if (UseFile() != Level::Benign) return Level::Fatal;
+    Backend* b = thread_backend();
+    if (!b) return Level::Fatal;
+    Query q;
+    q.file = &file_;
+    q.fields = field_indexes(fields);
+    // In pieces, so a server's answer never holds the whole file.
+    q.limit = kReadEachBatch;
+    const RecordImage record(file_);
+    for (;;) {
+        int rows = 0;
+        bool stopped = false;
+        const Outcome o = b->select(q, [&](const RowReader& r) {
+            r.load(0, file_, record.get());
+            q.position_row = r.row_number(0);
+            ++rows;
+            stopped = !each(record.get(), *q.position_row);
+            return !stopped;
+        });
+        if (!o.ok()) return fail(o.code, o.driver_code, o.driver_message);
+        if (stopped || rows < q.limit) break;
+    }
+    clear_error();
+    return Level::Benign;
 }
 
 void FileManager::Set() {

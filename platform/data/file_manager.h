@@ -11,6 +11,7 @@
 // (the error text, the action and the file: "Record Not Found Getting PREmp"). Every call sets
 // the thread's error state (errors.h).
 #include <cstdint>
+#include <functional>
 #include <list>
 #include <memory>
 #include <optional>
@@ -111,6 +112,12 @@ class FileManager {
     void Set(Key key, Key start);
     Level Next();  // kRecordNotAvailable past the end
     Level Previous();
+    // Every row in record order with those fields alone read (by name), each decoded straight
+    // into one record of the call's own, every other field clear, and handed to each with its
+    // position (false stops): for a run that takes every row once into a form of its own. The
+    // buffer, the walk and the record last read are left as they are.
+    Level ReadEach(std::span<const std::string_view> fields,
+                   const std::function<bool(const void* record, std::int64_t position)>& each);
     // Rows the walk has read from the database so far (for tests and tuning).
     std::int64_t RowsRead() const;
     Level TryNext() { return Next(); }
@@ -187,6 +194,8 @@ class FileManager {
     Level number_keys(bool only_blank, bool& numbered);
     Level ensure_table();
     ReadAhead& walk();
+    // The fields' indexes by name; a name the file lacks is a program error.
+    std::vector<std::uint16_t> field_indexes(std::span<const std::string_view> fields) const;
     struct OtherSpans;
     // The spans and copy plan of a field list (made once, the last few kept), once clear_bytes_
     // has been taken.

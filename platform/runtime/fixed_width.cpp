@@ -186,10 +186,14 @@ bool FixedRecord::number(int from, int width, std::uint64_t value) {
 bool FixedRecord::cents(int from, int width, const Decimal& dollars, Refused refused) {
     if (from < 1 || width < 1 || static_cast<std::size_t>(from - 1 + width) > line_.size())
         return refuse(from, 0, dollars.to_string(2), "The field lies outside the record.", '0');
-    char digits[kCentsRoom];
-    const std::size_t n = cents_into(digits, dollars);
     const auto w = static_cast<std::size_t>(width);
     auto at = line_.begin() + (from - 1);
+    if (dollars.is_zero()) {  // most amounts of most records
+        std::fill_n(at, w, '0');
+        return true;
+    }
+    char digits[kCentsRoom];
+    const std::size_t n = cents_into(digits, dollars);
     if (n == 0 || n > w) {
         if (refused == Refused::Unnamed) {
             std::fill_n(at, w, '0');

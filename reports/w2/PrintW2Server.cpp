@@ -163,17 +163,15 @@ constexpr std::string_view kEmployeeFields[] = {
 
 // The first row of an employee and year, as a fetch finds it, since the walk goes in record order.
 PriorsOfYear::PriorsOfYear(std::uint16_t year) {
-    auto& prior = Access_PRPrior();
-    const data::FieldsRead narrow(prior, kPriorFields);
-    prior.Clear();
-    prior.Set();
-    while (prior.Next() == Level::Benign) {
-        if (PRP.EarningsYear != year) continue;
-        SpillWriter out = rows_.add(PRP.EmployeeID);
-#define QALPR_W2_RUN_PRIOR_PUT(f) put(out, PRP.f);
+    (void)Access_PRPrior().ReadEach(kPriorFields, [&](const void* row, std::int64_t) {
+        const auto& p = *static_cast<const PRPriorRecord*>(row);
+        if (p.EarningsYear != year) return true;
+        SpillWriter out = rows_.add(p.EmployeeID);
+#define QALPR_W2_RUN_PRIOR_PUT(f) put(out, p.f);
         QALPR_W2_RUN_PRIOR_FIELDS(QALPR_W2_RUN_PRIOR_PUT)
 #undef QALPR_W2_RUN_PRIOR_PUT
-    }
+        return true;
+    });
     rows_.seal();
 }
 

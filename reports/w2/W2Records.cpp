@@ -402,7 +402,14 @@ void FillIdentity(W2Record& r, bool may_see_ssn) {
     r.W2LASTNAME = last;
     r.W2LASTNOSUFFIX = last;
     r.W2SUFFIX = std::string_view(upper_clip(PRE.Suffix.view())).substr(0, 5);
-    r.W2FULLNAME = clip(r.W2FIRSTMIDDLE.clip() + " " + r.W2LASTNAME.clip() + " " + r.W2SUFFIX.clip());
+    std::string full;
+    full.reserve(r.W2FIRSTMIDDLE.view().size() + r.W2LASTNAME.view().size() + r.W2SUFFIX.view().size() + 2);
+    full.append(clipped(r.W2FIRSTMIDDLE.view()))
+        .append(" ")
+        .append(clipped(r.W2LASTNAME.view()))
+        .append(" ")
+        .append(clipped(r.W2SUFFIX.view()));
+    r.W2FULLNAME = clipped(full);
 
     // The employer in SYS from the run's first form on (nothing else of the run reads Systems).
     if (!run.employer) SYS = run_company();

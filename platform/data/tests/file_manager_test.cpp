@@ -8,6 +8,7 @@
 #include "platform/data/file_manager.h"
 #include "platform/data/tests/data_fixture.h"
 #include "platform/data/tests/test_records.h"
+#include "platform/data/transaction.h"
 #include "platform/data/view_manager.h"
 
 namespace qal::test {
@@ -554,6 +555,65 @@ TEST_P(FileManagerTest, AWalkOfSomeFieldsReadsThoseAloneAndWritesNothing) {
     EXPECT_EQ(PER.FirstName.clip() + " " + PER.Rate.to_string(2), "Ann 9.75");
     PER.Rate = Decimal{10};
     EXPECT_EQ(people.TryUpdate(), Level::Benign) << data::error();
+}
+
+// A run taking every row once reads the fields it names straight into a record of its own: every
+// row in record order with its position, past the pieces it reads at a time, the other fields
+// clear, and the buffer and the row last read left as they were.
+TEST_P(FileManagerTest, ReadingEachRowOnceTakesItsFieldsIntoARecordOfItsOwn) {
+    auto& people = Access_Person();
+    constexpr std::uint32_t kRows = 4'100;  // past one piece of 4,096
+    {
+        data::Transaction t({&people}, 5);
+        data::InsertBatch batch(people);
+        for (std::uint32_t i = 1; i <= kRows; ++i) {
+            people.Clear();
+            PER.PersonID = 5'000 - i;  // record order is not the key's
+            PER.LastName = i % 2 ? "Whitcombe-" : "Abernathy";
+            PER.FirstName = "Maximilian";
+            PER.Rate = Decimal::parse(i % 2 ? "9999999.99" : "-0.01").value();
+            PER.Quarter[2] = Decimal(static_cast<std::int64_t>(i));
+            ASSERT_EQ(batch.Add(), Level::Benign) << data::error();
+        }
+        ASSERT_EQ(batch.Flush(), Level::Benign) << data::error();
+        ASSERT_EQ(t.Commit(), Level::Benign) << data::error();
+    }
+    people.Clear();
+    PER.PersonID = 4'990;
+    ASSERT_EQ(people.TryFetch(PER_KEYPERSONID), Level::Benign);
+    const std::int64_t fetched = people.Position();
+    PER.FirstName = "Typed";
+
+    std::uint32_t rows = 0;
+    std::int64_t last = 0;
+    bool wrong = false;
+    const std::string_view fields[] = {"PersonID", "LastName", "Rate"};
+    ASSERT_EQ(people.ReadEach(fields,
+                              [&](const void* record, std::int64_t position) {
+                                  const auto& p = *static_cast<const PersonRecord*>(record);
+                                  ++rows;
+                                  const bool odd = rows % 2;
+                                  wrong = wrong || p.PersonID != 5'000 - rows ||
+                                          p.LastName.str() != (odd ? "Whitcombe-" : "Abernathy") ||
+                                          p.Rate.to_string(2) != (odd ? "9999999.99" : "-0.01") ||
+                                          !p.FirstName.empty() || !p.Quarter[2].is_zero() || position <= last;
+                                  last = position;
+                                  return true;
+                              }),
+              Level::Benign);
+    EXPECT_EQ(rows, kRows);
+    EXPECT_FALSE(wrong);
+    EXPECT_EQ(PER.PersonID, 4'990u);
+    EXPECT_EQ(PER.FirstName.clip(), "Typed");
+    EXPECT_EQ(PER.Quarter[2].to_string(0), "10");
+    EXPECT_EQ(people.Position(), fetched);
+
+    rows = 0;
+    ASSERT_EQ(people.ReadEach(fields, [&](const void*, std::int64_t) { return ++rows < 3; }), Level::Benign);
+    EXPECT_EQ(rows, 3u);
+    const std::string_view unknown[] = {"NoSuchField"};
+    EXPECT_THROW((void)people.ReadEach(unknown, [](const void*, std::int64_t) { return true; }),
+                 std::logic_error);
 }
 
 // A file of one line per employee fetches each employee by key under a field list: the fields named and

@@ -89,6 +89,10 @@ WageFileEnd WriteFloridaWageFile(const WageFileInput& in) {
 
     Decimal total_gross, total_unemployment;
     std::set<std::pair<std::uint32_t, int>> paid;
+    // What the records take of each employee.
+    const data::FieldsRead employee_fields(
+        Access_PREmp(), {"EmployeeID", "SSN", "FirstName", "Middle", "LastName", "Suffix", "PayPeriods"},
+        data::FieldsRead::AndFetches);
     for (const auto& w : StateWageEmployees("FL", in.year, in.quarter)) {
         if (w.gross.is_zero() && w.unemployment.is_zero()) continue;
         PRE = PREmpRecord{};

@@ -3,6 +3,7 @@
 // followed by CR LF.
 #include "core/SsnText.h"
 #include "core/W2ErrorQ.h"
+#include "platform/data/file_manager.h"
 #include "platform/data/records/PREmp.h"
 #include "platform/runtime/text.h"
 #include "reports/quarterly/wagefiles/StateWageWriters.h"
@@ -91,6 +92,11 @@ WageFileEnd WriteMassachusettsWageFile(const WageFileInput& in) {
 
     Decimal total;
     std::uint32_t count = 0;
+    // What the records take of each employee.
+    const data::FieldsRead employee_fields(
+        Access_PREmp(),
+        {"EmployeeID", "SSN", "FirstName", "Middle", "LastName", "HireDate", "TerminationDate"},
+        data::FieldsRead::AndFetches);
     for (const auto& w : StateWageEmployees("MA", in.year, in.quarter)) {
         if (w.gross.is_zero()) continue;  // unemployment wages alone give no record
         PRE = PREmpRecord{};

@@ -111,6 +111,11 @@ WageFileEnd WriteOklahomaWageFile(const WageFileInput& in) {
     std::map<std::uint32_t, bool> worked[3];
     Decimal total_gross, total_unemployment;
     std::uint32_t count = 0;
+    // What the selection and the records take of each employee.
+    const data::FieldsRead employee_fields(
+        Access_PREmp(),
+        {"EmployeeID", "Executive", "Status", "PayPeriods", "SSN", "FirstName", "Middle", "LastName"},
+        data::FieldsRead::AndFetches);
     for (const auto& w : StateWageEmployees("OK", in.year, in.quarter)) {
         PRE = PREmpRecord{};
         PRE.EmployeeID = w.id;

@@ -8,6 +8,7 @@
 
 #include "core/ShowExportErrors.h"
 #include "core/W2ErrorQ.h"
+#include "platform/data/file_manager.h"
 #include "platform/data/globals.h"
 #include "platform/data/records/GLFISCAL.h"
 #include "platform/data/records/PREmpS.h"
@@ -84,6 +85,14 @@ std::vector<WageEmployee> StateWageEmployees(const std::string& state, std::uint
                                              std::uint8_t quarter) {
     std::vector<std::uint32_t> ids;
     auto& es = Access_PREmpS();
+    // The employees' ids and their quarter figures alone: a file of thousands reads no more.
+    const data::FieldsRead state_rows(es, {"EmployeeID", "StateID"});
+    const data::FieldsRead figures(
+        Access_PRPriorS(),
+        {"EmployeeID", "StateID", "EarningsYear", "Q1StateGrossUser", "Q2StateGrossUser", "Q3StateGrossUser",
+         "Q4StateGrossUser", "Q1UnemploymentWagesUser", "Q2UnemploymentWagesUser", "Q3UnemploymentWagesUser",
+         "Q4UnemploymentWagesUser"},
+        data::FieldsRead::AndFetches);
     es.Clear();
     PRES = PREmpSRecord{};
     PRES.StateID = state;
