@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <tuple>
 #include <vector>
 
 #include "core/SsnText.h"
@@ -474,23 +475,47 @@ bool PrintLocalEndOfQuarter::quarter_figures(LocalEntry& e) {
 }
 
 // The paychecks of the month column, paid in the quarter's periods (one either side) and dated in
-// the month, from one walk of the paychecks; then their lines, each run of consecutive paychecks
-// read in one walk.
+// the month, read by their check date; then their lines, each run of consecutive paychecks read in
+// one walk.
 void PrintLocalEndOfQuarter::read_month_lines() {
     const auto lowest = static_cast<std::uint16_t>(PRLIM.FPFROM > 0 ? PRLIM.FPFROM - 1 : 0);
     const int highest = PRLIM.FPTO + 1;
+    const Day first_day = std::max(period().start, make_date(month_, 1, period().year));
+    const Day last_day = std::min(period().end, last_day_of_month(month_, period().year));
+    struct MonthCheck {
+        std::uint32_t employee;
+        std::uint16_t paid;
+        std::int64_t row;
+        std::int32_t id;
+    };
+    std::vector<MonthCheck> dated;
     std::vector<std::int32_t> ids;
     {
-        const data::FieldsRead fields(Access_PRTrans(), kMonthPaycheckFields);
-        auto& tr = Access_PRTrans();
-        tr.Clear();
-        for (tr.Set(PRTR_KEYEMPLOYEEFPPAID); tr.Next() == Level::Benign;)
-            if (PRTR.FPPaid >= lowest && PRTR.FPPaid <= highest && PRTR.CheckDate >= period().start &&
-                PRTR.CheckDate <= period().end && month_of(PRTR.CheckDate) == month_) {
-                month_checks_.emplace_back(PRTR.EmployeeID, PRTR.TransID);
+        std::vector<std::string> names;
+        for (const std::string_view f : kMonthPaycheckFields) names.push_back("PRTR:" + std::string(f));
+        const std::vector<std::string_view> view_names(names.begin(), names.end());
+        data::View checks(Access_PRTrans());
+        checks.Order(PRTR_KEYCHECKDATE);
+        checks.Range({}, Value(static_cast<long long>(first_day)), Value(static_cast<long long>(last_day)));
+        checks.FirstBatch(kLinesReadAtOnce);
+        if (checks.Fields(view_names) != Level::Benign || checks.Open() != Level::Benign) {
+            data::error_manager().Warn(36);
+            return;
+        }
+        while (checks.Next() == Level::Benign)
+            if (PRTR.FPPaid >= lowest && PRTR.FPPaid <= highest) {
+                dated.push_back({PRTR.EmployeeID, PRTR.FPPaid, checks.Position(), PRTR.TransID});
                 ids.push_back(PRTR.TransID);
             }
+        checks.Close();
     }
+    // Each employee's paychecks in paid-period order, as the employee's own key keeps them: the
+    // month's figures are added in that order.
+    std::sort(dated.begin(), dated.end(), [](const MonthCheck& a, const MonthCheck& b) {
+        return std::tie(a.employee, a.paid, a.row) < std::tie(b.employee, b.paid, b.row);
+    });
+    month_checks_.reserve(dated.size());
+    for (const MonthCheck& c : dated) month_checks_.emplace_back(c.employee, c.id);
     std::sort(ids.begin(), ids.end());
     ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
     // Each run's lines in key order, the database reading those alone (a walk on from the run's
@@ -529,9 +554,6 @@ void PrintLocalEndOfQuarter::read_month_lines() {
     }
     keep();
     lines.Close();
-    // The walk went by employee; each employee's paychecks stay in their paid-period order.
-    std::stable_sort(month_checks_.begin(), month_checks_.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
 }
 
 void PrintLocalEndOfQuarter::month_figures(LocalEntry& e) {
@@ -697,6 +719,8 @@ void PrintLocalEndOfQuarter::print_state(const PRStateRecord& state) {
 std::span<const std::string_view> LocalEndOfQuarterFieldsRead(std::string_view file) {
     if (file == "PRTrans") return kMonthPaycheckFields;
     if (file == "PRDetail") return kMonthLineFields;
+    if (file == "PREmp") return kLocalEmployeeFields;
+    if (file == "PRPriorL") return kLocalPriorFields;
     return {};
 }
 

@@ -95,9 +95,10 @@ constexpr data::KeyPart PRTrans_key5[] = {{30, false}};
 constexpr data::KeyPart PRTrans_key6[] = {{31, false}};
 constexpr data::KeyPart PRTrans_key7[] = {{35, false}};
 constexpr data::KeyPart PRTrans_key8[] = {{64, false}, {34, false}, {5, false}};
+constexpr data::KeyPart PRTrans_key9[] = {{2, false}};
 }  // namespace
 
-constinit const data::KeyDef PRTrans_keys[9] = {
+constinit const data::KeyDef PRTrans_keys[10] = {
     {"KEYTRANSID", PRTrans_key0, data::kUnique | data::kAutoNumber},
     {"KEYEMPLOYEECHECK", PRTrans_key1, data::kDuplicates},
     {"KEYEMPLOYEEFPPAID", PRTrans_key2, data::kDuplicates},
@@ -107,6 +108,7 @@ constinit const data::KeyDef PRTrans_keys[9] = {
     {"KEYPAIDJOURNALNO", PRTrans_key6, data::kDuplicates},
     {"KEYPOSTEDJOURNAL", PRTrans_key7, data::kDuplicates},
     {"KEYTIMESHEET", PRTrans_key8, data::kDuplicates},
+    {"KEYCHECKDATE", PRTrans_key9, data::kDuplicates},
 };
 
 constinit const data::FileDef PRTrans_file{

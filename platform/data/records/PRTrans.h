@@ -96,7 +96,7 @@ struct PRTransRecord {
 
 extern const data::FieldDef PRTrans_fields[72];
 extern const data::FileDef PRTrans_file;
-extern const data::KeyDef PRTrans_keys[9];
+extern const data::KeyDef PRTrans_keys[10];
 inline constexpr data::Key PRTR_KEYTRANSID{&PRTrans_file, 0};
 inline constexpr data::Key PRTR_KEYEMPLOYEECHECK{&PRTrans_file, 1};
 inline constexpr data::Key PRTR_KEYEMPLOYEEFPPAID{&PRTrans_file, 2};
@@ -106,6 +106,7 @@ inline constexpr data::Key PRTR_KEYPAID{&PRTrans_file, 5};
 inline constexpr data::Key PRTR_KEYPAIDJOURNALNO{&PRTrans_file, 6};
 inline constexpr data::Key PRTR_KEYPOSTEDJOURNAL{&PRTrans_file, 7};
 inline constexpr data::Key PRTR_KEYTIMESHEET{&PRTrans_file, 8};
+inline constexpr data::Key PRTR_KEYCHECKDATE{&PRTrans_file, 9};
 extern thread_local PRTransRecord PRTR;
 data::FileManager& Access_PRTrans();
 data::RelationManager& Relate_PRTrans();
@@ -118,6 +119,7 @@ inline constexpr data::Key PRTR1_KEYPAID{&PRTrans_file, 5};
 inline constexpr data::Key PRTR1_KEYPAIDJOURNALNO{&PRTrans_file, 6};
 inline constexpr data::Key PRTR1_KEYPOSTEDJOURNAL{&PRTrans_file, 7};
 inline constexpr data::Key PRTR1_KEYTIMESHEET{&PRTrans_file, 8};
+inline constexpr data::Key PRTR1_KEYCHECKDATE{&PRTrans_file, 9};
 extern thread_local PRTransRecord PRTR1;
 data::FileManager& Access_PRTRANSALIAS();
 data::RelationManager& Relate_PRTRANSALIAS();

@@ -4,12 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "platform/data/database.h"
 #include "platform/data/records/PREmp.h"
 #include "platform/data/records/PRTimHd.h"
+#include "platform/data/records/PRTrans.h"
 #include "platform/data/tests/data_fixture.h"
 #include "platform/data/tests/test_records.h"
+#include "platform/runtime/datetime.h"
 
 namespace qal::test {
 namespace {
@@ -68,6 +71,30 @@ TEST_P(SignInTablesTest, TheProgramsFilesDroppedIndexesAreMadeAgainAtTheSignIn) 
     const data::Outcome o = SignInAgain();
     ASSERT_TRUE(o.ok()) << o.driver_message;
     Sql("DROP INDEX \"PREmp.KEYEMPLOYEEID\"; DROP INDEX \"PRTimHd.KEYTIMESHEETID\"");  // there again
+}
+
+// A company made before the paychecks had their check-date key gets it at its next sign-in, and
+// its paychecks are then walked in check-date order whatever order they were written in.
+TEST_P(SignInTablesTest, ACompanyWithoutTheCheckDateKeyGetsItAtItsNextSignIn) {
+    const Day dates[] = {make_date(5, 17, 2024), make_date(4, 30, 2024), make_date(12, 31, 2099),
+                         make_date(5, 1, 2024)};
+    for (std::int32_t i = 0; i < 4; ++i) {
+        (void)Access_PRTrans().PrimeRecord();
+        PRTR.TransID = 2'000'000'000 + i;
+        PRTR.EmployeeID = 4'294'967'295u - static_cast<std::uint32_t>(i);
+        PRTR.CheckDate = dates[i];
+        ASSERT_EQ(Access_PRTrans().TryInsert(), Level::Benign) << data::error();
+    }
+    Sql("DROP INDEX \"PRTrans.KEYCHECKDATE\"");
+    const data::Outcome o = SignInAgain();
+    ASSERT_TRUE(o.ok()) << o.driver_message;
+    Sql("DROP INDEX \"PRTrans.KEYCHECKDATE\"");  // there again
+    ASSERT_TRUE(SignInAgain().ok());
+    std::vector<std::int32_t> walked;
+    Access_PRTrans().Set(PRTR_KEYCHECKDATE);
+    while (Access_PRTrans().Next() == Level::Benign) walked.push_back(PRTR.TransID);
+    EXPECT_EQ(walked,
+              (std::vector<std::int32_t>{2'000'000'001, 2'000'000'003, 2'000'000'000, 2'000'000'002}));
 }
 
 TEST_P(SignInTablesTest, AProgramFilesDroppedColumnStopsTheSignInNamingIt) {

@@ -20,6 +20,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -69,20 +70,41 @@ Decimal D(const char* s) {
     return Decimal::from_text(s);
 }
 
+// The FUTA wages the federal run repairs: the stale values the company was made with, put back
+// before each run (a clerk's first run of the quarter repairs), and the rows a run changed.
+struct FutaRows {
+    std::vector<std::pair<std::int64_t, sqlite3_value*>> paychecks, lines;
+    ~FutaRows() { clear(); }
+    void clear() {
+        for (auto* rows : {&paychecks, &lines})
+            for (auto& [row, value] : *rows) sqlite3_value_free(value);
+        paychecks.clear();
+        lines.clear();
+    }
+};
+
 struct Company {
     qal::testing::TempFolder folder;
+    std::uint32_t employees = 0;
     std::uint32_t federal = 0, local = 0, state = 0;
+    FutaRows first_repair;  // what the first repairing run on the company wrote
 };
+
+void sign_in_as_made(const Company& c) {
+    SignIn who;
+    who.user_id = "ADM";
+    who.company_id = "BNCH";
+    who.data_path = c.folder.path().string();
+    if (sign_in(who) != 0) std::abort();
+}
 
 // A company signed in to: set-up, fiscal periods by month, employees with their prior figures and
 // a year of weekly paychecks written as the posting controller leaves them.
 void make_company(Company* made, std::uint32_t employees) {
     {
-        SignIn who;
-        who.user_id = "ADM";
-        who.company_id = "BNCH";
-        who.data_path = made->folder.path().string();
-        if (sign_in(who) != 0 || !posting::sample::write_setup()) std::abort();
+        made->employees = employees;
+        sign_in_as_made(*made);
+        if (!posting::sample::write_setup()) std::abort();
         for (std::uint16_t p = 1; p <= 12; ++p) {
             GLF.FiscalPeriod = p;
             if (Access_GLFISCAL().TryFetch(GLF_KEYFISCALPERIODUP) != Level::Benign) std::abort();
@@ -214,8 +236,29 @@ Company& company() {
     return *c;
 }
 
-sqlite3* open_company() {
-    return testing::open_as_product((company().folder.path() / data::kDatabaseFileName).string());
+// The company of the cases at a multiple of the timed company's employees, made when first asked
+// (one at a time besides the timed one), and signed in to.
+Company& sized_company(std::uint32_t times) {
+    static std::unique_ptr<Company> other;
+    Company* c = &company();
+    if (times != 1) {
+        if (!other || other->employees != times * kEmployees) {
+            other.reset();
+            other = std::make_unique<Company>();
+            make_company(other.get(), times * kEmployees);
+        }
+        c = other.get();
+    }
+    if (DATAPATH != c->folder.path().string()) {
+        sign_in_as_made(*c);
+        EXECPR = 1;
+        GLO.PRINTPREVIEW = 1;
+    }
+    return *c;
+}
+
+sqlite3* open_company(const Company& c = company()) {
+    return testing::open_as_product((c.folder.path() / data::kDatabaseFileName).string());
 }
 
 void exec_or_abort(sqlite3* db, const char* sql) {
@@ -247,25 +290,36 @@ double raw_seconds() {
     return seconds;
 }
 
-// Raw SQLite reading what the local run's month column must: the fields the run takes (its own
-// lists) of the month's paychecks (May, by check date), then of their lines, each run of
-// consecutive paychecks by one range of the line key, decoded.
-// Opened and prepared before the timing.
-double raw_month_seconds() {
-    sqlite3* db = open_company();
+// Raw SQLite reading what the local run reads, the fields it takes of each (its own lists),
+// every value decoded: the localities, each one's employees by the locality key, each employee's
+// record and prior local figures of the year by their keys; for the month column the month's
+// paychecks (May) by check date, then their lines, each run of consecutive paychecks by one range
+// of the line key. Opened and prepared before the timing.
+double raw_local_seconds(const Company& c) {
+    namespace q = reports::quarterly;
+    sqlite3* db = open_company(c);
+    sqlite3_stmt* localities =
+        testing::prepare_or_abort(db, "SELECT LocalID FROM PRLocal ORDER BY StateID, rowid");
+    sqlite3_stmt* assigned = testing::prepare_or_abort(
+        db, "SELECT EmployeeID FROM PREmpL WHERE LocalityID = ?1 ORDER BY LocalityID, EmployeeID, rowid");
+    sqlite3_stmt* employee = testing::prepare_or_abort(
+        db, testing::select_of("PREmp", q::LocalEndOfQuarterFieldsRead("PREmp"), "WHERE EmployeeID = ?1"));
+    sqlite3_stmt* prior = testing::prepare_or_abort(
+        db, testing::select_of("PRPriorL", q::LocalEndOfQuarterFieldsRead("PRPriorL"),
+                               "WHERE EmployeeID = ?1 AND LocalityID = ?2 AND EarningsYear = 2024"));
     sqlite3_stmt* checks = testing::prepare_or_abort(
-        db, testing::select_of("PRTrans", reports::quarterly::LocalEndOfQuarterFieldsRead("PRTrans"),
+        db, testing::select_of("PRTrans", q::LocalEndOfQuarterFieldsRead("PRTrans"),
                                "WHERE CheckDate >= " + std::to_string(make_date(5, 1, 2024)) +
                                    " AND CheckDate <= " + std::to_string(make_date(5, 31, 2024))));
     sqlite3_stmt* lines = testing::prepare_or_abort(
-        db, testing::select_of("PRDetail", reports::quarterly::LocalEndOfQuarterFieldsRead("PRDetail"),
+        db, testing::select_of("PRDetail", q::LocalEndOfQuarterFieldsRead("PRDetail"),
                                "WHERE TransID >= ?1 AND TransID <= ?2 ORDER BY TransID"));
     const double seconds = testing::seconds_of([&] {
+        std::int64_t sum = 0;
         std::vector<std::int64_t> ids;
         (void)testing::read_decoded(
             checks, [&](const std::vector<testing::DecodedValue>& v) { ids.push_back(v[0].integer); });
         std::sort(ids.begin(), ids.end());
-        std::int64_t sum = 0;
         for (std::size_t i = 0; i < ids.size();) {
             std::size_t last = i;
             while (last + 1 < ids.size() && ids[last + 1] == ids[last] + 1) ++last;
@@ -276,26 +330,35 @@ double raw_month_seconds() {
             sqlite3_reset(lines);
             i = last + 1;
         }
+        std::vector<std::string> places;
+        (void)testing::read_decoded(
+            localities, [&](const std::vector<testing::DecodedValue>& v) { places.push_back(v[0].text); });
+        for (const std::string& place : places) {
+            std::vector<std::int64_t> people;
+            sqlite3_bind_text(assigned, 1, place.c_str(), -1, SQLITE_STATIC);
+            (void)testing::read_decoded(assigned, [&](const std::vector<testing::DecodedValue>& v) {
+                people.push_back(v[0].integer);
+            });
+            sqlite3_reset(assigned);
+            for (const std::int64_t id : people) {
+                sqlite3_bind_int64(employee, 1, id);
+                (void)testing::read_decoded(employee, [&](const std::vector<testing::DecodedValue>& v) {
+                    sum += static_cast<std::int64_t>(v[1].text.size());
+                });
+                sqlite3_reset(employee);
+                sqlite3_bind_int64(prior, 1, id);
+                sqlite3_bind_text(prior, 2, place.c_str(), -1, SQLITE_STATIC);
+                (void)testing::read_decoded(
+                    prior, [&](const std::vector<testing::DecodedValue>& v) { sum += v[3].integer; });
+                sqlite3_reset(prior);
+            }
+        }
         benchmark::DoNotOptimize(sum);
     });
-    sqlite3_finalize(checks);
-    sqlite3_finalize(lines);
+    for (sqlite3_stmt* s : {localities, assigned, employee, prior, checks, lines}) sqlite3_finalize(s);
     sqlite3_close(db);
     return seconds;
 }
-
-// The FUTA wages the federal run repairs: the stale values the company was made with, put back
-// before each run (a clerk's first run of the quarter repairs), and the rows a run changed.
-struct FutaRows {
-    std::vector<std::pair<std::int64_t, sqlite3_value*>> paychecks, lines;
-    ~FutaRows() { clear(); }
-    void clear() {
-        for (auto* rows : {&paychecks, &lines})
-            for (auto& [row, value] : *rows) sqlite3_value_free(value);
-        paychecks.clear();
-        lines.clear();
-    }
-};
 
 // The stale FUTA wages as stored, taken from the company as it was made (before any federal run:
 // every federal case puts them back first). The first row of each table holds its stale value.
@@ -317,9 +380,9 @@ const std::pair<sqlite3_value*, sqlite3_value*>& stale_futa() {
     return stale;
 }
 
-void put_back_stale_futa() {
+void put_back_stale_futa(const Company& c = company()) {
     const auto& [paycheck, line] = stale_futa();
-    sqlite3* db = open_company();
+    sqlite3* db = open_company(c);
     exec_or_abort(db, "BEGIN IMMEDIATE");
     for (auto [table, value] : {std::pair{"PRTrans", paycheck}, std::pair{"PRDetail", line}}) {
         sqlite3_stmt* s =
@@ -333,10 +396,10 @@ void put_back_stale_futa() {
 }
 
 // The rows whose FUTA wages differ from the stale values, with their values now.
-void read_repaired(FutaRows& out) {
+void read_repaired(const Company& c, FutaRows& out) {
     out.clear();
     const auto& [paycheck, line] = stale_futa();
-    sqlite3* db = open_company();
+    sqlite3* db = open_company(c);
     for (auto [table, value, rows] :
          {std::tuple{"PRTrans", paycheck, &out.paychecks}, std::tuple{"PRDetail", line, &out.lines}}) {
         sqlite3_stmt* s = testing::prepare_or_abort(db, "SELECT rowid, FUTAWages FROM " + std::string(table) +
@@ -349,16 +412,14 @@ void read_repaired(FutaRows& out) {
     sqlite3_close(db);
 }
 
-FutaRows first_repair;  // what the first repairing run of the process wrote
-
 // Raw SQLite doing the federal run's reading and writing: the fields the run takes of the year's
 // paid paychecks up to the quarter's end, of their lines and deductions (its own field lists),
 // decoded; then the FUTA wages the run repaired written by rowid, committed. Starts from the
 // stale company (put back outside the timing). Opened and its statements prepared before the
 // timing, as the run's session holds both.
-double raw_federal_seconds() {
-    put_back_stale_futa();
-    sqlite3* db = open_company();
+double raw_federal_seconds(Company& c) {
+    put_back_stale_futa(c);
+    sqlite3* db = open_company(c);
     namespace q = reports::quarterly;
     sqlite3_stmt* reads[] = {
         testing::prepare_or_abort(
@@ -372,9 +433,9 @@ double raw_federal_seconds() {
             db, testing::select_of("PRTDed", q::FedEndOfQuarterFieldsRead("PRTDed"), "ORDER BY TRANSID"))};
     std::pair<sqlite3_stmt*, const std::vector<std::pair<std::int64_t, sqlite3_value*>>*> writes[] = {
         {testing::prepare_or_abort(db, "UPDATE PRTrans SET FUTAWages = ?1 WHERE rowid = ?2"),
-         &first_repair.paychecks},
+         &c.first_repair.paychecks},
         {testing::prepare_or_abort(db, "UPDATE PRDetail SET FUTAWages = ?1 WHERE rowid = ?2"),
-         &first_repair.lines}};
+         &c.first_repair.lines}};
     std::int64_t sum = 0;
     const double seconds = testing::seconds_of([&] {
         exec_or_abort(db, "BEGIN IMMEDIATE");
@@ -399,9 +460,10 @@ double raw_federal_seconds() {
 }
 
 // What differs between the rows the run just repaired and those the first repairing run did.
-std::string repair_check() {
+std::string repair_check(Company& c) {
+    FutaRows& first_repair = c.first_repair;
     FutaRows now;
-    read_repaired(now);
+    read_repaired(c, now);
     if (first_repair.paychecks.empty() && first_repair.lines.empty()) {
         if (now.paychecks.empty() || now.lines.empty()) return "the run repaired no FUTA wages";
         std::swap(first_repair.paychecks, now.paychecks);
@@ -489,18 +551,19 @@ void call_report(const char* procedure, std::uint32_t id, bool pdf, OnPreview on
 
 // The anchor of a run: the federal run's reading and repairing, or the reading of the others.
 double anchor_seconds(bool repairs) {
+    Company& c = sized_company(1);
     if (!repairs) return raw_seconds();
-    if (first_repair.paychecks.empty()) {
-        put_back_stale_futa();
-        call_report("PrintFedEndOfQuarter", company().federal, false, [](const report::PreviewRequest&) {});
-        if (!repair_check().empty()) std::abort();
+    if (c.first_repair.paychecks.empty()) {
+        put_back_stale_futa(c);
+        call_report("PrintFedEndOfQuarter", c.federal, false, [](const report::PreviewRequest&) {});
+        if (!repair_check(c).empty()) std::abort();
     }
-    return raw_federal_seconds();
+    return raw_federal_seconds(c);
 }
 
 void run_report(benchmark::State& state, const char* procedure, std::uint32_t id, bool repairs,
                 bool pdf = false) {
-    const double raw = anchor_seconds(repairs);
+    const double raw = anchor_seconds(repairs);  // signed in to the timed company
     long pages = 0;
     double seconds = 0;
     const long rss = max_rss_kb();
@@ -517,54 +580,76 @@ void run_report(benchmark::State& state, const char* procedure, std::uint32_t id
 }
 
 // Each run repairs (the stale FUTA wages put back before it), beside its fair anchor in turn; the
-// rows it wrote are checked every round.
+// rows it wrote are checked every round. At 500 employees and four and sixteen times as many.
 void BM_FederalQuarterEnd(benchmark::State& state) {
-    (void)company();
+    Company& c = sized_company(static_cast<std::uint32_t>(state.range(0)));
     const long rss = max_rss_kb();
-    testing::run_paired(state, {.prepare = put_back_stale_futa,
+    testing::run_paired(state, {.prepare = [&] { put_back_stale_futa(c); },
                                 .product =
-                                    [] {
+                                    [&] {
                                         long pages = 0;
                                         return testing::seconds_of([&] {
-                                            call_report("PrintFedEndOfQuarter", company().federal, false,
-                                                        [&](const report::PreviewRequest& r) {
-                                                            pages += static_cast<long>(r.pages->size());
-                                                        });
+                                            call_report(
+                                                "PrintFedEndOfQuarter", c.federal, false,
+                                                [&](const report::PreviewRequest& r) {
+                                                    pages += static_cast<long>(r.pages->size());
+                                                },
+                                                &c);
                                         });
                                     },
-                                .check = repair_check,
-                                .anchor = raw_federal_seconds,
+                                .check = [&] { return repair_check(c); },
+                                .anchor = [&] { return raw_federal_seconds(c); },
                                 .ratio_name = "x_raw_sqlite"});
-    state.counters["paychecks_repaired"] = static_cast<double>(first_repair.paychecks.size());
-    state.counters["lines_repaired"] = static_cast<double>(first_repair.lines.size());
+    state.counters["employees"] = c.employees;
+    state.counters["paychecks_repaired"] = static_cast<double>(c.first_repair.paychecks.size());
+    state.counters["lines_repaired"] = static_cast<double>(c.first_repair.lines.size());
     state.counters["maxrss_growth_kb"] = static_cast<double>(max_rss_kb() - rss);
 }
 BENCHMARK(BM_FederalQuarterEnd)
+    ->Apply(qal::testing::sizes<1, 4, 16>)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(testing::rounds(5))
     ->UseManualTime();
 
-// The run (its May column) beside raw SQLite reading the month's paychecks and lines, in turn; the
-// run's pages checked each round.
+// The run (its May column) beside raw SQLite reading what it reads, in turn; the
+// run's month column checked each round against the figures worked by hand. At 500 employees and
+// four and sixteen times as many.
 void BM_LocalQuarterEnd(benchmark::State& state) {
-    (void)company();
+    Company& c = sized_company(static_cast<std::uint32_t>(state.range(0)));
     long pages = 0;
+    testing::Peak peak;
     testing::run_paired(
-        state, {.product =
-                    [&] {
-                        pages = 0;
-                        return testing::seconds_of([&] {
-                            call_report("PrintLocalEndOfQuarter", company().local, false,
-                                        [&](const report::PreviewRequest& r) {
-                                            pages += static_cast<long>(r.pages->size());
-                                        });
-                        });
-                    },
-                .check = [&] { return pages > 0 ? month_column_check(kEmployees) : std::string("no pages"); },
-                .anchor = raw_month_seconds,
-                .ratio_name = "x_raw_sqlite"});
+        state,
+        {.product =
+             [&] {
+                 pages = 0;
+                 double seconds = 0;
+                 const testing::Peak p = testing::peak_of([&] {
+                     seconds = testing::seconds_of([&] {
+                         call_report(
+                             "PrintLocalEndOfQuarter", c.local, false,
+                             [&](const report::PreviewRequest& r) {
+                                 pages += static_cast<long>(r.pages->size());
+                             },
+                             &c);
+                     });
+                 });
+                 peak.peak_mb = std::max(peak.peak_mb, p.peak_mb);
+                 peak.start_mb = p.start_mb;
+                 peak.reset = p.reset;
+                 return seconds;
+             },
+         .check = [&] { return pages > 0 ? month_column_check(c.employees) : std::string("no pages"); },
+         .anchor = [&] { return raw_local_seconds(c); },
+         .ratio_name = "x_raw_sqlite"});
+    state.counters["employees"] = c.employees;
+    testing::put_peak(state, peak, c.employees, "employee");
 }
-BENCHMARK(BM_LocalQuarterEnd)->Unit(benchmark::kMillisecond)->Iterations(testing::rounds(7))->UseManualTime();
+BENCHMARK(BM_LocalQuarterEnd)
+    ->Apply(qal::testing::sizes<1, 4, 16>)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(testing::rounds(7))
+    ->UseManualTime();
 
 void BM_StateQuarterEnd(benchmark::State& state) {
     run_report(state, "PrintStateEndofQuarter", company().state, false);
@@ -592,7 +677,7 @@ BENCHMARK(BM_LocalQuarterEndToPdf)->Unit(benchmark::kMillisecond)->Iterations(qa
 // preview (the PDF made from them, then the end of the run).
 void run_report_split(benchmark::State& state, const char* procedure, std::uint32_t id, bool repairs) {
     using Clock = std::chrono::steady_clock;
-    const double raw = anchor_seconds(repairs);
+    const double raw = anchor_seconds(repairs);  // signed in to the timed company
     long pages = 0;
     double whole = 0, gathering = 0, drawing = 0;
     for (auto _ : state) {
