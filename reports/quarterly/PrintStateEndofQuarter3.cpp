@@ -2,6 +2,7 @@
 // deductions, wages subject to SUI, SUI wages below and in excess of the limit, optionally hours
 // and payments, the unemployment block with the annual wage limit, and the ICESA-style wage file.
 #include <algorithm>
+#include <map>
 #include <vector>
 
 #include "core/PaycheckSelection.h"
@@ -247,20 +248,23 @@ class PrintStateEndofQuarter3 final : public StateQuarterEndRun {
     void file_step() override {
         if (!reread_definition() || PRLIM.PRIORYEAR != 1) return;
         const std::string state = PRLIM.StateID.clip();
-        std::vector<IcesaEntry> entries;
-        std::vector<StateLine*> rows;
-        for (StateLine& e : lines())
-            if (e.state == state) rows.push_back(&e);
-        sort_lines(rows);
-        for (const StateLine* e : rows) entries.push_back({e->employee, printed_excess(*e)});
-        (void)write_icesa_file(state, reported_year(), reported_quarter(), PRLIM.AccountFrom.str(), entries);
-    }
-
-    // The excess the report printed for the entry; 0 for one it did not print.
-    Decimal printed_excess(const StateLine& e) const {
+        // The excess the report printed for each of the state's employees; 0 for one it did not
+        // print (the first printed line of an employee counts).
+        std::map<std::uint32_t, Decimal> excess;
         for (const PrintedLine& p : printed())
-            if (p.state == e.state && p.employee == e.employee) return p.excess;
-        return Decimal();
+            if (p.state == state) excess.emplace(p.employee, p.excess);
+        std::vector<std::size_t> rows;
+        for (std::size_t place = 0; place < line_keys().size(); ++place)
+            if (line_keys()[place].state == state) rows.push_back(place);
+        sort_lines(rows, line_keys());
+        std::vector<IcesaEntry> entries;
+        entries.reserve(rows.size());
+        for (const std::size_t place : rows) {
+            const std::uint32_t employee = line_keys()[place].employee;
+            const auto found = excess.find(employee);
+            entries.push_back({employee, found == excess.end() ? Decimal() : found->second});
+        }
+        (void)write_icesa_file(state, reported_year(), reported_quarter(), PRLIM.AccountFrom.str(), entries);
     }
 
     std::pair<Day, Day> window_;

@@ -87,10 +87,15 @@ class PrintStateEndofQuarter4 final : public StateQuarterEndRun {
     // The rows of the report's state, in the employee file's order: a non-resident's entry of the
     // state as it is; a resident's row adds up the wages of all the employee's states (already all
     // states' in each entry after the all-states pass) and keeps the state's own withholding.
-    std::vector<StateLine*> state_lines(const StateEntry& s) override {
+    std::vector<std::size_t> state_lines(const StateEntry& s) override {
         rows_.clear();
+        // The report's own state walks every state's lines: each employee's, read from the
+        // spill file once.
+        std::vector<StateLine> all;
+        all.reserve(lines().size());
+        for (const StateLine& e : lines()) all.push_back(e);
         std::map<std::uint32_t, std::vector<const StateLine*>> by_employee;
-        for (const StateLine& e : lines()) by_employee[e.employee].push_back(&e);
+        for (const StateLine& e : all) by_employee[e.employee].push_back(&e);
         std::vector<std::uint32_t> order;
         auto& emp = Access_PREmp();
         emp.Clear();
@@ -120,11 +125,18 @@ class PrintStateEndofQuarter4 final : public StateQuarterEndRun {
             if (!own) row.withholding = row.local = row.unemp = Decimal();
             rows_.push_back(row);
         }
-        std::vector<StateLine*> rows;
-        for (StateLine& r : rows_) rows.push_back(&r);
-        sort_lines(rows);
+        std::vector<std::size_t> rows;
+        std::vector<StateLineKey> keys;
+        keys.reserve(rows_.size());
+        for (const StateLine& r : rows_) {
+            rows.push_back(keys.size());
+            keys.push_back(StateLineKey::of(r));
+        }
+        sort_lines(rows, keys);
         return rows;
     }
+
+    StateLine state_line(std::size_t place) override { return rows_[place]; }
 
     void close_state(const StateEntry&) override {
         print("?NOTES");

@@ -192,6 +192,80 @@ Decimal state_share(const PRTransRecord& c, const Decimal& state_wages, const De
 
 }  // namespace
 
+namespace {
+// Every figure of a line, in the order its bytes hold them.
+constexpr LineFigure kLineFigures[] = {&StateLine::withholding,
+                                       &StateLine::gross,
+                                       &StateLine::ytd_gross,
+                                       &StateLine::local,
+                                       &StateLine::unemp,
+                                       &StateLine::state_gross,
+                                       &StateLine::taxable_gross,
+                                       &StateLine::taxable_other,
+                                       &StateLine::nontaxable_other,
+                                       &StateLine::taxable_ded,
+                                       &StateLine::nontaxable_ded,
+                                       &StateLine::sdi_wage,
+                                       &StateLine::hours,
+                                       &StateLine::payments,
+                                       &StateLine::sui_subject,
+                                       &StateLine::below_limit,
+                                       &StateLine::excess,
+                                       &StateLine::prior_year_gross,
+                                       &StateLine::prior_year_exempt,
+                                       &StateLine::prior_quarters_gross};
+using LineText = std::string StateLine::*;
+constexpr LineText kLineTexts[] = {&StateLine::state,         &StateLine::name,   &StateLine::sort_name,
+                                   &StateLine::first,         &StateLine::middle, &StateLine::last,
+                                   &StateLine::gathered_state};
+}  // namespace
+
+void StateLineCodec::encode(const StateLine& e, SpillWriter& out) {
+    for (LineText t : kLineTexts) out.text(e.*t);
+    out.unsigned_number(e.employee);
+    out.signed_number(e.ssn);
+    out.unsigned_number(e.resident);
+    out.unsigned_number(e.state_row ? 1 : 0);
+    for (LineFigure f : kLineFigures) out.decimal(e.*f);
+}
+
+StateLine StateLineCodec::decode(SpillReader& in) {
+    StateLine e;
+    for (LineText t : kLineTexts) e.*t = in.text();
+    e.employee = static_cast<std::uint32_t>(in.unsigned_number());
+    e.ssn = static_cast<std::int32_t>(in.signed_number());
+    e.resident = static_cast<std::uint8_t>(in.unsigned_number());
+    e.state_row = in.unsigned_number() != 0;
+    for (LineFigure f : kLineFigures) e.*f = in.decimal();
+    return e;
+}
+
+void StateQuarterEndRun::PrintedLineCodec::encode(const PrintedLine& p, SpillWriter& out) {
+    out.text(p.state);
+    out.unsigned_number(p.employee);
+    out.decimal(p.excess);
+    out.decimal(p.gross);
+    out.decimal(p.withholding);
+    out.signed_number(p.ssn);
+    out.text(p.first);
+    out.text(p.middle);
+    out.text(p.last);
+}
+
+StateQuarterEndRun::PrintedLine StateQuarterEndRun::PrintedLineCodec::decode(SpillReader& in) {
+    PrintedLine p;
+    p.state = in.text();
+    p.employee = static_cast<std::uint32_t>(in.unsigned_number());
+    p.excess = in.decimal();
+    p.gross = in.decimal();
+    p.withholding = in.decimal();
+    p.ssn = static_cast<std::int32_t>(in.signed_number());
+    p.first = in.text();
+    p.middle = in.text();
+    p.last = in.text();
+    return p;
+}
+
 StateQuarterEndRun::StateQuarterEndRun(std::string procedure, std::string format)
     : QuarterEndRun(std::move(procedure), QuarterFamily::State), format_(std::move(format)) {}
 
@@ -309,6 +383,7 @@ void StateQuarterEndRun::produce_report() {
                 ctl->hide = !column_shown(c);
     states_.clear();
     lines_.clear();
+    keys_.clear();
     if (uses_taxable_accruals()) {
         accruals_ = TaxableAccruals::rebuild(PRREADONLY == 0);
         if (!accruals_.usable()) {
@@ -371,7 +446,7 @@ void StateQuarterEndRun::gather() {
                        data::FieldsRead::AndFetches);
     // Each state's employees once, whatever their PREmpS rows repeat.
     std::set<std::pair<std::string, std::uint32_t>> known;
-    for (const StateLine& l : lines_) known.emplace(l.state, l.employee);
+    for (const StateLineKey& l : keys_) known.emplace(l.state, l.employee);
     for (const StateEntry& s : states_) {
         // The state's employee rows as walked: the month-to-date figures their lines take.
         struct StateRow {
@@ -386,9 +461,7 @@ void StateQuarterEndRun::gather() {
         while (es.Next() == Level::Benign && PRES.StateID.clip() == s.id)
             employees.push_back({PRES.EmployeeID, PRES.MTDStateTax, PRES.MTDStateGross,
                                  PRES.MTDStateNonTaxableDed, PRES.MTDDisability});
-        // Room for every line at once: growing by doubling held the old lines and the new
-        // beside each other, half again the lines' own memory at the peak.
-        lines_.reserve(lines_.size() + employees.size());
+        keys_.reserve(keys_.size() + employees.size());
         for (const StateRow& state_row : employees) {
             const std::uint32_t id = state_row.employee;
             if (!read_prior(id, s.id, year)) continue;
@@ -422,7 +495,8 @@ void StateQuarterEndRun::gather() {
             e.prior_year_exempt = prior.YTDStateNonTaxableDedUser;
             for (PriorFigure f : kStateGross) e.prior_quarters_gross += prior.*f;
             gather_entry(e, prior);
-            lines_.push_back(std::move(e));
+            keys_.push_back(StateLineKey::of(e));
+            lines_.push_back(e);
         }
     }
 }
@@ -591,7 +665,8 @@ void StateQuarterEndRun::all_states_pass() {
                 break;
             }
     }
-    for (StateLine& e : lines_) {
+    for (std::size_t place = 0; place < lines_.size(); ++place) {
+        StateLine e = lines_[place];
         Decimal gross, ytd;
         if (period().fiscal_run) {
             for (const PRTransRecord& c : paid_checks(e.employee)) {
@@ -627,26 +702,27 @@ void StateQuarterEndRun::all_states_pass() {
         }
         e.gross = gross;
         e.ytd_gross = ytd;
+        lines_.set(place, e);
     }
 }
 
-std::vector<StateLine*> StateQuarterEndRun::state_lines(const StateEntry& s) {
-    std::vector<StateLine*> rows;
-    for (StateLine& e : lines_)
-        if (e.state == s.id) rows.push_back(&e);
-    sort_lines(rows);
+std::vector<std::size_t> StateQuarterEndRun::state_lines(const StateEntry& s) {
+    std::vector<std::size_t> rows;
+    for (std::size_t place = 0; place < keys_.size(); ++place)
+        if (keys_[place].state == s.id) rows.push_back(place);
+    sort_lines(rows, keys_);
     return rows;
 }
 
-void StateQuarterEndRun::sort_lines(std::vector<StateLine*>& rows) {
+void StateQuarterEndRun::sort_lines(std::vector<std::size_t>& rows, const std::vector<StateLineKey>& keys) {
     const std::string order = PRLIM.PRINTORDER.clip();
     const auto by = [&](auto key) {
         std::stable_sort(rows.begin(), rows.end(),
-                         [&](const StateLine* a, const StateLine* b) { return key(a) < key(b); });
+                         [&](std::size_t a, std::size_t b) { return key(keys[a]) < key(keys[b]); });
     };
-    if (order == "N") by([](const StateLine* l) { return l->sort_name; });
-    if (order == "I") by([](const StateLine* l) { return l->employee; });
-    if (order == "S") by([](const StateLine* l) { return l->ssn; });
+    if (order == "N") by([](const StateLineKey& l) -> const std::string& { return l.sort_name; });
+    if (order == "I") by([](const StateLineKey& l) { return l.employee; });
+    if (order == "S") by([](const StateLineKey& l) { return l.ssn; });
 }
 
 std::pair<Day, Day> StateQuarterEndRun::period_window() const {
@@ -689,9 +765,10 @@ bool has_figure(const StateLine& e) {
 }  // namespace
 
 void StateQuarterEndRun::print_state(const StateEntry& s) {
-    std::vector<StateLine*> rows = state_lines(s);
-    if (std::none_of(rows.begin(), rows.end(), [](const StateLine* e) { return has_figure(*e); })) return;
-    printed_.reserve(printed_.size() + rows.size());
+    const std::vector<std::size_t> rows = state_lines(s);
+    if (std::none_of(rows.begin(), rows.end(),
+                     [&](std::size_t place) { return has_figure(state_line(place)); }))
+        return;
     shown_state_ = s;
     QuarterEndDispatch().state_title = state_title(s);
     QuarterEndDispatch().state_rate = cell(s.rate, "@n-9.3~%~");
@@ -705,7 +782,9 @@ void StateQuarterEndRun::print_state(const StateEntry& s) {
     for (const std::string& r : heading_rows(s)) export_row(r);
     int printed = 0;
     const auto year = static_cast<std::uint16_t>(PRLIM.W2YEAR);
-    for (StateLine* e : rows) {
+    for (const std::size_t place : rows) {
+        StateLine line = state_line(place);
+        StateLine* const e = &line;
         if (!has_figure(*e)) continue;
         // A gathered line holds its figures; a row a format made for another state reads them.
         bool prior = e->gathered_state == e->state, state_row = e->state_row;
@@ -785,7 +864,7 @@ void StateQuarterEndRun::print_line(StateLine& e) {
     export_cells(cells);
     unemp_total_ += e.*unemployment_figure();
     printed_.push_back(
-        {e.state, e.employee, e.excess, e.gross, e.withholding, e.ssn, e.first, e.middle, e.last});
+        PrintedLine{e.state, e.employee, e.excess, e.gross, e.withholding, e.ssn, e.first, e.middle, e.last});
 }
 
 void StateQuarterEndRun::close_state(const StateEntry&) {

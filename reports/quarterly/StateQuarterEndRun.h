@@ -15,6 +15,7 @@
 #include "platform/data/records/PRPriorS.h"
 #include "platform/report/report_layout.h"
 #include "platform/runtime/decimal.h"
+#include "platform/runtime/spill_records.h"
 #include "reports/quarterly/QuarterEndRun.h"
 #include "reports/quarterly/TaxableAccruals.h"
 
@@ -47,6 +48,21 @@ struct StateLine {
 };
 
 using LineFigure = Decimal StateLine::*;
+
+// A line's bytes in the spill file: a run may gather tens of thousands of them.
+struct StateLineCodec {
+    static void encode(const StateLine& e, SpillWriter& out);
+    static StateLine decode(SpillReader& in);
+};
+using StateLines = SpilledRecords<StateLine, StateLineCodec>;
+
+// What a line is picked and ordered by, kept in memory beside its spilled bytes.
+struct StateLineKey {
+    std::string state, sort_name;
+    std::uint32_t employee = 0;
+    std::int32_t ssn = 0;
+    static StateLineKey of(const StateLine& e) { return {e.state, e.sort_name, e.employee, e.ssn}; }
+};
 
 // One column of a format's detail line: what it shows, where, and whether it is totalled.
 struct StateColumn {
@@ -102,8 +118,10 @@ class StateQuarterEndRun : public QuarterEndRun {
     virtual void before_line(StateLine&) {}
     // What closes a printed state after its totals: the unemployment band by default.
     virtual void close_state(const StateEntry& s);
-    // The line list of one state as printed (format 4 builds rows of its own).
-    virtual std::vector<StateLine*> state_lines(const StateEntry& s);
+    // The line list of one state as printed: places in lines() (format 4 builds rows of its own
+    // and answers places in them), and the line at such a place.
+    virtual std::vector<std::size_t> state_lines(const StateEntry& s);
+    virtual StateLine state_line(std::size_t place) { return lines_[place]; }
     // Header controls of the format's own (headings that change with the run).
     virtual void add_header_fields(report::Band&) {}
     // Whether the totals band takes a readability bar.
@@ -121,8 +139,9 @@ class StateQuarterEndRun : public QuarterEndRun {
     virtual void add_unemployment_band(report::ReportLayout& l);
 
     // ----- services -----
-    // Sorts lines by PRLIM:PRINTORDER: 'N' sort name, 'I' employee id, 'S' Social Security number.
-    static void sort_lines(std::vector<StateLine*>& rows);
+    // Sorts places of lines by PRLIM:PRINTORDER: 'N' sort name, 'I' employee id, 'S' Social
+    // Security number; keys holds each place's key.
+    static void sort_lines(std::vector<std::size_t>& rows, const std::vector<StateLineKey>& keys);
     // The dates of the period the run reports: the quarter's, the current fiscal period's for a
     // month-to-date run, the range's for a fiscal-period run.
     std::pair<Day, Day> period_window() const;
@@ -131,7 +150,8 @@ class StateQuarterEndRun : public QuarterEndRun {
     void posted_taxable_other_and_deductions(StateLine& e) const;
     report::ReportLayout state_layout(const char* title);
     const std::vector<StateEntry>& states() const { return states_; }
-    std::vector<StateLine>& lines() { return lines_; }
+    const StateLines& lines() const { return lines_; }
+    const std::vector<StateLineKey>& line_keys() const { return keys_; }
     const StateEntry* state_of(const std::string& id) const;
     // The totals of the state being printed, by the column's figure.
     Decimal total_of(LineFigure f) const;
@@ -156,7 +176,12 @@ class StateQuarterEndRun : public QuarterEndRun {
         std::int32_t ssn = 0;
         std::string first, middle, last;
     };
-    const std::vector<PrintedLine>& printed() const { return printed_; }
+    struct PrintedLineCodec {
+        static void encode(const PrintedLine& p, SpillWriter& out);
+        static PrintedLine decode(SpillReader& in);
+    };
+    using PrintedLines = SpilledRecords<PrintedLine, PrintedLineCodec>;
+    const PrintedLines& printed() const { return printed_; }
     // Reads the definition again (its row as stored); false when it is gone.
     bool reread_definition();
     // The quarter and year the run reported (a month-to-date run: the current fiscal period's
@@ -182,14 +207,15 @@ class StateQuarterEndRun : public QuarterEndRun {
 
     std::string format_;
     std::vector<StateEntry> states_;
-    std::vector<StateLine> lines_;
+    StateLines lines_;
+    std::vector<StateLineKey> keys_;  // each line's, by its place
     TaxableAccruals accruals_;
     StateLine shown_;
     StateEntry shown_state_;
     std::vector<Decimal> totals_;
     Decimal owed_, unemp_total_;
     std::string message_;
-    std::vector<PrintedLine> printed_;
+    PrintedLines printed_;
     int current_quarter_ = 0;
     bool stopped_ = false;
     std::uint32_t definition_ = 0;
