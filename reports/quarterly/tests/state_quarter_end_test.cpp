@@ -223,6 +223,57 @@ TEST_F(StateQuarterEndTest, StandardFormatCrossFootsWithThePriorFiguresAndWrites
     ASSERT_EQ(launched_.size(), 1u);
 }
 
+// More lines than the run keeps in memory (they go to the spill file and come back in name
+// order): names and figures at their fields' full widths, the name order the reverse of the ids'.
+TEST_F(StateQuarterEndTest, ThousandsOfLinesComeBackWholeInNameOrder) {
+    LauncherScope launcher([](const LaunchRequest&) { return LaunchResult{}; });
+    constexpr int kMore = 2000;
+    const auto last_of = [](int i) { return "Q" + std::to_string(90000 - i) + std::string(14, 'x'); };
+    const auto gross_cents = [](int i) { return 999'999'999'990'000 + i; };
+    auto* backend = data::thread_backend();
+    ASSERT_TRUE(backend->begin(60000).ok());
+    for (int i = 1; i <= kMore; ++i) {
+        const auto id = static_cast<std::uint32_t>(1000 + i);
+        PRE = PREmpRecord{};
+        PRE.EmployeeID = id;
+        PRE.LastName = last_of(i);
+        PRE.FirstName = "Firstnamefirstnamefi";
+        PRE.Middle = "Mmmmmmmmmmmmmmmmmmmm";
+        PRE.SSN = 500'000'000 + i;
+        PRE.Status = 1;
+        ASSERT_EQ(Access_PREmp().TryInsert(), Level::Benign);
+        PRES = PREmpSRecord{};
+        PRES.EmployeeID = id;
+        PRES.StateID = "CA";
+        ASSERT_EQ(Access_PREmpS().TryInsert(), Level::Benign);
+        PRPS = PRPriorSRecord{};
+        PRPS.EmployeeID = id;
+        PRPS.StateID = "CA";
+        PRPS.EarningsYear = 2024;
+        PRPS.Q2StateGrossUser = Decimal::from_parts(gross_cents(i), 2);
+        PRPS.Q2StateTaxUser = Decimal::from_parts(99'999'999'999'000 + i, 2);
+        ASSERT_EQ(Access_PRPriorS().TryInsert(), Level::Benign);
+    }
+    ASSERT_TRUE(backend->commit().ok());
+    session.expect_message("Export File Created", 1u);
+    (void)run("PrintStateEndofQuarter", add_definition("1", [] { PRLIM.PRIORYEAR = 1; }));
+    const auto lines = read_lines((company.folder() / "State_Wages_Q2_2024.csv").string()).lines;
+    ASSERT_EQ(lines.size(), static_cast<std::size_t>(kMore) + 2);
+    EXPECT_EQ(lines[0].rfind("123456789,Ann,Q,Able,", 0), 0u) << lines[0];
+    EXPECT_EQ(lines[1].rfind("987654321,Bob,,Baker,", 0), 0u) << lines[1];
+    // Whole dollars plus i cents.
+    const auto plus_cents = [](long long dollars, int i) {
+        const int c = i % 100;
+        return std::to_string(dollars + i / 100) + "." + (c < 10 ? "0" : "") + std::to_string(c);
+    };
+    for (int i = kMore; i >= 1; --i) {
+        const std::string gross = plus_cents(9'999'999'999'900, i);
+        const std::string want = std::to_string(500'000'000 + i) + ",Firstnamefirstnamefi,M," + last_of(i) +
+                                 "," + gross + "," + gross + "," + plus_cents(999'999'999'990, i) + ",S";
+        ASSERT_EQ(lines[static_cast<std::size_t>(kMore - i + 2)], want) << i;
+    }
+}
+
 TEST_F(StateQuarterEndTest, WithoutTheSocialSecurityRightTheCsvKeepsZeroAndNoIcesaFileIsMade) {
     LauncherScope launcher([](const LaunchRequest&) { return LaunchResult{}; });
     user_right(0);
