@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <map>
 #include <optional>
-#include <set>
 #include <span>
 #include <string_view>
+#include <unordered_set>
 #include <utility>
 
 #include "core/PaycheckSelection.h"
@@ -444,10 +444,9 @@ void StateQuarterEndRun::gather() {
     if (!employees().has_user_defined_tests())
         narrow.emplace(Access_PREmp(), std::span<const std::string_view>(kStateEmployeeFields),
                        data::FieldsRead::AndFetches);
-    // Each state's employees once, whatever their PREmpS rows repeat.
-    std::set<std::pair<std::string, std::uint32_t>> known;
-    for (const StateLineKey& l : keys_) known.emplace(l.state, l.employee);
     for (const StateEntry& s : states_) {
+        // Each state's employees once, whatever their PREmpS rows repeat.
+        std::unordered_set<std::uint32_t> known;
         // The state's employee rows as walked: the month-to-date figures their lines take.
         struct StateRow {
             std::uint32_t employee;
@@ -471,7 +470,7 @@ void StateQuarterEndRun::gather() {
             if (Access_PREmp().TryFetch(PRE_KEYEMPLOYEEID) != Level::Benign) continue;
             if (!employee_taken()) continue;
             if (PRLIM.OTHERINCOME == 1) counts().count_state_checks(s.id, count_day());
-            if (!known.emplace(s.id, id).second) continue;
+            if (!known.insert(id).second) continue;
             StateLine e;
             e.state = s.id;
             e.employee = id;

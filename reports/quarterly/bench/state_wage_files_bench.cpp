@@ -9,7 +9,8 @@
 //   read of what the run reads, the CSV written the same way and raw cairo drawing as many pages
 //   of the run's density (its fonts loaded before).
 // Each round checks the product's file against figures worked out from the data as it was made;
-// peak_MB is the product run's own peak (the kernel's mark put back before it).
+// peak_MB is the product run's own peak (the kernel's mark put back before it), spill_peak_MB the
+// most its spill files held.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <sqlite3.h>
@@ -40,6 +41,7 @@
 #include "platform/runtime/launch.h"
 #include "platform/runtime/procedures.h"
 #include "platform/runtime/session.h"
+#include "platform/runtime/spill_records.h"
 #include "platform/siblings/posting/sample_company.h"
 #include "reports/quarterly/IcesaWageFile.h"
 #include "testing/bench/paired_runs.h"
@@ -549,6 +551,7 @@ void BM_StateRunWithItsCsv(benchmark::State& state) {
     SessionScope scope(session);
     RawStateRun anchor(c);
     qal::testing::Peak peak;
+    double spill_mb = 0;  // the most the run's spill files held (memory too on a tmpfs)
     qal::testing::run_paired(
         state,
         {.prepare =
@@ -560,6 +563,7 @@ void BM_StateRunWithItsCsv(benchmark::State& state) {
          .product =
              [&] {
                  double seconds = 0;
+                 reset_spilled_bytes_peak();
                  const qal::testing::Peak p = qal::testing::peak_of([&] {
                      seconds = qal::testing::seconds_of([&] {
                          ReportFilter = std::to_string(c.standard);
@@ -569,6 +573,7 @@ void BM_StateRunWithItsCsv(benchmark::State& state) {
                  peak.peak_mb = std::max(peak.peak_mb, p.peak_mb);
                  peak.start_mb = p.start_mb;
                  peak.reset = p.reset;
+                 spill_mb = std::max(spill_mb, static_cast<double>(spilled_bytes_peak()) / (1024.0 * 1024.0));
                  return seconds - counting;
              },
          .check = [&] { return pages == 0 ? std::string("no pages were drawn") : state_csv_wrong(c, file); },
@@ -579,6 +584,8 @@ void BM_StateRunWithItsCsv(benchmark::State& state) {
     state.counters["chars_per_page"] = pages ? static_cast<double>(characters) / pages : 0;
     anchor.put_parts(state);
     qal::testing::put_peak(state, peak, employees, "employee");
+    state.counters["spill_peak_MB"] = spill_mb;
+    if (spill_folder_in_memory()) state.counters["peak_with_spill_MB"] = peak.peak_mb + spill_mb;
 }
 
 // Each size's two cases together, on the size's company.
