@@ -107,7 +107,10 @@ void set_error(int code, std::string_view file, std::string_view driver_code,
     s.driver_message.assign(driver_message);
 }
 
+// Called after every operation that succeeds, row after row: nothing to do when already clear.
 void clear_error() {
+    ErrorState& s = state();
+    if (s.code == kNoError && s.file.empty() && s.driver_code.empty() && s.driver_message.empty()) return;
     set_error(kNoError);
 }
 

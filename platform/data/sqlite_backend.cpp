@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cstring>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -368,8 +369,29 @@ class SqliteBackend final : public Backend {
         return sql;
     }
     std::string key_order(const FileDef& file, const KeyDef& k, bool reverse) const;
-    std::string query_sql(const Query& q, bool counting, std::vector<Cell>& params,
+    // What a query's text depends on beyond its shape: bounds the position already implies and a
+    // position whose order values are all held equal.
+    struct TextChoices {
+        bool low_implied = false, high_implied = false, all_equal = false;
+    };
+    static TextChoices text_choices(const Query& q, bool counting);
+    std::string query_sql(const Query& q, bool counting, const TextChoices& choices,
                           std::vector<int>& offsets) const;
+    // The values for the marks of query_sql's text, in mark order.
+    static void query_params(const Query& q, bool counting, const TextChoices& choices,
+                             std::vector<Cell>& params);
+    // A query's text, where its values go and the columns it reads, kept by its shape: a walk
+    // of many batches, or one per employee, builds its text once. Shared, so a read inside
+    // another's rows may drop the kept ones while the outer one still reads.
+    struct QueryText {
+        std::string sql;
+        std::vector<int> offsets;
+        std::vector<std::vector<Column>> read;
+    };
+    std::shared_ptr<const QueryText> query_text(const Query& q, bool counting, const TextChoices& choices);
+    static constexpr std::size_t kMaxQueryTexts = 1024;
+    std::unordered_map<std::string, std::shared_ptr<const QueryText>> query_texts_;
+    std::string query_key_;
     int bind_record(sqlite3_stmt* s, const FileDef& file, const void* record) const {
         int i = 1;
         for (const Column& c : columns_of(file))
@@ -1144,8 +1166,161 @@ bool resumes_in_arms(const Query& q) {
                                         q.position.begin() + static_cast<std::ptrdiff_t>(q.equal.size())));
 }
 
-// Text of a query: its select list (or count), joins and conditions; params in mark order.
-std::string SqliteBackend::query_sql(const Query& q, bool counting, std::vector<Cell>& params,
+// A range bound the position already lies within is implied by it (rows after the position pass
+// it): left out, so SQLite seeks on the position rather than on the bound, which would have each
+// batch step from the range's start again through a run of equal values. Only for whole
+// numbers, compared here exactly as SQLite compares them.
+SqliteBackend::TextChoices SqliteBackend::text_choices(const Query& q, bool counting) {
+    TextChoices c;
+    if (!counting && q.equal.size() < q.order.size() && q.equal.size() < q.position.size()) {
+        const auto whole = [](const Cell& v) { return v.kind == Cell::Kind::Integer; };
+        bool in_range = true;
+        for (std::size_t i = 0; i < q.equal.size(); ++i)
+            in_range = in_range && whole(q.equal[i]) && whole(q.position[i]) &&
+                       q.equal[i].integer == q.position[i].integer;
+        const Cell& at = q.position[q.equal.size()];
+        const bool up = q.order[q.equal.size()].descending == q.backwards;  // the walk goes up its values
+        if (in_range && whole(at)) {
+            c.low_implied = up && q.low && whole(*q.low) && at.integer >= q.low->integer;
+            c.high_implied = !up && q.high && whole(*q.high) && at.integer <= q.high->integer;
+        }
+    }
+    // Every order part held equal to the position's own value: the row number alone orders the
+    // rows left.
+    c.all_equal = q.position_row && q.joins.empty() && q.equal.size() == q.order.size() &&
+                  q.position.size() == q.order.size() && same_cells(q.equal, q.position);
+    return c;
+}
+
+namespace {
+// Whether a position's parts all run one way (the primary row number, then the joined ones).
+bool one_direction(const Query& q) {
+    const bool strict = q.position_row.has_value();
+    std::vector<bool> ascending;
+    for (std::size_t i = 0; i < q.position.size() && i < q.order.size(); ++i)
+        ascending.push_back(q.order[i].descending == q.backwards);
+    if (strict) ascending.push_back(!q.backwards);
+    if (strict && q.position_join_rows.size() == q.joins.size())
+        for (std::size_t j = 0; j < q.joins.size(); ++j) ascending.push_back(!q.backwards);
+    for (const bool up : ascending)
+        if (up != ascending.front()) return false;
+    return true;
+}
+
+// No collation on the order and no joins: SQLite seeks on a row value of these whole.
+bool plain_order(const Query& q) {
+    if (!q.joins.empty()) return false;
+    for (const OrderPart& o : q.order)
+        if (o.nocase && q.file->fields[o.column.field].type == FieldType::Text) return false;
+    return true;
+}
+
+bool known_op(const std::string& op) {
+    static constexpr std::string_view kOps[] = {"=", "<>", "<", "<=", ">", ">="};
+    for (std::string_view k : kOps)
+        if (k == op) return true;
+    return false;
+}
+}  // namespace
+
+void SqliteBackend::query_params(const Query& q, bool counting, const TextChoices& choices,
+                                 std::vector<Cell>& params) {
+    if (q.only_row) params.push_back(Cell::of(*q.only_row));
+    for (std::size_t i = 0; i < q.equal.size() && i < q.order.size(); ++i) params.push_back(q.equal[i]);
+    if (q.equal.size() < q.order.size()) {
+        if (q.low && !choices.low_implied) params.push_back(*q.low);
+        if (q.high && !choices.high_implied) params.push_back(*q.high);
+    }
+    for (const Condition& c : q.conditions)
+        if (known_op(c.op)) params.push_back(c.value);
+    if (!q.position.empty() || q.position_row) {
+        std::vector<Cell> parts;
+        for (std::size_t i = 0; i < q.position.size() && i < q.order.size(); ++i)
+            parts.push_back(q.position[i]);
+        const bool strict = q.position_row.has_value();
+        if (strict) parts.push_back(Cell::of(*q.position_row));
+        if (strict && q.position_join_rows.size() == q.joins.size())
+            for (std::size_t j = 0; j < q.joins.size(); ++j)
+                parts.push_back(Cell::of(q.position_join_rows[j]));
+        if (choices.all_equal) {
+            params.push_back(Cell::of(*q.position_row));
+        } else if (one_direction(q)) {
+            if (parts.size() > 1 && !(plain_order(q) && strict)) params.push_back(parts.front());
+            for (const Cell& c : parts) params.push_back(c);
+        } else {
+            for (std::size_t i = 0; i < parts.size(); ++i) {
+                params.push_back(parts[i]);
+                if (i + 1 != parts.size()) params.push_back(parts[i]);
+            }
+        }
+    }
+    if (!counting && q.limit > 0) params.push_back(Cell::of(static_cast<std::int64_t>(q.limit)));
+}
+
+std::shared_ptr<const SqliteBackend::QueryText> SqliteBackend::query_text(const Query& q, bool counting,
+                                                                          const TextChoices& choices) {
+    // The shape: every part of the query the text is made of, none of its values.
+    std::string& k = query_key_;
+    k.clear();
+    const auto put = [&](const auto& v) { k.append(reinterpret_cast<const char*>(&v), sizeof v); };
+    const auto put_column = [&](const ColumnRef& c) {
+        put(c.table);
+        put(c.field);
+        put(c.element);
+    };
+    const auto put_fields = [&](const std::vector<std::uint16_t>& fields) {
+        put(fields.size());
+        for (const std::uint16_t f : fields) put(f);
+    };
+    put(counting);
+    put(q.file);
+    put_fields(q.fields);
+    put(q.joins.size());
+    for (const JoinDef& j : q.joins) {
+        put(j.file);
+        put(j.inner);
+        put(j.links.size());
+        for (const JoinLink& l : j.links) {
+            put_column(l.joined);
+            put_column(l.source);
+        }
+        put_fields(j.fields);
+    }
+    put(q.order.size());
+    for (const OrderPart& o : q.order) {
+        put_column(o.column);
+        put(o.descending);
+        put(o.nocase);
+    }
+    put(q.equal.size());
+    put(q.low.has_value());
+    put(q.high.has_value());
+    put(q.conditions.size());
+    for (const Condition& c : q.conditions) {
+        put_column(c.column);
+        put(c.op.size());
+        k += c.op;
+    }
+    put(q.position.size());
+    put(q.position_row.has_value());
+    put(q.position_join_rows.size());
+    put(q.backwards);
+    put(q.limit > 0);
+    put(q.only_row.has_value());
+    put(choices);
+    if (const auto it = query_texts_.find(k); it != query_texts_.end()) return it->second;
+    auto t = std::make_shared<QueryText>();
+    t->sql = query_sql(q, counting, choices, t->offsets);
+    t->read.push_back(columns_of(*q.file, q.fields));
+    for (const JoinDef& j : q.joins) t->read.push_back(columns_of(*j.file, j.fields));
+    if (query_texts_.size() >= kMaxQueryTexts) query_texts_.clear();
+    query_texts_.emplace(k, t);
+    return t;
+}
+
+// Text of a query: its select list (or count), joins and conditions; its values' marks in the
+// order query_params gives them.
+std::string SqliteBackend::query_sql(const Query& q, bool counting, const TextChoices& choices,
                                      std::vector<int>& offsets) const {
     std::vector<const FileDef*> tables{q.file};
     for (const JoinDef& j : q.joins) tables.push_back(j.file);
@@ -1207,76 +1382,45 @@ std::string SqliteBackend::query_sql(const Query& q, bool counting, std::vector<
     std::vector<std::string> where;
     if (q.only_row) {
         where.push_back("t0.rowid = ?");
-        params.push_back(Cell::of(*q.only_row));
     }
-    for (std::size_t i = 0; i < q.equal.size() && i < q.order.size(); ++i) {
+    for (std::size_t i = 0; i < q.equal.size() && i < q.order.size(); ++i)
         where.push_back(order_expr(q.order[i]) + " = ?");
-        params.push_back(q.equal[i]);
-    }
-    // A range bound the position already lies within is implied by it (rows after the position
-    // pass it): left out, so SQLite seeks on the position rather than on the bound, which would
-    // have each batch step from the range's start again through a run of equal values. Only
-    // for whole numbers, compared here exactly as SQLite compares them.
-    bool low_implied = false, high_implied = false;
-    if (!counting && q.equal.size() < q.order.size() && q.equal.size() < q.position.size()) {
-        const auto whole = [](const Cell& c) { return c.kind == Cell::Kind::Integer; };
-        bool in_range = true;
-        for (std::size_t i = 0; i < q.equal.size(); ++i)
-            in_range = in_range && whole(q.equal[i]) && whole(q.position[i]) &&
-                       q.equal[i].integer == q.position[i].integer;
-        const Cell& at = q.position[q.equal.size()];
-        const bool up = q.order[q.equal.size()].descending == q.backwards;  // the walk goes up its values
-        if (in_range && whole(at)) {
-            low_implied = up && q.low && whole(*q.low) && at.integer >= q.low->integer;
-            high_implied = !up && q.high && whole(*q.high) && at.integer <= q.high->integer;
-        }
-    }
+    const bool low_implied = choices.low_implied, high_implied = choices.high_implied;
     if (q.equal.size() < q.order.size()) {
         const OrderPart& p = q.order[q.equal.size()];
         // Bounds are on values, whatever the order's direction.
         if (q.low && !low_implied) {
             where.push_back(order_expr(p) + " >= ?");
-            params.push_back(*q.low);
         }
         if (q.high && !high_implied) {
             where.push_back(order_expr(p) + " <= ?");
-            params.push_back(*q.high);
         }
     }
     for (const Condition& c : q.conditions) {
-        static constexpr std::string_view kOps[] = {"=", "<>", "<", "<=", ">", ">="};
-        bool known = false;
-        for (std::string_view op : kOps) known = known || op == c.op;
-        if (!known) continue;  // never text from outside into the statement
+        if (!known_op(c.op)) continue;  // never text from outside into the statement
         where.push_back(column(c.column) + " " + c.op + " ?");
-        params.push_back(c.value);
     }
     if (!q.position.empty() || q.position_row) {
         // Key-set position: strictly after the row, or from the values on (a count too).
         struct Part {
             std::string expr;
             bool ascending;
-            Cell value;
         };
         std::vector<Part> parts;
         for (std::size_t i = 0; i < q.position.size() && i < q.order.size(); ++i)
-            parts.push_back({order_expr(q.order[i]), q.order[i].descending == q.backwards, q.position[i]});
+            parts.push_back({order_expr(q.order[i]), q.order[i].descending == q.backwards});
         const bool strict = q.position_row.has_value();
-        if (strict) parts.push_back({"t0.rowid", !q.backwards, Cell::of(*q.position_row)});
+        if (strict) parts.push_back({"t0.rowid", !q.backwards});
         if (strict && q.position_join_rows.size() == q.joins.size())
             for (std::size_t j = 0; j < q.joins.size(); ++j)
-                parts.push_back({"IFNULL(" + alias(static_cast<int>(j + 1)) + ".rowid, 0)", !q.backwards,
-                                 Cell::of(q.position_join_rows[j])});
+                parts.push_back({"IFNULL(" + alias(static_cast<int>(j + 1)) + ".rowid, 0)", !q.backwards});
         bool same = true;
         for (const Part& p : parts) same = same && p.ascending == parts.front().ascending;
         // Every order part held equal to the position's own value: the row number alone orders
         // the rows left, and SQLite seeks on it after the equal parts (on a row value it would
         // seek on the equal parts and step over the rows before the position).
-        const bool all_equal = strict && q.joins.empty() && q.equal.size() == q.order.size() &&
-                               q.position.size() == q.order.size() && same_cells(q.equal, q.position);
-        if (all_equal) {
+        if (choices.all_equal) {
             where.push_back(q.backwards ? "t0.rowid < ?" : "t0.rowid > ?");
-            params.push_back(Cell::of(*q.position_row));
         } else if (same) {
             // The leading bound alone lets SQLite seek: it cannot seek on a row value whose
             // columns carry a collation. A row value of plain columns it seeks on whole, which
@@ -1287,13 +1431,11 @@ std::string SqliteBackend::query_sql(const Query& q, bool counting, std::vector<
             for (const OrderPart& o : q.order) plain = plain && !(o.nocase && is_text(o.column));
             if (parts.size() > 1 && !(plain && strict)) {
                 where.push_back(parts.front().expr + (parts.front().ascending ? " >= ?" : " <= ?"));
-                params.push_back(parts.front().value);
             }
             std::string l = "(", r = "(";
             for (std::size_t i = 0; i < parts.size(); ++i) {
                 l += (i ? ", " : "") + parts[i].expr;
                 r += i ? ", ?" : "?";
-                params.push_back(parts[i].value);
             }
             const char* op = parts.front().ascending ? (strict ? " > " : " >= ") : (strict ? " < " : " <= ");
             where.push_back(l + ")" + op + r + ")");
@@ -1310,11 +1452,6 @@ std::string SqliteBackend::query_sql(const Query& q, bool counting, std::vector<
                     cond = p.expr + ge + " AND (" + p.expr + gt + " OR (" + cond + "))";
                 }
             }
-            // Parameters in the order of the marks in cond.
-            for (std::size_t i = 0; i < parts.size(); ++i) {
-                params.push_back(parts[i].value);
-                if (i + 1 != parts.size()) params.push_back(parts[i].value);
-            }
             where.push_back("(" + cond + ")");
         }
     }
@@ -1328,10 +1465,7 @@ std::string SqliteBackend::query_sql(const Query& q, bool counting, std::vector<
     for (std::size_t j = 0; j < q.joins.size(); ++j)
         sql += ", IFNULL(" + alias(static_cast<int>(j + 1)) + ".rowid, 0)" + (q.backwards ? " DESC" : "");
     // Bound, so a walk's batches of every size share one prepared statement.
-    if (q.limit > 0) {
-        sql += " LIMIT ?";
-        params.push_back(Cell::of(static_cast<std::int64_t>(q.limit)));
-    }
+    if (q.limit > 0) sql += " LIMIT ?";
     return sql;
 }
 
@@ -1368,17 +1502,16 @@ Outcome SqliteBackend::select(const Query& q, const std::function<bool(const Row
 
 Outcome SqliteBackend::select_one(const Query& q, const std::function<bool(const RowReader&)>& each) {
     start_snapshot();
-    std::vector<Cell> params;
-    std::vector<int> offsets;
-    const std::string sql = query_sql(q, false, params, offsets);
+    const TextChoices choices = text_choices(q, false);
+    const std::shared_ptr<const QueryText> text = query_text(q, false, choices);
     Outcome o;
-    sqlite3_stmt* s = prepare(sql, o);
+    sqlite3_stmt* s = prepare(text->sql, o);
     if (!s) return o;
     Statement st(s);
+    std::vector<Cell> params;
+    query_params(q, false, choices, params);
     for (std::size_t i = 0; i < params.size(); ++i) bind_cell(s, static_cast<int>(i + 1), params[i]);
-    std::vector<std::vector<Column>> first{columns_of(*q.file, q.fields)};
-    for (const JoinDef& j : q.joins) first.push_back(columns_of(*j.file, j.fields));
-    SqliteRowReader reader(s, offsets, first);
+    SqliteRowReader reader(s, text->offsets, text->read);
     for (;;) {
         const int rc = sqlite3_step(s);
         if (rc == SQLITE_DONE) return {};
@@ -1391,13 +1524,14 @@ Outcome SqliteBackend::select_one(const Query& q, const std::function<bool(const
 
 Outcome SqliteBackend::count(const Query& q, std::int64_t& rows) {
     start_snapshot();
-    std::vector<Cell> params;
-    std::vector<int> offsets;
-    const std::string sql = query_sql(q, true, params, offsets);
+    const TextChoices choices = text_choices(q, true);
+    const std::shared_ptr<const QueryText> text = query_text(q, true, choices);
     Outcome o;
-    sqlite3_stmt* s = prepare(sql, o);
+    sqlite3_stmt* s = prepare(text->sql, o);
     if (!s) return o;
     Statement st(s);
+    std::vector<Cell> params;
+    query_params(q, true, choices, params);
     for (std::size_t i = 0; i < params.size(); ++i) bind_cell(s, static_cast<int>(i + 1), params[i]);
     const int rc = sqlite3_step(s);
     if (rc != SQLITE_ROW) return failure(rc, q.file);
