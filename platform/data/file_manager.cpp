@@ -28,6 +28,21 @@ std::vector<KeptRows*>& kept_rows() {
     return list;
 }
 
+// The spans are many and mostly short: compared in place, a word at a time; a long one (most of
+// a record read in part) by memcmp, which compares many words at once.
+bool same_bytes(const unsigned char* a, const unsigned char* b, std::size_t n) {
+    if (n >= 64) return std::memcmp(a, b, n) == 0;
+    for (; n >= 8; a += 8, b += 8, n -= 8) {
+        std::uint64_t x, y;
+        std::memcpy(&x, a, 8);
+        std::memcpy(&y, b, 8);
+        if (x != y) return false;
+    }
+    for (; n > 0; ++a, ++b, --n)
+        if (*a != *b) return false;
+    return true;
+}
+
 std::vector<FileManager*>& managers() {
     thread_local std::vector<FileManager*> list;
     return list;
@@ -229,11 +244,11 @@ FileManager::OtherSpans& FileManager::spans_of(const std::vector<std::uint16_t>&
     return other_spans_.back();
 }
 
-// Writing the clear bytes over the other fields costs less than finding first whether they
-// still hold them, and leaves the buffer as a whole clear would.
-void FileManager::clear_others(const OtherSpans& o) {
-    auto* base = static_cast<unsigned char*>(buffer_);
-    for (const auto& [from, to] : o.spans) std::memcpy(base + from, clear_bytes_.data() + from, to - from);
+bool FileManager::others_clear(const OtherSpans& o) const {
+    const auto* base = static_cast<const unsigned char*>(buffer_);
+    for (const auto& [from, to] : o.spans)
+        if (!same_bytes(base + from, clear_bytes_.data() + from, to - from)) return false;
+    return true;
 }
 
 void FileManager::clear_whole() {
@@ -253,7 +268,7 @@ void FileManager::clear_whole() {
 void FileManager::TakeFields(const void* image, const std::vector<std::uint16_t>& fields) {
     if (clear_bytes_.empty()) clear_whole();
     const OtherSpans& o = spans_of(fields);
-    clear_others(o);
+    if (!others_clear(o)) clear_whole();
     auto* to = static_cast<unsigned char*>(buffer_);
     const auto* from = static_cast<const unsigned char*>(image);
     for (const OtherSpans::Copy& c : o.copies)
@@ -262,10 +277,7 @@ void FileManager::TakeFields(const void* image, const std::vector<std::uint16_t>
 }
 
 void FileManager::clear_other_fields(const std::vector<std::uint16_t>& fields) {
-    if (!clear_bytes_.empty()) {
-        clear_others(spans_of(fields));
-        return;
-    }
+    if (!clear_bytes_.empty() && others_clear(spans_of(fields))) return;
     if (!fields_kept_) fields_kept_ = RecordImage(file_);
     copy_fields(file_, fields_kept_.get(), buffer_, fields);
     clear_whole();

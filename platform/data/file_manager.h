@@ -200,8 +200,9 @@ class FileManager {
     // The spans and copy plan of a field list (made once, the last few kept), once clear_bytes_
     // has been taken.
     OtherSpans& spans_of(const std::vector<std::uint16_t>& fields);
-    // Every field but those as clear as clear_bytes_ holds it.
-    void clear_others(const OtherSpans& spans);
+    // Whether every field but those is as clear as clear_bytes_ holds it; the buffer cleared
+    // whole and its bytes taken anew.
+    bool others_clear(const OtherSpans& spans) const;
     void clear_whole();
     // The backend read those fields into the buffer: the others are cleared where they are not.
     void clear_other_fields(const std::vector<std::uint16_t>& fields);
@@ -235,9 +236,10 @@ class FileManager {
     bool walking_in_part_ = false;
     bool saved_current_ = false;
     // Rows read in part: the buffer's bytes just after it was last cleared whole, and for each
-    // field list lately read the byte spans of the other fields. A row read in part writes these
-    // bytes over those spans (clear fields: a text of these bytes has no characters) and copies
-    // only its own fields, whatever module code or a whole read left in the buffer since.
+    // field list lately read the byte spans of the other fields. Those spans still holding these
+    // bytes hold clear fields (a text of these bytes has no characters), so a row read in part
+    // copies only its fields; anything that wrote another field since (module code, a whole read)
+    // shows as different bytes and the buffer is cleared whole again.
     struct OtherSpans {
         std::vector<std::uint16_t> fields;
         std::vector<std::pair<std::size_t, std::size_t>> spans;  // [from, to) in the buffer
