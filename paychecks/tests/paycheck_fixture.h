@@ -296,14 +296,18 @@ class PaycheckFixture : public qal::testing::ModuleTest {
         GLBK.Account = "1010";
         GLBK.RoutingNumber = "123456780";
         ASSERT_EQ(Access_GLBank().TryInsert(), Level::Benign);
+        employee_account(2, "1", 1);
+    }
+    // An employee's deposit account number and its deposit row.
+    static void employee_account(std::uint32_t id, const char* number, std::uint32_t record) {
         PRE = PREmpRecord{};
-        PRE.EmployeeID = 2;
+        PRE.EmployeeID = id;
         ASSERT_EQ(Access_PREmp().TryFetch(PRE_KEYEMPLOYEEID), Level::Benign);
-        PRE.DirectDepAccountNumber = "1";
+        PRE.DirectDepAccountNumber = number;
         ASSERT_EQ(Access_PREmp().TryUpdate(), Level::Benign);
         PRDD = PRDDepRecord{};
-        PRDD.RECORDID = 1;
-        PRDD.EMPLOYEEID = 2;
+        PRDD.RECORDID = record;
+        PRDD.EMPLOYEEID = id;
         ASSERT_EQ(Access_PRDDep().TryInsert(), Level::Benign);
     }
 

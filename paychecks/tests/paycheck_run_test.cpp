@@ -319,6 +319,7 @@ std::string other_station_saves_email(const std::string& email) {
 // company and what for.
 class PaycheckRunStationsTest : public PaycheckRunTest, public ::testing::WithParamInterface<bool> {
   protected:
+    std::vector<std::string> undo_after_a_reprint(const std::string& file);
     PaycheckRunStationsTest()
         : PaycheckRunTest({.postgres_url = GetParam() ? qal::testing::test_server_url() : std::string()}) {}
     void SetUp() override {
@@ -798,6 +799,33 @@ TEST_P(PaycheckRunStationsTest, AReprintWritesTheReconciliationFileAgainWithTheN
               std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
 }
 
+// A check run whose second check is reprinted, then undone at the question after the reprint; the
+// reconciliation file's rows as they stood at the undo.
+std::vector<std::string> PaycheckRunStationsTest::undo_after_a_reprint(const std::string& file) {
+    std::vector<std::string> at_the_undo;
+    session.next_window("SwapPaperWindow", [](WindowDriver& w) { w.press("?CONTINUE"); });
+    session.expect_message(kProperly, std::string("&No"));
+    session.next_window("CheckReprintWindow", [](WindowDriver& w) {
+        w.choose("?REPRINTTYPE", "Reprint Selected Individual Checks");
+        w.select_row("?LIST1", 2).press("?ADD");
+        w.type("?NEXTBLANKCHECK:2", "7001").press("?REPRINT");
+    });
+    session.expect_message(kProperly, std::string("&No"));
+    session.expect_message("Are you sure you want to Undo the check printing?", std::string("&Yes"));
+    session.next_window("CheckReprintWindow", [&](WindowDriver& w) {
+        at_the_undo = reconciliation_rows(file);
+        w.press("?CANCEL");
+        EXPECT_FALSE(w.is_open());
+    });
+    session.next_window("PaycheckOptions", [](WindowDriver& w) {
+        w.type("?CHECKDATE", kRunDate).press("?PRINT");
+        EXPECT_FALSE(w.is_open());
+    });
+    (void)open("PaycheckOptions");
+    EXPECT_TRUE(session.unused_expectations().empty());
+    return at_the_undo;
+}
+
 // Undo the Check Run, after a reprint: the reconciliation file is as it was before the run, the
 // earlier run's, or gone when the run made it.
 TEST_P(PaycheckRunStationsTest, UndoLeavesTheReconciliationFileAsBeforeTheRun) {
@@ -818,27 +846,7 @@ TEST_P(PaycheckRunStationsTest, UndoLeavesTheReconciliationFileAsBeforeTheRun) {
             post_payroll({1, 2}, 3);
         }
         const std::string first = earlier_run ? "5003" : "5001";
-        std::vector<std::string> at_the_undo;
-        session.next_window("SwapPaperWindow", [](WindowDriver& w) { w.press("?CONTINUE"); });
-        session.expect_message(kProperly, std::string("&No"));
-        session.next_window("CheckReprintWindow", [](WindowDriver& w) {
-            w.choose("?REPRINTTYPE", "Reprint Selected Individual Checks");
-            w.select_row("?LIST1", 2).press("?ADD");
-            w.type("?NEXTBLANKCHECK:2", "7001").press("?REPRINT");
-        });
-        session.expect_message(kProperly, std::string("&No"));
-        session.expect_message("Are you sure you want to Undo the check printing?", std::string("&Yes"));
-        session.next_window("CheckReprintWindow", [&](WindowDriver& w) {
-            at_the_undo = reconciliation_rows(file);
-            w.press("?CANCEL");
-            EXPECT_FALSE(w.is_open());
-        });
-        session.next_window("PaycheckOptions", [](WindowDriver& w) {
-            w.type("?CHECKDATE", kRunDate).press("?PRINT");
-            EXPECT_FALSE(w.is_open());
-        });
-        (void)open("PaycheckOptions");
-        EXPECT_TRUE(session.unused_expectations().empty());
+        const std::vector<std::string> at_the_undo = undo_after_a_reprint(file);
         // The reprint's number stood in the file until the undo.
         ASSERT_EQ(at_the_undo.size(), 2u);
         EXPECT_EQ(at_the_undo[0].substr(0, 5), first + "|");
@@ -852,16 +860,8 @@ TEST_P(PaycheckRunStationsTest, UndoLeavesTheReconciliationFileAsBeforeTheRun) {
 TEST_P(PaycheckRunStationsTest, UndoAfterARunOfVouchersAloneLeavesThatRunsFile) {
     const std::string file = set_up_reconciliation_file(company.folder().string() + "/v");
     deposit_account();
+    employee_account(1, "2", 2);
     for (const std::uint32_t id : {1u, 2u}) set_direct_deposit(id);
-    PRE = PREmpRecord{};
-    PRE.EmployeeID = 1;
-    ASSERT_EQ(Access_PREmp().TryFetch(PRE_KEYEMPLOYEEID), Level::Benign);
-    PRE.DirectDepAccountNumber = "2";
-    ASSERT_EQ(Access_PREmp().TryUpdate(), Level::Benign);
-    PRDD = PRDDepRecord{};
-    PRDD.RECORDID = 2;
-    PRDD.EMPLOYEEID = 1;
-    ASSERT_EQ(Access_PRDDep().TryInsert(), Level::Benign);
     // Even a run of vouchers alone asks for the check stock first.
     session.next_window("SwapPaperWindow", [](WindowDriver& w) { w.press("?CONTINUE"); });
     session.next_window("DDepPaperWindow",
@@ -885,27 +885,7 @@ TEST_P(PaycheckRunStationsTest, UndoAfterARunOfVouchersAloneLeavesThatRunsFile) 
         ASSERT_EQ(Access_PREmp().TryUpdate(), Level::Benign);
     }
     post_payroll({1, 2}, 3);
-    session.next_window("SwapPaperWindow", [](WindowDriver& w) { w.press("?CONTINUE"); });
-    session.expect_message(kProperly, std::string("&No"));
-    session.next_window("CheckReprintWindow", [](WindowDriver& w) {
-        w.choose("?REPRINTTYPE", "Reprint Selected Individual Checks");
-        w.select_row("?LIST1", 2).press("?ADD");
-        w.type("?NEXTBLANKCHECK:2", "7001").press("?REPRINT");
-    });
-    session.expect_message(kProperly, std::string("&No"));
-    session.expect_message("Are you sure you want to Undo the check printing?", std::string("&Yes"));
-    std::vector<std::string> at_the_undo;
-    session.next_window("CheckReprintWindow", [&](WindowDriver& w) {
-        at_the_undo = reconciliation_rows(file);
-        w.press("?CANCEL");
-    });
-    session.next_window("PaycheckOptions", [](WindowDriver& w) {
-        w.type("?CHECKDATE", kRunDate).press("?PRINT");
-        EXPECT_FALSE(w.is_open());
-    });
-    (void)open("PaycheckOptions");
-    EXPECT_TRUE(session.unused_expectations().empty());
-    EXPECT_EQ(at_the_undo.size(), 2u);
+    EXPECT_EQ(undo_after_a_reprint(file).size(), 2u);
     EXPECT_EQ(file_exists(file) ? read_binary(file).bytes : std::string("(absent)"), of_the_vouchers);
 }
 
