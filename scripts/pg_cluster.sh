@@ -50,7 +50,7 @@ start() {
   # Tests make and drop whole companies at once, each holding a lock per table and index, and
   # count the statements a path sends in the server's statement statistics.
   as_owner "$BIN/pg_ctl" -D "$dir/data" -l "$dir/server.log" -w -t 60 \
-    -o "-c listen_addresses=127.0.0.1 -c port=$port -c unix_socket_directories=$dir -c fsync=off -c synchronous_commit=off -c full_page_writes=off -c max_connections=200 -c max_locks_per_transaction=512 -c shared_preload_libraries=pg_stat_statements" \
+    -o "-c listen_addresses=127.0.0.1 -c port=$port -c unix_socket_directories=$dir -c fsync=off -c synchronous_commit=off -c full_page_writes=off -c max_connections=200 -c max_locks_per_transaction=512 -c shared_preload_libraries=pg_stat_statements -c pg_stat_statements.max=50000" \
     start >/dev/null || { cat "$dir/server.log" >&2; rm -rf "$dir"; exit 1; }
   as_owner "$BIN/createdb" -h 127.0.0.1 -p "$port" -U "$role" qalpr
   echo "$dir" >"$STATE"

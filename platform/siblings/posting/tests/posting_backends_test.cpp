@@ -243,6 +243,10 @@ TEST_F(PostingTest, APostingOnTheServerSendsNoMoreStatementsForMoreEmployees) {
     const std::string this_database = "(SELECT oid FROM pg_database WHERE datname = current_database())";
     struct Sent {
         long savepoints, locality_rows, ledger;
+        bool evicted;  // the server dropped statistics to make room: the counts are short
+    };
+    const auto evictions = [&] {
+        return first_answer(url, "SELECT dealloc FROM pg_stat_statements_info", error);
     };
     const auto ran = [&](const std::string& like) {
         const std::string n = first_answer(
@@ -260,9 +264,11 @@ TEST_F(PostingTest, APostingOnTheServerSendsNoMoreStatementsForMoreEmployees) {
         POSTTYPE = 1;  // timesheets
         (void)first_answer(url, "SELECT pg_stat_statements_reset(0, " + this_database + ", 0)", error);
         EXPECT_EQ(error, "");
+        const std::string before = evictions();
         (void)ProcedureTable::instance().call("POSTINGCONTROL");
         EXPECT_EQ(POSTTYPE, 99) << "batch " << batch;
         data::close_thread_connection();
+        sent.evicted = evictions() != before;
         sent.savepoints = ran("%SAVEPOINT%");
         sent.locality_rows = ran("%\"PREmpL\"%");
         sent.ledger = ran("%\"GLTrans\"%");
@@ -270,11 +276,16 @@ TEST_F(PostingTest, APostingOnTheServerSendsNoMoreStatementsForMoreEmployees) {
     };
     (void)post(1);
     const Sent forty = post(2), eighty = post(3);
-    EXPECT_EQ(eighty.locality_rows, forty.locality_rows);
-    EXPECT_LE(forty.locality_rows, 4);  // the walk of the employees' rows, the new rows, their numbers
-    EXPECT_EQ(eighty.ledger, forty.ledger);
-    EXPECT_EQ(forty.savepoints, 0);
-    EXPECT_EQ(eighty.savepoints, 0);
+    // Other companies' tests share the server; when their statements crowd ours out of its
+    // statistics the counts say nothing, and the rows below are still checked.
+    const bool counted = !forty.evicted && !eighty.evicted;
+    if (counted) {
+        EXPECT_EQ(eighty.locality_rows, forty.locality_rows);
+        EXPECT_LE(forty.locality_rows, 4);  // the walk of the employees' rows, the new rows, their numbers
+        EXPECT_EQ(eighty.ledger, forty.ledger);
+        EXPECT_EQ(forty.savepoints, 0);
+        EXPECT_EQ(eighty.savepoints, 0);
+    }
     // every employee got its row of the locality, with the week's figures
     EXPECT_EQ(first_answer(url,
                            "SELECT count(*) FROM counted.\"PREmpL\" WHERE \"LocalityID\" = 'LA' AND "
@@ -285,6 +296,8 @@ TEST_F(PostingTest, APostingOnTheServerSendsNoMoreStatementsForMoreEmployees) {
     drop();
     // The fixture closes the thread's company as it ends.
     ASSERT_EQ(open_company(folder.path().string()), 0);
+    if (!counted)
+        GTEST_SKIP() << "the server evicted statement statistics while posting: counts not compared";
 }
 
 }  // namespace
