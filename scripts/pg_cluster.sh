@@ -48,9 +48,10 @@ start() {
     { cat "$dir/initdb.log" >&2; rm -rf "$dir"; exit 1; }
   # Loopback only; a throwaway cluster needs no durability, so it does not wait on the disk.
   # Tests make and drop whole companies at once, each holding a lock per table and index, and
-  # count the statements a path sends in the server's statement statistics.
+  # count the statements a path sends (and how often each is planned) in the server's statement
+  # statistics.
   as_owner "$BIN/pg_ctl" -D "$dir/data" -l "$dir/server.log" -w -t 60 \
-    -o "-c listen_addresses=127.0.0.1 -c port=$port -c unix_socket_directories=$dir -c fsync=off -c synchronous_commit=off -c full_page_writes=off -c max_connections=200 -c max_locks_per_transaction=512 -c shared_preload_libraries=pg_stat_statements -c pg_stat_statements.max=50000" \
+    -o "-c listen_addresses=127.0.0.1 -c port=$port -c unix_socket_directories=$dir -c fsync=off -c synchronous_commit=off -c full_page_writes=off -c max_connections=200 -c max_locks_per_transaction=512 -c shared_preload_libraries=pg_stat_statements -c pg_stat_statements.max=50000 -c pg_stat_statements.track_planning=on" \
     start >/dev/null || { cat "$dir/server.log" >&2; rm -rf "$dir"; exit 1; }
   as_owner "$BIN/createdb" -h 127.0.0.1 -p "$port" -U "$role" qalpr
   echo "$dir" >"$STATE"

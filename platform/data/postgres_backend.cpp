@@ -2917,6 +2917,11 @@ Outcome PostgresBackend::set_up_session(const std::string& schema, bool make_sch
     for (const std::string& sql :
          {std::string("SET lock_timeout = ") + std::to_string(kDefaultWaitMs),
           std::string("SET client_min_messages = warning"),
+          // Every statement's values are bound: a plan made for one set of them would be made
+          // again for each of a statement's first runs on the connection, which on a new
+          // connection cost more than the runs themselves (a window's openings, a posting's
+          // array statements). Planned once, for any values.
+          std::string("SET plan_cache_mode = force_generic_plan"),
           make_schema ? "CREATE SCHEMA IF NOT EXISTS " + quote(schema) : std::string(),
           "SET search_path TO " + quote(schema)}) {
         if (sql.empty()) continue;

@@ -93,6 +93,19 @@ class ServerStatementsTest : public ::testing::Test {
         EXPECT_EQ(error, "");
         return n.empty() ? -1 : std::stol(n);
     }
+    // How often the server planned those statements since; -1 when it does not count plans.
+    long Planned(const std::string& like) {
+        if (ServerAnswer(url_, "SHOW pg_stat_statements.track_planning") != "on") return -1;
+        std::string error;
+        const std::string n =
+            ServerAnswer(url_,
+                         "SELECT COALESCE(sum(plans), 0) FROM pg_stat_statements WHERE dbid = (SELECT "
+                         "oid FROM pg_database WHERE datname = current_database()) AND query LIKE '" +
+                             like + "' AND query NOT LIKE '%pg_stat_statements%'",
+                         &error);
+        EXPECT_EQ(error, "");
+        return n.empty() ? -1 : std::stol(n);
+    }
     static void AddLines(std::uint32_t person, int lines) {
         for (int i = 0; i < lines; ++i) {
             Access_Line().Clear();
@@ -157,6 +170,30 @@ TEST_F(ServerStatementsTest, CopiesWithNothingChangedTakeNoLockAndWriteNothing) 
         ServerAnswer(url_,
                      "SELECT string_agg(\"LastName\", ',' ORDER BY \"PersonID\") FROM counted.\"PersonBak\""),
         "P1,Changed");
+}
+
+// A new connection's keyed reads of other values each: the statement is planned once, not once
+// a value for its first runs.
+TEST_F(ServerStatementsTest, AStatementIsPlannedOnceForAllItsValues) {
+    const std::uint32_t ids[] = {1u, 2u, 3u, 4u, 5u, 6u, 4294967295u};
+    for (const std::uint32_t id : ids) {
+        Access_Person().Clear();
+        PER.PersonID = id;
+        PER.LastName = std::to_string(id);  // the widest id fills the field
+        ASSERT_EQ(Access_Person().TryInsert(), Level::Benign) << data::error();
+    }
+    data::close_thread_connection();
+    ASSERT_TRUE(data::open_company(folder_.path().string()).ok());
+    Forget();
+    for (const std::uint32_t id : ids) {
+        PER.PersonID = id;
+        ASSERT_EQ(Access_Person().TryFetch(PER_KEYPERSONID), Level::Benign) << data::error();
+        EXPECT_EQ(PER.LastName.clip(), std::to_string(id));
+    }
+    EXPECT_EQ(Ran("SELECT%FROM \"Person\"%"), 7);
+    const long planned = Planned("SELECT%FROM \"Person\"%");
+    if (planned < 0) GTEST_SKIP() << "the test server does not count plans";
+    EXPECT_EQ(planned, 1);
 }
 
 }  // namespace
