@@ -539,6 +539,7 @@ class PostgresBackend final : public Backend {
     // A connection found broken between transactions is made again before the next statement;
     // what the server kept for the old one (prepared statements, work tables) is gone with it.
     void reconnect_if_lost() {
+        (void)collect_ahead();
         if (PQstatus(conn_) == CONNECTION_BAD) reconnect();
     }
     void reconnect() {
@@ -582,6 +583,16 @@ class PostgresBackend final : public Backend {
         Params* params = nullptr;
     };
     std::vector<Result> exchange(const std::vector<Step>& steps);
+    // Steps sent in pipeline mode, not yet answered: each one's statement name, and the text of
+    // those prepared with it.
+    struct Sent {
+        std::vector<std::string> names, texts;
+        std::vector<bool> preparing;
+        bool sent = false;
+    };
+    Sent send_steps(const std::vector<Step>& steps);
+    std::vector<Result> take_steps(const Sent& sent);
+    void leave_pipeline();
 
   private:
     enum Op { kInsert, kInsertLocked, kUpdate, kErase, kRead, kFind, kCount, kNumber };
@@ -717,7 +728,20 @@ class PostgresBackend final : public Backend {
         return it != waiting_.end() && it->second.keys_changed ? write_waiting(&file) : Outcome{};
     }
     Outcome write_waiting(const Query& q);
-    Outcome write_rows_now(const WaitingRows& w);
+    Outcome write_rows_now(const WaitingRows& w, bool ahead = false);
+    // A file's waiting rows fill a statement: written without waiting for the answer, which no
+    // one reads before the commit (a read of the file waits for it).
+    Outcome write_full(const FileDef& file);
+    // Batched writes sent without waiting (send_ahead), answered before the next statement.
+    struct Ahead {
+        Sent sent;
+        const FileDef* file;
+    };
+    std::vector<Ahead> ahead_;
+    void send_ahead(const std::vector<Step>& steps, const FileDef& file);
+    // Takes the answers of the writes sent ahead: the transaction's failure when one failed.
+    Outcome collect_ahead();
+    Outcome written_failure(const Result& r, const FileDef& file) const;
     // Statements of some columns: prepared once each, up to kMaxPartialStatements a connection,
     // then every column.
     static constexpr int kMaxPartialStatements = 512;
@@ -1212,7 +1236,7 @@ Outcome PostgresBackend::insert(const FileDef& file, const void* record, std::in
             waiting.inserts.emplace(number, copy);
             row = number;
             note_inserted(file, record);
-            return waiting.full() ? write_waiting(&file) : Outcome{};
+            return waiting.full() ? write_full(file) : Outcome{};
         }
     }
     // Rows numbered by the table itself come after the numbers kept: those are given up.
@@ -1355,7 +1379,7 @@ Outcome PostgresBackend::wait_rows(const FileDef& file, std::span<const void* co
         note_inserted(file, record);
     }
     const WaitingRows& waiting = waiting_.find(&file)->second;
-    return waiting.full() ? write_waiting(&file) : Outcome{};
+    return waiting.full() ? write_full(file) : Outcome{};
 }
 
 void PostgresBackend::note_inserted(const FileDef& file, const void* record) {
@@ -1430,7 +1454,7 @@ Outcome PostgresBackend::update_row(const FileDef& file, std::int64_t row, const
             waiting.originals[row] = original;
         }
         file.ops.copy(kept, record);
-        return waiting.full() ? write_waiting(&file) : Outcome{};
+        return waiting.full() ? write_full(file) : Outcome{};
     }
     Params p;
     for (const Column& c : columns_of(file)) p.add_field(file, record, c.field, c.element);
@@ -1450,6 +1474,7 @@ Outcome PostgresBackend::defer_updates(bool on) {
 }
 
 Outcome PostgresBackend::write_waiting(const FileDef* file) {
+    if (Outcome a = collect_ahead(); !a.ok()) return a;
     if (waiting_.empty()) return {};
     Outcome o;
     for (auto it = waiting_.begin(); it != waiting_.end();) {
@@ -1467,7 +1492,22 @@ Outcome PostgresBackend::write_waiting(const FileDef* file) {
     return o;
 }
 
+Outcome PostgresBackend::write_full(const FileDef& file) {
+    if (Outcome a = collect_ahead(); !a.ok()) return a;
+    const auto it = waiting_.find(&file);
+    if (it == waiting_.end()) return {};
+    if (!in_transaction_) return write_waiting(&file);
+    Outcome o = write_rows_now(it->second, true);
+    waiting_.erase(it);
+    if (!o.ok()) {
+        waiting_.clear();
+        spoilt_ = o;
+    }
+    return o;
+}
+
 Outcome PostgresBackend::write_waiting(const Query& q) {
+    if (Outcome a = collect_ahead(); !a.ok()) return a;
     if (waiting_.empty()) return {};
     if (Outcome o = write_waiting(q.file); !o.ok()) return o;
     for (const JoinDef& j : q.joins)
@@ -1594,7 +1634,7 @@ std::string PostgresBackend::update_sql(const FileDef& file, const std::vector<s
 // row of the statement changes; each column's values go as one array. No savepoint of their own:
 // a failed one spoils the transaction (write_waiting), which then cannot commit, so what the
 // others wrote goes with its rollback.
-Outcome PostgresBackend::write_rows_now(const WaitingRows& w) {
+Outcome PostgresBackend::write_rows_now(const WaitingRows& w, bool ahead) {
     const FileDef& file = *w.file;
     const auto& cols = columns_of(file);
     std::vector<std::vector<std::pair<std::int64_t, const void*>>> chunks[2];
@@ -1642,13 +1682,13 @@ Outcome PostgresBackend::write_rows_now(const WaitingRows& w) {
                 {s == 0 ? insert_sql(file, columns, true) : update_sql(file, columns), &params[p]});
             ++p;
         }
-    std::vector<Result> r = exchange(steps);
-    for (std::size_t i = 0; i < r.size(); ++i) {
-        if (r[i].ok()) continue;
-        Outcome o = failure(r[i], &file);
-        if (r[i].sqlstate() == "22012") o = Outcome{kRecordChanged, {}, {}, {}};  // a row was gone
-        return o;
+    if (ahead) {
+        send_ahead(steps, file);
+        return spoilt_ ? *spoilt_ : Outcome{};
     }
+    std::vector<Result> r = exchange(steps);
+    for (const Result& one : r)
+        if (!one.ok()) return written_failure(one, file);
     return {};
 }
 
@@ -1696,12 +1736,21 @@ Outcome PostgresBackend::take_row_number(const FileDef& file, std::int64_t& row)
 
 std::vector<Result> PostgresBackend::exchange(const std::vector<Step>& steps) {
     reconnect_if_lost();
-    std::vector<Result> results(steps.size());
-    if (PQenterPipelineMode(conn_) != 1) return results;
-    // A statement new to the connection is prepared in the same exchange, just before its first
-    // run: a first window on a new connection waits once, not once more for each new statement.
-    std::vector<std::string> names(steps.size());
-    std::vector<bool> preparing(steps.size(), false);
+    if (PQenterPipelineMode(conn_) != 1) return std::vector<Result>(steps.size());
+    Sent sent = send_steps(steps);
+    std::vector<Result> results = take_steps(sent);
+    leave_pipeline();
+    return results;
+}
+
+// A statement new to the connection is prepared in the same exchange, just before its first run:
+// a first window on a new connection waits once, not once more for each new statement. The
+// steps end with a sync of their own, so that answers of several sendings are told apart.
+PostgresBackend::Sent PostgresBackend::send_steps(const std::vector<Step>& steps) {
+    Sent out;
+    out.names.resize(steps.size());
+    out.preparing.assign(steps.size(), false);
+    out.texts.resize(steps.size());
     std::unordered_map<std::string_view, std::string_view> fresh;
     bool sent = true;
     for (std::size_t i = 0; i < steps.size() && sent; ++i) {
@@ -1710,20 +1759,30 @@ std::vector<Result> PostgresBackend::exchange(const std::vector<Step>& steps) {
             sent = PQsendQueryParams(conn_, step.sql.c_str(), 0, nullptr, nullptr, nullptr, nullptr, 0) == 1;
             continue;
         }
+        std::string& name = out.names[i];
         if (const auto it = prepared_.find(step.sql); it != prepared_.end()) {
-            names[i] = it->second;
+            name = it->second;
         } else if (const auto f = fresh.find(step.sql); f != fresh.end()) {
-            names[i] = f->second;
+            name = f->second;
         } else {
-            names[i] = next_statement_name();
-            fresh.emplace(step.sql, names[i]);
-            preparing[i] = true;
-            sent = PQsendPrepare(conn_, names[i].c_str(), step.sql.c_str(), 0, nullptr) == 1;
+            name = next_statement_name();
+            fresh.emplace(step.sql, name);
+            out.preparing[i] = true;
+            out.texts[i] = step.sql;
+            sent = PQsendPrepare(conn_, name.c_str(), step.sql.c_str(), 0, nullptr) == 1;
         }
-        sent = sent && PQsendQueryPrepared(conn_, names[i].c_str(), step.params->size(),
-                                           step.params->values(), nullptr, nullptr, 0) == 1;
+        sent = sent && PQsendQueryPrepared(conn_, name.c_str(), step.params->size(), step.params->values(),
+                                           nullptr, nullptr, 0) == 1;
     }
-    sent = sent && PQpipelineSync(conn_) == 1;
+    out.sent = sent && PQpipelineSync(conn_) == 1;
+    return out;
+}
+
+// Each step's answer, then the sync that ends them. Nothing is taken of steps not all sent: the
+// connection is left to leave_pipeline.
+std::vector<Result> PostgresBackend::take_steps(const Sent& sent) {
+    std::vector<Result> results(sent.names.size());
+    if (!sent.sent) return results;
     const auto take = [&](Result& into) {
         while (PGresult* got = PQgetResult(conn_)) {
             if (!into.r)
@@ -1732,25 +1791,62 @@ std::vector<Result> PostgresBackend::exchange(const std::vector<Step>& steps) {
                 PQclear(got);
         }
     };
-    if (sent) {
-        for (std::size_t i = 0; i < steps.size(); ++i) {
-            if (preparing[i]) {
-                Result p;
-                take(p);
-                if (p.ok())
-                    prepared_.emplace(steps[i].sql, names[i]);
-                else
-                    results[i] = std::move(p);  // the run after it answers as aborted
-            }
-            Result ran;
-            take(ran);
-            if (!results[i].r) results[i] = std::move(ran);
+    for (std::size_t i = 0; i < results.size(); ++i) {
+        if (sent.preparing[i]) {
+            Result p;
+            take(p);
+            if (p.ok())
+                prepared_.emplace(sent.texts[i], sent.names[i]);
+            else
+                results[i] = std::move(p);  // the run after it answers as aborted
         }
+        Result ran;
+        take(ran);
+        if (!results[i].r) results[i] = std::move(ran);
     }
-    // Up to the end of the exchange, then back to one statement at a time.
+    if (PGresult* sync = PQgetResult(conn_)) PQclear(sync);
+    return results;
+}
+
+// Up to the end of what was sent, then back to one statement at a time.
+void PostgresBackend::leave_pipeline() {
     for (int guard = 0; guard < 64 && PQexitPipelineMode(conn_) != 1; ++guard)
         if (PGresult* rest = PQgetResult(conn_)) PQclear(rest);
-    return results;
+}
+
+// A transaction's batched writes go without waiting for their answers: the client computes the
+// next rows while the server writes these. Their answers are taken before anything else is sent
+// (collect_ahead); the first failure spoils the transaction, which then cannot commit, and the
+// rollback undoes everything written with it.
+void PostgresBackend::send_ahead(const std::vector<Step>& steps, const FileDef& file) {
+    if (ahead_.empty() && PQenterPipelineMode(conn_) != 1) {
+        spoilt_ = failure(Result{}, &file);
+        return;
+    }
+    ahead_.push_back({send_steps(steps), &file});
+    if (!ahead_.back().sent.sent) (void)collect_ahead();
+}
+
+Outcome PostgresBackend::collect_ahead() {
+    if (ahead_.empty()) return spoilt_ ? *spoilt_ : Outcome{};
+    std::vector<Ahead> sent = std::move(ahead_);
+    ahead_.clear();
+    std::optional<Outcome> first;
+    for (const Ahead& a : sent) {
+        const std::vector<Result> r = take_steps(a.sent);
+        for (const Result& one : r)
+            if (!first && !one.ok()) first = written_failure(one, *a.file);
+    }
+    leave_pipeline();
+    if (first && !spoilt_) spoilt_ = first;
+    return spoilt_ ? *spoilt_ : Outcome{};
+}
+
+Outcome PostgresBackend::written_failure(const Result& r, const FileDef& file) const {
+    Outcome o = failure(r, &file);
+    if (o.code != kConnectionLost && r.sqlstate() == "22012")
+        o = Outcome{kRecordChanged, {}, {}, {}};  // a row was gone
+    return o;
 }
 
 Result PostgresBackend::guarded(const std::string& sql, Params& params) {
@@ -2771,6 +2867,7 @@ Outcome PostgresBackend::commit() {
 
 Outcome PostgresBackend::rollback() {
     if (!in_transaction_) return Outcome{kNoTransaction, {}, {}, {}};
+    (void)collect_ahead();  // before the failure it may tell is forgotten
     waiting_.clear();
     spoilt_.reset();
     row_numbers_.clear();

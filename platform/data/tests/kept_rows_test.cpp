@@ -273,6 +273,37 @@ TEST_P(KeptRowsTest, NewRowsWrittenTogetherAreReadBackAndCommittedOrUndone) {
     ASSERT_EQ(t.Commit(), Level::Benign);
 }
 
+// More new rows than one statement takes, one of them refused by a row another program added
+// meanwhile: the transaction goes on adding rows after the refused statement was sent, and then
+// its commit fails with nothing of it kept.
+TEST_P(KeptRowsTest, ARefusedStatementOfNewRowsAmongManyUndoesTheWholeTransaction) {
+    if (!postgres()) GTEST_SKIP() << "the embedded engine writes each row at once";
+    auto& lines = Access_Line();
+    const auto add = [&](std::uint32_t person) {
+        lines.Clear();
+        LIN.PersonID = person;
+        LIN.Hours = Decimal::parse("99999.99").value();
+        LIN.Memo = "Waiting memo, widest";
+        (void)lines.TryInsert();  // a refusal may be told here or at the commit
+    };
+    {
+        data::Transaction t({&lines}, 5);
+        data::DeferredUpdates deferred;
+        add(1);
+        ASSERT_EQ(LIN.LineID, 1u);
+        Sql("INSERT INTO \"Line\"(\"LineID\", \"PersonID\", \"Memo\") VALUES (700, 4294967295, "
+            "'Another program')");
+        for (std::uint32_t n = 0; n < 2500; ++n) add(2 + n % 3);
+        EXPECT_NE(t.Commit(), Level::Benign);
+    }
+    EXPECT_EQ(lines.Records(), 1);
+    lines.Set(LIN_KEYLINEID);
+    ASSERT_EQ(lines.Next(), Level::Benign);
+    EXPECT_EQ(LIN.LineID, 700u);
+    EXPECT_EQ(LIN.PersonID, 4294967295u);
+    EXPECT_EQ(LIN.Memo.clip(), "Another program");
+}
+
 QAL_ON_EVERY_BACKEND(KeptRowsTest);
 
 }  // namespace
