@@ -60,7 +60,7 @@ constexpr WageRecordLayout kFloridaRecords[] = {
 
 WageFileEnd WriteFloridaWageFile(const WageFileInput& in) {
     core::W2ErrorQ::Free();
-    WageFileWork work(true);
+    WageFileWork work(true, in);
     const WageEmployer er = ReadWageEmployer("FL");
     std::string zip = er.zip;
     if (const auto dash = zip.find('-'); dash != std::string::npos) zip.erase(dash, 1);
@@ -147,7 +147,7 @@ WageFileEnd WriteFloridaWageFile(const WageFileInput& in) {
                {"month2", std::to_string(counts[1])},
                {"month3", std::to_string(counts[2])}};
     (void)work.write(kFloridaRecords[3], rt, er.id, "the totals");
-    return FinishWageFile(work, "File1.txt", in);
+    return FinishWageFile(work, in);
 }
 
 }  // namespace qal::reports::quarterly::wagefiles

@@ -63,7 +63,7 @@ std::string two_digits(int v) {
 
 WageFileEnd WriteMassachusettsWageFile(const WageFileInput& in) {
     core::W2ErrorQ::Free();
-    WageFileWork work(true);
+    WageFileWork work(true, in);
     const WageEmployer er = ReadWageEmployer("MA");
     const std::string year = std::to_string(in.year);
     const std::string month = QuarterMonth(in.quarter);
@@ -135,7 +135,7 @@ WageFileEnd WriteMassachusettsWageFile(const WageFileInput& in) {
     totals.amount = {{"Total Wages", total}};
     (void)work.write(kMassachusettsRecords[3], totals, er.id, "the totals");
     (void)work.write(kMassachusettsRecords[4], totals, er.id, "the totals");
-    return FinishWageFile(work, "File2.txt", in);
+    return FinishWageFile(work, in);
 }
 
 }  // namespace qal::reports::quarterly::wagefiles

@@ -102,7 +102,7 @@ WageFileEnd WriteOklahomaWageFile(const WageFileInput& in) {
         months[2 - found++] = p.number;
     }
 
-    WageFileWork work(false);
+    WageFileWork work(false, in);
     WageValues head;
     head.text = {
         {"year", year}, {"id", er.id}, {"name", COMPANYNAME}, {"account", account}, {"month", month}};
@@ -188,7 +188,7 @@ WageFileEnd WriteOklahomaWageFile(const WageFileInput& in) {
         message(work.refused(), "File Export Halted", Icon::Exclamation);
         return WageFileEnd::Refused;
     }
-    return FinishWageFile(work, "File2.txt", in);
+    return FinishWageFile(work, in);
 }
 
 }  // namespace qal::reports::quarterly::wagefiles

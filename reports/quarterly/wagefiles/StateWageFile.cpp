@@ -202,11 +202,20 @@ WageRecordText LayOutWageRecord(const WageRecordLayout& layout, const WageValues
     return out;
 }
 
+WageFileWork::WageFileWork(bool validates, const WageFileInput& input)
+    : validates_(validates),
+      file_(clip(input.file_name), FileAccess::OwnerOnly, FileSync::ToDisk, WorkFile::Unnamed) {
+    opened_ = file_.open();
+}
+
 bool WageFileWork::write(const WageRecordLayout& layout, const WageValues& values, const std::string& id,
                          const std::string& who) {
     WageRecordText laid = LayOutWageRecord(layout, values);
     if (!laid.refused) {
-        records_.push_back(std::move(laid.line));
+        ++records_;
+        // A file that could not be made still has its records laid out for the error list; its
+        // failure is told where the file would have been put in place.
+        if (opened_.ok() && file_.append(laid.line).ok()) (void)file_.append("\r\n");
         return true;
     }
     const WageRefusal& r = *laid.refused;
@@ -254,7 +263,7 @@ void WageFileWork::add_error(const std::string& id, const std::string& reference
     r.REFERENCE = reference;
     r.USERENTRY = entry;
     r.ERRORDESCRIPTION = description.empty() ? kWageMandatory : description;
-    r.ERRRECORDNUMBER = static_cast<std::uint32_t>(records_.size());
+    r.ERRRECORDNUMBER = static_cast<std::uint32_t>(records_);
     r.RECORDINDICATORCODE = kind;
     core::W2ErrorQ::Add(std::move(r));
 }
@@ -272,20 +281,12 @@ void WageFileWork::add_blank(const std::string& id, const WageRecordLayout& layo
     }
 }
 
-std::string WageFileWork::bytes() const {
-    std::string out;
-    for (const auto& r : records_) out += r + "\r\n";
-    return out;
+FileResult WageFileWork::commit() {
+    if (!opened_.ok()) return opened_;
+    return file_.commit();
 }
 
-WageFileEnd FinishWageFile(WageFileWork& work, const char* work_name, const WageFileInput& input) {
-    // The file checked before it is copied out is this run's alone, and goes with the run.
-    const RunFolder run("wage-file");
-    const std::string work_file = run.file(work_name);
-    if (const auto r = write_whole_file(work_file, work.bytes()); !r.ok()) {
-        data::ShowFailure(r.message + " Creating File");
-        return WageFileEnd::Refused;
-    }
+WageFileEnd FinishWageFile(WageFileWork& work, const WageFileInput& input) {
     if (work.validates() && core::W2ErrorQ::Records() > 0) {
         core::W2ErrorQ::SetRecordsTested(static_cast<std::uint32_t>(work.records()));
         core::W2ErrorQ::SetSource({clip(input.file_name), PRLIM.ReportTitle.clip()});
@@ -294,15 +295,15 @@ WageFileEnd FinishWageFile(WageFileWork& work, const char* work_name, const Wage
             !work.blocked() && message("Do you wish to continue File Export at this time?", "Question",
                                        Icon::Question, BUTTON_YES | BUTTON_NO, BUTTON_NO) == BUTTON_YES;
         if (!go_on) {
+            work.discard();
             core::SayExportHalted();
             return WageFileEnd::Halted;
         }
     }
-    const auto copied = read_binary(work_file);
-    FileResult r = copied.result;
-    if (r.ok()) r = write_whole_file(clip(input.file_name), copied.bytes);
-    if (!r.ok()) data::ShowFailure(r.message + " Copying File");
-    if (!r.ok()) return WageFileEnd::Refused;
+    if (const FileResult r = work.commit(); !r.ok()) {
+        data::ShowFailure(r.message + " Copying File");
+        return WageFileEnd::Refused;
+    }
     message("File Export is now complete.", "File Export Complete", Icon::Information);
     const auto parts = split_path(clip(input.file_name));
     (void)open_document(parts.folder.empty() ? current_folder() : parts.folder);

@@ -633,10 +633,8 @@ TEST_F(StateWageFileTest, AKilledFileLeavesTheEarlierOneWholeAndTheRerunWritesTh
         EXPECT_EQ(read_binary((folder / kWageFile).string()).bytes, kLastQuarter);
         for (const std::string& f : files_under(folder))
             EXPECT_FALSE(f.starts_with(std::string(kWageFile) + ".part")) << f;  // nothing begun beside it
-        // Its work copy, cut in that record, in the run's own folder.
-        const std::vector<std::string> work = files_under(tmp);
-        ASSERT_EQ(work.size(), 1u) << ::testing::PrintToString(work);
-        EXPECT_EQ(fs::file_size(tmp / work[0]), bytes) << work[0];
+        // Nor anything of its records elsewhere: its work file had no name.
+        EXPECT_EQ(files_under(tmp), std::vector<std::string>{});
 
         ASSERT_EQ(run_wage_child(folder, tmp), 0);
         EXPECT_EQ(read_binary((folder / kWageFile).string()).bytes, expected);
