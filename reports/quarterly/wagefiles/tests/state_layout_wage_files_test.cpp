@@ -14,6 +14,7 @@
 #include "platform/data/database.h"
 #include "platform/data/globals.h"
 #include "platform/data/records/GLFISCAL.h"
+#include "platform/data/records/PRDetail.h"
 #include "platform/data/records/PREmp.h"
 #include "platform/data/records/PREmpS.h"
 #include "platform/data/records/PRLimits.h"
@@ -373,6 +374,25 @@ TEST_F(StateWageFileTest, MassachusettsAndOklahomaFilesMatchThePriorFigures) {
     const std::string out = check(ok, "OK");
     EXPECT_NE(out.find("OK"), std::string::npos) << out;
     EXPECT_NE(out.find("months 0 1 1"), std::string::npos) << out;
+}
+
+// Dee's June check with every line in Florida: it counts for no month in Oklahoma, while Eve's May
+// check, whose lines lie between other employees' lines, still does.
+TEST_F(StateWageFileTest, OklahomaCountsOnlyChecksWithALineInOklahoma) {
+    auto& d = Access_PRDetail();
+    std::vector<std::int64_t> dee_june;
+    for (d.Set(PRDET_KEYDETAILID); d.Next() == Level::Benign;)
+        if (PRDET.EmployeeID == 4 && month_of(PRDET.PeriodEndDate) == 6) dee_june.push_back(d.Position());
+    ASSERT_FALSE(dee_june.empty());
+    for (const std::int64_t row : dee_june) {
+        ASSERT_EQ(d.Reget(row), Level::Benign);
+        PRDET.State = "FL";
+        ASSERT_EQ(d.Update(), Level::Benign);
+    }
+    const std::string ok =
+        export_file("OK", "ok.txt", [](WindowDriver& w) { w.type("?StateAccountNumber", "OK-998877"); });
+    const std::string out = check(ok, "OK");
+    EXPECT_NE(out.find("months 0 1 0"), std::string::npos) << out;
 }
 
 // A pasted or imported name with a line break, a TAB, another control character and an accent:
