@@ -3,6 +3,8 @@
 // each month), 275 characters each followed by CR LF.
 #include <algorithm>
 #include <map>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "core/SsnText.h"
@@ -146,7 +148,26 @@ WageFileEnd WriteOklahomaWageFile(const WageFileInput& in) {
         Access_PREmp(),
         {"EmployeeID", "Executive", "Status", "PayPeriods", "SSN", "FirstName", "Middle", "LastName"},
         data::FieldsRead::AndFetches);
-    for (const auto& w : StateWageEmployees("OK", in.year, in.quarter)) {
+    const std::vector<WageEmployee> employees = StateWageEmployees("OK", in.year, in.quarter);
+    // Each employee's paychecks paid in a month of the quarter (with the month and the day its
+    // period ended), read in one pass.
+    struct PaidCheck {
+        std::int32_t trans;
+        int month, day;
+    };
+    std::unordered_map<std::uint32_t, std::vector<PaidCheck>> paid;
+    {
+        std::vector<std::uint32_t> ids;
+        for (const auto& w : employees) ids.push_back(w.id);
+        static constexpr std::string_view kPaidMonths[] = {"Paid", "FPPaid", "PeriodEndDate", "TransID"};
+        EachPaycheckOf(std::move(ids), kPaidMonths, [&] {
+            if (!PRTR.Paid) return;
+            for (int m = 0; m < 3; ++m)
+                if (months[m] != 0 && PRTR.FPPaid == months[m])
+                    paid[PRTR.EmployeeID].push_back({PRTR.TransID, m, day_of(PRTR.PeriodEndDate)});
+        });
+    }
+    for (const auto& w : employees) {
         PRE = PREmpRecord{};
         PRE.EmployeeID = w.id;
         if (Access_PREmp().TryFetch(PRE_KEYEMPLOYEEID) != data::Level::Benign) continue;
@@ -157,20 +178,9 @@ WageFileEnd WriteOklahomaWageFile(const WageFileInput& in) {
         const long periods = e.PayPeriods.to_int64();
         int window = (periods > 0 ? static_cast<int>(365 / periods) : 0) + day - 1;
         window = std::max(1, std::min(28, window));
-        auto& t = Access_PRTrans();
-        const data::FieldsRead paid_months(t, {"Paid", "FPPaid", "PeriodEndDate", "TransID"});
-        t.Clear();
-        PRTR = PRTransRecord{};
-        PRTR.EmployeeID = e.EmployeeID;
-        t.Set(PRTR_KEYEMPLOYEEID, PRTR_KEYEMPLOYEEID);
-        while (t.Next() == data::Level::Benign && PRTR.EmployeeID == e.EmployeeID) {
-            if (!PRTR.Paid) continue;
-            for (int m = 0; m < 3; ++m)
-                if (months[m] != 0 && PRTR.FPPaid == months[m]) {
-                    const int d = day_of(PRTR.PeriodEndDate);
-                    checks.push_back({PRTR.TransID, e.EmployeeID, m, d >= day && d <= window});
-                }
-        }
+        if (const auto found = paid.find(e.EmployeeID); found != paid.end())
+            for (const PaidCheck& c : found->second)
+                checks.push_back({c.trans, e.EmployeeID, c.month, c.day >= day && c.day <= window});
         if (w.gross.is_zero() && w.unemployment.is_zero()) continue;
         const std::string ssn = core::SsnDigits(e.SSN, core::NoSsn::Zeros);
         WageValues s;

@@ -11,10 +11,12 @@
 #include "platform/data/file_manager.h"
 #include "platform/data/globals.h"
 #include "platform/data/records/GLFISCAL.h"
+#include "platform/data/records/PREmp.h"
 #include "platform/data/records/PREmpS.h"
 #include "platform/data/records/PRLimits.h"
 #include "platform/data/records/PRPriorS.h"
 #include "platform/data/records/PRState.h"
+#include "platform/data/records/PRTrans.h"
 #include "platform/data/records/Systems.h"
 #include "platform/runtime/files.h"
 #include "platform/runtime/fixed_width.h"
@@ -126,6 +128,36 @@ std::vector<WageEmployee> StateWageEmployees(const std::string& state, std::uint
         out.push_back(w);
     }
     return out;
+}
+
+void EachPaycheckOf(std::vector<std::uint32_t> employees, std::span<const std::string_view> fields,
+                    const std::function<void()>& each) {
+    std::sort(employees.begin(), employees.end());
+    employees.erase(std::unique(employees.begin(), employees.end()), employees.end());
+    if (employees.empty()) return;
+    auto& t = Access_PRTrans();
+    const data::FieldsRead only(t, fields);
+    const bool one_walk = static_cast<std::int64_t>(employees.size()) * 2 >= Access_PREmp().Records();
+    t.Clear();
+    PRTR = PRTransRecord{};
+    PRTR.EmployeeID = employees.front();
+    t.Set(PRTR_KEYEMPLOYEEID, PRTR_KEYEMPLOYEEID);
+    if (one_walk) {
+        const std::uint32_t last = employees.back();
+        auto next = employees.begin();
+        while (t.Next() == Level::Benign && PRTR.EmployeeID <= last) {
+            next = std::lower_bound(next, employees.end(), PRTR.EmployeeID);
+            if (next != employees.end() && *next == PRTR.EmployeeID) each();
+        }
+        return;
+    }
+    for (const std::uint32_t id : employees) {
+        t.Clear();
+        PRTR = PRTransRecord{};
+        PRTR.EmployeeID = id;
+        t.Set(PRTR_KEYEMPLOYEEID, PRTR_KEYEMPLOYEEID);
+        while (t.Next() == Level::Benign && PRTR.EmployeeID == id) each();
+    }
 }
 
 std::vector<WagePeriod> MonthPeriods(bool downward) {

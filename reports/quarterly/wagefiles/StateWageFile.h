@@ -12,6 +12,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/runtime/datetime.h"
@@ -139,6 +140,12 @@ struct WageEmployee {
 };
 std::vector<WageEmployee> StateWageEmployees(const std::string& state, std::uint16_t year,
                                              std::uint8_t quarter);
+
+// Each paycheck of the employees, in PRTR with the fields named (and its key's), handed to each:
+// in one walk by employee from the first of them to the last when they are at least half of the
+// company's employees (the walk then passes few other paychecks), else in a walk for each.
+void EachPaycheckOf(std::vector<std::uint32_t> employees, std::span<const std::string_view> fields,
+                    const std::function<void()>& each);
 
 // The fiscal periods of the quarter's months, whose start and end differ.
 struct WagePeriod {

@@ -8,7 +8,9 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <set>
 
 #include "core/W2ErrorQ.h"
 #include "platform/data/database.h"
@@ -346,6 +348,42 @@ TEST_F(StateWageFileTest, FloridaFileMatchesThePriorFiguresAndCountsThePaidMonth
     EXPECT_FALSE(file_exists(join_path(company.folder().string(), "File1.txt")));
     ASSERT_EQ(opened.size(), 1u);
     EXPECT_EQ(opened[0], folder_ + "/");
+}
+
+// The paychecks of a list of employees, read in one walk when the list holds most of the company's
+// employees and in a walk each when it holds few: either way exactly theirs, each once, whatever
+// the list's order or repeats, the other employees' paychecks between them passed over.
+TEST_F(StateWageFileTest, EachPaycheckOfAListIsHandedOnceWhetherTheListIsLongOrShort) {
+    std::vector<std::uint32_t> everyone;
+    auto& e = Access_PREmp();
+    for (e.Set(PRE_KEYEMPLOYEEID); e.Next() == Level::Benign;) everyone.push_back(PRE.EmployeeID);
+    ASSERT_GE(everyone.size(), 5u);
+    std::multiset<std::pair<std::uint32_t, std::int32_t>> all;  // employee, paycheck
+    auto& t = Access_PRTrans();
+    for (t.Set(PRTR_KEYTRANSID); t.Next() == Level::Benign;) all.insert({PRTR.EmployeeID, PRTR.TransID});
+    // Ann 2, Bob 1, Cy 2, Dee 2 and Eve 1 paychecks, as posted.
+    ASSERT_EQ(all.size(), 8u);
+    std::vector<std::uint32_t> all_but_bob;
+    for (const std::uint32_t id : everyone)
+        if (id != 2) all_but_bob.push_back(id);
+    const struct {
+        const char* name;
+        std::vector<std::uint32_t> list;
+        std::size_t expected;
+    } cases[] = {{"everyone, one walk", everyone, 8},
+                 {"all but Bob, one walk past his paycheck", all_but_bob, 7},
+                 {"Bob alone, a walk", {2}, 1},
+                 {"Eve, Bob and Eve again, a walk each", {5, 2, 5}, 2}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::multiset<std::pair<std::uint32_t, std::int32_t>> handed, wanted;
+        static constexpr std::string_view kFields[] = {"TransID"};
+        EachPaycheckOf(c.list, kFields, [&] { handed.insert({PRTR.EmployeeID, PRTR.TransID}); });
+        for (const auto& row : all)
+            if (std::find(c.list.begin(), c.list.end(), row.first) != c.list.end()) wanted.insert(row);
+        EXPECT_EQ(handed.size(), c.expected);
+        EXPECT_EQ(handed, wanted);
+    }
 }
 
 // Florida's RT-6 instructions count who received pay for the payroll period including the 12th:
