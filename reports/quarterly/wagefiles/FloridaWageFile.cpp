@@ -97,6 +97,7 @@ WageFileEnd WriteFloridaWageFile(const WageFileInput& in) {
         Access_PREmp(), {"EmployeeID", "SSN", "FirstName", "Middle", "LastName", "Suffix", "PayPeriods"},
         data::FieldsRead::AndFetches);
     const std::vector<WageEmployee> employees = StateWageEmployees("FL", in.year, in.quarter);
+    const WageEmployeeRows rows(employees);
     // The period ends of each employee's paychecks not voided that can include a 12th of the
     // quarter (a period is at most a year), read in one pass.
     const bool quarter = in.quarter >= 1 && in.quarter <= 4;
@@ -115,12 +116,7 @@ WageFileEnd WriteFloridaWageFile(const WageFileInput& in) {
     }
     for (const auto& w : employees) {
         if (w.gross.is_zero() && w.unemployment.is_zero()) continue;
-        PRE = PREmpRecord{};
-        PRE.EmployeeID = w.id;
-        if (Access_PREmp().TryFetch(PRE_KEYEMPLOYEEID) != data::Level::Benign) {
-            PRE = PREmpRecord{};
-            PRE.EmployeeID = w.id;
-        }
+        (void)rows.fetch(w.id);  // blank but for the id when none
         const std::string ssn = core::SsnDigits(PRE.SSN, core::NoSsn::Zeros);
         const std::string first = cut(WithoutFirstPeriod(upper(PRE.FirstName.clip())), 15);
         const std::string last = cut(WithoutFirstPeriod(upper(PRE.LastName.clip())), 20);

@@ -149,6 +149,7 @@ WageFileEnd WriteOklahomaWageFile(const WageFileInput& in) {
         {"EmployeeID", "Executive", "Status", "PayPeriods", "SSN", "FirstName", "Middle", "LastName"},
         data::FieldsRead::AndFetches);
     const std::vector<WageEmployee> employees = StateWageEmployees("OK", in.year, in.quarter);
+    const WageEmployeeRows rows(employees);
     // Each employee's paychecks paid in a month of the quarter (with the month and the day its
     // period ended), read in one pass.
     struct PaidCheck {
@@ -168,9 +169,7 @@ WageFileEnd WriteOklahomaWageFile(const WageFileInput& in) {
         });
     }
     for (const auto& w : employees) {
-        PRE = PREmpRecord{};
-        PRE.EmployeeID = w.id;
-        if (Access_PREmp().TryFetch(PRE_KEYEMPLOYEEID) != data::Level::Benign) continue;
+        if (!rows.fetch(w.id)) continue;
         if (!EXECPR && PRE.Executive == 1) continue;
         const PREmpRecord e = PRE;
         if (!oklahoma_selects(e)) continue;

@@ -130,6 +130,84 @@ std::vector<WageEmployee> StateWageEmployees(const std::string& state, std::uint
     return out;
 }
 
+namespace {
+
+// What the writers take of an employee's row, in the order packed.
+#define QALPR_WAGE_EMPLOYEE_FIELDS(X)                                                                      \
+    X(EmployeeID)                                                                                          \
+    X(SSN)                                                                                                 \
+    X(FirstName) X(Middle) X(LastName) X(Suffix) X(PayPeriods) X(HireDate) X(TerminationDate) X(Executive) \
+        X(Status)
+#define QALPR_WAGE_EMPLOYEE_NAME(f) #f,
+constexpr std::string_view kWageEmployeeFields[] = {QALPR_WAGE_EMPLOYEE_FIELDS(QALPR_WAGE_EMPLOYEE_NAME)};
+#undef QALPR_WAGE_EMPLOYEE_NAME
+
+template <std::size_t N>
+void put(SpillWriter& out, const FixedString<N>& v) {
+    out.text(v.view());
+}
+template <int P, int S>
+void put(SpillWriter& out, const DecimalField<P, S>& v) {
+    out.decimal(v);
+}
+template <class T>
+void put(SpillWriter& out, T v) {
+    out.signed_number(static_cast<std::int64_t>(v));
+}
+template <std::size_t N>
+void get(SpillReader& in, FixedString<N>& v) {
+    v = in.text();
+}
+template <int P, int S>
+void get(SpillReader& in, DecimalField<P, S>& v) {
+    static_cast<Decimal&>(v) = in.decimal();
+}
+template <class T>
+void get(SpillReader& in, T& v) {
+    v = static_cast<T>(in.signed_number());
+}
+
+}  // namespace
+
+WageEmployeeRows::WageEmployeeRows(const std::vector<WageEmployee>& employees) {
+    std::vector<std::uint32_t> ids;
+    ids.reserve(employees.size());
+    for (const WageEmployee& w : employees) ids.push_back(w.id);
+    std::sort(ids.begin(), ids.end());
+    ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
+    if (ids.empty() || static_cast<std::int64_t>(ids.size()) * 2 < Access_PREmp().Records()) return;
+    rows_.emplace();
+    (void)Access_PREmp().ReadEach(kWageEmployeeFields, [&](const void* row, std::int64_t) {
+        const auto& e = *static_cast<const PREmpRecord*>(row);
+        if (!std::binary_search(ids.begin(), ids.end(), e.EmployeeID)) return true;
+        SpillWriter out = rows_->add(e.EmployeeID);
+#define QALPR_WAGE_EMPLOYEE_PUT(f) put(out, e.f);
+        QALPR_WAGE_EMPLOYEE_FIELDS(QALPR_WAGE_EMPLOYEE_PUT)
+#undef QALPR_WAGE_EMPLOYEE_PUT
+        return true;
+    });
+    rows_->seal();
+}
+
+bool WageEmployeeRows::fetch(std::uint32_t id) const {
+    PRE = PREmpRecord{};
+    PRE.EmployeeID = id;
+    if (!rows_) {
+        if (Access_PREmp().TryFetch(PRE_KEYEMPLOYEEID) == Level::Benign) return true;
+        PRE = PREmpRecord{};
+        PRE.EmployeeID = id;
+        return false;
+    }
+    // The row a fetch by the unique id finds: the only one.
+    const auto [from, to] = rows_->rows_of(id);
+    if (from == to) return false;
+    SpillReader in = rows_->row(from);
+#define QALPR_WAGE_EMPLOYEE_GET(f) get(in, PRE.f);
+    QALPR_WAGE_EMPLOYEE_FIELDS(QALPR_WAGE_EMPLOYEE_GET)
+#undef QALPR_WAGE_EMPLOYEE_GET
+    return true;
+}
+
 void EachPaycheckOf(std::vector<std::uint32_t> employees, std::span<const std::string_view> fields,
                     const std::function<void()>& each) {
     std::sort(employees.begin(), employees.end());

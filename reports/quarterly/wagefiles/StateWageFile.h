@@ -17,6 +17,7 @@
 
 #include "platform/runtime/datetime.h"
 #include "platform/runtime/decimal.h"
+#include "platform/runtime/packed_rows.h"
 #include "platform/runtime/whole_file.h"
 
 namespace qal::reports::quarterly::wagefiles {
@@ -140,6 +141,20 @@ struct WageEmployee {
 };
 std::vector<WageEmployee> StateWageEmployees(const std::string& state, std::uint16_t year,
                                              std::uint8_t quarter);
+
+// The PREmp rows of a file's employees with the fields the three writers' records and
+// selections take: kept from one pass of the file when the employees are at least half of the
+// company's, else fetched one by one as asked for.
+class WageEmployeeRows {
+  public:
+    explicit WageEmployeeRows(const std::vector<WageEmployee>& employees);
+    // PRE as a fetch of the employee by id leaves it (at least the writer's fields read, the
+    // others blank); false, PRE blank but for the id, when the employee has no row.
+    bool fetch(std::uint32_t id) const;
+
+  private:
+    std::optional<PackedRows> rows_;
+};
 
 // Each paycheck of the employees, in PRTR with the fields named (and its key's), handed to each:
 // in one walk by employee from the first of them to the last when they are at least half of the

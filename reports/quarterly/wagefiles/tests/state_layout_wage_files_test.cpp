@@ -350,6 +350,43 @@ TEST_F(StateWageFileTest, FloridaFileMatchesThePriorFiguresAndCountsThePaidMonth
     EXPECT_EQ(opened[0], folder_ + "/");
 }
 
+// The employees of a file kept from one pass of PREmp when they are most of the company's, else
+// fetched: either way each one's fields as entered, and an id without a row blank but for the id.
+TEST_F(StateWageFileTest, AFilesEmployeesComeAsEnteredWhetherKeptOrFetched) {
+    std::vector<WageEmployee> everyone;
+    auto& e = Access_PREmp();
+    for (e.Set(PRE_KEYEMPLOYEEID); e.Next() == Level::Benign;) everyone.push_back({PRE.EmployeeID, {}, {}});
+    ASSERT_GE(everyone.size(), 5u);
+    std::vector<WageEmployee> few = {{1, {}, {}}, {5, {}, {}}, {99, {}, {}}};
+    everyone.push_back({99, {}, {}});
+    // Ann and Eve as added: names, SSN, middle name, pay periods, hire date, active.
+    const struct {
+        std::uint32_t id;
+        const char *first, *last, *middle;
+        std::int32_t ssn;
+        int periods;
+    } entered[] = {{1, "Ann", "Able", "M.J", 111111111, 26}, {5, "Eve", "East", "", 555555555, 12}};
+    for (const std::vector<WageEmployee>* list : {&everyone, &few}) {
+        SCOPED_TRACE(list == &few ? "fetched" : "kept from one pass");
+        const WageEmployeeRows rows(*list);
+        for (const auto& want : entered) {
+            ASSERT_TRUE(rows.fetch(want.id));
+            EXPECT_EQ(PRE.EmployeeID, want.id);
+            EXPECT_EQ(PRE.FirstName.clip(), want.first);
+            EXPECT_EQ(PRE.LastName.clip(), want.last);
+            EXPECT_EQ(PRE.Middle.clip(), want.middle);
+            EXPECT_EQ(PRE.SSN, want.ssn);
+            EXPECT_EQ(PRE.PayPeriods.to_int64(), want.periods);
+            EXPECT_EQ(PRE.HireDate, make_date(3, 4, 2022));
+            EXPECT_EQ(PRE.Status, 1);
+        }
+        EXPECT_FALSE(rows.fetch(99));
+        EXPECT_EQ(PRE.EmployeeID, 99u);
+        EXPECT_EQ(PRE.LastName.clip(), "");
+        EXPECT_EQ(PRE.SSN, 0);
+    }
+}
+
 // The paychecks of a list of employees, read in one walk when the list holds most of the company's
 // employees and in a walk each when it holds few: either way exactly theirs, each once, whatever
 // the list's order or repeats, the other employees' paychecks between them passed over.
