@@ -3,13 +3,13 @@
 // paycheck a month of the quarter), each written whole through its writer, beside a raw anchor in
 // the same process, the two in turn round after round: raw SQLite on an open connection (opened as
 // the product opens it, its statements prepared before the first timing) reading the columns the
-// file takes by the same keys (the state's employees, each one's quarter figures and name, their
-// paychecks in one walk by employee and for Oklahoma those paychecks' lines in one walk by
-// paycheck, as the product reads them), then as many records of the layout's width formatted
-// with snprintf, written owner-only, synced and renamed into place. Each round the product's file
-// is read back (its employee records and their wages against the figures the company was made
-// with) and the anchor's file must be as long. Counters: product_ms, anchor_ms, x_raw_sqlite
-// (medians and ranges), peak_MB of the product's runs.
+// file takes by the same keys (the state's employees and each one's quarter figures; as the
+// product reads them, their rows in one pass of PREmp, their paychecks in one walk by employee and
+// for Oklahoma those paychecks' lines in one walk by paycheck), then as many records of the
+// layout's width formatted with snprintf, written owner-only, synced and renamed into place.
+// Each round the product's file is read back (its employee records and their wages against the
+// figures the company was made with) and the anchor's file must be as long. Counters: product_ms,
+// anchor_ms, x_raw_sqlite (medians and ranges), peak_MB of the product's runs.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <sqlite3.h>
@@ -211,8 +211,8 @@ class RawWageFile {
             "SELECT Q2StateGrossUser, Q2UnemploymentWagesUser FROM PRPriorS WHERE EmployeeID = ? AND "
             "StateID = ? AND EarningsYear = ?");
         employee_ = prepare(
-            "SELECT SSN, FirstName, Middle, LastName, Suffix, PayPeriods, HireDate, TerminationDate, "
-            "Executive, Status FROM PREmp WHERE EmployeeID = ?");
+            "SELECT EmployeeID, SSN, FirstName, Middle, LastName, Suffix, PayPeriods, HireDate, "
+            "TerminationDate, Executive, Status FROM PREmp");
         checks_ = prepare(
             "SELECT EmployeeID, Paid, FPPaid, PeriodEndDate, TransID, Voided FROM PRTrans WHERE EmployeeID "
             "BETWEEN ? AND ? ORDER BY EmployeeID, rowid");
@@ -273,6 +273,7 @@ class RawWageFile {
         while (sqlite3_step(ids_) == SQLITE_ROW) ids.push_back(sqlite3_column_int64(ids_, 0));
         sqlite3_reset(ids_);
         if (layout_.kind != "S" || std::string_view(layout_.state) == "OK") read_checks(ids, months);
+        read_names(ids);
         std::vector<Employee> employees;
         employees.reserve(ids.size());
         for (const std::int64_t id : ids) {
@@ -287,14 +288,12 @@ class RawWageFile {
             }
             sqlite3_reset(figures_);
             if (!found || (e.gross == 0 && e.unemployment == 0)) continue;
-            sqlite3_bind_int64(employee_, 1, id);
-            if (sqlite3_step(employee_) == SQLITE_ROW) {
-                e.ssn = sqlite3_column_int64(employee_, 0);
-                e.first = text_of(employee_, 1);
-                e.middle = text_of(employee_, 2);
-                e.last = text_of(employee_, 3);
+            if (const auto name = names_.find(id); name != names_.end()) {
+                e.ssn = name->second.ssn;
+                e.first = std::move(name->second.first);
+                e.middle = std::move(name->second.middle);
+                e.last = std::move(name->second.last);
             }
-            sqlite3_reset(employee_);
             if (const auto paid = months_paid_.find(id); paid != months_paid_.end())
                 e.months_paid = paid->second;
             employees.push_back(std::move(e));
@@ -343,6 +342,24 @@ class RawWageFile {
         ::close(folder);
     }
 
+    // The employees' rows in one pass of the file, as the product reads them when the state's
+    // employees are most of the company's.
+    void read_names(const std::vector<std::int64_t>& ids) {
+        names_.clear();
+        std::vector<std::int64_t> sorted = ids;
+        std::sort(sorted.begin(), sorted.end());
+        while (sqlite3_step(employee_) == SQLITE_ROW) {
+            const std::int64_t id = sqlite3_column_int64(employee_, 0);
+            if (!std::binary_search(sorted.begin(), sorted.end(), id)) continue;
+            Employee& e = names_[id];
+            e.ssn = sqlite3_column_int64(employee_, 1);
+            e.first = text_of(employee_, 2);
+            e.middle = text_of(employee_, 3);
+            e.last = text_of(employee_, 4);
+        }
+        sqlite3_reset(employee_);
+    }
+
     // The employees' paychecks of the quarter in one walk by employee, as the product reads them
     // (Florida: each not voided; Oklahoma: each paid in a month of the quarter, then its lines'
     // states).
@@ -387,6 +404,7 @@ class RawWageFile {
     std::filesystem::path file_;
     std::vector<std::int64_t> trans_;                    // Oklahoma: the checks whose lines are read
     std::unordered_map<std::int64_t, int> months_paid_;  // Florida: paychecks of each employee
+    std::unordered_map<std::int64_t, Employee> names_;   // SSN and names of each employee
     long lines_in_state_ = 0;
     sqlite3* db_ = nullptr;
     sqlite3_stmt *employer_ = nullptr, *state_ = nullptr, *periods_ = nullptr, *ids_ = nullptr,
