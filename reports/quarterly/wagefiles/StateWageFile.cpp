@@ -133,11 +133,11 @@ std::vector<WageEmployee> StateWageEmployees(const std::string& state, std::uint
 namespace {
 
 // What the writers take of an employee's row, in the order packed.
-#define QALPR_WAGE_EMPLOYEE_FIELDS(X)                                                                      \
-    X(EmployeeID)                                                                                          \
-    X(SSN)                                                                                                 \
-    X(FirstName) X(Middle) X(LastName) X(Suffix) X(PayPeriods) X(HireDate) X(TerminationDate) X(Executive) \
-        X(Status)
+// clang-format off
+#define QALPR_WAGE_EMPLOYEE_FIELDS(X)                                                                 \
+    X(EmployeeID) X(SSN) X(FirstName) X(Middle) X(LastName) X(Suffix) X(PayPeriods) X(HireDate)       \
+    X(TerminationDate) X(Executive) X(Status)
+// clang-format on
 #define QALPR_WAGE_EMPLOYEE_NAME(f) #f,
 constexpr std::string_view kWageEmployeeFields[] = {QALPR_WAGE_EMPLOYEE_FIELDS(QALPR_WAGE_EMPLOYEE_NAME)};
 #undef QALPR_WAGE_EMPLOYEE_NAME
