@@ -122,8 +122,8 @@ mode_t new_file_mode() {
 
 }  // namespace
 
-WholeFile::WholeFile(std::string_view target, FileAccess access, FileSync sync)
-    : target_(native_path(target)), access_(access), sync_(sync) {}
+WholeFile::WholeFile(std::string_view target, FileAccess access, FileSync sync, WorkFile work)
+    : target_(native_path(target)), access_(access), sync_(sync), kind_(work) {}
 
 WholeFile::~WholeFile() {
     discard();
@@ -139,6 +139,20 @@ FileResult WholeFile::open() {
     const Split s = split(target_);
     const std::string prefix = s.name + std::string(kWorkMark);
     (void)remove_unheld(s.folder, prefix, false);
+    if (kind_ == WorkFile::Unnamed) {
+        fd_ = ::open(s.folder.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, S_IRUSR | S_IWUSR);
+        if (fd_ >= 0) {
+            // Locked from the start, so that once named no sweep takes it.
+            if (::flock(fd_, LOCK_EX | LOCK_NB) == 0 && ::fchmod(fd_, S_IRUSR | S_IWUSR) == 0) return {};
+            const int err = errno;
+            ::close(fd_);
+            fd_ = -1;
+            return file_error_from_errno(err, target_);
+        }
+        // A file system without unnamed files takes a named one.
+        if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL)
+            return file_error_from_errno(errno, target_);
+    }
     int err = 0;
     fd_ = make_locked(s.folder, prefix, work_, err);
     if (fd_ < 0) {
@@ -149,9 +163,25 @@ FileResult WholeFile::open() {
 }
 
 FileResult WholeFile::write(std::string_view bytes) {
+    if (FileResult r = flush(); !r.ok()) return r;
+    failed_ = write_every_byte(fd_, bytes, work_.empty() ? target_ : work_);
+    return failed_;
+}
+
+FileResult WholeFile::append(std::string_view bytes) {
+    constexpr std::size_t kPiece = 256 * 1024;
     if (fd_ < 0) return failed_.ok() ? file_error_from_errno(EBADF, target_) : failed_;
     if (!failed_.ok()) return failed_;
-    failed_ = write_every_byte(fd_, bytes, work_);
+    if (gathered_.capacity() < kPiece) gathered_.reserve(kPiece);
+    gathered_.append(bytes);
+    return gathered_.size() >= kPiece ? flush() : FileResult{};
+}
+
+FileResult WholeFile::flush() {
+    if (fd_ < 0) return failed_.ok() ? file_error_from_errno(EBADF, target_) : failed_;
+    if (!failed_.ok() || gathered_.empty()) return failed_;
+    failed_ = write_every_byte(fd_, gathered_, work_.empty() ? target_ : work_);
+    gathered_.clear();
     return failed_;
 }
 
@@ -165,16 +195,18 @@ FileResult WholeFile::commit_new() {
 
 FileResult WholeFile::put(bool replace) {
     if (fd_ < 0) return failed_.ok() ? file_error_from_errno(EBADF, target_) : failed_;
-    FileResult r = failed_;
+    FileResult r = flush();
     if (r.ok() && access_ == FileAccess::AsBefore) {
         struct stat before {};
         const mode_t mode = ::lstat(target_.c_str(), &before) == 0 && S_ISREG(before.st_mode)
                                 ? before.st_mode & 07777
                                 : new_file_mode();
-        if (::fchmod(fd_, mode) != 0) r = file_error_from_errno(errno, work_);
+        if (::fchmod(fd_, mode) != 0) r = file_error_from_errno(errno, work_.empty() ? target_ : work_);
     }
     const bool to_disk = sync_ == FileSync::ToDisk;
-    if (r.ok() && to_disk && ::fsync(fd_) != 0) r = file_error_from_errno(errno, work_);
+    if (r.ok() && to_disk && ::fsync(fd_) != 0)
+        r = file_error_from_errno(errno, work_.empty() ? target_ : work_);
+    if (r.ok() && work_.empty()) r = name_work_file();
     if (r.ok()) r = replace ? replace_file(work_, target_) : rename_new(work_, target_);
     if (!r.ok()) {
         discard();
@@ -192,11 +224,30 @@ FileResult WholeFile::put(bool replace) {
     return {};
 }
 
+FileResult WholeFile::name_work_file() {
+    const Split s = split(target_);
+    const std::string prefix = s.folder + "/" + s.name + std::string(kWorkMark);
+    const std::string self = "/proc/self/fd/" + std::to_string(fd_);
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        std::string name = prefix + random_part();
+        if (::linkat(fd_, "", AT_FDCWD, name.c_str(), AT_EMPTY_PATH) == 0 ||
+            ::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0) {
+            work_ = std::move(name);
+            return {};
+        }
+        if (errno != EEXIST) return file_error_from_errno(errno, target_);
+    }
+    return file_error_from_errno(EEXIST, target_);
+}
+
 void WholeFile::discard() {
+    gathered_.clear();
+    gathered_.shrink_to_fit();
     if (fd_ < 0) return;
     struct stat mine {
     }, there{};
-    if (::fstat(fd_, &mine) == 0 && ::lstat(work_.c_str(), &there) == 0 && same_file(mine, there))
+    if (!work_.empty() && ::fstat(fd_, &mine) == 0 && ::lstat(work_.c_str(), &there) == 0 &&
+        same_file(mine, there))
         (void)::unlink(work_.c_str());
     ::close(fd_);
     fd_ = -1;

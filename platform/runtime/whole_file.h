@@ -27,10 +27,17 @@ enum class FileAccess {
 // work copy in a RunFolder, which goes with its run and which nothing reads after a crash.
 enum class FileSync { ToDisk, WorkCopy };
 
+// Where the bytes wait until they are put in place: a work file named beside the target (a killed
+// run leaves it, for the next run of the target to remove), or one with no name in the target's
+// folder, which a killed run leaves nothing of (a file written piece by piece over a long run);
+// it is named beside the target only for its rename, and is the named kind on a file system
+// without unnamed files.
+enum class WorkFile { Named, Unnamed };
+
 class WholeFile {
   public:
     explicit WholeFile(std::string_view target, FileAccess access = FileAccess::OwnerOnly,
-                       FileSync sync = FileSync::ToDisk);
+                       FileSync sync = FileSync::ToDisk, WorkFile work = WorkFile::Named);
     ~WholeFile();
     WholeFile(const WholeFile&) = delete;
     WholeFile& operator=(const WholeFile&) = delete;
@@ -39,6 +46,10 @@ class WholeFile {
     // is refused here, before anything is written.
     FileResult open();
     FileResult write(std::string_view bytes);
+    // The same, gathered and written a large piece at a time: a file made record by record holds
+    // no more than a piece in memory. write() and commit() write what was gathered first; a failed
+    // piece is answered again by every later call, as write()'s.
+    FileResult append(std::string_view bytes);
     // Synced to disk and renamed over the target; the work file is gone whatever the answer.
     FileResult commit();
     // As commit(), but never over a file already at the target: refused (FILE_ACCESS_DENIED) when
@@ -54,13 +65,18 @@ class WholeFile {
 
   private:
     FileResult put(bool replace);
+    FileResult flush();
+    // The unnamed work file given its name beside the target, still locked.
+    FileResult name_work_file();
 
     std::string target_;
     FileAccess access_;
     FileSync sync_;
-    std::string work_;
+    WorkFile kind_;
+    std::string work_;  // "" while an unnamed work file has no name
     int fd_ = -1;
-    FileResult failed_;  // the first failed write, answered again by commit()
+    FileResult failed_;     // the first failed write, answered again by commit()
+    std::string gathered_;  // appended, not yet written
 };
 
 // The whole of bytes as target, by a WholeFile.

@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <stdexcept>
 #include <string>
@@ -207,6 +208,76 @@ TEST_F(WholeFileTest, AKilledRunLeavesOnlyAWorkFileThatTheRerunRemoves) {
     ASSERT_TRUE(write_whole_file(target, "the whole report").ok());
     EXPECT_EQ(read(target), "the whole report");
     EXPECT_TRUE(work_files().empty());
+}
+
+// A file written record by record over a long run: its work file has no name until it is put in
+// place, so nothing shows beside the target meanwhile and a killed run leaves nothing at all; the
+// records come out whole and in order across the pieces they were gathered in.
+TEST_F(WholeFileTest, AnUnnamedWorkFileTakesRecordsPieceByPieceAndAKillLeavesNothing) {
+    const std::string target = at("wages.txt");
+    ASSERT_TRUE(write_whole_file(target, "last quarter").ok());
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        WholeFile f(target, FileAccess::OwnerOnly, FileSync::ToDisk, WorkFile::Unnamed);
+        bool ok = f.open().ok();
+        for (int i = 0; ok && i < 2000; ++i) ok = f.append(std::string(512, 'K') + "\r\n").ok();
+        if (ok) (void)!::write(ready[1], "x", 1);
+        for (;;) ::pause();
+    }
+    char c = 0;
+    ASSERT_EQ(::read(ready[0], &c, 1), 1);
+    EXPECT_TRUE(work_files().empty());
+    ::kill(child, SIGKILL);
+    ::waitpid(child, nullptr, 0);
+    ::close(ready[0]);
+    ::close(ready[1]);
+    EXPECT_EQ(read(target), "last quarter");
+    std::vector<std::string> left;
+    for (const auto& e : fs::directory_iterator(dir.path())) left.push_back(e.path().filename().string());
+    EXPECT_EQ(left, std::vector<std::string>{"wages.txt"});
+
+    // Records of 514 bytes, 1,200 of them (more than two pieces), each numbered, one written
+    // straight between the gathered ones.
+    std::string expected;
+    {
+        WholeFile f(target, FileAccess::OwnerOnly, FileSync::ToDisk, WorkFile::Unnamed);
+        ASSERT_TRUE(f.open().ok());
+        for (int i = 0; i < 1200; ++i) {
+            char head[16];
+            std::snprintf(head, sizeof head, "%06d", i);
+            const std::string record = head + std::string(506, 'W') + "\r\n";
+            expected += record;
+            ASSERT_TRUE(i == 700 ? f.write(record).ok() : f.append(record).ok());
+        }
+        EXPECT_EQ(read(target), "last quarter");
+        EXPECT_TRUE(work_files().empty());
+        ASSERT_TRUE(f.commit().ok());
+    }
+    ASSERT_EQ(expected.size(), 1200u * 514u);
+    EXPECT_EQ(read(target), expected);
+    EXPECT_EQ(mode_of(target), 0600u);
+    EXPECT_TRUE(work_files().empty());
+
+    // Dropped, or left by an exception: the earlier file stays and nothing else is there.
+    {
+        WholeFile f(target, FileAccess::OwnerOnly, FileSync::ToDisk, WorkFile::Unnamed);
+        ASSERT_TRUE(f.open().ok());
+        ASSERT_TRUE(f.append("a half").ok());
+        f.discard();
+        EXPECT_FALSE(f.commit().ok());
+    }
+    {
+        WholeFile f(target, FileAccess::OwnerOnly, FileSync::ToDisk, WorkFile::Unnamed);
+        ASSERT_TRUE(f.open().ok());
+        ASSERT_TRUE(f.append(std::string(300'000, 'x')).ok());
+    }
+    EXPECT_EQ(read(target), expected);
+    left.clear();
+    for (const auto& e : fs::directory_iterator(dir.path())) left.push_back(e.path().filename().string());
+    EXPECT_EQ(left, std::vector<std::string>{"wages.txt"});
 }
 
 // A writer that names a new file each run sweeps by the names' common beginning: only work files

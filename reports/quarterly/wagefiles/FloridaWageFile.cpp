@@ -1,6 +1,8 @@
 // The Florida reemployment tax file: RA (submitter), RE (employer), one RS per employee with
 // Florida figures in the quarter and RT (totals), 512 characters each followed by CR LF.
 #include <set>
+#include <string_view>
+#include <unordered_map>
 #include <utility>
 
 #include "core/PaycheckSelection.h"
@@ -10,6 +12,7 @@
 #include "platform/data/globals.h"
 #include "platform/data/records/PREmp.h"
 #include "platform/data/records/PRTrans.h"
+#include "platform/runtime/datetime.h"
 #include "platform/runtime/message.h"
 #include "platform/runtime/text.h"
 #include "reports/quarterly/PayPeriodTwelfth.h"
@@ -60,7 +63,7 @@ constexpr WageRecordLayout kFloridaRecords[] = {
 
 WageFileEnd WriteFloridaWageFile(const WageFileInput& in) {
     core::W2ErrorQ::Free();
-    WageFileWork work(true);
+    WageFileWork work(true, in);
     const WageEmployer er = ReadWageEmployer("FL");
     std::string zip = er.zip;
     if (const auto dash = zip.find('-'); dash != std::string::npos) zip.erase(dash, 1);
@@ -93,14 +96,27 @@ WageFileEnd WriteFloridaWageFile(const WageFileInput& in) {
     const data::FieldsRead employee_fields(
         Access_PREmp(), {"EmployeeID", "SSN", "FirstName", "Middle", "LastName", "Suffix", "PayPeriods"},
         data::FieldsRead::AndFetches);
-    for (const auto& w : StateWageEmployees("FL", in.year, in.quarter)) {
+    const std::vector<WageEmployee> employees = StateWageEmployees("FL", in.year, in.quarter);
+    const WageEmployeeRows rows(employees);
+    // The period ends of each employee's paychecks not voided that can include a 12th of the
+    // quarter (a period is at most a year), read in one pass.
+    const bool quarter = in.quarter >= 1 && in.quarter <= 4;
+    std::unordered_map<std::uint32_t, std::vector<Day>> period_ends;
+    if (quarter) {
+        const Day from = make_date((in.quarter - 1) * 3 + 1, 12, in.year);
+        const Day before = make_date((in.quarter - 1) * 3 + 3, 12, in.year) + 365;
+        std::vector<std::uint32_t> ids;
+        for (const auto& w : employees)
+            if (!w.gross.is_zero() || !w.unemployment.is_zero()) ids.push_back(w.id);
+        static constexpr std::string_view kMonthPaid[] = {"PeriodEndDate", "Voided"};
+        EachPaycheckOf(std::move(ids), kMonthPaid, [&] {
+            if (!core::is_voided(PRTR) && PRTR.PeriodEndDate >= from && PRTR.PeriodEndDate < before)
+                period_ends[PRTR.EmployeeID].push_back(PRTR.PeriodEndDate);
+        });
+    }
+    for (const auto& w : employees) {
         if (w.gross.is_zero() && w.unemployment.is_zero()) continue;
-        PRE = PREmpRecord{};
-        PRE.EmployeeID = w.id;
-        if (Access_PREmp().TryFetch(PRE_KEYEMPLOYEEID) != data::Level::Benign) {
-            PRE = PREmpRecord{};
-            PRE.EmployeeID = w.id;
-        }
+        (void)rows.fetch(w.id);  // blank but for the id when none
         const std::string ssn = core::SsnDigits(PRE.SSN, core::NoSsn::Zeros);
         const std::string first = cut(WithoutFirstPeriod(upper(PRE.FirstName.clip())), 15);
         const std::string last = cut(WithoutFirstPeriod(upper(PRE.LastName.clip())), 20);
@@ -120,20 +136,12 @@ WageFileEnd WriteFloridaWageFile(const WageFileInput& in) {
         if (clip(last).empty()) work.add_blank(ssn, kFloridaRecords[2], "last", "Employee Last Name");
         // Counted in a month when paid for the pay period including its 12th.
         const int pay_periods = static_cast<int>(PRE.PayPeriods.to_int64());
-        auto& t = Access_PRTrans();
-        const data::FieldsRead month_paid(t, {"PeriodEndDate", "Voided"});
-        t.Clear();
-        PRTR = PRTransRecord{};
-        PRTR.EmployeeID = w.id;
-        t.Set(PRTR_KEYEMPLOYEEID, PRTR_KEYEMPLOYEEID);
-        while (t.Next() == data::Level::Benign && PRTR.EmployeeID == w.id) {
-            if (core::is_voided(PRTR)) continue;
+        const auto ends = period_ends.find(w.id);
+        if (ends == period_ends.end()) continue;
+        for (const Day end : ends->second)
             for (int m = 0; m < 3; ++m)
-                if (in.quarter >= 1 && in.quarter <= 4 &&
-                    PeriodIncludesTwelfth(PRTR.PeriodEndDate, pay_periods, (in.quarter - 1) * 3 + m + 1,
-                                          in.year))
+                if (PeriodIncludesTwelfth(end, pay_periods, (in.quarter - 1) * 3 + m + 1, in.year))
                     paid.insert({w.id, m});
-        }
     }
     int counts[3] = {0, 0, 0};
     for (const auto& [id, m] : paid) ++counts[m];
@@ -147,7 +155,7 @@ WageFileEnd WriteFloridaWageFile(const WageFileInput& in) {
                {"month2", std::to_string(counts[1])},
                {"month3", std::to_string(counts[2])}};
     (void)work.write(kFloridaRecords[3], rt, er.id, "the totals");
-    return FinishWageFile(work, "File1.txt", in);
+    return FinishWageFile(work, in);
 }
 
 }  // namespace qal::reports::quarterly::wagefiles

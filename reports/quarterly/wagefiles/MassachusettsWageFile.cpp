@@ -63,7 +63,7 @@ std::string two_digits(int v) {
 
 WageFileEnd WriteMassachusettsWageFile(const WageFileInput& in) {
     core::W2ErrorQ::Free();
-    WageFileWork work(true);
+    WageFileWork work(true, in);
     const WageEmployer er = ReadWageEmployer("MA");
     const std::string year = std::to_string(in.year);
     const std::string month = QuarterMonth(in.quarter);
@@ -97,14 +97,11 @@ WageFileEnd WriteMassachusettsWageFile(const WageFileInput& in) {
         Access_PREmp(),
         {"EmployeeID", "SSN", "FirstName", "Middle", "LastName", "HireDate", "TerminationDate"},
         data::FieldsRead::AndFetches);
-    for (const auto& w : StateWageEmployees("MA", in.year, in.quarter)) {
+    const std::vector<WageEmployee> employees = StateWageEmployees("MA", in.year, in.quarter);
+    const WageEmployeeRows rows(employees);
+    for (const auto& w : employees) {
         if (w.gross.is_zero()) continue;  // unemployment wages alone give no record
-        PRE = PREmpRecord{};
-        PRE.EmployeeID = w.id;
-        if (Access_PREmp().TryFetch(PRE_KEYEMPLOYEEID) != data::Level::Benign) {
-            PRE = PREmpRecord{};
-            PRE.EmployeeID = w.id;
-        }
+        (void)rows.fetch(w.id);           // blank but for the id when none
         const std::string ssn = core::SsnDigits(PRE.SSN, core::NoSsn::Zeros);
         const std::string first = cut(WithoutFirstPeriod(upper(PRE.FirstName.clip())), 15);
         const std::string last = cut(WithoutFirstPeriod(upper(PRE.LastName.clip())), 20);
@@ -135,7 +132,7 @@ WageFileEnd WriteMassachusettsWageFile(const WageFileInput& in) {
     totals.amount = {{"Total Wages", total}};
     (void)work.write(kMassachusettsRecords[3], totals, er.id, "the totals");
     (void)work.write(kMassachusettsRecords[4], totals, er.id, "the totals");
-    return FinishWageFile(work, "File2.txt", in);
+    return FinishWageFile(work, in);
 }
 
 }  // namespace qal::reports::quarterly::wagefiles

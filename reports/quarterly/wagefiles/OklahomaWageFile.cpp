@@ -1,7 +1,11 @@
 // The Oklahoma unemployment tax file: E (employer), one S per selected employee with Oklahoma
 // wages in the quarter and T (totals, contributions due, who worked on the definition's day of
 // each month), 275 characters each followed by CR LF.
+#include <algorithm>
 #include <map>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
 
 #include "core/SsnText.h"
 #include "platform/data/file_manager.h"
@@ -72,16 +76,44 @@ bool oklahoma_selects(const PREmpRecord& e) {
     return true;
 }
 
-bool check_has_oklahoma_line(std::int32_t trans) {
-    auto& d = Access_PRDetail();
-    const data::FieldsRead state_only(d, {"State"});
-    d.Clear();
-    PRDET = PRDetailRecord{};
-    PRDET.TransID = trans;
-    d.Set(PRDET_KEYTRANSID, PRDET_KEYTRANSID);
-    while (d.Next() == data::Level::Benign && PRDET.TransID == trans)
-        if (PRDET.State.clip() == "OK") return true;
-    return false;
+// One of the quarter's paychecks of a selected employee: the month it was paid in and whether its
+// period ended within the definition's window of that month.
+struct QuarterCheck {
+    std::int32_t trans = 0;
+    std::uint32_t employee = 0;
+    int month = 0;
+    bool in_window = false;
+};
+
+// Which of the checks have a line in Oklahoma: the lines of every such check read in one walk by
+// paycheck, from the first of them to the last, instead of a walk for each check.
+std::vector<bool> checks_with_oklahoma_lines(const std::vector<QuarterCheck>& checks) {
+    std::vector<std::int32_t> trans;
+    trans.reserve(checks.size());
+    for (const QuarterCheck& c : checks) trans.push_back(c.trans);
+    std::sort(trans.begin(), trans.end());
+    trans.erase(std::unique(trans.begin(), trans.end()), trans.end());
+    std::vector<bool> has(trans.size(), false);
+    if (!trans.empty()) {
+        auto& d = Access_PRDetail();
+        const data::FieldsRead state_only(d, {"State"});
+        d.Clear();
+        PRDET = PRDetailRecord{};
+        PRDET.TransID = trans.front();
+        d.Set(PRDET_KEYTRANSID, PRDET_KEYTRANSID);
+        auto next = trans.begin();
+        while (d.Next() == data::Level::Benign && PRDET.TransID <= trans.back()) {
+            next = std::lower_bound(next, trans.end(), PRDET.TransID);
+            if (next != trans.end() && *next == PRDET.TransID && PRDET.State.clip() == "OK")
+                has[static_cast<std::size_t>(next - trans.begin())] = true;
+        }
+    }
+    std::vector<bool> out;
+    out.reserve(checks.size());
+    for (const QuarterCheck& c : checks)
+        out.push_back(has[static_cast<std::size_t>(std::lower_bound(trans.begin(), trans.end(), c.trans) -
+                                                   trans.begin())]);
+    return out;
 }
 
 }  // namespace
@@ -102,13 +134,13 @@ WageFileEnd WriteOklahomaWageFile(const WageFileInput& in) {
         months[2 - found++] = p.number;
     }
 
-    WageFileWork work(false);
+    WageFileWork work(false, in);
     WageValues head;
     head.text = {
         {"year", year}, {"id", er.id}, {"name", COMPANYNAME}, {"account", account}, {"month", month}};
     (void)work.write(kOklahomaRecords[0], head, er.id, "the employer");
 
-    std::map<std::uint32_t, bool> worked[3];
+    std::vector<QuarterCheck> checks;
     Decimal total_gross, total_unemployment;
     std::uint32_t count = 0;
     // What the selection and the records take of each employee.
@@ -116,10 +148,28 @@ WageFileEnd WriteOklahomaWageFile(const WageFileInput& in) {
         Access_PREmp(),
         {"EmployeeID", "Executive", "Status", "PayPeriods", "SSN", "FirstName", "Middle", "LastName"},
         data::FieldsRead::AndFetches);
-    for (const auto& w : StateWageEmployees("OK", in.year, in.quarter)) {
-        PRE = PREmpRecord{};
-        PRE.EmployeeID = w.id;
-        if (Access_PREmp().TryFetch(PRE_KEYEMPLOYEEID) != data::Level::Benign) continue;
+    const std::vector<WageEmployee> employees = StateWageEmployees("OK", in.year, in.quarter);
+    const WageEmployeeRows rows(employees);
+    // Each employee's paychecks paid in a month of the quarter (with the month and the day its
+    // period ended), read in one pass.
+    struct PaidCheck {
+        std::int32_t trans;
+        int month, day;
+    };
+    std::unordered_map<std::uint32_t, std::vector<PaidCheck>> paid;
+    {
+        std::vector<std::uint32_t> ids;
+        for (const auto& w : employees) ids.push_back(w.id);
+        static constexpr std::string_view kPaidMonths[] = {"Paid", "FPPaid", "PeriodEndDate", "TransID"};
+        EachPaycheckOf(std::move(ids), kPaidMonths, [&] {
+            if (!PRTR.Paid) return;
+            for (int m = 0; m < 3; ++m)
+                if (months[m] != 0 && PRTR.FPPaid == months[m])
+                    paid[PRTR.EmployeeID].push_back({PRTR.TransID, m, day_of(PRTR.PeriodEndDate)});
+        });
+    }
+    for (const auto& w : employees) {
+        if (!rows.fetch(w.id)) continue;
         if (!EXECPR && PRE.Executive == 1) continue;
         const PREmpRecord e = PRE;
         if (!oklahoma_selects(e)) continue;
@@ -127,26 +177,9 @@ WageFileEnd WriteOklahomaWageFile(const WageFileInput& in) {
         const long periods = e.PayPeriods.to_int64();
         int window = (periods > 0 ? static_cast<int>(365 / periods) : 0) + day - 1;
         window = std::max(1, std::min(28, window));
-        auto& t = Access_PRTrans();
-        std::vector<std::pair<std::int32_t, std::pair<int, bool>>> checks;
-        const data::FieldsRead paid_months(t, {"Paid", "FPPaid", "PeriodEndDate", "TransID"});
-        t.Clear();
-        PRTR = PRTransRecord{};
-        PRTR.EmployeeID = e.EmployeeID;
-        t.Set(PRTR_KEYEMPLOYEEID, PRTR_KEYEMPLOYEEID);
-        while (t.Next() == data::Level::Benign && PRTR.EmployeeID == e.EmployeeID) {
-            if (!PRTR.Paid) continue;
-            for (int m = 0; m < 3; ++m)
-                if (months[m] != 0 && PRTR.FPPaid == months[m]) {
-                    const int d = day_of(PRTR.PeriodEndDate);
-                    checks.push_back({PRTR.TransID, {m, d >= day && d <= window}});
-                }
-        }
-        for (const auto& [trans, mark] : checks) {
-            if (!check_has_oklahoma_line(trans)) continue;
-            bool& flag = worked[mark.first][e.EmployeeID];
-            flag = flag || mark.second;
-        }
+        if (const auto found = paid.find(e.EmployeeID); found != paid.end())
+            for (const PaidCheck& c : found->second)
+                checks.push_back({c.trans, e.EmployeeID, c.month, c.day >= day && c.day <= window});
         if (w.gross.is_zero() && w.unemployment.is_zero()) continue;
         const std::string ssn = core::SsnDigits(e.SSN, core::NoSsn::Zeros);
         WageValues s;
@@ -169,6 +202,15 @@ WageFileEnd WriteOklahomaWageFile(const WageFileInput& in) {
         total_unemployment += w.unemployment;
         ++count;
     }
+    // Who worked on the day of each month: paid for a period ending in its window by a check with
+    // an Oklahoma line.
+    std::map<std::uint32_t, bool> worked[3];
+    const std::vector<bool> in_oklahoma = checks_with_oklahoma_lines(checks);
+    for (std::size_t i = 0; i < checks.size(); ++i) {
+        if (!in_oklahoma[i]) continue;
+        bool& flag = worked[checks[i].month][checks[i].employee];
+        flag = flag || checks[i].in_window;
+    }
     int counts[3] = {0, 0, 0};
     for (int m = 0; m < 3; ++m)
         for (const auto& [id, flag] : worked[m]) counts[m] += flag ? 1 : 0;
@@ -188,7 +230,7 @@ WageFileEnd WriteOklahomaWageFile(const WageFileInput& in) {
         message(work.refused(), "File Export Halted", Icon::Exclamation);
         return WageFileEnd::Refused;
     }
-    return FinishWageFile(work, "File2.txt", in);
+    return FinishWageFile(work, in);
 }
 
 }  // namespace qal::reports::quarterly::wagefiles

@@ -11,10 +11,12 @@
 #include "platform/data/file_manager.h"
 #include "platform/data/globals.h"
 #include "platform/data/records/GLFISCAL.h"
+#include "platform/data/records/PREmp.h"
 #include "platform/data/records/PREmpS.h"
 #include "platform/data/records/PRLimits.h"
 #include "platform/data/records/PRPriorS.h"
 #include "platform/data/records/PRState.h"
+#include "platform/data/records/PRTrans.h"
 #include "platform/data/records/Systems.h"
 #include "platform/runtime/files.h"
 #include "platform/runtime/fixed_width.h"
@@ -128,6 +130,114 @@ std::vector<WageEmployee> StateWageEmployees(const std::string& state, std::uint
     return out;
 }
 
+namespace {
+
+// What the writers take of an employee's row, in the order packed.
+// clang-format off
+#define QALPR_WAGE_EMPLOYEE_FIELDS(X)                                                                 \
+    X(EmployeeID) X(SSN) X(FirstName) X(Middle) X(LastName) X(Suffix) X(PayPeriods) X(HireDate)       \
+    X(TerminationDate) X(Executive) X(Status)
+// clang-format on
+#define QALPR_WAGE_EMPLOYEE_NAME(f) #f,
+constexpr std::string_view kWageEmployeeFields[] = {QALPR_WAGE_EMPLOYEE_FIELDS(QALPR_WAGE_EMPLOYEE_NAME)};
+#undef QALPR_WAGE_EMPLOYEE_NAME
+
+template <std::size_t N>
+void put(SpillWriter& out, const FixedString<N>& v) {
+    out.text(v.view());
+}
+template <int P, int S>
+void put(SpillWriter& out, const DecimalField<P, S>& v) {
+    out.decimal(v);
+}
+template <class T>
+void put(SpillWriter& out, T v) {
+    out.signed_number(static_cast<std::int64_t>(v));
+}
+template <std::size_t N>
+void get(SpillReader& in, FixedString<N>& v) {
+    v = in.text();
+}
+template <int P, int S>
+void get(SpillReader& in, DecimalField<P, S>& v) {
+    static_cast<Decimal&>(v) = in.decimal();
+}
+template <class T>
+void get(SpillReader& in, T& v) {
+    v = static_cast<T>(in.signed_number());
+}
+
+}  // namespace
+
+WageEmployeeRows::WageEmployeeRows(const std::vector<WageEmployee>& employees) {
+    std::vector<std::uint32_t> ids;
+    ids.reserve(employees.size());
+    for (const WageEmployee& w : employees) ids.push_back(w.id);
+    std::sort(ids.begin(), ids.end());
+    ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
+    if (ids.empty() || static_cast<std::int64_t>(ids.size()) * 2 < Access_PREmp().Records()) return;
+    rows_.emplace();
+    (void)Access_PREmp().ReadEach(kWageEmployeeFields, [&](const void* row, std::int64_t) {
+        const auto& e = *static_cast<const PREmpRecord*>(row);
+        if (!std::binary_search(ids.begin(), ids.end(), e.EmployeeID)) return true;
+        SpillWriter out = rows_->add(e.EmployeeID);
+#define QALPR_WAGE_EMPLOYEE_PUT(f) put(out, e.f);
+        QALPR_WAGE_EMPLOYEE_FIELDS(QALPR_WAGE_EMPLOYEE_PUT)
+#undef QALPR_WAGE_EMPLOYEE_PUT
+        return true;
+    });
+    rows_->seal();
+}
+
+bool WageEmployeeRows::fetch(std::uint32_t id) const {
+    PRE = PREmpRecord{};
+    PRE.EmployeeID = id;
+    if (!rows_) {
+        if (Access_PREmp().TryFetch(PRE_KEYEMPLOYEEID) == Level::Benign) return true;
+        PRE = PREmpRecord{};
+        PRE.EmployeeID = id;
+        return false;
+    }
+    // The row a fetch by the unique id finds: the only one.
+    const auto [from, to] = rows_->rows_of(id);
+    if (from == to) return false;
+    SpillReader in = rows_->row(from);
+#define QALPR_WAGE_EMPLOYEE_GET(f) get(in, PRE.f);
+    QALPR_WAGE_EMPLOYEE_FIELDS(QALPR_WAGE_EMPLOYEE_GET)
+#undef QALPR_WAGE_EMPLOYEE_GET
+    return true;
+}
+
+void EachPaycheckOf(std::vector<std::uint32_t> employees, std::span<const std::string_view> fields,
+                    const std::function<void()>& each) {
+    std::sort(employees.begin(), employees.end());
+    employees.erase(std::unique(employees.begin(), employees.end()), employees.end());
+    if (employees.empty()) return;
+    auto& t = Access_PRTrans();
+    const data::FieldsRead only(t, fields);
+    const bool one_walk = static_cast<std::int64_t>(employees.size()) * 2 >= Access_PREmp().Records();
+    t.Clear();
+    PRTR = PRTransRecord{};
+    PRTR.EmployeeID = employees.front();
+    t.Set(PRTR_KEYEMPLOYEEID, PRTR_KEYEMPLOYEEID);
+    if (one_walk) {
+        const std::uint32_t last = employees.back();
+        auto next = employees.begin();
+        while (t.Next() == Level::Benign && PRTR.EmployeeID <= last) {
+            next = std::lower_bound(next, employees.end(), PRTR.EmployeeID);
+            if (next != employees.end() && *next == PRTR.EmployeeID) each();
+        }
+        return;
+    }
+    for (const std::uint32_t id : employees) {
+        t.Clear();
+        PRTR = PRTransRecord{};
+        PRTR.EmployeeID = id;
+        t.Set(PRTR_KEYEMPLOYEEID, PRTR_KEYEMPLOYEEID);
+        while (t.Next() == Level::Benign && PRTR.EmployeeID == id) each();
+    }
+}
+
 std::vector<WagePeriod> MonthPeriods(bool downward) {
     std::vector<WagePeriod> out;
     auto& f = Access_GLFISCAL();
@@ -202,11 +312,20 @@ WageRecordText LayOutWageRecord(const WageRecordLayout& layout, const WageValues
     return out;
 }
 
+WageFileWork::WageFileWork(bool validates, const WageFileInput& input)
+    : validates_(validates),
+      file_(clip(input.file_name), FileAccess::OwnerOnly, FileSync::ToDisk, WorkFile::Unnamed) {
+    opened_ = file_.open();
+}
+
 bool WageFileWork::write(const WageRecordLayout& layout, const WageValues& values, const std::string& id,
                          const std::string& who) {
     WageRecordText laid = LayOutWageRecord(layout, values);
     if (!laid.refused) {
-        records_.push_back(std::move(laid.line));
+        ++records_;
+        // A file that could not be made still has its records laid out for the error list; its
+        // failure is told where the file would have been put in place.
+        if (opened_.ok() && file_.append(laid.line).ok()) (void)file_.append("\r\n");
         return true;
     }
     const WageRefusal& r = *laid.refused;
@@ -254,7 +373,7 @@ void WageFileWork::add_error(const std::string& id, const std::string& reference
     r.REFERENCE = reference;
     r.USERENTRY = entry;
     r.ERRORDESCRIPTION = description.empty() ? kWageMandatory : description;
-    r.ERRRECORDNUMBER = static_cast<std::uint32_t>(records_.size());
+    r.ERRRECORDNUMBER = static_cast<std::uint32_t>(records_);
     r.RECORDINDICATORCODE = kind;
     core::W2ErrorQ::Add(std::move(r));
 }
@@ -272,20 +391,12 @@ void WageFileWork::add_blank(const std::string& id, const WageRecordLayout& layo
     }
 }
 
-std::string WageFileWork::bytes() const {
-    std::string out;
-    for (const auto& r : records_) out += r + "\r\n";
-    return out;
+FileResult WageFileWork::commit() {
+    if (!opened_.ok()) return opened_;
+    return file_.commit();
 }
 
-WageFileEnd FinishWageFile(WageFileWork& work, const char* work_name, const WageFileInput& input) {
-    // The file checked before it is copied out is this run's alone, and goes with the run.
-    const RunFolder run("wage-file");
-    const std::string work_file = run.file(work_name);
-    if (const auto r = write_whole_file(work_file, work.bytes()); !r.ok()) {
-        data::ShowFailure(r.message + " Creating File");
-        return WageFileEnd::Refused;
-    }
+WageFileEnd FinishWageFile(WageFileWork& work, const WageFileInput& input) {
     if (work.validates() && core::W2ErrorQ::Records() > 0) {
         core::W2ErrorQ::SetRecordsTested(static_cast<std::uint32_t>(work.records()));
         core::W2ErrorQ::SetSource({clip(input.file_name), PRLIM.ReportTitle.clip()});
@@ -294,15 +405,15 @@ WageFileEnd FinishWageFile(WageFileWork& work, const char* work_name, const Wage
             !work.blocked() && message("Do you wish to continue File Export at this time?", "Question",
                                        Icon::Question, BUTTON_YES | BUTTON_NO, BUTTON_NO) == BUTTON_YES;
         if (!go_on) {
+            work.discard();
             core::SayExportHalted();
             return WageFileEnd::Halted;
         }
     }
-    const auto copied = read_binary(work_file);
-    FileResult r = copied.result;
-    if (r.ok()) r = write_whole_file(clip(input.file_name), copied.bytes);
-    if (!r.ok()) data::ShowFailure(r.message + " Copying File");
-    if (!r.ok()) return WageFileEnd::Refused;
+    if (const FileResult r = work.commit(); !r.ok()) {
+        data::ShowFailure(r.message + " Copying File");
+        return WageFileEnd::Refused;
+    }
     message("File Export is now complete.", "File Export Complete", Icon::Information);
     const auto parts = split_path(clip(input.file_name));
     (void)open_document(parts.folder.empty() ? current_folder() : parts.folder);

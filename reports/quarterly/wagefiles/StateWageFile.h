@@ -12,10 +12,13 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/runtime/datetime.h"
 #include "platform/runtime/decimal.h"
+#include "platform/runtime/packed_rows.h"
+#include "platform/runtime/whole_file.h"
 
 namespace qal::reports::quarterly::wagefiles {
 
@@ -139,6 +142,26 @@ struct WageEmployee {
 std::vector<WageEmployee> StateWageEmployees(const std::string& state, std::uint16_t year,
                                              std::uint8_t quarter);
 
+// The PREmp rows of a file's employees with the fields the three writers' records and
+// selections take: kept from one pass of the file when the employees are at least half of the
+// company's, else fetched one by one as asked for.
+class WageEmployeeRows {
+  public:
+    explicit WageEmployeeRows(const std::vector<WageEmployee>& employees);
+    // PRE as a fetch of the employee by id leaves it (at least the writer's fields read, the
+    // others blank); false, PRE blank but for the id, when the employee has no row.
+    bool fetch(std::uint32_t id) const;
+
+  private:
+    std::optional<PackedRows> rows_;
+};
+
+// Each paycheck of the employees, in PRTR with the fields named (and its key's), handed to each:
+// in one walk by employee from the first of them to the last when they are at least half of the
+// company's employees (the walk then passes few other paychecks), else in a walk for each.
+void EachPaycheckOf(std::vector<std::uint32_t> employees, std::span<const std::string_view> fields,
+                    const std::function<void()>& each);
+
 // The fiscal periods of the quarter's months, whose start and end differ.
 struct WagePeriod {
     std::uint16_t number = 0;
@@ -147,18 +170,20 @@ struct WagePeriod {
 };
 std::vector<WagePeriod> MonthPeriods(bool downward);
 
-// The records of one file, built in memory and kept for the work file.
+// The records of one file, each written as it is laid out into the chosen file's work file (the
+// one whole-file writer's, owner-only, put in place only when the export ends well), so a file of
+// any size holds no more than a piece of its records in memory.
 class WageFileWork {
   public:
     // A file that validates lists a refused amount as an error row (id: who the record is
     // about) and can no longer be finished; one that does not tells refused().
-    explicit WageFileWork(bool validates) : validates_(validates) {}
+    WageFileWork(bool validates, const WageFileInput& input);
 
     // Lays out the record; false, writing nothing, when an amount is negative or wider than its
     // field (or any digits field is): never a cut figure or a negative amount.
     bool write(const WageRecordLayout& layout, const WageValues& values, const std::string& id,
                const std::string& who);
-    std::size_t records() const { return records_.size(); }
+    std::size_t records() const { return records_; }
     const std::string& refused() const { return refused_; }
     bool blocked() const { return blocked_; }
     bool validates() const { return validates_; }
@@ -171,21 +196,27 @@ class WageFileWork {
     void add_blank(const std::string& id, const WageRecordLayout& layout, const char* source,
                    const std::string& name, const std::string& entry = {});
 
-    std::string bytes() const;
+    // The records put in place over the chosen name; the first failure of making or writing the
+    // work file is answered here, when the file would have been copied out.
+    FileResult commit();
+    // The records dropped, the chosen file untouched.
+    void discard() { file_.discard(); }
 
   private:
     bool validates_;
     bool blocked_ = false;
-    std::vector<std::string> records_;
+    std::size_t records_ = 0;
     std::string refused_;
+    WholeFile file_;
+    FileResult opened_;
 };
 
 // How a writer ended: the file written, refused with a message (nothing written, the window
 // stays), or halted over its error list (nothing written, the window closes).
 enum class WageFileEnd : std::uint8_t { Written, Refused, Halted };
 
-// The end of an export: the work file in the data folder, the error list and its question when
-// the file validates, the copy over the chosen name, the message and the file manager.
-WageFileEnd FinishWageFile(WageFileWork& work, const char* work_name, const WageFileInput& input);
+// The end of an export: the error list and its question when the file validates, the records
+// put in place over the chosen name, the message and the file manager.
+WageFileEnd FinishWageFile(WageFileWork& work, const WageFileInput& input);
 
 }  // namespace qal::reports::quarterly::wagefiles

@@ -3,11 +3,12 @@
 // paycheck a month of the quarter), each written whole through its writer, beside a raw anchor in
 // the same process, the two in turn round after round: raw SQLite on an open connection (opened as
 // the product opens it, its statements prepared before the first timing) reading the columns the
-// file takes by the same keys (the state's employees, each one's quarter figures, name and
-// paychecks, and for Oklahoma each paycheck's lines), then as many records of the layout's width
-// formatted with snprintf, written owner-only, synced and renamed into place. Each round the
-// product's file is read back (its employee records and their wages against the figures the
-// company was made with) and the anchor's file must be as long. Counters: product_ms,
+// file takes by the same keys (the state's employees and each one's quarter figures; as the
+// product reads them, their rows in one pass of PREmp, their paychecks in one walk by employee and
+// for Oklahoma those paychecks' lines in one walk by paycheck), then as many records of the
+// layout's width formatted with snprintf, written owner-only, synced and renamed into place.
+// Each round the product's file is read back (its employee records and their wages against the
+// figures the company was made with) and the anchor's file must be as long. Counters: product_ms,
 // anchor_ms, x_raw_sqlite (medians and ranges), peak_MB of the product's runs.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
@@ -15,11 +16,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "core/W2ErrorQ.h"
@@ -208,12 +211,13 @@ class RawWageFile {
             "SELECT Q2StateGrossUser, Q2UnemploymentWagesUser FROM PRPriorS WHERE EmployeeID = ? AND "
             "StateID = ? AND EarningsYear = ?");
         employee_ = prepare(
-            "SELECT SSN, FirstName, Middle, LastName, Suffix, PayPeriods, HireDate, TerminationDate, "
-            "Executive, Status FROM PREmp WHERE EmployeeID = ?");
+            "SELECT EmployeeID, SSN, FirstName, Middle, LastName, Suffix, PayPeriods, HireDate, "
+            "TerminationDate, Executive, Status FROM PREmp");
         checks_ = prepare(
-            "SELECT Paid, FPPaid, PeriodEndDate, TransID, Voided FROM PRTrans WHERE EmployeeID = ? ORDER BY "
-            "EmployeeID, rowid");
-        lines_ = prepare("SELECT State FROM PRDetail WHERE TransID = ?");
+            "SELECT EmployeeID, Paid, FPPaid, PeriodEndDate, TransID, Voided FROM PRTrans WHERE EmployeeID "
+            "BETWEEN ? AND ? ORDER BY EmployeeID, rowid");
+        lines_ = prepare(
+            "SELECT TransID, State FROM PRDetail WHERE TransID BETWEEN ? AND ? ORDER BY TransID, DetailID");
     }
     ~RawWageFile() {
         for (sqlite3_stmt* s : {employer_, state_, periods_, ids_, figures_, employee_, checks_, lines_})
@@ -268,6 +272,8 @@ class RawWageFile {
         sqlite3_bind_text(ids_, 1, layout_.state, -1, SQLITE_STATIC);
         while (sqlite3_step(ids_) == SQLITE_ROW) ids.push_back(sqlite3_column_int64(ids_, 0));
         sqlite3_reset(ids_);
+        if (layout_.kind != "S" || std::string_view(layout_.state) == "OK") read_checks(ids, months);
+        read_names(ids);
         std::vector<Employee> employees;
         employees.reserve(ids.size());
         for (const std::int64_t id : ids) {
@@ -282,17 +288,17 @@ class RawWageFile {
             }
             sqlite3_reset(figures_);
             if (!found || (e.gross == 0 && e.unemployment == 0)) continue;
-            sqlite3_bind_int64(employee_, 1, id);
-            if (sqlite3_step(employee_) == SQLITE_ROW) {
-                e.ssn = sqlite3_column_int64(employee_, 0);
-                e.first = text_of(employee_, 1);
-                e.middle = text_of(employee_, 2);
-                e.last = text_of(employee_, 3);
+            if (const auto name = names_.find(id); name != names_.end()) {
+                e.ssn = name->second.ssn;
+                e.first = std::move(name->second.first);
+                e.middle = std::move(name->second.middle);
+                e.last = std::move(name->second.last);
             }
-            sqlite3_reset(employee_);
-            if (layout_.kind != "S" || std::string_view(layout_.state) == "OK") read_checks(id, months, e);
+            if (const auto paid = months_paid_.find(id); paid != months_paid_.end())
+                e.months_paid = paid->second;
             employees.push_back(std::move(e));
         }
+        read_lines();
 
         // The records: the head and totals records blank after their kind, an employee record each.
         std::string out;
@@ -336,32 +342,70 @@ class RawWageFile {
         ::close(folder);
     }
 
-    // The employee's paychecks of the quarter (Florida: each not voided; Oklahoma: each paid in a
-    // month of the quarter, then its lines' states).
-    void read_checks(std::int64_t id, const std::vector<std::int64_t>& months, Employee& e) {
-        std::vector<std::int64_t> trans;
-        sqlite3_bind_int64(checks_, 1, id);
+    // The employees' rows in one pass of the file, as the product reads them when the state's
+    // employees are most of the company's.
+    void read_names(const std::vector<std::int64_t>& ids) {
+        names_.clear();
+        std::vector<std::int64_t> sorted = ids;
+        std::sort(sorted.begin(), sorted.end());
+        while (sqlite3_step(employee_) == SQLITE_ROW) {
+            const std::int64_t id = sqlite3_column_int64(employee_, 0);
+            if (!std::binary_search(sorted.begin(), sorted.end(), id)) continue;
+            Employee& e = names_[id];
+            e.ssn = sqlite3_column_int64(employee_, 1);
+            e.first = text_of(employee_, 2);
+            e.middle = text_of(employee_, 3);
+            e.last = text_of(employee_, 4);
+        }
+        sqlite3_reset(employee_);
+    }
+
+    // The employees' paychecks of the quarter in one walk by employee, as the product reads them
+    // (Florida: each not voided; Oklahoma: each paid in a month of the quarter, then its lines'
+    // states).
+    void read_checks(const std::vector<std::int64_t>& ids, const std::vector<std::int64_t>& months) {
+        months_paid_.clear();
+        if (ids.empty()) return;
+        std::vector<std::int64_t> sorted = ids;
+        std::sort(sorted.begin(), sorted.end());
+        sqlite3_bind_int64(checks_, 1, sorted.front());
+        sqlite3_bind_int64(checks_, 2, sorted.back());
         while (sqlite3_step(checks_) == SQLITE_ROW) {
+            const std::int64_t id = sqlite3_column_int64(checks_, 0);
+            if (!std::binary_search(sorted.begin(), sorted.end(), id)) continue;
             if (std::string_view(layout_.state) == "FL") {
-                if (sqlite3_column_int64(checks_, 4) == 0 && sqlite3_column_int64(checks_, 2) > 0)
-                    ++e.months_paid;
+                if (sqlite3_column_int64(checks_, 5) == 0 && sqlite3_column_int64(checks_, 3) > 0)
+                    ++months_paid_[id];
                 continue;
             }
-            if (sqlite3_column_int64(checks_, 0) == 0) continue;
+            if (sqlite3_column_int64(checks_, 1) == 0) continue;
             for (const std::int64_t m : months)
-                if (sqlite3_column_int64(checks_, 1) == m) trans.push_back(sqlite3_column_int64(checks_, 3));
+                if (sqlite3_column_int64(checks_, 2) == m) trans_.push_back(sqlite3_column_int64(checks_, 4));
         }
         sqlite3_reset(checks_);
-        for (const std::int64_t t : trans) {
-            sqlite3_bind_int64(lines_, 1, t);
-            while (sqlite3_step(lines_) == SQLITE_ROW)
-                if (text_of(lines_, 0) == "OK") ++e.months_paid;
-            sqlite3_reset(lines_);
-        }
+    }
+
+    // Oklahoma: the lines of every check collected, in one walk by paycheck from the first to the
+    // last, their states looked at for the checks collected.
+    void read_lines() {
+        if (trans_.empty()) return;
+        std::sort(trans_.begin(), trans_.end());
+        sqlite3_bind_int64(lines_, 1, trans_.front());
+        sqlite3_bind_int64(lines_, 2, trans_.back());
+        while (sqlite3_step(lines_) == SQLITE_ROW)
+            if (std::binary_search(trans_.begin(), trans_.end(), sqlite3_column_int64(lines_, 0)) &&
+                text_of(lines_, 1) == "OK")
+                ++lines_in_state_;
+        sqlite3_reset(lines_);
+        trans_.clear();
     }
 
     const WageFileLayout& layout_;
     std::filesystem::path file_;
+    std::vector<std::int64_t> trans_;                    // Oklahoma: the checks whose lines are read
+    std::unordered_map<std::int64_t, int> months_paid_;  // Florida: paychecks of each employee
+    std::unordered_map<std::int64_t, Employee> names_;   // SSN and names of each employee
+    long lines_in_state_ = 0;
     sqlite3* db_ = nullptr;
     sqlite3_stmt *employer_ = nullptr, *state_ = nullptr, *periods_ = nullptr, *ids_ = nullptr,
                  *figures_ = nullptr, *employee_ = nullptr, *checks_ = nullptr, *lines_ = nullptr;

@@ -8,12 +8,15 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <set>
 
 #include "core/W2ErrorQ.h"
 #include "platform/data/database.h"
 #include "platform/data/globals.h"
 #include "platform/data/records/GLFISCAL.h"
+#include "platform/data/records/PRDetail.h"
 #include "platform/data/records/PREmp.h"
 #include "platform/data/records/PREmpS.h"
 #include "platform/data/records/PRLimits.h"
@@ -347,6 +350,79 @@ TEST_F(StateWageFileTest, FloridaFileMatchesThePriorFiguresAndCountsThePaidMonth
     EXPECT_EQ(opened[0], folder_ + "/");
 }
 
+// The employees of a file kept from one pass of PREmp when they are most of the company's, else
+// fetched: either way each one's fields as entered, and an id without a row blank but for the id.
+TEST_F(StateWageFileTest, AFilesEmployeesComeAsEnteredWhetherKeptOrFetched) {
+    std::vector<WageEmployee> everyone;
+    auto& e = Access_PREmp();
+    for (e.Set(PRE_KEYEMPLOYEEID); e.Next() == Level::Benign;) everyone.push_back({PRE.EmployeeID, {}, {}});
+    ASSERT_GE(everyone.size(), 5u);
+    std::vector<WageEmployee> few = {{1, {}, {}}, {5, {}, {}}, {99, {}, {}}};
+    everyone.push_back({99, {}, {}});
+    // Ann and Eve as added: names, SSN, middle name, pay periods, hire date, active.
+    const struct {
+        std::uint32_t id;
+        const char *first, *last, *middle;
+        std::int32_t ssn;
+        int periods;
+    } entered[] = {{1, "Ann", "Able", "M.J", 111111111, 26}, {5, "Eve", "East", "", 555555555, 12}};
+    for (const std::vector<WageEmployee>* list : {&everyone, &few}) {
+        SCOPED_TRACE(list == &few ? "fetched" : "kept from one pass");
+        const WageEmployeeRows rows(*list);
+        for (const auto& want : entered) {
+            ASSERT_TRUE(rows.fetch(want.id));
+            EXPECT_EQ(PRE.EmployeeID, want.id);
+            EXPECT_EQ(PRE.FirstName.clip(), want.first);
+            EXPECT_EQ(PRE.LastName.clip(), want.last);
+            EXPECT_EQ(PRE.Middle.clip(), want.middle);
+            EXPECT_EQ(PRE.SSN, want.ssn);
+            EXPECT_EQ(PRE.PayPeriods.to_int64(), want.periods);
+            EXPECT_EQ(PRE.HireDate, make_date(3, 4, 2022));
+            EXPECT_EQ(PRE.Status, 1);
+        }
+        EXPECT_FALSE(rows.fetch(99));
+        EXPECT_EQ(PRE.EmployeeID, 99u);
+        EXPECT_EQ(PRE.LastName.clip(), "");
+        EXPECT_EQ(PRE.SSN, 0);
+    }
+}
+
+// The paychecks of a list of employees, read in one walk when the list holds most of the company's
+// employees and in a walk each when it holds few: either way exactly theirs, each once, whatever
+// the list's order or repeats, the other employees' paychecks between them passed over.
+TEST_F(StateWageFileTest, EachPaycheckOfAListIsHandedOnceWhetherTheListIsLongOrShort) {
+    std::vector<std::uint32_t> everyone;
+    auto& e = Access_PREmp();
+    for (e.Set(PRE_KEYEMPLOYEEID); e.Next() == Level::Benign;) everyone.push_back(PRE.EmployeeID);
+    ASSERT_GE(everyone.size(), 5u);
+    std::multiset<std::pair<std::uint32_t, std::int32_t>> all;  // employee, paycheck
+    auto& t = Access_PRTrans();
+    for (t.Set(PRTR_KEYTRANSID); t.Next() == Level::Benign;) all.insert({PRTR.EmployeeID, PRTR.TransID});
+    // Ann 2, Bob 1, Cy 2, Dee 2 and Eve 1 paychecks, as posted.
+    ASSERT_EQ(all.size(), 8u);
+    std::vector<std::uint32_t> all_but_bob;
+    for (const std::uint32_t id : everyone)
+        if (id != 2) all_but_bob.push_back(id);
+    const struct {
+        const char* name;
+        std::vector<std::uint32_t> list;
+        std::size_t expected;
+    } cases[] = {{"everyone, one walk", everyone, 8},
+                 {"all but Bob, one walk past his paycheck", all_but_bob, 7},
+                 {"Bob alone, a walk", {2}, 1},
+                 {"Eve, Bob and Eve again, a walk each", {5, 2, 5}, 2}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::multiset<std::pair<std::uint32_t, std::int32_t>> handed, wanted;
+        static constexpr std::string_view kFields[] = {"TransID"};
+        EachPaycheckOf(c.list, kFields, [&] { handed.insert({PRTR.EmployeeID, PRTR.TransID}); });
+        for (const auto& row : all)
+            if (std::find(c.list.begin(), c.list.end(), row.first) != c.list.end()) wanted.insert(row);
+        EXPECT_EQ(handed.size(), c.expected);
+        EXPECT_EQ(handed, wanted);
+    }
+}
+
 // Florida's RT-6 instructions count who received pay for the payroll period including the 12th:
 // Bob's June paycheck paid the biweekly period 05/12-05/25, so he counts in May, not June.
 TEST_F(StateWageFileTest, FloridaCountsThePayrollPeriodIncludingTheTwelfth) {
@@ -373,6 +449,25 @@ TEST_F(StateWageFileTest, MassachusettsAndOklahomaFilesMatchThePriorFigures) {
     const std::string out = check(ok, "OK");
     EXPECT_NE(out.find("OK"), std::string::npos) << out;
     EXPECT_NE(out.find("months 0 1 1"), std::string::npos) << out;
+}
+
+// Dee's June check with every line in Florida: it counts for no month in Oklahoma, while Eve's May
+// check, whose lines lie between other employees' lines, still does.
+TEST_F(StateWageFileTest, OklahomaCountsOnlyChecksWithALineInOklahoma) {
+    auto& d = Access_PRDetail();
+    std::vector<std::int64_t> dee_june;
+    for (d.Set(PRDET_KEYDETAILID); d.Next() == Level::Benign;)
+        if (PRDET.EmployeeID == 4 && month_of(PRDET.PeriodEndDate) == 6) dee_june.push_back(d.Position());
+    ASSERT_FALSE(dee_june.empty());
+    for (const std::int64_t row : dee_june) {
+        ASSERT_EQ(d.Reget(row), Level::Benign);
+        PRDET.State = "FL";
+        ASSERT_EQ(d.Update(), Level::Benign);
+    }
+    const std::string ok =
+        export_file("OK", "ok.txt", [](WindowDriver& w) { w.type("?StateAccountNumber", "OK-998877"); });
+    const std::string out = check(ok, "OK");
+    EXPECT_NE(out.find("months 0 1 0"), std::string::npos) << out;
 }
 
 // A pasted or imported name with a line break, a TAB, another control character and an accent:
@@ -633,10 +728,8 @@ TEST_F(StateWageFileTest, AKilledFileLeavesTheEarlierOneWholeAndTheRerunWritesTh
         EXPECT_EQ(read_binary((folder / kWageFile).string()).bytes, kLastQuarter);
         for (const std::string& f : files_under(folder))
             EXPECT_FALSE(f.starts_with(std::string(kWageFile) + ".part")) << f;  // nothing begun beside it
-        // Its work copy, cut in that record, in the run's own folder.
-        const std::vector<std::string> work = files_under(tmp);
-        ASSERT_EQ(work.size(), 1u) << ::testing::PrintToString(work);
-        EXPECT_EQ(fs::file_size(tmp / work[0]), bytes) << work[0];
+        // Nor anything of its records elsewhere: its work file had no name.
+        EXPECT_EQ(files_under(tmp), std::vector<std::string>{});
 
         ASSERT_EQ(run_wage_child(folder, tmp), 0);
         EXPECT_EQ(read_binary((folder / kWageFile).string()).bytes, expected);
