@@ -500,8 +500,13 @@ double raw_federal_seconds(Company& c, WorkSpent* spent = nullptr) {
     return seconds;
 }
 
-// What differs between the rows the run just repaired and those the first repairing run did.
+long unrepaired(Company& sized, sqlite3_value* stale);
+
+// What differs between the rows the run just repaired and those the first repairing run did; and
+// any paycheck of the window the run left with its stale FUTA wages.
 std::string repair_check(Company& c) {
+    if (const long left = unrepaired(c, stale_futa().first); left != 0)
+        return std::to_string(left) + " paychecks of the window left unrepaired";
     FutaRows& first_repair = c.first_repair;
     FutaRows now;
     read_repaired(c, now);
