@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/data/errors.h"
 #include "platform/data/field_table.h"
 
 namespace qal::data {
@@ -145,6 +146,26 @@ class Backend {
         file.ops.copy(written.get(), stored.get());
         copy_fields(file, written.get(), record, fields);
         return update_changed(file, row, written.get(), stored.get());
+    }
+    // The same fields written into many rows, given in ascending order without repeats:
+    // record(i) holds the values for rows[i] (null: stop, kFieldOverflow). A row not there is
+    // passed over and put in gone. A backend that can writes them with one statement reused or a
+    // statement a batch of rows; this one one by one.
+    virtual Outcome update_fields_of_rows(const FileDef& file, std::span<const std::uint16_t> fields,
+                                          std::span<const std::int64_t> rows,
+                                          const std::function<const void*(std::size_t)>& record,
+                                          std::vector<std::int64_t>& gone) {
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            const void* values = record(i);
+            if (!values) return Outcome{kFieldOverflow, {}, {}, {}};
+            const Outcome o = update_fields(file, rows[i], values, fields);
+            if (o.code == kRecordNotFound) {
+                gone.push_back(rows[i]);
+                continue;
+            }
+            if (!o.ok()) return o;
+        }
+        return {};
     }
     // While on, updates inside the open transaction may wait to be written together with later
     // ones of the same file: any other use of that file, a savepoint and the commit write them

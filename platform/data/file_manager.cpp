@@ -989,6 +989,26 @@ Level FileManager::Reget(std::int64_t position) {
 }
 
 Level FileManager::UpdateFields(std::int64_t position, std::span<const std::string_view> fields) {
+    std::vector<std::int64_t> gone;
+    const Level l = update_fields(std::span<const std::int64_t>(&position, 1), fields, nullptr, gone);
+    if (l == Level::Benign && !gone.empty()) return fail(kRecordNotFound);
+    return l;
+}
+
+Level FileManager::UpdateFieldsOfRows(std::span<const std::int64_t> positions,
+                                      std::span<const std::string_view> fields,
+                                      const std::function<void(std::size_t)>& fill,
+                                      std::vector<std::int64_t>* gone) {
+    std::vector<std::int64_t> passed_over;
+    return update_fields(positions, fields, &fill, gone ? *gone : passed_over);
+}
+
+// The one write of some fields into rows: the fields named once, the rows in position order so
+// the engine walks its pages forward, one statement for them all.
+Level FileManager::update_fields(std::span<const std::int64_t> positions,
+                                 std::span<const std::string_view> fields,
+                                 const std::function<void(std::size_t)>* fill,
+                                 std::vector<std::int64_t>& gone) {
     if (held_by_units_ > 0) return refuse_held_write();
     if (UseFile() != Level::Benign) return Level::Fatal;
     Backend* b = thread_backend();
@@ -999,27 +1019,59 @@ Level FileManager::UpdateFields(std::int64_t position, std::span<const std::stri
         const auto it =
             std::find_if(all.begin(), all.end(), [&](const FieldDef& f) { return iequal(f.name, name); });
         if (it == all.end()) throw std::logic_error("no field " + std::string(name) + " in " + name_);
-        for (int e = 0; e < it->dim; ++e)
-            if (!it->codec->storable(it->element(buffer_, e), *it)) {
-                std::string shown = prefix_ + ":" + std::string(it->name);
-                if (it->dim > 1) shown += "[" + std::to_string(e + 1) + "]";
-                return fail(kFieldOverflow, {}, {}, shown);
-            }
         named.push_back(static_cast<std::uint16_t>(it - all.begin()));
     }
+    std::vector<std::size_t> order(positions.size());
+    for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+    if (!std::is_sorted(positions.begin(), positions.end()))
+        std::stable_sort(order.begin(), order.end(),
+                         [&](std::size_t a, std::size_t c) { return positions[a] < positions[c]; });
+    // Of a position given twice, its last values.
+    std::vector<std::size_t> kept;
+    std::vector<std::int64_t> rows;
+    kept.reserve(order.size());
+    rows.reserve(order.size());
+    for (std::size_t k = 0; k < order.size(); ++k) {
+        if (k + 1 < order.size() && positions[order[k + 1]] == positions[order[k]]) continue;
+        kept.push_back(order[k]);
+        rows.push_back(positions[order[k]]);
+    }
+    std::string overflowed;
+    const auto values = [&](std::size_t r) -> const void* {
+        if (fill) (*fill)(kept[r]);
+        for (const std::uint16_t f : named) {
+            const FieldDef& d = all[f];
+            for (int e = 0; e < d.dim; ++e)
+                if (!d.codec->storable(d.element(buffer_, e), d)) {
+                    overflowed = prefix_ + ":" + std::string(d.name);
+                    if (d.dim > 1) overflowed += "[" + std::to_string(e + 1) + "]";
+                    return nullptr;
+                }
+        }
+        return buffer_;
+    };
     std::optional<UnitOfWork> work;
     if (!b->in_transaction()) {
         work.emplace(UnitOfWork::Quiet{}, std::initializer_list<FileManager*>{this}, kWriteWaitSeconds);
         if (!*work) return fail(kFileLocked, fileerrorcode(), fileerror());
     }
-    const Outcome o = b->update_fields(file_, position, buffer_, named);
+    const std::size_t gone_before = gone.size();
+    const Outcome o = b->update_fields_of_rows(file_, named, rows, values, gone);
     if (!o.ok()) {
         if (work) (void)work->Rollback();
+        gone.resize(gone_before);
+        if (!overflowed.empty()) return fail(kFieldOverflow, {}, {}, overflowed);
         return fail(o.code, o.driver_code, o.driver_message);
     }
     if (work && work->Commit() != Level::Benign) return Level::Fatal;
-    // No image of the row as written: kept rows and reads of it are not trusted after.
-    note_write(file_, WriteKind::Update, position);
+    // No image of a row as written: kept rows and reads of them are not trusted after.
+    for (std::size_t r = 0, g = gone_before; r < rows.size(); ++r) {
+        if (g < gone.size() && gone[g] == rows[r]) {
+            ++g;
+            continue;
+        }
+        note_write(file_, WriteKind::Update, rows[r]);
+    }
     clear_error();
     return Level::Benign;
 }

@@ -134,6 +134,14 @@ class FileManager {
     Level UpdateFields(std::int64_t position, std::initializer_list<std::string_view> fields) {
         return UpdateFields(position, std::span<const std::string_view>(fields.begin(), fields.size()));
     }
+    // The same fields written into many rows: fill(i) puts the values for positions[i] into the
+    // buffer, which holds the last ones filled after. Written in position order (a position given
+    // twice takes its last values), all or none: inside the open transaction or one of their own.
+    // A row not there is passed over and, when gone is given, added to it.
+    Level UpdateFieldsOfRows(std::span<const std::int64_t> positions,
+                             std::span<const std::string_view> fields,
+                             const std::function<void(std::size_t)>& fill,
+                             std::vector<std::int64_t>* gone = nullptr);
     std::int64_t Records();
     Level Empty();
     // Whole-table copy into another table of the same layout (backup copies).
@@ -180,6 +188,8 @@ class FileManager {
     friend class FieldsRead;
     // Writes refused while a unit of work over this file could not begin.
     Level refuse_held_write();
+    Level update_fields(std::span<const std::int64_t> positions, std::span<const std::string_view> fields,
+                        const std::function<void(std::size_t)>* fill, std::vector<std::int64_t>& gone);
     Level fail(int code, std::string_view driver_code = {}, std::string_view driver_message = {},
                std::string_view file = {});
     void remember(std::int64_t row, const ReadStamp& read);

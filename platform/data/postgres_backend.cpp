@@ -486,6 +486,12 @@ class PostgresBackend final : public Backend {
     Outcome update_changed(const FileDef& file, std::int64_t row, const void* record,
                            const void* stored) override;
     Outcome defer_updates(bool on) override;
+    Outcome update_fields(const FileDef& file, std::int64_t row, const void* record,
+                          std::span<const std::uint16_t> fields) override;
+    Outcome update_fields_of_rows(const FileDef& file, std::span<const std::uint16_t> fields,
+                                  std::span<const std::int64_t> rows,
+                                  const std::function<const void*(std::size_t)>& record,
+                                  std::vector<std::int64_t>& gone) override;
     Outcome erase(const FileDef& file, std::int64_t row) override;
     Outcome erase_rows(const FileDef& file, std::span<const std::int64_t> rows) override;
     Outcome read(const FileDef& file, std::int64_t row, void* record) override;
@@ -1464,6 +1470,81 @@ Outcome PostgresBackend::update_row(const FileDef& file, std::int64_t row, const
     Result r = in_transaction_ ? guarded(op_sql(file, kUpdate, 0), p) : execute(op_sql(file, kUpdate, 0), p);
     if (!r.ok()) return failure(r, &file);
     if (std::strcmp(PQcmdTuples(r.r), "0") == 0) return Outcome{kRecordNotFound, {}, {}, {}};
+    return {};
+}
+
+Outcome PostgresBackend::update_fields(const FileDef& file, std::int64_t row, const void* record,
+                                       std::span<const std::uint16_t> fields) {
+    std::vector<std::int64_t> gone;
+    const std::int64_t rows[] = {row};
+    Outcome o = update_fields_of_rows(
+        file, fields, rows, [&](std::size_t) { return record; }, gone);
+    if (o.ok() && !gone.empty()) return Outcome{kRecordNotFound, {}, {}, {}};
+    return o;
+}
+
+// The fields of up to kArrayRows rows a statement, each field's values one array, without reading
+// the rows first; the rows written are answered, so those gone are known. Each statement under a
+// savepoint of its own inside the transaction, as a single update is.
+Outcome PostgresBackend::update_fields_of_rows(const FileDef& file, std::span<const std::uint16_t> fields,
+                                               std::span<const std::int64_t> rows,
+                                               const std::function<const void*(std::size_t)>& record,
+                                               std::vector<std::int64_t>& gone) {
+    if (rows.empty()) return {};
+    if (Outcome w = write_waiting(&file); !w.ok()) return w;
+    if (spoilt_) return *spoilt_;
+    settle();
+    const auto& cols = columns_of(file);
+    std::vector<std::size_t> named;
+    for (std::size_t i = 0; i < cols.size(); ++i)
+        if (std::find(fields.begin(), fields.end(), cols[i].field) != fields.end()) named.push_back(i);
+    if (named.empty()) return {};
+    if (!in_transaction_)
+        return in_own_transaction([&] { return update_fields_of_rows(file, fields, rows, record, gone); });
+    const std::string table = quote(file.name);
+    std::string sets, names, arrays;
+    int n = 0;
+    for (const std::size_t i : named) {
+        const std::string v = "c" + std::to_string(i);
+        sets += (sets.empty() ? "" : ", ") + quote(cols[i].name) + " = v." + v;
+        names += v + ", ";
+        arrays += array_mark(++n, file.fields[cols[i].field]) + ", ";
+    }
+    const std::string sql = "UPDATE " + table + " SET " + sets + " FROM unnest(" + arrays + "$" +
+                            std::to_string(n + 1) + "::bigint[]) AS v(" + names + "qal_r) WHERE " + table +
+                            "." + kRowColumn + " = v.qal_r RETURNING " + table + "." + kRowColumn;
+    if (!prepared_.count(sql)) {
+        if (partial_statements_ >= kMaxPartialStatements)
+            return Backend::update_fields_of_rows(file, fields, rows, record, gone);
+        ++partial_statements_;
+    }
+    forget_numbers(file);
+    std::vector<Params> columns(named.size());
+    Params numbers, p;
+    std::vector<std::int64_t> written;
+    for (std::size_t at = 0; at < rows.size(); at += kArrayRows) {
+        const std::size_t end = std::min(rows.size(), at + kArrayRows);
+        for (Params& c : columns) c.clear();
+        numbers.clear();
+        for (std::size_t r = at; r < end; ++r) {
+            const void* values = record(r);
+            if (!values) return Outcome{kFieldOverflow, {}, {}, {}};
+            for (std::size_t k = 0; k < named.size(); ++k)
+                columns[k].add_field(file, values, cols[named[k]].field, cols[named[k]].element);
+            numbers.add(rows[r]);
+        }
+        p.clear();
+        for (const Params& c : columns) p.add(c.array());
+        p.add(numbers.array());
+        Result res = guarded(sql, p);
+        if (!res.ok()) return failure(res, &file);
+        written.clear();
+        for (int i = 0; i < res.rows(); ++i)
+            written.push_back(std::strtoll(PQgetvalue(res.r, i, 0), nullptr, 10));
+        std::sort(written.begin(), written.end());
+        for (std::size_t r = at; r < end; ++r)
+            if (!std::binary_search(written.begin(), written.end(), rows[r])) gone.push_back(rows[r]);
+    }
     return {};
 }
 

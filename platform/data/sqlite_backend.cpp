@@ -251,6 +251,10 @@ class SqliteBackend final : public Backend {
                            const void* stored) override;
     Outcome update_fields(const FileDef& file, std::int64_t row, const void* record,
                           std::span<const std::uint16_t> fields) override;
+    Outcome update_fields_of_rows(const FileDef& file, std::span<const std::uint16_t> fields,
+                                  std::span<const std::int64_t> rows,
+                                  const std::function<const void*(std::size_t)>& record,
+                                  std::vector<std::int64_t>& gone) override;
     Outcome erase(const FileDef& file, std::int64_t row) override;
     Outcome erase_rows(const FileDef& file, std::span<const std::int64_t> rows) override;
     Outcome read(const FileDef& file, std::int64_t row, void* record) override;
@@ -1034,6 +1038,38 @@ Outcome SqliteBackend::update_fields(const FileDef& file, std::int64_t row, cons
         bind_cell(s, next++, field_cell(file, record, cols[i].field, cols[i].element));
     sqlite3_bind_int64(s, next, row);
     return run_update(s, file);
+}
+
+// One statement for the file and fields, stepped for each row: nothing built or looked up a row.
+Outcome SqliteBackend::update_fields_of_rows(const FileDef& file, std::span<const std::uint16_t> fields,
+                                             std::span<const std::int64_t> rows,
+                                             const std::function<const void*(std::size_t)>& record,
+                                             std::vector<std::int64_t>& gone) {
+    const auto& cols = columns_of(file);
+    std::vector<std::size_t> named;
+    for (std::size_t i = 0; i < cols.size(); ++i)
+        if (std::find(fields.begin(), fields.end(), cols[i].field) != fields.end()) named.push_back(i);
+    if (named.empty() || rows.empty()) return {};
+    end_snapshot();
+    Outcome o;
+    sqlite3_stmt* s = partial_update(file, named, o);
+    if (!o.ok()) return o;
+    if (!s) return Backend::update_fields_of_rows(file, fields, rows, record, gone);
+    forget_numbers(file);
+    Statement st(s);
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        const void* values = record(r);
+        if (!values) return Outcome{kFieldOverflow, {}, {}, {}};
+        int next = 1;
+        for (std::size_t i : named)
+            bind_cell(s, next++, field_cell(file, values, cols[i].field, cols[i].element));
+        sqlite3_bind_int64(s, next, rows[r]);
+        const int rc = sqlite3_step(s);
+        if (rc != SQLITE_DONE) return failure(rc, &file);
+        if (sqlite3_changes(db_) == 0) gone.push_back(rows[r]);
+        sqlite3_reset(s);
+    }
+    return {};
 }
 
 Outcome SqliteBackend::erase(const FileDef& file, std::int64_t row) {

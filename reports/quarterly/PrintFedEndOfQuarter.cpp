@@ -1013,20 +1013,32 @@ void PrintFedEndOfQuarter::write_futa_repairs() {
     data::UnitOfWork work({&Access_PRTrans(), &Access_PRDetail()}, data::UnitOfWork::kWaitSeconds, "Save");
     if (!work) return;
     // Only the figure is written: each row keeps whatever else it holds now. A row another station
-    // removed meanwhile is passed over. The paychecks first, then their lines.
+    // removed meanwhile is passed over. The paychecks first, then their lines, a batch at a time.
+    constexpr std::size_t kBatch = 4096;
+    constexpr std::string_view kFigure[] = {"FUTAWages"};
+    std::vector<std::int64_t> rows;
+    std::vector<Decimal> values;
+    const auto write_batch = [&](data::FileManager& file, auto& field) {
+        if (!work.failed() && !rows.empty())
+            (void)work.Track(
+                file.UpdateFieldsOfRows(rows, kFigure, [&](std::size_t i) { field = values[i]; }));
+        rows.clear();
+        values.clear();
+    };
     const auto write_back = [&](data::FileManager& file, auto& field, std::int64_t row,
                                 const Decimal& value) {
-        if (work.failed()) return;
-        field = value;
-        const Level l = file.UpdateFields(row, {"FUTAWages"});
-        if (l != Level::Benign && data::errorcode() != data::kRecordNotFound) (void)work.Track(l);
+        rows.push_back(row);
+        values.push_back(value);
+        if (rows.size() == kBatch) write_batch(file, field);
     };
     const auto kept_paycheck = PRTR.FUTAWages;
     const auto kept_line = PRDET.FUTAWages;
     for (const FutaRepair& r : repairs_)
         if (r.paycheck_changed) write_back(Access_PRTrans(), PRTR.FUTAWages, r.paycheck_row, r.paycheck_futa);
+    write_batch(Access_PRTrans(), PRTR.FUTAWages);
     for (const FutaRepair& r : repairs_)
         for (const auto& [row, value] : r.lines) write_back(Access_PRDetail(), PRDET.FUTAWages, row, value);
+    write_batch(Access_PRDetail(), PRDET.FUTAWages);
     PRTR.FUTAWages = kept_paycheck;
     PRDET.FUTAWages = kept_line;
     if (work.failed() || work.Commit() != Level::Benign)

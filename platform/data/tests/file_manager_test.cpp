@@ -160,6 +160,82 @@ TEST_P(FileManagerTest, UpdateFieldsWritesTheNamedFieldsOverTheRowAsStored) {
     EXPECT_EQ(data::errorcode(), data::kRecordNotFound);
 }
 
+// Many rows' figures written back by position in one call: given out of order, a position twice
+// (its last values), a row removed meanwhile passed over and named; the other fields as stored.
+// More rows than one statement of the server takes.
+TEST_P(FileManagerTest, UpdateFieldsOfRowsWritesEachRowsFiguresAndPassesOverRowsGone) {
+    constexpr std::uint32_t kPeople = 1030;
+    std::vector<std::int64_t> rows;
+    for (std::uint32_t id = 1; id <= kPeople; ++id) {
+        AddPerson(id, "Lastname" + std::to_string(id % 100), "First", "1.00");
+        rows.push_back(Access_Person().Position());
+    }
+    PER.PersonID = 7;
+    ASSERT_EQ(Access_Person().TryFetch(PER_KEYPERSONID), Level::Benign);
+    ASSERT_EQ(Access_Person().Delete(), Level::Benign);
+    // Last first, then the rest; person 5 once more at the end.
+    std::vector<std::int64_t> positions(rows.rbegin(), rows.rend());
+    positions.push_back(rows[4]);
+    const auto rate_of = [](std::size_t i) { return "9999999." + std::to_string(10 + i % 90); };
+    const auto quarter_of = [](std::size_t i) { return "-999999999." + std::to_string(10 + (i * 7) % 90); };
+    Access_Person().Clear();
+    PER.LastName = "Zed";
+    constexpr std::string_view kFields[] = {"Rate", "Quarter"};
+    std::vector<std::int64_t> gone;
+    ASSERT_EQ(Access_Person().UpdateFieldsOfRows(
+                  positions, kFields,
+                  [&](std::size_t i) {
+                      PER.Rate = Decimal::parse(rate_of(i)).value();
+                      PER.Quarter[2] = Decimal::parse(quarter_of(i)).value();
+                  },
+                  &gone),
+              Level::Benign)
+        << data::error();
+    EXPECT_EQ(gone, std::vector<std::int64_t>{rows[6]});
+    for (std::uint32_t id = 1; id <= kPeople; ++id) {
+        Access_Person().Clear();
+        PER.PersonID = id;
+        if (id == 7) {
+            EXPECT_EQ(Access_Person().TryFetch(PER_KEYPERSONID), Level::Notify);
+            continue;
+        }
+        ASSERT_EQ(Access_Person().TryFetch(PER_KEYPERSONID), Level::Benign) << id;
+        // Person id sits at positions index kPeople - id, person 5 last of all.
+        const std::size_t i = id == 5 ? kPeople : kPeople - id;
+        EXPECT_EQ(PER.Rate.to_string(2), rate_of(i)) << id;
+        EXPECT_EQ(PER.Quarter[2].to_string(2), quarter_of(i)) << id;
+        EXPECT_TRUE(PER.Quarter[0].is_zero()) << id;
+        EXPECT_EQ(PER.LastName.str(), "Lastname" + std::to_string(id % 100)) << id;
+    }
+}
+
+// A figure the field cannot hold in any row refuses the whole write: no row changes.
+TEST_P(FileManagerTest, UpdateFieldsOfRowsWithAFigureTooWideWritesNone) {
+    AddPerson(1, "Adams", "Ann", "10");
+    AddPerson(2, "Baker", "Bob", "20");
+    AddPerson(3, "Clark", "Cy", "30");
+    std::vector<std::int64_t> rows;
+    for (std::uint32_t id = 1; id <= 3; ++id) {
+        PER.PersonID = id;
+        ASSERT_EQ(Access_Person().TryFetch(PER_KEYPERSONID), Level::Benign);
+        rows.push_back(Access_Person().Position());
+    }
+    const char* rates[] = {"11.00", "10000000.00", "33.00"};  // the second one digit too wide
+    constexpr std::string_view kFields[] = {"Rate"};
+    EXPECT_NE(Access_Person().UpdateFieldsOfRows(
+                  rows, kFields, [&](std::size_t i) { PER.Rate = Decimal::parse(rates[i]).value(); }),
+              Level::Benign);
+    EXPECT_EQ(data::errorcode(), data::kFieldOverflow);
+    EXPECT_EQ(data::errorfile(), "PER:Rate");
+    const char* kept[] = {"10.00", "20.00", "30.00"};
+    for (std::uint32_t id = 1; id <= 3; ++id) {
+        Access_Person().Clear();
+        PER.PersonID = id;
+        ASSERT_EQ(Access_Person().TryFetch(PER_KEYPERSONID), Level::Benign);
+        EXPECT_EQ(PER.Rate.to_string(2), kept[id - 1]) << id;
+    }
+}
+
 // Inside a write transaction no other station can change a row, so a row read in it is written
 // without reading it again; every way it could still have changed sends the write back to the
 // check: this thread's other buffer on the file, a rollback, a read from before the transaction.

@@ -20,6 +20,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <tuple>
@@ -69,6 +70,43 @@ long max_rss_kb() {
 Decimal D(const char* s) {
     return Decimal::from_text(s);
 }
+
+// The processor time (all threads) and the bytes sent to storage of a stretch of work, summed
+// over its rounds: where the clock's time goes when it is not the processor's.
+struct WorkSpent {
+    double cpu_s = 0, written_mb = 0;
+    int rounds = 0;
+    static double cpu_now() {
+        rusage u{};
+        getrusage(RUSAGE_SELF, &u);
+        return static_cast<double>(u.ru_utime.tv_sec + u.ru_stime.tv_sec) +
+               static_cast<double>(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
+    }
+    static double written_now() {
+        std::FILE* f = std::fopen("/proc/self/io", "r");
+        if (!f) return 0;
+        char line[128];
+        double bytes = 0;
+        while (std::fgets(line, sizeof line, f))
+            if (std::strncmp(line, "write_bytes:", 12) == 0) bytes = std::atof(line + 12);
+        std::fclose(f);
+        return bytes / (1024.0 * 1024.0);
+    }
+    template <typename Work>
+    auto measure(Work work) {
+        const double cpu = cpu_now(), written = written_now();
+        auto result = work();
+        cpu_s += cpu_now() - cpu;
+        written_mb += written_now() - written;
+        ++rounds;
+        return result;
+    }
+    void put(benchmark::State& state, const std::string& name) const {
+        if (rounds == 0) return;
+        state.counters[name + "_cpu_ms"] = cpu_s * 1000 / rounds;
+        state.counters[name + "_written_MB"] = written_mb / rounds;
+    }
+};
 
 // The FUTA wages the federal run repairs: the stale values the company was made with, put back
 // before each run (a clerk's first run of the quarter repairs), and the rows a run changed.
@@ -417,7 +455,7 @@ void read_repaired(const Company& c, FutaRows& out) {
 // decoded; then the FUTA wages the run repaired written by rowid, committed. Starts from the
 // stale company (put back outside the timing). Opened and its statements prepared before the
 // timing, as the run's session holds both.
-double raw_federal_seconds(Company& c) {
+double raw_federal_seconds(Company& c, WorkSpent* spent = nullptr) {
     put_back_stale_futa(c);
     sqlite3* db = open_company(c);
     namespace q = reports::quarterly;
@@ -437,20 +475,23 @@ double raw_federal_seconds(Company& c) {
         {testing::prepare_or_abort(db, "UPDATE PRDetail SET FUTAWages = ?1 WHERE rowid = ?2"),
          &c.first_repair.lines}};
     std::int64_t sum = 0;
-    const double seconds = testing::seconds_of([&] {
-        exec_or_abort(db, "BEGIN IMMEDIATE");
-        for (sqlite3_stmt* s : reads)
-            sum += testing::read_decoded(s, [&](const std::vector<testing::DecodedValue>& v) {
-                sum += v[0].integer + static_cast<std::int64_t>(v.back().text.size());
-            });
-        for (auto [s, rows] : writes)
-            for (const auto& [row, value] : *rows) {
-                sqlite3_bind_value(s, 1, value);
-                sqlite3_bind_int64(s, 2, row);
-                if (sqlite3_step(s) != SQLITE_DONE) std::abort();
-                sqlite3_reset(s);
-            }
-        exec_or_abort(db, "COMMIT");
+    WorkSpent unused;
+    const double seconds = (spent ? *spent : unused).measure([&] {
+        return testing::seconds_of([&] {
+            exec_or_abort(db, "BEGIN IMMEDIATE");
+            for (sqlite3_stmt* s : reads)
+                sum += testing::read_decoded(s, [&](const std::vector<testing::DecodedValue>& v) {
+                    sum += v[0].integer + static_cast<std::int64_t>(v.back().text.size());
+                });
+            for (auto [s, rows] : writes)
+                for (const auto& [row, value] : *rows) {
+                    sqlite3_bind_value(s, 1, value);
+                    sqlite3_bind_int64(s, 2, row);
+                    if (sqlite3_step(s) != SQLITE_DONE) std::abort();
+                    sqlite3_reset(s);
+                }
+            exec_or_abort(db, "COMMIT");
+        });
     });
     for (sqlite3_stmt* s : reads) sqlite3_finalize(s);
     for (auto [s, rows] : writes) sqlite3_finalize(s);
@@ -459,8 +500,13 @@ double raw_federal_seconds(Company& c) {
     return seconds;
 }
 
-// What differs between the rows the run just repaired and those the first repairing run did.
+long unrepaired(Company& sized, sqlite3_value* stale);
+
+// What differs between the rows the run just repaired and those the first repairing run did; and
+// any paycheck of the window the run left with its stale FUTA wages.
 std::string repair_check(Company& c) {
+    if (const long left = unrepaired(c, stale_futa().first); left != 0)
+        return std::to_string(left) + " paychecks of the window left unrepaired";
     FutaRows& first_repair = c.first_repair;
     FutaRows now;
     read_repaired(c, now);
@@ -580,30 +626,45 @@ void run_report(benchmark::State& state, const char* procedure, std::uint32_t id
 }
 
 // Each run repairs (the stale FUTA wages put back before it), beside its fair anchor in turn; the
-// rows it wrote are checked every round. At 500 employees and four and sixteen times as many.
+// rows it wrote are checked every round, and the run's own peak memory kept. At 500 employees and
+// four and sixteen times as many.
 void BM_FederalQuarterEnd(benchmark::State& state) {
     Company& c = sized_company(static_cast<std::uint32_t>(state.range(0)));
     const long rss = max_rss_kb();
+    testing::Peak peak;
+    WorkSpent product, anchor;
     testing::run_paired(state, {.prepare = [&] { put_back_stale_futa(c); },
                                 .product =
                                     [&] {
                                         long pages = 0;
-                                        return testing::seconds_of([&] {
-                                            call_report(
-                                                "PrintFedEndOfQuarter", c.federal, false,
-                                                [&](const report::PreviewRequest& r) {
-                                                    pages += static_cast<long>(r.pages->size());
-                                                },
-                                                &c);
+                                        double seconds = 0;
+                                        const testing::Peak p = testing::peak_of([&] {
+                                            seconds = product.measure([&] {
+                                                return testing::seconds_of([&] {
+                                                    call_report(
+                                                        "PrintFedEndOfQuarter", c.federal, false,
+                                                        [&](const report::PreviewRequest& r) {
+                                                            pages += static_cast<long>(r.pages->size());
+                                                        },
+                                                        &c);
+                                                });
+                                            });
                                         });
+                                        peak.peak_mb = std::max(peak.peak_mb, p.peak_mb);
+                                        peak.start_mb = p.start_mb;
+                                        peak.reset = p.reset;
+                                        return seconds;
                                     },
                                 .check = [&] { return repair_check(c); },
-                                .anchor = [&] { return raw_federal_seconds(c); },
+                                .anchor = [&] { return raw_federal_seconds(c, &anchor); },
                                 .ratio_name = "x_raw_sqlite"});
+    product.put(state, "product");
+    anchor.put(state, "anchor");
     state.counters["employees"] = c.employees;
     state.counters["paychecks_repaired"] = static_cast<double>(c.first_repair.paychecks.size());
     state.counters["lines_repaired"] = static_cast<double>(c.first_repair.lines.size());
     state.counters["maxrss_growth_kb"] = static_cast<double>(max_rss_kb() - rss);
+    testing::put_peak(state, peak, c.employees, "employee");
 }
 BENCHMARK(BM_FederalQuarterEnd)
     ->Apply(qal::testing::sizes<1, 4, 16>)
