@@ -125,7 +125,7 @@ WageFileEnd WriteFloridaWageFile(const WageFileInput& in) {
         t.Clear();
         PRTR = PRTransRecord{};
         PRTR.EmployeeID = w.id;
-        t.Set(PRTR_KEYEMPLOYEEID, PRTR_KEYEMPLOYEEID);
+        t.Set(PRTR_KEYEMPLOYEEID, PRTR_KEYEMPLOYEEID, {1});
         while (t.Next() == data::Level::Benign && PRTR.EmployeeID == w.id) {
             if (core::is_voided(PRTR)) continue;
             for (int m = 0; m < 3; ++m)

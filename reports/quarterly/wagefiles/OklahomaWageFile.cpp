@@ -78,7 +78,7 @@ bool check_has_oklahoma_line(std::int32_t trans) {
     d.Clear();
     PRDET = PRDetailRecord{};
     PRDET.TransID = trans;
-    d.Set(PRDET_KEYTRANSID, PRDET_KEYTRANSID);
+    d.Set(PRDET_KEYTRANSID, PRDET_KEYTRANSID, {1});
     while (d.Next() == data::Level::Benign && PRDET.TransID == trans)
         if (PRDET.State.clip() == "OK") return true;
     return false;
@@ -133,7 +133,7 @@ WageFileEnd WriteOklahomaWageFile(const WageFileInput& in) {
         t.Clear();
         PRTR = PRTransRecord{};
         PRTR.EmployeeID = e.EmployeeID;
-        t.Set(PRTR_KEYEMPLOYEEID, PRTR_KEYEMPLOYEEID);
+        t.Set(PRTR_KEYEMPLOYEEID, PRTR_KEYEMPLOYEEID, {1});
         while (t.Next() == data::Level::Benign && PRTR.EmployeeID == e.EmployeeID) {
             if (!PRTR.Paid) continue;
             for (int m = 0; m < 3; ++m)
