@@ -878,6 +878,8 @@ ReadAhead& FileManager::walk() {
         walk_->set_shape([this](Query& q) {
             q.fields = read_fields_;
             if (order_ != Order::Key) return;
+            for (const std::int64_t v : same_) q.equal.push_back(Cell::of(v));
+            if (highest_) q.high = Cell::of(*highest_);
             const KeyDef& k = file_.keys[static_cast<std::size_t>(key_)];
             for (const KeyPart& p : k.parts) {
                 q.order.push_back({ColumnRef{0, p.field, 0}, p.descending, k.nocase()});
@@ -921,6 +923,8 @@ Level FileManager::ReadEach(std::span<const std::string_view> fields,
 
 void FileManager::Set() {
     order_ = Order::File;
+    same_.clear();
+    highest_.reset();
     walk().reset();
     if (kept_) kept_->walk_began();
 }
@@ -942,6 +946,29 @@ void FileManager::Set(Key key, Key) {
         values.push_back(StoredCell::of(c));
     }
     walk().reset_from(std::move(values));
+}
+
+void FileManager::Set(Key key, Key start, KeyBound bound) {
+    Set(key, start);
+    // A text is compared in the database as stored, where a record may hold it otherwise
+    // (trailing blanks), and a decimal is stored scaled: only a field of whole numbers is bound
+    // on exactly as the caller compares it.
+    const auto whole = [&](const KeyPart& p, std::int64_t& v) {
+        const FieldDef& f = file_.fields[p.field];
+        if (f.type == FieldType::Text || f.type == FieldType::Decimal || f.type == FieldType::Real)
+            return false;
+        Cell c;
+        f.codec->to_cell(f.element(buffer_), f, c);
+        v = c.integer;
+        return c.kind == Cell::Kind::Integer;
+    };
+    const auto& parts = key.def().parts;
+    const std::size_t same = static_cast<std::size_t>(std::max(bound.same, 0));
+    std::int64_t v = 0;
+    for (std::size_t i = 0; i < parts.size() && i < same && whole(parts[i], v); ++i) same_.push_back(v);
+    if (same_.size() == same && same < parts.size() && !parts[same].descending && bound.highest &&
+        whole(parts[same], v))
+        highest_ = bound.highest;
 }
 
 std::int64_t FileManager::RowsRead() const {

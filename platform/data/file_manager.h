@@ -32,6 +32,15 @@ class FieldsRead;
 
 enum class Level : int { Benign = 0, User = 1, Program = 2, Fatal = 3, Cancel = 4, Notify = 5 };
 
+// Where a walk by a key ends: after its first `same` components stop equalling the buffer's when
+// it began, and after the next component (ascending) passes `highest`.
+struct KeyBound {
+    KeyBound(int same_parts, std::optional<std::int64_t> highest_next = std::nullopt)
+        : same(same_parts), highest(highest_next) {}
+    int same = 0;
+    std::optional<std::int64_t> highest;
+};
+
 // A record image owned outside the buffer (prefetched rows, the record as read).
 class RecordImage {
   public:
@@ -110,6 +119,10 @@ class FileManager {
     void Set();
     void Set(Key key);
     void Set(Key key, Key start);
+    // SET(key, key) for a caller that stops at the bound (a paycheck's lines, a run of
+    // paychecks): the walk ends there, so no row past it is read. Only whole-number components
+    // bound it; past a text one the walk goes on as SET(key, key) does.
+    void Set(Key key, Key start, KeyBound bound);
     Level Next();  // kRecordNotAvailable past the end
     Level Previous();
     // Every row in record order with those fields alone read (by name), each decoded straight
@@ -232,6 +245,8 @@ class FileManager {
     enum class Order { None, File, Key };
     Order order_ = Order::None;
     int key_ = 0;
+    std::vector<std::int64_t> same_;       // the walk's leading key values, held equal
+    std::optional<std::int64_t> highest_;  // and the highest of the next one
     std::unique_ptr<ReadAhead> walk_;
     bool primed_number_ = false;
     int held_by_units_ = 0;  // units over this file that could not begin, still in scope

@@ -61,7 +61,7 @@ std::vector<std::int32_t> employee_paychecks(const std::function<bool()>& select
     auto& tr = Access_PRTrans();
     tr.Clear();
     PRTR.EmployeeID = PRE.EmployeeID;
-    tr.Set(PRTR_KEYEMPLOYEEID, PRTR_KEYEMPLOYEEID);
+    tr.Set(PRTR_KEYEMPLOYEEID, PRTR_KEYEMPLOYEEID, {1});
     while (tr.Next() == data::Level::Benign && PRTR.EmployeeID == PRE.EmployeeID)
         if (selected()) paychecks.push_back(PRTR.TransID);
     return paychecks;

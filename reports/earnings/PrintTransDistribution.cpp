@@ -359,7 +359,7 @@ void PrintTransDistribution::scan() {
         for (std::int32_t id : paychecks) {
             lines.Clear();
             PRDET.TransID = id;
-            lines.Set(PRDET_KEYTRANSID, PRDET_KEYTRANSID);
+            lines.Set(PRDET_KEYTRANSID, PRDET_KEYTRANSID, {1});
             while (lines.Next() == Level::Benign && PRDET.TransID == id)
                 if (line_selected()) add_line();
         }

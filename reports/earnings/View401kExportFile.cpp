@@ -231,7 +231,7 @@ void add_paycheck(const PRLimitsRecord& def, const Lookups401k& lookups, Style1R
         const data::FieldsRead line_fields(lines, {"TransID", "FRTable", "FRTotal"});
         lines.Clear();
         PRDET.TransID = PRTR.TransID;
-        lines.Set(PRDET_KEYTRANSID, PRDET_KEYTRANSID);
+        lines.Set(PRDET_KEYTRANSID, PRDET_KEYTRANSID, {1});
         while (lines.Next() == Level::Benign && PRDET.TransID == PRTR.TransID)
             if (Decimal(static_cast<std::int64_t>(PRDET.FRTable)) == fringe_table &&
                 PRDET.FRTotal != Decimal(0)) {
@@ -271,7 +271,7 @@ void add_paycheck(const PRLimitsRecord& def, const Lookups401k& lookups, Style1R
     const data::FieldsRead deduction_fields(deds, k401kDeductionFields);
     deds.Clear();
     PRTRD.TRANSID = static_cast<std::uint32_t>(PRTR.TransID);
-    deds.Set(PRTRD_KEYTRANSID, PRTRD_KEYTRANSID);
+    deds.Set(PRTRD_KEYTRANSID, PRTRD_KEYTRANSID, {1});
     while (deds.Next() == Level::Benign && PRTRD.TRANSID == static_cast<std::uint32_t>(PRTR.TransID))
         add_deduction();
 }
@@ -326,7 +326,7 @@ void add_employee(const PRLimitsRecord& def, const Lookups401k& lookups, bool sh
         const data::FieldsRead paycheck_fields(checks, paycheck_fields_401k(def));
         checks.Clear();
         PRTR.EmployeeID = PRE.EmployeeID;
-        checks.Set(PRTR_KEYEMPLOYEEID, PRTR_KEYEMPLOYEEID);
+        checks.Set(PRTR_KEYEMPLOYEEID, PRTR_KEYEMPLOYEEID, {1});
         while (checks.Next() == Level::Benign && PRTR.EmployeeID == a.employee_id)
             if (in_year(def)) add_paycheck(def, lookups, a, b);
     }

@@ -594,7 +594,7 @@ void PrintLocalEndOfQuarter::range_figures(LocalEntry& e) {
     tr.Clear();
     PRTR.EmployeeID = e.employee;
     PRTR.FPPaid = static_cast<std::uint16_t>(first > 0 ? first - 1 : 0);
-    tr.Set(PRTR_KEYEMPLOYEEFPPAID, PRTR_KEYEMPLOYEEFPPAID);
+    tr.Set(PRTR_KEYEMPLOYEEFPPAID, PRTR_KEYEMPLOYEEFPPAID, {1, PRLIM.FPTO + 1});
     while (tr.Next() == Level::Benign && PRTR.EmployeeID == e.employee && PRTR.FPPaid <= PRLIM.FPTO + 1)
         checks.push_back({PRTR.TransID, PRTR.CheckDate});
     double ytd_tax = 0, qtd_tax = 0, mtd_tax = 0;
@@ -604,7 +604,7 @@ void PrintLocalEndOfQuarter::range_figures(LocalEntry& e) {
         if (c.date < ytd_start_ || c.date > period().end) continue;
         det.Clear();
         PRDET.TransID = c.id;
-        det.Set(PRDET_KEYTRANSID, PRDET_KEYTRANSID);
+        det.Set(PRDET_KEYTRANSID, PRDET_KEYTRANSID, {1});
         while (det.Next() == Level::Benign && PRDET.TransID == c.id) {
             Decimal wages;
             double with = 0;

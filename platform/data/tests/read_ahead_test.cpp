@@ -285,6 +285,96 @@ TEST_P(ReadAheadTest, AWalkResumesInsideARunOfEqualKeyValues) {
     }
 }
 
+// A walk that stops at its bound reads no row past it, wherever the next rows lie: persons 2, 3
+// and 4 each with lines on Jan 10..13, person 2's interleaved with the others' in row order.
+TEST_P(ReadAheadTest, AWalkBoundByItsKeyReadsNoRowPastTheBound) {
+    {
+        data::Transaction t({&Access_Line()}, 5);
+        for (int d = 10; d <= 13; ++d)
+            for (std::uint32_t p : {3u, 2u, 4u}) {
+                Access_Line().Clear();
+                LIN.PersonID = p;
+                LIN.Date = make_date(1, d, 2025);
+                ASSERT_EQ(Access_Line().TryInsert(), Level::Benign);
+            }
+        ASSERT_EQ(t.Commit(), Level::Benign);
+    }
+    struct Case {
+        const char* name;
+        std::uint32_t person;
+        int from_day;
+        data::KeyBound bound;
+        std::vector<int> days;  // of the person, as the walk meets them before the bound
+    };
+    const Case cases[] = {
+        {"the person's lines", 2, 1, {1}, {10, 11, 12, 13}},
+        {"from the second day", 2, 11, {1}, {11, 12, 13}},
+        {"up to the twelfth", 2, 1, {1, make_date(1, 12, 2025)}, {10, 11, 12}},
+        {"the last person's", 4, 1, {1}, {10, 11, 12, 13}},
+        {"nothing in the bound", 3, 14, {1}, {}},
+        {"a start past the highest", 3, 12, {1, make_date(1, 11, 2025)}, {}},
+    };
+    auto& f = Access_Line();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        f.Clear();
+        LIN.PersonID = c.person;
+        LIN.Date = make_date(1, c.from_day, 2025);
+        const auto read_before = f.RowsRead();
+        f.Set(LIN_KEYPERSONDATE, LIN_KEYPERSONDATE, c.bound);
+        std::vector<int> days;
+        while (f.Next() == Level::Benign) {
+            EXPECT_EQ(LIN.PersonID, c.person);
+            days.push_back(static_cast<int>(LIN.Date - make_date(1, 1, 2025)) + 1);
+        }
+        EXPECT_EQ(data::errorcode(), data::kRecordNotAvailable);
+        EXPECT_EQ(days, c.days);
+        EXPECT_EQ(f.RowsRead() - read_before, static_cast<std::int64_t>(c.days.size()));
+        // Past the end the walk stays there without reading again.
+        EXPECT_EQ(f.Next(), Level::Notify);
+        EXPECT_EQ(f.RowsRead() - read_before, static_cast<std::int64_t>(c.days.size()));
+    }
+
+    // Without a bound the walk reads on past person 2's lines into person 3's.
+    f.Clear();
+    LIN.PersonID = 2;
+    f.Set(LIN_KEYPERSONDATE, LIN_KEYPERSONDATE);
+    ASSERT_EQ(f.Next(), Level::Benign);
+    EXPECT_EQ(LIN.PersonID, 2u);
+    for (int i = 0; i < 4; ++i) ASSERT_EQ(f.Next(), Level::Benign);
+    EXPECT_EQ(LIN.PersonID, 3u);
+
+    // A line the walk's own thread adds inside the bound ahead of it is met; one past it is not.
+    f.Clear();
+    LIN.PersonID = 2;
+    f.Set(LIN_KEYPERSONDATE, LIN_KEYPERSONDATE, {1});
+    std::vector<int> days;
+    bool added = false;
+    while (f.Next() == Level::Benign) {
+        days.push_back(static_cast<int>(LIN.Date - make_date(1, 1, 2025)) + 1);
+        if (added) continue;
+        added = true;
+        const LineRecord walked = LIN;
+        for (std::uint32_t p : {2u, 3u}) {
+            f.Clear();
+            LIN.PersonID = p;
+            LIN.Date = make_date(1, 20, 2025);
+            ASSERT_EQ(f.TryInsert(), Level::Benign);
+        }
+        LIN = walked;
+    }
+    EXPECT_EQ(days, (std::vector<int>{10, 11, 12, 13, 20}));
+
+    // A text component does not bound the walk: it goes on as an unbounded one.
+    auto& p = Access_Person();
+    p.Clear();
+    PER.LastName = "Brown";
+    p.Set(PER_KEYNAME, PER_KEYNAME, {1});
+    std::vector<std::uint32_t> persons;
+    while (p.Next() == Level::Benign) persons.push_back(PER.PersonID);
+    EXPECT_EQ(persons, (std::vector<std::uint32_t>{2, 3, 4}));
+}
+
 QAL_ON_EVERY_BACKEND(ReadAheadTest);
 
 }  // namespace

@@ -233,7 +233,7 @@ void EachPaycheckOf(std::vector<std::uint32_t> employees, std::span<const std::s
         t.Clear();
         PRTR = PRTransRecord{};
         PRTR.EmployeeID = id;
-        t.Set(PRTR_KEYEMPLOYEEID, PRTR_KEYEMPLOYEEID);
+        t.Set(PRTR_KEYEMPLOYEEID, PRTR_KEYEMPLOYEEID, {1});
         while (t.Next() == Level::Benign && PRTR.EmployeeID == id) each();
     }
 }
