@@ -1,8 +1,11 @@
 #include "platform/siblings/posting/computed_paychecks.h"
 
+#include <algorithm>
 #include <cstddef>
+#include <cstring>
 #include <iterator>
 #include <map>
+#include <stdexcept>
 #include <string>
 #include <type_traits>
 
@@ -181,11 +184,224 @@ void get_map(std::map<Key, Decimal>& m, SpillReader& in) {
     }
 }
 
+// A record of a file as the fields that differ from another of its file (the line before, or a
+// blank one), each as the cell the database stores: what is read back is the record as a read of
+// its row makes it.
+using data::Cell;
+Cell cell_of(const data::FieldDef& f, const void* record, int i) {
+    Cell c;
+    f.codec->to_cell(f.element(record, i), f, c);
+    return c;
+}
+bool same_cell(const Cell& a, const Cell& b) {
+    if (a.kind != b.kind) return false;
+    switch (a.kind) {
+        case Cell::Kind::Null:
+            return true;
+        case Cell::Kind::Integer:
+            return a.integer == b.integer;
+        case Cell::Kind::Real:
+            return std::memcmp(&a.real, &b.real, sizeof a.real) == 0;
+        default:
+            return a.text == b.text;
+    }
+}
+bool same_field(const data::FieldDef& f, const void* a, const void* b) {
+    for (int i = 0; i < f.dim; ++i)
+        if (!same_cell(cell_of(f, a, i), cell_of(f, b, i))) return false;
+    return true;
+}
+void put_cell(const Cell& c, SpillWriter& out) {
+    out.unsigned_number(static_cast<std::uint8_t>(c.kind));
+    switch (c.kind) {
+        case Cell::Kind::Null:
+            break;
+        case Cell::Kind::Integer:
+            out.signed_number(c.integer);
+            break;
+        case Cell::Kind::Real:
+            out.packed(c.real);
+            break;
+        default:
+            out.text(c.text);
+    }
+}
+Cell get_cell(SpillReader& in) {
+    Cell c;
+    c.kind = static_cast<Cell::Kind>(in.unsigned_number());
+    switch (c.kind) {
+        case Cell::Kind::Null:
+            break;
+        case Cell::Kind::Integer:
+            c.integer = in.signed_number();
+            break;
+        case Cell::Kind::Real:
+            c.real = in.packed<double>();
+            break;
+        case Cell::Kind::Text:
+        case Cell::Kind::Blob:
+            c.text = in.text();
+            break;
+        default:
+            throw std::runtime_error("a spilled record holds an unknown cell");
+    }
+    return c;
+}
+
+void put_record(const data::FileDef& file, const void* v, const void* before, SpillWriter& out) {
+    for (std::size_t first = 0; first < file.fields.size(); first += 64) {
+        const std::size_t n = std::min<std::size_t>(64, file.fields.size() - first);
+        std::uint64_t differ = 0;
+        for (std::size_t i = 0; i < n; ++i)
+            if (!same_field(file.fields[first + i], v, before)) differ |= std::uint64_t{1} << i;
+        out.mask(differ, n);
+        for (std::size_t i = 0; i < n; ++i)
+            if (differ >> i & 1) {
+                const data::FieldDef& f = file.fields[first + i];
+                for (int e = 0; e < f.dim; ++e) put_cell(cell_of(f, v, e), out);
+            }
+    }
+}
+void get_record(const data::FileDef& file, void* v, const void* before, SpillReader& in) {
+    for (std::size_t first = 0; first < file.fields.size(); first += 64) {
+        const std::size_t n = std::min<std::size_t>(64, file.fields.size() - first);
+        const std::uint64_t differ = in.mask(n);
+        for (std::size_t i = 0; i < n; ++i) {
+            const data::FieldDef& f = file.fields[first + i];
+            for (int e = 0; e < f.dim; ++e)
+                if (differ >> i & 1)
+                    f.codec->from_cell(f.element(v, e), f, get_cell(in));
+                else
+                    f.codec->copy(f.element(v, e), f.element(before, e));
+        }
+    }
+}
+
+void put_stamp(const data::ReadStamp& s, SpillWriter& out) {
+    out.unsigned_number(s.transaction);
+    out.unsigned_number(s.writes);
+    out.unsigned_number(s.rollbacks);
+}
+data::ReadStamp get_stamp(SpillReader& in) {
+    data::ReadStamp s;
+    s.transaction = in.unsigned_number();
+    s.writes = in.unsigned_number();
+    s.rollbacks = in.unsigned_number();
+    return s;
+}
+
+// The exemptions of a deduction, a bit each.
+constexpr bool Exempt::*kExemptions[] = {&Exempt::fed,   &Exempt::ss,   &Exempt::mc,  &Exempt::futa,
+                                         &Exempt::state, &Exempt::suta, &Exempt::sdi, &Exempt::wc,
+                                         &Exempt::lb,    &Exempt::local};
+static_assert(sizeof(Exempt) == std::size(kExemptions) * sizeof(bool), "an exemption is not kept");
+
+// What the writing of a paycheck takes of its inputs (the rest is for computing it).
+void put_source(const PaycheckData& p, SpillWriter& out) {
+    out.unsigned_number(p.employee.id);
+    out.signed_number(p.period_end);
+    out.unsigned_number(p.timesheet_id);
+    out.text(p.batch);
+    out.text(p.pay_month);
+    out.signed_number(p.tax_year);
+    out.unsigned_number(p.handcheck);
+    out.text(p.check_no);
+    out.signed_number(p.check_date);
+    out.decimal(p.entered_net);
+    out.unsigned_number(p.lines.size());
+    for (std::size_t i = 0; i < p.lines.size(); ++i) {
+        put_record(PRTimDet_file, &p.lines[i], i ? &p.lines[i - 1] : &blank<PRTimDetRecord>(), out);
+        out.signed_number(p.line_positions.at(i));
+        put_stamp(p.line_reads.at(i), out);
+        out.word(p.pay_accounts.at(i));
+    }
+    put_list(p.commissions, out, [&](const CommissionMark& m) {
+        out.unsigned_number(m.line);
+        out.signed_number(m.position);
+        out.decimal(m.amount);
+    });
+    // The deductions as a paycheck's deduction rows flag them.
+    put_list(p.input.deductions, out, [&](const Deduction& d) {
+        out.unsigned_number(d.number);
+        out.word(d.type);
+        std::uint64_t bits = 0;
+        for (std::size_t i = 0; i < std::size(kExemptions); ++i)
+            if (d.exempt.*kExemptions[i]) bits |= std::uint64_t{1} << i;
+        out.mask(bits, std::size(kExemptions));
+        out.unsigned_number(d.ignore_exempt);
+        out.unsigned_number(d.accrual);
+    });
+    put_list(p.input.accruals, out, [&](const AccrualPlan& a) {
+        out.unsigned_number(static_cast<std::uint8_t>(a.kind));
+        out.unsigned_number(a.category);
+        out.word(a.interval);
+        out.decimal(a.rate);
+        out.decimal(a.frequency);
+        out.unsigned_number(a.on_time_off);
+        out.unsigned_number(a.due);
+    });
+}
+
+void get_source(PaycheckData& p, SpillReader& in) {
+    p.ok = true;
+    p.employee.id = static_cast<std::uint32_t>(in.unsigned_number());
+    p.input.employee.id = p.employee.id;
+    p.period_end = static_cast<Day>(in.signed_number());
+    p.timesheet_id = static_cast<std::uint32_t>(in.unsigned_number());
+    p.batch = std::string(in.text());
+    p.pay_month = std::string(in.text());
+    p.tax_year = static_cast<int>(in.signed_number());
+    p.handcheck = in.unsigned_number() != 0;
+    p.check_no = std::string(in.text());
+    p.check_date = static_cast<Day>(in.signed_number());
+    p.entered_net = in.decimal();
+    const std::size_t lines = in.unsigned_number();
+    p.lines.resize(lines);
+    p.line_positions.resize(lines);
+    p.line_reads.resize(lines);
+    p.pay_accounts.resize(lines);
+    p.input.lines.resize(lines);
+    for (std::size_t i = 0; i < lines; ++i) {
+        get_record(PRTimDet_file, &p.lines[i], i ? &p.lines[i - 1] : &blank<PRTimDetRecord>(), in);
+        p.line_positions[i] = in.signed_number();
+        p.line_reads[i] = get_stamp(in);
+        p.pay_accounts[i] = std::string(in.word());
+        line_areas(p.lines[i], p.input.lines[i]);
+    }
+    get_list(p.commissions, in, [&](CommissionMark& m) {
+        m.line = static_cast<std::size_t>(in.unsigned_number());
+        m.position = in.signed_number();
+        m.amount = in.decimal();
+    });
+    get_list(p.input.deductions, in, [&](Deduction& d) {
+        d.number = static_cast<std::uint16_t>(in.unsigned_number());
+        d.type = std::string(in.word());
+        const std::uint64_t bits = in.mask(std::size(kExemptions));
+        for (std::size_t i = 0; i < std::size(kExemptions); ++i) d.exempt.*kExemptions[i] = bits >> i & 1;
+        d.ignore_exempt = in.unsigned_number() != 0;
+        d.accrual = in.unsigned_number() != 0;
+    });
+    get_list(p.input.accruals, in, [&](AccrualPlan& a) {
+        a.kind = static_cast<TimeOffKind>(in.unsigned_number());
+        a.category = static_cast<std::uint32_t>(in.unsigned_number());
+        a.interval = std::string(in.word());
+        a.rate = in.decimal();
+        a.frequency = in.decimal();
+        a.on_time_off = in.unsigned_number() != 0;
+        a.due = in.unsigned_number() != 0;
+    });
+}
+
 }  // namespace
 
-void ComputedPaychecks::keep(std::size_t at, const Paycheck& pay, std::vector<std::string> missing) {
+void ComputedPaychecks::keep(std::size_t at, const Paycheck& pay, std::vector<std::string> missing,
+                             PaycheckData* source) {
     slot_.at(at) = static_cast<std::uint32_t>(file_.size());
-    file_.push_back({pay, std::move(missing)});
+    ComputedPaycheck c{pay, std::move(missing), {}};
+    // The caller's inputs lent to the record while it is written, and given back.
+    if (source) std::swap(c.source, *source);
+    file_.push_back(c);
+    if (source) std::swap(c.source, *source);
 }
 
 }  // namespace qal::posting
@@ -230,6 +446,8 @@ void SpillCodec<ComputedPaycheck>::encode(const ComputedPaycheck& c, SpillWriter
     }
     out.text(p.problem);
     put_list(c.missing, out, [&](const std::string& line) { out.text(line); });
+    out.unsigned_number(c.source.ok);
+    if (c.source.ok) put_source(c.source, out);
 }
 
 ComputedPaycheck SpillCodec<ComputedPaycheck>::decode(SpillReader& in) {
@@ -266,6 +484,7 @@ ComputedPaycheck SpillCodec<ComputedPaycheck>::decode(SpillReader& in) {
     }
     p.problem = std::string(in.text());
     get_list(c.missing, in, [&](std::string& line) { line = std::string(in.text()); });
+    if (in.unsigned_number() != 0) get_source(c.source, in);
     return c;
 }
 

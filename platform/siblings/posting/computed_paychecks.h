@@ -9,14 +9,19 @@
 
 #include "platform/runtime/spill_records.h"
 #include "platform/siblings/posting/gross_to_net.h"
+#include "platform/siblings/posting/paycheck_source.h"
 
 namespace qal::posting {
 
 // A paycheck as computed, with the lines it sends to the missing-accounts account. Its ledger
 // rows are not kept: they are made again from it when it is written, with its paycheck's number.
+// Of a posting in several parts it keeps too what the writing takes of its inputs (source, ok
+// then): its timesheet's lines as read, where they are, and what the rows written and the ledger
+// take of the rest, so no part is read twice. The rest of source stays empty.
 struct ComputedPaycheck {
     Paycheck pay;
     std::vector<std::string> missing;
+    PaycheckData source;
 };
 
 }  // namespace qal::posting
@@ -35,7 +40,9 @@ namespace qal::posting {
 class ComputedPaychecks {
   public:
     explicit ComputedPaychecks(std::size_t timesheets) : slot_(timesheets, kNone) {}
-    void keep(std::size_t at, const Paycheck& pay, std::vector<std::string> missing);
+    // source: what the writing takes of the paycheck's inputs, when it is not kept in memory.
+    void keep(std::size_t at, const Paycheck& pay, std::vector<std::string> missing,
+              PaycheckData* source = nullptr);
     bool has(std::size_t at) const { return at < slot_.size() && slot_[at] != kNone; }
     ComputedPaycheck of(std::size_t at) const { return file_[slot_.at(at)]; }
 

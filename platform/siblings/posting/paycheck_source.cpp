@@ -754,7 +754,18 @@ Deduction SetupReader::one_time_deduction(std::uint32_t employee, std::uint16_t 
     return one;
 }
 
-PaycheckData SetupReader::paycheck(const PRTimHdRecord& h, const std::string& mark, bool with_year) {
+void line_areas(const PRTimDetRecord& d, PayLine& l) {
+    l.type = static_cast<LineType>(d.RecordType);
+    l.tips = d.TIPS;
+    l.state = d.State.clip();
+    l.unemp_state = d.UnempState.clip();
+    l.locality = d.Locality.clip();
+    l.locality2 = d.Locality2.clip();
+    l.wc_state = d.WCState.clip();
+    l.lb_state = d.LBState.clip();
+}
+
+PaycheckData SetupReader::paycheck(const PRTimHdRecord& h, const std::string& mark) {
     PaycheckData p;
     const std::string type = h.TYPE.clip();
     p.handcheck = type == "H";
@@ -861,7 +872,7 @@ PaycheckData SetupReader::paycheck(const PRTimHdRecord& h, const std::string& ma
     p.pay_accounts.reserve(p.lines.size());
     for (const PRTimDetRecord& d : p.lines) {
         PayLine l;
-        l.type = static_cast<LineType>(d.RecordType);
+        line_areas(d, l);
         l.reg_hours = d.REGHOURS;
         l.ovt_hours = d.OVTHOURS;
         l.prem_hours = d.PREMIUMHOURS;
@@ -872,15 +883,8 @@ PaycheckData SetupReader::paycheck(const PRTimHdRecord& h, const std::string& ma
         l.ovt_earnings = d.OVTEARNINGS;
         l.prem_earnings = d.PREMIUMEARNINGS;
         l.amount = d.AMOUNT;
-        l.tips = d.TIPS;
         l.non_taxable = d.NONTAXABLE == 1;
         l.no_fringes = d.NOFRINGES == 1;
-        l.state = d.State.clip();
-        l.unemp_state = d.UnempState.clip();
-        l.locality = d.Locality.clip();
-        l.locality2 = d.Locality2.clip();
-        l.wc_state = d.WCState.clip();
-        l.lb_state = d.LBState.clip();
         l.wc_class = d.WCID.clip();
         l.lb_class = d.LiabID.clip();
         l.suta_employer_rate = dec(d.UNEMPEMPLRRATE);
@@ -1042,7 +1046,7 @@ PaycheckData SetupReader::paycheck(const PRTimHdRecord& h, const std::string& ma
 
     // Year to date of the tax year: figures in force, unpaid paychecks, earlier ones of this posting.
     const auto key = std::make_pair(e.id, p.tax_year);
-    if (with_year && !base_ytd_.count(key)) {
+    if (!base_ytd_.count(key)) {
         YearToDate y = load_year(e.id, p.tax_year);
         for (const auto& [id, st] : in.states)
             if (!st.wc_year_limit.is_zero() || !st.lb_year_limit.is_zero()) {
@@ -1051,7 +1055,7 @@ PaycheckData SetupReader::paycheck(const PRTimHdRecord& h, const std::string& ma
             }
         base_ytd_[key] = y;
     }
-    if (with_year) use_year_to_date(p);
+    use_year_to_date(p);
     time_off_inputs(sys_, p.lines, p.handcheck ? p.check_date : p.period_end, in);
     p.ok = true;
     return p;

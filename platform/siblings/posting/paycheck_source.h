@@ -73,6 +73,10 @@ struct PaycheckData {
     std::vector<CommissionMark> commissions;  // marked for its lines, paid with it
 };
 
+// A timesheet line's kind, tips and the states and localities it is taxed in: what its ledger
+// rows are made of besides its pay.
+void line_areas(const PRTimDetRecord& d, PayLine& l);
+
 // A paycheck as the aggregate method of supplemental pay counts it.
 struct PeriodPaycheck {
     Day period_end = 0;
@@ -107,8 +111,8 @@ class SetupReader {
     enum class Area { State, Locality };
     bool area_row_missing(Area area, std::uint32_t employee, const std::string& id) const;
     void area_row_added(Area area, std::uint32_t employee, const std::string& id);
-    // with_year: its year to date too (a paycheck read again to be written has no need of it).
-    PaycheckData paycheck(const PRTimHdRecord& header, const std::string& mark, bool with_year = true);
+    // The paycheck of a timesheet, with its year to date.
+    PaycheckData paycheck(const PRTimHdRecord& header, const std::string& mark);
     // An unvoided paycheck of the same timesheet, period end and employee exists.
     bool already_posted(const PaycheckData& p);
     // Year to date of the paycheck's tax year, the paychecks computed before it included.
