@@ -206,7 +206,11 @@ bool same_cell(const Cell& a, const Cell& b) {
             return a.text == b.text;
     }
 }
+// Texts as the cells they are stored as; other fields by their bytes, which are equal only for
+// equal values (bytes that differ for one value write a field that was not needed, no more).
 bool same_field(const data::FieldDef& f, const void* a, const void* b) {
+    if (f.type != data::FieldType::Text)
+        return std::memcmp(f.element(a), f.element(b), std::size_t{f.element_size} * f.dim) == 0;
     for (int i = 0; i < f.dim; ++i)
         if (!same_cell(cell_of(f, a, i), cell_of(f, b, i))) return false;
     return true;
@@ -248,35 +252,71 @@ Cell get_cell(SpillReader& in) {
     return c;
 }
 
+// The fields that differ, as their places one after the other when they are few, else as a mask.
+void put_fields(const std::vector<std::uint16_t>& differ, std::size_t fields, SpillWriter& out) {
+    const std::size_t mask_bytes = (fields + 7) / 8;
+    out.unsigned_number(differ.size());
+    if (differ.size() < mask_bytes) {
+        std::uint16_t last = 0;
+        for (const std::uint16_t i : differ) {
+            out.unsigned_number(i - last);
+            last = i;
+        }
+        return;
+    }
+    std::vector<unsigned char> bits(mask_bytes, 0);
+    for (const std::uint16_t i : differ) bits[i / 8] |= static_cast<unsigned char>(1u << (i % 8));
+    for (const unsigned char c : bits) out.unsigned_number(c);
+}
+std::vector<std::uint16_t> get_fields(std::size_t fields, SpillReader& in) {
+    const std::size_t mask_bytes = (fields + 7) / 8;
+    const std::size_t n = in.unsigned_number();
+    std::vector<std::uint16_t> differ;
+    differ.reserve(n);
+    if (n < mask_bytes) {
+        std::size_t at = 0;
+        for (std::size_t k = 0; k < n; ++k)
+            differ.push_back(static_cast<std::uint16_t>(at += in.unsigned_number()));
+    } else {
+        for (std::size_t byte = 0; byte < mask_bytes; ++byte) {
+            const auto bits = in.unsigned_number();
+            for (std::size_t bit = 0; bit < 8; ++bit)
+                if (bits >> bit & 1) differ.push_back(static_cast<std::uint16_t>(byte * 8 + bit));
+        }
+    }
+    for (const std::uint16_t i : differ)
+        if (i >= fields) throw std::runtime_error("a spilled record names a field its file does not have");
+    return differ;
+}
+
 void put_record(const data::FileDef& file, const void* v, const void* before, SpillWriter& out) {
-    for (std::size_t first = 0; first < file.fields.size(); first += 64) {
-        const std::size_t n = std::min<std::size_t>(64, file.fields.size() - first);
-        std::uint64_t differ = 0;
-        for (std::size_t i = 0; i < n; ++i)
-            if (!same_field(file.fields[first + i], v, before)) differ |= std::uint64_t{1} << i;
-        out.mask(differ, n);
-        for (std::size_t i = 0; i < n; ++i)
-            if (differ >> i & 1) {
-                const data::FieldDef& f = file.fields[first + i];
-                for (int e = 0; e < f.dim; ++e) put_cell(cell_of(f, v, e), out);
-            }
+    std::vector<std::uint16_t> differ;
+    for (std::size_t i = 0; i < file.fields.size(); ++i)
+        if (!same_field(file.fields[i], v, before)) differ.push_back(static_cast<std::uint16_t>(i));
+    put_fields(differ, file.fields.size(), out);
+    for (const std::uint16_t i : differ) {
+        const data::FieldDef& f = file.fields[i];
+        for (int e = 0; e < f.dim; ++e) put_cell(cell_of(f, v, e), out);
     }
 }
 void get_record(const data::FileDef& file, void* v, const void* before, SpillReader& in) {
-    for (std::size_t first = 0; first < file.fields.size(); first += 64) {
-        const std::size_t n = std::min<std::size_t>(64, file.fields.size() - first);
-        const std::uint64_t differ = in.mask(n);
-        for (std::size_t i = 0; i < n; ++i) {
-            const data::FieldDef& f = file.fields[first + i];
-            for (int e = 0; e < f.dim; ++e)
-                if (differ >> i & 1)
-                    f.codec->from_cell(f.element(v, e), f, get_cell(in));
-                else
-                    f.codec->copy(f.element(v, e), f.element(before, e));
-        }
+    const std::vector<std::uint16_t> differ = get_fields(file.fields.size(), in);
+    std::size_t next = 0;
+    for (std::size_t i = 0; i < file.fields.size(); ++i) {
+        const data::FieldDef& f = file.fields[i];
+        const bool read = next < differ.size() && differ[next] == i;
+        next += read;
+        for (int e = 0; e < f.dim; ++e)
+            if (read)
+                f.codec->from_cell(f.element(v, e), f, get_cell(in));
+            else
+                f.codec->copy(f.element(v, e), f.element(before, e));
     }
 }
 
+bool same_stamp(const data::ReadStamp& a, const data::ReadStamp& b) {
+    return a.transaction == b.transaction && a.writes == b.writes && a.rollbacks == b.rollbacks;
+}
 void put_stamp(const data::ReadStamp& s, SpillWriter& out) {
     out.unsigned_number(s.transaction);
     out.unsigned_number(s.writes);
@@ -297,7 +337,7 @@ constexpr bool Exempt::*kExemptions[] = {&Exempt::fed,   &Exempt::ss,   &Exempt:
 static_assert(sizeof(Exempt) == std::size(kExemptions) * sizeof(bool), "an exemption is not kept");
 
 // What the writing of a paycheck takes of its inputs (the rest is for computing it).
-void put_source(const PaycheckData& p, SpillWriter& out) {
+void put_source(const PaycheckData& p, const PRTimDetRecord& first_line, SpillWriter& out) {
     out.unsigned_number(p.employee.id);
     out.signed_number(p.period_end);
     out.unsigned_number(p.timesheet_id);
@@ -310,9 +350,12 @@ void put_source(const PaycheckData& p, SpillWriter& out) {
     out.decimal(p.entered_net);
     out.unsigned_number(p.lines.size());
     for (std::size_t i = 0; i < p.lines.size(); ++i) {
-        put_record(PRTimDet_file, &p.lines[i], i ? &p.lines[i - 1] : &blank<PRTimDetRecord>(), out);
-        out.signed_number(p.line_positions.at(i));
-        put_stamp(p.line_reads.at(i), out);
+        put_record(PRTimDet_file, &p.lines[i], i ? &p.lines[i - 1] : &first_line, out);
+        // Lines are read together: their rows follow each other, their reads are alike.
+        out.signed_number(p.line_positions.at(i) - (i ? p.line_positions[i - 1] : 0));
+        const bool as_before = i && same_stamp(p.line_reads.at(i), p.line_reads[i - 1]);
+        out.unsigned_number(as_before);
+        if (!as_before) put_stamp(p.line_reads.at(i), out);
         out.word(p.pay_accounts.at(i));
     }
     put_list(p.commissions, out, [&](const CommissionMark& m) {
@@ -342,7 +385,7 @@ void put_source(const PaycheckData& p, SpillWriter& out) {
     });
 }
 
-void get_source(PaycheckData& p, SpillReader& in) {
+void get_source(PaycheckData& p, const PRTimDetRecord& first_line, SpillReader& in) {
     p.ok = true;
     p.employee.id = static_cast<std::uint32_t>(in.unsigned_number());
     p.input.employee.id = p.employee.id;
@@ -362,9 +405,9 @@ void get_source(PaycheckData& p, SpillReader& in) {
     p.pay_accounts.resize(lines);
     p.input.lines.resize(lines);
     for (std::size_t i = 0; i < lines; ++i) {
-        get_record(PRTimDet_file, &p.lines[i], i ? &p.lines[i - 1] : &blank<PRTimDetRecord>(), in);
-        p.line_positions[i] = in.signed_number();
-        p.line_reads[i] = get_stamp(in);
+        get_record(PRTimDet_file, &p.lines[i], i ? &p.lines[i - 1] : &first_line, in);
+        p.line_positions[i] = in.signed_number() + (i ? p.line_positions[i - 1] : 0);
+        p.line_reads[i] = in.unsigned_number() != 0 && i ? p.line_reads[i - 1] : get_stamp(in);
         p.pay_accounts[i] = std::string(in.word());
         line_areas(p.lines[i], p.input.lines[i]);
     }
@@ -395,13 +438,27 @@ void get_source(PaycheckData& p, SpillReader& in) {
 }  // namespace
 
 void ComputedPaychecks::keep(std::size_t at, const Paycheck& pay, std::vector<std::string> missing,
-                             PaycheckData* source) {
+                             const PaycheckData* source) {
     slot_.at(at) = static_cast<std::uint32_t>(file_.size());
-    ComputedPaycheck c{pay, std::move(missing), {}};
-    // The caller's inputs lent to the record while it is written, and given back.
-    if (source) std::swap(c.source, *source);
-    file_.push_back(c);
-    if (source) std::swap(c.source, *source);
+    file_.push_back({pay, std::move(missing), {}});
+    if (!source) return;
+    // A posting's lines are alike: each paycheck's first is kept as it differs from the first kept.
+    if (!first_line_ && !source->lines.empty()) first_line_ = source->lines.front();
+    scratch_.clear();
+    SpillWriter out(scratch_);
+    put_source(*source, first_line_ ? *first_line_ : blank<PRTimDetRecord>(), out);
+    source_slot_.resize(slot_.size(), kNone);
+    source_slot_[at] = static_cast<std::uint32_t>(sources_.size());
+    sources_.push_back(scratch_);
+}
+
+ComputedPaycheck ComputedPaychecks::of(std::size_t at) const {
+    ComputedPaycheck c = file_[slot_.at(at)];
+    if (at < source_slot_.size() && source_slot_[at] != kNone) {
+        SpillReader in(sources_.at(source_slot_[at]));
+        get_source(c.source, first_line_ ? *first_line_ : blank<PRTimDetRecord>(), in);
+    }
+    return c;
 }
 
 }  // namespace qal::posting
@@ -446,8 +503,6 @@ void SpillCodec<ComputedPaycheck>::encode(const ComputedPaycheck& c, SpillWriter
     }
     out.text(p.problem);
     put_list(c.missing, out, [&](const std::string& line) { out.text(line); });
-    out.unsigned_number(c.source.ok);
-    if (c.source.ok) put_source(c.source, out);
 }
 
 ComputedPaycheck SpillCodec<ComputedPaycheck>::decode(SpillReader& in) {
@@ -484,7 +539,6 @@ ComputedPaycheck SpillCodec<ComputedPaycheck>::decode(SpillReader& in) {
     }
     p.problem = std::string(in.text());
     get_list(c.missing, in, [&](std::string& line) { line = std::string(in.text()); });
-    if (in.unsigned_number() != 0) get_source(c.source, in);
     return c;
 }
 
