@@ -31,6 +31,7 @@
 #include "platform/siblings/posting/accumulators.h"
 #include "platform/siblings/posting/posting_control.h"
 #include "platform/siblings/posting/prior_figures.h"
+#include "platform/siblings/posting/record_cells.h"
 #include "platform/siblings/posting/social_security_wage_base.h"
 #include "platform/siblings/posting/time_off.h"
 
@@ -180,10 +181,13 @@ void SetupReader::load_employees(const std::set<std::uint32_t>& wanted) {
     walk_employees(Access_PREmpD(), PRED_KEYEMPLOYEEPRIORITY, PRED.EmployeeID, wanted, one_pass,
                    [&] { employee_deductions_.emplace(PRED.EmployeeID, PRED); });
     walk_employees(Access_PREmpS(), PRES_KEYEMPLOYEESTATE, PRES.EmployeeID, wanted, one_pass, [&] {
-        employee_states_.emplace(std::make_pair(PRES.EmployeeID, PRES.StateID.clip()), PRES);
+        employee_states_.emplace(std::make_pair(PRES.EmployeeID, PRES.StateID.clip()),
+                                 EmployeeState{PRES.WCWAGELIMIT, PRES.LBWAGELIMIT, PRES.AdditionalState,
+                                               PRES.EXEMPTIONS, PRES.AdditionalStateType, PRES.TaxTable});
     });
     walk_employees(Access_PREmpL(), PREL_KEYEMPLOYEELOCALITY, PREL.EmployeeID, wanted, one_pass, [&] {
-        employee_locals_.emplace(std::make_pair(PREL.EmployeeID, PREL.LocalityID.clip()), PREL);
+        employee_locals_.emplace(std::make_pair(PREL.EmployeeID, PREL.LocalityID.clip()),
+                                 EmployeeLocal{PREL.AdditionalLocal, PREL.AdditionalLocalType});
     });
     walk_employees(Access_PRPrior(), PRP_KEYEMPLOYEEID, PRP.EmployeeID, wanted, one_pass, [&] {
         YearToDate& y = prior_ytd_[{PRP.EmployeeID, static_cast<int>(PRP.EarningsYear)}];
@@ -664,16 +668,16 @@ bool SetupReader::state(const std::string& id, std::uint32_t employee, StateSetu
     const auto es = employee_states_.find({employee, id});
     if (es != employee_states_.end()) {
         // The employee's own yearly limits stand before the state's.
-        if (!es->second.WCWAGELIMIT.is_zero()) s.wc_year_limit = es->second.WCWAGELIMIT;
-        if (!es->second.LBWAGELIMIT.is_zero()) s.lb_year_limit = es->second.LBWAGELIMIT;
-        s.exemptions = es->second.EXEMPTIONS;
-        s.additional = es->second.AdditionalState;
-        s.additional_percent = es->second.AdditionalStateType == 1;
+        if (!es->second.wc_limit.is_zero()) s.wc_year_limit = es->second.wc_limit;
+        if (!es->second.lb_limit.is_zero()) s.lb_year_limit = es->second.lb_limit;
+        s.exemptions = es->second.exemptions;
+        s.additional = es->second.additional;
+        s.additional_percent = es->second.additional_type == 1;
     } else if (s.tax) {
         return false;
     }
     if (!s.tax) return true;
-    const std::uint16_t table = es->second.TaxTable;
+    const std::uint16_t table = es->second.table;
     if (table == 0) return false;
     auto it = tables_.find(table);
     if (it == tables_.end()) {
@@ -733,8 +737,8 @@ bool SetupReader::local(const std::string& id, std::uint32_t employee, LocalSetu
     l.brackets = local_brackets_[id];
     load_employee(employee);
     if (const auto el = employee_locals_.find({employee, id}); el != employee_locals_.end()) {
-        l.additional = el->second.AdditionalLocal;
-        l.additional_percent = el->second.AdditionalLocalType == 1;
+        l.additional = el->second.additional;
+        l.additional_percent = el->second.additional_type == 1;
     }
     return true;
 }
@@ -780,8 +784,10 @@ PaycheckData SetupReader::paycheck(const PRTimHdRecord& h, const std::string& ma
     const std::string who = "(" + std::to_string(h.EmployeeID) + ")";
 
     auto& emp = Access_PREmp();
+    static const PREmpRecord blank_employee{};
     if (const auto kept = employees_as_read_.find(h.EmployeeID); kept != employees_as_read_.end()) {
-        PRE = kept->second;
+        SpillReader in(kept->second);
+        get_record(PREmp_file, &PRE, &blank_employee, in);
     } else {
         emp.Clear();
         PRE.EmployeeID = h.EmployeeID;
@@ -790,7 +796,12 @@ PaycheckData SetupReader::paycheck(const PRTimHdRecord& h, const std::string& ma
                     " does not exist.");
             return p;
         }
-        if (keep_as_read_.count(h.EmployeeID)) employees_as_read_.emplace(h.EmployeeID, PRE);
+        if (keep_as_read_.count(h.EmployeeID)) {
+            std::string row;
+            SpillWriter out(row);
+            put_record(PREmp_file, &PRE, &blank_employee, out);
+            employees_as_read_.emplace(h.EmployeeID, std::move(row));
+        }
     }
     p.name = PRE.FullName.clip();
     Employee& e = p.employee;

@@ -195,7 +195,7 @@ class SetupReader {
     // What the posting's paychecks have added to the years so far, by employee and tax year.
     std::map<std::pair<std::uint32_t, int>, YearToDate> posted_ytd_;
     std::set<std::uint32_t> keep_as_read_;
-    std::map<std::uint32_t, PREmpRecord> employees_as_read_;
+    std::map<std::uint32_t, std::string> employees_as_read_;  // each row as its cells that are not blank
     std::map<std::uint32_t, std::vector<PeriodPaycheck>> period_paychecks_;  // posted, by employee
     const std::vector<PeriodPaycheck>& posted_period_paychecks(std::uint32_t employee);
     std::map<std::pair<std::uint32_t, int>, YearToDate> base_ytd_;
@@ -231,8 +231,19 @@ class SetupReader {
     };
     std::map<std::uint32_t, ReadLines> lines_;                        // handed over whole to the paycheck
     std::multimap<std::uint32_t, PREmpDRecord> employee_deductions_;  // in priority order
-    std::map<std::pair<std::uint32_t, std::string>, PREmpSRecord> employee_states_;
-    std::map<std::pair<std::uint32_t, std::string>, PREmpLRecord> employee_locals_;
+    // Of an employee's state and locality rows, only what its paychecks take: a company's whole
+    // rows for every employee of a part would be most of a large posting's memory.
+    struct EmployeeState {
+        Decimal wc_limit, lb_limit, additional;
+        std::uint8_t exemptions = 0, additional_type = 0;
+        std::uint16_t table = 0;
+    };
+    struct EmployeeLocal {
+        Decimal additional;
+        std::uint8_t additional_type = 0;
+    };
+    std::map<std::pair<std::uint32_t, std::string>, EmployeeState> employee_states_;
+    std::map<std::pair<std::uint32_t, std::string>, EmployeeLocal> employee_locals_;
     std::set<std::tuple<Area, std::uint32_t, std::string>> areas_added_;
     std::map<std::pair<std::uint32_t, int>, YearToDate> prior_ytd_;  // figures in force
     std::set<std::uint32_t> years_read_;  // the employees whose years read_employees read
