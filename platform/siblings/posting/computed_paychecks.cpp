@@ -207,6 +207,10 @@ constexpr bool Exempt::*kExemptions[] = {&Exempt::fed,   &Exempt::ss,   &Exempt:
                                          &Exempt::state, &Exempt::suta, &Exempt::sdi, &Exempt::wc,
                                          &Exempt::lb,    &Exempt::local};
 static_assert(sizeof(Exempt) == std::size(kExemptions) * sizeof(bool), "an exemption is not kept");
+// A kept deduction's flags, after its exemptions; of its type, only the one its row's flags name.
+constexpr const char* kPercentOfNet = "Percent of Net";
+constexpr std::size_t kIgnoreExempt = std::size(kExemptions), kAccrual = kIgnoreExempt + 1,
+                      kOfNet = kAccrual + 1, kDeductionBits = kOfNet + 1;
 
 // What the writing of a paycheck takes of its inputs (the rest is for computing it).
 void put_source(const PaycheckData& p, const PRTimDetRecord& first_line, SpillWriter& out) {
@@ -235,16 +239,17 @@ void put_source(const PaycheckData& p, const PRTimDetRecord& first_line, SpillWr
         out.signed_number(m.position);
         out.decimal(m.amount);
     });
-    // The deductions as a paycheck's deduction rows flag them.
+    // The deductions as far as a paycheck's deduction rows flag them: of the type, only whether
+    // it is a percent of net.
     put_list(p.input.deductions, out, [&](const Deduction& d) {
         out.unsigned_number(d.number);
-        out.word(d.type);
         std::uint64_t bits = 0;
         for (std::size_t i = 0; i < std::size(kExemptions); ++i)
             if (d.exempt.*kExemptions[i]) bits |= std::uint64_t{1} << i;
-        out.mask(bits, std::size(kExemptions));
-        out.unsigned_number(d.ignore_exempt);
-        out.unsigned_number(d.accrual);
+        if (d.ignore_exempt) bits |= std::uint64_t{1} << kIgnoreExempt;
+        if (d.accrual) bits |= std::uint64_t{1} << kAccrual;
+        if (d.type == kPercentOfNet) bits |= std::uint64_t{1} << kOfNet;
+        out.mask(bits, kDeductionBits);
     });
     put_list(p.input.accruals, out, [&](const AccrualPlan& a) {
         out.unsigned_number(static_cast<std::uint8_t>(a.kind));
@@ -290,11 +295,11 @@ void get_source(PaycheckData& p, const PRTimDetRecord& first_line, SpillReader& 
     });
     get_list(p.input.deductions, in, [&](Deduction& d) {
         d.number = static_cast<std::uint16_t>(in.unsigned_number());
-        d.type = std::string(in.word());
-        const std::uint64_t bits = in.mask(std::size(kExemptions));
+        const std::uint64_t bits = in.mask(kDeductionBits);
         for (std::size_t i = 0; i < std::size(kExemptions); ++i) d.exempt.*kExemptions[i] = bits >> i & 1;
-        d.ignore_exempt = in.unsigned_number() != 0;
-        d.accrual = in.unsigned_number() != 0;
+        d.ignore_exempt = bits >> kIgnoreExempt & 1;
+        d.accrual = bits >> kAccrual & 1;
+        if (bits >> kOfNet & 1) d.type = kPercentOfNet;
     });
     get_list(p.input.accruals, in, [&](AccrualPlan& a) {
         a.kind = static_cast<TimeOffKind>(in.unsigned_number());

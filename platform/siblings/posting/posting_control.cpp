@@ -342,11 +342,50 @@ std::uint32_t write_paycheck(const PaycheckData& p, const Paycheck& c, const Pos
     return trans_id;
 }
 
+// The rows of the timesheet headers read under the lock, and how each was read. A union year's
+// posting reads tens of thousands, nearly all in the same way: each way is held once.
+class HeaderReads {
+  public:
+    struct Read {
+        std::int64_t row = 0;
+        data::ReadStamp stamp;
+    };
+    // A timesheet read again stands for its earlier reads.
+    void add(std::uint32_t timesheet, std::int64_t row, const data::ReadStamp& stamp) {
+        const data::ReadStamp& last = stamps_.empty() ? data::ReadStamp{} : stamps_.back();
+        if (stamps_.empty() || last.transaction != stamp.transaction || last.writes != stamp.writes ||
+            last.rollbacks != stamp.rollbacks)
+            stamps_.push_back(stamp);
+        reads_.push_back({timesheet, static_cast<std::uint32_t>(stamps_.size() - 1), row});
+        sorted_ = false;
+    }
+    std::optional<Read> find(std::uint32_t timesheet) const {
+        if (!sorted_) {
+            std::stable_sort(reads_.begin(), reads_.end(),
+                             [](const Entry& a, const Entry& b) { return a.timesheet < b.timesheet; });
+            sorted_ = true;
+        }
+        const auto after = std::upper_bound(reads_.begin(), reads_.end(), timesheet,
+                                            [](std::uint32_t t, const Entry& e) { return t < e.timesheet; });
+        if (after == reads_.begin() || std::prev(after)->timesheet != timesheet) return std::nullopt;
+        return Read{std::prev(after)->row, stamps_[std::prev(after)->stamp]};
+    }
+
+  private:
+    struct Entry {
+        std::uint32_t timesheet, stamp;  // stamp: its place in stamps_
+        std::int64_t row;
+    };
+    mutable std::vector<Entry> reads_;
+    mutable bool sorted_ = true;
+    std::vector<data::ReadStamp> stamps_;
+};
+
 // Deletes the posted timesheets of a non-repeating batch (or the one-time headers of a
 // repeating one) with their lines and handcheck deductions.
 // Rows already read are deleted as read (no second read); the rest are looked up.
 struct ReadRows {
-    std::map<std::uint32_t, std::pair<std::int64_t, data::ReadStamp>> headers;
+    HeaderReads headers;
     std::map<std::uint32_t, const PaycheckData*> lines;
 };
 
@@ -449,8 +488,8 @@ void empty_batch(const std::vector<PRTimHdRecord>& headers, const std::set<std::
             PRTD.TIMESHEETID = h.TimesheetID;
             remove_children(det, PRTD_KEYTIMESHEETID, [&] { return PRTD.TIMESHEETID == h.TimesheetID; });
         }
-        if (const auto it = read.headers.find(h.TimesheetID); it != read.headers.end()) {
-            delete_as_read(hd, PRTH, h, it->second.first, it->second.second, sheets);
+        if (const auto it = read.headers.find(h.TimesheetID)) {
+            delete_as_read(hd, PRTH, h, it->row, it->stamp, sheets);
         } else {
             flushed(sheets);
             hd.Clear();
@@ -1094,7 +1133,7 @@ std::optional<TimesheetsRead> read_under_lock(data::Transaction& t,
     TimesheetsRead out;
     out.unreadable_before = data::unreadable_values_read();
     const bool read = visit_headers(batches, [&](data::FileManager& hd) {
-        out.rows.headers[PRTH.TimesheetID] = {hd.Position(), hd.Stamp()};
+        out.rows.headers.add(PRTH.TimesheetID, hd.Position(), hd.Stamp());
         out.headers.add(PRTH, hd.Position());
     });
     if (!read) {
