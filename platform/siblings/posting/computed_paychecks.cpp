@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstring>
 #include <iterator>
+#include <limits>
 #include <map>
 #include <stdexcept>
 #include <string>
@@ -227,12 +228,16 @@ void put_source(const PaycheckData& p, const PRTimDetRecord& first_line, SpillWr
     out.unsigned_number(p.lines.size());
     for (std::size_t i = 0; i < p.lines.size(); ++i) {
         put_record(PRTimDet_file, &p.lines[i], i ? &p.lines[i - 1] : &first_line, out);
-        // Lines are read together: their rows follow each other, their reads are alike.
-        out.signed_number(p.line_positions.at(i) - (i ? p.line_positions[i - 1] : 0));
-        const bool as_before = i && same_stamp(p.line_reads.at(i), p.line_reads[i - 1]);
-        out.unsigned_number(as_before);
-        if (!as_before) put_stamp(p.line_reads.at(i), out);
-        out.word(p.pay_accounts.at(i));
+        // Lines are read together: their rows follow each other, their reads and accounts are
+        // alike. A byte says which of them are as the line before's.
+        const bool next_row = i && p.line_positions.at(i) != std::numeric_limits<std::int64_t>::min() &&
+                              p.line_positions[i] - 1 == p.line_positions[i - 1];
+        const bool same_read = i && same_stamp(p.line_reads.at(i), p.line_reads[i - 1]);
+        const bool same_account = i && p.pay_accounts.at(i) == p.pay_accounts[i - 1];
+        out.unsigned_number(unsigned{next_row} | unsigned{same_read} << 1 | unsigned{same_account} << 2);
+        if (!next_row) out.signed_number(p.line_positions.at(i));
+        if (!same_read) put_stamp(p.line_reads.at(i), out);
+        if (!same_account) out.word(p.pay_accounts.at(i));
     }
     put_list(p.commissions, out, [&](const CommissionMark& m) {
         out.unsigned_number(m.line);
@@ -283,9 +288,12 @@ void get_source(PaycheckData& p, const PRTimDetRecord& first_line, SpillReader& 
     p.input.lines.resize(lines);
     for (std::size_t i = 0; i < lines; ++i) {
         get_record(PRTimDet_file, &p.lines[i], i ? &p.lines[i - 1] : &first_line, in);
-        p.line_positions[i] = in.signed_number() + (i ? p.line_positions[i - 1] : 0);
-        p.line_reads[i] = in.unsigned_number() != 0 && i ? p.line_reads[i - 1] : get_stamp(in);
-        p.pay_accounts[i] = std::string(in.word());
+        const std::uint64_t as_before = in.unsigned_number();
+        if (i == 0 && as_before != 0)
+            throw std::runtime_error("a spilled paycheck's first line has no line before");
+        p.line_positions[i] = as_before & 1 ? p.line_positions[i - 1] + 1 : in.signed_number();
+        p.line_reads[i] = as_before & 2 ? p.line_reads[i - 1] : get_stamp(in);
+        p.pay_accounts[i] = as_before & 4 ? p.pay_accounts[i - 1] : std::string(in.word());
         line_areas(p.lines[i], p.input.lines[i]);
     }
     get_list(p.commissions, in, [&](CommissionMark& m) {

@@ -35,8 +35,22 @@ bool same_field(const data::FieldDef& f, const void* a, const void* b) {
         if (!same_cell(cell_of(f, a, i), cell_of(f, b, i))) return false;
     return true;
 }
-void put_cell(const Cell& c, SpillWriter& out) {
-    out.unsigned_number(static_cast<std::uint8_t>(c.kind));
+// A cell after the same field's cell of the record before. An integer after an integer (a row
+// number after the one before) is its difference, even; any other cell is its kind, odd, then its
+// value.
+constexpr std::uint64_t kLargestDifference = std::uint64_t{1} << 61;
+void put_cell(const Cell& c, const Cell& before, SpillWriter& out) {
+    if (c.kind == Cell::Kind::Integer && before.kind == Cell::Kind::Integer) {
+        const auto d = static_cast<std::int64_t>(static_cast<std::uint64_t>(c.integer) -
+                                                 static_cast<std::uint64_t>(before.integer));
+        const std::uint64_t zigzag =
+            (static_cast<std::uint64_t>(d) << 1) ^ static_cast<std::uint64_t>(d >> 63);
+        if (zigzag < kLargestDifference) {
+            out.unsigned_number(zigzag << 1);
+            return;
+        }
+    }
+    out.unsigned_number(std::uint64_t{static_cast<std::uint8_t>(c.kind)} << 1 | 1);
     switch (c.kind) {
         case Cell::Kind::Null:
             break;
@@ -50,9 +64,20 @@ void put_cell(const Cell& c, SpillWriter& out) {
             out.text(c.text);
     }
 }
-Cell get_cell(SpillReader& in) {
+Cell get_cell(const Cell& before, SpillReader& in) {
+    const std::uint64_t head = in.unsigned_number();
     Cell c;
-    c.kind = static_cast<Cell::Kind>(in.unsigned_number());
+    if ((head & 1) == 0) {
+        if (before.kind != Cell::Kind::Integer)
+            throw std::runtime_error("a spilled record holds an unknown cell");
+        const std::uint64_t zigzag = head >> 1;
+        const auto d = static_cast<std::int64_t>((zigzag >> 1) ^ (0 - (zigzag & 1)));
+        c.kind = Cell::Kind::Integer;
+        c.integer = static_cast<std::int64_t>(static_cast<std::uint64_t>(before.integer) +
+                                              static_cast<std::uint64_t>(d));
+        return c;
+    }
+    c.kind = static_cast<Cell::Kind>(head >> 1);
     switch (c.kind) {
         case Cell::Kind::Null:
             break;
@@ -118,7 +143,7 @@ void put_record(const data::FileDef& file, const void* v, const void* before, Sp
     put_fields(differ, file.fields.size(), out);
     for (const std::uint16_t i : differ) {
         const data::FieldDef& f = file.fields[i];
-        for (int e = 0; e < f.dim; ++e) put_cell(cell_of(f, v, e), out);
+        for (int e = 0; e < f.dim; ++e) put_cell(cell_of(f, v, e), cell_of(f, before, e), out);
     }
 }
 void get_record(const data::FileDef& file, void* v, const void* before, SpillReader& in) {
@@ -130,7 +155,7 @@ void get_record(const data::FileDef& file, void* v, const void* before, SpillRea
         next += read;
         for (int e = 0; e < f.dim; ++e)
             if (read)
-                f.codec->from_cell(f.element(v, e), f, get_cell(in));
+                f.codec->from_cell(f.element(v, e), f, get_cell(cell_of(f, before, e), in));
             else
                 f.codec->copy(f.element(v, e), f.element(before, e));
     }
