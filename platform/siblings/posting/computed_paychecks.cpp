@@ -1,10 +1,16 @@
 #include "platform/siblings/posting/computed_paychecks.h"
 
+#include <algorithm>
 #include <cstddef>
+#include <cstring>
 #include <iterator>
+#include <limits>
 #include <map>
+#include <stdexcept>
 #include <string>
 #include <type_traits>
+
+#include "platform/siblings/posting/record_cells.h"
 
 namespace qal::posting {
 namespace {
@@ -181,11 +187,163 @@ void get_map(std::map<Key, Decimal>& m, SpillReader& in) {
     }
 }
 
+bool same_stamp(const data::ReadStamp& a, const data::ReadStamp& b) {
+    return a.transaction == b.transaction && a.writes == b.writes && a.rollbacks == b.rollbacks;
+}
+void put_stamp(const data::ReadStamp& s, SpillWriter& out) {
+    out.unsigned_number(s.transaction);
+    out.unsigned_number(s.writes);
+    out.unsigned_number(s.rollbacks);
+}
+data::ReadStamp get_stamp(SpillReader& in) {
+    data::ReadStamp s;
+    s.transaction = in.unsigned_number();
+    s.writes = in.unsigned_number();
+    s.rollbacks = in.unsigned_number();
+    return s;
+}
+
+// The exemptions of a deduction, a bit each.
+constexpr bool Exempt::*kExemptions[] = {&Exempt::fed,   &Exempt::ss,   &Exempt::mc,  &Exempt::futa,
+                                         &Exempt::state, &Exempt::suta, &Exempt::sdi, &Exempt::wc,
+                                         &Exempt::lb,    &Exempt::local};
+static_assert(sizeof(Exempt) == std::size(kExemptions) * sizeof(bool), "an exemption is not kept");
+// A kept deduction's flags, after its exemptions; of its type, only the one its row's flags name.
+constexpr const char* kPercentOfNet = "Percent of Net";
+constexpr std::size_t kIgnoreExempt = std::size(kExemptions), kAccrual = kIgnoreExempt + 1,
+                      kOfNet = kAccrual + 1, kDeductionBits = kOfNet + 1;
+
+// What the writing of a paycheck takes of its inputs (the rest is for computing it).
+void put_source(const PaycheckData& p, const PRTimDetRecord& first_line, SpillWriter& out) {
+    out.unsigned_number(p.employee.id);
+    out.signed_number(p.period_end);
+    out.unsigned_number(p.timesheet_id);
+    out.text(p.batch);
+    out.text(p.pay_month);
+    out.signed_number(p.tax_year);
+    out.unsigned_number(p.handcheck);
+    out.text(p.check_no);
+    out.signed_number(p.check_date);
+    out.decimal(p.entered_net);
+    out.unsigned_number(p.lines.size());
+    for (std::size_t i = 0; i < p.lines.size(); ++i) {
+        put_record(PRTimDet_file, &p.lines[i], i ? &p.lines[i - 1] : &first_line, out);
+        // Lines are read together: their rows follow each other, their reads and accounts are
+        // alike. A byte says which of them are as the line before's.
+        const bool next_row = i && p.line_positions.at(i) != std::numeric_limits<std::int64_t>::min() &&
+                              p.line_positions[i] - 1 == p.line_positions[i - 1];
+        const bool same_read = i && same_stamp(p.line_reads.at(i), p.line_reads[i - 1]);
+        const bool same_account = i && p.pay_accounts.at(i) == p.pay_accounts[i - 1];
+        out.unsigned_number(unsigned{next_row} | unsigned{same_read} << 1 | unsigned{same_account} << 2);
+        if (!next_row) out.signed_number(p.line_positions.at(i));
+        if (!same_read) put_stamp(p.line_reads.at(i), out);
+        if (!same_account) out.word(p.pay_accounts.at(i));
+    }
+    put_list(p.commissions, out, [&](const CommissionMark& m) {
+        out.unsigned_number(m.line);
+        out.signed_number(m.position);
+        out.decimal(m.amount);
+    });
+    // The deductions as far as a paycheck's deduction rows flag them: of the type, only whether
+    // it is a percent of net.
+    put_list(p.input.deductions, out, [&](const Deduction& d) {
+        out.unsigned_number(d.number);
+        std::uint64_t bits = 0;
+        for (std::size_t i = 0; i < std::size(kExemptions); ++i)
+            if (d.exempt.*kExemptions[i]) bits |= std::uint64_t{1} << i;
+        if (d.ignore_exempt) bits |= std::uint64_t{1} << kIgnoreExempt;
+        if (d.accrual) bits |= std::uint64_t{1} << kAccrual;
+        if (d.type == kPercentOfNet) bits |= std::uint64_t{1} << kOfNet;
+        out.mask(bits, kDeductionBits);
+    });
+    put_list(p.input.accruals, out, [&](const AccrualPlan& a) {
+        out.unsigned_number(static_cast<std::uint8_t>(a.kind));
+        out.unsigned_number(a.category);
+        out.word(a.interval);
+        out.decimal(a.rate);
+        out.decimal(a.frequency);
+        out.unsigned_number(a.on_time_off);
+        out.unsigned_number(a.due);
+    });
+}
+
+void get_source(PaycheckData& p, const PRTimDetRecord& first_line, SpillReader& in) {
+    p.ok = true;
+    p.employee.id = static_cast<std::uint32_t>(in.unsigned_number());
+    p.input.employee.id = p.employee.id;
+    p.period_end = static_cast<Day>(in.signed_number());
+    p.timesheet_id = static_cast<std::uint32_t>(in.unsigned_number());
+    p.batch = std::string(in.text());
+    p.pay_month = std::string(in.text());
+    p.tax_year = static_cast<int>(in.signed_number());
+    p.handcheck = in.unsigned_number() != 0;
+    p.check_no = std::string(in.text());
+    p.check_date = static_cast<Day>(in.signed_number());
+    p.entered_net = in.decimal();
+    const std::size_t lines = in.unsigned_number();
+    p.lines.resize(lines);
+    p.line_positions.resize(lines);
+    p.line_reads.resize(lines);
+    p.pay_accounts.resize(lines);
+    p.input.lines.resize(lines);
+    for (std::size_t i = 0; i < lines; ++i) {
+        get_record(PRTimDet_file, &p.lines[i], i ? &p.lines[i - 1] : &first_line, in);
+        const std::uint64_t as_before = in.unsigned_number();
+        if (i == 0 && as_before != 0)
+            throw std::runtime_error("a spilled paycheck's first line has no line before");
+        p.line_positions[i] = as_before & 1 ? p.line_positions[i - 1] + 1 : in.signed_number();
+        p.line_reads[i] = as_before & 2 ? p.line_reads[i - 1] : get_stamp(in);
+        p.pay_accounts[i] = as_before & 4 ? p.pay_accounts[i - 1] : std::string(in.word());
+        line_areas(p.lines[i], p.input.lines[i]);
+    }
+    get_list(p.commissions, in, [&](CommissionMark& m) {
+        m.line = static_cast<std::size_t>(in.unsigned_number());
+        m.position = in.signed_number();
+        m.amount = in.decimal();
+    });
+    get_list(p.input.deductions, in, [&](Deduction& d) {
+        d.number = static_cast<std::uint16_t>(in.unsigned_number());
+        const std::uint64_t bits = in.mask(kDeductionBits);
+        for (std::size_t i = 0; i < std::size(kExemptions); ++i) d.exempt.*kExemptions[i] = bits >> i & 1;
+        d.ignore_exempt = bits >> kIgnoreExempt & 1;
+        d.accrual = bits >> kAccrual & 1;
+        if (bits >> kOfNet & 1) d.type = kPercentOfNet;
+    });
+    get_list(p.input.accruals, in, [&](AccrualPlan& a) {
+        a.kind = static_cast<TimeOffKind>(in.unsigned_number());
+        a.category = static_cast<std::uint32_t>(in.unsigned_number());
+        a.interval = std::string(in.word());
+        a.rate = in.decimal();
+        a.frequency = in.decimal();
+        a.on_time_off = in.unsigned_number() != 0;
+        a.due = in.unsigned_number() != 0;
+    });
+}
+
 }  // namespace
 
-void ComputedPaychecks::keep(std::size_t at, const Paycheck& pay, std::vector<std::string> missing) {
+void ComputedPaychecks::keep(std::size_t at, const Paycheck& pay, std::vector<std::string> missing,
+                             const PaycheckData* source) {
     slot_.at(at) = static_cast<std::uint32_t>(file_.size());
-    file_.push_back({pay, std::move(missing)});
+    file_.push_back({pay, std::move(missing), {}});
+    if (!source) return;
+    // A posting's lines are alike: each paycheck's first is kept as it differs from the first kept.
+    if (!first_line_ && !source->lines.empty()) first_line_ = source->lines.front();
+    scratch_.clear();
+    SpillWriter out(scratch_);
+    put_source(*source, first_line_ ? *first_line_ : blank<PRTimDetRecord>(), out);
+    source_slot_.resize(slot_.size(), kNone);
+    source_slot_[at] = static_cast<std::uint32_t>(sources_.size());
+    sources_.push_back(scratch_);
+}
+
+ComputedPaycheck ComputedPaychecks::of(std::size_t at) const {
+    ComputedPaycheck c = file_[slot_.at(at)];
+    if (at < source_slot_.size() && source_slot_[at] != kNone) {
+        SpillReader in(sources_.at(source_slot_[at]));
+        get_source(c.source, first_line_ ? *first_line_ : blank<PRTimDetRecord>(), in);
+    }
+    return c;
 }
 
 }  // namespace qal::posting

@@ -31,6 +31,7 @@
 #include "platform/siblings/posting/accumulators.h"
 #include "platform/siblings/posting/posting_control.h"
 #include "platform/siblings/posting/prior_figures.h"
+#include "platform/siblings/posting/record_cells.h"
 #include "platform/siblings/posting/social_security_wage_base.h"
 #include "platform/siblings/posting/time_off.h"
 
@@ -180,10 +181,13 @@ void SetupReader::load_employees(const std::set<std::uint32_t>& wanted) {
     walk_employees(Access_PREmpD(), PRED_KEYEMPLOYEEPRIORITY, PRED.EmployeeID, wanted, one_pass,
                    [&] { employee_deductions_.emplace(PRED.EmployeeID, PRED); });
     walk_employees(Access_PREmpS(), PRES_KEYEMPLOYEESTATE, PRES.EmployeeID, wanted, one_pass, [&] {
-        employee_states_.emplace(std::make_pair(PRES.EmployeeID, PRES.StateID.clip()), PRES);
+        employee_states_.emplace(std::make_pair(PRES.EmployeeID, PRES.StateID.clip()),
+                                 EmployeeState{PRES.WCWAGELIMIT, PRES.LBWAGELIMIT, PRES.AdditionalState,
+                                               PRES.EXEMPTIONS, PRES.AdditionalStateType, PRES.TaxTable});
     });
     walk_employees(Access_PREmpL(), PREL_KEYEMPLOYEELOCALITY, PREL.EmployeeID, wanted, one_pass, [&] {
-        employee_locals_.emplace(std::make_pair(PREL.EmployeeID, PREL.LocalityID.clip()), PREL);
+        employee_locals_.emplace(std::make_pair(PREL.EmployeeID, PREL.LocalityID.clip()),
+                                 EmployeeLocal{PREL.AdditionalLocal, PREL.AdditionalLocalType});
     });
     walk_employees(Access_PRPrior(), PRP_KEYEMPLOYEEID, PRP.EmployeeID, wanted, one_pass, [&] {
         YearToDate& y = prior_ytd_[{PRP.EmployeeID, static_cast<int>(PRP.EarningsYear)}];
@@ -664,16 +668,16 @@ bool SetupReader::state(const std::string& id, std::uint32_t employee, StateSetu
     const auto es = employee_states_.find({employee, id});
     if (es != employee_states_.end()) {
         // The employee's own yearly limits stand before the state's.
-        if (!es->second.WCWAGELIMIT.is_zero()) s.wc_year_limit = es->second.WCWAGELIMIT;
-        if (!es->second.LBWAGELIMIT.is_zero()) s.lb_year_limit = es->second.LBWAGELIMIT;
-        s.exemptions = es->second.EXEMPTIONS;
-        s.additional = es->second.AdditionalState;
-        s.additional_percent = es->second.AdditionalStateType == 1;
+        if (!es->second.wc_limit.is_zero()) s.wc_year_limit = es->second.wc_limit;
+        if (!es->second.lb_limit.is_zero()) s.lb_year_limit = es->second.lb_limit;
+        s.exemptions = es->second.exemptions;
+        s.additional = es->second.additional;
+        s.additional_percent = es->second.additional_type == 1;
     } else if (s.tax) {
         return false;
     }
     if (!s.tax) return true;
-    const std::uint16_t table = es->second.TaxTable;
+    const std::uint16_t table = es->second.table;
     if (table == 0) return false;
     auto it = tables_.find(table);
     if (it == tables_.end()) {
@@ -733,8 +737,8 @@ bool SetupReader::local(const std::string& id, std::uint32_t employee, LocalSetu
     l.brackets = local_brackets_[id];
     load_employee(employee);
     if (const auto el = employee_locals_.find({employee, id}); el != employee_locals_.end()) {
-        l.additional = el->second.AdditionalLocal;
-        l.additional_percent = el->second.AdditionalLocalType == 1;
+        l.additional = el->second.additional;
+        l.additional_percent = el->second.additional_type == 1;
     }
     return true;
 }
@@ -754,7 +758,18 @@ Deduction SetupReader::one_time_deduction(std::uint32_t employee, std::uint16_t 
     return one;
 }
 
-PaycheckData SetupReader::paycheck(const PRTimHdRecord& h, const std::string& mark, bool with_year) {
+void line_areas(const PRTimDetRecord& d, PayLine& l) {
+    l.type = static_cast<LineType>(d.RecordType);
+    l.tips = d.TIPS;
+    l.state = d.State.clip();
+    l.unemp_state = d.UnempState.clip();
+    l.locality = d.Locality.clip();
+    l.locality2 = d.Locality2.clip();
+    l.wc_state = d.WCState.clip();
+    l.lb_state = d.LBState.clip();
+}
+
+PaycheckData SetupReader::paycheck(const PRTimHdRecord& h, const std::string& mark) {
     PaycheckData p;
     const std::string type = h.TYPE.clip();
     p.handcheck = type == "H";
@@ -769,8 +784,10 @@ PaycheckData SetupReader::paycheck(const PRTimHdRecord& h, const std::string& ma
     const std::string who = "(" + std::to_string(h.EmployeeID) + ")";
 
     auto& emp = Access_PREmp();
+    static const PREmpRecord blank_employee{};
     if (const auto kept = employees_as_read_.find(h.EmployeeID); kept != employees_as_read_.end()) {
-        PRE = kept->second;
+        SpillReader in(kept->second);
+        get_record(PREmp_file, &PRE, &blank_employee, in);
     } else {
         emp.Clear();
         PRE.EmployeeID = h.EmployeeID;
@@ -779,7 +796,12 @@ PaycheckData SetupReader::paycheck(const PRTimHdRecord& h, const std::string& ma
                     " does not exist.");
             return p;
         }
-        if (keep_as_read_.count(h.EmployeeID)) employees_as_read_.emplace(h.EmployeeID, PRE);
+        if (keep_as_read_.count(h.EmployeeID)) {
+            std::string row;
+            SpillWriter out(row);
+            put_record(PREmp_file, &PRE, &blank_employee, out);
+            employees_as_read_.emplace(h.EmployeeID, std::move(row));
+        }
     }
     p.name = PRE.FullName.clip();
     Employee& e = p.employee;
@@ -861,7 +883,7 @@ PaycheckData SetupReader::paycheck(const PRTimHdRecord& h, const std::string& ma
     p.pay_accounts.reserve(p.lines.size());
     for (const PRTimDetRecord& d : p.lines) {
         PayLine l;
-        l.type = static_cast<LineType>(d.RecordType);
+        line_areas(d, l);
         l.reg_hours = d.REGHOURS;
         l.ovt_hours = d.OVTHOURS;
         l.prem_hours = d.PREMIUMHOURS;
@@ -872,15 +894,8 @@ PaycheckData SetupReader::paycheck(const PRTimHdRecord& h, const std::string& ma
         l.ovt_earnings = d.OVTEARNINGS;
         l.prem_earnings = d.PREMIUMEARNINGS;
         l.amount = d.AMOUNT;
-        l.tips = d.TIPS;
         l.non_taxable = d.NONTAXABLE == 1;
         l.no_fringes = d.NOFRINGES == 1;
-        l.state = d.State.clip();
-        l.unemp_state = d.UnempState.clip();
-        l.locality = d.Locality.clip();
-        l.locality2 = d.Locality2.clip();
-        l.wc_state = d.WCState.clip();
-        l.lb_state = d.LBState.clip();
         l.wc_class = d.WCID.clip();
         l.lb_class = d.LiabID.clip();
         l.suta_employer_rate = dec(d.UNEMPEMPLRRATE);
@@ -1042,7 +1057,7 @@ PaycheckData SetupReader::paycheck(const PRTimHdRecord& h, const std::string& ma
 
     // Year to date of the tax year: figures in force, unpaid paychecks, earlier ones of this posting.
     const auto key = std::make_pair(e.id, p.tax_year);
-    if (with_year && !base_ytd_.count(key)) {
+    if (!base_ytd_.count(key)) {
         YearToDate y = load_year(e.id, p.tax_year);
         for (const auto& [id, st] : in.states)
             if (!st.wc_year_limit.is_zero() || !st.lb_year_limit.is_zero()) {
@@ -1051,7 +1066,7 @@ PaycheckData SetupReader::paycheck(const PRTimHdRecord& h, const std::string& ma
             }
         base_ytd_[key] = y;
     }
-    if (with_year) use_year_to_date(p);
+    use_year_to_date(p);
     time_off_inputs(sys_, p.lines, p.handcheck ? p.check_date : p.period_end, in);
     p.ok = true;
     return p;

@@ -73,6 +73,10 @@ struct PaycheckData {
     std::vector<CommissionMark> commissions;  // marked for its lines, paid with it
 };
 
+// A timesheet line's kind, tips and the states and localities it is taxed in: what its ledger
+// rows are made of besides its pay.
+void line_areas(const PRTimDetRecord& d, PayLine& l);
+
 // A paycheck as the aggregate method of supplemental pay counts it.
 struct PeriodPaycheck {
     Day period_end = 0;
@@ -107,8 +111,8 @@ class SetupReader {
     enum class Area { State, Locality };
     bool area_row_missing(Area area, std::uint32_t employee, const std::string& id) const;
     void area_row_added(Area area, std::uint32_t employee, const std::string& id);
-    // with_year: its year to date too (a paycheck read again to be written has no need of it).
-    PaycheckData paycheck(const PRTimHdRecord& header, const std::string& mark, bool with_year = true);
+    // The paycheck of a timesheet, with its year to date.
+    PaycheckData paycheck(const PRTimHdRecord& header, const std::string& mark);
     // An unvoided paycheck of the same timesheet, period end and employee exists.
     bool already_posted(const PaycheckData& p);
     // Year to date of the paycheck's tax year, the paychecks computed before it included.
@@ -191,7 +195,7 @@ class SetupReader {
     // What the posting's paychecks have added to the years so far, by employee and tax year.
     std::map<std::pair<std::uint32_t, int>, YearToDate> posted_ytd_;
     std::set<std::uint32_t> keep_as_read_;
-    std::map<std::uint32_t, PREmpRecord> employees_as_read_;
+    std::map<std::uint32_t, std::string> employees_as_read_;  // each row as its cells that are not blank
     std::map<std::uint32_t, std::vector<PeriodPaycheck>> period_paychecks_;  // posted, by employee
     const std::vector<PeriodPaycheck>& posted_period_paychecks(std::uint32_t employee);
     std::map<std::pair<std::uint32_t, int>, YearToDate> base_ytd_;
@@ -227,8 +231,19 @@ class SetupReader {
     };
     std::map<std::uint32_t, ReadLines> lines_;                        // handed over whole to the paycheck
     std::multimap<std::uint32_t, PREmpDRecord> employee_deductions_;  // in priority order
-    std::map<std::pair<std::uint32_t, std::string>, PREmpSRecord> employee_states_;
-    std::map<std::pair<std::uint32_t, std::string>, PREmpLRecord> employee_locals_;
+    // Of an employee's state and locality rows, only what its paychecks take: a company's whole
+    // rows for every employee of a part would be most of a large posting's memory.
+    struct EmployeeState {
+        Decimal wc_limit, lb_limit, additional;
+        std::uint8_t exemptions = 0, additional_type = 0;
+        std::uint16_t table = 0;
+    };
+    struct EmployeeLocal {
+        Decimal additional;
+        std::uint8_t additional_type = 0;
+    };
+    std::map<std::pair<std::uint32_t, std::string>, EmployeeState> employee_states_;
+    std::map<std::pair<std::uint32_t, std::string>, EmployeeLocal> employee_locals_;
     std::set<std::tuple<Area, std::uint32_t, std::string>> areas_added_;
     std::map<std::pair<std::uint32_t, int>, YearToDate> prior_ytd_;  // figures in force
     std::set<std::uint32_t> years_read_;  // the employees whose years read_employees read

@@ -342,11 +342,50 @@ std::uint32_t write_paycheck(const PaycheckData& p, const Paycheck& c, const Pos
     return trans_id;
 }
 
+// The rows of the timesheet headers read under the lock, and how each was read. A union year's
+// posting reads tens of thousands, nearly all in the same way: each way is held once.
+class HeaderReads {
+  public:
+    struct Read {
+        std::int64_t row = 0;
+        data::ReadStamp stamp;
+    };
+    // A timesheet read again stands for its earlier reads.
+    void add(std::uint32_t timesheet, std::int64_t row, const data::ReadStamp& stamp) {
+        const data::ReadStamp& last = stamps_.empty() ? data::ReadStamp{} : stamps_.back();
+        if (stamps_.empty() || last.transaction != stamp.transaction || last.writes != stamp.writes ||
+            last.rollbacks != stamp.rollbacks)
+            stamps_.push_back(stamp);
+        reads_.push_back({timesheet, static_cast<std::uint32_t>(stamps_.size() - 1), row});
+        sorted_ = false;
+    }
+    std::optional<Read> find(std::uint32_t timesheet) const {
+        if (!sorted_) {
+            std::stable_sort(reads_.begin(), reads_.end(),
+                             [](const Entry& a, const Entry& b) { return a.timesheet < b.timesheet; });
+            sorted_ = true;
+        }
+        const auto after = std::upper_bound(reads_.begin(), reads_.end(), timesheet,
+                                            [](std::uint32_t t, const Entry& e) { return t < e.timesheet; });
+        if (after == reads_.begin() || std::prev(after)->timesheet != timesheet) return std::nullopt;
+        return Read{std::prev(after)->row, stamps_[std::prev(after)->stamp]};
+    }
+
+  private:
+    struct Entry {
+        std::uint32_t timesheet, stamp;  // stamp: its place in stamps_
+        std::int64_t row;
+    };
+    mutable std::vector<Entry> reads_;
+    mutable bool sorted_ = true;
+    std::vector<data::ReadStamp> stamps_;
+};
+
 // Deletes the posted timesheets of a non-repeating batch (or the one-time headers of a
 // repeating one) with their lines and handcheck deductions.
 // Rows already read are deleted as read (no second read); the rest are looked up.
 struct ReadRows {
-    std::map<std::uint32_t, std::pair<std::int64_t, data::ReadStamp>> headers;
+    HeaderReads headers;
     std::map<std::uint32_t, const PaycheckData*> lines;
 };
 
@@ -449,8 +488,8 @@ void empty_batch(const std::vector<PRTimHdRecord>& headers, const std::set<std::
             PRTD.TIMESHEETID = h.TimesheetID;
             remove_children(det, PRTD_KEYTIMESHEETID, [&] { return PRTD.TIMESHEETID == h.TimesheetID; });
         }
-        if (const auto it = read.headers.find(h.TimesheetID); it != read.headers.end()) {
-            delete_as_read(hd, PRTH, h, it->second.first, it->second.second, sheets);
+        if (const auto it = read.headers.find(h.TimesheetID)) {
+            delete_as_read(hd, PRTH, h, it->row, it->stamp, sheets);
         } else {
             flushed(sheets);
             hd.Clear();
@@ -624,9 +663,8 @@ class PostingHeaders {
 };
 
 // A posting's paychecks of one part read from their timesheets, and the place of each. Read
-// again (a posting in parts), their problems are known already; read for writing, there can be
-// none.
-enum class Reading { First, Again, ForWriting };
+// again (a posting in parts), their problems are known already.
+enum class Reading { First, Again };
 struct Part {
     std::vector<PaycheckData> paychecks;
     std::vector<std::size_t> at;
@@ -682,7 +720,7 @@ class TimesheetPosting {
     void compute(PaycheckData& p, std::size_t at);
     void keep_spanning_employees_as_read();
     void write_part(std::size_t at);
-    void write_paychecks(const Part& read);
+    void write_paychecks(Part& read, const std::vector<std::size_t>* spilled);
     void write_rest();
     void send_rows();
 
@@ -776,17 +814,16 @@ Part TimesheetPosting::read_part(const std::vector<std::size_t>& part, Reading r
     Part out;
     const std::vector<PRTimHdRecord> part_headers = held_.of(part);
     if (held_.unread()) {
-        if (reading == Reading::ForWriting) throw WriteFailed{};
         pay_problems_.push_back("The tagged batches' timesheets could not be read.");
         return out;
     }
-    setup_.read_employees(part_headers, reading != Reading::ForWriting);
+    setup_.read_employees(part_headers, true);
     setup_.read_lines(part_headers);
     out.paychecks.reserve(part.size());
     for (std::size_t k = 0; k < part.size(); ++k) {
         const std::size_t i = part[k];
         const PRTimHdRecord& h = part_headers[k];
-        PaycheckData p = setup_.paycheck(h, mark_, reading != Reading::ForWriting);
+        PaycheckData p = setup_.paycheck(h, mark_);
         if (p.ok) {
             p.commissions = commission_marks(h.TimesheetID, p.lines);
             const auto batch = static_cast<std::uint32_t>(Decimal::from_text(h.BatchID.clip()).to_int64());
@@ -796,7 +833,6 @@ Part TimesheetPosting::read_part(const std::vector<std::size_t>& part, Reading r
                                " was already posted for the period ending " + mmddyy(p.period_end) + ".");
         }
         if (reading == Reading::First) place_problems(i);
-        if (reading == Reading::ForWriting && (!p.ok || !setup_.problems.empty())) throw WriteFailed{};
         setup_.problems.clear();
         if (!p.ok) continue;
         out.paychecks.push_back(std::move(p));
@@ -829,7 +865,8 @@ void TimesheetPosting::compute(PaycheckData& p, std::size_t at) {
     const std::size_t missing_before = setup_.missing_lines().size();
     Ledger checked;  // stays empty: its rows are made as the paycheck is written
     setup_.ledger_entries(p, r, ctx_, checked);
-    results_->keep(at, r, setup_.take_missing_lines(missing_before));
+    // A posting in several parts keeps what its writing takes of the inputs, as it is not read again.
+    results_->keep(at, r, setup_.take_missing_lines(missing_before), parts_.size() > 1 ? &p : nullptr);
 }
 
 // An employee whose paychecks fall in several parts is read as it was before any of them was
@@ -914,12 +951,21 @@ void TimesheetPosting::send_rows() {
 }
 
 // Each paycheck's computed figures are taken from the spill file as it is written, so only one
-// paycheck's are in memory beside the part's timesheets.
-void TimesheetPosting::write_paychecks(const Part& read) {
-    for (std::size_t k = 0; k < read.paychecks.size(); ++k) {
-        const PaycheckData& p = read.paychecks[k];
+// paycheck's are in memory beside the part's timesheets. Those of a posting in several parts
+// bring what their writing takes of the inputs, added to the part as they are written.
+void TimesheetPosting::write_paychecks(Part& read, const std::vector<std::size_t>* spilled) {
+    if (spilled) {
+        read.at = *spilled;
+        read.paychecks.reserve(spilled->size());
+    }
+    for (std::size_t k = 0; k < read.at.size(); ++k) {
         if (!results_->has(read.at[k])) throw WriteFailed{};
         ComputedPaycheck pay = results_->of(read.at[k]);
+        if (spilled) {
+            if (!pay.source.ok) throw WriteFailed{};
+            read.paychecks.push_back(std::move(pay.source));
+        }
+        const PaycheckData& p = read.paychecks.at(k);
         // What was computed is what is written.
         if (pay.pay.lines.size() != p.lines.size()) throw WriteFailed{};
         const Paycheck& c = pay.pay;
@@ -941,16 +987,21 @@ void TimesheetPosting::write_paychecks(const Part& read) {
     waiting_->flush();
 }
 
-// A part's paychecks read again (those of a posting in one part were kept), written with what
-// the first pass computed, and the part's timesheets emptied.
+// A part's paychecks written with what the first pass computed and kept (in memory for a posting
+// in one part, else in the spill file), and the part's timesheets emptied.
 void TimesheetPosting::write_part(std::size_t at) {
     if (at >= parts_.size()) return;  // a posting of voids only
-    Part read = kept_ ? std::move(*kept_) : read_part(parts_[at], Reading::ForWriting);
-    kept_.reset();
-    write_paychecks(read);
-    send_rows();
     const std::vector<PRTimHdRecord> part_headers = held_.of(parts_[at]);
     if (held_.unread()) throw WriteFailed{};
+    Part read;
+    const bool spilled = !kept_;
+    if (spilled)
+        setup_.read_employees(part_headers, false);  // their rows for the sums, a pass over each file
+    else
+        read = std::move(*kept_);
+    kept_.reset();
+    write_paychecks(read, spilled ? &parts_[at] : nullptr);
+    send_rows();
     read_rows_.lines.clear();
     for (const auto& p : read.paychecks) read_rows_.lines[p.timesheet_id] = &p;
     empty_batch(part_headers, repeating_, read_rows_, paid_);
@@ -1082,7 +1133,7 @@ std::optional<TimesheetsRead> read_under_lock(data::Transaction& t,
     TimesheetsRead out;
     out.unreadable_before = data::unreadable_values_read();
     const bool read = visit_headers(batches, [&](data::FileManager& hd) {
-        out.rows.headers[PRTH.TimesheetID] = {hd.Position(), hd.Stamp()};
+        out.rows.headers.add(PRTH.TimesheetID, hd.Position(), hd.Stamp());
         out.headers.add(PRTH, hd.Position());
     });
     if (!read) {

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <string>
+#include <vector>
 
 namespace qal::posting::computed_test {
 namespace {
@@ -152,6 +153,141 @@ TEST(ComputedPaychecks, EveryFieldComesBackAsComputed) {
     SpillReader in(bytes);
     expect_same(SpillCodec<ComputedPaycheck>::decode(in), c);
     EXPECT_TRUE(in.at_end());
+}
+
+// What a posting in parts keeps for writing a paycheck: its lines as read, fields at their widths,
+// a second line like the first but for a few fields; their rows and reads; the rest as set. What
+// computing alone takes stays empty, and a paycheck kept without it has none.
+TEST(ComputedPaychecks, TheInputsTheWritingTakesComeBackAsRead) {
+    PaycheckData p;
+    p.ok = true;
+    p.employee.id = 4294967295u;
+    p.name = "Not kept";
+    p.period_end = make_date(12, 28, 2024);
+    p.timesheet_id = 4000000001u;
+    p.batch = "65535";
+    p.pay_month = "J";
+    p.tax_year = 2025;
+    p.handcheck = true;
+    p.check_no = "DD12345678";
+    p.check_date = make_date(1, 3, 2025);
+    p.entered_net = d("-99999999999999.99");
+    p.lines.resize(2);
+    PRTimDetRecord& a = p.lines[0];
+    a.TIMESHEETID = p.timesheet_id;
+    a.DetailID = 4294967295u;
+    a.RecordType = 3;
+    a.Description = std::string(30, 'D');
+    a.SELECTEDDEDUCTIONS = "1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20,";
+    a.AMOUNT = d("-9999999999999.99");
+    a.TIPS = d("1234567890123.45");
+    a.PREMPREGRATE = d("12345.6789");
+    a.REGRATE = 38.125;
+    a.LBEMPLERATE = -0.0;
+    a.Date = make_date(12, 23, 2024);
+    a.State = "CA";
+    a.UnempState = "NY";
+    a.Locality = "CLEVE";
+    a.Locality2 = "AKRON";
+    a.WCState = "OH";
+    a.LBState = "PA";
+    a.JobID = "J-00000001";
+    a.CODID = -2147483647;
+    p.lines[1] = a;
+    p.lines[1].DetailID = 7;
+    p.lines[1].Description = "";
+    p.lines[1].AMOUNT = d("0.01");
+    p.lines[1].State = "TX";
+    p.line_positions = {9223372036854775807, 1};
+    p.line_reads = {{18446744073709551615u, 0, 3}, {1, 2, 0}};
+    p.pay_accounts = {"600000000001", ""};
+    p.commissions = {{1, 9223372036854775807, d("-12345.67")}};
+    Deduction ded;
+    ded.number = 65535;
+    ded.type = "Percent of Net";
+    ded.ignore_exempt = true;
+    ded.exempt.ss = ded.exempt.local = true;
+    ded.rate = d("5.00");  // for computing only: not kept
+    p.input.deductions = {ded, Deduction{}};
+    p.input.accruals = {{TimeOffKind::Plan, 4294967295u, "Reg. Hour", d("0.0385"), d("2"), true, true}};
+
+    ComputedPaychecks kept(3);
+    kept.keep(0, Paycheck{}, {}, &p);
+    kept.keep(2, Paycheck{}, {});
+    EXPECT_EQ(p.lines.size(), 2u) << "the caller's inputs are given back";
+    EXPECT_EQ(p.name, "Not kept");
+    EXPECT_FALSE(kept.of(2).source.ok);
+    const PaycheckData b = kept.of(0).source;
+    EXPECT_TRUE(b.ok);
+    EXPECT_EQ(b.employee.id, 4294967295u);
+    EXPECT_EQ(b.name, "");
+    EXPECT_EQ(b.period_end, make_date(12, 28, 2024));
+    EXPECT_EQ(b.timesheet_id, 4000000001u);
+    EXPECT_EQ(b.batch, "65535");
+    EXPECT_EQ(b.pay_month, "J");
+    EXPECT_EQ(b.tax_year, 2025);
+    EXPECT_TRUE(b.handcheck);
+    EXPECT_EQ(b.check_no, "DD12345678");
+    EXPECT_EQ(b.check_date, make_date(1, 3, 2025));
+    EXPECT_TRUE(identical(b.entered_net, d("-99999999999999.99")));
+    ASSERT_EQ(b.lines.size(), 2u);
+    for (std::size_t l = 0; l < 2; ++l)
+        for (const data::FieldDef& f : PRTimDet_file.fields)
+            EXPECT_EQ(f.codec->compare(f.element(&b.lines[l]), f.element(&p.lines[l])), 0)
+                << "line " << l << " " << f.name;
+    EXPECT_EQ(b.lines[0].Description.str(), std::string(30, 'D'));
+    EXPECT_EQ(b.lines[1].Description.str(), "");
+    EXPECT_EQ(b.lines[0].DetailID, 4294967295u);
+    EXPECT_EQ(b.lines[1].DetailID, 7u);
+    EXPECT_TRUE(identical(b.lines[0].AMOUNT, d("-9999999999999.99")));
+    EXPECT_TRUE(identical(b.lines[1].AMOUNT, d("0.01")));
+    EXPECT_TRUE(identical(b.lines[1].PREMPREGRATE, d("12345.6789")));
+    EXPECT_EQ(b.lines[1].REGRATE, 38.125);
+    EXPECT_EQ(b.lines[1].CODID, -2147483647);
+    EXPECT_EQ(b.lines[1].State.str(), "TX");
+    EXPECT_EQ(b.lines[1].Locality2.str(), "AKRON");
+    EXPECT_EQ(b.line_positions, (std::vector<std::int64_t>{9223372036854775807, 1}));
+    ASSERT_EQ(b.line_reads.size(), 2u);
+    EXPECT_EQ(b.line_reads[0].transaction, 18446744073709551615u);
+    EXPECT_EQ(b.line_reads[0].rollbacks, 3u);
+    EXPECT_EQ(b.line_reads[1].writes, 2u);
+    EXPECT_EQ(b.pay_accounts, (std::vector<std::string>{"600000000001", ""}));
+    // The lines' kind, tips and areas, as the ledger reads them.
+    ASSERT_EQ(b.input.lines.size(), 2u);
+    EXPECT_EQ(b.input.lines[0].type, LineType::TaxableOther);
+    EXPECT_TRUE(identical(b.input.lines[0].tips, d("1234567890123.45")));
+    EXPECT_EQ(b.input.lines[0].state, "CA");
+    EXPECT_EQ(b.input.lines[1].state, "TX");
+    EXPECT_EQ(b.input.lines[0].unemp_state, "NY");
+    EXPECT_EQ(b.input.lines[0].locality, "CLEVE");
+    EXPECT_EQ(b.input.lines[0].locality2, "AKRON");
+    EXPECT_EQ(b.input.lines[0].wc_state, "OH");
+    EXPECT_EQ(b.input.lines[0].lb_state, "PA");
+    ASSERT_EQ(b.commissions.size(), 1u);
+    EXPECT_EQ(b.commissions[0].line, 1u);
+    EXPECT_EQ(b.commissions[0].position, 9223372036854775807);
+    EXPECT_TRUE(identical(b.commissions[0].amount, d("-12345.67")));
+    ASSERT_EQ(b.input.deductions.size(), 2u);
+    const Deduction& x = b.input.deductions[0];
+    EXPECT_EQ(x.number, 65535);
+    EXPECT_EQ(x.type, "Percent of Net");
+    EXPECT_TRUE(x.ignore_exempt);
+    EXPECT_FALSE(x.accrual);
+    EXPECT_TRUE(x.exempt.ss && x.exempt.local);
+    EXPECT_FALSE(x.exempt.fed || x.exempt.mc || x.exempt.futa || x.exempt.state || x.exempt.suta ||
+                 x.exempt.sdi || x.exempt.wc || x.exempt.lb);
+    EXPECT_TRUE(x.rate.is_zero());
+    EXPECT_EQ(b.input.deductions[1].number, 0);
+    ASSERT_EQ(b.input.accruals.size(), 1u);
+    const AccrualPlan& plan = b.input.accruals[0];
+    EXPECT_EQ(plan.kind, TimeOffKind::Plan);
+    EXPECT_EQ(plan.category, 4294967295u);
+    EXPECT_EQ(plan.interval, "Reg. Hour");
+    EXPECT_TRUE(identical(plan.rate, d("0.0385")));
+    EXPECT_TRUE(identical(plan.frequency, d("2")));
+    EXPECT_TRUE(plan.on_time_off && plan.due);
+    // Computing's own inputs are not kept.
+    EXPECT_TRUE(b.input.states.empty() && b.input.fringes.empty() && b.input.federal.empty());
 }
 
 }  // namespace
