@@ -35,20 +35,32 @@ void describe(PaycheckDeduction& d) {
 thread_local DeductionsLookedUpOnce* looked_up_once = nullptr;
 // The descriptions met in the scope, by deduction number, amounts blank.
 thread_local std::optional<std::map<std::uint16_t, PaycheckDeduction>> descriptions;
+// The lines of the paychecks read lately in the scope: a week counts its paychecks' deductions
+// when it gathers them and takes them again when it prints.
+constexpr std::size_t kPaychecksRemembered = 1024;
+thread_local std::optional<std::map<std::uint32_t, std::vector<PaycheckDeduction>>> lines_of;
 
 }  // namespace
 
 DeductionsLookedUpOnce::DeductionsLookedUpOnce() : outer_(looked_up_once) {
-    if (!outer_) descriptions.emplace();
+    if (!outer_) {
+        descriptions.emplace();
+        lines_of.emplace();
+    }
     looked_up_once = this;
 }
 
 DeductionsLookedUpOnce::~DeductionsLookedUpOnce() {
     looked_up_once = outer_;
-    if (!outer_) descriptions.reset();
+    if (!outer_) {
+        descriptions.reset();
+        lines_of.reset();
+    }
 }
 
 std::vector<PaycheckDeduction> paycheck_deductions(std::uint32_t trans) {
+    if (lines_of)
+        if (const auto it = lines_of->find(trans); it != lines_of->end()) return it->second;
     std::vector<PaycheckDeduction> out;
     Access_PRTDed().Clear();
     PRTRD.TRANSID = trans;
@@ -79,6 +91,10 @@ std::vector<PaycheckDeduction> paycheck_deductions(std::uint32_t trans) {
         d.employer_amount = employer_amount;
     }
     PRD = saved;
+    if (lines_of) {
+        if (lines_of->size() >= kPaychecksRemembered) lines_of->clear();
+        lines_of->emplace(trans, out);
+    }
     return out;
 }
 
