@@ -62,10 +62,10 @@ void delete_page_files(std::span<const std::string> files) {
 
 namespace {
 
-// Reading a page back costs a path lookup, an open and a read a page, and the PDF of a long run
-// reads each page twice (its size, then its records); a few tens of megabytes hold thousands of
-// pages.
-constexpr std::size_t kMostKeptBytes = 48u << 20;
+// Reading a page back costs a path lookup, an open and a read a page, and the PDF reads each page
+// twice (its size, then its records). A few megabytes hold the pages of an ordinary report whole;
+// a long run keeps its last pages only, so that what it holds stays flat whatever its length.
+constexpr std::size_t kMostKeptBytes = 4u << 20;
 
 // What a file was when its page was kept: a file written again, replaced or removed since is read.
 struct FileMark {

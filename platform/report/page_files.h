@@ -20,7 +20,7 @@ int open_unique_page_file(int page, std::string& name);
 // Removes the files and the pages kept of them.
 void delete_page_files(std::span<const std::string> files);
 
-// A page just written to its file, kept in memory as well (up to a bound on all the pages kept,
+// A page just written to its file, kept in memory as well (up to 4 MB of pages in all,
 // the oldest let go first), so that the preview, printing and the PDF read it without opening
 // the file again. A kept page stands for its file only while the file is the one written (the
 // same file, size and time of change); once it is not, the file is read.

@@ -55,8 +55,8 @@ TEST(KeptPages, APageReadBackIsItsFileWithThePageCountsFilledIn) {
         EXPECT_EQ(header->bytes().size(), 40u);  // the placeable header and the metafile's
         EXPECT_EQ(header->bounds(), page->bounds());
     }
-    EXPECT_EQ(page_strings(pages[2]), (std::vector<std::string>{"Dornvale Test Co",
-                                                                 "Line 5" + std::string(60, 'W'), "Page 3 of 3"}));
+    EXPECT_EQ(page_strings(pages[2]),
+              (std::vector<std::string>{"Dornvale Test Co", "Line 5" + std::string(60, 'W'), "Page 3 of 3"}));
     r.delete_page_files();
     for (const std::string& p : pages) EXPECT_FALSE(kept_page(p, ~std::size_t{0})) << p;
 }
@@ -72,7 +72,9 @@ TEST(KeptPages, AFileChangedSinceItsPageWasKeptIsReadFromTheFile) {
         {"cut short", [](const std::string& f, const std::string&) { std::filesystem::resize_file(f, 30); },
          false},
         {"written over with another page",
-         [](const std::string& f, const std::string& other) { std::filesystem::copy_file(other, f, std::filesystem::copy_options::overwrite_existing); },
+         [](const std::string& f, const std::string& other) {
+             std::filesystem::copy_file(other, f, std::filesystem::copy_options::overwrite_existing);
+         },
          true},
         {"replaced by another file",
          [](const std::string& f, const std::string& other) {
@@ -101,14 +103,15 @@ TEST(KeptPages, AFileChangedSinceItsPageWasKeptIsReadFromTheFile) {
 }
 
 TEST(KeptPages, PagesKeptStayUnderTheBoundTheOldestLetGoFirst) {
-    // Pages of about 16 KB, 48 MB kept at most: the first pages of 4,000 are let go.
+    // Pages of about 16 KB, 4 MB kept at most: the first pages of 400 are let go.
     ReportLayout l = two_line_layout();
     l.detail("?WIDE", 200).string("?TEXT", {0, 0, 7000, 200}, std::string(16000, 'x'));
     Report r(std::move(l));
-    for (int i = 0; i < 4000; ++i) ASSERT_TRUE(r.print("?WIDE"));
+    for (int i = 0; i < 800; ++i) ASSERT_TRUE(r.print("?WIDE"));
     ASSERT_TRUE(r.end_report());
-    ASSERT_EQ(r.pages().size(), 2000u);
-    EXPECT_LE(kept_page_bytes(), std::size_t{48} << 20);
+    ASSERT_EQ(r.pages().size(), 400u);
+    EXPECT_LE(kept_page_bytes(), std::size_t{4} << 20);
+    EXPECT_GT(kept_page_bytes(), std::size_t{3} << 20);
     EXPECT_FALSE(kept_page(r.pages().front(), 40));
     EXPECT_TRUE(kept_page(r.pages().back(), 40));
     // A page let go is read from its file as before.
