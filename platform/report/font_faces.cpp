@@ -3,6 +3,7 @@
 #include <cairo.h>
 #include <pango/pangocairo.h>
 
+#include <array>
 #include <cmath>
 #include <map>
 #include <tuple>
@@ -18,6 +19,13 @@ struct FontFaces::Impl {
     PangoContext* context = nullptr;
     cairo_font_options_t* options = nullptr;
     std::map<Key, FontFace> faces;
+    // The faces asked for last: a page asks for the same two or three faces text after text.
+    struct Recent {
+        const Key* key = nullptr;  // in faces, which keeps it in place
+        const FontFace* face = nullptr;
+    };
+    std::array<Recent, 4> recent{};
+    std::size_t next_recent = 0;
 
     Impl() {
         font_map = pango_cairo_font_map_new();
@@ -95,9 +103,15 @@ FontFaces& FontFaces::of_this_thread() {
 }
 
 const FontFace& FontFaces::get(const std::string& family, Mils em, unsigned style) {
+    for (const Impl::Recent& r : impl_->recent)
+        if (r.key && std::get<1>(*r.key) == em && std::get<2>(*r.key) == style &&
+            std::get<0>(*r.key) == family)
+            return *r.face;
     Impl::Key key{family, em, style};
     auto it = impl_->faces.find(key);
     if (it == impl_->faces.end()) it = impl_->faces.emplace(key, impl_->load(family, em, style)).first;
+    impl_->recent[impl_->next_recent] = {&it->first, &it->second};
+    impl_->next_recent = (impl_->next_recent + 1) % impl_->recent.size();
     return it->second;
 }
 

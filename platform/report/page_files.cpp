@@ -1,12 +1,18 @@
 #include "platform/report/page_files.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <cstring>
+#include <deque>
 #include <filesystem>
 #include <memory>
 #include <mutex>
 #include <system_error>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -31,19 +37,151 @@ std::string page_file_folder() {
     return folders.back().second->path();
 }
 
-std::string unique_page_file_name(int page) {
+int open_unique_page_file(int page, std::string& name) {
+    name.clear();
     const std::string dir = page_file_folder();
-    if (dir.empty()) return {};
+    if (dir.empty()) return -1;
     std::string pattern = dir + "qalpr-" + std::to_string(page) + "-XXXXXX.wmf";
-    const int fd = mkstemps(pattern.data(), 4);
-    if (fd < 0) return {};
-    close(fd);
-    return pattern;
+    const int fd = mkostemps(pattern.data(), 4, O_CLOEXEC);
+    if (fd >= 0) name = std::move(pattern);
+    return fd;
+}
+
+std::string unique_page_file_name(int page) {
+    std::string name;
+    const int fd = open_unique_page_file(page, name);
+    if (fd >= 0) close(fd);
+    return name;
 }
 
 void delete_page_files(std::span<const std::string> files) {
+    forget_kept_pages(files);
     std::error_code ec;
     for (const std::string& f : files) std::filesystem::remove(f, ec);
+}
+
+namespace {
+
+// Reading a page back costs a path lookup, an open and a read a page, and the PDF reads each page
+// twice (its size, then its records). A few megabytes hold the pages of an ordinary report whole;
+// a long run keeps its last pages only, so that what it holds stays flat whatever its length.
+constexpr std::size_t kMostKeptBytes = 4u << 20;
+
+// What a file was when its page was kept: a file written again, replaced or removed since is read.
+struct FileMark {
+    dev_t device = 0;
+    ino_t inode = 0;
+    off_t size = -1;
+    std::int64_t changed_ns = 0;
+    bool operator==(const FileMark&) const = default;
+};
+
+std::optional<FileMark> mark_of(const std::string& file) {
+    struct stat st {};
+    if (::stat(file.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
+    return FileMark{st.st_dev, st.st_ino, st.st_size,
+                    std::int64_t{st.st_mtim.tv_sec} * 1000000000 + st.st_mtim.tv_nsec};
+}
+
+struct KeptPage {
+    std::vector<std::uint8_t> bytes;
+    FileMark mark;
+    std::uint64_t serial = 0;
+};
+
+struct KeptPages {
+    std::mutex lock;
+    std::unordered_map<std::string, KeptPage> pages;
+    // Oldest first, by the serial each was kept under (a page kept again is a new one).
+    std::deque<std::pair<std::string, std::uint64_t>> order;
+    std::size_t bytes = 0;
+    std::uint64_t serial = 0;
+
+    void erase(std::unordered_map<std::string, KeptPage>::iterator it) {
+        bytes -= it->second.bytes.size();
+        pages.erase(it);
+        if (pages.empty()) order.clear();
+    }
+};
+
+KeptPages& kept() {
+    static KeptPages* k = new KeptPages;  // outlives every report of the process
+    return *k;
+}
+
+}  // namespace
+
+void keep_page(const std::string& file, std::span<const std::uint8_t> bytes) {
+    const std::optional<FileMark> mark = bytes.size() <= kMostKeptBytes ? mark_of(file) : std::nullopt;
+    KeptPages& k = kept();
+    std::lock_guard hold(k.lock);
+    if (auto it = k.pages.find(file); it != k.pages.end()) k.erase(it);
+    if (!mark || mark->size != static_cast<off_t>(bytes.size())) return;
+    while (k.bytes + bytes.size() > kMostKeptBytes && !k.order.empty()) {
+        auto [name, serial] = std::move(k.order.front());
+        k.order.pop_front();
+        if (auto it = k.pages.find(name); it != k.pages.end() && it->second.serial == serial) k.erase(it);
+    }
+    KeptPage& page = k.pages[file];
+    page.bytes.assign(bytes.begin(), bytes.end());
+    page.mark = *mark;
+    page.serial = ++k.serial;
+    k.order.emplace_back(file, page.serial);
+    k.bytes += bytes.size();
+    // Pages forgotten while others stay kept leave their places behind: cleared now and then.
+    if (k.order.size() > 2 * k.pages.size() + 1024)
+        std::erase_if(k.order, [&k](const auto& place) {
+            const auto it = k.pages.find(place.first);
+            return it == k.pages.end() || it->second.serial != place.second;
+        });
+}
+
+void patch_kept_page(const std::string& file, std::size_t offset, std::span<const std::uint8_t> bytes) {
+    KeptPages& k = kept();
+    std::lock_guard hold(k.lock);
+    const auto it = k.pages.find(file);
+    if (it == k.pages.end()) return;
+    const std::optional<FileMark> mark = mark_of(file);
+    std::vector<std::uint8_t>& page = it->second.bytes;
+    if (!mark || offset > page.size() || bytes.size() > page.size() - offset ||
+        mark->size != static_cast<off_t>(page.size())) {
+        k.erase(it);
+        return;
+    }
+    std::copy(bytes.begin(), bytes.end(), page.begin() + static_cast<std::ptrdiff_t>(offset));
+    it->second.mark = *mark;
+}
+
+std::optional<std::vector<std::uint8_t>> kept_page(const std::string& file, std::size_t limit) {
+    KeptPages& k = kept();
+    {
+        std::lock_guard hold(k.lock);
+        if (k.pages.empty()) return std::nullopt;
+    }
+    const std::optional<FileMark> mark = mark_of(file);
+    std::lock_guard hold(k.lock);
+    const auto it = k.pages.find(file);
+    if (it == k.pages.end()) return std::nullopt;
+    if (!mark || !(*mark == it->second.mark)) {
+        k.erase(it);
+        return std::nullopt;
+    }
+    const std::vector<std::uint8_t>& page = it->second.bytes;
+    return std::vector<std::uint8_t>(
+        page.begin(), page.begin() + static_cast<std::ptrdiff_t>(std::min(limit, page.size())));
+}
+
+void forget_kept_pages(std::span<const std::string> files) {
+    KeptPages& k = kept();
+    std::lock_guard hold(k.lock);
+    for (const std::string& f : files)
+        if (auto it = k.pages.find(f); it != k.pages.end()) k.erase(it);
+}
+
+std::size_t kept_page_bytes() {
+    KeptPages& k = kept();
+    std::lock_guard hold(k.lock);
+    return k.bytes;
 }
 
 }  // namespace qal::report

@@ -300,12 +300,13 @@ void Report::start_page() {
 
 namespace {
 
-// Writes the page over what the file holds. The namer has usually just made the file empty:
-// opening it to be cut to nothing again would have the file system write it to disk when it is
-// closed, page after page; a longer file left there is cut to the page afterwards.
-bool write_page_file(const std::string& name, const std::vector<std::uint8_t>& bytes, bool& opened,
+// Writes the page over what the file holds, through fd when the file is open already. The namer
+// has usually just made the file empty: opening it to be cut to nothing again would have the file
+// system write it to disk when it is closed, page after page; a longer file left there is cut to
+// the page afterwards.
+bool write_page_file(const std::string& name, int fd, const std::vector<std::uint8_t>& bytes, bool& opened,
                      int& err) {
-    const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
+    if (fd < 0) fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
     if (fd < 0) {
         err = errno;
         return false;
@@ -342,10 +343,13 @@ void Report::end_page() {
     if (check_) check_->end_page();
     if (failed_) return;
     const std::vector<std::uint8_t>& bytes = state_->writer.finish();
-    std::string name = namer_ ? namer_(page_) : unique_page_file_name(page_);
+    // A page of the report's own naming is written through the descriptor that made its file.
+    std::string name;
+    const int fd = namer_ ? -1 : open_unique_page_file(page_, name);
+    if (namer_) name = namer_(page_);
     int err = 0;
     bool opened = false;
-    const bool ok = !name.empty() && write_page_file(name, bytes, opened, err);
+    const bool ok = !name.empty() && write_page_file(name, fd, bytes, opened, err);
     if (!ok) {
         std::error_code ec;
         if (opened) std::filesystem::remove(name, ec);
@@ -353,6 +357,7 @@ void Report::end_page() {
              " could not be written: " + std::strerror(err ? err : EIO));
         return;
     }
+    keep_page(name, bytes);
     pages_.push_back(std::move(name));
     if (hook_) hook_(page_, pages_.back());
 }
@@ -548,22 +553,33 @@ void Report::draw_control(const Band& band, Control& c, Mils x, Mils y, const st
 void Report::fill_page_counts() {
     std::string total = std::to_string(pages_.size());
     std::size_t open_index = static_cast<std::size_t>(-1);
-    std::FILE* f = nullptr;
+    int fd = -1;
     auto close = [&] {
-        if (f && std::fclose(f) != 0) fail("The page file " + pages_[open_index] + " could not be completed");
-        f = nullptr;
+        if (fd >= 0 && ::close(fd) != 0)
+            fail("The page file " + pages_[open_index] + " could not be completed: " + std::strerror(errno));
+        fd = -1;
+    };
+    // The page's own patches, written to its file and then to the page kept of it.
+    std::vector<std::pair<std::size_t, std::string>> written;
+    auto written_to_kept = [&] {
+        if (open_index < pages_.size())
+            for (const auto& [offset, bytes] : written)
+                patch_kept_page(pages_[open_index], offset,
+                                {reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()});
+        written.clear();
     };
     for (const PageCountPatch& p : state_->patches) {
         if (p.page_index >= pages_.size()) continue;
         if (p.page_index != open_index) {
             close();
+            written_to_kept();
             open_index = p.page_index;
-            f = std::fopen(pages_[p.page_index].c_str(), "r+b");
-            if (!f)
+            fd = ::open(pages_[p.page_index].c_str(), O_WRONLY | O_CLOEXEC);
+            if (fd < 0)
                 fail("The page file " + pages_[p.page_index] +
                      " could not be completed: " + std::strerror(errno));
         }
-        if (!f) continue;
+        if (fd < 0) continue;
         std::string text = p.text;
         replace_all(text, kPagesToken, total);
         std::string bytes;
@@ -577,12 +593,15 @@ void Report::fill_page_counts() {
         // Padding goes where it does not move the visible text.
         std::size_t before = p.align == Align::Right ? pad : p.align == Align::Center ? pad / 2 : 0;
         bytes = std::string(before, ' ') + bytes + std::string(pad - before, ' ');
-        if (std::fseek(f, static_cast<long>(p.place.offset), SEEK_SET) != 0 ||
-            std::fwrite(bytes.data(), 1, bytes.size(), f) != bytes.size())
+        if (::pwrite(fd, bytes.data(), bytes.size(), static_cast<off_t>(p.place.offset)) !=
+            static_cast<ssize_t>(bytes.size()))
             fail("The page file " + pages_[p.page_index] +
-                 " could not be completed: " + std::strerror(errno));
+                 " could not be completed: " + std::strerror(errno ? errno : EIO));
+        else
+            written.emplace_back(p.place.offset, std::move(bytes));
     }
     close();
+    written_to_kept();
     state_->patches.clear();
 }
 

@@ -127,8 +127,12 @@ Band* ReportLayout::band(std::string_view name) {
 }
 
 Control* ReportLayout::control(std::string_view name) {
+    // The name is made a control's once for all the bands: a run looks its controls up by name
+    // block after block.
+    const std::string key = control_name(name);
     for (Band& b : bands)
-        if (Control* c = b.control(name)) return c;
+        for (Control& c : b.controls)
+            if (c.name == key) return &c;
     return nullptr;
 }
 

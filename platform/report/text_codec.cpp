@@ -38,9 +38,13 @@ void append_utf8(std::uint32_t cp, std::string& out) {
 
 bool utf8_to_cp1252(std::string_view s, std::string& out) {
     bool whole = true;
-    out.clear();
+    // Most texts are ASCII throughout: their bytes are the code page's, taken at once.
+    std::size_t ascii = 0;
+    while (ascii < s.size() && static_cast<unsigned char>(s[ascii]) < 0x80) ++ascii;
+    out.assign(s.data(), ascii);
+    if (ascii == s.size()) return true;
     out.reserve(s.size());
-    for (std::size_t i = 0; i < s.size();) {
+    for (std::size_t i = ascii; i < s.size();) {
         auto c = static_cast<unsigned char>(s[i]);
         if (c < 0x80) {
             out += static_cast<char>(c);

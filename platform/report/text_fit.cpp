@@ -60,11 +60,13 @@ bool wrap_fits(FontFaces& faces, const Font& f, std::string_view utf8, const Rec
 
 FittedText fit_text(FontFaces& faces, const Font& font, std::string_view utf8, const Rect& box, Mils x,
                     Align align, int smallest, bool wrapped) {
+    // Most texts fit on one line in their own font: the smaller faces are made only for the rest.
+    if (!wrapped && line_fits(font, utf8, box, x, align)) return {font, {std::string(utf8)}, 0, true};
     const std::vector<Font> tried = faces_to_try(font, smallest);
     WrappedText w;
     if (!wrapped) {
-        for (const Font& f : tried)
-            if (line_fits(f, utf8, box, x, align)) return {f, {std::string(utf8)}, 0, true};
+        for (std::size_t i = 1; i < tried.size(); ++i)
+            if (line_fits(tried[i], utf8, box, x, align)) return {tried[i], {std::string(utf8)}, 0, true};
     }
     // A second line (and more) only where the box is tall enough to take them whole.
     for (const Font& f : tried)

@@ -40,9 +40,14 @@ InkSpan inked_span(const Font& font, std::string_view utf8, double left) {
 }
 
 InkSpan placed_ink(const Font& font, std::string_view utf8, double x, Align align) {
-    const InkSpan at_zero = inked_span(font, utf8, 0);
+    // The text taken into the code page once, for its ink and its width alike.
+    thread_local std::string cp1252;
+    const bool unicode = !utf8_to_cp1252(utf8, cp1252);
+    const std::string_view text = unicode ? utf8 : std::string_view(cp1252);
+    const FontFace& face = FontFaces::of_this_thread().get(font);
+    const InkSpan at_zero = inked_span(face, text, unicode, 0, font.style & FONT_UNDERLINE);
     if (at_zero.empty()) return {x, x};
-    const double width = FontFaces::width_utf8(FontFaces::of_this_thread().get(font), utf8);
+    const double width = FontFaces::width(face, text, unicode);
     const double left = align == Align::Right ? x - width : align == Align::Center ? x - width / 2 : x;
     return {at_zero.left + left, at_zero.right + left};
 }

@@ -10,6 +10,7 @@
 #include <cstring>
 #include <limits>
 
+#include "platform/report/page_files.h"
 #include "platform/report/text_codec.h"
 #include "platform/report/wmf_format.h"
 
@@ -110,12 +111,14 @@ bool read_file(const std::string& path, std::size_t limit, std::vector<std::uint
 }  // namespace
 
 std::optional<WmfPage> WmfPage::load(const std::string& path) {
+    if (auto kept = kept_page(path, std::numeric_limits<std::size_t>::max())) return parse(std::move(*kept));
     std::vector<std::uint8_t> bytes;
     if (!read_file(path, std::numeric_limits<std::size_t>::max(), bytes)) return std::nullopt;
     return parse(std::move(bytes));
 }
 
 std::optional<WmfPage> WmfPage::load_header(const std::string& path) {
+    if (auto kept = kept_page(path, kPlaceableHeaderSize + kMetaHeaderSize)) return parse(std::move(*kept));
     std::vector<std::uint8_t> bytes;
     if (!read_file(path, kPlaceableHeaderSize + kMetaHeaderSize, bytes)) return std::nullopt;
     return parse(std::move(bytes));

@@ -117,7 +117,7 @@ void CertifiedRun::scan() {
     // Many rows read: one snapshot rather than a lock and a read per statement (a payroll number
     // written ends it, as any write does).
     const data::ReadSnapshot snapshot;
-    const DeductionsLookedUpOnce deductions;
+    const PaychecksReadOnce paychecks;
     read_company();
     open_text_file();
     const LineSelection selection = LineSelection::of_definition();

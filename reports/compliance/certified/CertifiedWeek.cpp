@@ -140,9 +140,7 @@ void WeekCollection::take_line(const std::string& job, Day first, Day week_end, 
     const std::uint32_t trans = static_cast<std::uint32_t>(PRDET.TransID);
     if (!paycheck_found || trans != paycheck) {
         paycheck = trans;
-        Access_PRTrans().Clear();
-        PRTR.TransID = trans;
-        paycheck_found = Access_PRTrans().TryFetch(PRTR_KEYTRANSID) == data::Level::Benign;
+        paycheck_found = read_paycheck(trans);
     }
     if (!paycheck_found || core::is_voided(PRTR)) return;
     const std::uint8_t type = PRDET.RecordType;

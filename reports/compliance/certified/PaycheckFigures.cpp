@@ -32,23 +32,39 @@ void describe(PaycheckDeduction& d) {
     d.union_dues = !d.accrual && upper(d.name).find("DUES") != std::string::npos;
 }
 
-thread_local DeductionsLookedUpOnce* looked_up_once = nullptr;
+thread_local PaychecksReadOnce* looked_up_once = nullptr;
 // The descriptions met in the scope, by deduction number, amounts blank.
 thread_local std::optional<std::map<std::uint16_t, PaycheckDeduction>> descriptions;
+// The lines of the paychecks read lately in the scope: a week counts its paychecks' deductions
+// when it gathers them and takes them again when it prints.
+constexpr std::size_t kPaychecksRemembered = 1024;
+thread_local std::optional<std::map<std::uint32_t, std::vector<PaycheckDeduction>>> lines_of;
+// The paychecks read lately in the scope, by TransID; none when there is no such paycheck.
+thread_local std::optional<std::map<std::uint32_t, std::optional<PRTransRecord>>> paychecks;
 
 }  // namespace
 
-DeductionsLookedUpOnce::DeductionsLookedUpOnce() : outer_(looked_up_once) {
-    if (!outer_) descriptions.emplace();
+PaychecksReadOnce::PaychecksReadOnce() : outer_(looked_up_once) {
+    if (!outer_) {
+        descriptions.emplace();
+        lines_of.emplace();
+        paychecks.emplace();
+    }
     looked_up_once = this;
 }
 
-DeductionsLookedUpOnce::~DeductionsLookedUpOnce() {
+PaychecksReadOnce::~PaychecksReadOnce() {
     looked_up_once = outer_;
-    if (!outer_) descriptions.reset();
+    if (!outer_) {
+        descriptions.reset();
+        lines_of.reset();
+        paychecks.reset();
+    }
 }
 
 std::vector<PaycheckDeduction> paycheck_deductions(std::uint32_t trans) {
+    if (lines_of)
+        if (const auto it = lines_of->find(trans); it != lines_of->end()) return it->second;
     std::vector<PaycheckDeduction> out;
     Access_PRTDed().Clear();
     PRTRD.TRANSID = trans;
@@ -79,14 +95,37 @@ std::vector<PaycheckDeduction> paycheck_deductions(std::uint32_t trans) {
         d.employer_amount = employer_amount;
     }
     PRD = saved;
+    if (lines_of) {
+        if (lines_of->size() >= kPaychecksRemembered) lines_of->clear();
+        lines_of->emplace(trans, out);
+    }
     return out;
+}
+
+bool read_paycheck(std::uint32_t trans) {
+    if (paychecks)
+        if (const auto it = paychecks->find(trans); it != paychecks->end()) {
+            if (it->second) {
+                PRTR = *it->second;
+                return true;
+            }
+            Access_PRTrans().Clear();
+            PRTR.TransID = static_cast<std::int32_t>(trans);
+            return false;
+        }
+    Access_PRTrans().Clear();
+    PRTR.TransID = static_cast<std::int32_t>(trans);
+    const bool found = Access_PRTrans().TryFetch(PRTR_KEYTRANSID) == data::Level::Benign;
+    if (paychecks) {
+        if (paychecks->size() >= kPaychecksRemembered) paychecks->clear();
+        paychecks->emplace(trans, found ? std::optional<PRTransRecord>(PRTR) : std::nullopt);
+    }
+    return found;
 }
 
 std::optional<PaycheckFigures> paycheck_figures(std::uint32_t trans, std::uint16_t column3,
                                                 std::uint16_t column4) {
-    Access_PRTrans().Clear();
-    PRTR.TransID = static_cast<std::int32_t>(trans);
-    if (Access_PRTrans().TryFetch(PRTR_KEYTRANSID) != data::Level::Benign) return std::nullopt;
+    if (!read_paycheck(trans)) return std::nullopt;
     const PRTransRecord p = PRTR;
     PaycheckFigures f;
     f.trans = p.TransID;

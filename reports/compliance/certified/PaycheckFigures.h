@@ -33,18 +33,24 @@ struct PaycheckDeduction {
 // Every deduction line of the paycheck, in the paycheck's order: the one walk of its deductions.
 std::vector<PaycheckDeduction> paycheck_deductions(std::uint32_t trans);
 
+// The paycheck in PRTR, as a fetch by its TransID leaves it; false (PRTR cleared but for the key)
+// when there is none.
+bool read_paycheck(std::uint32_t trans);
+
 // While in scope, paycheck_deductions on this thread looks each deduction of the dictionary up
-// once: a run over many paychecks reads the same few deductions again and again, and the
-// dictionary does not change under a report.
-class DeductionsLookedUpOnce {
+// once, and a paycheck read lately (its record, its deduction lines) is taken again from memory: a
+// run over many paychecks reads the same few deductions again and again, a week reads each of its
+// paychecks when it gathers the lines and again when it prints them, and neither changes under a
+// report.
+class PaychecksReadOnce {
   public:
-    DeductionsLookedUpOnce();
-    ~DeductionsLookedUpOnce();
-    DeductionsLookedUpOnce(const DeductionsLookedUpOnce&) = delete;
-    DeductionsLookedUpOnce& operator=(const DeductionsLookedUpOnce&) = delete;
+    PaychecksReadOnce();
+    ~PaychecksReadOnce();
+    PaychecksReadOnce(const PaychecksReadOnce&) = delete;
+    PaychecksReadOnce& operator=(const PaychecksReadOnce&) = delete;
 
   private:
-    DeductionsLookedUpOnce* outer_;
+    PaychecksReadOnce* outer_;
 };
 
 struct PaycheckFigures {

@@ -5,7 +5,8 @@
 // which runs in the same binary (at least half its pages a second, the peak flat); the transaction
 // distribution over the same year; the 401k rows beside a raw SQLite read of the same paychecks
 // with the columns the rows take (within twice it; the older, narrower read still runs beside it)
-// and the whole file (under a second).
+// and the whole file (under a second). The detail and the 401k rows run at 4 and 16 times the
+// company too.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 #include <sys/resource.h>
@@ -15,6 +16,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/bench/report_bench.h"
@@ -53,6 +55,9 @@ struct Company {
     qal::testing::TempFolder folder;
     std::uint32_t detail = 0, distribution = 0, k401 = 0;
     Day pay_date = 0;
+    int scale = 1;  // kEmployees and k401kEmployees times this
+    int employees() const { return kEmployees * scale; }
+    int k401k_employees() const { return k401kEmployees * scale; }
 };
 
 std::uint32_t add_definition(const char* report, const std::function<void()>& fill) {
@@ -69,10 +74,17 @@ std::uint32_t add_definition(const char* report, const std::function<void()>& fi
 }
 
 // One week posted through the posting controller, copied into the other 51 weeks; then 9,500
-// more employees with the first week's paychecks, for the 401k file.
-Company& company() {
-    static Company* c = [] {
+// more employees with the first week's paychecks, for the 401k file; all of it times the scale.
+// One company at a time: a case of another scale makes its own in place of the last (the cases of
+// a scale run together, the smallest first).
+Company& company(int scale = 1) {
+    static std::unique_ptr<Company> c;
+    if (c && c->scale == scale) return *c;
+    c.reset([scale] {
         auto* made = new Company;
+        made->scale = scale;
+        const int staff = made->employees(), k401k_staff = made->k401k_employees();
+        const auto block_size = static_cast<std::uint32_t>(staff);
         SignIn who;
         who.user_id = "ADM";
         who.company_id = "BNCH";
@@ -86,7 +98,7 @@ Company& company() {
         if (Access_PRDed().TryFetch(PRD_KEYDEDNUMBER) != data::Level::Benign) std::abort();
         PRD.BOX12CODE = "D";
         if (Access_PRDed().Update() != data::Level::Benign) std::abort();
-        for (int e = 1; e <= kEmployees; ++e) {
+        for (int e = 1; e <= staff; ++e) {
             posting::sample::SampleEmployee emp{static_cast<std::uint32_t>(e),
                                                 "Employee " + std::to_string(e)};
             emp.k401 = e % 3 == 0;
@@ -168,23 +180,23 @@ Company& company() {
         }
         for (int w = 1; w < kWeeks; ++w) copy_week(w, w * top_trans, 0);
         // 9,500 more employees, each with the first week's paycheck of an employee above.
-        for (std::uint32_t block = 1; block * kEmployees < k401kEmployees; ++block) {
+        for (std::uint32_t block = 1; block * block_size < static_cast<std::uint32_t>(k401k_staff); ++block) {
             for (PREmpRecord e : employees) {
-                e.EmployeeID += block * kEmployees;
+                e.EmployeeID += block * block_size;
                 e.LastName = "Employee " + std::to_string(e.EmployeeID);
                 PRE = e;
                 if (Access_PREmp().TryInsert() != data::Level::Benign) std::abort();
             }
-            copy_week(0, static_cast<std::int32_t>(kWeeks + block) * top_trans, block * kEmployees);
+            copy_week(0, static_cast<std::int32_t>(kWeeks + block) * top_trans, block * block_size);
         }
         if (!backend->commit().ok()) std::abort();
 
-        made->detail = add_definition("Earnings Detail", [] {
+        made->detail = add_definition("Earnings Detail", [staff] {
             PRLIM.LABELFORMAT = "D";
             PRLIM.PAIDEARNINGS = PRLIM.UNPAIDEARNINGS = 1;
             PRLIM.SELECTEDEMPLOYEES = 1;
             PRLIM.EMPLOYEEFROM = 1;
-            PRLIM.EMPLOYEETO = kEmployees;
+            PRLIM.EMPLOYEETO = staff;
             for (std::uint8_t PRLimitsRecord::*s :
                  {&PRLimitsRecord::INCLUDEADDRESSINFO, &PRLimitsRecord::INCLUDEFRINGES,
                   &PRLimitsRecord::INCLUDEOTHER, &PRLimitsRecord::DEFERREDCOMPENSATION,
@@ -192,13 +204,13 @@ Company& company() {
                   &PRLimitsRecord::SELECTEDWCID, &PRLimitsRecord::QUARTER})
                 PRLIM.*s = 1;
         });
-        made->distribution = add_definition("Earnings Detail", [] {
+        made->distribution = add_definition("Earnings Detail", [staff] {
             PRLIM.LABELFORMAT = "A";
             PRLIM.WCREPORTTYPE = 1;  // the lines charged to accounts too, as the form starts
             PRLIM.PAIDEARNINGS = PRLIM.UNPAIDEARNINGS = 1;
             PRLIM.SELECTEDEMPLOYEES = 1;
             PRLIM.EMPLOYEEFROM = 1;
-            PRLIM.EMPLOYEETO = kEmployees;
+            PRLIM.EMPLOYEETO = staff;
         });
         const Day pay_date = made->pay_date;
         made->k401 = add_definition("Deduction Report", [pay_date] {
@@ -213,7 +225,7 @@ Company& company() {
         GLO.PRINTPREVIEW = 1;
         EXECPR = 1;
         return made;
-    }();
+    }());
     return *c;
 }
 
@@ -313,8 +325,11 @@ class RawDistributionReads {
 // raw reads of the same rows for the distribution (26 pages from the year's lines: reading is its
 // work). Every round's PDF must hold the pages of the first round, and its pages that round's
 // characters; the distribution's raw reads must meet the year's lines.
+// The case's argument is the scale of the company (the distribution's anchor reads the year of
+// the smallest).
 void BM_EarningsServerToPdf(benchmark::State& state, bool distribution) {
-    const std::uint32_t id = distribution ? company().distribution : company().detail;
+    const int scale = distribution ? 1 : static_cast<int>(state.range(0));
+    const std::uint32_t id = distribution ? company().distribution : company(scale).detail;
     framework::ScriptedSession session;
     SessionScope scope(session);
     for (const char* run : {"PrintPREarnings", "PrintTransDistribution"})
@@ -329,7 +344,7 @@ void BM_EarningsServerToPdf(benchmark::State& state, bool distribution) {
         counting += qal::testing::seconds_of([&] { characters = core::characters_drawn(*r.pages); });
         return report::PreviewAnswer{.make_pdf = true};
     });
-    const std::string pdf = join_path(company().folder.path().string(), "earnings.pdf");
+    const std::string pdf = join_path(company(scale).folder.path().string(), "earnings.pdf");
     session.on_file_dialog("PDF File Name and Location", pdf);
     session.always_message("View PDF?", "No");
     std::unique_ptr<RawDistributionReads> raw;
@@ -380,7 +395,7 @@ void BM_EarningsServerToPdf(benchmark::State& state, bool distribution) {
     state.counters["peak_rss_MB"] = peak_rss_mb();
 }
 void rounds_of_the_year(benchmark::internal::Benchmark* b) {
-    b->Unit(benchmark::kMillisecond)->Iterations(qal::testing::rounds(5))->UseManualTime();
+    b->Unit(benchmark::kMillisecond)->Iterations(qal::testing::rounds(5))->UseManualTime()->Arg(1);
 }
 BENCHMARK_CAPTURE(BM_EarningsServerToPdf, DetailEverySection, false)->Apply(rounds_of_the_year);
 BENCHMARK_CAPTURE(BM_EarningsServerToPdf, Distribution, true)->Apply(rounds_of_the_year);
@@ -430,8 +445,8 @@ BENCHMARK(BM_RawReadOf401kPaychecks)->Unit(benchmark::kMillisecond)->UseRealTime
 // prepared before the first timing.
 class Raw401kColumns {
   public:
-    Raw401kColumns() {
-        const std::string file = join_path(company().folder.path().string(), data::kDatabaseFileName);
+    explicit Raw401kColumns(const Company& company) : pay_date_(company.pay_date) {
+        const std::string file = join_path(company.folder.path().string(), data::kDatabaseFileName);
         db_ = qal::testing::open_as_product(file);
         emps_ = prepare(
             "SELECT EmployeeID, Executive, Status, SSN, BirthDate, TerminationDate, ReHireDate, "
@@ -465,7 +480,7 @@ class Raw401kColumns {
     sqlite3_stmt* prepare(const char* sql) { return qal::testing::prepare_or_abort(db_, sql); }
 
     void read() {
-        const Day day = company().pay_date;
+        const Day day = pay_date_;
         std::int64_t sum = 0;
         double rate = 0;
         for (sqlite3_stmt* s : {periods_, codes_, rates_}) {
@@ -506,28 +521,29 @@ class Raw401kColumns {
         benchmark::DoNotOptimize(rate);
     }
 
+    Day pay_date_ = 0;
     sqlite3* db_ = nullptr;
     sqlite3_stmt *emps_ = nullptr, *periods_ = nullptr, *codes_ = nullptr, *rates_ = nullptr,
                  *checks_ = nullptr, *deds_ = nullptr;
 };
 
 void BM_RawReadOf401kColumnsTheRowsTake(benchmark::State& state) {
-    (void)company();
-    Raw401kColumns raw;
+    Raw401kColumns raw(company());
     for (auto _ : state) state.SetIterationTime(raw.seconds());
 }
 BENCHMARK(BM_RawReadOf401kColumnsTheRowsTake)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 // The pay date's hours and gross of every employee, worked from the timesheets the company was
 // made from: four lines of ten hours at 18 to 26 an hour, the same for each block of employees.
-std::string rows_401k_wrong(const reports::earnings::Export401kRows& built) {
+std::string rows_401k_wrong(const Company& company, const reports::earnings::Export401kRows& built) {
+    const int k401kEmployees = company.k401k_employees();
     if (built.style1.size() != static_cast<std::size_t>(k401kEmployees))
         return std::to_string(built.style1.size()) + " rows for " + std::to_string(k401kEmployees) +
                " employees";
     std::int64_t gross = 0;
-    for (int e = 1; e <= kEmployees; ++e)
+    for (int e = 1; e <= company.employees(); ++e)
         for (int l = 0; l < 4; ++l) gross += 10 * (18 + (e + l) % 9);
-    gross *= k401kEmployees / kEmployees;
+    gross *= k401kEmployees / company.employees();
     Decimal hours, paid;
     for (const auto& r : built.style1) {
         hours += r.period_hours;
@@ -540,28 +556,33 @@ std::string rows_401k_wrong(const reports::earnings::Export401kRows& built) {
     return {};
 }
 
-// The rows beside the raw read of the columns they take, round by round.
+// The rows beside the raw read of the columns they take, round by round; the argument is the
+// scale of the company.
 void BM_401kRows(benchmark::State& state) {
-    (void)company();
+    const Company& company = ::company(static_cast<int>(state.range(0)));
     framework::ScriptedSession session;
     SessionScope scope(session);
-    Raw401kColumns raw;
+    Raw401kColumns raw(company);
     reports::earnings::Export401kRows built;
     bool made = false;
-    qal::testing::run_paired(state,
-                             {.product =
-                                  [&] {
-                                      return qal::testing::seconds_of([&] {
-                                          ReportFilter = std::to_string(company().k401);
-                                          made = reports::earnings::Build401kRows(built);
-                                      });
-                                  },
-                              .check = [&] { return made ? rows_401k_wrong(built) : std::string("no rows"); },
-                              .anchor = [&] { return raw.seconds(); },
-                              .ratio_name = "x_raw_sqlite"});
+    qal::testing::run_paired(
+        state, {.product =
+                    [&] {
+                        return qal::testing::seconds_of([&] {
+                            ReportFilter = std::to_string(company.k401);
+                            made = reports::earnings::Build401kRows(built);
+                        });
+                    },
+                .check = [&] { return made ? rows_401k_wrong(company, built) : std::string("no rows"); },
+                .anchor = [&] { return raw.seconds(); },
+                .ratio_name = "x_raw_sqlite"});
     state.counters["employees"] = static_cast<double>(built.style1.size());
 }
-BENCHMARK(BM_401kRows)->Unit(benchmark::kMillisecond)->Iterations(qal::testing::rounds(7))->UseManualTime();
+BENCHMARK(BM_401kRows)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(qal::testing::rounds(7))
+    ->UseManualTime()
+    ->Arg(1);
 
 // The whole file from the window: the rows, the lines and the file written beside and renamed.
 void BM_401kFileFromTheWindow(benchmark::State& state) {
@@ -586,5 +607,26 @@ void BM_401kFileFromTheWindow(benchmark::State& state) {
     if (!file_exists(file)) state.SkipWithError("no file");
 }
 BENCHMARK(BM_401kFileFromTheWindow)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The detail and the 401k rows at 4 and 16 times the company, after every case at its own size
+// (one company at a time); a round of the detail at 16 times is many minutes long, so it takes
+// two.
+[[maybe_unused]] const bool larger_companies = [] {
+    if (qal::testing::once()) return false;
+    for (const auto& [scale, rounds] : {std::pair{4, 3}, std::pair{16, 2}}) {
+        benchmark::RegisterBenchmark("BM_EarningsServerToPdf/DetailEverySection", BM_EarningsServerToPdf,
+                                     false)
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(rounds)
+            ->UseManualTime()
+            ->Arg(scale);
+        benchmark::RegisterBenchmark("BM_401kRows", BM_401kRows)
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(7)
+            ->UseManualTime()
+            ->Arg(scale);
+    }
+    return true;
+}();
 
 }  // namespace

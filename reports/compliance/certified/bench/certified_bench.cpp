@@ -3,14 +3,17 @@
 // each). The current WH-347 of all 52 weeks made into a PDF reports its pages a second, to set
 // beside the raw cairo anchor of the report bench in the same binary (at least half its pages a
 // second); the same run writing CSV B or the California XML files should take under a second
-// more than the print alone. The California files of that year are also made on their own (the
-// documents built and each file written whole), for their cost apart from the noise of printing.
+// more than the print alone. The print runs at 4 and 16 times the jobs too. The California files of that year
+// are also made on their own (the documents built and each file written whole), for their cost apart from the
+// noise of printing.
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 
 #include <chrono>
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/bench/report_bench.h"
@@ -51,6 +54,7 @@ const Day kFirstWeek = make_date(1, 5, 2024);
 struct CertifiedCompany {
     qal::testing::TempFolder folder;
     std::uint32_t definition = 0;
+    int scale = 1;  // jobs kJobs times this
 };
 
 void bench_must(bool ok) {
@@ -61,10 +65,16 @@ void bench_must(data::Level l) {
 }
 
 // One weekly paycheck on a certified job posted through the posting controller is the pattern:
-// taken out and written again for every worker and week with the worker's own pay.
-CertifiedCompany& certified_company() {
-    static const std::unique_ptr<CertifiedCompany> c{[] {
+// taken out and written again for every worker and week with the worker's own pay; kJobs times
+// the scale jobs. One company at a time: a case of another scale makes its own in place of the last
+// (the cases of a scale run together, the smallest first).
+CertifiedCompany& certified_company(int scale = 1) {
+    static std::unique_ptr<CertifiedCompany> c;
+    if (c && c->scale == scale) return *c;
+    c.reset([scale] {
+        const int jobs = kJobs * scale;
         auto* made = new CertifiedCompany;
+        made->scale = scale;
         SignIn who;
         who.user_id = "ADM";
         who.company_id = "BNCH";
@@ -82,7 +92,7 @@ CertifiedCompany& certified_company() {
         PRC.CertifiedID = "CARP";
         PRC.Description = "Carpenter";
         bench_must(Access_PRCert().TryInsert());
-        for (int j = 1; j <= kJobs; ++j) {
+        for (int j = 1; j <= jobs; ++j) {
             Access_JCHeader().Clear();
             JCH.JOBID = std::to_string(1000 + j);
             JCH.JOBNAME = "Bridge " + std::to_string(j);
@@ -122,7 +132,7 @@ CertifiedCompany& certified_company() {
 
         std::int32_t trans = 0;
         std::uint32_t detail = 0;
-        for (int j = 1; j <= kJobs; ++j)
+        for (int j = 1; j <= jobs; ++j)
             for (int w = 1; w <= kWorkers; ++w) {
                 const std::uint32_t e = static_cast<std::uint32_t>((j - 1) * kWorkers + w);
                 PRE = person;
@@ -169,7 +179,7 @@ CertifiedCompany& certified_company() {
         PDFPATH = who.data_path;
         GLO.PRINTPREVIEW = 1;
         return made;
-    }()};
+    }());
     return *c;
 }
 
@@ -186,13 +196,22 @@ int pdf_pages(const std::string& pdf) {
 }
 
 // Each job's week: its 30 workers on sheets of five, then its statement of compliance.
-constexpr int kPages = kJobs * kWeeks * ((kWorkers + 4) / 5 + 1);
+constexpr int kPagesAtOne = kJobs * kWeeks * ((kWorkers + 4) / 5 + 1);
+
+double certified_peak_rss_mb() {
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return static_cast<double>(u.ru_maxrss) / 1024.0;
+}
 
 // The year's report through the server, with the definition's file kind; its pages made into a
 // PDF. Round by round beside raw cairo drawing as many characters at the report's page density;
 // every round's PDF must hold the year's pages and its pages the characters of the first round.
+// The case's argument is the scale: kJobs times it jobs.
 void BM_CertifiedYear(benchmark::State& state, std::uint8_t file_kind) {
-    const std::uint32_t id = certified_company().definition;
+    const int scale = static_cast<int>(state.range(0));
+    const int kPages = kPagesAtOne * scale;
+    const std::uint32_t id = certified_company(scale).definition;
     framework::ScriptedSession session;
     SessionScope scope(session);
     LauncherScope launcher([](const LaunchRequest&) { return LaunchResult{}; });
@@ -207,7 +226,7 @@ void BM_CertifiedYear(benchmark::State& state, std::uint8_t file_kind) {
         counting += qal::testing::seconds_of([&] { characters = core::characters_drawn(*r.pages); });
         return report::PreviewAnswer{.make_pdf = true};
     });
-    const std::string pdf = join_path(certified_company().folder.path().string(), "certified.pdf");
+    const std::string pdf = join_path(certified_company(scale).folder.path().string(), "certified.pdf");
     session.on_file_dialog("PDF File Name and Location", pdf);
     session.always_message("View PDF?", "No");
     qal::testing::run_paired(
@@ -245,14 +264,27 @@ void BM_CertifiedYear(benchmark::State& state, std::uint8_t file_kind) {
     core::put_of_raw_cairo_chars(state);
     state.counters["pages"] = pages;
     state.counters["chars_per_page"] = pages > 0 ? static_cast<double>(characters) / pages : 0;
-    state.counters["paychecks"] = kJobs * kWorkers * kWeeks;
+    state.counters["paychecks"] = kJobs * scale * kWorkers * kWeeks;
+    state.counters["peak_rss_MB"] = certified_peak_rss_mb();
 }
 void rounds_of_the_year(benchmark::internal::Benchmark* b) {
-    b->Unit(benchmark::kMillisecond)->Iterations(qal::testing::rounds(5))->UseManualTime();
+    b->Unit(benchmark::kMillisecond)->Iterations(qal::testing::rounds(5))->UseManualTime()->Arg(1);
 }
 BENCHMARK_CAPTURE(BM_CertifiedYear, PrintOnly, 0)->Apply(rounds_of_the_year);
 BENCHMARK_CAPTURE(BM_CertifiedYear, CsvB, 5)->Apply(rounds_of_the_year);
 BENCHMARK_CAPTURE(BM_CertifiedYear, CaliforniaXml, 2)->Apply(rounds_of_the_year);
+// The print at 4 and 16 times the jobs, after every case of the year at its own size (one company
+// at a time); a round at 16 times is minutes long, so it takes three.
+[[maybe_unused]] const bool larger_years = [] {
+    if (qal::testing::once()) return false;
+    for (const auto& [scale, rounds] : {std::pair{4, 5}, std::pair{16, 3}})
+        benchmark::RegisterBenchmark("BM_CertifiedYear/PrintOnly", BM_CertifiedYear, std::uint8_t{0})
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(rounds)
+            ->UseManualTime()
+            ->Arg(scale);
+    return true;
+}();
 
 // The year's 1,040 California documents of 30 workers each, built and written into a folder as
 // the run writes them (each file through its temporary file), without printing.
