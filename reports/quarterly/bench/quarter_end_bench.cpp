@@ -21,6 +21,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <string>
 #include <tuple>
@@ -625,6 +626,16 @@ void run_report(benchmark::State& state, const char* procedure, std::uint32_t id
     state.counters["maxrss_growth_kb"] = static_cast<double>(max_rss_kb() - rss);
 }
 
+// A round's seconds, its peak memory kept in peak: the highest of the rounds.
+double seconds_and_peak(testing::Peak& peak, const std::function<double()>& timed) {
+    double seconds = 0;
+    const testing::Peak p = testing::peak_of([&] { seconds = timed(); });
+    peak.peak_mb = std::max(peak.peak_mb, p.peak_mb);
+    peak.start_mb = p.start_mb;
+    peak.reset = p.reset;
+    return seconds;
+}
+
 // Each run repairs (the stale FUTA wages put back before it), beside its fair anchor in turn; the
 // rows it wrote are checked every round, and the run's own peak memory kept. At 500 employees and
 // four and sixteen times as many.
@@ -637,9 +648,8 @@ void BM_FederalQuarterEnd(benchmark::State& state) {
                                 .product =
                                     [&] {
                                         long pages = 0;
-                                        double seconds = 0;
-                                        const testing::Peak p = testing::peak_of([&] {
-                                            seconds = product.measure([&] {
+                                        return seconds_and_peak(peak, [&] {
+                                            return product.measure([&] {
                                                 return testing::seconds_of([&] {
                                                     call_report(
                                                         "PrintFedEndOfQuarter", c.federal, false,
@@ -650,10 +660,6 @@ void BM_FederalQuarterEnd(benchmark::State& state) {
                                                 });
                                             });
                                         });
-                                        peak.peak_mb = std::max(peak.peak_mb, p.peak_mb);
-                                        peak.start_mb = p.start_mb;
-                                        peak.reset = p.reset;
-                                        return seconds;
                                     },
                                 .check = [&] { return repair_check(c); },
                                 .anchor = [&] { return raw_federal_seconds(c, &anchor); },
@@ -684,9 +690,8 @@ void BM_LocalQuarterEnd(benchmark::State& state) {
         {.product =
              [&] {
                  pages = 0;
-                 double seconds = 0;
-                 const testing::Peak p = testing::peak_of([&] {
-                     seconds = testing::seconds_of([&] {
+                 return seconds_and_peak(peak, [&] {
+                     return testing::seconds_of([&] {
                          call_report(
                              "PrintLocalEndOfQuarter", c.local, false,
                              [&](const report::PreviewRequest& r) {
@@ -695,10 +700,6 @@ void BM_LocalQuarterEnd(benchmark::State& state) {
                              &c);
                      });
                  });
-                 peak.peak_mb = std::max(peak.peak_mb, p.peak_mb);
-                 peak.start_mb = p.start_mb;
-                 peak.reset = p.reset;
-                 return seconds;
              },
          .check = [&] { return pages > 0 ? month_column_check(c.employees) : std::string("no pages"); },
          .anchor = [&] { return raw_local_seconds(c); },
