@@ -82,6 +82,7 @@ std::string box12_code(const std::string& code) {
 
 std::vector<Box14Slot> Box14Slots() {
     std::vector<Box14Slot> out;
+    out.reserve(kBox14Slots.size());
     for (const auto& s : kBox14Slots) out.push_back({s.text(), s.amount()});
     return out;
 }
@@ -201,8 +202,9 @@ W2Boxes ComputeW2Boxes(const W2Options& o, const Decimal& ss_wage_base,
         const std::string id = state ? clip(state->TaxID.str()) : std::string();
         b.states.push_back({s.state, id, s.box16_wages(), s.tax, own->record, own->sort});
     }
-    std::stable_sort(b.states.begin(), b.states.end(),
-                     [](const W2State& a, const W2State& c) { return a.pres_sort < c.pres_sort; });
+    if (b.states.size() > 1)  // a sort of one still takes a buffer
+        std::stable_sort(b.states.begin(), b.states.end(),
+                         [](const W2State& a, const W2State& c) { return a.pres_sort < c.pres_sort; });
 
     for (const W2LocalityFigures& l : rows.locality_figures) {
         if (o.print_local_tax_info == 1) b.locals.push_back({l.locality, l.gross - l.nontaxable_ded, l.tax});

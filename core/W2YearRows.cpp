@@ -225,9 +225,11 @@ const W2EmployeeRows& W2YearRows::of(std::uint32_t employee) {
             asked_id_ = employee;
             W2EmployeeRows& r = asked_;
             rows_of(packed_[kStates], employee, r.states);
-            std::stable_sort(
-                r.states.begin(), r.states.end(),
-                [](const W2EmployeeState& a, const W2EmployeeState& b) { return a.sort < b.sort; });
+            // A sort of one row still takes a buffer: most employees have one state.
+            if (r.states.size() > 1)
+                std::stable_sort(
+                    r.states.begin(), r.states.end(),
+                    [](const W2EmployeeState& a, const W2EmployeeState& b) { return a.sort < b.sort; });
             rows_of(packed_[kStandardDeductions], employee, r.standard_deductions);
             rows_of(packed_[kLocalities], employee, r.localities);
             rows_of(packed_[kStateFigures], employee, r.state_figures);
@@ -370,7 +372,15 @@ const PRDedRecord* W2YearRows::deduction(std::uint16_t number) {
 
 const PRStateRecord* W2YearRows::state(std::string_view id) {
     read_set_up();
-    return first_row(*states_, [&](const PRStateRecord& s) { return text_equal(s.StateID.str(), id); });
+    // Asked of each employee's state, mostly the same one: the last answer is kept (by its place,
+    // which holds when the rows are copied).
+    if (last_state_ && text_equal(last_state_id_, id))
+        return *last_state_ < states_->size() ? &(*states_)[*last_state_] : nullptr;
+    const PRStateRecord* found =
+        first_row(*states_, [&](const PRStateRecord& s) { return text_equal(s.StateID.str(), id); });
+    last_state_id_.assign(id);
+    last_state_ = found ? static_cast<std::size_t>(found - states_->data()) : states_->size();
+    return found;
 }
 
 const PRLocalRecord* W2YearRows::locality(std::string_view id) {

@@ -112,6 +112,8 @@ class W2YearRows {
     std::optional<std::uint32_t> asked_id_;
     std::optional<std::map<std::uint16_t, PRDedRecord>> deductions_;
     std::optional<std::vector<PRStateRecord>> states_;
+    std::string last_state_id_;                             // the state last asked for
+    std::optional<std::size_t> last_state_;                 // and its row's place (past the end: none)
     std::optional<std::vector<PRLocalRecord>> localities_;  // record order
 };
 

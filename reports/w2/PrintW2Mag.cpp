@@ -79,7 +79,10 @@ struct Amounts {
         return out;
     }
     void add(const Amounts& o) {
-        const auto sum = [](Decimal& a, const Decimal& b) { a += b; };
+        // Most of an employee's amounts are zero, and a zero adds nothing a record writes.
+        const auto sum = [](Decimal& a, const Decimal& b) {
+            if (!b.is_zero()) a += b;
+        };
         sum(box1, o.box1), sum(box2, o.box2), sum(box3, o.box3), sum(box4, o.box4), sum(box5, o.box5);
         sum(box6, o.box6), sum(tips, o.tips), sum(allocated_tips, o.allocated_tips);
         sum(dependent_care, o.dependent_care);
@@ -580,9 +583,7 @@ class Efw2Writer final : public Efw2Feed {
                   "Social Security Wages and Social Security Tips are greater than current year maximum.  "
                   "Check "
                   "current year FICA Maximum.");
-        // The year's most Social Security tax: 6.2% of the wage base.
-        static const Decimal kSsTaxRate = Decimal::from_text("0.062");
-        const Decimal ss_tax_max = (W2Run().SSLIMIT * kSsTaxRate).rounded(2);
+        const Decimal& ss_tax_max = most_ss_tax();
         if (!W2Run().SSLIMIT.is_zero() && a.box4 > ss_tax_max)
             error(ssn, "RW", kSsTax, r.field(kSsTax),
                   "Social Security Tax Withheld is greater than current year maximum (" +
@@ -595,6 +596,17 @@ class Efw2Writer final : public Efw2Feed {
                       " electronic file");
             incomplete_ = true;
         }
+    }
+
+    // The year's most Social Security tax: 6.2% of the wage base (worked out again only when
+    // the wage base changes).
+    const Decimal& most_ss_tax() {
+        static const Decimal kSsTaxRate = Decimal::from_text("0.062");
+        const Decimal& base = W2Run().SSLIMIT;
+        if (!ss_tax_max_ || ss_tax_max_->first.mantissa() != base.mantissa() ||
+            ss_tax_max_->first.scale() != base.scale())
+            ss_tax_max_.emplace(base, (base * kSsTaxRate).rounded(2));
+        return ss_tax_max_->second;
     }
 
     // One RS record per state of the employee in the RW buffer, in the employee's state order.
@@ -816,6 +828,7 @@ class Efw2Writer final : public Efw2Feed {
     std::string nacis_;
     Day run_day_ = 0;
     Time run_time_ = 0;
+    std::optional<std::pair<Decimal, Decimal>> ss_tax_max_;  // the wage base and its most tax
 
   public:
     bool oklahoma() const { return oklahoma_; }

@@ -265,23 +265,27 @@ class W2RunWork {
                 r.row.tax = figures->tax;
                 if (!figures->disability.is_zero()) add_item(a, state + " SDI", figures->disability);
             }
-            rows.push_back(r);
+            rows.push_back(std::move(r));
             state_made = true;
             if (a.options.print_local_tax_info == 1) add_localities(a, year_rows, own, rows, state, tax_id);
         }
-        std::stable_sort(rows.begin(), rows.end(), [](const StateLocalityRow& x, const StateLocalityRow& y) {
-            return x.sort_name != y.sort_name ? x.sort_name < y.sort_name : x.sort_id < y.sort_id;
-        });
+        // Most employees have one row, and a sort of one still takes a buffer.
+        if (rows.size() > 1)
+            std::stable_sort(
+                rows.begin(), rows.end(), [](const StateLocalityRow& x, const StateLocalityRow& y) {
+                    return x.sort_name != y.sort_name ? x.sort_name < y.sort_name : x.sort_id < y.sort_id;
+                });
 
         std::array<W2StateRow, 2> states;
         for (std::size_t i = 0; i < rows.size(); ++i) {
             if (i < 2)
-                states[i] = rows[i].row;
+                states[i] = std::move(rows[i].row);
             else
-                further_.push_back(rows[i]);
+                further_.push_back(std::move(rows[i]));
         }
         // The electronic file takes an employee with a prior record of the year.
-        if ((PRLIM.StateID.empty() || state_made) && AddEmployeeW2(states, a) && found && W2Run().efile)
+        if ((PRLIM.StateID.empty() || state_made) && AddEmployeeW2(std::move(states), a) && found &&
+            W2Run().efile)
             W2Run().efile->stored(a.boxes);
     }
 

@@ -201,38 +201,70 @@ void each_field(Record& r, Each&& f) {
     }
     f(r.W2PDFFILENAME);
 }
-// A field added to the record is added to each_field too.
+// A field added to the record is added to each_field too (62 fields: the codec's mask holds 64).
 static_assert(sizeof(W2Record) == 2000);
+
+// A record holds mostly blank texts and zero amounts: a mask tells which fields are written,
+// and only those follow. A field left out is as a new record holds it, so each comes back as kept.
+template <std::size_t N>
+bool held(const FixedString<N>& v) {
+    return !v.view().empty();
+}
+bool held(const Decimal& v) {
+    return v.mantissa() != 0 || v.scale() != Decimal{}.scale();
+}
+
+struct MaskField {
+    std::uint64_t& mask;
+    int at = 0;
+    template <class Field>
+    void operator()(const Field& v) {
+        if (held(v)) mask |= std::uint64_t{1} << at;
+        ++at;
+    }
+};
 
 struct PutField {
     SpillWriter& out;
+    std::uint64_t mask;
+    int at = 0;
     template <std::size_t N>
-    void operator()(const FixedString<N>& v) const {
-        out.text(v.view());
+    void operator()(const FixedString<N>& v) {
+        if (mask >> at++ & 1) out.text(v.view());
     }
-    void operator()(const Decimal& v) const { out.decimal(v); }
+    void operator()(const Decimal& v) {
+        if (mask >> at++ & 1) out.decimal(v);
+    }
 };
 
 struct GetField {
     SpillReader& in;
+    std::uint64_t mask;
+    int at = 0;
     template <std::size_t N>
-    void operator()(FixedString<N>& v) const {
-        v = in.text();
+    void operator()(FixedString<N>& v) {
+        if (mask >> at++ & 1) v = in.text();
     }
-    void operator()(Decimal& v) const { v = in.decimal(); }
+    void operator()(Decimal& v) {
+        if (mask >> at++ & 1) v = in.decimal();
+    }
 };
 
 }  // namespace
 
 void W2RecordCodec::encode(const W2Record& r, SpillWriter& out) {
     out.unsigned_number(r.W2EMPLOYEEID);
-    each_field(r, PutField{out});
+    std::uint64_t mask = 0;
+    each_field(r, MaskField{mask});
+    out.unsigned_number(mask);
+    each_field(r, PutField{out, mask});
 }
 
 W2Record W2RecordCodec::decode(SpillReader& in) {
     W2Record r;
     r.W2EMPLOYEEID = static_cast<std::uint32_t>(in.unsigned_number());
-    each_field(r, GetField{in});
+    const std::uint64_t mask = in.unsigned_number();
+    each_field(r, GetField{in, mask});
     return r;
 }
 
@@ -328,12 +360,12 @@ std::array<std::string, 3> AddressBlock(const std::string& one, const std::strin
     line.reserve(c.size() + s.size() + z.size() + 3);
     if (!c.empty()) line.append(c).append(", ");
     line.append(s).append(" ").append(z);
-    const std::string city_line = utf8_upper(line);
-    const std::string a = upper_clip(one), b = upper_clip(two);
-    if (!a.empty() && !b.empty()) return {a, b, city_line};
-    if (!b.empty()) return {b, city_line, ""};
-    if (!a.empty()) return {a, city_line, ""};
-    return {city_line, "", ""};
+    std::string city_line = utf8_upper(line);
+    std::string a = upper_clip(one), b = upper_clip(two);
+    if (!a.empty() && !b.empty()) return {std::move(a), std::move(b), std::move(city_line)};
+    if (!b.empty()) return {std::move(b), std::move(city_line), ""};
+    if (!a.empty()) return {std::move(a), std::move(city_line), ""};
+    return {std::move(city_line), "", ""};
 }
 
 namespace {
@@ -365,7 +397,7 @@ const W2Employer& run_employer() {
     return *run.employer;
 }
 
-int run_state_position(const std::string& state) {
+int run_state_position(std::string_view state) {
     W2RunData& run = W2Run();
     if (!run.state_order) {
         auto& st = Access_PRState();
@@ -375,7 +407,7 @@ int run_state_position(const std::string& state) {
         while (st.Next() == Level::Benign) run.state_order->push_back(PRS.StateID.str());
         PRS = kept;
     }
-    const std::string wanted = clip(state);
+    const std::string_view wanted = clipped(state);
     if (wanted.empty()) return 0;
     for (std::size_t i = 0; i < run.state_order->size(); ++i)
         if (text_equal((*run.state_order)[i], wanted)) return static_cast<int>(i) + 1;
@@ -386,22 +418,25 @@ int run_state_position(const std::string& state) {
 
 void FillIdentity(W2Record& r, bool may_see_ssn) {
     W2RunData& run = W2Run();
+    const PREmpRecord& e = PRE;
     ++run.COUNT;
     // The employee's own first state names the state (the last one for a further-state W-2).
-    r.W2CONTROL = ControlNumber(PRE.EmployeeID, run_state_position(r.states[0].state.clip()), run.COUNT);
+    r.W2CONTROL = ControlNumber(e.EmployeeID, run_state_position(r.states[0].state.view()), run.COUNT);
     // Box a reads "Applied For" until the employee has a number; blank for a user without the right.
-    r.W2SSN = may_see_ssn ? core::SsnFormatted(PRE.SSN, core::NoSsn::AppliedFor) : "";
-    r.W2SSNMASKED = may_see_ssn ? core::SsnMasked(PRE.SSN, "XXX-XX-", core::NoSsn::AppliedFor) : "XXX-XX-";
-    const std::string first = upper_clip(PRE.FirstName.view());
-    const std::string middle = left_justify(PRE.Middle.str());
-    std::size_t initial = 0;  // the middle name's first letter, whole
-    (void)next_code_point(middle, initial);
-    r.W2FIRSTMIDDLE =
-        clip(middle).empty() ? first : first + " " + utf8_upper(middle.substr(0, initial)) + ".";
-    const std::string last = upper_clip(PRE.LastName.view());
+    r.W2SSN = may_see_ssn ? core::SsnFormatted(e.SSN, core::NoSsn::AppliedFor) : "";
+    r.W2SSNMASKED = may_see_ssn ? core::SsnMasked(e.SSN, "XXX-XX-", core::NoSsn::AppliedFor) : "XXX-XX-";
+    std::string first_middle = upper_clip(e.FirstName.view());
+    const std::string middle = left_justify(e.Middle.view());
+    if (!clipped(middle).empty()) {
+        std::size_t initial = 0;  // the middle name's first letter, whole
+        (void)next_code_point(middle, initial);
+        first_middle.append(" ").append(utf8_upper(std::string_view(middle).substr(0, initial))).append(".");
+    }
+    r.W2FIRSTMIDDLE = first_middle;
+    const std::string last = upper_clip(e.LastName.view());
     r.W2LASTNAME = last;
     r.W2LASTNOSUFFIX = last;
-    r.W2SUFFIX = std::string_view(upper_clip(PRE.Suffix.view())).substr(0, 5);
+    r.W2SUFFIX = std::string_view(upper_clip(e.Suffix.view())).substr(0, 5);
     std::string full;
     full.reserve(r.W2FIRSTMIDDLE.view().size() + r.W2LASTNAME.view().size() + r.W2SUFFIX.view().size() + 2);
     full.append(clipped(r.W2FIRSTMIDDLE.view()))
@@ -420,18 +455,18 @@ void FillIdentity(W2Record& r, bool may_see_ssn) {
     r.W2COMPANYTWO = employer.lines[1];
     r.W2COMPANYTHREE = employer.lines[2];
     const auto home =
-        AddressBlock(PRE.Address1.str(), PRE.Address2.str(), PRE.City.str(), PRE.State.str(), PRE.Zip.str());
+        AddressBlock(e.Address1.str(), e.Address2.str(), e.City.str(), e.State.str(), e.Zip.str());
     r.W2LINEONE = home[0];
     r.W2LINETWO = home[1];
     r.W2LINETHREE = home[2];
-    r.W2EMPLOYEEID = PRE.EmployeeID;
+    r.W2EMPLOYEEID = e.EmployeeID;
 }
 
-bool AddEmployeeW2(const std::array<W2StateRow, 2>& states, W2Assembly& a) {
+bool AddEmployeeW2(std::array<W2StateRow, 2> states, W2Assembly& a) {
     W2RunData& run = W2Run();
     // Stored once whole, unless it holds nothing.
     W2Record r;
-    r.states = states;
+    r.states = std::move(states);
     FillIdentity(r, a.may_see_ssn);
 
     r.W2BOX13A = PRE.W213a == 1 ? "x" : "";
@@ -510,7 +545,7 @@ bool AddEmployeeW2(const std::array<W2StateRow, 2>& states, W2Assembly& a) {
         for (std::size_t i = 0; i < slots.size(); ++i)
             if (!dropped[i] && !slots[i].amount.is_zero())
                 q.add_next(clip(slots[i].description), slots[i].amount);
-        std::vector<Box14Item> items = q.items();
+        std::vector<Box14Item>& items = q.items();
         std::stable_sort(items.begin(), items.end(),
                          [](const Box14Item& x, const Box14Item& y) { return x.priority < y.priority; });
         for (std::size_t i = 0; i < items.size() && i < 4; ++i) {

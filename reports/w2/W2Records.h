@@ -216,7 +216,7 @@ struct W2Assembly {
 // the year in the PRP buffer (an empty record when there is none) and its two state rows.
 // Answers false when all its amounts are zero (nothing stored, COUNT lowered again). Writes
 // nothing to the data files.
-bool AddEmployeeW2(const std::array<W2StateRow, 2>& states, W2Assembly& a);
+bool AddEmployeeW2(std::array<W2StateRow, 2> states, W2Assembly& a);
 // A further-state W-2: boxes a to f as on the employee's W-2 and the left-over state row, every
 // other box blank; a new control number; stored without the zero test, counted in COUNT and the
 // state totals, not in the run totals. The employee's further W-2 of box 12 items takes the row instead
