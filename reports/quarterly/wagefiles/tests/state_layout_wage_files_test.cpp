@@ -369,21 +369,22 @@ TEST_F(StateWageFileTest, AFilesEmployeesComeAsEnteredWhetherKeptOrFetched) {
     for (const std::vector<WageEmployee>* list : {&everyone, &few}) {
         SCOPED_TRACE(list == &few ? "fetched" : "kept from one pass");
         const WageEmployeeRows rows(*list);
+        WageEmployeeRow row;
         for (const auto& want : entered) {
-            ASSERT_TRUE(rows.fetch(want.id));
-            EXPECT_EQ(PRE.EmployeeID, want.id);
-            EXPECT_EQ(PRE.FirstName.clip(), want.first);
-            EXPECT_EQ(PRE.LastName.clip(), want.last);
-            EXPECT_EQ(PRE.Middle.clip(), want.middle);
-            EXPECT_EQ(PRE.SSN, want.ssn);
-            EXPECT_EQ(PRE.PayPeriods.to_int64(), want.periods);
-            EXPECT_EQ(PRE.HireDate, make_date(3, 4, 2022));
-            EXPECT_EQ(PRE.Status, 1);
+            ASSERT_TRUE(rows.fetch(want.id, row));
+            EXPECT_EQ(row.EmployeeID, want.id);
+            EXPECT_EQ(row.FirstName.clip(), want.first);
+            EXPECT_EQ(row.LastName.clip(), want.last);
+            EXPECT_EQ(row.Middle.clip(), want.middle);
+            EXPECT_EQ(row.SSN, want.ssn);
+            EXPECT_EQ(row.PayPeriods.to_int64(), want.periods);
+            EXPECT_EQ(row.HireDate, make_date(3, 4, 2022));
+            EXPECT_EQ(row.Status, 1);
         }
-        EXPECT_FALSE(rows.fetch(99));
-        EXPECT_EQ(PRE.EmployeeID, 99u);
-        EXPECT_EQ(PRE.LastName.clip(), "");
-        EXPECT_EQ(PRE.SSN, 0);
+        EXPECT_FALSE(rows.fetch(99, row));
+        EXPECT_EQ(row.EmployeeID, 99u);
+        EXPECT_EQ(row.LastName.clip(), "");
+        EXPECT_EQ(row.SSN, 0);
     }
 }
 
