@@ -108,9 +108,10 @@ WageEmployee quarter_figures(const PRPriorSRecord& p, std::uint32_t id, std::uin
     return w;
 }
 
-// A fetch of the prior figures costs about as much as passing this many rows of the file, read
-// only in the fields the file takes.
-constexpr std::int64_t kPriorRowsAFetch = 6;
+// A fetch of an employee's prior figures by key costs about as much as passing three and a half
+// rows of the file in one pass, read only in the fields the file takes (17.8 K instructions
+// against 5.0 K a row).
+constexpr std::int64_t kPassRowsAFetchTimesTwo = 7;
 
 // The quarter's figures of the state's rows of the year, by employee, from one pass of the prior
 // figures (whose keys have no state and year), when the file's employees are many enough against
@@ -120,7 +121,8 @@ std::optional<std::vector<WageEmployee>> prior_figures_in_one_pass(const std::st
                                                                    std::uint16_t year, std::uint8_t quarter,
                                                                    std::size_t employees) {
     auto& priors = Access_PRPriorS();
-    if (static_cast<std::int64_t>(employees) * kPriorRowsAFetch < priors.Records()) return std::nullopt;
+    if (static_cast<std::int64_t>(employees) * kPassRowsAFetchTimesTwo < priors.Records() * 2)
+        return std::nullopt;
     static constexpr std::string_view kQuarterFields[4][2] = {
         {"Q1StateGrossUser", "Q1UnemploymentWagesUser"},
         {"Q2StateGrossUser", "Q2UnemploymentWagesUser"},

@@ -378,6 +378,15 @@ TEST_F(StateWageFileTest, AStatesQuarterFiguresAreTheRowsTheKeyFindsWhetherPasse
         PRPS.Q2UnemploymentWagesUser = Decimal::from_text(unemployment);
         ASSERT_EQ(Access_PRPriorS().Insert(), Level::Benign);
     };
+    // Dee's and Eve's rows gone, so that the two Florida employees are many against the rows.
+    for (const std::uint32_t employee : {4u, 5u}) {
+        PRPS = PRPriorSRecord{};
+        PRPS.EmployeeID = employee;
+        PRPS.StateID = "OK";
+        PRPS.EarningsYear = 2024;
+        ASSERT_EQ(Access_PRPriorS().TryFetch(PRPS_KEYEMPLOYEESTATEYEAR), Level::Benign);
+        ASSERT_EQ(Access_PRPriorS().Delete(), Level::Benign);
+    }
     set_figures(1, 2024, "12345678.91", "7000.00");
     set_figures(2, 2023, "22222222.22", "2.22");
     add_row(1, "FL", 2024, "11111111.11", "1.11");  // after Ann's first row: the fetch finds the first
@@ -394,14 +403,15 @@ TEST_F(StateWageFileTest, AStatesQuarterFiguresAreTheRowsTheKeyFindsWhetherPasse
         EXPECT_EQ(got[1].gross.to_string(2), "98765432.19");
         EXPECT_EQ(got[1].unemployment.to_string(2), "0.01");
     };
-    // Two employees against the file's nine or so rows: one pass.
-    ASSERT_LE(Access_PRPriorS().Records(), 12);
+    // Two employees against the file's seven rows: one pass (a fetch costs about three and a half
+    // rows of the pass).
+    ASSERT_LE(Access_PRPriorS().Records(), 7);
     {
         SCOPED_TRACE("one pass");
         expect_figures();
     }
     for (std::uint16_t year = 2000; year < 2020; ++year) add_row(4, "OK", year, "55555555.55", "5.55");
-    ASSERT_GT(Access_PRPriorS().Records(), 12);
+    ASSERT_GT(Access_PRPriorS().Records(), 7);
     {
         SCOPED_TRACE("fetched");
         expect_figures();
