@@ -281,17 +281,23 @@ void EachPaycheckOf(std::vector<std::uint32_t> employees, std::span<const std::s
     auto& t = Access_PRTrans();
     const data::FieldsRead only(t, fields);
     const bool one_walk = static_cast<std::int64_t>(employees.size()) * 2 >= Access_PREmp().Records();
-    t.Clear();
-    PRTR = PRTransRecord{};
-    PRTR.EmployeeID = employees.front();
-    t.Set(PRTR_KEYEMPLOYEEID, PRTR_KEYEMPLOYEEID);
     if (one_walk) {
-        const std::uint32_t last = employees.back();
-        auto next = employees.begin();
-        while (t.Next() == Level::Benign && PRTR.EmployeeID <= last) {
-            next = std::lower_bound(next, employees.end(), PRTR.EmployeeID);
-            if (next != employees.end() && *next == PRTR.EmployeeID) each();
-        }
+        // A pass reads a row for less than a walk does; the buffer takes the named fields alone.
+        std::vector<std::string_view> named(fields.begin(), fields.end());
+        named.push_back("EmployeeID");
+        std::vector<std::uint16_t> indexes;
+        for (std::uint16_t i = 0; i < t.file().fields.size(); ++i)
+            if (std::find(named.begin(), named.end(), std::string_view(t.file().fields[i].name)) !=
+                named.end())
+                indexes.push_back(i);
+        (void)t.ReadEach(named, [&](const void* row, std::int64_t) {
+            const auto& r = *static_cast<const PRTransRecord*>(row);
+            if (std::binary_search(employees.begin(), employees.end(), r.EmployeeID)) {
+                t.TakeFields(row, indexes);
+                each();
+            }
+            return true;
+        });
         return;
     }
     for (const std::uint32_t id : employees) {

@@ -194,9 +194,10 @@ class WageEmployeeRows {
     std::optional<PackedRows> rows_;
 };
 
-// Each paycheck of the employees, in PRTR with the fields named (and its key's), handed to each:
-// in one walk by employee from the first of them to the last when they are at least half of the
-// company's employees (the walk then passes few other paychecks), else in a walk for each.
+// Each paycheck of the employees, in PRTR with the fields named (and its employee's), handed to
+// each once: in one pass of the file in record order when they are at least half of the company's
+// employees (the pass then reads few other paychecks), else in a walk by employee for each; the
+// order of the paychecks is the walk's or the file's.
 void EachPaycheckOf(std::vector<std::uint32_t> employees, std::span<const std::string_view> fields,
                     const std::function<void()>& each);
 
