@@ -259,9 +259,11 @@ class IcesaLayout {
         for (const WageRecordLayout& layout : records_.employer) add(layout, employer);
         // One set of values for every employee record, its fields' texts overwritten in place.
         wagefiles::WageValues worker = worker_values_frame(employer);
+        const WorkerSlots slots(worker);
+        const wagefiles::BoundWageRecord employee(records_.employee, worker);
         for (const IcesaWorker& w : in_.workers) {
-            fill_worker_values(w, worker);
-            add(records_.employee, worker, worker_name(w));
+            fill_worker_values(w, slots, worker);
+            add(employee, &w);
         }
         const wagefiles::WageValues totals = totals_values(employer);
         add(records_.totals, totals);
@@ -279,14 +281,19 @@ class IcesaLayout {
     static std::string worker_name(const IcesaWorker& w) { return clip(w.first) + " " + clip(w.last); }
 
     // Adds the record, or keeps the first refusal of the file in words.
-    void add(const WageRecordLayout& layout, const wagefiles::WageValues& values,
-             const std::string& who = {}) {
-        const wagefiles::WageRecordText r = wagefiles::LayOutWageRecord(layout, values);
+    void add(const WageRecordLayout& layout, const wagefiles::WageValues& values) {
+        add(wagefiles::BoundWageRecord(layout, values));
+    }
+    // worker: whom the record is about, named in a refusal.
+    void add(const wagefiles::BoundWageRecord& record, const IcesaWorker* worker = nullptr) {
+        const wagefiles::WageRecordText r = record.lay_out();
         if (!r.refused) {
-            text_ += r.line + "\r\n";
+            text_ += r.line;
+            text_ += "\r\n";
             return;
         }
         if (!refused_.empty()) return;
+        const std::string who = worker ? worker_name(*worker) : std::string();
         const wagefiles::WageRefusal& f = *r.refused;
         const std::string what = std::string(f.field->source) + (who.empty() ? "" : " of " + who);
         switch (f.why_kind) {
@@ -327,22 +334,34 @@ class IcesaLayout {
         return v;
     }
 
-    void fill_worker_values(const IcesaWorker& w, wagefiles::WageValues& v) const {
-        static const std::string kSsn = "ssn", kLast = "last", kFirst = "first", kMiddle = "middle",
-                                 kGross = "quarter's gross wages", kExcess = "excess wages",
-                                 kTaxable = "taxable wages";
-        static const std::string kMonths[3] = {"month 1", "month 2", "month 3"};
-        v.text.find(kSsn)->second = std::to_string(std::max(w.ssn, 0));
-        v.text.find(kLast)->second = w.last;
-        v.text.find(kFirst)->second = icesa_left_justified(w.first);
-        v.text.find(kMiddle)->second = icesa_left_justified(w.middle);
-        for (std::size_t m = 0; m < 3; ++m) v.text.find(kMonths[m])->second = w.worked[m] ? "1" : "0";
-        v.amount.find(kGross)->second = w.quarter_gross;
-        v.amount.find(kExcess)->second = w.excess;
-        v.amount.find(kTaxable)->second = w.taxable;
-        v.refused.clear();
+    // Where an employee's own values are in the employee record's values, found once.
+    struct WorkerSlots {
+        explicit WorkerSlots(wagefiles::WageValues& v)
+            : ssn(v.text.at("ssn")),
+              last(v.text.at("last")),
+              first(v.text.at("first")),
+              middle(v.text.at("middle")),
+              months{&v.text.at("month 1"), &v.text.at("month 2"), &v.text.at("month 3")},
+              gross(v.amount.at("quarter's gross wages")),
+              excess(v.amount.at("excess wages")),
+              taxable(v.amount.at("taxable wages")) {}
+        std::string &ssn, &last, &first, &middle;
+        std::array<std::string*, 3> months;
+        Decimal &gross, &excess, &taxable;
+    };
+
+    void fill_worker_values(const IcesaWorker& w, const WorkerSlots& slots, wagefiles::WageValues& v) const {
+        slots.ssn = std::to_string(std::max(w.ssn, 0));
+        slots.last = w.last;
+        slots.first = icesa_left_justified(w.first);
+        slots.middle = icesa_left_justified(w.middle);
+        for (std::size_t m = 0; m < 3; ++m) *slots.months[m] = w.worked[m] ? "1" : "0";
+        slots.gross = w.quarter_gross;
+        slots.excess = w.excess;
+        slots.taxable = w.taxable;
+        if (!v.refused.empty()) v.refused.clear();
         if (w.ssn < 0 || w.ssn > 999999999)
-            v.refused[kSsn] = "The Social Security number of " + worker_name(w) + " is not valid.";
+            v.refused["ssn"] = "The Social Security number of " + worker_name(w) + " is not valid.";
     }
 
     wagefiles::WageValues totals_values(const wagefiles::WageValues& employer) const {
@@ -414,20 +433,34 @@ std::map<std::uint32_t, std::array<bool, 3>> icesa_month_flags(
     return flags;
 }
 
-// The quarter figures of every PRPriorS row of the state and year, by employee, in one pass.
+// The quarter figures of every PRPriorS row of the state and year, by employee, in one pass of
+// the file in record order; each employee's rows in the order of the employee, state and year key.
 std::map<std::uint32_t, std::vector<std::array<Decimal, 4>>> icesa_prior_rows(const std::string& state,
                                                                               int year) {
+    struct Found {
+        std::uint32_t employee;
+        std::string state;  // as stored: the key orders a state with trailing blanks after it
+        std::array<Decimal, 4> gross;
+    };
+    std::vector<Found> found;
+    static constexpr std::string_view kFields[] = {"EmployeeID",       "StateID",          "EarningsYear",
+                                                   "Q1StateGrossUser", "Q2StateGrossUser", "Q3StateGrossUser",
+                                                   "Q4StateGrossUser"};
+    (void)Access_PRPriorS().ReadEach(kFields, [&](const void* row, std::int64_t) {
+        const auto& p = *static_cast<const PRPriorSRecord*>(row);
+        if (p.EarningsYear == year && p.StateID.clip() == state)
+            found.push_back({p.EmployeeID,
+                             std::string(p.StateID.view()),
+                             {quarter_gross_of(p, 1), quarter_gross_of(p, 2), quarter_gross_of(p, 3),
+                              quarter_gross_of(p, 4)}});
+        return true;
+    });
+    // Record order kept among rows of the same key, as the key's walk has them.
+    std::stable_sort(found.begin(), found.end(), [](const Found& a, const Found& b) {
+        return a.employee != b.employee ? a.employee < b.employee : a.state < b.state;
+    });
     std::map<std::uint32_t, std::vector<std::array<Decimal, 4>>> rows;
-    auto& priors = Access_PRPriorS();
-    priors.UseFile();
-    priors.Clear();
-    priors.Set(PRPS_KEYEMPLOYEESTATEYEAR);
-    const data::FieldsRead prior_fields(
-        priors, {"Q1StateGrossUser", "Q2StateGrossUser", "Q3StateGrossUser", "Q4StateGrossUser"});
-    while (priors.Next() == Level::Benign)
-        if (PRPS.EarningsYear == year && PRPS.StateID.clip() == state)
-            rows[PRPS.EmployeeID].push_back({quarter_gross_of(PRPS, 1), quarter_gross_of(PRPS, 2),
-                                             quarter_gross_of(PRPS, 3), quarter_gross_of(PRPS, 4)});
+    for (Found& f : found) rows[f.employee].push_back(f.gross);
     return rows;
 }
 
@@ -487,18 +520,15 @@ IcesaInput gather_icesa_input(std::string_view state, int year, int quarter, std
     std::unordered_map<std::uint32_t, int> frequency;
     std::unordered_map<std::uint32_t, Person> people;
     {
-        auto& employees = Access_PREmp();
-        employees.UseFile();
-        employees.Clear();
-        employees.Set(PRE_KEYEMPLOYEEID);
-        const data::FieldsRead employee_fields(
-            employees, {"EmployeeID", "PayPeriods", "SSN", "LastName", "FirstName", "Middle"});
-        while (employees.Next() == Level::Benign) {
-            frequency[PRE.EmployeeID] = static_cast<int>(PRE.PayPeriods.to_int64());
-            if (priors.count(PRE.EmployeeID))
-                people[PRE.EmployeeID] = {PRE.SSN, PRE.LastName.clip(), PRE.FirstName.clip(),
-                                          PRE.Middle.clip()};
-        }
+        static constexpr std::string_view kFields[] = {"EmployeeID", "PayPeriods", "SSN",
+                                                       "LastName",   "FirstName",  "Middle"};
+        (void)Access_PREmp().ReadEach(kFields, [&](const void* row, std::int64_t) {
+            const auto& e = *static_cast<const PREmpRecord*>(row);
+            frequency[e.EmployeeID] = static_cast<int>(e.PayPeriods.to_int64());
+            if (priors.count(e.EmployeeID))
+                people[e.EmployeeID] = {e.SSN, e.LastName.clip(), e.FirstName.clip(), e.Middle.clip()};
+            return true;
+        });
     }
     const auto flags = icesa_month_flags(year, quarter, frequency);
     for (const IcesaEntry& e : entries) {

@@ -114,28 +114,38 @@ WageFileEnd WriteFloridaWageFile(const WageFileInput& in) {
                 period_ends[PRTR.EmployeeID].push_back(PRTR.PeriodEndDate);
         });
     }
+    // One set of values for every employee record, bound to its layout once and changed in place.
+    WageValues rs;
+    rs.text = {{"ssn", {}},
+               {"first", {}},
+               {"middle", {}},
+               {"last", {}},
+               {"suffix", {}},
+               {"period", period},
+               {"taxid", er.state_tax_id}};
+    rs.amount = {{"State Gross Wages", {}}, {"Unemployment Wages", {}}};
+    std::string &ssn = rs.text["ssn"], &first = rs.text["first"], &middle = rs.text["middle"],
+                &last = rs.text["last"], &suffix = rs.text["suffix"];
+    Decimal &gross = rs.amount["State Gross Wages"], &unemployment = rs.amount["Unemployment Wages"];
+    const BoundWageRecord employee_record(kFloridaRecords[2], rs);
+    WageEmployeeRow e;
     for (const auto& w : employees) {
         if (w.gross.is_zero() && w.unemployment.is_zero()) continue;
-        (void)rows.fetch(w.id);  // blank but for the id when none
-        const std::string ssn = core::SsnDigits(PRE.SSN, core::NoSsn::Zeros);
-        const std::string first = cut(WithoutFirstPeriod(upper(PRE.FirstName.clip())), 15);
-        const std::string last = cut(WithoutFirstPeriod(upper(PRE.LastName.clip())), 20);
-        WageValues rs;
-        rs.text = {{"ssn", ssn},
-                   {"first", first},
-                   {"middle", cut(WithoutFirstPeriod(upper(PRE.Middle.clip())), 15)},
-                   {"last", last},
-                   {"suffix", cut(WithoutFirstPeriod(PRE.Suffix.clip()), 4)},
-                   {"period", period},
-                   {"taxid", er.state_tax_id}};
-        rs.amount = {{"State Gross Wages", w.gross}, {"Unemployment Wages", w.unemployment}};
-        if (!work.write(kFloridaRecords[2], rs, ssn, "employee " + std::to_string(w.id))) continue;
+        (void)rows.fetch(w.id, e);  // blank but for the id when none
+        ssn = core::SsnDigits(e.SSN, core::NoSsn::Zeros);
+        first = cut(WithoutFirstPeriod(upper(e.FirstName.clip())), 15);
+        last = cut(WithoutFirstPeriod(upper(e.LastName.clip())), 20);
+        middle = cut(WithoutFirstPeriod(upper(e.Middle.clip())), 15);
+        suffix = cut(WithoutFirstPeriod(e.Suffix.clip()), 4);
+        gross = w.gross;
+        unemployment = w.unemployment;
+        if (!work.write(employee_record, ssn, "employee " + std::to_string(w.id))) continue;
         total_gross += w.gross;
         total_unemployment += w.unemployment;
         if (clip(first).empty()) work.add_blank(ssn, kFloridaRecords[2], "first", "Employee First Name");
         if (clip(last).empty()) work.add_blank(ssn, kFloridaRecords[2], "last", "Employee Last Name");
         // Counted in a month when paid for the pay period including its 12th.
-        const int pay_periods = static_cast<int>(PRE.PayPeriods.to_int64());
+        const int pay_periods = static_cast<int>(e.PayPeriods.to_int64());
         const auto ends = period_ends.find(w.id);
         if (ends == period_ends.end()) continue;
         for (const Day end : ends->second)

@@ -99,26 +99,37 @@ WageFileEnd WriteMassachusettsWageFile(const WageFileInput& in) {
         data::FieldsRead::AndFetches);
     const std::vector<WageEmployee> employees = StateWageEmployees("MA", in.year, in.quarter);
     const WageEmployeeRows rows(employees);
+    // One set of values for every employee record, bound to its layout once and changed in place.
+    WageValues s;
+    s.text = {{"ssn", {}},       {"last", {}},
+              {"first", {}},     {"middle", {}},
+              {"month", month},  {"yy", year.size() >= 2 ? year.substr(year.size() - 2) : year},
+              {"hiremonth", {}}, {"hireyear", {}},
+              {"termmonth", {}}, {"termyear", {}}};
+    s.amount = {{"State Gross Wages", {}}};
+    std::string &ssn = s.text["ssn"], &last_field = s.text["last"], &first_field = s.text["first"],
+                &middle_field = s.text["middle"], &hire_month = s.text["hiremonth"],
+                &hire_year = s.text["hireyear"], &term_month = s.text["termmonth"],
+                &term_year = s.text["termyear"];
+    Decimal& gross = s.amount["State Gross Wages"];
+    const BoundWageRecord employee_record(kMassachusettsRecords[2], s);
+    WageEmployeeRow e;
     for (const auto& w : employees) {
         if (w.gross.is_zero()) continue;  // unemployment wages alone give no record
-        (void)rows.fetch(w.id);           // blank but for the id when none
-        const std::string ssn = core::SsnDigits(PRE.SSN, core::NoSsn::Zeros);
-        const std::string first = cut(WithoutFirstPeriod(upper(PRE.FirstName.clip())), 15);
-        const std::string last = cut(WithoutFirstPeriod(upper(PRE.LastName.clip())), 20);
-        const std::string middle = cut(WithoutFirstPeriod(upper(PRE.Middle.clip())), 15);
-        WageValues s;
-        s.text = {{"ssn", ssn},
-                  {"last", last},
-                  {"first", first.substr(0, std::min<std::size_t>(12, first.size()))},
-                  {"middle", middle.substr(0, std::min<std::size_t>(1, middle.size()))},
-                  {"month", month},
-                  {"yy", year.size() >= 2 ? year.substr(year.size() - 2) : year},
-                  {"hiremonth", PRE.HireDate ? two_digits(month_of(PRE.HireDate)) : "00"},
-                  {"hireyear", PRE.HireDate ? two_digits(year_of(PRE.HireDate)) : "00"},
-                  {"termmonth", PRE.TerminationDate ? two_digits(month_of(PRE.TerminationDate)) : "00"},
-                  {"termyear", PRE.TerminationDate ? two_digits(year_of(PRE.TerminationDate)) : "00"}};
-        s.amount = {{"State Gross Wages", w.gross}};
-        if (!work.write(kMassachusettsRecords[2], s, ssn, "employee " + std::to_string(w.id))) continue;
+        (void)rows.fetch(w.id, e);        // blank but for the id when none
+        ssn = core::SsnDigits(e.SSN, core::NoSsn::Zeros);
+        const std::string first = cut(WithoutFirstPeriod(upper(e.FirstName.clip())), 15);
+        const std::string last = cut(WithoutFirstPeriod(upper(e.LastName.clip())), 20);
+        const std::string middle = cut(WithoutFirstPeriod(upper(e.Middle.clip())), 15);
+        last_field = last;
+        first_field = first.substr(0, std::min<std::size_t>(12, first.size()));
+        middle_field = middle.substr(0, std::min<std::size_t>(1, middle.size()));
+        hire_month = e.HireDate ? two_digits(month_of(e.HireDate)) : "00";
+        hire_year = e.HireDate ? two_digits(year_of(e.HireDate)) : "00";
+        term_month = e.TerminationDate ? two_digits(month_of(e.TerminationDate)) : "00";
+        term_year = e.TerminationDate ? two_digits(year_of(e.TerminationDate)) : "00";
+        gross = w.gross;
+        if (!work.write(employee_record, ssn, "employee " + std::to_string(w.id))) continue;
         total += w.gross;
         ++count;
         // The entry shows the 15 places of the name as cut, though the field holds 12.

@@ -60,7 +60,7 @@ constexpr WageRecordLayout kOklahomaRecords[] = {
     {"E", 275, kOklahomaE}, {"S", 275, kOklahomaS}, {"T", 275, kOklahomaT}};
 
 // The definition's employee selection: all, a range of names, or its saved list.
-bool oklahoma_selects(const PREmpRecord& e) {
+bool oklahoma_selects(const WageEmployeeRow& e) {
     if (PRLIM.SELECTEDEMPLOYEES == 1) {
         const std::string name = e.LastName.clip() + ", " + e.FirstName.clip() + " " + e.Middle.clip();
         return text_compare(name, PRLIM.NameFrom.clip()) >= 0 && text_compare(name, PRLIM.NameTo.clip()) <= 0;
@@ -168,10 +168,19 @@ WageFileEnd WriteOklahomaWageFile(const WageFileInput& in) {
                     paid[PRTR.EmployeeID].push_back({PRTR.TransID, m, day_of(PRTR.PeriodEndDate)});
         });
     }
+    // One set of values for every employee record, bound to its layout once and changed in place.
+    WageValues s;
+    s.text = {{"ssn", {}},          {"last", {}},     {"first", {}}, {"middle", {}},
+              {"account", account}, {"month", month}, {"year", year}};
+    s.amount = {{"State Gross Wages", {}}, {"Unemployment Wages", {}}};
+    std::string &ssn = s.text["ssn"], &last = s.text["last"], &first = s.text["first"],
+                &middle = s.text["middle"];
+    Decimal &gross = s.amount["State Gross Wages"], &unemployment = s.amount["Unemployment Wages"];
+    const BoundWageRecord employee_record(kOklahomaRecords[1], s);
+    WageEmployeeRow e;
     for (const auto& w : employees) {
-        if (!rows.fetch(w.id)) continue;
-        if (!EXECPR && PRE.Executive == 1) continue;
-        const PREmpRecord e = PRE;
+        if (!rows.fetch(w.id, e)) continue;
+        if (!EXECPR && e.Executive == 1) continue;
         if (!oklahoma_selects(e)) continue;
         if (!PRLIM.PRINTINACTIVE && e.Status == 0) continue;
         const long periods = e.PayPeriods.to_int64();
@@ -181,18 +190,13 @@ WageFileEnd WriteOklahomaWageFile(const WageFileInput& in) {
             for (const PaidCheck& c : found->second)
                 checks.push_back({c.trans, e.EmployeeID, c.month, c.day >= day && c.day <= window});
         if (w.gross.is_zero() && w.unemployment.is_zero()) continue;
-        const std::string ssn = core::SsnDigits(e.SSN, core::NoSsn::Zeros);
-        WageValues s;
-        s.text = {
-            {"ssn", ssn},
-            {"last", e.LastName.clip()},
-            {"first", e.FirstName.clip().substr(0, std::min<std::size_t>(12, e.FirstName.clip().size()))},
-            {"middle", e.Middle.clip().substr(0, std::min<std::size_t>(1, e.Middle.clip().size()))},
-            {"account", account},
-            {"month", month},
-            {"year", year}};
-        s.amount = {{"State Gross Wages", w.gross}, {"Unemployment Wages", w.unemployment}};
-        if (!work.write(kOklahomaRecords[1], s, ssn,
+        ssn = core::SsnDigits(e.SSN, core::NoSsn::Zeros);
+        last = e.LastName.clip();
+        first = e.FirstName.clip().substr(0, std::min<std::size_t>(12, e.FirstName.clip().size()));
+        middle = e.Middle.clip().substr(0, std::min<std::size_t>(1, e.Middle.clip().size()));
+        gross = w.gross;
+        unemployment = w.unemployment;
+        if (!work.write(employee_record, ssn,
                         "employee " + std::to_string(e.EmployeeID) + " " +
                             clip(e.FirstName.clip() + " " + e.LastName.clip()))) {
             message(work.refused(), "File Export Halted", Icon::Exclamation);

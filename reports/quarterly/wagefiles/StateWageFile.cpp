@@ -83,49 +83,111 @@ WageEmployer ReadWageEmployer(const std::string& state) {
     return e;
 }
 
+namespace {
+
+// The quarter's two figures of a prior-figures row.
+WageEmployee quarter_figures(const PRPriorSRecord& p, std::uint32_t id, std::uint8_t quarter) {
+    WageEmployee w;
+    w.id = id;
+    switch (quarter) {
+        case 1:
+            w.gross = p.Q1StateGrossUser, w.unemployment = p.Q1UnemploymentWagesUser;
+            break;
+        case 2:
+            w.gross = p.Q2StateGrossUser, w.unemployment = p.Q2UnemploymentWagesUser;
+            break;
+        case 3:
+            w.gross = p.Q3StateGrossUser, w.unemployment = p.Q3UnemploymentWagesUser;
+            break;
+        case 4:
+            w.gross = p.Q4StateGrossUser, w.unemployment = p.Q4UnemploymentWagesUser;
+            break;
+        default:
+            break;
+    }
+    return w;
+}
+
+// A fetch of an employee's prior figures by key costs about as much as passing three and a half
+// rows of the file in one pass, read only in the fields the file takes (17.8 K instructions
+// against 5.0 K a row).
+constexpr std::int64_t kPassRowsAFetchTimesTwo = 7;
+
+// The quarter's figures of the state's rows of the year, by employee, from one pass of the prior
+// figures (whose keys have no state and year), when the file's employees are many enough against
+// its rows that the pass reads less than a fetch for each; nullopt otherwise. Of an employee's
+// rows the first in record order is kept: the row the fetch by employee, state and year finds.
+std::optional<std::vector<WageEmployee>> prior_figures_in_one_pass(const std::string& state,
+                                                                   std::uint16_t year, std::uint8_t quarter,
+                                                                   std::size_t employees) {
+    auto& priors = Access_PRPriorS();
+    if (static_cast<std::int64_t>(employees) * kPassRowsAFetchTimesTwo < priors.Records() * 2)
+        return std::nullopt;
+    static constexpr std::string_view kQuarterFields[4][2] = {
+        {"Q1StateGrossUser", "Q1UnemploymentWagesUser"},
+        {"Q2StateGrossUser", "Q2UnemploymentWagesUser"},
+        {"Q3StateGrossUser", "Q3UnemploymentWagesUser"},
+        {"Q4StateGrossUser", "Q4UnemploymentWagesUser"}};
+    std::vector<std::string_view> fields = {"EmployeeID", "StateID", "EarningsYear"};
+    if (quarter >= 1 && quarter <= 4)
+        fields.insert(fields.end(), std::begin(kQuarterFields[quarter - 1]),
+                      std::end(kQuarterFields[quarter - 1]));
+    // The state as the fetch's key holds it, compared as the database compares it: as stored.
+    PRPriorSRecord key;
+    key.StateID = state;
+    std::vector<WageEmployee> found;
+    found.reserve(employees);
+    const Level read = priors.ReadEach(fields, [&](const void* row, std::int64_t) {
+        const auto& p = *static_cast<const PRPriorSRecord*>(row);
+        if (p.EarningsYear == year && p.StateID.view() == key.StateID.view())
+            found.push_back(quarter_figures(p, p.EmployeeID, quarter));
+        return true;
+    });
+    if (read != Level::Benign) return std::nullopt;
+    // In employee order, each employee's first row first, the later ones dropped.
+    std::stable_sort(found.begin(), found.end(),
+                     [](const WageEmployee& a, const WageEmployee& b) { return a.id < b.id; });
+    found.erase(std::unique(found.begin(), found.end(),
+                            [](const WageEmployee& a, const WageEmployee& b) { return a.id == b.id; }),
+                found.end());
+    return found;
+}
+
+}  // namespace
+
 std::vector<WageEmployee> StateWageEmployees(const std::string& state, std::uint16_t year,
                                              std::uint8_t quarter) {
     std::vector<std::uint32_t> ids;
     auto& es = Access_PREmpS();
     // The employees' ids and their quarter figures alone: a file of thousands reads no more.
     const data::FieldsRead state_rows(es, {"EmployeeID", "StateID"});
-    const data::FieldsRead figures(
-        Access_PRPriorS(),
-        {"EmployeeID", "StateID", "EarningsYear", "Q1StateGrossUser", "Q2StateGrossUser", "Q3StateGrossUser",
-         "Q4StateGrossUser", "Q1UnemploymentWagesUser", "Q2UnemploymentWagesUser", "Q3UnemploymentWagesUser",
-         "Q4UnemploymentWagesUser"},
-        data::FieldsRead::AndFetches);
     es.Clear();
     PRES = PREmpSRecord{};
     PRES.StateID = state;
     es.Set(PRES_KEYSTATEID, PRES_KEYSTATEID);
     while (es.Next() == Level::Benign && PRES.StateID.clip() == state) ids.push_back(PRES.EmployeeID);
     std::vector<WageEmployee> out;
+    if (const auto figures = prior_figures_in_one_pass(state, year, quarter, ids.size())) {
+        for (const auto id : ids) {
+            const auto f = std::lower_bound(figures->begin(), figures->end(), id,
+                                            [](const WageEmployee& w, std::uint32_t v) { return w.id < v; });
+            if (f != figures->end() && f->id == id) out.push_back(*f);
+        }
+        return out;
+    }
+    const data::FieldsRead figures(
+        Access_PRPriorS(),
+        {"EmployeeID", "StateID", "EarningsYear", "Q1StateGrossUser", "Q2StateGrossUser", "Q3StateGrossUser",
+         "Q4StateGrossUser", "Q1UnemploymentWagesUser", "Q2UnemploymentWagesUser", "Q3UnemploymentWagesUser",
+         "Q4UnemploymentWagesUser"},
+        data::FieldsRead::AndFetches);
     for (const auto id : ids) {
         PRPS = PRPriorSRecord{};
         PRPS.EmployeeID = id;
         PRPS.StateID = state;
         PRPS.EarningsYear = year;
         if (Access_PRPriorS().TryFetch(PRPS_KEYEMPLOYEESTATEYEAR) != Level::Benign) continue;
-        WageEmployee w;
-        w.id = id;
-        switch (quarter) {
-            case 1:
-                w.gross = PRPS.Q1StateGrossUser, w.unemployment = PRPS.Q1UnemploymentWagesUser;
-                break;
-            case 2:
-                w.gross = PRPS.Q2StateGrossUser, w.unemployment = PRPS.Q2UnemploymentWagesUser;
-                break;
-            case 3:
-                w.gross = PRPS.Q3StateGrossUser, w.unemployment = PRPS.Q3UnemploymentWagesUser;
-                break;
-            case 4:
-                w.gross = PRPS.Q4StateGrossUser, w.unemployment = PRPS.Q4UnemploymentWagesUser;
-                break;
-            default:
-                break;
-        }
-        out.push_back(w);
+        out.push_back(quarter_figures(PRPS, id, quarter));
     }
     return out;
 }
@@ -189,20 +251,23 @@ WageEmployeeRows::WageEmployeeRows(const std::vector<WageEmployee>& employees) {
     rows_->seal();
 }
 
-bool WageEmployeeRows::fetch(std::uint32_t id) const {
-    PRE = PREmpRecord{};
-    PRE.EmployeeID = id;
+bool WageEmployeeRows::fetch(std::uint32_t id, WageEmployeeRow& row) const {
+    row = WageEmployeeRow{};
+    row.EmployeeID = id;
     if (!rows_) {
-        if (Access_PREmp().TryFetch(PRE_KEYEMPLOYEEID) == Level::Benign) return true;
         PRE = PREmpRecord{};
         PRE.EmployeeID = id;
-        return false;
+        if (Access_PREmp().TryFetch(PRE_KEYEMPLOYEEID) != Level::Benign) return false;
+#define QALPR_WAGE_EMPLOYEE_TAKE(f) row.f = PRE.f;
+        QALPR_WAGE_EMPLOYEE_FIELDS(QALPR_WAGE_EMPLOYEE_TAKE)
+#undef QALPR_WAGE_EMPLOYEE_TAKE
+        return true;
     }
     // The row a fetch by the unique id finds: the only one.
     const auto [from, to] = rows_->rows_of(id);
     if (from == to) return false;
     SpillReader in = rows_->row(from);
-#define QALPR_WAGE_EMPLOYEE_GET(f) get(in, PRE.f);
+#define QALPR_WAGE_EMPLOYEE_GET(f) get(in, row.f);
     QALPR_WAGE_EMPLOYEE_FIELDS(QALPR_WAGE_EMPLOYEE_GET)
 #undef QALPR_WAGE_EMPLOYEE_GET
     return true;
@@ -216,17 +281,23 @@ void EachPaycheckOf(std::vector<std::uint32_t> employees, std::span<const std::s
     auto& t = Access_PRTrans();
     const data::FieldsRead only(t, fields);
     const bool one_walk = static_cast<std::int64_t>(employees.size()) * 2 >= Access_PREmp().Records();
-    t.Clear();
-    PRTR = PRTransRecord{};
-    PRTR.EmployeeID = employees.front();
-    t.Set(PRTR_KEYEMPLOYEEID, PRTR_KEYEMPLOYEEID);
     if (one_walk) {
-        const std::uint32_t last = employees.back();
-        auto next = employees.begin();
-        while (t.Next() == Level::Benign && PRTR.EmployeeID <= last) {
-            next = std::lower_bound(next, employees.end(), PRTR.EmployeeID);
-            if (next != employees.end() && *next == PRTR.EmployeeID) each();
-        }
+        // A pass reads a row for less than a walk does; the buffer takes the named fields alone.
+        std::vector<std::string_view> named(fields.begin(), fields.end());
+        named.push_back("EmployeeID");
+        std::vector<std::uint16_t> indexes;
+        for (std::uint16_t i = 0; i < t.file().fields.size(); ++i)
+            if (std::find(named.begin(), named.end(), std::string_view(t.file().fields[i].name)) !=
+                named.end())
+                indexes.push_back(i);
+        (void)t.ReadEach(named, [&](const void* row, std::int64_t) {
+            const auto& r = *static_cast<const PRTransRecord*>(row);
+            if (std::binary_search(employees.begin(), employees.end(), r.EmployeeID)) {
+                t.TakeFields(row, indexes);
+                each();
+            }
+            return true;
+        });
         return;
     }
     for (const std::uint32_t id : employees) {
@@ -257,6 +328,31 @@ std::vector<WagePeriod> MonthPeriods(bool downward) {
 }
 
 WageRecordText LayOutWageRecord(const WageRecordLayout& layout, const WageValues& values) {
+    return BoundWageRecord(layout, values).lay_out();
+}
+
+BoundWageRecord::BoundWageRecord(const WageRecordLayout& layout, const WageValues& values)
+    : layout_(layout), values_(values) {
+    sources_.reserve(layout.fields.size());
+    for (const WageField& f : layout.fields) {
+        const std::string_view name = f.source;
+        Source s;
+        if (name.starts_with("=")) {
+            s.kind = Source::Literal;
+            s.literal = name.substr(1);
+        } else if (const auto a = values.amount.find(name); a != values.amount.end()) {
+            s.kind = Source::Amount;
+            s.amount = &a->second;
+        } else if (const auto t = values.text.find(name); t != values.text.end()) {
+            s.kind = Source::Text;
+            s.text = &t->second;
+        }
+        sources_.push_back(s);
+    }
+}
+
+WageRecordText BoundWageRecord::lay_out() const {
+    const WageRecordLayout& layout = layout_;
     FixedRecord record(static_cast<std::size_t>(layout.length));
     WageRecordText out;
     auto refuse = [&out](const WageField& f, WageRefused kind, std::string value, std::string why,
@@ -264,27 +360,33 @@ WageRecordText LayOutWageRecord(const WageRecordLayout& layout, const WageValues
         out.refused = WageRefusal{&f, kind, std::move(value), amount, std::move(why)};
         return out;
     };
-    for (const WageField& f : layout.fields) {
-        const std::string_view source = f.source;
-        if (const auto r = values.refused.find(source); r != values.refused.end()) {
-            const auto t = values.text.find(source);
-            return refuse(f, WageRefused::Given, t == values.text.end() ? std::string() : t->second,
-                          r->second);
+    for (std::size_t i = 0; i < layout.fields.size(); ++i) {
+        const WageField& f = layout.fields[i];
+        const Source& source = sources_[i];
+        if (!values_.refused.empty()) {
+            if (const auto r = values_.refused.find(std::string_view(f.source)); r != values_.refused.end()) {
+                const auto t = values_.text.find(std::string_view(f.source));
+                return refuse(f, WageRefused::Given, t == values_.text.end() ? std::string() : t->second,
+                              r->second);
+            }
         }
         std::string_view v;
-        if (source.starts_with("=")) {
-            v = source.substr(1);
-        } else if (const auto a = values.amount.find(source); a != values.amount.end()) {
-            if (!record.cents(f.from, f.width, a->second))
-                return refuse(f, WageRefused::Amount, a->second.to_string(2), {}, a->second);
-            continue;
-        } else if (const auto t = values.text.find(source); t != values.text.end()) {
-            v = t->second;
-        } else {
-            // A misspelt name would otherwise file blanks or zeros where a figure belongs.
-            return refuse(f, WageRefused::Given, {},
-                          std::string("The ") + layout.kind + " record names the value \"" +
-                              std::string(source) + "\", which its writer does not give.");
+        switch (source.kind) {
+            case Source::Literal:
+                v = source.literal;
+                break;
+            case Source::Amount:
+                if (!record.cents(f.from, f.width, *source.amount))
+                    return refuse(f, WageRefused::Amount, source.amount->to_string(2), {}, *source.amount);
+                continue;
+            case Source::Text:
+                v = *source.text;
+                break;
+            case Source::Missing:
+                // A misspelt name would otherwise file blanks or zeros where a figure belongs.
+                return refuse(f, WageRefused::Given, {},
+                              std::string("The ") + layout.kind + " record names the value \"" +
+                                  std::string(f.source) + "\", which its writer does not give.");
         }
         if (f.fill == WageFill::Zeros) {
             if (v.size() > static_cast<std::size_t>(f.width))
@@ -320,7 +422,12 @@ WageFileWork::WageFileWork(bool validates, const WageFileInput& input)
 
 bool WageFileWork::write(const WageRecordLayout& layout, const WageValues& values, const std::string& id,
                          const std::string& who) {
-    WageRecordText laid = LayOutWageRecord(layout, values);
+    return write(BoundWageRecord(layout, values), id, who);
+}
+
+bool WageFileWork::write(const BoundWageRecord& record, const std::string& id, const std::string& who) {
+    const WageRecordLayout& layout = record.layout();
+    WageRecordText laid = record.lay_out();
     if (!laid.refused) {
         ++records_;
         // A file that could not be made still has its records laid out for the error list; its

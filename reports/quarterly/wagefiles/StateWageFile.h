@@ -15,6 +15,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/data/records/PREmp.h"
 #include "platform/runtime/datetime.h"
 #include "platform/runtime/decimal.h"
 #include "platform/runtime/packed_rows.h"
@@ -108,6 +109,28 @@ struct WageRecordText {
 };
 WageRecordText LayOutWageRecord(const WageRecordLayout& layout, const WageValues& values);
 
+// A layout's fields bound once to where their values are in one WageValues, kept for many records
+// of a file: each record changes the values in place (adding or removing no name) and is laid out
+// with no look-up by name, exactly as LayOutWageRecord lays out the layout and the values.
+class BoundWageRecord {
+  public:
+    // Both are kept by reference and must outlive the binding.
+    BoundWageRecord(const WageRecordLayout& layout, const WageValues& values);
+    WageRecordText lay_out() const;
+    const WageRecordLayout& layout() const { return layout_; }
+
+  private:
+    struct Source {
+        enum Kind : std::uint8_t { Literal, Amount, Text, Missing } kind = Missing;
+        std::string_view literal;
+        const Decimal* amount = nullptr;
+        const std::string* text = nullptr;
+    };
+    const WageRecordLayout& layout_;
+    const WageValues& values_;
+    std::vector<Source> sources_;  // one a field, in the layout's order
+};
+
 // What the export window hands its writers.
 struct WageFileInput {
     std::uint16_t year = 0;  // earnings year
@@ -142,23 +165,39 @@ struct WageEmployee {
 std::vector<WageEmployee> StateWageEmployees(const std::string& state, std::uint16_t year,
                                              std::uint8_t quarter);
 
+// The fields of an employee's row (PREmp) the three writers' records and selections take.
+struct WageEmployeeRow {
+    decltype(PREmpRecord::EmployeeID) EmployeeID{};
+    decltype(PREmpRecord::SSN) SSN{};
+    decltype(PREmpRecord::FirstName) FirstName;
+    decltype(PREmpRecord::Middle) Middle;
+    decltype(PREmpRecord::LastName) LastName;
+    decltype(PREmpRecord::Suffix) Suffix;
+    decltype(PREmpRecord::PayPeriods) PayPeriods;
+    decltype(PREmpRecord::HireDate) HireDate{};
+    decltype(PREmpRecord::TerminationDate) TerminationDate{};
+    decltype(PREmpRecord::Executive) Executive{};
+    decltype(PREmpRecord::Status) Status{};
+};
+
 // The PREmp rows of a file's employees with the fields the three writers' records and
 // selections take: kept from one pass of the file when the employees are at least half of the
 // company's, else fetched one by one as asked for.
 class WageEmployeeRows {
   public:
     explicit WageEmployeeRows(const std::vector<WageEmployee>& employees);
-    // PRE as a fetch of the employee by id leaves it (at least the writer's fields read, the
-    // others blank); false, PRE blank but for the id, when the employee has no row.
-    bool fetch(std::uint32_t id) const;
+    // The employee's fields as stored; false, the row blank but for the id, when the employee
+    // has no row.
+    bool fetch(std::uint32_t id, WageEmployeeRow& row) const;
 
   private:
     std::optional<PackedRows> rows_;
 };
 
-// Each paycheck of the employees, in PRTR with the fields named (and its key's), handed to each:
-// in one walk by employee from the first of them to the last when they are at least half of the
-// company's employees (the walk then passes few other paychecks), else in a walk for each.
+// Each paycheck of the employees, in PRTR with the fields named (and its employee's), handed to
+// each once: in one pass of the file in record order when they are at least half of the company's
+// employees (the pass then reads few other paychecks), else in a walk by employee for each; the
+// order of the paychecks is the walk's or the file's.
 void EachPaycheckOf(std::vector<std::uint32_t> employees, std::span<const std::string_view> fields,
                     const std::function<void()>& each);
 
@@ -183,6 +222,7 @@ class WageFileWork {
     // field (or any digits field is): never a cut figure or a negative amount.
     bool write(const WageRecordLayout& layout, const WageValues& values, const std::string& id,
                const std::string& who);
+    bool write(const BoundWageRecord& record, const std::string& id, const std::string& who);
     std::size_t records() const { return records_; }
     const std::string& refused() const { return refused_; }
     bool blocked() const { return blocked_; }

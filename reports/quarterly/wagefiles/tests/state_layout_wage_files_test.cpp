@@ -350,6 +350,74 @@ TEST_F(StateWageFileTest, FloridaFileMatchesThePriorFiguresAndCountsThePaidMonth
     EXPECT_EQ(opened[0], folder_ + "/");
 }
 
+// A state's employees with their quarter figures, read in one pass of the prior figures when the
+// file's employees are many against the file's rows and fetched by key when few: either way the row
+// the fetch by employee, state and year finds (the first of two alike), no other year, no state
+// stored otherwise, no employee without a row of the state.
+TEST_F(StateWageFileTest, AStatesQuarterFiguresAreTheRowsTheKeyFindsWhetherPassedOrFetched) {
+    // Bob's row of the year becomes one of another year, ahead of his rows added after it.
+    const auto set_figures = [](std::uint32_t employee, std::uint16_t year, const char* gross,
+                                const char* unemployment) {
+        PRPS = PRPriorSRecord{};
+        PRPS.EmployeeID = employee;
+        PRPS.StateID = "FL";
+        PRPS.EarningsYear = 2024;
+        ASSERT_EQ(Access_PRPriorS().TryFetch(PRPS_KEYEMPLOYEESTATEYEAR), Level::Benign);
+        PRPS.EarningsYear = year;
+        PRPS.Q2StateGrossUser = Decimal::from_text(gross);
+        PRPS.Q2UnemploymentWagesUser = Decimal::from_text(unemployment);
+        ASSERT_EQ(Access_PRPriorS().Update(), Level::Benign);
+    };
+    const auto add_row = [](std::uint32_t employee, const char* state, std::uint16_t year, const char* gross,
+                            const char* unemployment) {
+        ASSERT_EQ(Access_PRPriorS().PrimeRecord(), Level::Benign);
+        PRPS.EmployeeID = employee;
+        PRPS.StateID = state;
+        PRPS.EarningsYear = year;
+        PRPS.Q2StateGrossUser = Decimal::from_text(gross);
+        PRPS.Q2UnemploymentWagesUser = Decimal::from_text(unemployment);
+        ASSERT_EQ(Access_PRPriorS().Insert(), Level::Benign);
+    };
+    // Dee's and Eve's rows gone, so that the two Florida employees are many against the rows.
+    for (const std::uint32_t employee : {4u, 5u}) {
+        PRPS = PRPriorSRecord{};
+        PRPS.EmployeeID = employee;
+        PRPS.StateID = "OK";
+        PRPS.EarningsYear = 2024;
+        ASSERT_EQ(Access_PRPriorS().TryFetch(PRPS_KEYEMPLOYEESTATEYEAR), Level::Benign);
+        ASSERT_EQ(Access_PRPriorS().Delete(), Level::Benign);
+    }
+    set_figures(1, 2024, "12345678.91", "7000.00");
+    set_figures(2, 2023, "22222222.22", "2.22");
+    add_row(1, "FL", 2024, "11111111.11", "1.11");  // after Ann's first row: the fetch finds the first
+    add_row(2, "fl", 2024, "33333333.33", "3.33");
+    add_row(2, "FL", 2024, "98765432.19", "0.01");
+    add_row(3, "FL", 2024, "44444444.44", "4.44");  // Cy has no Florida row
+    const auto expect_figures = [] {
+        const std::vector<WageEmployee> got = StateWageEmployees("FL", 2024, 2);
+        ASSERT_EQ(got.size(), 2u);
+        EXPECT_EQ(got[0].id, 1u);
+        EXPECT_EQ(got[0].gross.to_string(2), "12345678.91");
+        EXPECT_EQ(got[0].unemployment.to_string(2), "7000.00");
+        EXPECT_EQ(got[1].id, 2u);
+        EXPECT_EQ(got[1].gross.to_string(2), "98765432.19");
+        EXPECT_EQ(got[1].unemployment.to_string(2), "0.01");
+    };
+    // Two employees against the file's seven rows: one pass (a fetch costs about three and a half
+    // rows of the pass).
+    ASSERT_LE(Access_PRPriorS().Records(), 7);
+    {
+        SCOPED_TRACE("one pass");
+        expect_figures();
+    }
+    for (std::uint16_t year = 2000; year < 2020; ++year) add_row(4, "OK", year, "55555555.55", "5.55");
+    ASSERT_GT(Access_PRPriorS().Records(), 7);
+    {
+        SCOPED_TRACE("fetched");
+        expect_figures();
+    }
+}
+
 // The employees of a file kept from one pass of PREmp when they are most of the company's, else
 // fetched: either way each one's fields as entered, and an id without a row blank but for the id.
 TEST_F(StateWageFileTest, AFilesEmployeesComeAsEnteredWhetherKeptOrFetched) {
@@ -369,21 +437,22 @@ TEST_F(StateWageFileTest, AFilesEmployeesComeAsEnteredWhetherKeptOrFetched) {
     for (const std::vector<WageEmployee>* list : {&everyone, &few}) {
         SCOPED_TRACE(list == &few ? "fetched" : "kept from one pass");
         const WageEmployeeRows rows(*list);
+        WageEmployeeRow row;
         for (const auto& want : entered) {
-            ASSERT_TRUE(rows.fetch(want.id));
-            EXPECT_EQ(PRE.EmployeeID, want.id);
-            EXPECT_EQ(PRE.FirstName.clip(), want.first);
-            EXPECT_EQ(PRE.LastName.clip(), want.last);
-            EXPECT_EQ(PRE.Middle.clip(), want.middle);
-            EXPECT_EQ(PRE.SSN, want.ssn);
-            EXPECT_EQ(PRE.PayPeriods.to_int64(), want.periods);
-            EXPECT_EQ(PRE.HireDate, make_date(3, 4, 2022));
-            EXPECT_EQ(PRE.Status, 1);
+            ASSERT_TRUE(rows.fetch(want.id, row));
+            EXPECT_EQ(row.EmployeeID, want.id);
+            EXPECT_EQ(row.FirstName.clip(), want.first);
+            EXPECT_EQ(row.LastName.clip(), want.last);
+            EXPECT_EQ(row.Middle.clip(), want.middle);
+            EXPECT_EQ(row.SSN, want.ssn);
+            EXPECT_EQ(row.PayPeriods.to_int64(), want.periods);
+            EXPECT_EQ(row.HireDate, make_date(3, 4, 2022));
+            EXPECT_EQ(row.Status, 1);
         }
-        EXPECT_FALSE(rows.fetch(99));
-        EXPECT_EQ(PRE.EmployeeID, 99u);
-        EXPECT_EQ(PRE.LastName.clip(), "");
-        EXPECT_EQ(PRE.SSN, 0);
+        EXPECT_FALSE(rows.fetch(99, row));
+        EXPECT_EQ(row.EmployeeID, 99u);
+        EXPECT_EQ(row.LastName.clip(), "");
+        EXPECT_EQ(row.SSN, 0);
     }
 }
 
