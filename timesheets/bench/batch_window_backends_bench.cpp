@@ -7,7 +7,8 @@
 // station changed a timesheet. "FirstOpeningsAfterSignIn" opens twice after each sign-in, on the
 // server and the file in turn, as a clerk meets it; "SignInAndOpenings" times the sign-in with the
 // first opening, then the second to fifth, after whatever the last session did. The last case prints the
-// server's times against the others'.
+// server's times against the others'. Every opening checks what the window shows (its batches, which
+// of them are bold, the first batch's entries and names); the server's tables have their statistics.
 #include <benchmark/benchmark.h>
 #include <libpq-fe.h>
 #include <unistd.h>
@@ -38,6 +39,7 @@
 #include "platform/runtime/datetime.h"
 #include "platform/runtime/procedures.h"
 #include "platform/runtime/session.h"
+#include "platform/runtime/text.h"
 #include "testing/bench/paired_runs.h"
 #include "testing/temp_folder.h"
 
@@ -116,6 +118,23 @@ struct WindowCompany {
             }
         }
         if (t.Commit() != data::Level::Benign) std::abort();
+        if (postgres) take_statistics();
+    }
+    // The tables' statistics as an office's server holds them: its autovacuum takes them within
+    // a minute of so many new rows, and the planner has them for every opening after.
+    void take_statistics() const {
+        const std::string url = window_server_url();
+        const char* keys[] = {"dbname", nullptr};
+        const char* values[] = {url.c_str(), nullptr};
+        PGconn* c = PQconnectdbParams(keys, values, 1);
+        PGresult* r =
+            PQexec(c, ("ANALYZE \"" + schema + "\".\"PRBatch\", \"" + schema + "\".\"PRTimHd\", \"" + schema +
+                       "\".\"PRTimDet\", \"" + schema + "\".\"PREmp\"")
+                          .c_str());
+        const bool taken = PQresultStatus(r) == PGRES_COMMAND_OK;
+        PQclear(r);
+        PQfinish(c);
+        if (!taken) std::abort();
     }
     // Runs after main: the thread's connection has closed with the thread by then.
     ~WindowCompany() {
@@ -163,20 +182,46 @@ bool window_skipped(benchmark::State& state, bool postgres) {
     return true;
 }
 
-// Opens the window and closes it at once; answers the seconds, or -1 when no entries showed.
+// What the window shows on opening: every batch row of its page bold (each batch holds
+// timesheets), and the first batch's entries with their employees' names.
+std::string window_shown(framework::WindowDriver& w) {
+    std::string shown;
+    const int batches = w.rows("?BROWSE:1");
+    int bold = 0;
+    for (int r = 1; r <= batches; ++r) bold += w.look("?BROWSE:1", r, 2).style == 2 ? 1 : 0;
+    const int entries = w.rows("?LIST:TIMEBYEMPLOYEE");
+    shown = std::to_string(batches) + " batches, " + std::to_string(bold) + " bold; " +
+            std::to_string(entries) + " entries";
+    for (const int r : {1, entries})
+        for (const int c : {2, 3, 4})
+            shown += (c == 2 ? "; " : " ") + clip(w.cell("?LIST:TIMEBYEMPLOYEE", r, c));
+    return shown;
+}
+
+// What window_shown reads on this company, worked from how it is made: a page of 10 batches, all
+// holding timesheets; the first batch's first 10 timesheets by number, each of employee
+// 1 + number % 300 ("Worker<id>, Pat").
+std::string expected_shown() {
+    return "10 batches, 10 bold; 10 entries; 1 2 Worker2, Pat; 10 11 Worker11, Pat";
+}
+
+// Opens the window and closes it at once; answers the seconds, or -1 when it did not show the
+// company's batches and entries.
 double window_open_once() {
     framework::ScriptedSession session;
     SessionScope scope(session);
-    int entries = 0;
+    std::string shown;
     session.on_window("BrowsePRBatch", [&](framework::WindowDriver& w) {
-        entries = w.rows("?LIST:TIMEBYEMPLOYEE");
+        shown = window_shown(w);
         w.close();
     });
     framework::global_request() = framework::NoRequest;
     const auto start = Clock::now();
     const auto called = ProcedureTable::instance().call("BrowsePRBatch");
     const double took = std::chrono::duration<double>(Clock::now() - start).count();
-    return std::holds_alternative<CallError>(called) || entries == 0 ? -1 : took;
+    if (!std::holds_alternative<CallError>(called) && shown == expected_shown()) return took;
+    std::fprintf(stderr, "the window showed: %s\n", shown.c_str());
+    return -1;
 }
 
 void window_opens(benchmark::State& state, bool postgres, bool after_change, const std::string& name) {
@@ -199,7 +244,7 @@ void window_opens(benchmark::State& state, bool postgres, bool after_change, con
         }
         const double took = window_open_once();
         if (took < 0) {
-            state.SkipWithError("the window did not open with its entries");
+            state.SkipWithError("the window did not show the company's batches and entries");
             break;
         }
         state.SetIterationTime(took);
@@ -260,7 +305,7 @@ void BM_WindowFirstOpeningsAfterSignIn(benchmark::State& state) {
             sign_ins[postgres].push_back(std::chrono::duration<double>(Clock::now() - signing).count());
             const double a = window_open_once(), b = window_open_once();
             if (a < 0 || b < 0) {
-                state.SkipWithError("the window did not open with its entries");
+                state.SkipWithError("the window did not show the company's batches and entries");
                 return;
             }
             first[postgres].push_back(a);
@@ -350,7 +395,7 @@ void BM_WindowSignInAndOpenings(benchmark::State& state) {
                 rest += o;
             }
             if (!shown) {
-                state.SkipWithError("the window did not open with its entries");
+                state.SkipWithError("the window did not show the company's batches and entries");
                 return;
             }
             first[postgres].push_back(until_open);
