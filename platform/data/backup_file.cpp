@@ -8,7 +8,9 @@
 namespace qal::data {
 
 Outcome write_backup_file(const std::string& path, const std::function<Outcome(sqlite3* copy)>& fill) {
-    WholeFile file(path);
+    // Named from the start: the engine opens the work file by its name (an empty one would be a
+    // private database of its own, and an empty file put in place) and makes its journal beside it.
+    WholeFile file(path, FileAccess::OwnerOnly, FileSync::ToDisk, WorkFile::Named);
     if (const FileResult r = file.open(); !r.ok())
         return Outcome{kAccessDenied, std::to_string(r.code), r.message, {}};
     sqlite3* copy = nullptr;

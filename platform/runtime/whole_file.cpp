@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
@@ -19,6 +20,8 @@ namespace qal {
 namespace {
 
 constexpr std::string_view kWorkMark = ".part-";
+
+std::atomic<int> named_only{0};
 
 std::string random_part() {
     static constexpr char kChars[] = "abcdefghijklmnopqrstuvwxyz0123456789";
@@ -122,6 +125,14 @@ mode_t new_file_mode() {
 
 }  // namespace
 
+NamedWorkFilesOnly::NamedWorkFilesOnly() {
+    ++named_only;
+}
+
+NamedWorkFilesOnly::~NamedWorkFilesOnly() {
+    --named_only;
+}
+
 WholeFile::WholeFile(std::string_view target, FileAccess access, FileSync sync, WorkFile work)
     : target_(native_path(target)), access_(access), sync_(sync), kind_(work) {}
 
@@ -139,8 +150,16 @@ FileResult WholeFile::open() {
     const Split s = split(target_);
     const std::string prefix = s.name + std::string(kWorkMark);
     (void)remove_unheld(s.folder, prefix, false);
-    if (kind_ == WorkFile::Unnamed) {
+    if (kind_ == WorkFile::Unnamed && named_only.load() == 0) {
         fd_ = ::open(s.folder.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, S_IRUSR | S_IWUSR);
+        // One that could not be named when it is put in place (no /proc to name it by) is dropped
+        // for a named one now, before anything is written.
+        struct stat named {};
+        if (fd_ >= 0 && ::stat(("/proc/self/fd/" + std::to_string(fd_)).c_str(), &named) != 0) {
+            ::close(fd_);
+            fd_ = -1;
+            errno = EOPNOTSUPP;
+        }
         if (fd_ >= 0) {
             // Locked from the start, so that once named no sweep takes it.
             if (::flock(fd_, LOCK_EX | LOCK_NB) == 0 && ::fchmod(fd_, S_IRUSR | S_IWUSR) == 0) return {};

@@ -1,12 +1,17 @@
 #pragma once
 // The one way a file holding pay figures or social security numbers is written (e-files, exports,
-// PDFs, mail captures). The bytes go to a work file beside the target, named after it
-// ("<target>.part-<unique>"), made owner-only (0600) from its first byte and never through a link;
-// once all of them are on disk it is renamed over the target, so a reader sees the old file or the
-// new one whole, never half of either. A work file not put in place is removed whatever way the
-// writer is left, an exception included. Each work file is locked for its run's life: a later run
-// of the same target removes the work files a killed run left (their lock is free), never those of
-// a run still going.
+// PDFs, mail captures). The bytes go to a work file with no name in the target's folder, made
+// owner-only (0600) from its first byte; once all of them are on disk it is named beside the
+// target and renamed over it, so a reader sees the old file or the new one whole, never half of
+// either, and a run killed before then leaves nothing anywhere.
+//
+// Where the file system has no unnamed files, and for a caller that needs the work file's name
+// (one that hands it to another program or library, or whose name holds a place), it is named
+// beside the target ("<target>.part-<unique>"), owner-only from its first byte and never through
+// a link. A work file not put in place is removed whatever way the writer is left, an exception
+// included. Each named work file is locked for its run's life: a later run of the same target
+// removes the work files a killed run (or an older one) left, their lock being free, never those
+// of a run still going.
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -27,17 +32,25 @@ enum class FileAccess {
 // work copy in a RunFolder, which goes with its run and which nothing reads after a crash.
 enum class FileSync { ToDisk, WorkCopy };
 
-// Where the bytes wait until they are put in place: a work file named beside the target (a killed
-// run leaves it, for the next run of the target to remove), or one with no name in the target's
-// folder, which a killed run leaves nothing of (a file written piece by piece over a long run);
-// it is named beside the target only for its rename, and is the named kind on a file system
-// without unnamed files.
+// Where the bytes wait until they are put in place: a work file with no name, named only for its
+// rename (the named kind on a file system without unnamed files), or one named beside the target
+// from the start, for a caller that needs its name (work_path()).
 enum class WorkFile { Named, Unnamed };
+
+// While one lives, every work file is the named kind, as on a file system without unnamed files:
+// for the tests of that fallback, in this process and those it forks.
+class NamedWorkFilesOnly {
+  public:
+    NamedWorkFilesOnly();
+    ~NamedWorkFilesOnly();
+    NamedWorkFilesOnly(const NamedWorkFilesOnly&) = delete;
+    NamedWorkFilesOnly& operator=(const NamedWorkFilesOnly&) = delete;
+};
 
 class WholeFile {
   public:
     explicit WholeFile(std::string_view target, FileAccess access = FileAccess::OwnerOnly,
-                       FileSync sync = FileSync::ToDisk, WorkFile work = WorkFile::Named);
+                       FileSync sync = FileSync::ToDisk, WorkFile work = WorkFile::Unnamed);
     ~WholeFile();
     WholeFile(const WholeFile&) = delete;
     WholeFile& operator=(const WholeFile&) = delete;
@@ -61,6 +74,7 @@ class WholeFile {
     bool is_open() const { return fd_ >= 0; }
     int descriptor() const { return fd_; }
     const std::string& target() const { return target_; }
+    // The named work file; "" while an unnamed one has no name.
     const std::string& work_path() const { return work_; }
 
   private:

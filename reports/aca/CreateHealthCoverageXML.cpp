@@ -367,7 +367,10 @@ class AirWriter {
         sweep_killed_uploads(folder);
         // Both files written out and checked before either is put in place, the manifest last:
         // a manifest in the folder always has its request whole beside it.
-        WholeFile request_file(out.request), manifest_file(out.manifest);
+        // Named from the start: xmllint reads them by name, and a manifest's work file beside it
+        // tells another run's sweep that its request is not a killed run's.
+        WholeFile request_file(out.request, FileAccess::OwnerOnly, FileSync::ToDisk, WorkFile::Named),
+            manifest_file(out.manifest, FileAccess::OwnerOnly, FileSync::ToDisk, WorkFile::Named);
         FileResult r = request_file.open();
         if (r.ok()) r = manifest_file.open();
         if (r.ok()) r = request_file.write(request);

@@ -136,12 +136,14 @@ TEST(PdfCreateLib, ThePdfIsItsOwnersAloneWhateverTheUmask) {
     EXPECT_EQ(std::filesystem::status(pdf).permissions() & std::filesystem::perms::all,
               std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
 
-    // A run killed while it wrote leaves its work file; the next whole run takes it away.
+    // Where the file system has no unnamed files, a run killed while it wrote leaves its work
+    // file; the next whole run takes it away.
     int ready[2];
     ASSERT_EQ(::pipe(ready), 0);
     const pid_t child = ::fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
+        const NamedWorkFilesOnly named;
         WholeFile f(pdf);
         if (f.open().ok() && f.write("%PDF-1.5 half a").ok()) (void)!::write(ready[1], "x", 1);
         for (;;) ::pause();
@@ -152,6 +154,10 @@ TEST(PdfCreateLib, ThePdfIsItsOwnersAloneWhateverTheUmask) {
     ::waitpid(child, nullptr, 0);
     ::close(ready[0]);
     ::close(ready[1]);
+    int left = 0;
+    for (const auto& e : std::filesystem::directory_iterator(dir.path()))
+        left += e.path().filename().string().find(".part-") != std::string::npos;
+    EXPECT_EQ(left, 1);
     ASSERT_EQ(PXC_NewDocumentEx(&d, 0), PXC_OK);
     ASSERT_EQ(add_page_file(d, pages.front()), PXC_OK);
     EXPECT_EQ(PXC_WriteDocumentExA(d, pdf.c_str(), 260, 0, buffer), PXC_OK);

@@ -8,6 +8,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -66,27 +67,30 @@ TEST_F(WholeFileTest, TheTargetIsItsOwnersAloneAndWholeWhateverWasThere) {
          true},
         {"a folder", 022, [](const std::string& t, const std::string&) { fs::create_directory(t); }, false},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        for (const auto& e : fs::directory_iterator(dir.path())) fs::remove_all(e.path());
-        const std::string target = at("W2_2024.txt"), victim = at("victim");
-        ASSERT_TRUE(qal::testing::plant_file(victim, "theirs").ok());
-        c.plant(target, victim);
-        const mode_t kept = ::umask(c.umask);
-        const FileResult r = write_whole_file(target, "RA900000201\r\n");
-        ::umask(kept);
-        EXPECT_EQ(read(victim), "theirs");
-        if (c.written) {
-            ASSERT_TRUE(r.ok()) << r.message;
-            EXPECT_EQ(read(target), "RA900000201\r\n");
-            EXPECT_EQ(mode_of(target), 0600u);
-            EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(target)));
-        } else {
-            EXPECT_FALSE(r.ok());
-            EXPECT_TRUE(fs::is_directory(target));
+    for (const bool fallback : {false, true})
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.what) + (fallback ? ", named work file" : ""));
+            std::optional<NamedWorkFilesOnly> named;
+            if (fallback) named.emplace();
+            for (const auto& e : fs::directory_iterator(dir.path())) fs::remove_all(e.path());
+            const std::string target = at("W2_2024.txt"), victim = at("victim");
+            ASSERT_TRUE(qal::testing::plant_file(victim, "theirs").ok());
+            c.plant(target, victim);
+            const mode_t kept = ::umask(c.umask);
+            const FileResult r = write_whole_file(target, "RA900000201\r\n");
+            ::umask(kept);
+            EXPECT_EQ(read(victim), "theirs");
+            if (c.written) {
+                ASSERT_TRUE(r.ok()) << r.message;
+                EXPECT_EQ(read(target), "RA900000201\r\n");
+                EXPECT_EQ(mode_of(target), 0600u);
+                EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(target)));
+            } else {
+                EXPECT_FALSE(r.ok());
+                EXPECT_TRUE(fs::is_directory(target));
+            }
+            for (const std::string& w : work_files()) EXPECT_EQ(w, "W2_2024.txt.part-aaaaaaaaaa");
         }
-        for (const std::string& w : work_files()) EXPECT_EQ(w, "W2_2024.txt.part-aaaaaaaaaa");
-    }
 }
 
 // A copy is written as any whole file is; its source is read only when it is a plain file, so a
@@ -166,23 +170,55 @@ TEST_F(WholeFileTest, SettingsKeepTheirModeAndANewFileReplacesNothing) {
     EXPECT_TRUE(work_files().empty());
 }
 
+// Midway, the work file is owner-only: by default it has no name, so nothing shows beside the
+// target; named by a caller that gives its path to another program, or where the file system has
+// no unnamed files, it is the target's name and a unique part.
 TEST_F(WholeFileTest, AnExceptionMidwayLeavesTheOldFileAndNoWorkFile) {
     const std::string target = at("W2Report2026.csv");
     ASSERT_TRUE(write_whole_file(target, "old whole").ok());
-    try {
-        WholeFile f(target);
-        ASSERT_TRUE(f.open().ok());
-        ASSERT_TRUE(f.write("half of the ").ok());
-        EXPECT_EQ(mode_of(f.work_path()), 0600u);
-        EXPECT_EQ(f.work_path().rfind(target + ".part-", 0), 0u) << f.work_path();
-        throw std::runtime_error("stopped");
-    } catch (const std::runtime_error&) {
+    const struct {
+        const char* what;
+        bool caller_names;
+        bool fallback;
+        bool named;
+    } cases[] = {
+        {"by default", false, false, false},
+        {"named by the caller", true, false, true},
+        {"on a file system without unnamed files", false, true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::optional<NamedWorkFilesOnly> named;
+        if (c.fallback) named.emplace();
+        try {
+            WholeFile f = c.caller_names
+                              ? WholeFile(target, FileAccess::OwnerOnly, FileSync::ToDisk, WorkFile::Named)
+                              : WholeFile(target);
+            ASSERT_TRUE(f.open().ok());
+            ASSERT_TRUE(f.write("half of the ").ok());
+            struct stat st {};
+            ASSERT_EQ(::fstat(f.descriptor(), &st), 0);
+            EXPECT_EQ(st.st_mode & 07777, 0600u);
+            if (c.named) {
+                EXPECT_EQ(mode_of(f.work_path()), 0600u);
+                EXPECT_EQ(f.work_path().rfind(target + ".part-", 0), 0u) << f.work_path();
+                EXPECT_EQ(work_files().size(), 1u);
+            } else {
+                EXPECT_EQ(f.work_path(), "");
+                EXPECT_TRUE(work_files().empty());
+            }
+            throw std::runtime_error("stopped");
+        } catch (const std::runtime_error&) {
+        }
+        EXPECT_EQ(read(target), "old whole");
+        EXPECT_TRUE(work_files().empty());
     }
-    EXPECT_EQ(read(target), "old whole");
-    EXPECT_TRUE(work_files().empty());
 }
 
+// Where the file system has no unnamed files (and for a caller that names its work file), a
+// killed run leaves its work file, owner-only, for the next run of the target to remove.
 TEST_F(WholeFileTest, AKilledRunLeavesOnlyAWorkFileThatTheRerunRemoves) {
+    const NamedWorkFilesOnly named;
     const std::string target = at("W2 Report.pdf");
     ASSERT_TRUE(write_whole_file(target, "earlier").ok());
     int ready[2];
@@ -210,9 +246,10 @@ TEST_F(WholeFileTest, AKilledRunLeavesOnlyAWorkFileThatTheRerunRemoves) {
     EXPECT_TRUE(work_files().empty());
 }
 
-// A file written record by record over a long run: its work file has no name until it is put in
-// place, so nothing shows beside the target meanwhile and a killed run leaves nothing at all; the
-// records come out whole and in order across the pieces they were gathered in.
+// By default the work file has no name until it is put in place, so nothing shows beside the
+// target meanwhile and a killed run leaves nothing at all, even of a file written record by record
+// over a long run; the records come out whole and in order across the pieces they were gathered
+// in.
 TEST_F(WholeFileTest, AnUnnamedWorkFileTakesRecordsPieceByPieceAndAKillLeavesNothing) {
     const std::string target = at("wages.txt");
     ASSERT_TRUE(write_whole_file(target, "last quarter").ok());
@@ -221,7 +258,7 @@ TEST_F(WholeFileTest, AnUnnamedWorkFileTakesRecordsPieceByPieceAndAKillLeavesNot
     const pid_t child = ::fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
-        WholeFile f(target, FileAccess::OwnerOnly, FileSync::ToDisk, WorkFile::Unnamed);
+        WholeFile f(target);
         bool ok = f.open().ok();
         for (int i = 0; ok && i < 2000; ++i) ok = f.append(std::string(512, 'K') + "\r\n").ok();
         if (ok) (void)!::write(ready[1], "x", 1);
@@ -243,7 +280,7 @@ TEST_F(WholeFileTest, AnUnnamedWorkFileTakesRecordsPieceByPieceAndAKillLeavesNot
     // straight between the gathered ones.
     std::string expected;
     {
-        WholeFile f(target, FileAccess::OwnerOnly, FileSync::ToDisk, WorkFile::Unnamed);
+        WholeFile f(target);
         ASSERT_TRUE(f.open().ok());
         for (int i = 0; i < 1200; ++i) {
             char head[16];
@@ -263,14 +300,14 @@ TEST_F(WholeFileTest, AnUnnamedWorkFileTakesRecordsPieceByPieceAndAKillLeavesNot
 
     // Dropped, or left by an exception: the earlier file stays and nothing else is there.
     {
-        WholeFile f(target, FileAccess::OwnerOnly, FileSync::ToDisk, WorkFile::Unnamed);
+        WholeFile f(target);
         ASSERT_TRUE(f.open().ok());
         ASSERT_TRUE(f.append("a half").ok());
         f.discard();
         EXPECT_FALSE(f.commit().ok());
     }
     {
-        WholeFile f(target, FileAccess::OwnerOnly, FileSync::ToDisk, WorkFile::Unnamed);
+        WholeFile f(target);
         ASSERT_TRUE(f.open().ok());
         ASSERT_TRUE(f.append(std::string(300'000, 'x')).ok());
     }
@@ -280,9 +317,11 @@ TEST_F(WholeFileTest, AnUnnamedWorkFileTakesRecordsPieceByPieceAndAKillLeavesNot
     EXPECT_EQ(left, std::vector<std::string>{"wages.txt"});
 }
 
-// A writer that names a new file each run sweeps by the names' common beginning: only work files
-// no run holds go, never a finished file nor another writer's.
+// A writer that names a new file each run sweeps by the names' common beginning: only named work
+// files no run holds go (a killed run's, on a file system without unnamed files, or an older
+// run's), never a finished file nor another writer's.
 TEST_F(WholeFileTest, ASweepByNameRemovesOnlyTheWorkFilesNoRunHolds) {
+    const NamedWorkFilesOnly named;
     ASSERT_TRUE(write_whole_file(at("Hand-1.xml"), "finished").ok());
     ASSERT_TRUE(qal::testing::plant_file(at("Hand-2.xml.part-abc"), "killed").ok());
     ASSERT_TRUE(qal::testing::plant_file(at("Other.xml.part-abc"), "another writer's").ok());
@@ -298,7 +337,9 @@ TEST_F(WholeFileTest, ASweepByNameRemovesOnlyTheWorkFilesNoRunHolds) {
 TEST_F(WholeFileTest, TwoRunsAtOnceEachLeaveAWholeFile) {
     const std::string target = at("W2.txt");
     const std::string a(200'000, 'A'), b(150'000, 'B');
-    for (int round = 0; round < 20; ++round) {
+    std::optional<NamedWorkFilesOnly> named;
+    for (int round = 0; round < 40; ++round) {
+        if (round == 20) named.emplace();  // the second half on named work files
         std::thread one([&] { EXPECT_TRUE(write_whole_file(target, a).ok()); });
         std::thread two([&] { EXPECT_TRUE(write_whole_file(target, b).ok()); });
         one.join();

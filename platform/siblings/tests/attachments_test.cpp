@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <thread>
 
 #include "platform/data/database.h"
@@ -19,6 +20,7 @@
 #include "platform/runtime/datetime.h"
 #include "platform/runtime/files.h"
 #include "platform/runtime/procedures.h"
+#include "platform/runtime/whole_file.h"
 #include "platform/siblings/attachment_store.h"
 #include "platform/siblings/stand_ins.h"
 #include "testing/killed_writer.h"
@@ -131,18 +133,36 @@ TEST_F(AttachmentsTest, ARemovalWhoseDeleteFailedKeepsTheFile) {
 }
 
 // Stored contents sit beside the company's data, which copies and backups take: a store killed
-// midway leaves the earlier content, and the next store of that row no work file.
+// midway leaves the earlier content and nothing else there. Where the file system has no unnamed
+// files it leaves an owner-only work file, which the next store of that row takes away.
 TEST_F(AttachmentsTest, AStoreKilledMidwayLeavesTheEarlierContentAndNoWorkFile) {
-    const auto id = attach(source("licence.pdf", "first"));
-    const std::string big = source("scan.pdf", std::string(8192, 'x'));
-    EXPECT_TRUE(qal::testing::killed_while_writing(1000, [&] { (void)StoreAttachment(id, big); }));
-    EXPECT_EQ(read_binary(StoredAttachment(id)).bytes, "first");
-    ASSERT_TRUE(StoreAttachment(id, source("again.pdf", "second")));
-    EXPECT_EQ(read_binary(StoredAttachment(id)).bytes, "second");
-    EXPECT_TRUE(strays().empty()) << strays().front();
-    struct stat st {};
-    ASSERT_EQ(::lstat(StoredAttachment(id).c_str(), &st), 0);
-    EXPECT_EQ(st.st_mode & 07777, 0600u);
+    for (const bool named_only : {false, true}) {
+        SCOPED_TRACE(named_only ? "named work files" : "by default");
+        std::optional<NamedWorkFilesOnly> named;
+        if (named_only) named.emplace();
+        const auto id = attach(source("licence.pdf", "first"));
+        const std::string big = source("scan.pdf", std::string(8192, 'x'));
+        EXPECT_TRUE(qal::testing::killed_while_writing(1000, [&] { (void)StoreAttachment(id, big); }));
+        EXPECT_EQ(read_binary(StoredAttachment(id)).bytes, "first");
+        const std::vector<std::string> left = strays();
+        struct stat st {};
+        if (named_only) {
+            ASSERT_EQ(left.size(), 1u);
+            EXPECT_EQ(left.front().rfind(fs::path(StoredAttachment(id)).filename().string() + ".part-", 0),
+                      0u)
+                << left.front();
+            ASSERT_EQ(::lstat(join_path(AttachmentFolder(), left.front()).c_str(), &st), 0);
+            EXPECT_EQ(st.st_mode & 07777, 0600u);
+            EXPECT_EQ(st.st_size, 1000);
+        } else {
+            EXPECT_TRUE(left.empty()) << left.front();
+        }
+        ASSERT_TRUE(StoreAttachment(id, source("again.pdf", "second")));
+        EXPECT_EQ(read_binary(StoredAttachment(id)).bytes, "second");
+        EXPECT_TRUE(strays().empty()) << strays().front();
+        ASSERT_EQ(::lstat(StoredAttachment(id).c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & 07777, 0600u);
+    }
 }
 
 TEST_F(AttachmentsTest, AMissingFileIsToldAndNothingStored) {

@@ -239,7 +239,9 @@ TEST_F(AirFilesKillTest, ARequestLeftWithoutItsManifestIsTakenAwayByTheNextRun) 
     ASSERT_TRUE(qal::testing::plant_file((folder / earlier).string(), "<earlier request/>").ok());
     ASSERT_TRUE(qal::testing::plant_file((folder / (earlier + "-Manifest.xml")).string(), "<earlier/>").ok());
     ASSERT_TRUE(qal::testing::plant_file((folder / going).string(), "<request of a run going/>").ok());
-    WholeFile still_writing((folder / (going + "-Manifest.xml")).string());
+    // Another run's manifest, named from the start as the upload's writer names its pair.
+    WholeFile still_writing((folder / (going + "-Manifest.xml")).string(), FileAccess::OwnerOnly,
+                            FileSync::ToDisk, WorkFile::Named);
     ASSERT_TRUE(still_writing.open().ok());
 
     const AirFiles files = CreateHealthCoverageXML(kCode);

@@ -77,9 +77,9 @@ bool CertifiedTextFile::open(const std::string& folder, std::string_view federal
     lines_.clear();
     headings_ = 0;
     name_ = next_export_file(folder, federal_id, extension);
-    // The work file holds the day's number for this run and tells a folder that cannot take the
-    // file before any row.
-    file_ = std::make_unique<WholeFile>(name_);
+    // The work file holds the day's number for this run by its name (so it is named from the
+    // start) and tells a folder that cannot take the file before any row.
+    file_ = std::make_unique<WholeFile>(name_, FileAccess::OwnerOnly, FileSync::ToDisk, WorkFile::Named);
     const FileResult made = file_->open();
     open_ = made.ok();
     if (!open_) {

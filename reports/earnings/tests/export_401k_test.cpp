@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <limits>
+#include <optional>
 #include <set>
 #include <sstream>
 
@@ -24,6 +25,7 @@
 #include "platform/framework/window_driver.h"
 #include "platform/runtime/launch.h"
 #include "platform/runtime/procedures.h"
+#include "platform/runtime/whole_file.h"
 #include "platform/siblings/posting/posting_control.h"
 #include "platform/siblings/posting/sample_company.h"
 #include "platform/siblings/stand_ins.h"
@@ -439,13 +441,15 @@ TEST_F(Export401kTest, EdgeCases) {
 }
 
 // A 401(k) file killed while it is written, in its header, its first row and its last row, leaves
-// the earlier file at its name whole; run again it writes what an uninterrupted run writes,
-// owner-only, and no work file is left. The runs are child processes: this test program started
+// the earlier file at its name whole and nothing beside it (where the file system has no unnamed
+// files, a work file); run again it writes what an uninterrupted run writes, owner-only, and no
+// work file is left. The runs are child processes: this test program started
 // again on the Export401kChild test, which may write only so many bytes to any file once it agrees
 // to replace the earlier file, so the system kills it (SIGXFSZ) in the row at that count.
 constexpr const char* k401kKillFolder = "QALPR_401K_KILL_FOLDER";
 constexpr const char* k401kKillDefinition = "QALPR_401K_KILL_DEFINITION";
 constexpr const char* k401kKillBytes = "QALPR_401K_KILL_BYTES";
+constexpr const char* k401kNamedOnly = "QALPR_401K_KILL_NAMED";  // as on a file system without unnamed files
 constexpr const char* k401kFile = "k401.csv";
 constexpr const char* kEarlierFile = "last month's file\r\n";
 
@@ -464,6 +468,8 @@ TEST(Export401kChild, Run) {
     const char* folder = std::getenv(k401kKillFolder);
     const char* id = std::getenv(k401kKillDefinition);
     if (!folder || !id) GTEST_SKIP() << "run by the kill test only";
+    std::optional<NamedWorkFilesOnly> named;
+    if (std::getenv(k401kNamedOnly)) named.emplace();
     siblings::register_stand_ins();
     LauncherScope launches([](const LaunchRequest&) { return LaunchResult{}; });
     FileSizeLimitedSession s;
@@ -487,10 +493,11 @@ TEST(Export401kChild, Run) {
     data::close_thread_connection();
 }
 
-int run_401k_child(const fs::path& folder, std::uint32_t id, std::size_t bytes = 0) {
+int run_401k_child(const fs::path& folder, std::uint32_t id, std::size_t bytes = 0, bool named_only = false) {
     std::vector<std::string> variables{std::string(k401kKillFolder) + "=" + folder.string(),
                                        std::string(k401kKillDefinition) + "=" + std::to_string(id)};
     if (bytes) variables.push_back(std::string(k401kKillBytes) + "=" + std::to_string(bytes));
+    if (named_only) variables.push_back(std::string(k401kNamedOnly) + "=1");
     const pid_t pid = qal::testing::spawn_self({"Export401kChild.Run", variables});
     return pid < 0 ? -1 : qal::testing::wait_for(pid);
 }
@@ -524,23 +531,28 @@ TEST_F(Export401kTest, AKilledFileLeavesTheEarlierOneWholeAndTheRerunWritesTheSa
     ASSERT_EQ(rows.size(), 3u) << expected;
     const std::vector<std::string> left = names_in(clean);
 
-    for (std::size_t row = 0; row < rows.size(); ++row) {
-        SCOPED_TRACE("killed in row " + std::to_string(row + 1));
-        const fs::path folder = copy("kill" + std::to_string(row));
+    // Each row by default, and the first employee's on named work files.
+    const struct {
+        std::size_t row;
+        bool named_only;
+    } kills[] = {{0, false}, {1, false}, {2, false}, {1, true}};
+    for (const auto& [row, named_only] : kills) {
+        SCOPED_TRACE("killed in row " + std::to_string(row + 1) + (named_only ? ", named work files" : ""));
+        const fs::path folder = copy("kill" + std::to_string(row) + (named_only ? "n" : ""));
         const std::size_t end = row + 1 < rows.size() ? rows[row + 1] : expected.size();
         const std::size_t bytes = (rows[row] + end) / 2;
-        const int killed = run_401k_child(folder, id, bytes);
+        const int killed = run_401k_child(folder, id, bytes, named_only);
         ASSERT_TRUE(WIFSIGNALED(killed) && WTERMSIG(killed) == SIGXFSZ) << killed;
         EXPECT_EQ(read_binary((folder / k401kFile).string()).bytes, kEarlierFile);
-        std::size_t work = 0;  // the killed run's work file, cut in that row
+        std::size_t work = 0;  // a named work file of the killed run, cut in that row
         for (const auto& e : fs::directory_iterator(folder))
             if (e.path().filename().string().starts_with(std::string(k401kFile) + ".part-")) {
                 ++work;
                 EXPECT_EQ(fs::file_size(e.path()), bytes) << e.path();
             }
-        EXPECT_EQ(work, 1u);
+        EXPECT_EQ(work, named_only ? 1u : 0u);
 
-        ASSERT_EQ(run_401k_child(folder, id), 0);
+        ASSERT_EQ(run_401k_child(folder, id, 0, named_only), 0);
         EXPECT_EQ(read_binary((folder / k401kFile).string()).bytes, expected);
         EXPECT_EQ(names_in(folder), left);
         EXPECT_EQ(fs::status(folder / k401kFile).permissions() & fs::perms::all,

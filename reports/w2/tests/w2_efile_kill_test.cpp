@@ -1,9 +1,10 @@
 // A W-2 electronic file killed while it is written, at record counts spread over the file, leaves
-// last year's file at its name whole and of the killed run only a work file the rerun takes away;
-// the rerun writes the file an uninterrupted run writes, owner-only. The runs are child processes:
-// this test program started again on the W2EfileChild test, which may write only so many bytes to
-// any file once it agrees to replace the earlier file: the system kills it (SIGXFSZ) as the
-// record at that count is written.
+// last year's file at its name whole and nothing of the killed run beside it nor in the run's
+// temporary folder; where the file system has no unnamed files, only a work file the rerun takes
+// away. The rerun writes the file an uninterrupted run writes, owner-only. The runs are child
+// processes: this test program started again on the W2EfileChild test, which may write only so
+// many bytes to any file once it agrees to replace the earlier file: the system kills it
+// (SIGXFSZ) as the record at that count is written.
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -11,10 +12,12 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <optional>
 
 #include "platform/data/database.h"
 #include "platform/framework/scripted_session.h"
 #include "platform/runtime/session.h"
+#include "platform/runtime/whole_file.h"
 #include "reports/w2/tests/w2_company.h"
 #include "testing/data/sign_in_folder.h"
 #include "testing/killed_writer.h"
@@ -31,6 +34,7 @@ namespace fs = std::filesystem;
 constexpr const char* kFolder = "QALPR_EFILE_KILL_FOLDER";
 constexpr const char* kDefinition = "QALPR_EFILE_KILL_DEFINITION";
 constexpr const char* kPastBytes = "QALPR_EFILE_KILL_BYTES";
+constexpr const char* kNamedOnly = "QALPR_EFILE_KILL_NAMED";  // as on a file system without unnamed files
 constexpr std::uint32_t kEmployees = 30;
 constexpr std::size_t kRecord = 514;  // 512 characters and CR LF
 constexpr const char* kFile = "w2.txt";
@@ -53,6 +57,8 @@ TEST(W2EfileChild, Run) {
     const char* folder = std::getenv(kFolder);
     const char* id = std::getenv(kDefinition);
     if (!folder || !id) GTEST_SKIP() << "run by the kill test only";
+    std::optional<NamedWorkFilesOnly> named;
+    if (std::getenv(kNamedOnly)) named.emplace();
     siblings::register_stand_ins();
     posting::register_posting_control();
     ProcedureTable::instance().remove("GETSSLIMIT");
@@ -85,10 +91,13 @@ TEST(W2EfileChild, Run) {
     data::close_thread_connection();
 }
 
-int run_child(const fs::path& folder, std::uint32_t id, std::size_t bytes = 0) {
+int run_child(const fs::path& folder, const fs::path& tmp, std::uint32_t id, bool named_only,
+              std::size_t bytes = 0) {
     std::vector<std::string> variables{std::string(kFolder) + "=" + folder.string(),
-                                       std::string(kDefinition) + "=" + std::to_string(id)};
+                                       std::string(kDefinition) + "=" + std::to_string(id),
+                                       "TMPDIR=" + tmp.string()};
     if (bytes) variables.push_back(std::string(kPastBytes) + "=" + std::to_string(bytes));
+    if (named_only) variables.push_back(std::string(kNamedOnly) + "=1");
     const pid_t pid = qal::testing::spawn_self({"W2EfileChild.Run", variables});
     return pid < 0 ? -1 : qal::testing::wait_for(pid);
 }
@@ -169,46 +178,59 @@ TEST_F(W2EfileKillTest, AKilledFileLeavesLastYearsWholeAndTheRerunWritesTheSameF
     });
     data::close_thread_connection();
     qal::testing::TempFolder root;
-    // Each run's company a copy of its own, last year's file at the name.
+    // Each run's company a copy of its own, last year's file at the name, and a temporary folder
+    // of its own.
     const auto copy = [&](const std::string& name) {
         const fs::path to = root / name;
         fs::copy(company.folder(), to, fs::copy_options::recursive);
+        fs::create_directories(root / (name + "-tmp"));
         EXPECT_TRUE(qal::testing::plant_file((to / kFile).string(), kLastYear).ok());
         return to;
     };
 
     const fs::path clean = copy("clean");
-    ASSERT_EQ(run_child(clean, id), 0);
+    ASSERT_EQ(run_child(clean, root / "clean-tmp", id, false), 0);
     const std::vector<std::string> expected = undated_records(clean / kFile);
     // The submitter, the employer, a wage record an employee, the totals, the end.
     ASSERT_EQ(expected.size(), 2 + kEmployees + 2) << expected.size();
     EXPECT_EQ(expected.front().substr(0, 2), "RA");
     EXPECT_EQ(expected.back().substr(0, 2), "RF");
     const std::vector<std::string> left = files_under(clean);
+    EXPECT_EQ(files_under(root / "clean-tmp"), std::vector<std::string>{});
 
     // Killed in the submitter record, the employer's, the first employee's, midway, in the last
-    // employee's and in the final record.
-    for (const std::size_t records : {std::size_t{0}, std::size_t{1}, std::size_t{2}, std::size_t{16},
-                                      expected.size() - 3, expected.size() - 1}) {
-        SCOPED_TRACE("killed in record " + std::to_string(records + 1));
-        const std::string name = "kill" + std::to_string(records);
-        const fs::path folder = copy(name);
-        const std::size_t bytes = records * kRecord + kRecord / 2;
-        const int killed = run_child(folder, id, bytes);
+    // employee's and in the final record; on named work files, in the first employee's and the
+    // final record.
+    const std::size_t last = expected.size() - 1;
+    const struct {
+        bool named_only;
+        std::size_t records;
+    } kills[] = {{false, 0},        {false, 1},    {false, 2}, {false, 16},
+                 {false, last - 2}, {false, last}, {true, 2},  {true, last}};
+    for (const auto& k : kills) {
+        SCOPED_TRACE("killed in record " + std::to_string(k.records + 1) +
+                     (k.named_only ? ", named work files" : ""));
+        const std::string name = "kill" + std::to_string(k.records) + (k.named_only ? "n" : "");
+        const fs::path folder = copy(name), tmp = root / (name + "-tmp");
+        const std::size_t bytes = k.records * kRecord + kRecord / 2;
+        const int killed = run_child(folder, tmp, id, k.named_only, bytes);
         ASSERT_TRUE(WIFSIGNALED(killed) && WTERMSIG(killed) == SIGXFSZ) << killed;
         EXPECT_EQ(read_binary((folder / kFile).string()).bytes, kLastYear);  // last year's whole
-        // Killed as it wrote that record: its work file holds the records before it and half of it.
+        // Killed as it wrote that record: a named work file holds the records before it and half
+        // of it; an unnamed one left nothing.
         std::size_t work = 0;
         for (const auto& e : fs::directory_iterator(folder))
             if (e.path().filename().string().starts_with(std::string(kFile) + ".part-")) {
                 ++work;
                 EXPECT_EQ(fs::file_size(e.path()), bytes) << e.path();
             }
-        EXPECT_EQ(work, 1u);
+        EXPECT_EQ(work, k.named_only ? 1u : 0u);
+        EXPECT_EQ(files_under(tmp), std::vector<std::string>{});
 
-        ASSERT_EQ(run_child(folder, id), 0);
+        ASSERT_EQ(run_child(folder, tmp, id, k.named_only), 0);
         EXPECT_EQ(undated_records(folder / kFile), expected);
         EXPECT_EQ(files_under(folder), left);  // no work file
+        EXPECT_EQ(files_under(tmp), std::vector<std::string>{});
         struct stat st {};
         ASSERT_EQ(::stat((folder / kFile).c_str(), &st), 0);
         EXPECT_EQ(st.st_mode & 0777, 0600u);
