@@ -23,7 +23,7 @@ TEST_P(RowWritesTest, RowsWrittenInRunsAreKnownExactlyPastAHundredThousand) {
     ASSERT_TRUE(t.active());
     const std::uint64_t s = data::write_count(Person_file);
     for (std::int64_t row = 1; row <= 100'000; ++row) data::note_write(Person_file, WriteKind::Delete, row);
-    data::note_write(Person_file, WriteKind::Update, 20'000);  // write s + 100,001
+    data::note_write(Person_file, WriteKind::Update, 20'000);   // write s + 100,001
     data::note_write(Person_file, WriteKind::Delete, 200'010);  // s + 100,002
     data::note_write(Person_file, WriteKind::Delete, 200'005);  // s + 100,003
     data::note_write(Person_file, WriteKind::Update, 200'006);  // s + 100,004
@@ -33,26 +33,26 @@ TEST_P(RowWritesTest, RowsWrittenInRunsAreKnownExactlyPastAHundredThousand) {
         std::uint64_t since;
         bool written;
     } cases[] = {
-        {100'001, s, false},           // never written
-        {150'000, s, false},           // never written
-        {1, s, true},                  // the run's first row
-        {1, s + 1, false},             // read just after its write
-        {50'000, s + 49'999, true},    // its write is s + 50,000
-        {50'000, s + 50'000, false},   //
-        {50'001, s + 50'000, true},    //
-        {100'000, s + 99'999, true},   // the run's last row
-        {100'000, s + 100'000, false}, //
-        {19'999, s + 99'000, false},   // beside the row written again
-        {20'001, s + 20'000, true},    // after it, still its own write
-        {20'001, s + 20'001, false},   //
-        {20'000, s + 100'000, true},   // written again at s + 100,001
-        {20'000, s + 100'001, false},  //
-        {200'010, s + 100'001, true},  // out of order
-        {200'005, s + 100'002, true},  //
-        {200'006, s + 100'003, true},  //
-        {200'006, s + 100'004, false}, //
-        {200'007, s, false},           // between rows written out of order
-        {0, s, false},                 // no row
+        {100'001, s, false},            // never written
+        {150'000, s, false},            // never written
+        {1, s, true},                   // the run's first row
+        {1, s + 1, false},              // read just after its write
+        {50'000, s + 49'999, true},     // its write is s + 50,000
+        {50'000, s + 50'000, false},    //
+        {50'001, s + 50'000, true},     //
+        {100'000, s + 99'999, true},    // the run's last row
+        {100'000, s + 100'000, false},  //
+        {19'999, s + 99'000, false},    // beside the row written again
+        {20'001, s + 20'000, true},     // after it, still its own write
+        {20'001, s + 20'001, false},    //
+        {20'000, s + 100'000, true},    // written again at s + 100,001
+        {20'000, s + 100'001, false},   //
+        {200'010, s + 100'001, true},   // out of order
+        {200'005, s + 100'002, true},   //
+        {200'006, s + 100'003, true},   //
+        {200'006, s + 100'004, false},  //
+        {200'007, s, false},            // between rows written out of order
+        {0, s, false},                  // no row
     };
     for (const auto& c : cases)
         EXPECT_EQ(data::row_written_since(Person_file, c.row, c.since), c.written)
