@@ -10,6 +10,8 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <set>
@@ -37,6 +39,59 @@ Company& company() {
     return c;
 }
 
+// Within one transaction, the number of each row's last write, kept as runs: rows first to
+// last written in row order by writes that follow each other (a batch of deletes, a pass of
+// updates by row) take one entry, so a posting's hundred thousand lines stay a few entries and
+// each answer stays exact.
+class RowWrites {
+    struct Run {
+        std::int64_t last;     // first is the key
+        std::uint64_t number;  // the write of the first row; each next row's is one more
+    };
+    using Runs = std::map<std::int64_t, Run>;
+    template <class Self>
+    static auto containing(Self& self, std::int64_t row) {
+        auto it = self.runs_.upper_bound(row);
+        if (it == self.runs_.begin()) return self.runs_.end();
+        --it;
+        return it->second.last >= row ? it : self.runs_.end();
+    }
+    Runs runs_;
+
+  public:
+    void clear() { runs_.clear(); }
+    // 0 when the row was not written.
+    std::uint64_t last(std::int64_t row) const {
+        const auto it = containing(*this, row);
+        return it == runs_.end() ? 0 : it->second.number + static_cast<std::uint64_t>(row - it->first);
+    }
+    // Row written by write number; false when that would take more than limit runs (the caller
+    // then starts again).
+    bool note(std::int64_t row, std::uint64_t number, std::size_t limit) {
+        if (const auto it = containing(*this, row); it != runs_.end()) {
+            const std::int64_t first = it->first;
+            const Run run = it->second;
+            runs_.erase(it);
+            if (first < row) runs_.emplace(first, Run{row - 1, run.number});
+            if (row < run.last)
+                runs_.emplace(row + 1,
+                              Run{run.last, run.number + static_cast<std::uint64_t>(row + 1 - first)});
+        }
+        const auto next = runs_.lower_bound(row);
+        if (next != runs_.begin()) {
+            const auto before = std::prev(next);
+            if (before->second.last + 1 == row &&
+                before->second.number + static_cast<std::uint64_t>(row - before->first) == number) {
+                before->second.last = row;
+                return true;
+            }
+        }
+        if (runs_.size() >= limit) return false;
+        runs_.emplace_hint(next, row, Run{row, number});
+        return true;
+    }
+};
+
 // A ring of the last writes to one file; record images are reused as the ring turns.
 struct WriteLog {
     static constexpr std::size_t kKept = 64;
@@ -45,12 +100,12 @@ struct WriteLog {
     std::vector<void*> images;
     // Within one transaction: the number of the last write of each row, and of the last write
     // that may have touched any row. New rows are not kept: their numbers are never used again,
-    // so no read before the insert can have been of them. Past kRowsKept rows the log starts
-    // again from a write that counts as touching every row, so it stays small whatever the
-    // transaction writes.
-    static constexpr std::size_t kRowsKept = 65536;
+    // so no read before the insert can have been of them. Past kRunsKept runs of rows the log
+    // starts again from a write that counts as touching every row, so it stays small whatever
+    // the transaction writes.
+    static constexpr std::size_t kRunsKept = 65536;
     std::uint64_t transaction = 0;
-    std::unordered_map<std::int64_t, std::uint64_t> rows;
+    RowWrites rows;
     std::uint64_t any_row = 0;
 };
 
@@ -402,11 +457,9 @@ void note_write(const FileDef& file, WriteKind kind, std::int64_t row, const voi
         if (row == 0 || kind == WriteKind::Unknown) {
             log.any_row = log.count;
         } else if (kind != WriteKind::Insert) {
-            if (log.rows.size() >= WriteLog::kRowsKept && !log.rows.count(row)) {
+            if (!log.rows.note(row, log.count, WriteLog::kRunsKept)) {
                 log.rows.clear();
                 log.any_row = log.count;
-            } else {
-                log.rows[row] = log.count;
             }
         }
     }
@@ -448,8 +501,7 @@ bool row_written_since(const FileDef& file, std::int64_t row, std::uint64_t sinc
     // Writes of an earlier transaction, or outside one, are not kept by row.
     if (!b || !b->in_transaction() || log.transaction != b->transaction_number()) return true;
     if (log.any_row > since) return true;
-    const auto r = log.rows.find(row);
-    return r != log.rows.end() && r->second > since;
+    return log.rows.last(row) > since;
 }
 
 void note_rollback() {

@@ -20,6 +20,10 @@ __int128 pow10(int n) {
 }  // namespace
 
 void decimal_to_cell(const Decimal& d, const FieldDef& f, Cell& out, std::string& scratch) {
+    if (std::int64_t scaled; scaled_as_stored(d, f, scaled)) {  // the usual figure
+        out = Cell::of(scaled);
+        return;
+    }
     const Decimal s = d.stored(f.size ? f.size : Decimal::kMaxDigits, f.places);
     if (s.overflowed()) {  // never a wrapped or zero number: the NOT NULL column refuses it
         out = Cell{};
@@ -176,8 +180,9 @@ int round_to_storable(const FileDef& file, void* record, int* element) {
         plan.fields = file.fields.data();
         plan.count = file.fields.size();
         plan.places.clear();
+        // Only the elements of kinds that round: the others store every value.
         for (std::size_t i = 0; i < file.fields.size(); ++i)
-            for (int e = 0; e < file.fields[i].dim; ++e)
+            for (int e = 0; e < file.fields[i].dim && file.fields[i].codec->round; ++e)
                 plan.places.push_back(
                     {static_cast<std::size_t>(static_cast<char*>(file.fields[i].element(record, e)) -
                                               static_cast<char*>(record)),
@@ -187,8 +192,7 @@ int round_to_storable(const FileDef& file, void* record, int* element) {
     for (const Place& p : plan.places) {
         const FieldDef& f = file.fields[p.field];
         void* at = static_cast<char*>(record) + p.offset;
-        const bool held = f.codec->round ? f.codec->round(at, f) : f.codec->storable(at, f);
-        if (!held && first < 0) {
+        if (!f.codec->round(at, f) && first < 0) {
             first = p.field;
             if (element) *element = p.element;
         }

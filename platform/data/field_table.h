@@ -56,7 +56,7 @@ struct Codec {
     bool (*storable)(const void* element, const FieldDef& f);
     int (*compare)(const void* a, const void* b);
     // Rounds the element in place to the field's places; false, unchanged, when it cannot
-    // store the result. Null for kinds that need no rounding.
+    // store the result. Null for kinds that need no rounding, which store every value.
     bool (*round)(void* element, const FieldDef& f);
     // The element as it is, into another of the same field.
     void (*copy)(void* to, const void* from);
@@ -238,6 +238,26 @@ constexpr bool within_digits(std::int64_t v) {
     }
 }
 
+// A figure at or below the field's places and within its width (a figure set through its field
+// or read, a zero left unset): the scaled integer Decimal::stored gives, told without the call.
+// Asked for every figure of every row written.
+inline bool scaled_as_stored(const Decimal& d, const FieldDef& f, std::int64_t& scaled) {
+    constexpr auto powers = [] {
+        std::array<std::uint64_t, 19> p{};
+        for (int i = 0; i < 19; ++i) p[static_cast<std::size_t>(i)] = power_of_ten(i);
+        return p;
+    }();
+    if (f.size == 0 || f.size > 18 || f.places > f.size || d.scale() < 0 || d.scale() > f.places)
+        return false;
+    const __int128 m = d.mantissa();
+    auto mag = static_cast<unsigned __int128>(m < 0 ? -m : m);
+    if (mag >= powers[f.size]) return false;
+    mag *= powers[static_cast<std::size_t>(f.places - d.scale())];
+    if (mag >= powers[f.size]) return false;
+    scaled = m < 0 ? -static_cast<std::int64_t>(mag) : static_cast<std::int64_t>(mag);
+    return true;
+}
+
 // D: Decimal or DecimalField<P, S>.
 template <class D>
 struct DecimalCodec {
@@ -266,13 +286,20 @@ struct DecimalCodec {
         return true;
     }
     static bool storable(const void* e, const FieldDef& f) {
-        return of(e).fits(f.size ? f.size : Decimal::kMaxDigits, f.places);
+        std::int64_t scaled;
+        return scaled_as_stored(of(e), f, scaled) ||
+               of(e).fits(f.size ? f.size : Decimal::kMaxDigits, f.places);
     }
     static int compare(const void* a, const void* b) {
         const auto c = of(a) <=> of(b);
         return c < 0 ? -1 : (c > 0 ? 1 : 0);
     }
     static bool round(void* e, const FieldDef& f) {
+        if (std::int64_t scaled; scaled_as_stored(of(e), f, scaled)) {
+            if (of(e).scale() != f.places)
+                static_cast<Decimal&>(*static_cast<D*>(e)) = Decimal::from_scaled(scaled, f.places);
+            return true;
+        }
         const Decimal d = of(e).stored(f.size ? f.size : Decimal::kMaxDigits, f.places);
         if (d.overflowed()) return false;
         static_cast<Decimal&>(*static_cast<D*>(e)) = d;

@@ -169,5 +169,47 @@ TEST_P(DecimalColumnsTest, EveryWayOfWritingKeepsTheFiguresExact) {
 
 QAL_ON_EVERY_BACKEND(DecimalColumnsTest);
 
+// A figure of fewer places than its field's, of more, or too wide, rounded before the write and
+// bound as the column holds it (decimal(9,2): hundredths, at most 9,999,999.99).
+TEST(DecimalColumnsWritten, EachFigureIsRoundedAndBoundAsItsFieldStoresIt) {
+    const data::FieldDef& rate =
+        Person_file.fields[static_cast<std::size_t>(data::find_field(Person_file, "Rate"))];
+    const struct {
+        Decimal figure;
+        bool stored;
+        std::int64_t cell;  // hundredths
+        const char* shown;  // the figure after rounding, at its own places
+    } cases[] = {
+        {Decimal{}, true, 0, "0.00"},
+        {Decimal{5}, true, 500, "5.00"},
+        {Decimal{-9999999}, true, -999999900, "-9999999.00"},
+        {Decimal::from_text("-1234567.8"), true, -123456780, "-1234567.80"},
+        {Decimal::from_text("9999999.99"), true, 999999999, "9999999.99"},
+        {Decimal::from_text("1.005"), true, 101, "1.01"},
+        {Decimal::from_text("-0.004"), true, 0, "0.00"},
+        {Decimal::from_text("9999999.994"), true, 999999999, "9999999.99"},
+        {Decimal{10000000}, false, 0, ""},
+        {Decimal::from_text("9999999.995"), false, 0, ""},
+        {Decimal::from_text("-99999999999999999999"), false, 0, ""},
+    };
+    for (const auto& c : cases) {
+        const std::string what = c.figure.to_string();
+        Decimal element = c.figure;
+        data::Cell cell;
+        rate.codec->to_cell(&element, rate, cell);
+        EXPECT_EQ(rate.codec->storable(&element, rate), c.stored) << what;
+        EXPECT_EQ(rate.codec->round(&element, rate), c.stored) << what;
+        if (!c.stored) {
+            EXPECT_EQ(cell.kind, data::Cell::Kind::Null) << what;  // never a wrapped or cut number
+            EXPECT_EQ(element.to_string(), what) << "left as it was";
+            continue;
+        }
+        ASSERT_EQ(cell.kind, data::Cell::Kind::Integer) << what;
+        EXPECT_EQ(cell.integer, c.cell) << what;
+        EXPECT_EQ(element.scale(), 2) << what;
+        EXPECT_EQ(element.to_string(2), c.shown) << what;
+    }
+}
+
 }  // namespace
 }  // namespace qal::test
