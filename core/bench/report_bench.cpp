@@ -16,6 +16,7 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <string>
 #include <vector>
@@ -318,6 +319,31 @@ BENCHMARK(BM_InstalledPdf)->Arg(100)->Apply(sizes);
 }();
 
 }  // namespace
+
+int pdf_pages(const std::string& pdf) {
+    std::ifstream in(pdf, std::ios::binary);
+    if (!in) return -1;
+    // Read a piece at a time, each piece after the tail of the one before (a mark may straddle
+    // the cut): the count holds no more of the file than a piece, however many pages it has.
+    constexpr std::string_view kPage = "/Type /Page", kPages = "/Type /Pages";
+    constexpr std::size_t kPiece = 1 << 20;
+    std::string text;
+    int pages = 0;
+    while (in) {
+        const std::size_t kept = text.size();
+        text.resize(kept + kPiece);
+        in.read(text.data() + kept, static_cast<std::streamsize>(kPiece));
+        text.resize(kept + static_cast<std::size_t>(in.gcount()));
+        const bool last = !in;
+        // A mark starting in the last few bytes may be "/Pages" once the next piece is read.
+        const std::size_t settled = last ? text.size() : text.size() - std::min(text.size(), kPages.size());
+        std::size_t at = text.find(kPage);
+        for (; at != std::string::npos && at < settled; at = text.find(kPage, at + 1))
+            pages += text.compare(at, kPages.size(), kPages) != 0;
+        text.erase(0, settled);
+    }
+    return pages;
+}
 
 long characters_drawn(const std::vector<std::string>& page_files) {
     long characters = 0;

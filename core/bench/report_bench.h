@@ -9,6 +9,9 @@
 
 namespace qal::core {
 
+// The pages of a PDF (-1 when it cannot be read), counted in the file as cairo writes each page's
+// object, a piece at a time: a large PDF is never held whole.
+int pdf_pages(const std::string& pdf);
 // The characters the page files draw, blanks aside.
 long characters_drawn(const std::vector<std::string>& page_files);
 // Counters of a run that drew `pages` pages holding `characters` characters in `seconds`: chars/s,

@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
+#include <span>
 #include <system_error>
 #include <tuple>
 #include <unordered_map>
@@ -104,15 +106,16 @@ struct Lookups401k {
     std::unordered_map<std::uint32_t, Day> hires;
     // For many employees the year's paychecks and the period's deductions are read in one pass
     // each, rather than a read per employee and per paycheck.
-    // What the rows take of a paycheck (the fields read), and its deductions in the period.
+    // What the rows take of a paycheck (the fields read), and where its deductions in the period
+    // lie among the deductions held.
     struct Paycheck {
         std::int32_t trans = 0;
         Day check_date = 0, period_end = 0;
         Decimal gross, reg_hours, ovt_hours, premium_hours;
-        std::vector<PRTDedRecord> deductions;
+        std::uint32_t deductions_from = 0, deductions_count = 0;
         static Paycheck of_buffer() {
             return {PRTR.TransID,  PRTR.CheckDate, PRTR.PeriodEndDate, PRTR.GrossPay,
-                    PRTR.RegHours, PRTR.OvtHours,  PRTR.PremiumHours,  {}};
+                    PRTR.RegHours, PRTR.OvtHours,  PRTR.PremiumHours};
         }
         void to_buffer() const {
             PRTR.TransID = trans;
@@ -124,8 +127,17 @@ struct Lookups401k {
             PRTR.PremiumHours = premium_hours;
         }
     };
+    // An employee's paychecks: positions [from, from + count) of `grouped`.
+    struct Group {
+        std::uint32_t from = 0, count = 0;
+    };
     bool whole_file = false;
-    std::unordered_map<std::uint32_t, std::vector<Paycheck>> paychecks;
+    // Held flat, in the order read, and found through the employee's group: no list per
+    // employee or paycheck to allocate and scatter over the heap.
+    std::vector<Paycheck> paychecks;
+    std::vector<std::uint32_t> grouped;  // positions in `paychecks`, each employee's together
+    std::unordered_map<std::uint32_t, Group> groups;
+    std::vector<PRTDedRecord> deductions_held;  // each paycheck's together, in the order read
     std::map<std::pair<std::uint32_t, std::uint16_t>, double> rates;  // the employees' deduction rates
 
     void read() {
@@ -145,43 +157,77 @@ struct Lookups401k {
         const data::FieldsRead deduction_fields(Access_PRTDed(), k401kDeductionFields);
         for (Access_PREmpD().Set(PRED_KEYEMPLOYEEDED); Access_PREmpD().Next() == Level::Benign;)
             rates.emplace(std::pair{PRED.EmployeeID, PRED.DedNumber}, PRED.RATE);  // the first, as a fetch
-        std::unordered_map<std::int32_t, Paycheck*> in_the_period;
         // One forward walk of each file in its stored order: an employee's paychecks, and a
         // paycheck's deductions, keep the order their keys give them (ties go by that order).
+        std::vector<Group*> group_of;
         for (Access_PRTrans().Set(); Access_PRTrans().Next() == Level::Benign;)
-            if (in_year(def)) paychecks[PRTR.EmployeeID].push_back(Paycheck::of_buffer());
-        for (auto& [employee, list] : paychecks)
-            for (Paycheck& p : list) {
-                p.to_buffer();
-                if (in_period(def)) in_the_period[p.trans] = &p;
+            if (in_year(def)) {
+                Group& g = groups[PRTR.EmployeeID];
+                ++g.count;
+                group_of.push_back(&g);
+                paychecks.push_back(Paycheck::of_buffer());
             }
-        const auto take = [&in_the_period] {
-            if (const auto at = in_the_period.find(static_cast<std::int32_t>(PRTRD.TRANSID));
-                at != in_the_period.end())
-                at->second->deductions.push_back(PRTRD);
+        std::uint32_t next = 0;
+        for (auto& [employee, g] : groups) {
+            g.from = next;
+            next += g.count;
+            g.count = 0;
+        }
+        grouped.resize(paychecks.size());
+        for (std::uint32_t p = 0; p < paychecks.size(); ++p) {
+            Group& g = *group_of[p];
+            grouped[g.from + g.count++] = p;
+        }
+        // The period's paychecks by id, for their deductions.
+        std::vector<std::pair<std::uint32_t, std::uint32_t>> in_the_period;
+        for (std::uint32_t p = 0; p < paychecks.size(); ++p) {
+            paychecks[p].to_buffer();
+            if (in_period(def)) in_the_period.emplace_back(static_cast<std::uint32_t>(paychecks[p].trans), p);
+        }
+        std::sort(in_the_period.begin(), in_the_period.end());
+        std::vector<PRTDedRecord> taken;
+        std::vector<std::uint32_t> taken_by;
+        const auto take = [&] {
+            const auto at = std::lower_bound(in_the_period.begin(), in_the_period.end(),
+                                             std::pair{PRTRD.TRANSID, std::uint32_t{0}});
+            if (at == in_the_period.end() || at->first != PRTRD.TRANSID) return;
+            taken.push_back(PRTRD);
+            taken_by.push_back(at->second);
+            ++paychecks[at->second].deductions_count;
         };
-        std::size_t walked = 0;
-        for (const auto& [employee, list] : paychecks) walked += list.size();
-        if (in_the_period.size() * 2 > walked) {
+        if (in_the_period.size() * 2 > paychecks.size()) {
             for (Access_PRTDed().Set(); Access_PRTDed().Next() == Level::Benign;) take();
-            return;
+        } else {
+            // A period inside the year (a pay date, a quarter): only its paychecks' deductions,
+            // read by paycheck in runs of near ids. The key keeps a paycheck's deductions in
+            // stored order.
+            auto& deds = Access_PRTDed();
+            for (std::size_t from = 0; from < in_the_period.size();) {
+                std::size_t to = from;
+                while (to + 1 < in_the_period.size() &&
+                       in_the_period[to + 1].first - in_the_period[to].first <= k401kRunGap)
+                    ++to;
+                deds.Clear();
+                PRTRD.TRANSID = in_the_period[from].first;
+                deds.Set(PRTRD_KEYTRANSID, PRTRD_KEYTRANSID);
+                while (deds.Next() == Level::Benign && PRTRD.TRANSID <= in_the_period[to].first) take();
+                from = to + 1;
+            }
         }
-        // A period inside the year (a pay date, a quarter): only its paychecks' deductions, read
-        // by paycheck in runs of near ids. The key keeps a paycheck's deductions in stored order.
-        std::vector<std::uint32_t> ids;
-        ids.reserve(in_the_period.size());
-        for (const auto& [trans, paycheck] : in_the_period) ids.push_back(static_cast<std::uint32_t>(trans));
-        std::sort(ids.begin(), ids.end());
-        auto& deds = Access_PRTDed();
-        for (std::size_t from = 0; from < ids.size();) {
-            std::size_t to = from;
-            while (to + 1 < ids.size() && ids[to + 1] - ids[to] <= k401kRunGap) ++to;
-            deds.Clear();
-            PRTRD.TRANSID = ids[from];
-            deds.Set(PRTRD_KEYTRANSID, PRTRD_KEYTRANSID);
-            while (deds.Next() == Level::Benign && PRTRD.TRANSID <= ids[to]) take();
-            from = to + 1;
+        next = 0;
+        for (Paycheck& p : paychecks) {
+            p.deductions_from = next;
+            next += p.deductions_count;
+            p.deductions_count = 0;
         }
+        deductions_held.resize(taken.size());
+        for (std::size_t d = 0; d < taken.size(); ++d) {
+            Paycheck& p = paychecks[taken_by[d]];
+            deductions_held[p.deductions_from + p.deductions_count++] = std::move(taken[d]);
+        }
+    }
+    std::span<const PRTDedRecord> deductions_of(const Paycheck& p) const {
+        return {deductions_held.data() + p.deductions_from, p.deductions_count};
     }
     // Paychecks whose ids lie this close are read in one run of the deductions' key.
     static constexpr std::uint32_t k401kRunGap = 64;
@@ -215,7 +261,7 @@ void take_rate(const Lookups401k& lookups, Decimal& style1_rate, Decimal& style2
 
 // The paycheck in the PRTR buffer; its deductions are read unless the caller holds them.
 void add_paycheck(const PRLimitsRecord& def, const Lookups401k& lookups, Style1Row& a, Style2Row& b,
-                  const std::vector<PRTDedRecord>* deductions = nullptr) {
+                  std::optional<std::span<const PRTDedRecord>> deductions = std::nullopt) {
     const Decimal hours = PRTR.RegHours.value() + PRTR.OvtHours.value() + PRTR.PremiumHours.value();
     const Decimal gross = PRTR.GrossPay;
     a.ytd_hours = a.ytd_hours + hours;
@@ -316,10 +362,11 @@ void add_employee(const PRLimitsRecord& def, const Lookups401k& lookups, bool sh
     b.salary = b.salary.rounded(2);
 
     if (lookups.whole_file) {
-        if (const auto at = lookups.paychecks.find(a.employee_id); at != lookups.paychecks.end())
-            for (const Lookups401k::Paycheck& p : at->second) {
+        if (const auto at = lookups.groups.find(a.employee_id); at != lookups.groups.end())
+            for (std::uint32_t k = 0; k < at->second.count; ++k) {
+                const Lookups401k::Paycheck& p = lookups.paychecks[lookups.grouped[at->second.from + k]];
                 p.to_buffer();
-                add_paycheck(def, lookups, a, b, &p.deductions);
+                add_paycheck(def, lookups, a, b, lookups.deductions_of(p));
             }
     } else {
         auto& checks = Access_PRTrans();
@@ -332,13 +379,39 @@ void add_employee(const PRLimitsRecord& def, const Lookups401k& lookups, bool sh
     }
 }
 
-// A stable sort that moves each row about once: the order is worked out on positions.
+// The first 16 bytes of a text as two numbers that order as the bytes do, a shorter text padded
+// with zeros: two texts whose keys differ order as their keys, so the sort compares the rows only
+// where the keys tie, and its compares stay within one small list.
+struct NameKey401k {
+    std::uint64_t high = 0, low = 0;
+    explicit NameKey401k(std::string_view text) {
+        for (std::size_t i = 0; i < 16; ++i) {
+            const std::uint64_t byte = i < text.size() ? static_cast<unsigned char>(text[i]) : 0;
+            (i < 8 ? high : low) |= byte << (8 * (7 - i % 8));
+        }
+    }
+    auto operator<=>(const NameKey401k&) const = default;
+};
+
+// A stable sort by last name first (then as `less` orders) that moves each row about once: the
+// order is worked out on positions.
 template <typename Row, typename Less>
 void sort_rows_401k(std::vector<Row>& rows, Less less) {
+    struct Keyed {
+        NameKey401k key;
+        std::uint32_t at;
+    };
+    std::vector<Keyed> keyed;
+    keyed.reserve(rows.size());
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        keyed.push_back({NameKey401k(rows[i].last), static_cast<std::uint32_t>(i)});
+    std::stable_sort(keyed.begin(), keyed.end(), [&](const Keyed& a, const Keyed& b) {
+        if (a.key != b.key) return a.key < b.key;
+        return less(rows[a.at], rows[b.at]);
+    });
     std::vector<std::uint32_t> order(rows.size());
-    for (std::size_t i = 0; i < order.size(); ++i) order[i] = static_cast<std::uint32_t>(i);
-    std::stable_sort(order.begin(), order.end(),
-                     [&](std::uint32_t a, std::uint32_t b) { return less(rows[a], rows[b]); });
+    for (std::size_t i = 0; i < order.size(); ++i) order[i] = keyed[i].at;
+    keyed = {};
     // Each row moved into its place along the permutation's cycles: no second list of rows.
     std::vector<bool> placed(rows.size());
     for (std::size_t start = 0; start < rows.size(); ++start) {

@@ -4,6 +4,7 @@
 // with and without work. One copy per thread, so two users' runs never mix.
 #include <array>
 #include <cstdint>
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -52,9 +53,11 @@ struct CertifiedModuleState {
     Day PAYMENTDATE = 0;                    // the payroll payment date of the statements
     JobIds NoWorkJobs;                      // printed by the last run without work
     JobIds WorkedJobs;                      // printed by the last run with work
-    std::vector<StatementEntry> SCQ;        // the statements of the last run
-    std::uint32_t StatementCount = 0;       // their numbering within the run
-    std::vector<StatementDeduction> DQ;     // the statements' deductions
+    // The statements of the last run, one a job's week: held in blocks, so a year of many jobs
+    // grows by a block at a time and is never copied into a list twice its size.
+    std::deque<StatementEntry> SCQ;
+    std::uint32_t StatementCount = 0;    // their numbering within the run
+    std::vector<StatementDeduction> DQ;  // the statements' deductions
 };
 
 CertifiedModuleState& CertifiedModule();

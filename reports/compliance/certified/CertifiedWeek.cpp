@@ -97,6 +97,9 @@ WeekCollection::WeekCollection(const LineSelection& selection, Options options)
 
 void WeekCollection::start_job(const std::string& job) {
     deductions_.clear();
+    // A job's workers are read once for all its weeks; those of the jobs before are let go, so a
+    // run holds one job's crew, not every worker of the year.
+    employees_.clear();
     chosen_columns_ = false;
     if (!options_.deduction_columns) return;
     if (const auto chosen = deduction_columns()) {

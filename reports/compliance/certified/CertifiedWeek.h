@@ -132,7 +132,7 @@ class WeekCollection {
     // What every accepted line adds to the counts: each deduction once for every craft row whose
     // paycheck has it, kept as rows arrive rather than rescanning the paychecks per line.
     std::map<std::uint16_t, std::uint64_t> per_line_;
-    // Every line and block names its worker: each is read once (nullopt: none has the id).
+    // Every line and block names its worker: each is read once a job (nullopt: none has the id).
     std::unordered_map<std::uint32_t, std::optional<PREmpRecord>> employees_;
 };
 

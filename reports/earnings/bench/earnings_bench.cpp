@@ -235,17 +235,6 @@ double peak_rss_mb() {
     return u.ru_maxrss / 1024.0;
 }
 
-// The pages of the PDF made, counted in the file: cairo writes each page's object as it is.
-int pdf_pages(const std::string& pdf) {
-    const BinaryContents read = read_binary(pdf);
-    if (!read.result.ok()) return -1;
-    int pages = 0;
-    for (std::size_t at = read.bytes.find("/Type /Page"); at != std::string::npos;
-         at = read.bytes.find("/Type /Page", at + 1))
-        pages += read.bytes.compare(at, 12, "/Type /Pages") != 0;
-    return pages;
-}
-
 // The reads of the transaction distribution done with raw SQLite: the employees of the range in
 // id order and each one's paychecks by its key, read whole as the run reads them, and every line
 // of each paycheck with the fields the run takes of them; every column decoded as the data layer
@@ -374,7 +363,7 @@ void BM_EarningsServerToPdf(benchmark::State& state, bool distribution) {
              }
              if (pages == 0 || pages != first_pages)
                  return std::to_string(pages) + " pages, the first round " + std::to_string(first_pages);
-             if (const int in_pdf = pdf_pages(pdf); in_pdf != pages)
+             if (const int in_pdf = core::pdf_pages(pdf); in_pdf != pages)
                  return "the PDF holds " + std::to_string(in_pdf) + " pages of " + std::to_string(pages);
              if (characters == 0 || characters != first_characters)
                  return "the pages draw " + std::to_string(characters) + " characters, the first round's " +

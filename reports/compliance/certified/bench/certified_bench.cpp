@@ -183,18 +183,6 @@ CertifiedCompany& certified_company(int scale = 1) {
     return *c;
 }
 
-// The pages of the PDF made, counted in the file: cairo writes each page's object as it is.
-int pdf_pages(const std::string& pdf) {
-    const BinaryContents read = read_binary(pdf);
-    if (!read.result.ok()) return -1;
-    const std::string& bytes = read.bytes;
-    int pages = 0;
-    for (std::size_t at = bytes.find("/Type /Page"); at != std::string::npos;
-         at = bytes.find("/Type /Page", at + 1))
-        pages += bytes.compare(at, 12, "/Type /Pages") != 0;
-    return pages;
-}
-
 // Each job's week: its 30 workers on sheets of five, then its statement of compliance.
 constexpr int kPagesAtOne = kJobs * kWeeks * ((kWorkers + 4) / 5 + 1);
 
@@ -252,7 +240,7 @@ void BM_CertifiedYear(benchmark::State& state, std::uint8_t file_kind) {
                     if (first_characters == 0) first_characters = characters;
                     if (pages != kPages)
                         return std::to_string(pages) + " pages, not " + std::to_string(kPages);
-                    if (const int in_pdf = pdf_pages(pdf); in_pdf != kPages)
+                    if (const int in_pdf = core::pdf_pages(pdf); in_pdf != kPages)
                         return "the PDF holds " + std::to_string(in_pdf) + " pages";
                     if (characters != first_characters || characters == 0)
                         return "the pages draw " + std::to_string(characters) +
