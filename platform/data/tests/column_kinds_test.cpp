@@ -23,10 +23,10 @@ struct KindsRecord {
     std::int32_t Count = 0;
     std::uint32_t Number = 0;
     double Ratio = 0;
-    Decimal Exact;                             // decimal(18,4)
-    DecimalField<15, 2> Amount;                // decimal(15,2)
-    DecimalField<7, 2> Rate;                   // decimal(7,2)
-    std::array<DecimalField<9, 2>, 2> Quarter; // decimal(9,2) each
+    Decimal Exact;                              // decimal(18,4)
+    DecimalField<15, 2> Amount;                 // decimal(15,2)
+    DecimalField<7, 2> Rate;                    // decimal(7,2)
+    std::array<DecimalField<9, 2>, 2> Quarter;  // decimal(9,2) each
     FixedString<12> Name;
 };
 data::FileManager& Access_Kinds();
@@ -71,10 +71,30 @@ struct Expected {
     const char* name;
 };
 const Expected kRows[] = {
-    {1, 255, -32768, 65535, -2147483648LL, 4294967295ULL, 0.1, "99999999999999.9999", "9999999999999.99",
-     "-99999.99", {"0.01", "-9999999.99"}, "ABCDEFGHIJKL"},
-    {2, 0, 32767, 0, 2147483647, 0, -2.5, "-99999999999999.9999", "-9999999999999.99", "99999.99",
-     {"9999999.99", "-0.01"}, "Zo\xc3\xab \xc3\x85ngstr"},
+    {1,
+     255,
+     -32768,
+     65535,
+     -2147483648LL,
+     4294967295ULL,
+     0.1,
+     "99999999999999.9999",
+     "9999999999999.99",
+     "-99999.99",
+     {"0.01", "-9999999.99"},
+     "ABCDEFGHIJKL"},
+    {2,
+     0,
+     32767,
+     0,
+     2147483647,
+     0,
+     -2.5,
+     "-99999999999999.9999",
+     "-9999999999999.99",
+     "99999.99",
+     {"9999999.99", "-0.01"},
+     "Zo\xc3\xab \xc3\x85ngstr"},
 };
 
 class ColumnKindsTest : public DataTest {
@@ -168,8 +188,8 @@ TEST_P(ColumnKindsTest, EveryKindOfFieldReadsBackAsWrittenEveryWayItIsRead) {
     }
     {
         SCOPED_TRACE("each row once");
-        const std::string_view fields[] = {"KindID", "Flag",   "Small", "Period",  "Count", "Number",
-                                           "Ratio",  "Exact",  "Amount", "Rate", "Quarter", "Name"};
+        const std::string_view fields[] = {"KindID", "Flag",  "Small",  "Period", "Count",   "Number",
+                                           "Ratio",  "Exact", "Amount", "Rate",   "Quarter", "Name"};
         std::size_t n = 0;
         ASSERT_EQ(Access_Kinds().ReadEach(fields,
                                           [&](const void* row, std::int64_t) {
