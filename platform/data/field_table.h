@@ -45,6 +45,23 @@ struct Cell {
 
 struct FieldDef;
 
+// The element types a row loop may fill straight from the engine's usual value of the column (a
+// whole number for numbers and scaled decimals, a real for reals), without a Cell and the codec's
+// call; any other value goes through from_cell.
+enum class DirectRead : std::uint8_t {
+    None,
+    Int8,
+    UInt8,
+    Int16,
+    UInt16,
+    Int32,
+    UInt32,
+    Int64,
+    UInt64,
+    Real,
+    Decimal
+};
+
 // How one element type is stored, read and shown; one static instance per type.
 struct Codec {
     void (*to_cell)(const void* element, const FieldDef& f, Cell& out);
@@ -60,6 +77,10 @@ struct Codec {
     bool (*round)(void* element, const FieldDef& f);
     // The element as it is, into another of the same field.
     void (*copy)(void* to, const void* from);
+    DirectRead direct = DirectRead::None;
+    // Decimals: the type's digits and places (0 digits: any number of either).
+    std::uint8_t digits = 0;
+    std::uint8_t places = 0;
 };
 
 struct FieldDef {
@@ -187,8 +208,23 @@ struct IntegerCodec {
     static int compare(const void* a, const void* b) {
         return three_way(*static_cast<const T*>(a), *static_cast<const T*>(b));
     }
-    static constexpr Codec codec{&to_cell,  &from_cell, &get,    &set,
-                                 &storable, &compare,   nullptr, &copy_element<T>};
+    static constexpr DirectRead direct() {
+        constexpr bool s = std::is_signed_v<T>;
+        if (std::is_same_v<T, bool>) return DirectRead::None;
+        switch (sizeof(T)) {
+            case 1:
+                return s ? DirectRead::Int8 : DirectRead::UInt8;
+            case 2:
+                return s ? DirectRead::Int16 : DirectRead::UInt16;
+            case 4:
+                return s ? DirectRead::Int32 : DirectRead::UInt32;
+            case 8:
+                return s ? DirectRead::Int64 : DirectRead::UInt64;
+        }
+        return DirectRead::None;
+    }
+    static constexpr Codec codec{&to_cell, &from_cell,       &get,    &set, &storable, &compare,
+                                 nullptr,  &copy_element<T>, direct()};
 };
 
 struct RealCodec {
@@ -210,8 +246,9 @@ struct RealCodec {
     static int compare(const void* a, const void* b) {
         return three_way(*static_cast<const double*>(a), *static_cast<const double*>(b));
     }
-    static constexpr Codec codec{&to_cell,  &from_cell, &get,    &set,
-                                 &storable, &compare,   nullptr, &copy_element<double>};
+    static constexpr Codec codec{&to_cell,        &from_cell, &get,    &set,
+                                 &storable,       &compare,   nullptr, &copy_element<double>,
+                                 DirectRead::Real};
 };
 
 // Decimal cells: scaled integers (value * 10^places), or text for fields wider than 18 digits.
@@ -305,8 +342,23 @@ struct DecimalCodec {
         static_cast<Decimal&>(*static_cast<D*>(e)) = d;
         return true;
     }
-    static constexpr Codec codec{&to_cell,  &from_cell, &get,   &set,
-                                 &storable, &compare,   &round, &copy_element<D>};
+    static constexpr std::uint8_t type_digits() {
+        if constexpr (std::is_same_v<D, Decimal>) {
+            return 0;
+        } else {
+            return static_cast<std::uint8_t>(D::digits);
+        }
+    }
+    static constexpr std::uint8_t type_places() {
+        if constexpr (std::is_same_v<D, Decimal>) {
+            return 0;
+        } else {
+            return static_cast<std::uint8_t>(D::places);
+        }
+    }
+    static constexpr Codec codec{
+        &to_cell,         &from_cell,          &get,          &set,         &storable, &compare, &round,
+        &copy_element<D>, DirectRead::Decimal, type_digits(), type_places()};
 };
 
 template <std::size_t N>

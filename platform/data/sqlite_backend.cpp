@@ -123,29 +123,11 @@ void bind_cell(sqlite3_stmt* s, int index, const Cell& c) {
     }
 }
 
+Cell value_cell(sqlite3_value* v, int type);
+
 Cell column_cell(sqlite3_stmt* s, int index) {
-    // The column's value taken once: each sqlite3_column_* call repeats the statement's checks,
-    // which on a year's lines cost as much as the reading. Safe here: a connection serves one
-    // thread (opened without SQLite's mutex).
     sqlite3_value* v = sqlite3_column_value(s, index);
-    switch (sqlite3_value_type(v)) {
-        case SQLITE_INTEGER:
-            return Cell::of(sqlite3_value_int64(v));
-        case SQLITE_FLOAT:
-            return Cell::of_real(sqlite3_value_double(v));
-        case SQLITE_NULL:
-            return Cell{};
-        case SQLITE_BLOB: {
-            const auto* bytes = static_cast<const char*>(sqlite3_value_blob(v));
-            return Cell::of_blob(
-                std::string_view(bytes ? bytes : "", static_cast<std::size_t>(sqlite3_value_bytes(v))));
-        }
-        default: {
-            const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(v));
-            return Cell::of_text(
-                std::string_view(text ? text : "", static_cast<std::size_t>(sqlite3_value_bytes(v))));
-        }
-    }
+    return value_cell(v, sqlite3_value_type(v));
 }
 
 Cell field_cell(const FileDef& file, const void* record, int field, int element) {
@@ -181,25 +163,145 @@ std::optional<Outcome> take_unreadable() {
     return o;
 }
 
-// Loads a row's columns, starting at column first of the statement, into a record; at: each
-// column's offset in the record where the caller has worked them out.
+Cell value_cell(sqlite3_value* v, int type) {
+    switch (type) {
+        case SQLITE_INTEGER:
+            return Cell::of(sqlite3_value_int64(v));
+        case SQLITE_FLOAT:
+            return Cell::of_real(sqlite3_value_double(v));
+        case SQLITE_NULL:
+            return Cell{};
+        case SQLITE_BLOB: {
+            const auto* bytes = static_cast<const char*>(sqlite3_value_blob(v));
+            return Cell::of_blob(
+                std::string_view(bytes ? bytes : "", static_cast<std::size_t>(sqlite3_value_bytes(v))));
+        }
+        default: {
+            const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(v));
+            return Cell::of_text(
+                std::string_view(text ? text : "", static_cast<std::size_t>(sqlite3_value_bytes(v))));
+        }
+    }
+}
+
+// The columns a statement reads as the places they fill in a record of the file, worked out at
+// its first row and kept with the statement, so that a row's loop neither looks a field up nor
+// takes the usual values through a Cell and the codec.
+struct ReadColumn {
+    std::size_t offset = 0;
+    const FieldDef* field = nullptr;
+    const Column* column = nullptr;
+    DirectRead direct = DirectRead::None;
+    std::uint8_t places = 0;
+    std::uint64_t below = 0;  // decimals: magnitudes the element holds as read
+};
+
+struct ReadPlan {
+    const FieldDef* fields = nullptr;  // the field table it was made for
+    std::vector<ReadColumn> columns;
+    bool made_for(const FileDef& file) const { return fields == file.fields.data() && fields; }
+    void make(const FileDef& file, const std::vector<Column>& read, const void* record) {
+        fields = file.fields.data();
+        columns.clear();
+        columns.reserve(read.size());
+        for (const Column& c : read) {
+            const FieldDef& f = file.fields[c.field];
+            ReadColumn r;
+            r.offset = static_cast<std::size_t>(static_cast<const char*>(f.element(record, c.element)) -
+                                                static_cast<const char*>(record));
+            r.field = &f;
+            r.column = &c;
+            r.direct = f.codec->direct;
+            if (r.direct == DirectRead::Decimal) {
+                // As the codec takes a scaled whole number: at the field's places, within the type's
+                // digits; else through it.
+                const int digits = f.codec->digits;
+                if (f.decimal_as_text() || f.places > Decimal::kMaxScale ||
+                    (digits != 0 && f.places != f.codec->places))
+                    r.direct = DirectRead::None;
+                r.places = f.places;
+                r.below = digits == 0 || digits >= 19 ? ~std::uint64_t{0} : detail::power_of_ten(digits);
+            }
+            columns.push_back(r);
+        }
+    }
+};
+
+template <class T>
+void put(char* at, T v) {
+    *static_cast<T*>(static_cast<void*>(at)) = v;
+}
+
+// Loads a row's columns, starting at column first of the statement, into a record.
 void load_columns(sqlite3_stmt* s, int first, const FileDef& file, void* record, std::int64_t row,
-                  const std::vector<Column>& columns, const std::size_t* at = nullptr) {
+                  const ReadPlan& plan) {
+    // The column's value taken once: each sqlite3_column_* call repeats the statement's checks,
+    // which on a year's lines cost as much as the reading. Safe here: a connection serves one
+    // thread (opened without SQLite's mutex).
     int i = first;
-    for (std::size_t k = 0; k < columns.size(); ++k) {
-        const Column& c = columns[k];
-        const FieldDef& f = file.fields[c.field];
-        const Cell cell = column_cell(s, i++);
-        if (cell.textual() && f.type != FieldType::Text) check_number(file, c, row, cell);
-        f.codec->from_cell(at ? static_cast<char*>(record) + at[k] : f.element(record, c.element), f, cell);
+    char* base = static_cast<char*>(record);
+    for (const ReadColumn& c : plan.columns) {
+        sqlite3_value* v = sqlite3_column_value(s, i++);
+        const int type = sqlite3_value_type(v);
+        char* at = base + c.offset;
+        if (type == SQLITE_INTEGER) {
+            const std::int64_t n = sqlite3_value_int64(v);
+            switch (c.direct) {
+                case DirectRead::Int8:
+                    put(at, static_cast<std::int8_t>(n));
+                    continue;
+                case DirectRead::UInt8:
+                    put(at, static_cast<std::uint8_t>(n));
+                    continue;
+                case DirectRead::Int16:
+                    put(at, static_cast<std::int16_t>(n));
+                    continue;
+                case DirectRead::UInt16:
+                    put(at, static_cast<std::uint16_t>(n));
+                    continue;
+                case DirectRead::Int32:
+                    put(at, static_cast<std::int32_t>(n));
+                    continue;
+                case DirectRead::UInt32:
+                    put(at, static_cast<std::uint32_t>(n));
+                    continue;
+                case DirectRead::Int64:
+                    put(at, static_cast<std::int64_t>(n));
+                    continue;
+                case DirectRead::UInt64:
+                    put(at, static_cast<std::uint64_t>(n));
+                    continue;
+                case DirectRead::Real:
+                    put(at, static_cast<double>(n));
+                    continue;
+                case DirectRead::Decimal: {
+                    const std::uint64_t mag =
+                        n < 0 ? 0 - static_cast<std::uint64_t>(n) : static_cast<std::uint64_t>(n);
+                    if (mag < c.below) {
+                        *static_cast<Decimal*>(static_cast<void*>(at)) = Decimal::from_scaled(n, c.places);
+                        continue;
+                    }
+                    break;
+                }
+                case DirectRead::None:
+                    break;
+            }
+        } else if (type == SQLITE_FLOAT && c.direct == DirectRead::Real) {
+            put(at, sqlite3_value_double(v));
+            continue;
+        }
+        const FieldDef& f = *c.field;
+        const Cell cell = value_cell(v, type);
+        if (cell.textual() && f.type != FieldType::Text) check_number(file, *c.column, row, cell);
+        f.codec->from_cell(at, f, cell);
     }
 }
 
 class SqliteRowReader final : public RowReader {
   public:
     SqliteRowReader(sqlite3_stmt* s, const std::vector<int>& offsets,
-                    const std::vector<std::vector<Column>>& read)
-        : s_(s), offsets_(offsets), read_(read) {}
+                    const std::vector<std::vector<Column>>& read, std::vector<ReadPlan>& plans)
+        : s_(s), offsets_(offsets), read_(read), plans_(plans) {}
     std::int64_t row_number(int table) const override {
         return sqlite3_column_int64(s_, offsets_[static_cast<std::size_t>(table)]);
     }
@@ -208,26 +310,17 @@ class SqliteRowReader final : public RowReader {
     }
     void load(int table, const FileDef& file, void* record) const override {
         const auto t = static_cast<std::size_t>(table);
-        const std::vector<Column>& columns = read_[t];
-        // Row after row into records of one layout: each column's place in it worked out once.
-        if (at_.size() <= t) at_.resize(t + 1);
-        std::vector<std::size_t>& at = at_[t];
-        if (at.size() != columns.size()) {
-            at.clear();
-            for (const Column& c : columns)
-                at.push_back(static_cast<std::size_t>(
-                    static_cast<const char*>(file.fields[c.field].element(record, c.element)) -
-                    static_cast<const char*>(record)));
-        }
-        load_columns(s_, offsets_[t] + 1, file, record, row_number(table), columns, at.data());
+        ReadPlan& plan = plans_[t];
+        if (!plan.made_for(file)) plan.make(file, read_[t], record);
+        load_columns(s_, offsets_[t] + 1, file, record, row_number(table), plan);
     }
     Cell order_value(int part) const override { return column_cell(s_, offsets_.back() + part); }
 
   private:
     sqlite3_stmt* s_;
     const std::vector<int>& offsets_;
-    const std::vector<std::vector<Column>>& read_;      // each file's columns read
-    mutable std::vector<std::vector<std::size_t>> at_;  // their offsets in the file's record
+    const std::vector<std::vector<Column>>& read_;  // each file's columns read
+    std::vector<ReadPlan>& plans_;                  // kept with the statement's text
 };
 
 class SqliteBackend final : public Backend {
@@ -362,7 +455,15 @@ class SqliteBackend final : public Backend {
     struct FieldsFind {
         sqlite3_stmt* statement = nullptr;
         std::vector<Column> columns;
+        ReadPlan plan;
     };
+    // Whole rows of a file as read and found.
+    std::unordered_map<const FileDef*, ReadPlan> whole_plans_;
+    const ReadPlan& whole_plan(const FileDef& file, const void* record) {
+        ReadPlan& plan = whole_plans_[&file];
+        if (!plan.made_for(file)) plan.make(file, columns_of(file), record);
+        return plan;
+    }
     std::map<std::tuple<const FileDef*, int, std::vector<std::uint16_t>>, FieldsFind> fields_finds_;
     std::string select_list(const FileDef& file, std::string_view alias) const {
         return select_list(columns_of(file), alias);
@@ -391,6 +492,7 @@ class SqliteBackend final : public Backend {
         std::string sql;
         std::vector<int> offsets;
         std::vector<std::vector<Column>> read;
+        mutable std::vector<ReadPlan> plans;  // per file, made at the first row loaded
     };
     std::shared_ptr<const QueryText> query_text(const Query& q, bool counting, const TextChoices& choices);
     static constexpr std::size_t kMaxQueryTexts = 1024;
@@ -1124,7 +1226,7 @@ Outcome SqliteBackend::read(const FileDef& file, std::int64_t row, void* record)
     const int rc = sqlite3_step(s);
     if (rc == SQLITE_DONE) return Outcome{kRecordNotFound, {}, {}, {}};
     if (rc != SQLITE_ROW) return failure(rc, &file);
-    load_columns(s, 1, file, record, row, columns_of(file));
+    load_columns(s, 1, file, record, row, whole_plan(file, record));
     if (auto bad = take_unreadable()) return *bad;
     return {};
 }
@@ -1143,7 +1245,7 @@ Outcome SqliteBackend::find(const FileDef& file, int key, const void* key_values
     if (rc == SQLITE_DONE) return Outcome{kRecordNotFound, {}, {}, {}};
     if (rc != SQLITE_ROW) return failure(rc, &file);
     row = sqlite3_column_int64(s, 0);
-    load_columns(s, 1, file, record, row, columns_of(file));
+    load_columns(s, 1, file, record, row, whole_plan(file, record));
     if (auto bad = take_unreadable()) return *bad;
     return {};
 }
@@ -1173,7 +1275,8 @@ Outcome SqliteBackend::find_fields(const FileDef& file, int key, const void* key
     if (rc == SQLITE_DONE) return Outcome{kRecordNotFound, {}, {}, {}};
     if (rc != SQLITE_ROW) return failure(rc, &file);
     row = sqlite3_column_int64(s, 0);
-    load_columns(s, 1, file, record, row, ff.columns);
+    if (!ff.plan.made_for(file)) ff.plan.make(file, ff.columns, record);
+    load_columns(s, 1, file, record, row, ff.plan);
     if (auto bad = take_unreadable()) return *bad;
     return {};
 }
@@ -1547,7 +1650,8 @@ Outcome SqliteBackend::select_one(const Query& q, const std::function<bool(const
     std::vector<Cell> params;
     query_params(q, false, choices, params);
     for (std::size_t i = 0; i < params.size(); ++i) bind_cell(s, static_cast<int>(i + 1), params[i]);
-    SqliteRowReader reader(s, text->offsets, text->read);
+    if (text->plans.size() != text->read.size()) text->plans.resize(text->read.size());
+    SqliteRowReader reader(s, text->offsets, text->read, text->plans);
     for (;;) {
         const int rc = sqlite3_step(s);
         if (rc == SQLITE_DONE) return {};
