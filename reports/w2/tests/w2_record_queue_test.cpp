@@ -20,16 +20,17 @@ struct Fields {
 Fields fields_of(const W2Record& r) {
     Fields f;
     for (const std::string_view t :
-         {r.W2CONTROL.view(), r.W2FEDTAXID.view(), r.W2COMPANYNAME.view(), r.W2COMPANYONE.view(),
-          r.W2COMPANYTWO.view(), r.W2COMPANYTHREE.view(), r.W2SSN.view(), r.W2SSNMASKED.view(),
-          r.W2FIRSTMIDDLE.view(), r.W2LASTNAME.view(), r.W2LASTNOSUFFIX.view(), r.W2SUFFIX.view(),
-          r.W2FULLNAME.view(), r.W2LINEONE.view(), r.W2LINETWO.view(), r.W2LINETHREE.view(), r.W2BOX13A.view(),
-          r.W2BOX13B.view(), r.W2BOX13C.view(), r.W2PDFFILENAME.view()})
+         {r.W2CONTROL.view(),     r.W2FEDTAXID.view(),     r.W2COMPANYNAME.view(),  r.W2COMPANYONE.view(),
+          r.W2COMPANYTWO.view(),  r.W2COMPANYTHREE.view(), r.W2SSN.view(),          r.W2SSNMASKED.view(),
+          r.W2FIRSTMIDDLE.view(), r.W2LASTNAME.view(),     r.W2LASTNOSUFFIX.view(), r.W2SUFFIX.view(),
+          r.W2FULLNAME.view(),    r.W2LINEONE.view(),      r.W2LINETWO.view(),      r.W2LINETHREE.view(),
+          r.W2BOX13A.view(),      r.W2BOX13B.view(),       r.W2BOX13C.view(),       r.W2PDFFILENAME.view()})
         f.texts.emplace_back(t);
     for (const auto& c : r.box12_code) f.texts.emplace_back(c.view());
     for (const auto& d : r.box14_desc) f.texts.emplace_back(d.view());
     for (const W2StateRow& s : r.states)
-        for (const std::string_view t : {s.state.view(), s.id.view(), s.locality.view()}) f.texts.emplace_back(t);
+        for (const std::string_view t : {s.state.view(), s.id.view(), s.locality.view()})
+            f.texts.emplace_back(t);
     f.amounts.assign(r.box.begin(), r.box.end());
     f.amounts.insert(f.amounts.end(), r.box12_amount.begin(), r.box12_amount.end());
     f.amounts.insert(f.amounts.end(), r.box14_amount.begin(), r.box14_amount.end());
@@ -64,10 +65,18 @@ W2Record record(int n) {
             return;
         }
         switch (k % 4) {
-            case 0: d = Decimal::from_text("9999999999999.99"); break;
-            case 1: d = Decimal::from_text("-" + std::to_string(n) + ".07"); break;
-            case 2: d = Decimal::from_scaled(0, 2); break;
-            default: d = Decimal::from_text(std::to_string(n) + ".5"); break;
+            case 0:
+                d = Decimal::from_text("9999999999999.99");
+                break;
+            case 1:
+                d = Decimal::from_text("-" + std::to_string(n) + ".07");
+                break;
+            case 2:
+                d = Decimal::from_scaled(0, 2);
+                break;
+            default:
+                d = Decimal::from_text(std::to_string(n) + ".5");
+                break;
         }
         ++k;
     };
