@@ -2,6 +2,8 @@
 
 #include <unistd.h>
 
+#include <atomic>
+#include <cstdint>
 #include <functional>
 
 #include "platform/data/backend.h"
@@ -37,27 +39,34 @@ std::optional<std::string> server_text(const std::string& file, std::string& why
     return std::move(here.bytes);
 }
 
-// A working copy of text in this process's own private folder, gone with the object.
+// A working copy of text in a private folder of its own, gone with the object. Each copy has its
+// own folder: two threads changing the same file took turns on the server, and the first one's
+// clean-up removed the second one's copy under it, which then saved a file without the first's.
 class WorkingCopy {
   public:
     explicit WorkingCopy(const std::string& file, std::string_view text) {
         const std::string folder = private_folder("qalpr-kept");
         if (folder.empty()) return;
-        const std::string mine = join_path(folder, std::to_string(::getpid()));
+        static std::atomic<std::uint64_t> made{0};
+        const std::string mine = join_path(folder, std::to_string(::getpid()) + "-" + std::to_string(++made));
         if (!make_owner_only_folder(mine).ok()) return;
+        folder_ = mine;
         const std::string path = join_path(mine, body_name(file));
         if (write_whole_file(path, text).ok()) path_ = path;
     }
     ~WorkingCopy() {
-        if (path_.empty()) return;
-        (void)remove_file(path_);
-        (void)remove_file(path_ + ".lock");
+        if (!path_.empty()) {
+            (void)remove_file(path_);
+            (void)remove_file(path_ + ".lock");
+        }
+        if (!folder_.empty()) (void)::rmdir(folder_.c_str());
     }
     WorkingCopy(const WorkingCopy&) = delete;
     WorkingCopy& operator=(const WorkingCopy&) = delete;
     const std::string& path() const { return path_; }
 
   private:
+    std::string folder_;
     std::string path_;
 };
 
