@@ -118,6 +118,11 @@ std::string fixed_text(std::string_view value, std::size_t width, bool upper, st
 
 FixedRecord::FixedRecord(std::size_t length) : line_(length, ' ') {}
 
+void FixedRecord::start_from(const FixedRecord& layout) {
+    line_.assign(layout.line_);
+    refusals_.clear();
+}
+
 void FixedRecord::place(int from, int width, const std::string& text) {
     line_.replace(static_cast<std::size_t>(from - 1), static_cast<std::size_t>(width), text, 0,
                   static_cast<std::size_t>(width));
@@ -176,6 +181,16 @@ bool FixedRecord::put(int from, int width, FieldKind kind, std::string_view valu
     return false;
 }
 
+bool FixedRecord::copy(int from, int width, const FixedRecord& source, int source_from) {
+    const auto inside = [width](const std::string& line, int at) {
+        return at >= 1 && width >= 1 && static_cast<std::size_t>(at - 1 + width) <= line.size();
+    };
+    if (!inside(line_, from) || !inside(source.line_, source_from))
+        return refuse(from, 0, {}, "The field lies outside the record.", ' ');
+    std::copy_n(source.line_.begin() + (source_from - 1), width, line_.begin() + (from - 1));
+    return true;
+}
+
 bool FixedRecord::number(int from, int width, std::uint64_t value) {
     char digits[24];
     const char* end = std::to_chars(digits, digits + sizeof digits, value).ptr;
@@ -222,9 +237,18 @@ std::string FixedRecord::field(int from, int width) const {
 }
 
 Decimal FixedRecord::written_amount(int from, int width) const {
-    const std::string f = field(from, width);
-    if (f.empty() || !all_digits(f)) return {};
-    return Decimal::from_text(f) / Decimal(100);
+    if (from < 1 || width < 1 || static_cast<std::size_t>(from - 1 + width) > line_.size()) return {};
+    const std::string_view f =
+        std::string_view(line_).substr(static_cast<std::size_t>(from - 1), static_cast<std::size_t>(width));
+    if (!all_digits(f)) return {};
+    if (f.size() > 18) return Decimal::from_text(f) / Decimal(100);
+    // The cents read as digits, in the form their quotient by 100 takes (no trailing zeros in
+    // the places): a file's totals add thousands.
+    std::int64_t cents = 0;
+    for (const char c : f) cents = cents * 10 + (c - '0');
+    int scale = 2;
+    for (; scale > 0 && cents % 10 == 0; --scale) cents /= 10;
+    return Decimal::from_scaled(cents, scale);
 }
 
 }  // namespace qal

@@ -43,6 +43,12 @@ class FixedRecord {
   public:
     explicit FixedRecord(std::size_t length);
 
+    // The record begun again as a layout's template holds it: a record of the layout's zeros,
+    // blanks and fixed texts, made once, so that each record of a file writes only the fields
+    // that vary. The line becomes the template's (its length too), in this record's own room;
+    // the refusals are this record's alone, none yet.
+    void start_from(const FixedRecord& layout);
+
     // Each answers whether the value was written as given (a text cut at its width counts as
     // written).
     bool put(int from, int width, FieldKind kind, std::string_view value);
@@ -63,6 +69,9 @@ class FixedRecord {
     // refuse the amount.
     static std::string cents_digits(int width, const Decimal& dollars);
     void blank(int from, int width) { (void)put(from, width, FieldKind::Blank, {}); }
+    // Positions of another record as it wrote them (a record repeating another's fields): no
+    // value to check again. False, and named among the refusals, when either lies outside its record.
+    bool copy(int from, int width, const FixedRecord& source, int source_from);
 
     const std::string& line() const { return line_; }
     std::string field(int from, int width) const;

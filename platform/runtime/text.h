@@ -5,6 +5,8 @@
 // string functions (1-based positions).
 #include <compare>
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -66,6 +68,51 @@ std::string clip(std::string_view s);                      // drop trailing blan
 std::string cut(std::string_view s, std::size_t width);    // assignment into a field of that width
 bool text_equal(std::string_view a, std::string_view b);   // ignoring trailing blanks
 int text_compare(std::string_view a, std::string_view b);  // ignoring trailing blanks
+
+// A FixedString's text held in the object itself, for records that are filled, copied, spilled
+// and read back by the thousand: none of that then costs an allocation, and the record stays
+// trivially copyable.
+template <std::size_t N>
+class InlineText {
+    static_assert(N < 256);
+
+  public:
+    static constexpr std::size_t width = N;
+    InlineText() = default;
+    InlineText(std::string_view s) { assign(s); }
+    InlineText(const char* s) { assign(s); }
+    InlineText& operator=(std::string_view s) {
+        assign(s);
+        return *this;
+    }
+    InlineText& operator=(const char* s) { return *this = std::string_view(s); }
+    InlineText& operator=(const std::string& s) { return *this = std::string_view(s); }
+    void assign(std::string_view s) {
+        s = utf8_prefix(s, N);
+        size_ = static_cast<std::uint8_t>(s.size());
+        std::memcpy(bytes_, s.data(), s.size());
+    }
+    std::string_view view() const { return {bytes_, size_}; }
+    std::string str() const { return std::string(view()); }
+    operator std::string_view() const { return view(); }
+    std::string clip() const { return qal::clip(view()); }
+    bool empty() const { return view().find_first_not_of(' ') == std::string_view::npos; }
+    friend bool operator==(const InlineText& a, const InlineText& b) {
+        return text_equal(a.view(), b.view());
+    }
+    friend bool operator==(const InlineText& a, std::string_view b) { return text_equal(a.view(), b); }
+    friend bool operator==(const InlineText& a, const char* b) { return text_equal(a.view(), b); }
+    friend bool operator==(const InlineText& a, const std::string& b) { return text_equal(a.view(), b); }
+    friend auto operator<=>(const InlineText& a, std::string_view b) {
+        const int c = text_compare(a.view(), b);
+        return c < 0 ? std::weak_ordering::less
+                     : (c > 0 ? std::weak_ordering::greater : std::weak_ordering::equivalent);
+    }
+
+  private:
+    std::uint8_t size_ = 0;
+    char bytes_[N]{};  // the first size_ of them hold the text
+};
 std::string left_justify(std::string_view s,
                          std::size_t width = 0);  // LEFT(): leading blanks moved to the end
 std::string right_justify(std::string_view s,

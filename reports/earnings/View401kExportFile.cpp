@@ -3,6 +3,7 @@
 #include "reports/earnings/View401kExportFile.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
@@ -40,6 +41,7 @@
 #include "platform/runtime/message.h"
 #include "platform/runtime/picture.h"
 #include "platform/runtime/text.h"
+#include "platform/runtime/utf8.h"
 #include "platform/runtime/whole_file.h"
 
 namespace qal::reports::earnings {
@@ -79,20 +81,45 @@ const std::initializer_list<std::string_view>& paycheck_fields_401k(const PRLimi
 const std::initializer_list<std::string_view> k401kDeductionFields = {"TRANSID", "DEDNUMBER", "AMOUNT",
                                                                       "EMPLOYERAMOUNT"};
 
-bool in_year(const PRLimitsRecord& def) {
-    if (def.QUARTER == 5) return year_of(PRTR.PeriodEndDate) == year_of(def.DATETO);
-    if (def.QUARTER == 6) return year_of(PRTR.CheckDate) == year_of(def.DATETO);
-    return year_of(PRTR.CheckDate) == def.W2YEAR;
+// What the rows take of a paycheck: its dates, gross and hours (regular, overtime and premium),
+// and, when the year is held, where its deductions in the period lie among those held.
+struct Paycheck401k {
+    std::int32_t trans = 0;
+    Day check_date = 0, period_end = 0;
+    std::uint32_t deductions_from = 0, deductions_count = 0;
+    Decimal gross, hours;
+    static Paycheck401k of_buffer() {
+        Paycheck401k p;
+        p.trans = PRTR.TransID;
+        p.check_date = PRTR.CheckDate;
+        p.period_end = PRTR.PeriodEndDate;
+        p.gross = PRTR.GrossPay;
+        p.hours = PRTR.RegHours.value() + PRTR.OvtHours.value() + PRTR.PremiumHours.value();
+        return p;
+    }
+};
+
+// What the rows take of a paycheck's deduction.
+struct Deduction401k {
+    std::uint16_t number = 0;
+    Decimal amount, employer;
+    static Deduction401k of_buffer() { return {PRTRD.DEDNUMBER, PRTRD.AMOUNT, PRTRD.EMPLOYERAMOUNT}; }
+};
+
+bool in_year(const PRLimitsRecord& def, const Paycheck401k& p) {
+    if (def.QUARTER == 5) return year_of(p.period_end) == year_of(def.DATETO);
+    if (def.QUARTER == 6) return year_of(p.check_date) == year_of(def.DATETO);
+    return year_of(p.check_date) == def.W2YEAR;
 }
 
-bool in_period(const PRLimitsRecord& def) {
+bool in_period(const PRLimitsRecord& def, const Paycheck401k& p) {
     if (def.QUARTER == 0) return true;
     if (def.QUARTER <= 4) {
         const int first = (def.QUARTER - 1) * 3 + 1;
-        return year_of(PRTR.CheckDate) == def.W2YEAR && month_of(PRTR.CheckDate) >= first &&
-               month_of(PRTR.CheckDate) <= first + 2;
+        return year_of(p.check_date) == def.W2YEAR && month_of(p.check_date) >= first &&
+               month_of(p.check_date) <= first + 2;
     }
-    const Day d = def.QUARTER == 5 ? PRTR.PeriodEndDate : PRTR.CheckDate;
+    const Day d = def.QUARTER == 5 ? p.period_end : p.check_date;
     return d >= def.DATEFROM && d <= def.DATETO;
 }
 
@@ -106,27 +133,6 @@ struct Lookups401k {
     std::unordered_map<std::uint32_t, Day> hires;
     // For many employees the year's paychecks and the period's deductions are read in one pass
     // each, rather than a read per employee and per paycheck.
-    // What the rows take of a paycheck (the fields read), and where its deductions in the period
-    // lie among the deductions held.
-    struct Paycheck {
-        std::int32_t trans = 0;
-        Day check_date = 0, period_end = 0;
-        Decimal gross, reg_hours, ovt_hours, premium_hours;
-        std::uint32_t deductions_from = 0, deductions_count = 0;
-        static Paycheck of_buffer() {
-            return {PRTR.TransID,  PRTR.CheckDate, PRTR.PeriodEndDate, PRTR.GrossPay,
-                    PRTR.RegHours, PRTR.OvtHours,  PRTR.PremiumHours};
-        }
-        void to_buffer() const {
-            PRTR.TransID = trans;
-            PRTR.CheckDate = check_date;
-            PRTR.PeriodEndDate = period_end;
-            PRTR.GrossPay = gross;
-            PRTR.RegHours = reg_hours;
-            PRTR.OvtHours = ovt_hours;
-            PRTR.PremiumHours = premium_hours;
-        }
-    };
     // An employee's paychecks: positions [from, from + count) of `grouped`.
     struct Group {
         std::uint32_t from = 0, count = 0;
@@ -134,10 +140,10 @@ struct Lookups401k {
     bool whole_file = false;
     // Held flat, in the order read, and found through the employee's group: no list per
     // employee or paycheck to allocate and scatter over the heap.
-    std::vector<Paycheck> paychecks;
+    std::vector<Paycheck401k> paychecks;
     std::vector<std::uint32_t> grouped;  // positions in `paychecks`, each employee's together
     std::unordered_map<std::uint32_t, Group> groups;
-    std::vector<PRTDedRecord> deductions_held;  // each paycheck's together, in the order read
+    std::vector<Deduction401k> deductions_held;  // each paycheck's together, in the order read
     std::map<std::pair<std::uint32_t, std::uint16_t>, double> rates;  // the employees' deduction rates
 
     void read() {
@@ -159,14 +165,20 @@ struct Lookups401k {
             rates.emplace(std::pair{PRED.EmployeeID, PRED.DedNumber}, PRED.RATE);  // the first, as a fetch
         // One forward walk of each file in its stored order: an employee's paychecks, and a
         // paycheck's deductions, keep the order their keys give them (ties go by that order).
+        // The period's paychecks by id, for their deductions.
         std::vector<Group*> group_of;
-        for (Access_PRTrans().Set(); Access_PRTrans().Next() == Level::Benign;)
-            if (in_year(def)) {
-                Group& g = groups[PRTR.EmployeeID];
-                ++g.count;
-                group_of.push_back(&g);
-                paychecks.push_back(Paycheck::of_buffer());
-            }
+        std::vector<std::pair<std::uint32_t, std::uint32_t>> in_the_period;
+        for (Access_PRTrans().Set(); Access_PRTrans().Next() == Level::Benign;) {
+            const Paycheck401k p = Paycheck401k::of_buffer();
+            if (!in_year(def, p)) continue;
+            Group& g = groups[PRTR.EmployeeID];
+            ++g.count;
+            group_of.push_back(&g);
+            if (in_period(def, p))
+                in_the_period.emplace_back(static_cast<std::uint32_t>(p.trans),
+                                           static_cast<std::uint32_t>(paychecks.size()));
+            paychecks.push_back(p);
+        }
         std::uint32_t next = 0;
         for (auto& [employee, g] : groups) {
             g.from = next;
@@ -178,20 +190,14 @@ struct Lookups401k {
             Group& g = *group_of[p];
             grouped[g.from + g.count++] = p;
         }
-        // The period's paychecks by id, for their deductions.
-        std::vector<std::pair<std::uint32_t, std::uint32_t>> in_the_period;
-        for (std::uint32_t p = 0; p < paychecks.size(); ++p) {
-            paychecks[p].to_buffer();
-            if (in_period(def)) in_the_period.emplace_back(static_cast<std::uint32_t>(paychecks[p].trans), p);
-        }
         std::sort(in_the_period.begin(), in_the_period.end());
-        std::vector<PRTDedRecord> taken;
+        std::vector<Deduction401k> taken;
         std::vector<std::uint32_t> taken_by;
         const auto take = [&] {
             const auto at = std::lower_bound(in_the_period.begin(), in_the_period.end(),
                                              std::pair{PRTRD.TRANSID, std::uint32_t{0}});
             if (at == in_the_period.end() || at->first != PRTRD.TRANSID) return;
-            taken.push_back(PRTRD);
+            taken.push_back(Deduction401k::of_buffer());
             taken_by.push_back(at->second);
             ++paychecks[at->second].deductions_count;
         };
@@ -209,24 +215,24 @@ struct Lookups401k {
                     ++to;
                 deds.Clear();
                 PRTRD.TRANSID = in_the_period[from].first;
-                deds.Set(PRTRD_KEYTRANSID, PRTRD_KEYTRANSID);
+                deds.Set(PRTRD_KEYTRANSID, PRTRD_KEYTRANSID, {0, in_the_period[to].first});
                 while (deds.Next() == Level::Benign && PRTRD.TRANSID <= in_the_period[to].first) take();
                 from = to + 1;
             }
         }
         next = 0;
-        for (Paycheck& p : paychecks) {
+        for (Paycheck401k& p : paychecks) {
             p.deductions_from = next;
             next += p.deductions_count;
             p.deductions_count = 0;
         }
         deductions_held.resize(taken.size());
         for (std::size_t d = 0; d < taken.size(); ++d) {
-            Paycheck& p = paychecks[taken_by[d]];
-            deductions_held[p.deductions_from + p.deductions_count++] = std::move(taken[d]);
+            Paycheck401k& p = paychecks[taken_by[d]];
+            deductions_held[p.deductions_from + p.deductions_count++] = taken[d];
         }
     }
-    std::span<const PRTDedRecord> deductions_of(const Paycheck& p) const {
+    std::span<const Deduction401k> deductions_of(const Paycheck401k& p) const {
         return {deductions_held.data() + p.deductions_from, p.deductions_count};
     }
     // Paychecks whose ids lie this close are read in one run of the deductions' key.
@@ -236,6 +242,13 @@ struct Lookups401k {
         const auto at = hires.find(employee);
         return at == hires.end() ? 0 : at->second;
     }
+};
+
+// What an employee's paychecks and deductions come to, for both layouts: the first layout's rates
+// (the marker 99.99 for a deduction of another kind) and the second's.
+struct Figures401k {
+    Decimal ytd_gross, ytd_hours, period_gross, period_hours, pretax, roth, match, loans;
+    Decimal pretax_rate1, roth_rate1, pretax_rate2, roth_rate2;
 };
 
 // The rate of the employee's percent deduction, or the marker 99.99 for any other kind.
@@ -259,114 +272,143 @@ void take_rate(const Lookups401k& lookups, Decimal& style1_rate, Decimal& style2
     style1_rate = style2_rate = Decimal::from_double(PRED.RATE, 2);
 }
 
-// The paycheck in the PRTR buffer; its deductions are read unless the caller holds them.
-void add_paycheck(const PRLimitsRecord& def, const Lookups401k& lookups, Style1Row& a, Style2Row& b,
-                  std::optional<std::span<const PRTDedRecord>> deductions = std::nullopt) {
-    const Decimal hours = PRTR.RegHours.value() + PRTR.OvtHours.value() + PRTR.PremiumHours.value();
-    const Decimal gross = PRTR.GrossPay;
-    a.ytd_hours = a.ytd_hours + hours;
-    a.ytd_gross = a.ytd_gross + gross;
-    if (!in_period(def)) return;
-    a.period_gross = a.period_gross + gross;
-    a.period_hours = a.period_hours + hours;
-    b.gross = b.gross + gross;
-    b.hours = b.hours + hours;
+// The employee's paycheck into its figures; its deductions are read unless the caller holds them.
+void add_paycheck(const PRLimitsRecord& def, const Lookups401k& lookups, std::uint32_t employee,
+                  const Paycheck401k& p, Figures401k& f,
+                  std::optional<std::span<const Deduction401k>> deductions = std::nullopt) {
+    f.ytd_hours = f.ytd_hours + p.hours;
+    f.ytd_gross = f.ytd_gross + p.gross;
+    if (!in_period(def, p)) return;
+    f.period_gross = f.period_gross + p.gross;
+    f.period_hours = f.period_hours + p.hours;
     const Decimal fringe_table = def.REFFROM;
     if (fringe_table != Decimal(0)) {
         auto& lines = Access_PRDetail();
         const data::FieldsRead line_fields(lines, {"TransID", "FRTable", "FRTotal"});
         lines.Clear();
-        PRDET.TransID = PRTR.TransID;
+        PRDET.TransID = p.trans;
         lines.Set(PRDET_KEYTRANSID, PRDET_KEYTRANSID, {1});
-        while (lines.Next() == Level::Benign && PRDET.TransID == PRTR.TransID)
+        while (lines.Next() == Level::Benign && PRDET.TransID == p.trans)
             if (Decimal(static_cast<std::int64_t>(PRDET.FRTable)) == fringe_table &&
-                PRDET.FRTotal != Decimal(0)) {
-                a.match = a.match + PRDET.FRTotal;
-                b.match = b.match + PRDET.FRTotal;
-            }
+                PRDET.FRTotal != Decimal(0))
+                f.match = f.match + PRDET.FRTotal;
     }
-    const auto add_deduction = [&] {
-        const auto ded = lookups.deductions.find(PRTRD.DEDNUMBER);
+    const auto add_deduction = [&](const Deduction401k& d) {
+        const auto ded = lookups.deductions.find(d.number);
         if (ded == lookups.deductions.end()) return;
         const core::Box12Code* code = core::FindBox12Code(ded->second.box12);
         const core::Plan401k plan = code ? code->plan_401k : core::Plan401k::No;
         if (plan != core::Plan401k::No) {
             const bool pretax = plan == core::Plan401k::Pretax;
-            (pretax ? a.pretax : a.roth) = (pretax ? a.pretax : a.roth) + PRTRD.AMOUNT;
-            (pretax ? b.pretax : b.roth) = (pretax ? b.pretax : b.roth) + PRTRD.AMOUNT;
-            if (pretax)
-                take_rate(lookups, a.pretax_rate, b.pretax_rate, a.employee_id, PRTRD.DEDNUMBER,
-                          ded->second.type);
-            else
-                take_rate(lookups, a.roth_rate, b.roth_rate, a.employee_id, PRTRD.DEDNUMBER,
-                          ded->second.type);
-            a.match = a.match + PRTRD.EMPLOYERAMOUNT;
-            b.match = b.match + PRTRD.EMPLOYERAMOUNT;
-        } else if (Decimal(static_cast<std::int64_t>(PRTRD.DEDNUMBER)) == def.REFTO.value()) {
-            a.loans = a.loans + PRTRD.AMOUNT;
+            Decimal& amount = pretax ? f.pretax : f.roth;
+            amount = amount + d.amount;
+            take_rate(lookups, pretax ? f.pretax_rate1 : f.roth_rate1, pretax ? f.pretax_rate2 : f.roth_rate2,
+                      employee, d.number, ded->second.type);
+            f.match = f.match + d.employer;
+        } else if (Decimal(static_cast<std::int64_t>(d.number)) == def.REFTO.value()) {
+            f.loans = f.loans + d.amount;
         }
     };
     if (deductions) {
-        for (const PRTDedRecord& d : *deductions) {
-            PRTRD = d;
-            add_deduction();
-        }
+        for (const Deduction401k& d : *deductions) add_deduction(d);
         return;
     }
     auto& deds = Access_PRTDed();
     const data::FieldsRead deduction_fields(deds, k401kDeductionFields);
     deds.Clear();
-    PRTRD.TRANSID = static_cast<std::uint32_t>(PRTR.TransID);
+    PRTRD.TRANSID = static_cast<std::uint32_t>(p.trans);
     deds.Set(PRTRD_KEYTRANSID, PRTRD_KEYTRANSID, {1});
-    while (deds.Next() == Level::Benign && PRTRD.TRANSID == static_cast<std::uint32_t>(PRTR.TransID))
-        add_deduction();
+    while (deds.Next() == Level::Benign && PRTRD.TRANSID == static_cast<std::uint32_t>(p.trans))
+        add_deduction(Deduction401k::of_buffer());
 }
 
-void add_employee(const PRLimitsRecord& def, const Lookups401k& lookups, bool show_ssn,
-                  const std::string& company_phone, Export401kRows& rows) {
-    Style1Row& a = rows.style1.emplace_back();
-    Style2Row& b = rows.style2.emplace_back();
-    a.employee_id = b.employee_id = PRE.EmployeeID;
-    a.plan = clip(def.JobFrom.view());
-    // Empty when there is none or the user may not see it.
-    a.ssn = show_ssn ? core::SsnDigits(PRE.SSN) : "";
-    b.ssn = show_ssn ? core::SsnFormatted(PRE.SSN) : "";
-    a.pay_date = pay_date_of(def);
-    a.last = b.last = clip(PRE.LastName.view());
-    a.first = b.first = clip(PRE.FirstName.view());
-    b.middle = clip(cut(PRE.Middle.view(), 10));
-    a.full_name = b.full_name = clip(PRE.FullName.view());
-    const std::string sex = trim(PRE.Sex.view());
-    a.gender = sex.empty() ? std::string() : sex.substr(0, 1);
-    a.birth = b.birth = PRE.BirthDate;
-    a.hire = b.hire = lookups.latest_hire(PRE.EmployeeID);
-    a.termination = a.hire != 0 ? PRE.TerminationDate : 0;
-    a.rehire = PRE.ReHireDate;
-    a.address1 = clip(cut(PRE.Address1.view(), 40));
-    a.address2 = clip(cut(PRE.Address2.view(), 40));
-    a.city = clip(cut(PRE.City.view(), 28));
-    b.address1 = clip(PRE.Address1.view());
-    b.address2 = clip(PRE.Address2.view());
-    b.city = clip(PRE.City.view());
-    a.state = b.state = clip(PRE.State.view());
-    a.zip = b.zip = clip(PRE.Zip.view());
-    a.marital = PRE.MaritalStatus != 0 ? "M" : "S";
-    a.phone = digits_of(PRE.Phone2.view());
-    a.work_phone = company_phone;
-    a.email = clip(PRE.Email.view());
+std::string_view without_trailing_blanks(std::string_view s) {
+    while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
+    return s;
+}
+
+// An employee as the walk met it: what the layouts take of its row (its texts, without trailing
+// blanks, in the run's one buffer of texts) and its figures. Each row is built from it once, in
+// its place in the sorted order, so no row is moved.
+struct Staged401k {
+    enum Text : std::uint8_t {
+        kLast,
+        kFirst,
+        kMiddle,
+        kFullName,
+        kGender,
+        kAddress1,
+        kAddress2,
+        kCity,
+        kState,
+        kZip,
+        kPhone,
+        kEmail,
+        kTexts
+    };
+    std::uint32_t employee_id = 0;
+    std::int32_t ssn = 0;
+    Day birth = 0, hire = 0, termination = 0, rehire = 0;
+    bool married = false;
+    std::uint32_t texts_at = 0;
+    std::array<std::uint16_t, kTexts> lengths{};
+    Decimal salary;
+    Figures401k figures;
+
+    std::string_view text(const std::string& texts, Text which) const {
+        std::size_t at = texts_at;
+        for (int t = 0; t < which; ++t) at += lengths[static_cast<std::size_t>(t)];
+        return std::string_view(texts).substr(at, lengths[which]);
+    }
+    // Withheld deferrals must reach the plan: a salaried deferrer without hours stays in.
+    bool in_first_layout() const {
+        return !(figures.ytd_hours.is_zero() && figures.pretax.is_zero() && figures.roth.is_zero() &&
+                 figures.match.is_zero());
+    }
+};
+
+// The employee in the PRE buffer, its figures from its paychecks.
+void stage_employee(const PRLimitsRecord& def, const Lookups401k& lookups, std::vector<Staged401k>& staged,
+                    std::string& texts) {
+    Staged401k& s = staged.emplace_back();
+    s.employee_id = PRE.EmployeeID;
+    s.ssn = PRE.SSN;
+    s.birth = PRE.BirthDate;
+    s.hire = lookups.latest_hire(PRE.EmployeeID);
+    s.termination = s.hire != 0 ? PRE.TerminationDate : 0;
+    s.rehire = PRE.ReHireDate;
+    s.married = PRE.MaritalStatus != 0;
+    s.texts_at = static_cast<std::uint32_t>(texts.size());
+    const auto put = [&](Staged401k::Text which, std::string_view text) {
+        texts.append(text);
+        s.lengths[which] = static_cast<std::uint16_t>(text.size());
+    };
+    put(Staged401k::kLast, without_trailing_blanks(PRE.LastName.view()));
+    put(Staged401k::kFirst, without_trailing_blanks(PRE.FirstName.view()));
+    put(Staged401k::kMiddle, without_trailing_blanks(utf8_prefix(PRE.Middle.view(), 10)));
+    put(Staged401k::kFullName, without_trailing_blanks(PRE.FullName.view()));
+    const std::string_view sex = PRE.Sex.view();
+    const std::size_t first = sex.find_first_not_of(' ');
+    put(Staged401k::kGender, first == std::string_view::npos ? std::string_view() : sex.substr(first, 1));
+    put(Staged401k::kAddress1, without_trailing_blanks(PRE.Address1.view()));
+    put(Staged401k::kAddress2, without_trailing_blanks(PRE.Address2.view()));
+    put(Staged401k::kCity, without_trailing_blanks(PRE.City.view()));
+    put(Staged401k::kState, without_trailing_blanks(PRE.State.view()));
+    put(Staged401k::kZip, without_trailing_blanks(PRE.Zip.view()));
+    put(Staged401k::kPhone, digits_of(PRE.Phone2.view()));
+    put(Staged401k::kEmail, without_trailing_blanks(PRE.Email.view()));
     const std::string pay_type = trim(PRE.PayType.view());
     if (text_equal(pay_type, "Salary"))
-        b.salary = PRE.YearlySalary;
+        s.salary = PRE.YearlySalary;
     else if (text_equal(pay_type, "Hourly"))
-        b.salary = Decimal::from_double(PRE.RegularRate, 4) * Decimal(2080);
-    b.salary = b.salary.rounded(2);
+        s.salary = Decimal::from_double(PRE.RegularRate, 4) * Decimal(2080);
+    s.salary = s.salary.rounded(2);
 
     if (lookups.whole_file) {
-        if (const auto at = lookups.groups.find(a.employee_id); at != lookups.groups.end())
+        if (const auto at = lookups.groups.find(s.employee_id); at != lookups.groups.end())
             for (std::uint32_t k = 0; k < at->second.count; ++k) {
-                const Lookups401k::Paycheck& p = lookups.paychecks[lookups.grouped[at->second.from + k]];
-                p.to_buffer();
-                add_paycheck(def, lookups, a, b, lookups.deductions_of(p));
+                const Paycheck401k& p = lookups.paychecks[lookups.grouped[at->second.from + k]];
+                add_paycheck(def, lookups, s.employee_id, p, s.figures, lookups.deductions_of(p));
             }
     } else {
         auto& checks = Access_PRTrans();
@@ -374,9 +416,86 @@ void add_employee(const PRLimitsRecord& def, const Lookups401k& lookups, bool sh
         checks.Clear();
         PRTR.EmployeeID = PRE.EmployeeID;
         checks.Set(PRTR_KEYEMPLOYEEID, PRTR_KEYEMPLOYEEID, {1});
-        while (checks.Next() == Level::Benign && PRTR.EmployeeID == a.employee_id)
-            if (in_year(def)) add_paycheck(def, lookups, a, b);
+        while (checks.Next() == Level::Benign && PRTR.EmployeeID == s.employee_id) {
+            const Paycheck401k p = Paycheck401k::of_buffer();
+            if (in_year(def, p)) add_paycheck(def, lookups, s.employee_id, p, s.figures);
+        }
     }
+}
+
+// What every row of the file shares, worked out once.
+struct Shared401k {
+    std::string plan, company_phone;
+    Day pay_date = 0;
+    bool show_ssn = false;
+};
+
+void build_style1(const Staged401k& s, const std::string& texts, const Shared401k& shared, Style1Row& a) {
+    using T = Staged401k;
+    const auto text = [&](T::Text which) { return std::string(s.text(texts, which)); };
+    const auto cut_text = [&](T::Text which, std::size_t width) {
+        return std::string(without_trailing_blanks(utf8_prefix(s.text(texts, which), width)));
+    };
+    const Figures401k& f = s.figures;
+    a.employee_id = s.employee_id;
+    a.plan = shared.plan;
+    // Empty when there is none or the user may not see it.
+    a.ssn = shared.show_ssn ? core::SsnDigits(s.ssn) : "";
+    a.pay_date = shared.pay_date;
+    a.last = text(T::kLast);
+    a.first = text(T::kFirst);
+    a.full_name = text(T::kFullName);
+    a.gender = text(T::kGender);
+    a.birth = s.birth;
+    a.hire = s.hire;
+    a.termination = s.termination;
+    a.rehire = s.rehire;
+    a.address1 = cut_text(T::kAddress1, 40);
+    a.address2 = cut_text(T::kAddress2, 40);
+    a.city = cut_text(T::kCity, 28);
+    a.state = text(T::kState);
+    a.zip = text(T::kZip);
+    a.marital = s.married ? "M" : "S";
+    a.phone = text(T::kPhone);
+    a.work_phone = shared.company_phone;
+    a.email = text(T::kEmail);
+    a.period_gross = f.period_gross;
+    a.period_hours = f.period_hours;
+    a.ytd_gross = f.ytd_gross;
+    a.ytd_hours = f.ytd_hours;
+    a.pretax_rate = f.pretax_rate1;
+    a.pretax = f.pretax;
+    a.roth_rate = f.roth_rate1;
+    a.roth = f.roth;
+    a.match = f.match;
+    a.loans = f.loans;
+}
+
+void build_style2(const Staged401k& s, const std::string& texts, const Shared401k& shared, Style2Row& b) {
+    using T = Staged401k;
+    const auto text = [&](T::Text which) { return std::string(s.text(texts, which)); };
+    const Figures401k& f = s.figures;
+    b.employee_id = s.employee_id;
+    b.ssn = shared.show_ssn ? core::SsnFormatted(s.ssn) : "";
+    b.full_name = text(T::kFullName);
+    b.birth = s.birth;
+    b.hire = s.hire;
+    b.salary = s.salary;
+    b.hours = f.period_hours;
+    b.gross = f.period_gross;
+    b.pretax = f.pretax;
+    b.roth = f.roth;
+    b.match = f.match;
+    b.pretax_rate = f.pretax_rate2;
+    b.roth_rate = f.roth_rate2;
+    b.address1 = text(T::kAddress1);
+    b.address2 = text(T::kAddress2);
+    b.city = text(T::kCity);
+    b.state = text(T::kState);
+    b.zip = text(T::kZip);
+    b.last = text(T::kLast);
+    b.first = text(T::kFirst);
+    b.middle = text(T::kMiddle);
 }
 
 // The first 16 bytes of a text as two numbers that order as the bytes do, a shorter text padded
@@ -393,39 +512,26 @@ struct NameKey401k {
     auto operator<=>(const NameKey401k&) const = default;
 };
 
-// A stable sort by last name first (then as `less` orders) that moves each row about once: the
-// order is worked out on positions.
-template <typename Row, typename Less>
-void sort_rows_401k(std::vector<Row>& rows, Less less) {
+// The staged employees' positions in a stable order by last name first, then as `less` orders.
+template <typename Less>
+std::vector<std::uint32_t> sorted_401k(const std::vector<Staged401k>& staged, const std::string& texts,
+                                       Less less) {
     struct Keyed {
         NameKey401k key;
         std::uint32_t at;
     };
     std::vector<Keyed> keyed;
-    keyed.reserve(rows.size());
-    for (std::size_t i = 0; i < rows.size(); ++i)
-        keyed.push_back({NameKey401k(rows[i].last), static_cast<std::uint32_t>(i)});
+    keyed.reserve(staged.size());
+    for (std::size_t i = 0; i < staged.size(); ++i)
+        keyed.push_back(
+            {NameKey401k(staged[i].text(texts, Staged401k::kLast)), static_cast<std::uint32_t>(i)});
     std::stable_sort(keyed.begin(), keyed.end(), [&](const Keyed& a, const Keyed& b) {
         if (a.key != b.key) return a.key < b.key;
-        return less(rows[a.at], rows[b.at]);
+        return less(staged[a.at], staged[b.at]);
     });
-    std::vector<std::uint32_t> order(rows.size());
+    std::vector<std::uint32_t> order(staged.size());
     for (std::size_t i = 0; i < order.size(); ++i) order[i] = keyed[i].at;
-    keyed = {};
-    // Each row moved into its place along the permutation's cycles: no second list of rows.
-    std::vector<bool> placed(rows.size());
-    for (std::size_t start = 0; start < rows.size(); ++start) {
-        if (placed[start] || order[start] == start) continue;
-        Row held = std::move(rows[start]);
-        std::size_t at = start;
-        while (order[at] != start) {
-            rows[at] = std::move(rows[order[at]]);
-            placed[at] = true;
-            at = order[at];
-        }
-        rows[at] = std::move(held);
-        placed[at] = true;
-    }
+    return order;
 }
 
 }  // namespace
@@ -443,8 +549,11 @@ bool Build401kRows(Export401kRows& rows, std::int64_t one_pass_from) {
         return false;
     }
     const PRLimitsRecord def = PRLIM;
-    const bool show_ssn = core::UserHasRight(&UserFileRecord::ViewConfidential);
-    const std::string company_phone = digits_of(SYS.PHONE.view());
+    Shared401k shared;
+    shared.show_ssn = core::UserHasRight(&UserFileRecord::ViewConfidential);
+    shared.company_phone = digits_of(SYS.PHONE.view());
+    shared.plan = clip(def.JobFrom.view());
+    shared.pay_date = pay_date_of(def);
     for (auto* f : {&Access_PREmp(), &Access_PREmpTrm(), &Access_PRTrans(), &Access_PRDetail(),
                     &Access_PRTDed(), &Access_PRDed(), &Access_PREmpD()})
         f->UseFile();
@@ -469,10 +578,9 @@ bool Build401kRows(Export401kRows& rows, std::int64_t one_pass_from) {
     core::EmployeeWalk walk(s);
     if (!walk.start()) return false;
     if (walk.expected() >= one_pass_from) lookups.read_paychecks(def);
-    if (walk.expected() > 0) {
-        rows.style1.reserve(static_cast<std::size_t>(walk.expected()));
-        rows.style2.reserve(static_cast<std::size_t>(walk.expected()));
-    }
+    std::vector<Staged401k> staged;
+    std::string texts;
+    if (walk.expected() > 0) staged.reserve(static_cast<std::size_t>(walk.expected()));
     // By id over most of the file: the employees in stored order, without the key's look-ups. The
     // rows are sorted by name below, ties by id as the key gives them (and then in stored order).
     const bool stored_order = s.by_id && (s.mode != Mode::Range || walk.expected() * 2 >= employees);
@@ -488,24 +596,37 @@ bool Build401kRows(Export401kRows& rows, std::int64_t one_pass_from) {
     while (next_employee()) {
         // Executives come only when the definition asks for them, and only to a user who may see them.
         if (PRE.Executive == 1 && def.OTHERINCOME != 1) continue;
-        add_employee(def, lookups, show_ssn, company_phone, rows);
+        stage_employee(def, lookups, staged, texts);
     }
-    // Withheld deferrals must reach the plan: a salaried deferrer without hours stays in.
-    std::erase_if(rows.style1, [](const Style1Row& r) {
-        return r.ytd_hours.is_zero() && r.pretax.is_zero() && r.roth.is_zero() && r.match.is_zero();
-    });
     const bool by_id = s.by_id;
-    sort_rows_401k(rows.style1, [by_id](const Style1Row& x, const Style1Row& y) {
-        if (const int c = x.last.compare(y.last)) return c < 0;
-        if (const int c = x.first.compare(y.first)) return c < 0;
-        return by_id && x.employee_id < y.employee_id;
-    });
-    sort_rows_401k(rows.style2, [by_id](const Style2Row& x, const Style2Row& y) {
-        if (const int c = x.last.compare(y.last)) return c < 0;
-        if (const int c = x.first.compare(y.first)) return c < 0;
-        if (const int c = x.middle.compare(y.middle)) return c < 0;
-        return by_id && x.employee_id < y.employee_id;
-    });
+    const auto name_of = [&texts](const Staged401k& e, Staged401k::Text which) {
+        return e.text(texts, which);
+    };
+    const std::vector<std::uint32_t> order1 =
+        sorted_401k(staged, texts, [&](const Staged401k& x, const Staged401k& y) {
+            if (const int c = name_of(x, Staged401k::kLast).compare(name_of(y, Staged401k::kLast)))
+                return c < 0;
+            if (const int c = name_of(x, Staged401k::kFirst).compare(name_of(y, Staged401k::kFirst)))
+                return c < 0;
+            return by_id && x.employee_id < y.employee_id;
+        });
+    std::size_t in_first = 0;
+    for (const Staged401k& e : staged) in_first += e.in_first_layout() ? 1 : 0;
+    rows.style1.reserve(in_first);
+    for (const std::uint32_t i : order1)
+        if (staged[i].in_first_layout()) build_style1(staged[i], texts, shared, rows.style1.emplace_back());
+    const std::vector<std::uint32_t> order2 =
+        sorted_401k(staged, texts, [&](const Staged401k& x, const Staged401k& y) {
+            if (const int c = name_of(x, Staged401k::kLast).compare(name_of(y, Staged401k::kLast)))
+                return c < 0;
+            if (const int c = name_of(x, Staged401k::kFirst).compare(name_of(y, Staged401k::kFirst)))
+                return c < 0;
+            if (const int c = name_of(x, Staged401k::kMiddle).compare(name_of(y, Staged401k::kMiddle)))
+                return c < 0;
+            return by_id && x.employee_id < y.employee_id;
+        });
+    rows.style2.reserve(staged.size());
+    for (const std::uint32_t i : order2) build_style2(staged[i], texts, shared, rows.style2.emplace_back());
     return true;
 }
 

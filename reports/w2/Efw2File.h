@@ -30,10 +30,17 @@ class Efw2Record {
   public:
     static constexpr std::size_t kWidth = 512;
     explicit Efw2Record(std::string_view id);
+    // The record begun again as a template of its kind holds it (its id, zeros and fillers).
+    void start_from(const Efw2Record& layout) { record_.start_from(layout.record_); }
     // Text left-justified, upper case, cut at the field's width between letters.
     Efw2Record& text(int from, int to, std::string_view value);
     // A whole number right-justified with zeros; refused (zeros) when it does not fit.
     Efw2Record& number(int from, int to, std::uint64_t value);
+    // The positions of another record from source_from on, as written there.
+    Efw2Record& copy(int from, int to, const Efw2Record& source, int source_from) {
+        (void)record_.copy(from, to - from + 1, source.record_, source_from);
+        return *this;
+    }
     // Zeros over the field.
     Efw2Record& zeros(int from, int to);
     Efw2Record& text(const Efw2Field& f, std::string_view value) { return text(f.from, f.to, value); }

@@ -183,8 +183,10 @@ constexpr std::pair<const char*, const char*> kFipsCodes[] = {
     {"WI", "55"}, {"WY", "56"}};
 
 std::string fips_code(std::string_view state) {
+    // Every state's letters are two: compared as such, each state record looks through the table.
+    if (state.size() != 2) return {};
     for (const auto& [s, c] : kFipsCodes)
-        if (state == s) return c;
+        if (state[0] == s[0] && state[1] == s[1]) return c;
     return {};
 }
 
@@ -197,6 +199,46 @@ struct StateFileTotal {
 
 std::string two_digits(int n) {
     return (n < 10 ? "0" : "") + std::to_string(n);
+}
+
+// The amounts of an employee's record (RW) and of its other record (RO), in position order.
+const std::vector<Money>& rw_money() {
+    static const std::vector<Money> money =
+        with_box12({{{"Wages, Tips and Other Compensation", 188, 198}, &Amounts::box1},
+                    {{"Federal Income Tax Withheld", 199, 209}, &Amounts::box2},
+                    {kSsWages, &Amounts::box3},
+                    {kSsTax, &Amounts::box4},
+                    {kMedicareWages, &Amounts::box5},
+                    {{"Medicare Tax Withheld", 243, 253}, &Amounts::box6},
+                    {kSsTips, &Amounts::tips},
+                    {{"Dependent Care Benefits", 276, 286}, &Amounts::dependent_care},
+                    {{"Nonqualified Plan Section 457", 353, 363}, &Amounts::nq457},
+                    {{"Nonqualified Plan Not Section 457", 375, 385}, &Amounts::nq_other}},
+                   core::Efw2Record::RW, false);
+    return money;
+}
+const std::vector<Money>& ro_money() {
+    static const std::vector<Money> money =
+        with_box12({{{"Allocated Tips", 12, 22}, &Amounts::allocated_tips}}, core::Efw2Record::RO, false);
+    return money;
+}
+
+// The employee's records of each kind as every one begins: its id, its fillers of zeros and its
+// amounts at zero, made once; each record writes only the fields that vary.
+struct Efw2Templates {
+    Efw2Record rw{"RW"}, ro{"RO"}, rs{"RS"};
+    Efw2Templates() {
+        for (const Money& m : rw_money()) rw.zeros(m.field.from, m.field.to);
+        // 100-110, once the hire-act wages, is filler.
+        ro.zeros(23, 99).zeros(111, 143).zeros(275, 351).zeros(363, 384);
+        for (const Money& m : ro_money()) ro.zeros(m.field.from, m.field.to);
+        // The state's wages and tax; the rest of a state record is in its state's layout.
+        rs.zeros(276, 286).zeros(287, 297);
+    }
+};
+const Efw2Templates& templates() {
+    static const Efw2Templates made;
+    return made;
 }
 
 class Efw2Writer final : public Efw2Feed {
@@ -505,7 +547,8 @@ class Efw2Writer final : public Efw2Feed {
         if (!a.any() && a.without_field.empty()) return;
 
         const std::string ssn = core::SsnDigits(PRE.SSN, core::NoSsn::Zeros);
-        Efw2Record r("RW");
+        Efw2Record& r = rw_;
+        r.start_from(templates().rw);
         const FileName suffix_name(PRE.Suffix.view(), 4);
         const std::string_view suffix = suffix_name.view().substr(0, suffix_name.view().find('.'));
         const ZipParts zip = zip_of(PRE.Zip.view());
@@ -521,41 +564,24 @@ class Efw2Writer final : public Efw2Feed {
             .text(address.state, clipped(PRE.State.view()))
             .text(address.zip, zip.zip)
             .text(address.zip.to + 1, address.zip.to + 4, zip.extension);
-        static const std::vector<Money> kMoney =
-            with_box12({{{"Wages, Tips and Other Compensation", 188, 198}, &Amounts::box1},
-                        {{"Federal Income Tax Withheld", 199, 209}, &Amounts::box2},
-                        {kSsWages, &Amounts::box3},
-                        {kSsTax, &Amounts::box4},
-                        {kMedicareWages, &Amounts::box5},
-                        {{"Medicare Tax Withheld", 243, 253}, &Amounts::box6},
-                        {kSsTips, &Amounts::tips},
-                        {{"Dependent Care Benefits", 276, 286}, &Amounts::dependent_care},
-                        {{"Nonqualified Plan Section 457", 353, 363}, &Amounts::nq457},
-                        {{"Nonqualified Plan Not Section 457", 375, 385}, &Amounts::nq_other}},
-                       core::Efw2Record::RW, false);
         std::vector<std::pair<const Efw2Field*, std::string>> negative;
         std::vector<const Decimal*> refused;
-        for (const Money& m : kMoney) {
+        for (const Money& m : rw_money()) {
             const Decimal& amount = m.of(a);
-            if (!r.cents(m.field, amount) && (refused.push_back(&amount), true))
+            // Most are zero, as the template holds them.
+            if (!amount.is_zero() && !r.cents(m.field, amount) && (refused.push_back(&amount), true))
                 negative.emplace_back(&m.field, amount.to_string(2));
         }
         r.text(486, 486, PRE.W213a == 1 ? "1" : "0")
             .text(488, 488, PRE.W213b == 1 || a.retirement_plan ? "1" : "0")
             .text(489, 489, PRE.W213c == 1 ? "1" : "0");
         add(r.line());
-        static const std::vector<Money> kOtherMoney =
-            with_box12({{{"Allocated Tips", 12, 22}, &Amounts::allocated_tips}}, core::Efw2Record::RO, false);
-        if (std::any_of(kOtherMoney.begin(), kOtherMoney.end(),
+        if (std::any_of(ro_money().begin(), ro_money().end(),
                         [&](const Money& m) { return !m.of(a).is_zero(); })) {
-            // 100-110, once the hire-act wages, is filler.
-            Efw2Record o("RO");
-            o.zeros(23, 99);
-            o.zeros(111, 143);
-            o.zeros(275, 351);
-            o.zeros(363, 384);
-            for (const Money& m : kOtherMoney)
-                if (!o.cents(m.field, m.of(a))) refused.push_back(&m.of(a));
+            Efw2Record& o = ro_;
+            o.start_from(templates().ro);
+            for (const Money& m : ro_money())
+                if (!m.of(a).is_zero() && !o.cents(m.field, m.of(a))) refused.push_back(&m.of(a));
             add(o.line());
             ++ro_count_;
         }
@@ -644,11 +670,12 @@ class Efw2Writer final : public Efw2Feed {
                       "written.");
                 continue;
             }
-            Efw2Record r("RS");
-            r.text(kStateCode, code).text(10, 149, rw.field(3, 142));
+            Efw2Record& r = rs_;
+            r.start_from(templates().rs);
+            r.text(kStateCode, code).copy(10, 149, rw, 3);
             r.text(248, 267, account).text(274, 275, code);
-            r.cents(276, 286, wages);
-            r.cents(287, 297, tax);
+            if (!wages.is_zero()) r.cents(276, 286, wages);
+            if (!tax.is_zero()) r.cents(287, 297, tax);
             if (state == "MD") {
                 r.text(3, 4, "");
                 quarter_fields(r, figures);
@@ -793,6 +820,9 @@ class Efw2Writer final : public Efw2Feed {
         add(r.line());
     }
 
+    // The employee's records of the kinds each employee has, begun again from their templates
+    // for each (the room of one record of each kind kept).
+    Efw2Record rw_{"RW"}, ro_{"RO"}, rs_{"RS"};
     PRLimitsRecord def_;
     std::optional<core::W2YearRows> own_rows_;
     Employer e_;

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <atomic>
 #include <charconv>
+#include <cstring>
+#include <stdexcept>
+#include <type_traits>
 #include <utility>
 
 #include "core/Box12Codes.h"
@@ -45,23 +48,22 @@ void add_by_key(std::vector<CodeAmount>& rows, const std::string& key, const Dec
         rows.push_back({key, amount});
 }
 
-void add_state_total(const W2StateRow& row, bool with_state_figures) {
+// The state's total, added (with the id of the state's first row) when the state has none yet.
+StateTotal& state_total(const W2StateRow& row) {
     auto& totals = W2Run().StateTotalsQueue;
-    auto at = std::find_if(totals.begin(), totals.end(),
-                           [&](const StateTotal& t) { return t.QSTATE == row.state; });
-    if (at == totals.end()) {
-        StateTotal t;
-        t.QSTATE = row.state;
-        t.QSTATEID = row.id;
-        totals.push_back(t);
-        at = totals.end() - 1;
-    }
-    if (with_state_figures) {
-        at->QBOX16 += row.wages;
-        at->QBOX17 += row.tax;
-    }
-    at->QBOX18 += row.local_wages;
-    at->QBOX19 += row.local_tax;
+    for (StateTotal& t : totals)
+        if (t.QSTATE == row.state.view()) return t;
+    StateTotal& t = totals.emplace_back();
+    t.QSTATE = row.state;
+    t.QSTATEID = row.id;
+    return t;
+}
+
+void add_figures(StateTotal& t, const W2StateRow& row) {
+    t.QBOX16 += row.wages;
+    t.QBOX17 += row.tax;
+    t.QBOX18 += row.local_wages;
+    t.QBOX19 += row.local_tax;
 }
 
 // Both state rows of a stored W-2 into the state totals. A second row of the same state (a
@@ -70,19 +72,16 @@ void add_to_state_totals(const W2Record& r) {
     const W2StateRow& a = r.states[0];
     const W2StateRow& b = r.states[1];
     if (a.state.empty()) return;  // a W-2 without a state row
-    auto& totals = W2Run().StateTotalsQueue;
-    add_state_total(a, true);
-    const auto first =
-        std::find_if(totals.begin(), totals.end(), [&](const StateTotal& t) { return t.QSTATE == a.state; });
-    ++first->QCOUNT;
+    StateTotal& first = state_total(a);
+    add_figures(first, a);
+    ++first.QCOUNT;
     if (b.state.empty() || b.state == a.state) {
-        add_state_total({a.state, a.id, b.wages, b.tax, b.local_wages, b.local_tax, {}}, true);
-    } else {
-        add_state_total(b, true);
-        const auto second = std::find_if(totals.begin(), totals.end(),
-                                         [&](const StateTotal& t) { return t.QSTATE == b.state; });
-        ++second->QCOUNT;
+        add_figures(first, b);
+        return;
     }
+    StateTotal& second = state_total(b);
+    add_figures(second, b);
+    ++second.QCOUNT;
 }
 
 }  // namespace
@@ -165,7 +164,7 @@ namespace {
 
 // Every field of a W-2 record but the employee, in the order kept.
 template <class Record, class Each>
-void each_field(Record& r, Each&& f) {
+constexpr void each_field(Record& r, Each&& f) {
     f(r.W2CONTROL);
     f(r.W2FEDTAXID);
     f(r.W2COMPANYNAME);
@@ -202,12 +201,12 @@ void each_field(Record& r, Each&& f) {
     f(r.W2PDFFILENAME);
 }
 // A field added to the record is added to each_field too (62 fields: the codec's mask holds 64).
-static_assert(sizeof(W2Record) == 2000);
+static_assert(std::is_trivially_copyable_v<W2Record>);
 
 // A record holds mostly blank texts and zero amounts: a mask tells which fields are written,
 // and only those follow. A field left out is as a new record holds it, so each comes back as kept.
 template <std::size_t N>
-bool held(const FixedString<N>& v) {
+bool held(const InlineText<N>& v) {
     return !v.view().empty();
 }
 bool held(const Decimal& v) {
@@ -224,31 +223,75 @@ struct MaskField {
     }
 };
 
-struct PutField {
+// The held texts go as one block of length-prefixed bytes (a text holds at most 255), the
+// held amounts after it one by one.
+struct PutText {
+    char*& at;
+    std::uint64_t mask;
+    int field = 0;
+    template <std::size_t N>
+    void operator()(const InlineText<N>& v) {
+        if (!(mask >> field++ & 1)) return;
+        const std::string_view t = v.view();
+        *at++ = static_cast<char>(t.size());
+        std::memcpy(at, t.data(), t.size());
+        at += t.size();
+    }
+    void operator()(const Decimal&) { ++field; }
+};
+
+struct PutAmount {
     SpillWriter& out;
     std::uint64_t mask;
-    int at = 0;
+    int field = 0;
     template <std::size_t N>
-    void operator()(const FixedString<N>& v) {
-        if (mask >> at++ & 1) out.text(v.view());
+    void operator()(const InlineText<N>&) {
+        ++field;
     }
     void operator()(const Decimal& v) {
-        if (mask >> at++ & 1) out.decimal(v);
+        if (mask >> field++ & 1) out.decimal(v);
     }
 };
 
-struct GetField {
+struct GetText {
+    std::string_view& block;
+    std::uint64_t mask;
+    int field = 0;
+    template <std::size_t N>
+    void operator()(InlineText<N>& v) {
+        if (!(mask >> field++ & 1)) return;
+        const std::size_t n = block.empty() ? 0 : static_cast<unsigned char>(block.front());
+        if (block.size() < n + 1) throw std::runtime_error("spilled W-2 record cut short");
+        v = block.substr(1, n);
+        block.remove_prefix(n + 1);
+    }
+    void operator()(Decimal&) { ++field; }
+};
+
+struct GetAmount {
     SpillReader& in;
     std::uint64_t mask;
-    int at = 0;
+    int field = 0;
     template <std::size_t N>
-    void operator()(FixedString<N>& v) {
-        if (mask >> at++ & 1) v = in.text();
+    void operator()(InlineText<N>&) {
+        ++field;
     }
     void operator()(Decimal& v) {
-        if (mask >> at++ & 1) v = in.decimal();
+        if (mask >> field++ & 1) v = in.decimal();
     }
 };
+
+// The most the text block takes: every text at its width and its length byte.
+constexpr std::size_t text_block_bound() {
+    std::size_t n = 0;
+    W2Record r;
+    each_field(r, [&](auto& v) {
+        if constexpr (!std::is_same_v<std::remove_cvref_t<decltype(v)>, Decimal>) n += v.width + 1;
+    });
+    return n;
+}
+constexpr std::size_t kTextBlock = 1200;
+static_assert(text_block_bound() <= kTextBlock);
 
 }  // namespace
 
@@ -257,14 +300,20 @@ void W2RecordCodec::encode(const W2Record& r, SpillWriter& out) {
     std::uint64_t mask = 0;
     each_field(r, MaskField{mask});
     out.unsigned_number(mask);
-    each_field(r, PutField{out, mask});
+    char block[kTextBlock];
+    char* at = block;
+    each_field(r, PutText{at, mask});
+    out.text(std::string_view(block, static_cast<std::size_t>(at - block)));
+    each_field(r, PutAmount{out, mask});
 }
 
 W2Record W2RecordCodec::decode(SpillReader& in) {
     W2Record r;
     r.W2EMPLOYEEID = static_cast<std::uint32_t>(in.unsigned_number());
     const std::uint64_t mask = in.unsigned_number();
-    each_field(r, GetField{in, mask});
+    std::string_view block = in.text();
+    each_field(r, GetText{block, mask});
+    each_field(r, GetAmount{in, mask});
     return r;
 }
 
@@ -352,20 +401,61 @@ int StatePosition(const std::string& state) {
     return found;
 }
 
+namespace {
+
+// The lines of an address block in order, each handed to put(line, text) before its upper case:
+// the two address lines that are not blank, then the city line, then blank lines.
+template <class Put>
+void address_lines(std::string_view one, std::string_view two, std::string_view city, std::string_view state,
+                   std::string_view zip, Put&& put) {
+    const std::string_view c = clipped(city), s = clipped(state), z = clipped(zip);
+    // Made on the stack: every W-2 has one.
+    char small[128];
+    std::string large;
+    const std::size_t size = (c.empty() ? 0 : c.size() + 2) + s.size() + 1 + z.size();
+    char* const line = size <= sizeof small ? small : (large.resize(size), large.data());
+    char* at = line;
+    const auto add = [&](std::string_view t) { at = std::copy(t.begin(), t.end(), at); };
+    if (!c.empty()) {
+        add(c);
+        add(", ");
+    }
+    add(s);
+    add(" ");
+    add(z);
+    std::size_t n = 0;
+    if (const std::string_view a = clipped(one); !a.empty()) put(n++, a);
+    if (const std::string_view b = clipped(two); !b.empty()) put(n++, b);
+    put(n++, std::string_view(line, size));
+    while (n < 3) put(n++, std::string_view());
+}
+
+// The text upper-cased into the field, cut as assigning it cuts it; plain ASCII, as most names
+// and addresses are, without a string between.
+template <std::size_t N>
+void put_upper(InlineText<N>& field, std::string_view s) {
+    char out[N];
+    const std::size_t n = std::min(s.size(), N);
+    for (std::size_t i = 0; i < n; ++i) {
+        const auto b = static_cast<unsigned char>(s[i]);
+        if (b >= 0x80) {
+            field = utf8_upper(s);
+            return;
+        }
+        out[i] = b >= 'a' && b <= 'z' ? static_cast<char>(b - 32) : static_cast<char>(b);
+    }
+    field = std::string_view(out, n);
+}
+
+}  // namespace
+
 std::array<std::string, 3> AddressBlock(const std::string& one, const std::string& two,
                                         const std::string& city, const std::string& state,
                                         const std::string& zip) {
-    const std::string_view c = clipped(city), s = clipped(state), z = clipped(zip);
-    std::string line;
-    line.reserve(c.size() + s.size() + z.size() + 3);
-    if (!c.empty()) line.append(c).append(", ");
-    line.append(s).append(" ").append(z);
-    std::string city_line = utf8_upper(line);
-    std::string a = upper_clip(one), b = upper_clip(two);
-    if (!a.empty() && !b.empty()) return {std::move(a), std::move(b), std::move(city_line)};
-    if (!b.empty()) return {std::move(b), std::move(city_line), ""};
-    if (!a.empty()) return {std::move(a), std::move(city_line), ""};
-    return {std::move(city_line), "", ""};
+    std::array<std::string, 3> lines;
+    address_lines(one, two, city, state, zip,
+                  [&](std::size_t i, std::string_view text) { lines[i] = utf8_upper(text); });
+    return lines;
 }
 
 namespace {
@@ -433,9 +523,8 @@ void FillIdentity(W2Record& r, bool may_see_ssn) {
         first_middle.append(" ").append(utf8_upper(std::string_view(middle).substr(0, initial))).append(".");
     }
     r.W2FIRSTMIDDLE = first_middle;
-    const std::string last = upper_clip(e.LastName.view());
-    r.W2LASTNAME = last;
-    r.W2LASTNOSUFFIX = last;
+    put_upper(r.W2LASTNAME, clipped(e.LastName.view()));
+    put_upper(r.W2LASTNOSUFFIX, clipped(e.LastName.view()));
     r.W2SUFFIX = std::string_view(upper_clip(e.Suffix.view())).substr(0, 5);
     std::string full;
     full.reserve(r.W2FIRSTMIDDLE.view().size() + r.W2LASTNAME.view().size() + r.W2SUFFIX.view().size() + 2);
@@ -454,11 +543,9 @@ void FillIdentity(W2Record& r, bool may_see_ssn) {
     r.W2COMPANYONE = employer.lines[0];
     r.W2COMPANYTWO = employer.lines[1];
     r.W2COMPANYTHREE = employer.lines[2];
-    const auto home =
-        AddressBlock(e.Address1.str(), e.Address2.str(), e.City.str(), e.State.str(), e.Zip.str());
-    r.W2LINEONE = home[0];
-    r.W2LINETWO = home[1];
-    r.W2LINETHREE = home[2];
+    InlineText<50>* const home[] = {&r.W2LINEONE, &r.W2LINETWO, &r.W2LINETHREE};
+    address_lines(e.Address1.view(), e.Address2.view(), e.City.view(), e.State.view(), e.Zip.view(),
+                  [&](std::size_t i, std::string_view text) { put_upper(*home[i], text); });
     r.W2EMPLOYEEID = e.EmployeeID;
 }
 

@@ -4,11 +4,14 @@
 // variables. The run clears and builds them; the form reports, the e-mail split and the CSV file
 // read them while the run calls them.
 #include <array>
+#include <compare>
 #include <cstdint>
+#include <cstring>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/ComputeW2Preview.h"
@@ -26,31 +29,31 @@ namespace qal::reports::w2 {
 
 // Boxes 15 to 20 of one state row.
 struct W2StateRow {
-    FixedString<2> state;
-    FixedString<20> id;  // the employer's id for the state
+    InlineText<2> state;
+    InlineText<20> id;  // the employer's id for the state
     Decimal wages, tax, local_wages, local_tax;
-    FixedString<20> locality;
+    InlineText<20> locality;
 };
 
 struct W2Record {
-    FixedString<20> W2CONTROL;
-    FixedString<12> W2FEDTAXID;
-    FixedString<50> W2COMPANYNAME, W2COMPANYONE, W2COMPANYTWO, W2COMPANYTHREE;
-    FixedString<11> W2SSN, W2SSNMASKED;
-    FixedString<40> W2FIRSTMIDDLE, W2LASTNAME;
-    FixedString<30> W2LASTNOSUFFIX;
-    FixedString<5> W2SUFFIX;
-    FixedString<50> W2FULLNAME;
-    FixedString<50> W2LINEONE, W2LINETWO, W2LINETHREE;
+    InlineText<20> W2CONTROL;
+    InlineText<12> W2FEDTAXID;
+    InlineText<50> W2COMPANYNAME, W2COMPANYONE, W2COMPANYTWO, W2COMPANYTHREE;
+    InlineText<11> W2SSN, W2SSNMASKED;
+    InlineText<40> W2FIRSTMIDDLE, W2LASTNAME;
+    InlineText<30> W2LASTNOSUFFIX;
+    InlineText<5> W2SUFFIX;
+    InlineText<50> W2FULLNAME;
+    InlineText<50> W2LINEONE, W2LINETWO, W2LINETHREE;
     std::array<Decimal, 12> box{};  // boxes 1 to 11 at their own numbers
-    std::array<FixedString<10>, 4> box12_code;
+    std::array<InlineText<10>, 4> box12_code;
     std::array<Decimal, 4> box12_amount{};
-    FixedString<1> W2BOX13A, W2BOX13B, W2BOX13C;
-    std::array<FixedString<20>, 4> box14_desc;
+    InlineText<1> W2BOX13A, W2BOX13B, W2BOX13C;
+    std::array<InlineText<20>, 4> box14_desc;
     std::array<Decimal, 4> box14_amount{};
     std::array<W2StateRow, 2> states;
     std::uint32_t W2EMPLOYEEID = 0;  // 0 on the totalling W-2
-    FixedString<250> W2PDFFILENAME;
+    InlineText<250> W2PDFFILENAME;
 };
 
 // A W-2 record as the queue keeps it.

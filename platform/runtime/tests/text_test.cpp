@@ -33,6 +33,35 @@ TEST(FixedString, ComparisonIgnoresTrailingBlanks) {
     EXPECT_EQ(FixedString<8>("X  ").clip(), "X");
 }
 
+// A record's text holds what a field of its width holds: cut between letters, compared without
+// its trailing blanks.
+TEST(InlineText, HoldsWhatAFixedStringOfItsWidthHolds) {
+    const struct {
+        std::string_view given, held;
+    } cases[] = {
+        {"N\xc3\xba\xc3\xb1"
+         "ez Jr",
+         "N\xc3\xba\xc3\xb1"},  // "Núñez Jr": five bytes, three letters
+        {"ABCDEFG", "ABCDE"},
+        {"N\xc3\xba\xc3\xb1", "N\xc3\xba\xc3\xb1"},
+        {"", ""},
+    };
+    for (const auto& c : cases) {
+        InlineText<5> t;
+        t = c.given;
+        EXPECT_EQ(t.view(), c.held) << c.given;
+        InlineText<5> copy = t;
+        EXPECT_EQ(copy.view(), c.held) << c.given;
+    }
+    InlineText<4> four = "N\xc3\xba\xc3\xb1";  // the last letter does not fit whole
+    EXPECT_EQ(four.view(), "N\xc3\xba");
+    const InlineText<10> state = "TX  ";
+    EXPECT_TRUE(state == "TX");
+    EXPECT_EQ(state.clip(), "TX");
+    EXPECT_TRUE(InlineText<3>("   ").empty());
+    EXPECT_FALSE(InlineText<3>(" x").empty());
+}
+
 TEST(Text, CompareAsIfPaddedWithBlanks) {
     struct Case {
         const char* a;

@@ -40,10 +40,10 @@ Fields fields_of(const W2Record& r) {
 }
 
 // A text filling its field: the letter, then the record's number, then the letter again.
-template <std::size_t N>
-void fill(FixedString<N>& field, char letter, int n) {
+template <class Field>
+void fill(Field& field, char letter, int n) {
     std::string t = std::string(1, letter) + std::to_string(n);
-    t.resize(N, letter);
+    t.resize(Field::width, letter);
     field = t;
 }
 
