@@ -205,6 +205,13 @@ int PDFDocumentClass::EndPage() {
     return Answer(r, r == 0);
 }
 
+int PDFDocumentClass::StreamInto(std::string_view name) {
+    if (!Begin()) return -1;
+    const std::string file = trim(name);
+    const std::int32_t r = lib::PXC_StreamDocumentA(Document(), file.c_str());
+    return Answer(r, r == 0);
+}
+
 int PDFDocumentClass::Write(std::string_view name, bool use_stored_name, int flags, int extra) {
     if (!Begin()) return -1;
     const std::string file = use_stored_name ? file_name_ : trim(name);

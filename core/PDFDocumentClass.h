@@ -51,6 +51,8 @@ class PDFDocumentClass final : public PDFLibraryClass {
     int AddSizedPage(int landscape, int unit, double width, double height, double value3, double value4);
     int PlaceImage(int n, double x, double y, double width, double height);
     int EndPage();
+    // Before the first page: pages go into the file as they end, and Write(name) completes it.
+    int StreamInto(std::string_view name);
     // extra other than -1 adds 8 to the flags.
     int Write(std::string_view name, bool use_stored_name = false, int flags = 0, int extra = -1);
 

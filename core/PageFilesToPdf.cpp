@@ -43,27 +43,27 @@ std::string PageFilesToPdf::TempPdfName() const {
 
 bool PageFilesToPdf::CollectPages() {
     merge_.Start(false);
-    pages_.clear();
+    first_ = position_;
+    count_ = 0;
+    sizes_.clear();
     if (g_.page_marks) g_.page_marks->ClearMarks();
     const std::size_t limit = pages_per_file_ > 0 ? static_cast<std::size_t>(pages_per_file_) : queue_.size();
-    // Sized once: a long report's pages are many.
-    pages_.reserve(std::min(limit, queue_.size() - std::min(position_, queue_.size())));
     std::string file_mark;
     int k = 0;
-    while (pages_.size() < limit) {
+    while (count_ < limit) {
         if (position_ >= queue_.size()) {
             if (g_.split_at_marks && !file_mark.empty()) output_ = long_path(file_mark);
             break;
         }
-        FilePage p;
-        p.file = long_path(trim(queue_[position_++]));
+        const std::string file = long_path(trim(queue_[position_++]));
         ++k;
+        PageSize p;
         if (g_.paper != 0) {
             p.width = g_.paper_width;
             p.height = g_.paper_height;
             p.landscape = g_.landscape != 0;
         }
-        if (g_.page_marks) (void)g_.page_marks->ReadWmfPageSize(p.file, k, p.width, p.height);
+        if (g_.page_marks) (void)g_.page_marks->ReadWmfPageSize(file, k, p.width, p.height);
         if (g_.split_at_marks && g_.page_marks) {
             std::string text = g_.page_marks->SplitText();
             if (!text.empty() && text[0] == 'I') {
@@ -74,7 +74,7 @@ bool PageFilesToPdf::CollectPages() {
             } else if (!text.empty() && text[0] == 'F') {
                 text = text.substr(1);
             }
-            if (pages_.empty()) {
+            if (count_ == 0) {
                 file_mark = text;
             } else if (text != file_mark) {
                 output_ = long_path(file_mark);
@@ -82,10 +82,11 @@ bool PageFilesToPdf::CollectPages() {
                 break;
             }
         }
-        pages_.push_back(std::move(p));
+        if (sizes_.empty() || !(sizes_.back().second == p)) sizes_.emplace_back(count_, p);
+        ++count_;
     }
-    if (batch_size_ > static_cast<int>(pages_.size())) batch_size_ = static_cast<int>(pages_.size());
-    if (pages_per_file_ != 0 && !pages_.empty()) {
+    if (batch_size_ > PagesOfFile()) batch_size_ = PagesOfFile();
+    if (pages_per_file_ != 0 && count_ > 0) {
         ++file_counter_;
         if (!g_.output_names.empty()) {
             const std::size_t i = static_cast<std::size_t>(file_counter_ - 1);
@@ -94,7 +95,13 @@ bool PageFilesToPdf::CollectPages() {
             NameOutput(base_name_ + "_" + numbered(file_counter_, digits_));
         }
     }
-    return !pages_.empty();
+    return count_ > 0;
+}
+
+const PageFilesToPdf::PageSize& PageFilesToPdf::SizeOf(std::size_t index) const {
+    const auto after = std::upper_bound(sizes_.begin(), sizes_.end(), index,
+                                        [](std::size_t i, const auto& run) { return i < run.first; });
+    return std::prev(after)->second;
 }
 
 bool PageFilesToPdf::Direct() const {
@@ -118,6 +125,11 @@ void PageFilesToPdf::ConvertPage(int n) {
             const std::string* info[] = {&g_.title, &g_.subject, &g_.author, &g_.keywords, &g_.creator};
             for (int kind = 0; kind < 5; ++kind) batch_.SetDocumentInfo(kind, *info[kind]);
             batch_.SetSpecVersion(g_.spec_version);
+            if (batch_.StreamInto(trim(OutputName())) != 0) {
+                result_ = false;
+                batch_.Release();
+                return;
+            }
         }
         batch_.SetAnnotationDefaults(255, 0, 0, 0, 0, 0, 0);
         if (g_.compression_on != 0)
@@ -130,15 +142,22 @@ void PageFilesToPdf::ConvertPage(int n) {
             for (const auto& f : g_.fonts) batch_.SetFontEmbedding(f.name, f.mode);
         }
     }
-    const FilePage& p = pages_[static_cast<std::size_t>(n - 1)];
-    if (batch_.AddImage(p.file) == 0) {
+    const std::size_t index = static_cast<std::size_t>(n - 1);
+    const PageSize& p = SizeOf(index);
+    const int images = batch_.AddImage(long_path(trim(queue_[first_ + index])));
+    if (images == 0) {
         for (int i = 1; i <= batch_.ImageCount(); ++i) {
             // A page that cannot be made keeps its image off every other page.
             if (batch_.AddSizedPage(p.landscape ? 1 : 0, kUnitPoints, p.width, p.height, 0, 0) != 0) continue;
             const double w = p.landscape ? p.height : p.width;
             const double h = p.landscape ? p.width : p.height;
             batch_.PlaceImage(i, 0, 0, w, h);
-            batch_.EndPage();
+            // A page drawn straight into the output that cannot be written ends the run there.
+            if (batch_.EndPage() != 0 && direct_) {
+                result_ = false;
+                batch_.Release();
+                return;
+            }
         }
     }
     if (direct_ && n == PagesOfFile()) {

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/PDFDocumentClass.h"
@@ -17,13 +18,6 @@ class PDFReportGenerator;
 
 class PageFilesToPdf final {
   public:
-    struct FilePage {
-        std::string file;
-        double width = 0, height = 0;
-        double r1 = 0, r2 = 0;
-        bool landscape = false;
-    };
-
     // pages_per_file 0: every page in one file. digits: width of the file number in names.
     PageFilesToPdf(PDFReportGenerator& generator, std::span<const std::string> page_queue, int batch_size,
                    int pages_per_file, int digits);
@@ -37,17 +31,23 @@ class PageFilesToPdf final {
     // Deletes the output file's batch files.
     void ClearBatches() { merge_.Clear(true); }
 
-    int PagesOfFile() const { return static_cast<int>(pages_.size()); }
-    const std::vector<FilePage>& Pages() const { return pages_; }
+    int PagesOfFile() const { return static_cast<int>(count_); }
     const std::string& OutputName() const { return output_; }
     bool Result() const { return result_; }
 
   private:
+    struct PageSize {
+        double width = 0, height = 0;
+        bool landscape = false;
+        bool operator==(const PageSize&) const = default;
+    };
+
     std::string TempPdfName() const;
+    const PageSize& SizeOf(std::size_t index) const;
     void NameOutput(std::string_view name);
     // The file is one batch and asks nothing that only the PDF tools add (bookmarks, marks,
     // watermarks, annotations, an overlay, protection, signing, viewer settings): its batch is
-    // written straight under the output name, so no pass holds every page of it in memory.
+    // drawn page by page straight into the output file, so nothing holds every page of it.
     bool Direct() const;
 
     PDFReportGenerator& g_;
@@ -59,7 +59,10 @@ class PageFilesToPdf final {
     int file_counter_ = 0;
     std::string base_name_;
     std::string mark_text_;
-    std::vector<FilePage> pages_;
+    // The file's pages are queue_[first_, first_ + count_), their sizes kept in runs of pages
+    // alike (from the run's first page, 0-based): a long report's pages mostly share one.
+    std::size_t first_ = 0, count_ = 0;
+    std::vector<std::pair<std::size_t, PageSize>> sizes_;
     std::string output_;  // whole, however long
     PDFMergeListClass merge_;
     PDFDocumentClass batch_;

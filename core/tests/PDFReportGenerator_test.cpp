@@ -1,10 +1,13 @@
 #include "core/PDFReportGenerator.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 #include <algorithm>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <string>
@@ -19,6 +22,7 @@
 #include "platform/runtime/files.h"
 #include "platform/runtime/scripted_messages.h"
 #include "platform/runtime/session.h"
+#include "platform/runtime/whole_file.h"
 #include "testing/plant_file.h"
 #include "testing/temp_folder.h"
 
@@ -210,6 +214,74 @@ TEST_F(PDFReportGeneratorTest, CancelAsksAndYesStopsWithoutAFile) {
     EXPECT_EQ(answers.message_transcript().at(0), "Cancel PDF?: Do you wish to Cancel the PDF Generation?");
     EXPECT_FALSE(file_exists(g.file_name));
     EXPECT_TRUE(g.generated_files.empty());
+}
+
+TEST_F(PDFReportGeneratorTest, EachPageGoesIntoThePdfAsItIsConverted) {
+    if (!have_tools()) GTEST_SKIP() << "qpdf or poppler-utils missing";
+    fs::create_directories(dir_ / "out");
+    const auto pages = report_pages(6);
+    // Turn t comes before page t is converted: the pages already converted are gone by the time
+    // the PDF is completed, as a long run's pages would be from memory.
+    session_.on_process("PDFReportGenerator", [&](framework::WindowDriver&, int turn) {
+        if (turn >= 2 && turn - 2 < static_cast<int>(pages.size()))
+            (void)remove_file(pages[static_cast<std::size_t>(turn - 2)]);
+    });
+    PDFReportGenerator g;
+    ASSERT_TRUE(generate(g, pages, "Streamed"));
+    EXPECT_EQ(pages_of(g.file_name), 6);
+    const std::string text = test::pdf_text(g.file_name);
+    std::size_t at = 0;
+    for (int p = 1; p <= 6; ++p) {
+        const std::size_t found = text.find("Payroll page " + std::to_string(p) + " line 1", at);
+        ASSERT_NE(found, std::string::npos) << "page " << p << " missing or out of order";
+        at = found;
+    }
+    EXPECT_TRUE(temp_files().empty());
+}
+
+// A run stopped halfway, by the user or by a disk that fills up, leaves neither the PDF nor its
+// work file, whichever kind that is.
+TEST_F(PDFReportGeneratorTest, ARunStoppedHalfwayLeavesNoPdfNorWorkFile) {
+    struct Case {
+        const char* name;
+        bool cancel;
+        bool named_work_files;
+    };
+    for (const Case& c : {Case{"Cancelled", true, false}, Case{"CancelledNamed", true, true},
+                          Case{"Full", false, false}, Case{"FullNamed", false, true}}) {
+        SCOPED_TRACE(c.name);
+        fs::create_directories(dir_ / "out" / c.name);
+        const auto pages = report_pages(4);
+        std::optional<NamedWorkFilesOnly> named;
+        if (c.named_work_files) named.emplace();
+        framework::ScriptedSession answers;
+        answers.always_message("Cancel PDF?", "Yes");
+        answers.on_process("PDFReportGenerator", [&](framework::WindowDriver& d, int turn) {
+            if (c.cancel && turn == 3) d.press("?CANCEL");
+        });
+        SessionScope scope(answers);
+        PDFReportGenerator g;
+        g.Construct();
+        g.Init(*report_, "Halfway", (dir_ / "out" / c.name).string());
+        g.SetOpenAfter(0);
+        // No file of the process may grow past a few pages' bytes while the PDF is made.
+        rlimit before{};
+        ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &before), 0);
+        const auto ignored = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit full = before;
+        full.rlim_cur = 2000;
+        if (!c.cancel) {
+            ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &full), 0);
+        }
+        const bool made = g.Generate(pages);
+        ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &before), 0);
+        std::signal(SIGXFSZ, ignored);
+        EXPECT_FALSE(made);
+        EXPECT_FALSE(file_exists(g.file_name));
+        EXPECT_TRUE(g.generated_files.empty());
+        EXPECT_TRUE(fs::is_empty(dir_ / "out" / c.name));
+        EXPECT_TRUE(temp_files().empty());
+    }
 }
 
 TEST_F(PDFReportGeneratorTest, NothingToDoAnswersFalseAtOnce) {

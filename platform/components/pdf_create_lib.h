@@ -1,7 +1,8 @@
 #pragma once
 // The PDF creation library: builds a document of pages, each carrying placed images; an image is
 // a page file (placeable metafile) drawn through the report engine's player when the document is
-// written. Calls answer 0 (or a count) for success and a negative code for failure.
+// written, or, for a document streamed into its file, when its page ends. Calls answer 0 (or a count) for
+// success and a negative code for failure.
 #include <cstddef>
 #include <cstdint>
 
@@ -62,6 +63,12 @@ std::int32_t PXC_AddPage(PxcCreateDocument* document, double width, double heigh
 std::int32_t PXC_PlaceImage(PxcCreatePage* page, std::int32_t image, double x, double y, double width,
                             double height);
 std::int32_t PXC_EndPage(PxcCreatePage* page);
+// Before the first page: each page is drawn into file as it ends (or when the next is added), and
+// the page and the images added before it are let go, so a document of any length holds one
+// page; the document's information and version are taken from the first page on. Writing under
+// that name completes the file and puts it in place; a document released unwritten leaves
+// nothing (the work file is owner-only and has no name until then).
+std::int32_t PXC_StreamDocumentA(PxcCreateDocument* document, const char* file);
 // Writes the document's pages; the file is complete or not there at all.
 std::int32_t PXC_WriteDocumentExA(PxcCreateDocument* document, const char* file, std::int32_t size,
                                   std::int32_t flags, char* buffer);

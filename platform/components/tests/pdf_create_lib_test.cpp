@@ -167,6 +167,78 @@ TEST(PdfCreateLib, ThePdfIsItsOwnersAloneWhateverTheUmask) {
     EXPECT_EQ(read_binary(pdf).bytes.substr(0, 5), "%PDF-");
 }
 
+// The file's bytes with its creation date and identifier blanked: what two writes of the same
+// pages share.
+std::string without_date_and_id(std::string bytes) {
+    for (const std::string_view key : {"/CreationDate (", "/ID ["}) {
+        const char close = key.back() == '(' ? ')' : ']';
+        for (std::size_t at = bytes.find(key); at != std::string::npos; at = bytes.find(key, at + 1))
+            for (std::size_t i = at + key.size(); i < bytes.size() && bytes[i] != close; ++i) bytes[i] = '-';
+    }
+    return bytes;
+}
+
+TEST(PdfCreateLib, AStreamedDocumentIsDrawnPageByPageIntoTheSameFile) {
+    qal::testing::TempFolder dir;
+    const auto pages = three_pages(dir);
+    char buffer[260] = {};
+    const std::string whole = (dir / "whole.pdf").string();
+    PxcCreateDocument* d = nullptr;
+    ASSERT_EQ(PXC_NewDocumentEx(&d, 0), PXC_OK);
+    ASSERT_EQ(PXC_SetDocumentInfoA(d, 0, "Certified Payroll"), PXC_OK);
+    for (const auto& p : pages) ASSERT_EQ(add_page_file(d, p), PXC_OK);
+    ASSERT_EQ(PXC_WriteDocumentExA(d, whole.c_str(), 260, 0, buffer), PXC_OK);
+    ASSERT_EQ(PXC_ReleaseDocument(d), PXC_OK);
+
+    const std::string streamed = (dir / "streamed.pdf").string();
+    ASSERT_EQ(PXC_NewDocumentEx(&d, 0), PXC_OK);
+    ASSERT_EQ(PXC_SetDocumentInfoA(d, 0, "Certified Payroll"), PXC_OK);
+    ASSERT_EQ(PXC_StreamDocumentA(d, streamed.c_str()), PXC_OK);
+    EXPECT_EQ(PXC_StreamDocumentA(d, streamed.c_str()), PXC_ERR_ARGUMENT);
+    for (const auto& p : pages) {
+        ASSERT_EQ(add_page_file(d, p), PXC_OK);
+        // Drawn once its page ended: the page file is no longer needed.
+        ASSERT_TRUE(remove_file(p).ok());
+    }
+    EXPECT_EQ(PXC_PageCount(d), 3);
+    EXPECT_EQ(PXC_ImageCount(d), 3);
+    EXPECT_EQ(PXC_SetDocumentInfoA(d, 1, "too late"), PXC_ERR_ARGUMENT);
+    EXPECT_FALSE(file_exists(streamed));  // not there until it is whole
+    ASSERT_EQ(PXC_WriteDocumentExA(d, streamed.c_str(), 260, 0, buffer), PXC_OK);
+    ASSERT_EQ(PXC_ReleaseDocument(d), PXC_OK);
+    const std::string bytes = read_binary(streamed).bytes;
+    ASSERT_EQ(bytes.substr(0, 5), "%PDF-");
+    EXPECT_EQ(without_date_and_id(bytes), without_date_and_id(read_binary(whole).bytes));
+    EXPECT_EQ(std::filesystem::status(streamed).permissions() & std::filesystem::perms::all,
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+}
+
+TEST(PdfCreateLib, AStreamedDocumentNotWrittenWholeLeavesNothing) {
+    qal::testing::TempFolder dir;
+    const auto pages = three_pages(dir);
+    const NamedWorkFilesOnly named;  // its work file has a name to be left behind by
+    char buffer[260] = {};
+    const std::string pdf = (dir / "out.pdf").string();
+    const std::string other = (dir / "other.pdf").string();
+    ASSERT_TRUE(qal::testing::plant_file(pdf, "an earlier run's").ok());
+    for (const bool write_elsewhere : {false, true}) {
+        PxcCreateDocument* d = nullptr;
+        ASSERT_EQ(PXC_NewDocumentEx(&d, 0), PXC_OK);
+        ASSERT_EQ(PXC_StreamDocumentA(d, pdf.c_str()), PXC_OK);
+        ASSERT_EQ(add_page_file(d, pages[0]), PXC_OK);
+        ASSERT_EQ(add_page_file(d, pages[1]), PXC_OK);
+        // Written under no other name than its own; released unwritten, as a cancelled run.
+        if (write_elsewhere) {
+            EXPECT_EQ(PXC_WriteDocumentExA(d, other.c_str(), 260, 0, buffer), PXC_ERR_ARGUMENT);
+        }
+        ASSERT_EQ(PXC_ReleaseDocument(d), PXC_OK);
+        EXPECT_EQ(read_binary(pdf).bytes, "an earlier run's");
+        EXPECT_FALSE(file_exists(other));
+        for (const auto& e : std::filesystem::directory_iterator(dir.path()))
+            EXPECT_EQ(e.path().filename().string().find(".part"), std::string::npos) << e.path();
+    }
+}
+
 TEST(PdfCreateLib, RefusalsLeaveNoFile) {
     qal::testing::TempFolder dir;
     PxcCreateDocument* d = nullptr;
