@@ -282,6 +282,15 @@ class Backend {
     // The snapshot's read transaction is open now.
     virtual bool in_snapshot() const { return false; }
 
+    // A named stretch of reads (reads_together.h): a backend on a server sends the reads the
+    // stretch made last time ahead, in one exchange, and answers the same reads from there.
+    // Answers false when the backend does not (its reads go on as before).
+    virtual bool begin_reads_together(std::string_view name) {
+        (void)name;
+        return false;
+    }
+    virtual void end_reads_together() {}
+
     // Whether the connection to the database works now. A server's connection found broken
     // (kConnectionLost) outside a transaction is made again at once, with the session set up as
     // at the start; inside one it is not: the transaction is lost with it.

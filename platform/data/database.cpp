@@ -344,6 +344,9 @@ Backend* current_thread_backend() {
 
 Backend* thread_backend() {
     ThreadConnection& t = thread_connection();
+    // Asked for by every read and write: the company not opened again since this thread's
+    // connection was made needs neither the company's lock nor a copy of its setting.
+    if (t.backend && t.epoch == company().epoch.load(std::memory_order_acquire)) return t.backend.get();
     std::string folder;
     CompanyConnection connection;
     std::uint64_t epoch = 0;

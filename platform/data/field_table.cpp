@@ -3,6 +3,7 @@
 #include <array>
 #include <charconv>
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <unordered_map>
 
@@ -17,11 +18,40 @@ __int128 pow10(int n) {
     while (n-- > 0) p *= 10;
     return p;
 }
+
+// A wide figure at or below its field's places whose digits at those places fit 64 bits (nearly
+// every one a posting writes): its text as Decimal::to_string(places) gives it, from the scaled
+// integer, without the 128-bit rounding and digit loop. False when it is not such a figure.
+bool wide_text_as_stored(const Decimal& d, const FieldDef& f, std::string& text) {
+    constexpr std::uint64_t kBelow = power_of_ten(19);
+    if (f.size < 19 || f.places > 18 || d.scale() < 0 || d.scale() > f.places) return false;
+    const __int128 m = d.mantissa();
+    const auto mag = static_cast<unsigned __int128>(m < 0 ? -m : m);
+    if (mag >= kBelow) return false;
+    const unsigned __int128 scaled = mag * power_of_ten(f.places - d.scale());
+    if (scaled >= kBelow) return false;  // 19 digits at most: within any wide field's width
+    auto v = static_cast<std::uint64_t>(scaled);
+    char buf[24];
+    char* p = buf + sizeof buf;
+    for (int k = 0; k < f.places; ++k, v /= 10) *--p = static_cast<char>('0' + v % 10);
+    if (f.places > 0) *--p = '.';
+    do {
+        *--p = static_cast<char>('0' + v % 10);
+        v /= 10;
+    } while (v != 0);
+    if (m < 0) *--p = '-';
+    text.assign(p, static_cast<std::size_t>(buf + sizeof buf - p));
+    return true;
+}
 }  // namespace
 
 void decimal_to_cell(const Decimal& d, const FieldDef& f, Cell& out, std::string& scratch) {
     if (std::int64_t scaled; scaled_as_stored(d, f, scaled)) {  // the usual figure
         out = Cell::of(scaled);
+        return;
+    }
+    if (f.decimal_as_text() && wide_text_as_stored(d, f, scratch)) {
+        out = Cell::of_text(scratch);
         return;
     }
     const Decimal s = d.stored(f.size ? f.size : Decimal::kMaxDigits, f.places);
@@ -144,21 +174,27 @@ int find_key(const FileDef& file, std::string_view name) {
     return -1;
 }
 
-std::optional<Value> get_field(const FileDef& file, const void* record, std::string_view name) {
+int find_element(const FileDef& file, std::string_view name, int& element) {
     auto [base, index] = split_subscript(strip_prefix(name));
     const int i = find_field(file, base);
-    if (i < 0 || index < 0) return std::nullopt;
+    if (i < 0 || index < 0 || index >= file.fields[static_cast<std::size_t>(i)].dim) return -1;
+    element = index;
+    return i;
+}
+
+std::optional<Value> get_field(const FileDef& file, const void* record, std::string_view name) {
+    int index = 0;
+    const int i = find_element(file, name, index);
+    if (i < 0) return std::nullopt;
     const FieldDef& f = file.fields[static_cast<std::size_t>(i)];
-    if (index >= f.dim) return std::nullopt;
     return f.codec->get(f.element(record, index), f);
 }
 
 bool set_field(const FileDef& file, void* record, std::string_view name, const Value& v) {
-    auto [base, index] = split_subscript(strip_prefix(name));
-    const int i = find_field(file, base);
-    if (i < 0 || index < 0) return false;
+    int index = 0;
+    const int i = find_element(file, name, index);
+    if (i < 0) return false;
     const FieldDef& f = file.fields[static_cast<std::size_t>(i)];
-    if (index >= f.dim) return false;
     return f.codec->set(f.element(record, index), f, v);
 }
 

@@ -445,6 +445,9 @@ constexpr RecordOps record_ops() {
 // Index of a field by name ("LastName" or "PRE:LastName", any case); -1 when there is none.
 int find_field(const FileDef& file, std::string_view name);
 int find_key(const FileDef& file, std::string_view name);
+// Field index of "EmployeeID" or "Rates[2]" (1-based element, given back 0-based); -1 for an
+// unknown name or an element the field has not.
+int find_element(const FileDef& file, std::string_view name, int& element);
 // "EmployeeID" or "Rates[2]" (1-based element) read and written as runtime values. set_field
 // answers false, the field unchanged, for an unknown name or a number the field cannot hold.
 std::optional<Value> get_field(const FileDef& file, const void* record, std::string_view name);

@@ -359,12 +359,41 @@ class Params {
         out += '}';
         return out;
     }
+    // The values added so far as one row of COPY's text form: tab between, \N for a null, the
+    // characters the form gives a meaning escaped.
+    void append_copy_line(std::string& out) const {
+        for (std::size_t i = 0; i < at_.size(); ++i) {
+            if (i) out += '\t';
+            if (at_[i] < 0) {
+                out += "\\N";
+                continue;
+            }
+            for (const char* c = buffer_.data() + at_[i]; *c; ++c) switch (*c) {
+                    case '\\':
+                        out += "\\\\";
+                        break;
+                    case '\t':
+                        out += "\\t";
+                        break;
+                    case '\n':
+                        out += "\\n";
+                        break;
+                    case '\r':
+                        out += "\\r";
+                        break;
+                    default:
+                        out += *c;
+                }
+        }
+        out += '\n';
+    }
     // Room for about this many values, before a statement of many rows is filled.
     void reserve(std::size_t values) {
         at_.reserve(values);
         buffer_.reserve(values * 8);
     }
     int size() const { return static_cast<int>(at_.size()); }
+    bool operator==(const Params& o) const { return at_ == o.at_ && buffer_ == o.buffer_; }
     const char* const* values() {
         pointers_.clear();
         pointers_.reserve(at_.size());
@@ -438,6 +467,21 @@ struct TablePlan {
     std::vector<std::pair<std::string, std::string>> indexes;
     std::string signature;
 };
+
+// One read exchange of a stretch of reads together (reads_together.h): its statements and their
+// values, as the stretch asked them.
+struct StretchRead {
+    std::vector<std::string> sql;
+    std::vector<Params> params;
+};
+
+// The reads each stretch made the last time it ran in this process, by stretch and schema: the
+// next run sends them ahead, on whichever connection of the process runs it.
+std::mutex stretch_reads_mutex;
+std::map<std::string, std::vector<StretchRead>>& stretch_reads() {
+    static std::map<std::string, std::vector<StretchRead>> reads;
+    return reads;
+}
 
 class PgRowReader final : public RowReader {
   public:
@@ -538,6 +582,8 @@ class PostgresBackend final : public Backend {
     bool bodies_present_ = false;
 
     bool connected() const override { return PQstatus(conn_) == CONNECTION_OK; }
+    bool begin_reads_together(std::string_view name) override;
+    void end_reads_together() override;
     // The session as every statement expects it: the company's schema (made when make_schema),
     // the lock wait and the messages kept.
     Outcome set_up_session(const std::string& schema, bool make_schema);
@@ -553,6 +599,7 @@ class PostgresBackend final : public Backend {
         PQreset(conn_);
         if (PQstatus(conn_) != CONNECTION_OK) return;
         prepared_.clear();
+        answered_ahead_.clear();
         partial_statements_ = 0;
         copy_tables_ready_ = false;
         forget_numbers();
@@ -560,6 +607,7 @@ class PostgresBackend final : public Backend {
     }
     // A statement without parameters (its text holds no outside value).
     Result run(const std::string& sql) {
+        answered_ahead_.clear();
         reconnect_if_lost();
         return Result(PQexec(conn_, sql.c_str()));
     }
@@ -599,6 +647,10 @@ class PostgresBackend final : public Backend {
     Sent send_steps(const std::vector<Step>& steps);
     std::vector<Result> take_steps(const Sent& sent);
     void leave_pipeline();
+    // A read exchange of the open stretch (reads_together.h), outside a transaction: noted for
+    // the stretch's next run, and answered (true, into out) when it is the next of those sent
+    // ahead; any other drops the answers left.
+    bool answered_ahead(const std::vector<Step>& steps, std::vector<Result>& out);
 
   private:
     enum Op { kInsert, kInsertLocked, kUpdate, kErase, kRead, kFind, kCount, kNumber };
@@ -744,6 +796,11 @@ class PostgresBackend final : public Backend {
         const FileDef* file;
     };
     std::vector<Ahead> ahead_;
+    // New rows sent by COPY whose answer is not taken yet (never with ahead_ beside them: a COPY
+    // runs outside pipeline mode).
+    const FileDef* copy_ahead_ = nullptr;
+    Outcome copy_rows(const FileDef& file, const std::map<std::int64_t, void*>& rows, bool ahead);
+    Outcome take_copy_answer(const FileDef& file);
     void send_ahead(const std::vector<Step>& steps, const FileDef& file);
     // Takes the answers of the writes sent ahead: the transaction's failure when one failed.
     Outcome collect_ahead();
@@ -756,11 +813,13 @@ class PostgresBackend final : public Backend {
     std::vector<std::size_t> changed_columns(const FileDef& file,
                                              const std::vector<std::pair<std::int64_t, const void*>>& chunk,
                                              const std::map<std::int64_t, void*>& originals);
-    std::string insert_sql(const FileDef& file, const std::vector<std::size_t>& columns, bool numbered);
+    std::string insert_sql(const FileDef& file, const std::vector<std::size_t>& columns);
     std::string update_sql(const FileDef& file, const std::vector<std::size_t>& columns);
-    // A new row may wait when nothing can refuse it: each unique key of the file is a number
-    // above the highest one known in this transaction. Row numbers are taken from the table's
-    // own in blocks, kept for the transaction.
+    // A new row may wait when its numbers cannot refuse it: each numbered unique key of the file
+    // is a number above the highest one known in this transaction. A unique key of the row's own
+    // values (an employee's state) may refuse it only as it is written, which spoils the
+    // transaction as any failed waiting write does. Row numbers are taken from the table's own in
+    // blocks, kept for the transaction.
     bool insert_can_wait(const FileDef& file, const void* record) const;
     bool rows_can_wait(const FileDef& file, std::span<const void* const> records) const;
     Outcome wait_rows(const FileDef& file, std::span<const void* const> records,
@@ -792,6 +851,14 @@ class PostgresBackend final : public Backend {
     };
     std::map<std::tuple<const FileDef*, int, std::vector<std::uint16_t>>, FieldsFind> fields_finds_;
     std::string find_sql(const FileDef& file, int key, const std::vector<Column>& columns) const;
+    // The open stretch of reads together: its name and schema ("" when none), the reads it made so
+    // far, and the answers sent ahead at its start not taken yet, in the order sent. A stretch
+    // keeps so many reads at most; reads past them wait each for its own answer.
+    static constexpr std::size_t kMostStretchReads = 32;
+    std::string stretch_;
+    std::vector<StretchRead> stretch_made_;
+    std::deque<std::pair<StretchRead, std::vector<Result>>> answered_ahead_;
+    void send_stretch(std::vector<StretchRead>& reads);
     Outcome find_with(const FileDef& file, int key, const void* key_values, void* record, std::int64_t& row,
                       const std::string& sql, const std::vector<Column>& columns);
 };
@@ -839,6 +906,7 @@ Outcome PostgresBackend::failure(const Result& r, const FileDef* file) const {
 }
 
 Result PostgresBackend::execute(const std::string& sql, Params& params) {
+    answered_ahead_.clear();
     reconnect_if_lost();
     if (const auto it = prepared_.find(sql); it != prepared_.end())
         return Result(
@@ -872,9 +940,80 @@ Result PostgresBackend::execute(const std::string& sql, Params& params) {
 }
 
 Result PostgresBackend::read_statement(const std::string& sql, Params& params) {
-    Result r = execute(sql, params);
+    std::vector<Result> ahead;
+    Result r = !stretch_.empty() && answered_ahead({{sql, &params}}, ahead) ? std::move(ahead[0])
+                                                                            : execute(sql, params);
     if (!lost_between_transactions(r)) return r;
     return execute(sql, params);
+}
+
+bool PostgresBackend::begin_reads_together(std::string_view name) {
+    if (in_transaction_ || numbering_ || !stretch_.empty()) return false;
+    stretch_ = std::string(name) + '\n' + schema_;
+    stretch_made_.clear();
+    answered_ahead_.clear();
+    std::vector<StretchRead> known;
+    {
+        const std::lock_guard<std::mutex> held(stretch_reads_mutex);
+        if (const auto it = stretch_reads().find(stretch_); it != stretch_reads().end()) known = it->second;
+    }
+    if (!known.empty()) send_stretch(known);
+    return true;
+}
+
+// Each read exchange ends with a sync of its own: one that fails spoils none after it, as when
+// each is sent alone.
+void PostgresBackend::send_stretch(std::vector<StretchRead>& reads) {
+    reconnect_if_lost();
+    if (PQenterPipelineMode(conn_) != 1) return;
+    std::vector<Sent> sent;
+    for (StretchRead& read : reads) {
+        std::vector<Step> steps;
+        for (std::size_t i = 0; i < read.sql.size(); ++i) steps.push_back({read.sql[i], &read.params[i]});
+        sent.push_back(send_steps(steps));
+        if (!sent.back().sent) break;
+    }
+    for (std::size_t i = 0; i < sent.size() && sent[i].sent; ++i)
+        answered_ahead_.emplace_back(reads[i], take_steps(sent[i]));
+    leave_pipeline();
+}
+
+bool PostgresBackend::answered_ahead(const std::vector<Step>& steps, std::vector<Result>& out) {
+    if (in_transaction_ || numbering_) return false;
+    const bool readable = std::all_of(steps.begin(), steps.end(), [](const Step& s) { return s.params; });
+    if (readable && stretch_made_.size() < kMostStretchReads) {
+        StretchRead& made = stretch_made_.emplace_back();
+        for (const Step& step : steps) {
+            made.sql.push_back(step.sql);
+            made.params.push_back(*step.params);
+        }
+    }
+    bool same =
+        readable && !answered_ahead_.empty() && answered_ahead_.front().first.sql.size() == steps.size();
+    for (std::size_t i = 0; same && i < steps.size(); ++i)
+        same = answered_ahead_.front().first.sql[i] == steps[i].sql &&
+               answered_ahead_.front().first.params[i] == *steps[i].params;
+    if (!same) {
+        answered_ahead_.clear();
+        return false;
+    }
+    out = std::move(answered_ahead_.front().second);
+    answered_ahead_.pop_front();
+    return true;
+}
+
+void PostgresBackend::end_reads_together() {
+    if (stretch_.empty()) return;
+    {
+        const std::lock_guard<std::mutex> held(stretch_reads_mutex);
+        if (stretch_made_.empty())
+            stretch_reads().erase(stretch_);
+        else
+            stretch_reads()[stretch_] = std::move(stretch_made_);
+    }
+    stretch_.clear();
+    stretch_made_.clear();
+    answered_ahead_.clear();
 }
 
 std::string PostgresBackend::key_order(const FileDef& file, const KeyDef& k) const {
@@ -1314,7 +1453,7 @@ Outcome PostgresBackend::insert_rows(const FileDef& file, std::span<const void* 
                 column.add_field(file, records[i], cols[col].field, cols[col].element);
             params[c].add(column.array());
         }
-        steps.push_back({insert_sql(file, columns, false), &params[c]});
+        steps.push_back({insert_sql(file, columns), &params[c]});
     }
     if (guard) steps.push_back({"RELEASE SAVEPOINT qal_rows"});
     std::vector<Result> r = exchange(steps);
@@ -1348,8 +1487,8 @@ bool PostgresBackend::rows_can_wait(const FileDef& file, std::span<const void* c
     std::vector<std::pair<std::size_t, std::int64_t>> highest;  // unique key, its highest so far
     for (std::size_t k = 0; k < file.keys.size(); ++k) {
         const KeyDef& key = file.keys[k];
-        if (!key.unique()) continue;
-        if (!key.autonumber() || key.parts.size() != 1) return false;
+        if (!key.unique() || !key.autonumber()) continue;
+        if (key.parts.size() != 1) return false;
         const auto it = highest_.find(OpKey{&file, kNumber, static_cast<int>(k)});
         if (it == highest_.end()) return false;
         highest.emplace_back(k, it->second);
@@ -1365,7 +1504,7 @@ bool PostgresBackend::rows_can_wait(const FileDef& file, std::span<const void* c
     return true;
 }
 
-// Rows nothing can refuse join the waiting ones (defer_updates), numbered now: a posting's lines
+// Rows their numbers cannot refuse join the waiting ones (defer_updates), numbered now: a posting's lines
 // and ledger go in few statements whatever the batches they are added in.
 Outcome PostgresBackend::wait_rows(const FileDef& file, std::span<const void* const> records,
                                    std::vector<std::int64_t>& rows) {
@@ -1668,20 +1807,18 @@ std::vector<std::size_t> PostgresBackend::changed_columns(
     return out;
 }
 
-// New rows of the columns named, each column's values one array (Params::array), with the row
-// numbers given first (numbered) or taken from the table (answering them).
-std::string PostgresBackend::insert_sql(const FileDef& file, const std::vector<std::size_t>& columns,
-                                        bool numbered) {
+// New rows of the columns named, each column's values one array (Params::array), numbered by
+// the table, which answers their numbers.
+std::string PostgresBackend::insert_sql(const FileDef& file, const std::vector<std::size_t>& columns) {
     const auto& cols = columns_of(file);
-    std::string names = numbered ? std::string(kRowColumn) : std::string();
-    std::string arrays = numbered ? "$1::bigint[]" : "";
-    int n = numbered ? 1 : 0;
+    std::string names, arrays;
+    int n = 0;
     for (const std::size_t i : columns) {
         names += (names.empty() ? "" : ", ") + quote(cols[i].name);
         arrays += (arrays.empty() ? "" : ", ") + array_mark(++n, file.fields[cols[i].field]);
     }
     std::string sql = "INSERT INTO " + quote(file.name) + "(" + names + ") SELECT * FROM unnest(" + arrays +
-                      ")" + (numbered ? "" : std::string(" RETURNING ") + kRowColumn);
+                      ") RETURNING " + kRowColumn;
     if (columns.size() != cols.size() && !prepared_.count(sql)) ++partial_statements_;
     return sql;
 }
@@ -1710,59 +1847,39 @@ std::string PostgresBackend::update_sql(const FileDef& file, const std::vector<s
     return sql;
 }
 
-// New rows, then updates, in statements of up to kArrayRows rows, sent in one exchange. New rows
-// give only the columns some row of the statement holds a value in, updates only the columns some
-// row of the statement changes; each column's values go as one array. No savepoint of their own:
-// a failed one spoils the transaction (write_waiting), which then cannot commit, so what the
-// others wrote goes with its rollback.
+// New rows by one COPY, then updates in statements of up to kArrayRows rows, sent in one
+// exchange. Updates give only the columns some row of the statement changes, each column's values
+// as one array. No savepoint of their own: a failed one spoils the transaction (write_waiting),
+// which then cannot commit, so what the others wrote goes with its rollback.
 Outcome PostgresBackend::write_rows_now(const WaitingRows& w, bool ahead) {
     const FileDef& file = *w.file;
     const auto& cols = columns_of(file);
-    std::vector<std::vector<std::pair<std::int64_t, const void*>>> chunks[2];
-    const std::map<std::int64_t, void*>* sources[2] = {&w.inserts, &w.rows};
-    for (int s = 0; s < 2; ++s) {
-        std::vector<std::pair<std::int64_t, const void*>> all(sources[s]->begin(), sources[s]->end());
-        for (std::size_t at = 0; at < all.size(); at += kArrayRows) {
-            const std::size_t n = std::min(kArrayRows, all.size() - at);
-            chunks[s].emplace_back(all.begin() + static_cast<std::ptrdiff_t>(at),
-                                   all.begin() + static_cast<std::ptrdiff_t>(at + n));
-        }
-    }
-    if (chunks[0].empty() && chunks[1].empty()) return {};
-    std::vector<Params> params(chunks[0].size() + chunks[1].size());
+    if (!w.inserts.empty())
+        if (Outcome o = copy_rows(file, w.inserts, ahead && w.rows.empty()); !o.ok()) return o;
+    if (w.rows.empty()) return {};
+    const std::vector<std::pair<std::int64_t, const void*>> all(w.rows.begin(), w.rows.end());
+    std::vector<std::vector<std::pair<std::int64_t, const void*>>> chunks;
+    for (std::size_t at = 0; at < all.size(); at += kArrayRows)
+        chunks.emplace_back(all.begin() + static_cast<std::ptrdiff_t>(at),
+                            all.begin() + static_cast<std::ptrdiff_t>(std::min(all.size(), at + kArrayRows)));
+    std::vector<Params> params(chunks.size());
     std::vector<Step> steps;
-    std::size_t p = 0;
     Params column;
-    for (int s = 0; s < 2; ++s)
-        for (const auto& chunk : chunks[s]) {
-            std::vector<std::size_t> columns;
-            if (s == 0) {
-                std::vector<const void*> records;
-                for (const auto& [row, record] : chunk) records.push_back(record);
-                columns = given_columns(file, records);
-            } else {
-                columns = changed_columns(file, chunk, w.originals);
-            }
-            const auto add_rows = [&] {
-                column.clear();
-                for (const auto& [row, record] : chunk) column.add(row);
-                params[p].add(column.array());
-            };
-            if (s == 0) add_rows();
-            for (const std::size_t i : columns) {
-                column.clear();
-                for (const auto& [row, record] : chunk)
-                    column.add_field(file, record, cols[i].field, cols[i].element);
-                params[p].add(column.array());
-            }
-            if (s == 1) {
-                add_rows();
-                params[p].add(static_cast<std::int64_t>(chunk.size()));
-            }
-            steps.push_back(
-                {s == 0 ? insert_sql(file, columns, true) : update_sql(file, columns), &params[p]});
-            ++p;
+    for (std::size_t p = 0; p < chunks.size(); ++p) {
+        const auto& chunk = chunks[p];
+        const std::vector<std::size_t> columns = changed_columns(file, chunk, w.originals);
+        for (const std::size_t i : columns) {
+            column.clear();
+            for (const auto& [row, record] : chunk)
+                column.add_field(file, record, cols[i].field, cols[i].element);
+            params[p].add(column.array());
         }
+        column.clear();
+        for (const auto& [row, record] : chunk) column.add(row);
+        params[p].add(column.array());
+        params[p].add(static_cast<std::int64_t>(chunk.size()));
+        steps.push_back({update_sql(file, columns), &params[p]});
+    }
     if (ahead) {
         send_ahead(steps, file);
         return spoilt_ ? *spoilt_ : Outcome{};
@@ -1773,11 +1890,63 @@ Outcome PostgresBackend::write_rows_now(const WaitingRows& w, bool ahead) {
     return {};
 }
 
+// The server takes many new rows fastest as COPY's text, one line a row, with only the columns
+// some row holds a value in. Ahead, the answer is taken before the next statement (collect_ahead),
+// as a statement sent ahead is.
+Outcome PostgresBackend::copy_rows(const FileDef& file, const std::map<std::int64_t, void*>& rows,
+                                   bool ahead) {
+    if (Outcome a = collect_ahead(); !a.ok()) return a;
+    answered_ahead_.clear();
+    reconnect_if_lost();
+    const auto& cols = columns_of(file);
+    std::vector<const void*> records;
+    records.reserve(rows.size());
+    for (const auto& [row, record] : rows) records.push_back(record);
+    const std::vector<std::size_t> columns = given_columns(file, records);
+    std::string sql = "COPY " + quote(file.name) + "(" + kRowColumn;
+    for (const std::size_t i : columns) sql += ", " + quote(cols[i].name);
+    sql += ") FROM STDIN";
+    std::string text;
+    Params line;
+    for (const auto& [row, record] : rows) {
+        line.clear();
+        line.add(row);
+        for (const std::size_t i : columns) line.add_field(file, record, cols[i].field, cols[i].element);
+        line.append_copy_line(text);
+    }
+    if (PQsendQueryParams(conn_, sql.c_str(), 0, nullptr, nullptr, nullptr, nullptr, 0) != 1)
+        return failure(Result{}, &file);
+    Result started(PQgetResult(conn_));
+    if (started.status() != PGRES_COPY_IN) {
+        while (PGresult* rest = PQgetResult(conn_)) PQclear(rest);
+        return written_failure(started, file);
+    }
+    constexpr std::size_t kPiece = std::size_t{1} << 20;
+    bool sent = true;
+    for (std::size_t at = 0; at < text.size() && sent; at += kPiece)
+        sent =
+            PQputCopyData(conn_, text.data() + at, static_cast<int>(std::min(kPiece, text.size() - at))) == 1;
+    if (PQputCopyEnd(conn_, sent ? nullptr : "not sent whole") != 1) sent = false;
+    copy_ahead_ = &file;
+    if (ahead && sent) return {};
+    return take_copy_answer(file);
+}
+
+Outcome PostgresBackend::take_copy_answer(const FileDef& file) {
+    copy_ahead_ = nullptr;
+    Result answer;
+    while (PGresult* got = PQgetResult(conn_)) {
+        Result one(got);
+        if (!answer.r || (answer.ok() && !one.ok())) answer = std::move(one);
+    }
+    return answer.ok() ? Outcome{} : written_failure(answer, file);
+}
+
 bool PostgresBackend::insert_can_wait(const FileDef& file, const void* record) const {
     for (std::size_t k = 0; k < file.keys.size(); ++k) {
         const KeyDef& key = file.keys[k];
-        if (!key.unique()) continue;
-        if (!key.autonumber() || key.parts.size() != 1) return false;
+        if (!key.unique() || !key.autonumber()) continue;
+        if (key.parts.size() != 1) return false;
         const auto it = highest_.find(OpKey{&file, kNumber, static_cast<int>(k)});
         if (it == highest_.end()) return false;
         const FieldDef& f = file.fields[key.parts[0].field];
@@ -1816,6 +1985,7 @@ Outcome PostgresBackend::take_row_number(const FileDef& file, std::int64_t& row)
 }
 
 std::vector<Result> PostgresBackend::exchange(const std::vector<Step>& steps) {
+    answered_ahead_.clear();
     reconnect_if_lost();
     if (PQenterPipelineMode(conn_) != 1) return std::vector<Result>(steps.size());
     Sent sent = send_steps(steps);
@@ -1900,6 +2070,8 @@ void PostgresBackend::leave_pipeline() {
 // (collect_ahead); the first failure spoils the transaction, which then cannot commit, and the
 // rollback undoes everything written with it.
 void PostgresBackend::send_ahead(const std::vector<Step>& steps, const FileDef& file) {
+    if (copy_ahead_)
+        if (Outcome o = take_copy_answer(*copy_ahead_); !o.ok() && !spoilt_) spoilt_ = o;
     if (ahead_.empty() && PQenterPipelineMode(conn_) != 1) {
         spoilt_ = failure(Result{}, &file);
         return;
@@ -1909,6 +2081,8 @@ void PostgresBackend::send_ahead(const std::vector<Step>& steps, const FileDef& 
 }
 
 Outcome PostgresBackend::collect_ahead() {
+    if (copy_ahead_)
+        if (Outcome o = take_copy_answer(*copy_ahead_); !o.ok() && !spoilt_) spoilt_ = o;
     if (ahead_.empty()) return spoilt_ ? *spoilt_ : Outcome{};
     std::vector<Ahead> sent = std::move(ahead_);
     ahead_.clear();
@@ -2515,7 +2689,8 @@ bool PostgresBackend::copies_unchanged(std::span<const FileCopy> copies,
         params.push_back(copy_state_params(*c.file, c.to));
         steps.push_back({copy_unchanged_sql(*c.file, c.to), &params.back()});
     }
-    const std::vector<Result> r = exchange(steps);
+    std::vector<Result> r;
+    if (stretch_.empty() || !answered_ahead(steps, r)) r = exchange(steps);
     for (std::size_t i = 0; i < copies.size(); ++i) {
         const Result& table = r[2 * i];
         const Result& state = r[2 * i + 1];
@@ -3156,6 +3331,11 @@ std::unique_ptr<Backend> open_postgres_backend(const PostgresSetting& setting, O
     }
     outcome = {};
     return backend;
+}
+
+void forget_reads_together() {
+    const std::lock_guard<std::mutex> held(stretch_reads_mutex);
+    stretch_reads().clear();
 }
 
 }  // namespace qal::data

@@ -107,7 +107,7 @@ int compare_stored(const StoredCell& a, const StoredCell& b, bool nocase) {
     return 0;
 }
 
-ReadAhead::ReadAhead(std::vector<FileManager*> files) : files_(std::move(files)), spare_(files_.size()) {}
+ReadAhead::ReadAhead(std::vector<FileManager*> files) : files_(std::move(files)) {}
 
 ReadAhead::~ReadAhead() = default;
 
@@ -117,18 +117,8 @@ void ReadAhead::set_batches(int first, int largest, int growth) {
     growth_ = growth;
 }
 
-void ReadAhead::recycle(Ahead& a) {
-    for (std::size_t t = 0; t < a.images.size(); ++t)
-        if (a.images[t]) spare_[t].push_back(std::move(a.images[t]));
-    a.rows.clear();
-    a.present.clear();
-    a.images.clear();
-    spare_rows_.push_back(std::move(a));
-}
-
 void ReadAhead::drop() {
-    for (Ahead& a : ahead_) recycle(a);
-    ahead_.clear();
+    next_ = end_ = 0;
     ended_ = false;
 }
 
@@ -187,18 +177,22 @@ bool ReadAhead::keep_after(const FileDef& file, std::size_t table, const WriteNo
     if (note.kind == WriteKind::Update) {
         for (std::uint16_t f : note.changed) moved = moved || sensitive(f);
         if (!moved) {
-            for (Ahead& a : ahead_)
+            for (std::size_t i = next_; i < end_; ++i) {
+                Ahead& a = ahead_[i];
                 if (a.present[table] && a.rows[table] == note.row)
                     file.ops.copy(a.images[table].get(), note.after);
+            }
             return true;
         }
     }
     if (table != 0) return false;  // a joined row came or went: which rows it joins is not known here
     if (note.kind == WriteKind::Delete || note.kind == WriteKind::Update) {
-        for (std::size_t i = ahead_.size(); i-- > 0;) {
+        for (std::size_t i = end_; i-- > next_;) {
             if (ahead_[i].rows[0] != note.row) continue;
-            recycle(ahead_[i]);
-            ahead_.erase(ahead_.begin() + static_cast<std::ptrdiff_t>(i));
+            // Out of the window, its slot kept behind it.
+            std::rotate(ahead_.begin() + static_cast<std::ptrdiff_t>(i),
+                        ahead_.begin() + static_cast<std::ptrdiff_t>(i + 1), ahead_.end());
+            --end_;
         }
         if (note.kind == WriteKind::Delete) return true;
     }
@@ -206,7 +200,7 @@ bool ReadAhead::keep_after(const FileDef& file, std::size_t table, const WriteNo
     // at or behind the row last handed out, the walk has passed it.
     for (const OrderPart& p : last_.order)
         if (p.column.table != 0) return false;
-    if (ahead_.empty()) return true;
+    if (window_empty()) return true;
     std::vector<StoredCell> key;
     for (const OrderPart& p : last_.order) {
         const FieldDef& f = file.fields[p.column.field];
@@ -214,7 +208,7 @@ bool ReadAhead::keep_after(const FileDef& file, std::size_t table, const WriteNo
         f.codec->to_cell(f.element(note.after, p.column.element), f, c);
         key.push_back(StoredCell::of(c));
     }
-    if (compare_to(key, note.row, ahead_.front()) > 0) return true;
+    if (compare_to(key, note.row, ahead_[end_ - 1]) > 0) return true;
     return have_position_ && position_row_ && compare_keys(key, note.row, position_, *position_row_) <= 0;
 }
 
@@ -294,45 +288,35 @@ Level ReadAhead::fetch(bool backwards) {
     }
     q.backwards = backwards;
     q.limit = batch_;
-    std::vector<Ahead> rows;
-    rows.reserve(static_cast<std::size_t>(batch_));
+    // Only an empty window is read into: its slots are filled in place from the first.
+    drop();
+    std::size_t filled = 0;
     Outcome o = b->select(q, [&](const RowReader& r) {
-        Ahead a;
-        if (!spare_rows_.empty()) {
-            a = std::move(spare_rows_.back());
-            spare_rows_.pop_back();
-        }
+        if (filled == ahead_.size()) ahead_.emplace_back();
+        Ahead& a = ahead_[filled++];
+        a.rows.resize(files_.size());
+        a.present.resize(files_.size());
+        a.images.resize(files_.size());
         for (std::size_t t = 0; t < files_.size(); ++t) {
             const bool present = t == 0 || r.present(static_cast<int>(t));
-            a.present.push_back(present);
-            a.rows.push_back(present ? r.row_number(static_cast<int>(t)) : 0);
-            RecordImage image;
-            if (!spare_[t].empty()) {
-                image = std::move(spare_[t].back());
-                spare_[t].pop_back();
-            } else {
-                image = RecordImage(files_[t]->file());
-            }
-            if (present) r.load(static_cast<int>(t), files_[t]->file(), image.get());
-            a.images.push_back(std::move(image));
+            a.present[t] = present;
+            a.rows[t] = present ? r.row_number(static_cast<int>(t)) : 0;
+            if (!a.images[t]) a.images[t] = RecordImage(files_[t]->file());
+            if (present) r.load(static_cast<int>(t), files_[t]->file(), a.images[t].get());
         }
         a.key.resize(q.order.size());
         for (std::size_t i = 0; i < q.order.size(); ++i) a.key[i].take(r.order_value(static_cast<int>(i)));
-        rows.push_back(std::move(a));
         return true;
     });
     if (!o.ok()) {
-        for (Ahead& a : rows) recycle(a);
         set_error(o.code, files_[0]->name(), o.driver_code, o.driver_message);
         return Level::Fatal;
     }
-    rows_read_ += static_cast<std::int64_t>(rows.size());
-    const bool short_read = static_cast<int>(rows.size()) < q.limit;
+    rows_read_ += static_cast<std::int64_t>(filled);
+    const bool short_read = static_cast<int>(filled) < q.limit;
     batch_ = std::min(batch_ * growth_, largest_batch_);
-    std::reverse(rows.begin(), rows.end());
-    drop();
+    end_ = filled;
     ended_ = short_read;
-    ahead_ = std::move(rows);
     ahead_backwards_ = backwards;
     // What the window's judgement of later writes needs: the query's shape without its values.
     last_ = Query{};
@@ -374,22 +358,19 @@ void ReadAhead::deliver(Ahead& a) {
 }
 
 Level ReadAhead::step(bool backwards) {
-    if (!ahead_.empty() && (backwards != ahead_backwards_ || !window_still_valid())) drop();
-    if (ahead_.empty()) {
+    if (!window_empty() && (backwards != ahead_backwards_ || !window_still_valid())) drop();
+    if (window_empty()) {
         if (ended_ && backwards == ahead_backwards_ && nothing_written_since_read()) {
             set_error(kRecordNotAvailable, files_[0]->name());
             return Level::Notify;
         }
         if (fetch(backwards) != Level::Benign) return Level::Fatal;
-        if (ahead_.empty()) {
+        if (window_empty()) {
             set_error(kRecordNotAvailable, files_[0]->name());
             return Level::Notify;
         }
     }
-    Ahead a = std::move(ahead_.back());
-    ahead_.pop_back();
-    deliver(a);
-    recycle(a);
+    deliver(ahead_[next_++]);
     clear_error();
     return Level::Benign;
 }

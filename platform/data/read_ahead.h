@@ -66,15 +66,16 @@ class ReadAhead {
     std::int64_t rows_read() const { return rows_read_; }
 
   private:
+    // A row slot: filled in place by each read, its images and key keeping their room.
     struct Ahead {
         std::vector<std::int64_t> rows;  // per file, 0 when an outer join found none
         std::vector<bool> present;
         std::vector<RecordImage> images;
-        std::vector<StoredCell> key;  // order values as stored (kept when recycled, for their room)
+        std::vector<StoredCell> key;  // order values as stored
     };
     Level fetch(bool backwards);
     void deliver(Ahead& a);
-    void recycle(Ahead& a);
+    bool window_empty() const { return next_ == end_; }
     bool window_still_valid();
     bool nothing_written_since_read();
     bool keep_after(const FileDef& file, std::size_t table, const WriteNote& note);
@@ -84,10 +85,11 @@ class ReadAhead {
 
     std::vector<FileManager*> files_;
     Shape shape_;
-    Query last_;                // order and joins of the last read, for judging writes
-    std::vector<Ahead> ahead_;  // next row last
-    std::vector<std::vector<RecordImage>> spare_;
-    std::vector<Ahead> spare_rows_;  // emptied, their vectors' room kept for the next rows
+    Query last_;  // order and joins of the last read, for judging writes
+    // The window: slots [next_, end_) in the order they are handed out; the slots past end_
+    // are kept for the next read.
+    std::vector<Ahead> ahead_;
+    std::size_t next_ = 0, end_ = 0;
     bool ahead_backwards_ = false;
     // The last read came back short: nothing lay beyond it then, so the walk ends there without
     // asking again unless this thread wrote to the files since.

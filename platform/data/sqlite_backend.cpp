@@ -1291,10 +1291,11 @@ bool same_cells(const std::vector<Cell>& a, const std::vector<Cell>& b) {
 }
 
 // A query strictly after a row of the primary file alone, in an ascending order of plain
-// columns (no collation) with no bounds but its equal leading parts, the position's own values.
+// columns (no collation) whose equal leading parts are the position's own values (a bound on the
+// next part each arm carries as conditions of its own).
 bool resumes_in_arms(const Query& q) {
-    if (!q.position_row || q.backwards || !q.joins.empty() || q.only_row || q.low || q.high ||
-        q.order.empty() || q.position.size() != q.order.size() || q.equal.size() > q.order.size())
+    if (!q.position_row || q.backwards || !q.joins.empty() || q.only_row || q.order.empty() ||
+        q.position.size() != q.order.size() || q.equal.size() > q.order.size())
         return false;
     for (const OrderPart& o : q.order)
         if (o.descending || o.column.table != 0 ||
@@ -1623,8 +1624,19 @@ Outcome SqliteBackend::select(const Query& q, const std::function<bool(const Row
         stopped = !each(r);
         return !stopped && (q.limit == 0 || delivered < q.limit);
     };
+    // The range's bound on the part after its equal ones, as conditions on that column: an arm
+    // holds more parts equal, so the bound would otherwise fall on another part. Each arm keeps
+    // it (the position may lie outside the range), and the arm that steps past the position in
+    // that part seeks between the position and the bound's highest value by the index.
+    const ColumnRef bounded = q.order[std::min(q.equal.size(), q.order.size() - 1)].column;
     for (std::size_t held = q.order.size() + 1; held-- > q.equal.size();) {
         Query arm = q;
+        arm.low.reset();
+        arm.high.reset();
+        if (q.equal.size() < q.order.size()) {
+            if (q.low) arm.conditions.push_back({bounded, ">=", *q.low});
+            if (q.high) arm.conditions.push_back({bounded, "<=", *q.high});
+        }
         arm.equal.assign(q.position.begin(), q.position.begin() + static_cast<std::ptrdiff_t>(held));
         if (held < q.order.size()) {
             arm.position.clear();
@@ -1768,17 +1780,22 @@ std::vector<std::pair<std::string, std::string>> SqliteBackend::copy_triggers(co
     std::string target = "'";
     for (char c : to) target += c == '\'' ? std::string("''") : std::string(1, c);
     target += "'";
+    // A row is noted unless it already is, rather than by OR IGNORE: the conflict handling of the
+    // statement that fires a trigger overrides the trigger's own, so another program's upsert
+    // would be refused at the second note of the same row.
+    const auto note = [&](const std::string& row) {
+        return " INSERT INTO \"_qal_copy_log\"(target, row) SELECT " + target + ", " + row +
+               " WHERE NOT EXISTS (SELECT 1 FROM \"_qal_copy_log\" WHERE target = " + target +
+               " AND row = " + row + ");";
+    };
     std::vector<std::pair<std::string, std::string>> triggers;
     for (const auto& [event, row] : {std::pair{"INSERT", "new"}, {"UPDATE", "new"}, {"DELETE", "old"}}) {
         const std::string name = std::string(file.name) + ".copy." + std::string(to) + "." + event;
-        std::string sql = "CREATE TRIGGER IF NOT EXISTS " + quote(name) + " AFTER " + event + " ON " +
-                          quote(file.name) +
-                          " BEGIN INSERT OR IGNORE INTO \"_qal_copy_log\"(target, row) VALUES(" + target +
-                          ", " + row + "." + quote(kRowColumn) + ");";
+        // As the schema keeps it, so that a company's older triggers are told from these.
+        std::string sql = "CREATE TRIGGER " + quote(name) + " AFTER " + event + " ON " + quote(file.name) +
+                          " BEGIN" + note(std::string(row) + "." + quote(kRowColumn));
         // A changed row number leaves its old number behind as well.
-        if (std::string_view(event) == "UPDATE")
-            sql += " INSERT OR IGNORE INTO \"_qal_copy_log\"(target, row) VALUES(" + target + ", old." +
-                   quote(kRowColumn) + ");";
+        if (std::string_view(event) == "UPDATE") sql += note("old." + quote(kRowColumn));
         triggers.emplace_back(name, sql + " END");
     }
     return triggers;
@@ -1809,12 +1826,14 @@ bool SqliteBackend::copy_is_current(const FileDef& file, std::string_view to) {
             signature != schema_signature(file.name))
             return false;
     }
-    // Rebuilding a table drops its triggers.
+    // Rebuilding a table drops its triggers; an older program's triggers are made again.
     for (const auto& [name, sql] : copy_triggers(file, to)) {
-        sqlite3_stmt* s = prepare("SELECT 1 FROM sqlite_master WHERE type = 'trigger' AND name = ?", o);
+        sqlite3_stmt* s =
+            prepare("SELECT 1 FROM sqlite_master WHERE type = 'trigger' AND name = ? AND sql = ?", o);
         if (!s) return false;
         Statement st(s);
         sqlite3_bind_text(s, 1, name.c_str(), -1, SQLITE_STATIC);
+        sqlite3_bind_text(s, 2, sql.c_str(), -1, SQLITE_STATIC);
         if (sqlite3_step(s) != SQLITE_ROW) return false;
     }
     // A copy emptied from outside while its source holds rows is made again whole.
@@ -1829,7 +1848,8 @@ bool SqliteBackend::copy_is_current(const FileDef& file, std::string_view to) {
 
 Outcome SqliteBackend::copy_whole_file(const FileDef& file, std::string_view to) {
     for (const auto& [name, sql] : copy_triggers(file, to))
-        if (Outcome o = exec(sql); !o.ok()) return o;
+        for (const std::string& step : {"DROP TRIGGER IF EXISTS " + quote(name), sql})
+            if (Outcome o = exec(step); !o.ok()) return o;
     std::string names = quote(kRowColumn);
     for (const Column& c : columns_of(file)) names += ", " + quote(c.name);
     for (const std::string& sql :

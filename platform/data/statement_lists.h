@@ -7,7 +7,8 @@
 namespace qal::data {
 
 // Removes the user's own list files there (each named by 16 hexadecimal digits) and the folder
-// once it is empty; anything else in it stays.
+// once it is empty; anything else in it stays. A folder of lists alone is moved aside at once and
+// emptied while the sign-in goes on.
 void remove_statement_lists();
 
 }  // namespace qal::data

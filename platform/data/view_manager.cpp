@@ -52,6 +52,7 @@ std::optional<ColumnRef> View::column_of(std::string_view name) const {
 Level View::Join(FileManager& file,
                  std::initializer_list<std::pair<std::string_view, std::string_view>> links, bool inner) {
     files_.push_back(&file);
+    bindings_.reset();
     JoinDef j;
     j.file = &file.file();
     j.inner = inner;
@@ -154,6 +155,7 @@ std::vector<bool> View::read_in_part() const {
 
 Level View::Filter(std::string_view expression, const Bindings* locals) {
     locals_ = locals;
+    bindings_.reset();
     filter_text_.assign(expression);
     if (trim(expression).empty()) {
         filter_.reset();
@@ -427,6 +429,7 @@ Level View::Open() {
     for (FileManager* f : files_)
         if (f->UseFile() != Level::Benign) return Level::Fatal;
     open_ = true;
+    bindings_.reset();  // files of its prefixes may have come or gone since
     Reset();
     clear_error();
     return Level::Benign;
@@ -555,8 +558,8 @@ Level View::step(bool backwards) {
         const Level l = r.step(backwards);
         if (l != Level::Benign) return l;
         if (!filter_) break;
-        RecordBindings bindings(locals_);
-        auto result = filter_->test(bindings);
+        if (!bindings_) bindings_.emplace(*filter_, files_, locals_);
+        auto result = filter_->test(*bindings_);
         if (auto* e = std::get_if<ExpressionError>(&result)) {
             set_error(kBadFilter, files_[0]->name(), std::to_string(e->code), e->message);
             return Level::Fatal;

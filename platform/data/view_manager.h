@@ -23,6 +23,7 @@
 #include "platform/data/backend.h"
 #include "platform/data/file_manager.h"
 #include "platform/data/read_ahead.h"
+#include "platform/data/record_bindings.h"
 #include "platform/runtime/expression.h"
 
 namespace qal::data {
@@ -122,6 +123,7 @@ class View {
     bool in_part_ = false;
     std::vector<bool> read_in_part() const;
     const Bindings* locals_ = nullptr;
+    std::optional<ExpressionBindings> bindings_;  // the filter's names, found at the first row
     bool open_ = false;
 
     void translate_filter(std::string_view expression);

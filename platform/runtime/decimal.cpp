@@ -2,6 +2,7 @@
 
 #include <array>
 #include <charconv>
+#include <cmath>
 #include <cstdlib>
 #include <limits>
 
@@ -418,6 +419,22 @@ Decimal Decimal::from_text(std::string_view text) {
 Decimal Decimal::from_double(double v, int places) {
     if (!(v == v)) return Decimal();
     if (v >= 1e31 || v <= -1e31) return overflow();
+    // Scaled in floating point, the shortest text's figure is within a unit of the product's last
+    // place (and of the 30th place the text is read to); away from a half that cannot change how it
+    // rounds, so the text is only needed near one (2.675 at 2 places) or for a product too large.
+    static constexpr double kPowers[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                         1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    if (places >= 0 && places < static_cast<int>(std::size(kPowers))) {
+        const double r = std::fabs(v) * kPowers[places];
+        if (r < 0x1p46) {
+            const double whole = std::floor(r);
+            const double part = r - whole;  // exact below 2^52
+            if (std::fabs(part - 0.5) > r * 0x1p-48 + 0x1p-40) {
+                const auto m = static_cast<std::int64_t>(whole) + (part > 0.5 ? 1 : 0);
+                return from_scaled(v < 0 ? -m : m, places);
+            }
+        }
+    }
     // The shortest text that reads back as v, so 2.675 is taken as 2.675 and not 2.67499999...
     char buf[400];
     const auto res = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed);

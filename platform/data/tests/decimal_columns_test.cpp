@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/data/file_manager.h"
+#include "platform/data/records/PRDetail.h"
 #include "platform/data/tests/data_fixture.h"
 #include "platform/data/tests/test_records.h"
 #include "platform/data/transaction.h"
@@ -208,6 +209,43 @@ TEST(DecimalColumnsWritten, EachFigureIsRoundedAndBoundAsItsFieldStoresIt) {
         EXPECT_EQ(cell.integer, c.cell) << what;
         EXPECT_EQ(element.scale(), 2) << what;
         EXPECT_EQ(element.to_string(2), c.shown) << what;
+    }
+}
+
+// A figure of a field wider than 18 digits (decimal(31,16)) is bound as the text of its value at
+// the field's places, rounded half away from zero; one too wide for the field is bound as NULL.
+TEST(DecimalColumnsWritten, AWideFigureIsBoundAsTheTextOfItsValueAtItsPlaces) {
+    const data::FieldDef& gross =
+        PRDetail_file.fields[static_cast<std::size_t>(data::find_field(PRDetail_file, "WCGross"))];
+    ASSERT_TRUE(gross.decimal_as_text());
+    const struct {
+        Decimal figure;
+        const char* text;  // nullptr: NULL
+    } cases[] = {
+        {Decimal{}, "0.0000000000000000"},
+        {Decimal{7}, "7.0000000000000000"},
+        {Decimal::from_text("-12.5"), "-12.5000000000000000"},
+        {Decimal::from_text("-0.0000000000000001"), "-0.0000000000000001"},
+        {Decimal::from_text("999.9999999999999999"), "999.9999999999999999"},
+        // Past 64 bits at sixteen places, and the widest the field holds.
+        {Decimal::from_text("1844.6744073709551616"), "1844.6744073709551616"},
+        {Decimal::from_text("-999999999999999.9999999999999999"), "-999999999999999.9999999999999999"},
+        // More places than the field's: rounded.
+        {Decimal::from_text("1.00000000000000005"), "1.0000000000000001"},
+        {Decimal::from_text("-2.00000000000000004"), "-2.0000000000000000"},
+        {Decimal::from_text("1000000000000000"), nullptr},
+    };
+    for (const auto& c : cases) {
+        const std::string what = c.figure.to_string();
+        Decimal element = c.figure;
+        data::Cell cell;
+        gross.codec->to_cell(&element, gross, cell);
+        if (!c.text) {
+            EXPECT_EQ(cell.kind, data::Cell::Kind::Null) << what;
+            continue;
+        }
+        ASSERT_EQ(cell.kind, data::Cell::Kind::Text) << what;
+        EXPECT_EQ(std::string(cell.text), c.text) << what;
     }
 }
 

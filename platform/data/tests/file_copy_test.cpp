@@ -78,6 +78,62 @@ TEST_P(FileCopyTest, ChangedRowsReachTheCopy) {
     EXPECT_EQ(buffer.LastName.str(), "Two");
 }
 
+// Another program's statements, each touching many rows, reach the copy as the clerk's own
+// changes do, and none of them is refused for the copy's sake: rows added, changed, renumbered
+// and deleted, an upsert, and one row changed, deleted and added again between two copies.
+TEST_P(FileCopyTest, AnotherProgramsStatementsReachTheCopyUnrefused) {
+    for (std::uint32_t i = 1; i <= 12; ++i) Add(i, "N" + std::to_string(i), "1.50");
+    ExpectCopyEqualsSource();
+    const std::string person = "INSERT INTO \"Person\"(\"PersonID\", \"LastName\", \"FirstName\") VALUES ";
+    const struct {
+        const char* what;
+        std::vector<std::string> sql;
+    } cases[] = {
+        {"rows added", {person + "(40, 'WWWWWWWWWW', 'AAAAAAAAAA'), (41, 'XXXXXXXXXX', 'BBBBBBBBBB')"}},
+        {"rows changed", {"UPDATE \"Person\" SET \"LastName\" = 'Changed' WHERE \"PersonID\" > 8"}},
+        {"rows renumbered", {"UPDATE \"Person\" SET qal_row = qal_row + 100 WHERE \"PersonID\" IN (2, 3)"}},
+        {"rows deleted", {"DELETE FROM \"Person\" WHERE \"PersonID\" IN (1, 4, 5)"}},
+        {"an upsert",
+         {person +
+          "(6, 'Upserted', 'U'), (50, 'ZZZZZZZZZZ', 'CCCCCCCCCC') ON CONFLICT(\"PersonID\") DO UPDATE "
+          "SET \"LastName\" = excluded.\"LastName\""}},
+        {"across statements",
+         {"UPDATE \"Person\" SET \"LastName\" = 'Gone' WHERE \"PersonID\" = 11",
+          "DELETE FROM \"Person\" WHERE \"PersonID\" = 11", person + "(11, 'Back', 'B')",
+          "UPDATE \"Person\" SET qal_row = qal_row + 300 WHERE \"PersonID\" = 40"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const std::string& sql : c.sql) Sql(sql);
+        ExpectCopyEqualsSource();
+    }
+}
+
+// A company whose copy triggers an older program made (noting rows with OR IGNORE, which an
+// upsert's own conflict handling overrides) gets today's at its next copy.
+TEST_P(FileCopyTest, AnOlderCompanysCopyTriggersAreMadeAgain) {
+    if (postgres()) GTEST_SKIP() << "the server's triggers note rows with ON CONFLICT DO NOTHING";
+    for (std::uint32_t i = 1; i <= 4; ++i) Add(i, "N" + std::to_string(i), "1");
+    ExpectCopyEqualsSource();
+    for (const char* event : {"INSERT", "UPDATE", "DELETE"}) {
+        const std::string name = std::string("\"Person.copy.PersonBak.") + event + "\"";
+        const std::string row = std::string_view(event) == "DELETE" ? "old" : "new";
+        std::string body = "INSERT OR IGNORE INTO \"_qal_copy_log\"(target, row) VALUES('PersonBak', " + row +
+                           ".\"qal_row\");";
+        if (std::string_view(event) == "UPDATE")
+            body +=
+                " INSERT OR IGNORE INTO \"_qal_copy_log\"(target, row) VALUES('PersonBak', old.\"qal_row\");";
+        Sql("DROP TRIGGER " + name);
+        Sql("CREATE TRIGGER " + name + " AFTER " + event + " ON \"Person\" BEGIN " + body + " END");
+    }
+    data::close_thread_connection();
+    Change(2, 2, "Noted");
+    ExpectCopyEqualsSource();
+    Sql("INSERT INTO \"Person\"(\"PersonID\", \"LastName\", \"FirstName\") VALUES (3, 'Upserted', 'U') ON "
+        "CONFLICT(\"PersonID\") DO UPDATE SET \"LastName\" = excluded.\"LastName\"");
+    ExpectCopyEqualsSource();
+}
+
 TEST_P(FileCopyTest, AnotherStationsChangesReachTheCopy) {
     for (std::uint32_t i = 1; i <= 5; ++i) Add(i, "N" + std::to_string(i), "1");
     ExpectCopyEqualsSource();

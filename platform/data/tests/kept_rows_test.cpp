@@ -1,5 +1,6 @@
 // Rows kept in memory by a key, and updates written together, inside a transaction: what a
 // fetch finds is always what the database would give, whoever wrote what in between.
+#include <cstring>
 #include <functional>
 #include <string>
 #include <vector>
@@ -274,8 +275,8 @@ TEST_P(KeptRowsTest, NewRowsWrittenTogetherAreReadBackAndCommittedOrUndone) {
 }
 
 // More new rows than one statement takes, one of them refused by a row another program added
-// meanwhile: the transaction goes on adding rows after the refused statement was sent, and then
-// its commit fails with nothing of it kept.
+// meanwhile, among the first statement's rows (sent on while the transaction goes on adding rows)
+// or among the last (written at the commit): the commit fails with nothing of it kept.
 TEST_P(KeptRowsTest, ARefusedStatementOfNewRowsAmongManyUndoesTheWholeTransaction) {
     if (!postgres()) GTEST_SKIP() << "the embedded engine writes each row at once";
     auto& lines = Access_Line();
@@ -286,22 +287,111 @@ TEST_P(KeptRowsTest, ARefusedStatementOfNewRowsAmongManyUndoesTheWholeTransactio
         LIN.Memo = "Waiting memo, widest";
         (void)lines.TryInsert();  // a refusal may be told here or at the commit
     };
-    {
-        data::Transaction t({&lines}, 5);
-        data::DeferredUpdates deferred;
-        add(1);
-        ASSERT_EQ(LIN.LineID, 1u);
-        Sql("INSERT INTO \"Line\"(\"LineID\", \"PersonID\", \"Memo\") VALUES (700, 4294967295, "
-            "'Another program')");
-        for (std::uint32_t n = 0; n < 2500; ++n) add(2 + n % 3);
-        EXPECT_NE(t.Commit(), Level::Benign);
+    for (const std::uint32_t clash : {700u, 2400u}) {
+        {
+            data::Transaction t({&lines}, 5);
+            data::DeferredUpdates deferred;
+            add(1);
+            ASSERT_EQ(LIN.LineID, 1u);
+            Sql("INSERT INTO \"Line\"(\"LineID\", \"PersonID\", \"Memo\") VALUES (" + std::to_string(clash) +
+                ", 4294967295, 'Another program')");
+            for (std::uint32_t n = 0; n < 2500; ++n) add(2 + n % 3);
+            EXPECT_NE(t.Commit(), Level::Benign) << clash;
+        }
+        EXPECT_EQ(lines.Records(), 1) << clash;
+        lines.Set(LIN_KEYLINEID);
+        ASSERT_EQ(lines.Next(), Level::Benign);
+        EXPECT_EQ(LIN.LineID, clash);
+        EXPECT_EQ(LIN.PersonID, 4294967295u);
+        EXPECT_EQ(LIN.Memo.clip(), "Another program");
+        Sql("DELETE FROM \"Line\"");
     }
-    EXPECT_EQ(lines.Records(), 1);
-    lines.Set(LIN_KEYLINEID);
-    ASSERT_EQ(lines.Next(), Level::Benign);
-    EXPECT_EQ(LIN.LineID, 700u);
-    EXPECT_EQ(LIN.PersonID, 4294967295u);
-    EXPECT_EQ(LIN.Memo.clip(), "Another program");
+}
+
+// A file of values at their widest: a text of the server's escapes, decimals of 31 digits.
+struct WideRecord {
+    std::uint32_t WideID = 0;
+    FixedString<30> Memo;
+    Decimal Big;   // decimal(31,2)
+    Decimal Fine;  // decimal(31,16)
+    double Ratio = 0;
+    std::int32_t Count = 0;
+};
+data::FileManager& Access_Wide();
+inline constexpr data::FieldDef Wide_fields[] = {
+    data::field<&WideRecord::WideID>("WideID", data::FieldType::ULong),
+    data::field<&WideRecord::Memo>("Memo", data::FieldType::Text, 30),
+    data::field<&WideRecord::Big>("Big", data::FieldType::Decimal, 31, 2),
+    data::field<&WideRecord::Fine>("Fine", data::FieldType::Decimal, 31, 16),
+    data::field<&WideRecord::Ratio>("Ratio", data::FieldType::Real),
+    data::field<&WideRecord::Count>("Count", data::FieldType::Long),
+};
+inline constexpr data::KeyPart Wide_key_id[] = {{0, false}};
+inline constexpr data::KeyDef Wide_keys[] = {{"KEYWIDEID", Wide_key_id, data::kUnique | data::kAutoNumber}};
+inline constexpr data::FileDef Wide_file{
+    "Wide", "WID", Wide_fields, Wide_keys, data::record_ops<WideRecord>(), &Access_Wide};
+inline constexpr data::Key WID_KEYWIDEID{&Wide_file, 0};
+thread_local WideRecord WID;
+data::FileManager& Access_Wide() {
+    thread_local data::FileManager m(Wide_file, &WID, "Wide", "WID");
+    return m;
+}
+
+// New rows written together, in a full statement's worth and in the rest written at the commit,
+// read back as given: texts at full width with quotes, backslashes, tabs and line ends (a text
+// "NULL" or "\N" is no null, a blank none either), decimals at 31 digits, doubles to the bit.
+TEST_P(KeptRowsTest, NewRowsWrittenTogetherKeepEveryValueAsGiven) {
+    struct Case {
+        const char* memo;  // 30 characters, or blank
+        const char* big;
+        const char* fine;
+        double ratio;
+        std::int32_t count;
+    };
+    static constexpr Case kCases[] = {
+        {"It's \"quoted\", 'twice' \"\" ok!.", "99999999999999999999999999999.99",
+         "-999999999999999.9999999999999999", -1.5e-300, -2147483647 - 1},
+        {"back\\slash \\N \\. \\\\ \\t ends!\\\\", "-12345678901234567890123456789.01", "0.0000000000000001",
+         1.0 / 3, 2147483647},
+        {"tab\there\nnew line\r\nend\t\t....\n.", "0.01", "123456789012345.1234567890123456", 1e300, -1},
+        {"NULL\\N                       .", "0.00", "0.0000000000000000", 0, 0},
+        {"", "-0.01", "-0.0000000000000001", -2.5e-10, 1},
+    };
+    auto& wide = Access_Wide();
+    const auto add = [&](const Case& c) {
+        wide.Clear();
+        WID.Memo = c.memo;
+        WID.Big = Decimal::parse(c.big).value();
+        WID.Fine = Decimal::parse(c.fine).value();
+        WID.Ratio = c.ratio;
+        WID.Count = c.count;
+        ASSERT_EQ(wide.TryInsert(), Level::Benign) << data::error();
+    };
+    constexpr std::uint32_t kFiller = 1100;  // more than a statement's worth between the two rounds
+    {
+        data::Transaction t({&wide}, 5);
+        data::DeferredUpdates deferred;
+        for (const Case& c : kCases) add(c);
+        for (std::uint32_t n = 0; n < kFiller; ++n) add({"filler", "1.00", "1", 2, 3});
+        for (const Case& c : kCases) add(c);
+        ASSERT_EQ(t.Commit(), Level::Benign) << data::error();
+    }
+    data::close_thread_connection();
+    ASSERT_TRUE(data::open_company(folder_.path().string()).ok());
+    const std::size_t n = std::size(kCases);
+    for (std::uint32_t id = 1; id <= 2 * n + kFiller; ++id) {
+        if (id > n && id <= n + kFiller) continue;
+        const Case& c = kCases[(id <= n ? id - 1 : id - 1 - n - kFiller)];
+        wide.Clear();
+        WID.WideID = id;
+        ASSERT_EQ(wide.TryFetch(WID_KEYWIDEID), Level::Benign) << id;
+        EXPECT_EQ(WID.Memo.str(), std::string(c.memo)) << id;
+        EXPECT_EQ(WID.Big.to_string(2), c.big) << id;
+        EXPECT_EQ(WID.Fine.to_string(16), c.fine) << id;
+        EXPECT_EQ(std::memcmp(&WID.Ratio, &c.ratio, sizeof(double)), 0) << id << ": " << WID.Ratio;
+        EXPECT_EQ(WID.Count, c.count) << id;
+    }
+    EXPECT_EQ(wide.Records(), static_cast<std::int64_t>(2 * n + kFiller));
 }
 
 QAL_ON_EVERY_BACKEND(KeptRowsTest);

@@ -96,6 +96,24 @@ TEST_P(StatementListsTest, WhatIsNotAListOfTheUsersOwnStays) {
     EXPECT_TRUE(fs::exists(outside));
 }
 
+// Lists a session moved aside and was stopped before removing them go at the next sign-in too,
+// with their folders; a folder aside holding anything else keeps that.
+TEST_P(StatementListsTest, ListsMovedAsideBySessionsStoppedMidwayGoAtTheNextSignIn) {
+    const fs::path state = state_.path() / "qalpr";
+    Put(state / "statements.gone.4194304.1" / "ffffffffffffffff", "SELECT 1\n");
+    Put(state / "statements.gone.4194304.1" / "0000000000000000", "SELECT 2\n");
+    Put(state / "statements.gone.4194304.2" / "00000000000000aa", "SELECT 3\n");
+    Put(state / "statements.gone.4194304.2" / "notes.txt", "kept");
+    Put(Folder() / "0123456789abcdef", "SELECT 4\n");
+    SignIn();
+    EXPECT_FALSE(fs::exists(Folder()));
+    // Emptied behind the sign-in: waited for, not timed.
+    for (int i = 0; i < 1000 && Names(state) != std::vector<std::string>{"statements.gone.4194304.2"}; ++i)
+        ::usleep(10000);
+    EXPECT_EQ(Names(state), (std::vector<std::string>{"statements.gone.4194304.2"}));
+    EXPECT_EQ(Names(state / "statements.gone.4194304.2"), (std::vector<std::string>{"notes.txt"}));
+}
+
 INSTANTIATE_TEST_SUITE_P(Server, StatementListsTest, ::testing::Values(Engine::PostgreSQL), EngineName);
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <set>
 #include <string>
 #include <tuple>
@@ -197,6 +198,62 @@ TEST_P(ViewTest, AFieldListReadsThoseFieldsAloneAndWritesNothing) {
     EXPECT_EQ(Access_Line().TryUpdate(), Level::Benign) << data::error();
 }
 
+// A row read in part comes with its other fields clear whatever module code wrote into the
+// buffer since the row before (a field read or not, a whole row fetched), and a row of the
+// window patched by an update of its other fields still comes with them clear.
+TEST_P(ViewTest, ARowReadInPartComesWithItsOtherFieldsClearWhateverWasWrittenBetweenRows) {
+    std::vector<std::uint32_t> ids;  // person 2's lines by day
+    {
+        data::Transaction t({&Access_Line()}, 5);
+        ASSERT_TRUE(t.active());
+        View all(Access_Line());
+        all.Order(LIN_KEYPERSONDATE);
+        all.Range({Value(2)});
+        ASSERT_EQ(all.Open(), Level::Benign);
+        while (all.Next() == Level::Benign) {
+            ids.push_back(LIN.LineID);
+            LIN.Memo = "memo of day " + std::to_string(day_of(LIN.Date));
+            ASSERT_EQ(Access_Line().TryUpdate(), Level::Benign) << data::error();
+        }
+        ASSERT_EQ(t.Commit(), Level::Benign);
+    }
+    ASSERT_EQ(ids.size(), 10u);
+    for (int pass = 0; pass < 2; ++pass) {
+        SCOPED_TRACE(pass);
+        View v(Access_Line());
+        v.Order(LIN_KEYPERSONDATE);
+        v.Range({Value(2)});
+        v.FirstBatch(4);
+        ASSERT_EQ(v.Fields({"LIN:Hours"}), Level::Benign);
+        ASSERT_EQ(v.Open(), Level::Benign);
+        std::vector<std::string> seen;
+        while (v.Next() == Level::Benign) {
+            seen.push_back(std::to_string(LIN.LineID) + "/" + std::to_string(LIN.PersonID) + "/" +
+                           std::to_string(day_of(LIN.Date)) + "/" + LIN.Hours.to_string(2) + "/" +
+                           LIN.Memo.clip());
+            LIN.Memo = "scribbled";
+            LIN.LineID = 99;
+            LIN.Hours = Decimal(77);
+            if (seen.size() == 2) {
+                // Day 3, ahead in the window, has its memo changed: a field not read.
+                Access_Line().Clear();
+                LIN.LineID = ids[2];
+                ASSERT_EQ(Access_Line().TryFetch(LIN_KEYLINEID), Level::Benign);
+                LIN.Memo = "patched " + std::to_string(pass);
+                ASSERT_EQ(Access_Line().TryUpdate(), Level::Benign) << data::error();
+            }
+        }
+        std::vector<std::string> want;
+        for (int d = 1; d <= 10; ++d)
+            want.push_back("0/2/" + std::to_string(d) + "/" + std::to_string(d) + ".00/");
+        EXPECT_EQ(seen, want);
+    }
+    Access_Line().Clear();
+    LIN.LineID = ids[2];
+    ASSERT_EQ(Access_Line().TryFetch(LIN_KEYLINEID), Level::Benign);
+    EXPECT_EQ(LIN.Memo.clip(), "patched 1");
+}
+
 TEST_P(ViewTest, PreviousWalksBackFromTheCurrentRow) {
     View v(Access_Line());
     v.Order(LIN_KEYPERSONDATE);
@@ -345,6 +402,52 @@ TEST_P(ViewTest, FilterComparisonsAreEvaluatedByTheDatabase) {
     }
 }
 
+// The parts of a filter the database cannot decide (locals, a global, a function, a text
+// compared equal, a joined row that is not there) are decided on each row read: the same
+// rows as evaluating the whole filter, a local read as it is at each row.
+TEST_P(ViewTest, AFilterThePartsTheDatabaseCannotDecideStillFilters) {
+    Access_Person().Clear();
+    PER.PersonID = 3;
+    ASSERT_EQ(Access_Person().TryFetch(PER_KEYPERSONID), Level::Benign);
+    PER.Ratio = 0.25;
+    ASSERT_EQ(Access_Person().TryUpdate(), Level::Benign);
+    ValueBindings locals;
+    locals.set("Least", Value(7));
+    struct Case {
+        const char* filter;
+        std::vector<std::string> rows;
+    };
+    const Case cases[] = {
+        {"LIN:Hours > Least AND LIN:PersonID = 2", {"2/8/brown", "2/9/brown", "2/10/brown"}},
+        {"ABS(LIN:Hours - 5) < 1 AND PER:PersonID = 1", {"1/5/Adams"}},
+        {"PER:Ratio = 0.25 AND LIN:Hours = Least", {"3/7/Clark"}},
+        {"LIN:PersonID > 3 AND PER:LastName = '' AND LIN:Hours < 3", {"5/1/", "5/2/"}},
+        {"LIN:Hours >= 10 AND LEN(UserID) >= 0 AND LIN:PersonID = 4", {"4/10/davis"}},
+        {"lin:hours >= 10 AND per:lastname <> 'brown' AND Least = 7",
+         {"1/10/Adams", "3/10/Clark", "4/10/davis", "5/10/"}},
+    };
+    for (const Case& c : cases) {
+        View v(Access_Line());
+        ASSERT_EQ(v.Join(Access_Person(), {{"PER:PersonID", "LIN:PersonID"}}), Level::Benign);
+        v.Order(LIN_KEYPERSONDATE);
+        ASSERT_EQ(v.Filter(c.filter, &locals), Level::Benign) << c.filter;
+        ASSERT_EQ(v.Open(), Level::Benign);
+        EXPECT_EQ(Read(v), c.rows) << c.filter;
+        EXPECT_EQ(v.Records(), -1) << c.filter;
+    }
+    // A local changed between rows counts from the next row on.
+    View v(Access_Line());
+    v.Order(LIN_KEYPERSONDATE);
+    ASSERT_EQ(v.Filter("LIN:Hours > Least AND LIN:PersonID = 2", &locals), Level::Benign);
+    ASSERT_EQ(v.Open(), Level::Benign);
+    ASSERT_EQ(v.Next(), Level::Benign);
+    EXPECT_EQ(day_of(LIN.Date), 8);
+    locals.set("Least", Value(9));
+    ASSERT_EQ(v.Next(), Level::Benign);
+    EXPECT_EQ(day_of(LIN.Date), 10);
+    EXPECT_EQ(v.Next(), Level::Notify);
+}
+
 TEST_P(ViewTest, RecordsCountsTheRangeAndFilterWithoutMoving) {
     View v(Access_Line());
     v.Order(LIN_KEYPERSONDATE);
@@ -415,6 +518,7 @@ TEST_P(ViewTest, ARangeOverManyEqualValuesKeepsEveryRowAcrossBatchEdges) {
         Value low, high;
         std::vector<Value> from;  // ResetFrom's values; none: from the start (the end)
         std::function<bool(const Seen&)> in;
+        bool from_row = false;  // strictly after the first line holding the values from
     };
     const Day d1 = make_date(3, 1, 2025), d2 = make_date(3, 2, 2025), d3 = make_date(3, 3, 2025);
     const auto person = [](const Seen& s) { return std::get<0>(s); };
@@ -449,20 +553,52 @@ TEST_P(ViewTest, ARangeOverManyEqualValuesKeepsEveryRowAcrossBatchEdges) {
          Value(d3),
          {Value(11), Value(d1)},
          [&](const Seen& s) { return person(s) == 11 && std::get<1>(s) >= d2; }},
+        // Resuming after a row in arms, each carrying the bound: from a row before the range,
+        // from one in its last value, and from one in the bound part's first value.
+        {"persons 11 to 12 after a row of person 10",
+         {},
+         Value(11),
+         Value(12),
+         {Value(10), Value(d1)},
+         [&](const Seen& s) { return person(s) >= 11 && person(s) <= 12; },
+         true},
+        {"persons 11 to 12 after a row of person 12, date 2",
+         {},
+         Value(11),
+         Value(12),
+         {Value(12), Value(d2)},
+         [&](const Seen& s) { return person(s) == 12 && std::get<1>(s) >= d2; },
+         true},
+        {"person 11, dates 1 to 2, after a row of date 1",
+         {Value(11)},
+         Value(d1),
+         Value(d2),
+         {Value(11), Value(d1)},
+         [&](const Seen& s) { return person(s) == 11 && std::get<1>(s) <= d2; },
+         true},
     };
     for (const Case& c : cases) {
         for (bool backwards : {false, true}) {
             SCOPED_TRACE(std::string(c.name) + (backwards ? ", backwards" : ", forwards"));
             if (backwards && !c.from.empty()) continue;  // ResetFrom walks forwards here
+            std::optional<Seen> after;
+            if (c.from_row)
+                for (const Seen& s : all)
+                    if (!after && Value(person(s)).as_int() == c.from[0].as_int() &&
+                        Value(std::get<1>(s)).as_int() == c.from[1].as_int())
+                        after = s;
             std::vector<Seen> want;
             for (const Seen& s : all)
-                if (c.in(s)) want.push_back(s);
+                if (c.in(s) && (!after || s > *after)) want.push_back(s);
             if (backwards) std::reverse(want.begin(), want.end());
             View v(Access_Line());
             v.Order(LIN_KEYPERSONDATE);
             v.Range(c.equal, c.low, c.high);
             ASSERT_EQ(v.Open(), Level::Benign);
-            if (!c.from.empty()) v.ResetFrom(c.from);
+            if (after)
+                v.ResetFrom(c.from, std::get<2>(*after));
+            else if (!c.from.empty())
+                v.ResetFrom(c.from);
             std::vector<Seen> seen;
             while ((backwards ? v.Previous() : v.Next()) == Level::Benign && seen.size() < 2000)
                 seen.emplace_back(LIN.PersonID, LIN.Date, v.Position());

@@ -188,6 +188,40 @@ TEST(Decimal, IntegerAndRealConversions) {
     EXPECT_TRUE(Decimal::from_double(std::numeric_limits<double>::quiet_NaN()).is_zero());
 }
 
+// A real is taken as its shortest text reads, then rounded half away from zero, at the places
+// asked for whatever its size: exactly halfway in the text (a real just below it in binary) and
+// just either side of a half, at both signs, small, wide and too wide to scale in a real.
+TEST(Decimal, RealsTakenAsTheirShortestTextRounded) {
+    const struct {
+        double real;
+        int places;
+        const char* taken;
+    } cases[] = {
+        {2.675, 2, "2.68"},
+        {1.005, 2, "1.01"},
+        {-1.005, 2, "-1.01"},
+        {2.5, 0, "3"},
+        {-2.5, 0, "-3"},
+        {0.004999, 2, "0.00"},
+        {0.005001, 2, "0.01"},
+        {62.0 + 14.5, 2, "76.50"},
+        {0.1 + 0.2, 10, "0.3000000000"},
+        {-0.0, 2, "0.00"},
+        {-0.001, 2, "0.00"},
+        {1234567.891, 2, "1234567.89"},
+        {99999999999.995, 2, "100000000000.00"},
+        {123456789012.345, 2, "123456789012.35"},
+        {1e15 + 0.25, 1, "1000000000000000.2"},  // its shortest text ends .2
+        {4.9999999999e-23, 15, "0.000000000000000"},
+        {0.123456789012345678, 15, "0.123456789012346"},
+    };
+    for (const auto& c : cases) {
+        const Decimal d = Decimal::from_double(c.real, c.places);
+        EXPECT_EQ(d.to_string(30), D(c.taken).to_string(30)) << c.real << " at " << c.places;
+        EXPECT_EQ(d.scale(), c.places) << c.real << " at " << c.places;
+    }
+}
+
 TEST(Decimal, RuntimeHelpers) {
     EXPECT_EQ(round_to(D("12.345"), D("0.01")), D("12.35"));
     EXPECT_EQ(round_to(D("12.37"), D("0.25")), D("12.25"));
