@@ -12,6 +12,7 @@
 #include "platform/data/database.h"
 #include "platform/data/file_manager.h"
 #include "platform/data/globals.h"
+#include "platform/data/reads_together.h"
 #include "platform/data/records/JCHeader.h"
 #include "platform/data/records/PRBatch.h"
 #include "platform/data/records/PREmp.h"
@@ -404,6 +405,9 @@ BrowsePRBatch::EntryRows& BrowsePRBatch::entries(int number) {
 
 int BrowsePRBatch::init() {
     opening_ = true;  // until the window's first event is handled
+    // An opening's reads are the same each time (its files, the user, the first page and what
+    // that page shows): on a server they go together rather than each waiting on the last.
+    data::ReadsTogether reads("BrowsePRBatch opening");
     DECIMALVARIABLE = Decimal(0);
     take_request();
     keeps_place = true;

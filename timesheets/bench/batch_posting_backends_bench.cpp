@@ -33,6 +33,7 @@
 #include "testing/bench/paired_runs.h"
 #include "testing/data/company_copy.h"
 #include "testing/temp_folder.h"
+#include "timesheets/bench/copy_ceiling.h"
 
 // a namespace of its own: the benchmarks of the folder are compiled together
 namespace qal::timesheets::window_posting {
@@ -104,90 +105,6 @@ const fs::path& pristine() {
     return folder;
 }
 
-PGconn* server_connection(const std::string& schema) {
-    const std::string url = posting_server_url();
-    const char* keys[] = {"dbname", nullptr};
-    const char* values[] = {url.c_str(), nullptr};
-    PGconn* c = PQconnectdbParams(keys, values, 1);
-    PQclear(PQexec(c, ("SET client_min_messages = warning; SET search_path TO \"" + schema + "\"").c_str()));
-    return c;
-}
-
-std::string first_value(PGconn* c, const std::string& sql) {
-    PGresult* r = PQexec(c, sql.c_str());
-    std::string v = PQresultStatus(r) == PGRES_TUPLES_OK && PQntuples(r) > 0 ? PQgetvalue(r, 0, 0) : "";
-    PQclear(r);
-    return v;
-}
-
-// Each table's highest row number: the rows a posting adds come after it.
-std::map<std::string, std::string> highest_rows(const std::string& schema) {
-    PGconn* c = server_connection(schema);
-    std::map<std::string, std::string> highest;
-    PGresult* r = PQexec(c,
-                         "SELECT c.relname FROM pg_class c JOIN pg_attribute a ON a.attrelid = c.oid AND "
-                         "a.attname = 'qal_row' WHERE c.relnamespace = current_schema()::regnamespace AND "
-                         "c.relkind = 'r'");
-    for (int i = 0; i < PQntuples(r); ++i) {
-        const std::string t = PQgetvalue(r, i, 0);
-        highest[t] = first_value(c, "SELECT COALESCE(max(qal_row), 0) FROM \"" + t + "\"");
-    }
-    PQclear(r);
-    PQfinish(c);
-    return highest;
-}
-
-// The ceiling of a writer sending the posting's new rows by COPY: the seconds COPY takes to
-// write every row the posting added, each table's into an empty table of its layout and indexes,
-// in one transaction; rows is set to how many.
-double copy_seconds(const std::string& schema, const std::map<std::string, std::string>& before,
-                    std::int64_t& rows) {
-    PGconn* c = server_connection(schema);
-    rows = 0;
-    struct Added {
-        std::string table;
-        std::string text;
-    };
-    std::vector<Added> added;
-    for (const auto& [table, highest] : before) {
-        const std::string sql = "COPY (SELECT * FROM \"" + table + "\" WHERE qal_row > " + highest +
-                                " ORDER BY qal_row) TO STDOUT";
-        PGresult* r = PQexec(c, sql.c_str());
-        const bool copying = PQresultStatus(r) == PGRES_COPY_OUT;
-        PQclear(r);
-        if (!copying) continue;
-        Added a{table, {}};
-        char* line = nullptr;
-        int n = 0;
-        while ((n = PQgetCopyData(c, &line, 0)) > 0) {
-            a.text.append(line, static_cast<std::size_t>(n));
-            ++rows;
-            PQfreemem(line);
-        }
-        PQclear(PQgetResult(c));
-        if (!a.text.empty()) added.push_back(std::move(a));
-    }
-    for (const Added& a : added)
-        PQclear(PQexec(c, ("CREATE TABLE \"copied_" + a.table + "\" (LIKE \"" + a.table +
-                           "\" INCLUDING DEFAULTS INCLUDING INDEXES)")
-                              .c_str()));
-    const auto start = std::chrono::steady_clock::now();
-    PQclear(PQexec(c, "BEGIN"));
-    for (const Added& a : added) {
-        PGresult* r = PQexec(c, ("COPY \"copied_" + a.table + "\" FROM STDIN").c_str());
-        const bool copying = PQresultStatus(r) == PGRES_COPY_IN;
-        PQclear(r);
-        if (!copying) continue;
-        (void)PQputCopyData(c, a.text.data(), static_cast<int>(a.text.size()));
-        (void)PQputCopyEnd(c, nullptr);
-        PQclear(PQgetResult(c));
-    }
-    PQclear(PQexec(c, "COMMIT"));
-    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-    PQfinish(c);
-    return took.count();
-}
-
 std::vector<double> copy_runs;  // each round's COPY ceiling, seconds
 std::int64_t copied_rows = 0;
 
@@ -211,7 +128,8 @@ double post_once(bool postgres) {
     if (!qal::testing::copy_company_for_run(pristine(), folder, postgres ? posting_server_url() : "", schema))
         return -1;
     const std::map<std::string, std::string> before =
-        postgres ? highest_rows(schema) : std::map<std::string, std::string>{};
+        postgres ? copy_ceiling::highest_rows(posting_server_url(), schema)
+                 : std::map<std::string, std::string>{};
     if (sign_in(signed_in(folder)) != 0) return -1;
     CURRENTFISCALPERIOD = sample::kPeriod;
     TAGQUE.free();
@@ -232,7 +150,8 @@ double post_once(bool postgres) {
         for (const auto& p : session.problems()) std::fprintf(stderr, "problem: %s\n", p.c_str());
     }
     data::close_thread_connection();
-    if (postgres && posted) copy_runs.push_back(copy_seconds(schema, before, copied_rows));
+    if (postgres && posted)
+        copy_runs.push_back(copy_ceiling::seconds(posting_server_url(), schema, before, copied_rows));
     if (postgres) drop_schema(schema);
     return posted ? took.count() : -1.0;
 }

@@ -28,6 +28,7 @@
 #include "platform/data/database.h"
 #include "platform/data/file_manager.h"
 #include "platform/data/globals.h"
+#include "platform/data/reads_together.h"
 #include "platform/data/records/PRBatch.h"
 #include "platform/data/records/PREmp.h"
 #include "platform/data/records/PRTimDet.h"
@@ -362,9 +363,11 @@ void read_other_files() {
 }
 
 // A clerk signs in and opens the window five times; the session before opened this window (0),
-// read other files first (1), or was an earlier version's, which left statement lists (2).
-// Per backend: the sign-in with the first opening, and the second to fifth openings (their mean),
-// medians and ranges; the server's over the file's for each.
+// read other files first (1), or was an earlier version's, which left statement lists (2); or the
+// clerk starts the program anew after one that opened the window (3: what the process ran before
+// is forgotten). Per backend: the sign-in with the first opening, the first opening alone, and
+// the second to fifth openings (their mean), medians and ranges; the server's over the file's for
+// each.
 void BM_WindowSignInAndOpenings(benchmark::State& state) {
     if (window_skipped(state, true)) return;
     const auto kept = state.range(0);
@@ -372,7 +375,7 @@ void BM_WindowSignInAndOpenings(benchmark::State& state) {
         (void)window_company(postgres);
         (void)window_open_once();
     }
-    std::vector<double> first[2], later[2], ratio_first, ratio_later;
+    std::vector<double> first[2], opening[2], later[2], ratio_first, ratio_opening, ratio_later;
     for (auto _ : state) {
         for (const bool postgres : {true, false}) {
             data::close_thread_connection();
@@ -382,6 +385,8 @@ void BM_WindowSignInAndOpenings(benchmark::State& state) {
                 data::close_thread_connection();
             } else if (kept == 2) {
                 plant_statement_lists();
+            } else if (kept == 3) {
+                data::forget_reads_together();
             }
             const auto signing = Clock::now();
             (void)window_company(postgres);
@@ -399,10 +404,12 @@ void BM_WindowSignInAndOpenings(benchmark::State& state) {
                 return;
             }
             first[postgres].push_back(until_open);
+            opening[postgres].push_back(opened);
             later[postgres].push_back(rest / 4);
             if (postgres) state.SetIterationTime(until_open);
         }
         ratio_first.push_back(first[1].back() / first[0].back());
+        ratio_opening.push_back(opening[1].back() / opening[0].back());
         ratio_later.push_back(later[1].back() / later[0].back());
     }
     const auto put = [&](const std::string& name, const std::vector<double>& v, double scale) {
@@ -413,6 +420,9 @@ void BM_WindowSignInAndOpenings(benchmark::State& state) {
     };
     put("pg_sign_in_first_ms", first[1], 1000);
     put("sqlite_sign_in_first_ms", first[0], 1000);
+    put("pg_first_ms", opening[1], 1000);
+    put("sqlite_first_ms", opening[0], 1000);
+    put("first_x_sqlite", ratio_opening, 1);
     put("pg_second_to_fifth_ms", later[1], 1000);
     put("sqlite_second_to_fifth_ms", later[0], 1000);
     put("sign_in_first_x_sqlite", ratio_first, 1);
@@ -422,6 +432,7 @@ BENCHMARK(BM_WindowSignInAndOpenings)
     ->Arg(0)
     ->Arg(1)
     ->Arg(2)
+    ->Arg(3)
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime()
     ->Iterations(qal::testing::rounds(7));

@@ -6,7 +6,9 @@
 // employee), its job 1001 with the job's cost code and its two crafts, the union members at the
 // union's rate with its wage table. Each round posts a fresh copy on a schema of the PostgreSQL
 // server QALPR_PG_URL names (skipped without one) and then on the embedded database file; each
-// round's posting is checked against the paychecks, hours and gross worked out here.
+// round's posting is checked against the paychecks, hours and gross worked out here. Beside the
+// figures, the ceiling a COPY-based writer gives: the seconds COPY alone takes to write every row
+// the server's posting added (a measurement only, outside the timed rounds).
 //
 // With QALPR_BENCH_PG_STATEMENTS set, the server's statements of the first PostgreSQL posting are
 // counted by kind (pg_stat_statements, reset as the posting starts) and printed to standard error.
@@ -45,6 +47,7 @@
 #include "testing/bench/paired_runs.h"
 #include "testing/data/company_copy.h"
 #include "testing/temp_folder.h"
+#include "timesheets/bench/copy_ceiling.h"
 
 // a namespace of its own: the benchmarks of the folder are compiled together
 namespace qal::timesheets::demo_posting {
@@ -349,6 +352,20 @@ void drop_schema(const std::string& schema) {
     PQfinish(c);
 }
 
+// The copy's statistics, as an office server's autovacuum has them for a company that has been
+// on it a while: without them the server plans each page of a walk of the employees' wide rows as
+// a scan and sort of every row after it.
+void analyze_schema(const std::string& schema) {
+    PGconn* c = server_connection();
+    PQclear(
+        PQexec(c, ("DO $$DECLARE t record; BEGIN FOR t IN SELECT relname FROM pg_class WHERE relnamespace "
+                   "= '\"" +
+                   schema + "\"'::regnamespace AND relkind = 'r' LOOP EXECUTE format('ANALYZE %I.%I', '" +
+                   schema + "', t.relname); END LOOP; END$$")
+                      .c_str()));
+    PQfinish(c);
+}
+
 bool counting_statements() {
     static bool once = std::getenv("QALPR_BENCH_PG_STATEMENTS") != nullptr;
     return once;
@@ -411,6 +428,9 @@ std::string wrong_output(const Expected& got) {
     return {};
 }
 
+std::vector<double> copy_runs;  // each round's COPY ceiling, seconds
+std::int64_t copied_rows = 0;
+
 // One posting through the window on a fresh copy of the company: its seconds, and in wrong what is
 // wrong with what it posted (empty when it holds).
 double post_once(bool postgres, std::string& wrong) {
@@ -424,6 +444,10 @@ double post_once(bool postgres, std::string& wrong) {
         wrong = "the demo company could not be copied";
         return 0;
     }
+    if (postgres) analyze_schema(schema);
+    const std::map<std::string, std::string> before =
+        postgres ? copy_ceiling::highest_rows(posting_server_url(), schema)
+                 : std::map<std::string, std::string>{};
     if (sign_in(signed_in(folder)) != 0) {
         wrong = "the copy could not be signed in to";
         return 0;
@@ -457,6 +481,8 @@ double post_once(bool postgres, std::string& wrong) {
         for (const auto& p : session.problems()) std::fprintf(stderr, "problem: %s\n", p.c_str());
     }
     data::close_thread_connection();
+    if (postgres && wrong.empty())
+        copy_runs.push_back(copy_ceiling::seconds(posting_server_url(), schema, before, copied_rows));
     if (postgres) drop_schema(schema);
     return took.count();
 }
@@ -482,6 +508,12 @@ void BM_WindowPostsTheDemo3000FiveLineTimesheets(benchmark::State& state) {
     };
     c.ratio_name = "PostgreSQL/SQLite";
     qal::testing::run_paired(state, c);
+    // Beside them, what the posting's new rows cost written by COPY alone (a measurement only).
+    const qal::testing::Spread copying = qal::testing::spread_of(copy_runs);
+    state.counters["copy_ceiling_ms"] = copying.median * 1000;
+    state.counters["copy_ceiling_ms_low"] = copying.low * 1000;
+    state.counters["copy_ceiling_ms_high"] = copying.high * 1000;
+    state.counters["copy_rows"] = static_cast<double>(copied_rows);
     if (!anchor_wrong.empty()) state.SkipWithError(anchor_wrong.c_str());
 }
 BENCHMARK(BM_WindowPostsTheDemo3000FiveLineTimesheets)

@@ -170,7 +170,7 @@ void walk_employees(data::FileManager& f, data::Key key, Id& id, const std::set<
 
 // Worth one pass when the employees fill much of the range it reads.
 bool dense(const std::set<std::uint32_t>& wanted) {
-    return wanted.size() >= 32 && wanted.size() * 4 >= *wanted.rbegin() - *wanted.begin() + 1;
+    return wanted.size() * 4 >= *wanted.rbegin() - *wanted.begin() + 1;
 }
 
 }  // namespace

@@ -3,11 +3,12 @@
 // and writes on an open connection: it reads the tables the posting reads its input from and
 // makes exactly the row changes the posting made (its inserts, updates and deletes, found by
 // comparing the company before and after), with statements prepared outside the timer, in one
-// transaction. The two run in turn in one process, round after round; the posting's output is
-// checked every round and its own peak memory measured. Then the posting's peak for postings of
-// several shapes (many short timesheets, fewer long ones), and its peak posting a union year of
-// 32, 128, 512 and 1,024 employees at once (8,000 to 256,000 lines) on either backend, with the
-// most its spill files held.
+// transaction. The two run in turn in one process, round after round, the posting on one
+// connection kept open as in a clerk's session; the posting's output is checked every round and
+// its own peak memory measured. Then the posting's peak for postings of several shapes (many
+// short timesheets, fewer long ones), and its peak posting a union year of 32, 128, 512 and 1,024
+// employees at once (8,000 to 256,000 lines) on either backend, with the most its spill files
+// held.
 #include <benchmark/benchmark.h>
 #include <libpq-fe.h>
 #include <sqlite3.h>
@@ -15,6 +16,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -227,6 +229,39 @@ std::vector<TableChanges> changes_of(const fs::path& before, const fs::path& aft
     return out;
 }
 
+// Puts the company's tables the posting changed (and its row-number counters) back as they were
+// before it, through a connection of its own while the posting's stays open: the rows with their
+// row numbers, so the next posting meets exactly the company the first one met.
+void put_back(const fs::path& db_path, const fs::path& before, const std::vector<TableChanges>& changes) {
+    sqlite3* db = open_db(db_path);
+    const auto exec = [&](const std::string& sql) {
+        char* why = nullptr;
+        if (sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &why) != SQLITE_OK) {
+            std::fprintf(stderr, "%s: %s\n", sql.c_str(), why ? why : "");
+            std::abort();
+        }
+    };
+    exec("ATTACH '" + before.string() + "' AS p");
+    exec("BEGIN IMMEDIATE");
+    for (const TableChanges& c : changes) {
+        std::string cols = "rowid";
+        for (const std::string& col : c.columns) cols += "," + quoted(col);
+        const std::string q = quoted(c.name);
+        exec("DELETE FROM main." + q);
+        exec("INSERT INTO main." + q + "(" + cols + ") SELECT " + cols + " FROM p." + q);
+    }
+    exec("DELETE FROM main.sqlite_sequence");
+    exec("INSERT INTO main.sqlite_sequence SELECT * FROM p.sqlite_sequence");
+    exec("COMMIT");
+    exec("DETACH p");
+    // The log emptied into the file, as a copied company opens.
+    if (sqlite3_wal_checkpoint_v2(db, "main", SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr) != SQLITE_OK) {
+        std::fprintf(stderr, "checkpoint: %s\n", sqlite3_errmsg(db));
+        std::abort();
+    }
+    sqlite3_close(db);
+}
+
 // Tables the posting reads its input from, whole: the batch's timesheets and lines, the
 // employees with their states, localities and deductions.
 const char* const kInputs[] = {"PRTimHd", "PRTimDet", "PREmp", "PREmpS", "PREmpL", "PREmpD"};
@@ -362,31 +397,37 @@ void BM_PostTimesheets(benchmark::State& state) {
     testing::Peak peak;
     double peak_mb = 0;
     testing::PairedCase c;
+    // A clerk posts batch after batch in one session: the posting's connection stays open from
+    // round to round, with the statements the first posting prepared, while another connection
+    // puts the company back between rounds (untimed). That first posting, made before the
+    // rounds, is reported on its own (product_first_ms).
+    const fs::path posted_db = posted / data::kDatabaseFileName;
+    copy_folder(pristine, posted);
+    if (!sign_in_to(posted)) std::abort();
     c.product = [&] {
-        copy_folder(pristine, posted);
-        if (!sign_in_to(posted)) std::abort();
         posting::sample::tag_batches({1});
         double took = 0;
         peak = testing::peak_of([&] { took = testing::seconds_of([] { posting::PostingControl(); }); });
         peak_mb = std::max(peak_mb, peak.peak_mb - peak.start_mb);
-        const bool done = POSTTYPE == 99;
-        data::close_thread_connection();
-        return done ? took : -1.0;
+        return POSTTYPE == 99 ? took : -1.0;
     };
     // The changes the anchor makes are those of a posting made before the rounds (it also grows
     // the heap, as a clerk's first posting of the day does).
-    if (c.product() < 0) {
+    const double first = c.product();
+    if (first < 0) {
         state.SkipWithError("the posting did not complete");
+        data::close_thread_connection();
         return;
     }
     peak_mb = 0;
-    c.check = [&] { return wrong_output(posted / data::kDatabaseFileName, timesheets, lines, net); };
+    c.check = [&] { return wrong_output(posted_db, timesheets, lines, net); };
     if (const std::string wrong = c.check(); !wrong.empty()) {
         state.SkipWithError(("the product's output does not hold: " + wrong).c_str());
+        data::close_thread_connection();
         return;
     }
-    const std::vector<TableChanges> changes =
-        changes_of(pristine / data::kDatabaseFileName, posted / data::kDatabaseFileName);
+    const std::vector<TableChanges> changes = changes_of(pristine / data::kDatabaseFileName, posted_db);
+    c.prepare = [&] { put_back(posted_db, pristine / data::kDatabaseFileName, changes); };
     c.anchor = [&] {
         copy_folder(pristine, raw);
         bool ok = false;
@@ -402,6 +443,8 @@ void BM_PostTimesheets(benchmark::State& state) {
     };
     c.ratio_name = "posting/raw";
     testing::run_paired(state, c);
+    data::close_thread_connection();
+    state.counters["product_first_ms"] = first * 1000;
     state.counters["lines"] = timesheets * lines;
     state.counters["peak_above_start_MB"] = peak_mb;
 }

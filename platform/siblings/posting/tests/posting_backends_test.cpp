@@ -9,15 +9,10 @@
 
 #include "platform/data/records/PRTimHd.h"
 #include "platform/data/records/PostLog.h"
-#include "platform/siblings/posting/tests/posting_test_support.h"
+#include "platform/siblings/posting/tests/counted_server.h"
 
 namespace qal::posting::testing {
 namespace {
-
-std::string server_url() {
-    const char* url = std::getenv("QALPR_PG_URL");
-    return url ? url : "";
-}
 
 void drop_schema(const std::string& schema) {
     const std::string url = server_url();
@@ -169,30 +164,6 @@ TEST_F(PostingTest, AConnectionLostInTheMiddleOfAPostingPostsNothingAndTheBatchP
     ASSERT_EQ(open_company(folder.path().string()), 0);
 }
 
-// The test server's URL naming another database of it.
-std::string url_of_database(const std::string& url, const std::string& name) {
-    const std::size_t host = url.find("://");
-    const std::size_t path = url.find('/', host == std::string::npos ? 0 : host + 3);
-    if (path == std::string::npos) return url + "/" + name;
-    const std::size_t query = url.find('?', path);
-    return url.substr(0, path + 1) + name + (query == std::string::npos ? "" : url.substr(query));
-}
-
-// One statement on a database of the test server: its first value ("" when none), and the
-// server's message in error.
-std::string first_answer(const std::string& url, const std::string& sql, std::string& error) {
-    const char* keys[] = {"dbname", nullptr};
-    const char* values[] = {url.c_str(), nullptr};
-    PGconn* c = PQconnectdbParams(keys, values, 1);
-    PGresult* r = PQstatus(c) == CONNECTION_OK ? PQexec(c, sql.c_str()) : nullptr;
-    const bool ok = r && (PQresultStatus(r) == PGRES_COMMAND_OK || PQresultStatus(r) == PGRES_TUPLES_OK);
-    const std::string answer = ok && PQntuples(r) > 0 ? PQgetvalue(r, 0, 0) : "";
-    error = ok ? "" : PQerrorMessage(c);
-    PQclear(r);
-    PQfinish(c);
-    return answer;
-}
-
 // A posting's writes of new locality rows and of its ledger, as the server counts them (in a
 // database of the test's own, so no other test's are counted), do not grow with its employees: a
 // batch of eighty sends what a batch of forty sends. Each employee's week goes to a locality it
@@ -218,60 +189,22 @@ TEST_F(PostingTest, APostingOnTheServerSendsNoMoreStatementsForMoreEmployees) {
         }
     data::close_thread_connection();
 
-    std::string error;
-    const std::string database = "qp_" + std::to_string(::getpid());
-    (void)first_answer(server_url(), "CREATE DATABASE \"" + database + "\"", error);
-    ASSERT_EQ(error, "");
-    const std::string url = url_of_database(server_url(), database);
-    const auto drop = [&] {
-        data::close_thread_connection();
-        (void)first_answer(server_url(), "DROP DATABASE IF EXISTS \"" + database + "\" WITH (FORCE)", error);
-    };
-    (void)first_answer(url, "CREATE EXTENSION IF NOT EXISTS pg_stat_statements", error);
-    if (!error.empty() ||
-        (first_answer(url, "SELECT count(*) FROM pg_stat_statements", error), !error.empty())) {
-        drop();
+    CountedServer on_server;
+    if (std::string why; !on_server.open(folder.path().string(), "qp_", why)) {
         ASSERT_EQ(open_company(folder.path().string()), 0);
-        GTEST_SKIP() << "the test server keeps no statement statistics: " << error;
+        if (!why.empty()) GTEST_SKIP() << why;
+        return;
     }
-    qal::testing::TempFolder server;
-    std::string why;
-    ASSERT_TRUE(data::write_postgres_connection(server.path().string(), url, "counted", why)) << why;
-    data::CopyReport report;
-    ASSERT_TRUE(data::copy_company(folder.path().string(), server.path().string(), report)) << report.why;
-
-    const std::string this_database = "(SELECT oid FROM pg_database WHERE datname = current_database())";
     struct Sent {
         long savepoints, locality_rows, ledger;
-        bool evicted;  // the server dropped statistics to make room: the counts are short
-    };
-    const auto evictions = [&] {
-        return first_answer(url, "SELECT dealloc FROM pg_stat_statements_info", error);
-    };
-    const auto ran = [&](const std::string& like) {
-        const std::string n = first_answer(
-            url,
-            "SELECT COALESCE(sum(calls), 0) FROM pg_stat_statements WHERE dbid = " + this_database +
-                " AND query LIKE '" + like + "' AND query NOT LIKE '%pg_stat_statements%'",
-            error);
-        EXPECT_EQ(error, "");
-        return n.empty() ? -1L : std::stol(n);
+        bool evicted;
     };
     const auto post = [&](std::uint16_t batch) {
         Sent sent{};
-        EXPECT_EQ(open_company(server.path().string()), 0);
-        sample::tag_batches({batch});
-        POSTTYPE = 1;  // timesheets
-        (void)first_answer(url, "SELECT pg_stat_statements_reset(0, " + this_database + ", 0)", error);
-        EXPECT_EQ(error, "");
-        const std::string before = evictions();
-        (void)ProcedureTable::instance().call("POSTINGCONTROL");
-        EXPECT_EQ(POSTTYPE, 99) << "batch " << batch;
-        data::close_thread_connection();
-        sent.evicted = evictions() != before;
-        sent.savepoints = ran("%SAVEPOINT%");
-        sent.locality_rows = ran("%\"PREmpL\"%");
-        sent.ledger = ran("%\"GLTrans\"%");
+        sent.evicted = !on_server.post(batch);
+        sent.savepoints = on_server.ran("%SAVEPOINT%");
+        sent.locality_rows = on_server.ran("%\"PREmpL\"%");
+        sent.ledger = on_server.ran("%\"GLTrans\"%");
         return sent;
     };
     (void)post(1);
@@ -287,13 +220,10 @@ TEST_F(PostingTest, APostingOnTheServerSendsNoMoreStatementsForMoreEmployees) {
         EXPECT_EQ(eighty.savepoints, 0);
     }
     // every employee got its row of the locality, with the week's figures
-    EXPECT_EQ(first_answer(url,
-                           "SELECT count(*) FROM counted.\"PREmpL\" WHERE \"LocalityID\" = 'LA' AND "
-                           "\"WTDLocalGross\" = 410.33",
-                           error),
+    EXPECT_EQ(on_server.answer("SELECT count(*) FROM counted.\"PREmpL\" WHERE \"LocalityID\" = 'LA' AND "
+                               "\"WTDLocalGross\" = 410.33"),
               std::to_string(next));
-    EXPECT_EQ(error, "");
-    drop();
+    on_server.drop();
     // The fixture closes the thread's company as it ends.
     ASSERT_EQ(open_company(folder.path().string()), 0);
     if (!counted)
