@@ -180,7 +180,7 @@ void EarningsDetailReport::scan() {
 
     w2_grand_ = {};
     period_hours_.clear();
-    period_hours_at_.clear();
+    period_counts_.clear();
     core::EmployeeWalk walk(earnings_employee_selection());
     if (!walk.start()) return;
     while (walk.next()) print_employee();
@@ -212,6 +212,7 @@ void EarningsDetailReport::print_employee() {
             print_paycheck();
     }
     end_employee();
+    fold_period_hours();
 }
 
 void EarningsDetailReport::count_hours() {
@@ -219,12 +220,23 @@ void EarningsDetailReport::count_hours() {
     if (hours == Decimal(0)) return;
     const Day period_end = PRTR.PeriodEndDate;
     const std::uint32_t employee = PRTR.EmployeeID;
-    const std::uint64_t key = (std::uint64_t{static_cast<std::uint32_t>(period_end)} << 32) | employee;
-    const auto [at, added] = period_hours_at_.try_emplace(key, period_hours_.size());
-    if (added)
-        period_hours_.push_back({period_end, employee, hours});
-    else
-        period_hours_[at->second].hours += hours;
+    for (PeriodHours& p : period_hours_)
+        if (p.period_end == period_end && p.employee == employee) {
+            p.hours += hours;
+            return;
+        }
+    period_hours_.push_back({period_end, employee, hours});
+}
+
+// The walk meets each employee once, so the employee's hours of a period are whole here.
+void EarningsDetailReport::fold_period_hours() {
+    for (const PeriodHours& p : period_hours_) {
+        if (p.period_end == 0) continue;
+        PeriodCount& c =
+            period_counts_.try_emplace(p.period_end, PeriodCount{p.period_end, 0, 0}).first->second;
+        (p.hours < Decimal(kFullTimeHours) ? c.part_time : c.full_time) += 1;
+    }
+    period_hours_.clear();
 }
 
 void EarningsDetailReport::print_w2_paycheck() {
@@ -321,6 +333,7 @@ void EarningsDetailReport::end_employee() {
     employee_deductions_.clear();
     employee_accruals_ = {};
     employee_time_off_ = {};
+    forget_pay_types();
 }
 
 void EarningsDetailReport::end_employee_sections() {
@@ -403,15 +416,7 @@ void EarningsDetailReport::print_employee_counts() {
     };
     cells({"", "Pay Period", "", "Full-Time Employees", "", "Part-Time Employees"});
     cells({"", "End Date", "", "(30 or More Hours)", "", "(Fewer than 30 Hours)"});
-    std::vector<Day> periods;
-    for (const PeriodHours& p : period_hours_)
-        if (p.period_end != 0 && std::find(periods.begin(), periods.end(), p.period_end) == periods.end())
-            periods.push_back(p.period_end);
-    std::sort(periods.begin(), periods.end());
-    for (Day d : periods) {
-        PeriodCount c{d, 0, 0};
-        for (const PeriodHours& p : period_hours_)
-            if (p.period_end == d) (p.hours < Decimal(kFullTimeHours) ? c.part_time : c.full_time) += 1;
+    for (const auto& [d, c] : period_counts_) {
         count_ = &c;
         print("?EMPLOYEECOUNTDETAIL");
         cells({"", trim(format_date(d, "@d02b")), "", trim(format_integer(c.full_time, "@n6")), "",

@@ -6,7 +6,6 @@
 #include <array>
 #include <cstdint>
 #include <map>
-#include <unordered_map>
 #include <vector>
 
 #include "core/ReportRun.h"
@@ -246,6 +245,7 @@ class EarningsDetailReport : public core::ReportRun {
     void end_employee();
     void end_report();
     void count_hours();
+    void fold_period_hours();
     void print_employee_counts();
     void print_employee_header();
     void add_total_bands(report::ReportLayout& l, report::Band& header);
@@ -290,6 +290,8 @@ class EarningsDetailReport : public core::ReportRun {
     void print_employer_accruals(const SectionQueue& q, const char* band);
     void print_fringe_totals(SectionQueue& q, const char* head, const char* band, bool printed, bool by_id);
     void print_pay_types();
+    // Lets the ended employee's pay types go: the walk does not meet the employee again.
+    void forget_pay_types();
     void end_employee_sections();
     void end_report_sections();
     std::string accrual_prompt(int i) const;
@@ -312,13 +314,14 @@ class EarningsDetailReport : public core::ReportRun {
     const EarningsTotals* totals_ = nullptr;              // what a totals band shows
     W2Figures w2_check_, w2_employee_, w2_grand_;
     const W2Figures* w2_shown_ = nullptr;
-    std::vector<PeriodHours> period_hours_;  // this run's own
-    // Where each period and employee is in period_hours_: a year of paychecks is many entries.
-    std::unordered_map<std::uint64_t, std::size_t> period_hours_at_;
+    // The employee in hand's hours by period, folded into the periods' counts once the employee
+    // ends: the run holds a count a period, not an entry an employee and period.
+    std::vector<PeriodHours> period_hours_;
     struct PeriodCount {
         Day period_end;
         int full_time, part_time;
     };
+    std::map<Day, PeriodCount> period_counts_;
     const PeriodCount* count_ = nullptr;
     std::uint32_t list_rows_ = 0;
 
@@ -334,6 +337,7 @@ class EarningsDetailReport : public core::ReportRun {
     DistributionFigures check_detail_{};
     DistributionQueue employee_distribution_, grand_distribution_;
     const DistributionEntry* distribution_shown_ = nullptr;
+    // The pay types of the employee in hand (of another employee only when a line names one).
     std::vector<PayTypeEntry> pay_types_;
     const PayTypeEntry* pay_type_shown_ = nullptr;
     bool premium_layout_ = false;

@@ -723,4 +723,8 @@ void EarningsDetailReport::print_pay_types() {
     pay_type_shown_ = nullptr;
 }
 
+void EarningsDetailReport::forget_pay_types() {
+    std::erase_if(pay_types_, [](const PayTypeEntry& e) { return e.employee == PRE.EmployeeID; });
+}
+
 }  // namespace qal::reports::earnings

@@ -6,6 +6,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/data/records/PRLimits.h"
@@ -23,8 +24,16 @@ bool earnings_paycheck_in_ranges(const PRLimitsRecord& def);
 // The TransIDs of the paychecks of the employee in the PRE buffer that selected() takes (it
 // sees each paycheck in the PRTR buffer), in key order.
 std::vector<std::int32_t> employee_paychecks(const std::function<bool()>& selected);
-// The fields of the distribution lines the transaction distribution takes: all it reads of them.
+// The fields of the distribution lines the transaction distribution takes: all it reads of them;
+// the same of the paychecks, and of the employees (beside what the employee walk tests).
 std::span<const std::string_view> distribution_line_fields();
+std::span<const std::string_view> distribution_paycheck_fields();
+std::span<const std::string_view> distribution_employee_fields();
+// The runs [first, last] of paycheck ids (sorted, each with its place in the walk) whose lines
+// the distribution reads in one walk each: ids this close share a run.
+inline constexpr std::int32_t kDistributionRunGap = 64;
+std::vector<std::pair<std::int32_t, std::int32_t>> distribution_paycheck_runs(
+    std::span<const std::pair<std::int32_t, std::uint32_t>> paychecks);
 // Fills the module's limit queue with the lines and hands each to add.
 void queue_limit_lines(const std::vector<std::string>& lines,
                        const std::function<void(std::string_view)>& add);

@@ -3,9 +3,10 @@
 // or piece of equipment, per section and for the report.
 #include <algorithm>
 #include <array>
-#include <map>
+#include <functional>
 #include <set>
 #include <tuple>
+#include <unordered_map>
 #include <vector>
 
 #include "core/EmployeeWalk.h"
@@ -56,14 +57,31 @@ struct DistributionRow {
     std::string suta_state, wcomp_state, wcomp_code, equipment_used;
     std::string job, cost_code, account, equipment, category;
     Day date = 0;
+    // Where its first line lies in the walk by employee and paycheck (the paycheck's place in it)
+    // and by the lines' key (the line's id).
+    std::pair<std::uint32_t, std::uint32_t> first_line{};
     void add_total() {
         f[kTdTotal] =
             f[kTdGross] + f[kTdReimb] + f[kTdFica] + f[kTdFuta] + f[kTdSuta] + f[kTdOther] + f[kTdWComp];
     }
 };
 
-using DistKey = std::tuple<std::uint32_t, std::string, std::string, std::string, Day, std::string,
-                           std::string, std::string, std::string, std::string>;
+// What makes lines one row.
+auto dist_key(const DistributionRow& r) {
+    return std::tie(r.employee_id, r.job, r.cost_code, r.account, r.date, r.equipment, r.category,
+                    r.suta_state, r.wcomp_state, r.wcomp_code);
+}
+
+// A year of lines falls into a few rows: hashed keys, the fields compared only when hashes meet.
+std::size_t dist_hash(const DistributionRow& r) {
+    std::size_t h = std::hash<std::uint32_t>()(r.employee_id);
+    const auto mix = [&h](std::size_t v) { h ^= v + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2); };
+    mix(std::hash<Day>()(r.date));
+    for (const std::string* s : {&r.job, &r.cost_code, &r.account, &r.equipment, &r.category, &r.suta_state,
+                                 &r.wcomp_state, &r.wcomp_code})
+        mix(std::hash<std::string>()(*s));
+    return h;
+}
 
 constexpr std::string_view kLineFields[] = {
     "TransID",     "EmployeeID",   "RecordType",     "DetailType",   "JobID",      "EquipmentID",
@@ -71,6 +89,12 @@ constexpr std::string_view kLineFields[] = {
     "WCID",        "RegHours",     "OvtHours",       "PremiumHours", "Amount",     "SSAccrual",
     "MCAccrual",   "FedUnempAccr", "StateUnempAccr", "WCEmplr",      "LBEmplr",    "FRTotal",
     "MatchAmount", "EquipmentUsed"};
+
+// What the rows take of an employee, and what the ranges test of a paycheck.
+constexpr std::array<std::string_view, 4> kEmployeeFields = {"FullName", "LastName", "FirstName",
+                                                             "PreferredName"};
+constexpr std::string_view kPaycheckFields[] = {"EmployeeID", "TransID", "PeriodEndDate", "CheckDate",
+                                                "FPPosted",   "FPPaid",  "Paid"};
 
 std::string dist_number(const Decimal& v) {
     return trim(format(v, "@n-11.2"));
@@ -107,7 +131,8 @@ class PrintTransDistribution final : public core::ReportRun {
         return all;
     }
     bool line_selected() const;
-    void add_line();
+    // The line in the PRDET buffer, of the paycheck walked at that place, of the employee so named.
+    void add_line(std::uint32_t paycheck_at, const std::string& name, const std::string& sort_name);
     void print_rows();
     void print_detail(const DistributionRow& r);
     void header(const std::string& text);
@@ -124,7 +149,7 @@ class PrintTransDistribution final : public core::ReportRun {
     PRLimitsRecord def_;
     bool jobs_open_ = false, equipment_open_ = false;
     std::set<std::string> jobs_, equipment_;
-    std::map<DistKey, std::size_t> index_;
+    std::unordered_multimap<std::size_t, std::size_t> index_;  // the key's hash, the row
     std::vector<DistributionRow> rows_;
     DistFigures code_{}, group_{}, section_{}, report_{};
     const DistributionRow* shown_ = nullptr;
@@ -291,7 +316,8 @@ bool PrintTransDistribution::line_selected() const {
     return def_.WCREPORTTYPE != 0;
 }
 
-void PrintTransDistribution::add_line() {
+void PrintTransDistribution::add_line(std::uint32_t paycheck_at, const std::string& name,
+                                      const std::string& sort_name) {
     const bool job = text_equal(PRDET.DetailType.view(), "Job");
     const bool eq = text_equal(PRDET.DetailType.view(), "Equipment");
     std::string cost_code;
@@ -318,18 +344,27 @@ void PrintTransDistribution::add_line() {
     f[kTdSuta] = PRDET.StateUnempAccr;
     f[kTdWComp] = PRDET.WCEmplr;
     f[kTdOther] = PRDET.LBEmplr.value() + PRDET.FRTotal.value() + PRDET.MatchAmount.value();
-    const DistKey key{r.employee_id, r.job,      r.cost_code,  r.account,     r.date,
-                      r.equipment,   r.category, r.suta_state, r.wcomp_state, r.wcomp_code};
-    auto [it, fresh] = index_.try_emplace(key, rows_.size());
+    const std::pair<std::uint32_t, std::uint32_t> at{paycheck_at, PRDET.DETAILID};
+    const std::size_t hash = dist_hash(r);
+    std::size_t found = rows_.size();
+    for (auto [it, end] = index_.equal_range(hash); it != end; ++it)
+        if (dist_key(rows_[it->second]) == dist_key(r)) {
+            found = it->second;
+            break;
+        }
+    const bool fresh = found == rows_.size();
     if (fresh) {
-        r.employee_name = cut(PRE.FullName.clip(), 40);
-        r.sort_name = cut(PRE.LastName.view(), 20) + (PRE.PreferredName.clip().empty()
-                                                          ? cut(PRE.FirstName.view(), 20)
-                                                          : cut(PRE.PreferredName.view(), 20));
-        r.equipment_used = PRDET.EquipmentUsed.clip();
+        index_.emplace(hash, found);
         rows_.push_back(std::move(r));
     }
-    DistributionRow& row = rows_[it->second];
+    DistributionRow& row = rows_[found];
+    // A row is named and shows the equipment as its first line in the walk does.
+    if (fresh || at < row.first_line) {
+        row.first_line = at;
+        row.employee_name = name;
+        row.sort_name = sort_name;
+        row.equipment_used = PRDET.EquipmentUsed.clip();
+    }
     for (std::size_t i = 0; i < kTdTotal; ++i) row.f[i] += f[i];
     row.add_total();
 }
@@ -348,22 +383,51 @@ void PrintTransDistribution::scan() {
     selection.by_id = true;
     selection.include_inactive = true;
     selection.residence_state.clear();
+    selection.fields.assign(kEmployeeFields.begin(), kEmployeeFields.end());
     core::EmployeeWalk walk(selection);
     if (!walk.start()) return;
     auto& lines = Access_PRDetail();
-    // A year of lines is read for a few pages: only what the rows take.
+    // A year of paychecks and lines is read for a few pages: only what the rows take.
+    const data::FieldsRead paycheck_fields(Access_PRTrans(), distribution_paycheck_fields());
     const data::FieldsRead fields(lines, distribution_line_fields());
+    // The employees' selected paychecks first; then their lines in one walk of the lines' key per run
+    // of near paycheck ids, rather than a walk per paycheck. The rows take the order of their
+    // first lines in the walk by employee, paycheck and line, so the report does not depend on it.
+    struct Walked {
+        std::string name, sort_name;
+    };
+    std::vector<Walked> employees;
+    std::vector<std::pair<std::int32_t, std::uint32_t>> paychecks;  // id, the paycheck's place
+    std::vector<std::uint32_t> employee_of;                         // by the paycheck's place
     while (walk.next()) {
-        const std::vector<std::int32_t> paychecks =
-            employee_paychecks([this] { return earnings_paycheck_in_ranges(def_); });
-        for (std::int32_t id : paychecks) {
-            lines.Clear();
-            PRDET.TransID = id;
-            lines.Set(PRDET_KEYTRANSID, PRDET_KEYTRANSID, {1});
-            while (lines.Next() == Level::Benign && PRDET.TransID == id)
-                if (line_selected()) add_line();
+        const auto at = static_cast<std::uint32_t>(employees.size());
+        employees.push_back({cut(PRE.FullName.clip(), 40),
+                             cut(PRE.LastName.view(), 20) + (PRE.PreferredName.clip().empty()
+                                                                 ? cut(PRE.FirstName.view(), 20)
+                                                                 : cut(PRE.PreferredName.view(), 20))});
+        for (const std::int32_t id :
+             employee_paychecks([this] { return earnings_paycheck_in_ranges(def_); })) {
+            paychecks.emplace_back(id, static_cast<std::uint32_t>(employee_of.size()));
+            employee_of.push_back(at);
         }
     }
+    std::sort(paychecks.begin(), paychecks.end());
+    for (const auto& [first, last] : distribution_paycheck_runs(paychecks)) {
+        lines.Clear();
+        PRDET.TransID = first;
+        lines.Set(PRDET_KEYTRANSID, PRDET_KEYTRANSID, {0, last});
+        while (lines.Next() == Level::Benign && PRDET.TransID <= last) {
+            const auto of = std::lower_bound(paychecks.begin(), paychecks.end(),
+                                             std::pair{PRDET.TransID, std::uint32_t{0}});
+            if (of == paychecks.end() || of->first != PRDET.TransID || !line_selected()) continue;
+            const Walked& e = employees[employee_of[of->second]];
+            add_line(of->second, e.name, e.sort_name);
+        }
+    }
+    std::stable_sort(rows_.begin(), rows_.end(), [](const DistributionRow& a, const DistributionRow& b) {
+        return a.first_line < b.first_line;
+    });
+    index_.clear();
     print_rows();
 }
 
@@ -371,6 +435,26 @@ void PrintTransDistribution::scan() {
 
 std::span<const std::string_view> distribution_line_fields() {
     return kLineFields;
+}
+std::vector<std::pair<std::int32_t, std::int32_t>> distribution_paycheck_runs(
+    std::span<const std::pair<std::int32_t, std::uint32_t>> paychecks) {
+    std::vector<std::pair<std::int32_t, std::int32_t>> runs;
+    for (std::size_t from = 0; from < paychecks.size();) {
+        std::size_t to = from;
+        while (to + 1 < paychecks.size() &&
+               std::int64_t{paychecks[to + 1].first} - paychecks[to].first <= kDistributionRunGap)
+            ++to;
+        runs.emplace_back(paychecks[from].first, paychecks[to].first);
+        from = to + 1;
+    }
+    return runs;
+}
+
+std::span<const std::string_view> distribution_paycheck_fields() {
+    return kPaycheckFields;
+}
+std::span<const std::string_view> distribution_employee_fields() {
+    return kEmployeeFields;
 }
 
 void PrintTransDistribution::print_detail(const DistributionRow& r) {

@@ -2,6 +2,7 @@
 #include <array>
 #include <span>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "core/SsnText.h"
@@ -543,10 +544,21 @@ class FormRun final : public CertifiedRun {
         }
         exemptions_ = form_.exemptions ? california_exemptions(PRE.EmployeeID) : std::string();
         // A long name with its whole number takes a narrower face rather than losing its last digits.
+        // A worker is named on every week's page: each line is measured once a job.
+        if (week_ && week_->job != fitted_job_) {
+            fitted_job_ = week_->job;
+            for (auto& fitted : fitted_) fitted.clear();
+        }
         for (std::size_t n = 0; n < employee_block_.size(); ++n)
             if (report::Control* c = report().control("?LOC:EMPLOYEEBLOCK" + std::to_string(n + 1))) {
                 if (block_fonts_.size() <= n) block_fonts_.push_back(c->font);
-                c->font = report::fitting_font(block_fonts_[n], employee_block_[n], c->at.w, 6);
+                auto it = fitted_[n].find(employee_block_[n]);
+                if (it == fitted_[n].end())
+                    it = fitted_[n]
+                             .emplace(employee_block_[n],
+                                      report::fitting_font(block_fonts_[n], employee_block_[n], c->at.w, 6))
+                             .first;
+                c->font = it->second;
             }
     }
 
@@ -578,6 +590,9 @@ class FormRun final : public CertifiedRun {
     std::string exemptions_;
     std::array<std::string, 3> employee_block_;
     std::vector<report::Font> block_fonts_;  // the block's faces as laid out
+    // The face each line of the name block takes, by its text, for the job's workers.
+    std::array<std::unordered_map<std::string, report::Font>, 3> fitted_;
+    std::string fitted_job_;
     Figures line_{}, total_{};
     bool named_ = false;  // the name waits for the next block
 };

@@ -38,6 +38,10 @@ thread_local std::optional<std::map<std::uint16_t, PaycheckDeduction>> descripti
 // The lines of the paychecks read lately in the scope: a week counts its paychecks' deductions
 // when it gathers them and takes them again when it prints.
 constexpr std::size_t kPaychecksRemembered = 1024;
+// A paycheck's deductions not yet read are read with those of the paychecks of the next ids in one
+// walk: a week's paychecks, and a worker's of later weeks, lie near in id. A job's worth is kept.
+constexpr std::uint32_t kLinesReadAhead = 63;
+constexpr std::size_t kLinesRemembered = 4096;
 thread_local std::optional<std::map<std::uint32_t, std::vector<PaycheckDeduction>>> lines_of;
 // The paychecks read lately in the scope, by TransID; none when there is no such paycheck.
 thread_local std::optional<std::map<std::uint32_t, std::optional<PRTransRecord>>> paychecks;
@@ -62,43 +66,73 @@ PaychecksReadOnce::~PaychecksReadOnce() {
     }
 }
 
+namespace {
+
+// The line described as the dictionary has it, each deduction looked up once a scope.
+void described(PaycheckDeduction& d) {
+    if (!descriptions) {
+        describe(d);
+        return;
+    }
+    auto it = descriptions->find(d.number);
+    if (it == descriptions->end()) {
+        PaycheckDeduction looked_up;
+        looked_up.number = d.number;
+        describe(looked_up);
+        it = descriptions->emplace(d.number, std::move(looked_up)).first;
+    }
+    const Decimal amount = d.amount, employer_amount = d.employer_amount;
+    d = it->second;
+    d.amount = amount;
+    d.employer_amount = employer_amount;
+}
+
+// The deduction line in the PRTRD buffer, amounts alone.
+PaycheckDeduction line_read() {
+    PaycheckDeduction d;
+    d.number = PRTRD.DEDNUMBER;
+    d.amount = PRTRD.AMOUNT.value();
+    d.employer_amount = PRTRD.EMPLOYERAMOUNT.value();
+    return d;
+}
+
+// The described lines of the paychecks trans to last, each one not yet remembered remembered
+// (none for a paycheck without lines); those of trans answered.
+std::vector<PaycheckDeduction> read_lines_ahead(std::uint32_t trans, std::uint32_t last) {
+    if (lines_of->size() + (last - trans + 1) > kLinesRemembered) lines_of->clear();
+    std::vector<std::vector<PaycheckDeduction>*> fresh(last - trans + 1);
+    for (std::uint32_t n = 0; n <= last - trans; ++n)
+        if (auto [it, added] = lines_of->try_emplace(trans + n); added) fresh[n] = &it->second;
+    Access_PRTDed().Clear();
+    PRTRD.TRANSID = trans;
+    Access_PRTDed().Set(PRTRD_KEYTRANSID, PRTRD_KEYTRANSID, {0, static_cast<std::int64_t>(last)});
+    while (Access_PRTDed().Next() == data::Level::Benign && PRTRD.TRANSID >= trans && PRTRD.TRANSID <= last)
+        if (auto* lines = fresh[PRTRD.TRANSID - trans]) lines->push_back(line_read());
+    const PRDedRecord saved = PRD;
+    for (auto* lines : fresh)
+        if (lines)
+            for (PaycheckDeduction& d : *lines) described(d);
+    PRD = saved;
+    return lines_of->at(trans);
+}
+
+}  // namespace
+
 std::vector<PaycheckDeduction> paycheck_deductions(std::uint32_t trans) {
-    if (lines_of)
+    if (lines_of) {
         if (const auto it = lines_of->find(trans); it != lines_of->end()) return it->second;
+        const std::uint32_t last = trans > UINT32_MAX - kLinesReadAhead ? trans : trans + kLinesReadAhead;
+        return read_lines_ahead(trans, last);
+    }
     std::vector<PaycheckDeduction> out;
     Access_PRTDed().Clear();
     PRTRD.TRANSID = trans;
     Access_PRTDed().Set(PRTRD_KEYTRANSID, PRTRD_KEYTRANSID);
-    while (Access_PRTDed().Next() == data::Level::Benign && PRTRD.TRANSID == trans) {
-        PaycheckDeduction d;
-        d.number = PRTRD.DEDNUMBER;
-        d.amount = PRTRD.AMOUNT.value();
-        d.employer_amount = PRTRD.EMPLOYERAMOUNT.value();
-        out.push_back(d);
-    }
+    while (Access_PRTDed().Next() == data::Level::Benign && PRTRD.TRANSID == trans)
+        out.push_back(line_read());
     const PRDedRecord saved = PRD;
-    for (PaycheckDeduction& d : out) {
-        if (!descriptions) {
-            describe(d);
-            continue;
-        }
-        auto it = descriptions->find(d.number);
-        if (it == descriptions->end()) {
-            PaycheckDeduction described;
-            described.number = d.number;
-            describe(described);
-            it = descriptions->emplace(d.number, std::move(described)).first;
-        }
-        const Decimal amount = d.amount, employer_amount = d.employer_amount;
-        d = it->second;
-        d.amount = amount;
-        d.employer_amount = employer_amount;
-    }
+    for (PaycheckDeduction& d : out) described(d);
     PRD = saved;
-    if (lines_of) {
-        if (lines_of->size() >= kPaychecksRemembered) lines_of->clear();
-        lines_of->emplace(trans, out);
-    }
     return out;
 }
 

@@ -11,6 +11,7 @@
 #include <sqlite3.h>
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <functional>
@@ -30,16 +31,19 @@
 #include "platform/data/records/PRTDed.h"
 #include "platform/data/records/PRTrans.h"
 #include "platform/framework/scripted_session.h"
+#include "platform/report/wmf_reader.h"
 #include "platform/runtime/files.h"
 #include "platform/runtime/launch.h"
 #include "platform/runtime/procedures.h"
 #include "platform/runtime/session.h"
+#include "platform/runtime/text.h"
 #include "platform/siblings/posting/posting_control.h"
 #include "platform/siblings/posting/sample_company.h"
 #include "platform/siblings/stand_ins.h"
 #include "reports/earnings/EarningsRun.h"
 #include "reports/earnings/View401kExportFile.h"
 #include "testing/bench/paired_runs.h"
+#include "testing/bench/peak_memory.h"
 #include "testing/bench/rounds.h"
 #include "testing/temp_folder.h"
 
@@ -229,6 +233,37 @@ Company& company(int scale = 1) {
     return *c;
 }
 
+// What is wrong with the distribution's report totals: the year's hours and gross, worked from the
+// timesheets the company was made from (four lines of ten hours at 18 to 26 an hour, 52 weeks).
+std::string distribution_totals_wrong(const std::vector<std::string>& page_files) {
+    std::int64_t gross = 0;
+    for (int e = 1; e <= kEmployees; ++e)
+        for (int l = 0; l < 4; ++l) gross += 10 * (18 + (e + l) % 9);
+    gross *= kWeeks;
+    const auto thousands = [](std::int64_t v) {
+        std::string digits = std::to_string(v), out;
+        for (std::size_t i = 0; i < digits.size(); ++i) {
+            if (i > 0 && (digits.size() - i) % 3 == 0) out += ',';
+            out += digits[i];
+        }
+        return out + ".00";
+    };
+    const std::string hours_text = thousands(std::int64_t{kEmployees} * kWeeks * 40),
+                      gross_text = thousands(gross);
+    std::vector<std::string> texts;
+    for (const std::string& file : page_files)
+        if (const auto page = report::WmfPage::load(file))
+            for (const report::PageText& t : report::read_page_texts(*page)) texts.push_back(trim(t.text));
+    const auto at = std::find(texts.begin(), texts.end(), "Report Totals:");
+    if (at == texts.end()) return "no report totals";
+    // The band's nine figures follow its caption.
+    const auto last = texts.end() - at > 10 ? at + 10 : texts.end();
+    const auto shows = [&](const std::string& v) { return std::find(at + 1, last, v) != last; };
+    if (!shows(hours_text) || !shows(gross_text))
+        return "the report totals are not " + hours_text + " hours and " + gross_text + " gross";
+    return {};
+}
+
 double peak_rss_mb() {
     rusage u{};
     getrusage(RUSAGE_SELF, &u);
@@ -236,29 +271,37 @@ double peak_rss_mb() {
 }
 
 // The reads of the transaction distribution done with raw SQLite: the employees of the range in
-// id order and each one's paychecks by its key, read whole as the run reads them, and every line
-// of each paycheck with the fields the run takes of them; every column decoded as the data layer
-// decodes it. Its connection
-// stays open from round to round, opened as the product opens it, its statements prepared before
-// the first timing.
+// id order and each one's paychecks by its key, then the lines of those paycheck ids in the runs
+// the run reads them by, each with the fields the run takes of them (of the employees, beside
+// those the employee walk tests); every column decoded as the data layer decodes it. Its connection stays
+// open from round to round, opened as the product opens it, its statements prepared before the first timing.
 class RawDistributionReads {
   public:
     RawDistributionReads() {
         const std::string file = join_path(company().folder.path().string(), data::kDatabaseFileName);
         db_ = qal::testing::open_as_product(file);
-        employees_ =
-            qal::testing::prepare_or_abort(db_, "SELECT * FROM PREmp WHERE EmployeeID BETWEEN 1 AND " +
-                                                    std::to_string(kEmployees) + " ORDER BY EmployeeID");
+        std::vector<std::string_view> employee_fields(
+            reports::earnings::distribution_employee_fields().begin(),
+            reports::earnings::distribution_employee_fields().end());
+        for (std::string_view f : {"EmployeeID", "Middle", "Suffix", "Executive", "Status", "TaxState"})
+            employee_fields.push_back(f);
+        employees_ = qal::testing::prepare_or_abort(
+            db_, qal::testing::select_of("PREmp", employee_fields,
+                                         "WHERE EmployeeID BETWEEN 1 AND " + std::to_string(kEmployees) +
+                                             " ORDER BY EmployeeID"));
         paychecks_ = qal::testing::prepare_or_abort(
-            db_, "SELECT * FROM PRTrans WHERE EmployeeID = ? ORDER BY EmployeeID, TransID");
+            db_, qal::testing::select_of("PRTrans", reports::earnings::distribution_paycheck_fields(),
+                                         "WHERE EmployeeID = ? ORDER BY EmployeeID, TransID"));
         // The lines' fields the run takes, and the rest of the key it walks them by.
         std::vector<std::string_view> fields(reports::earnings::distribution_line_fields().begin(),
                                              reports::earnings::distribution_line_fields().end());
         fields.push_back("DETAILID");
         lines_ = qal::testing::prepare_or_abort(
-            db_, qal::testing::select_of("PRDetail", fields, "WHERE TransID = ? ORDER BY TransID, DETAILID"));
+            db_, qal::testing::select_of("PRDetail", fields,
+                                         "WHERE TransID BETWEEN ? AND ? ORDER BY TransID, DETAILID"));
         employee_column_ = column_of(employees_, "EmployeeID");
         trans_column_ = column_of(paychecks_, "TransID");
+        line_trans_column_ = column_of(lines_, "TransID");
     }
     ~RawDistributionReads() {
         for (sqlite3_stmt* s : {employees_, paychecks_, lines_}) sqlite3_finalize(s);
@@ -281,31 +324,40 @@ class RawDistributionReads {
 
     std::int64_t read() {
         std::int64_t lines = 0;
-        std::vector<std::int64_t> employees, paychecks;
+        std::vector<std::int64_t> employees;
+        std::vector<std::pair<std::int32_t, std::uint32_t>> paychecks;
         sqlite3_reset(employees_);
         qal::testing::read_decoded(employees_, [&](const std::vector<qal::testing::DecodedValue>& v) {
             employees.push_back(v[static_cast<std::size_t>(employee_column_)].integer);
         });
         for (const std::int64_t e : employees) {
-            paychecks.clear();
             sqlite3_reset(paychecks_);
             sqlite3_bind_int64(paychecks_, 1, e);
             qal::testing::read_decoded(paychecks_, [&](const std::vector<qal::testing::DecodedValue>& v) {
-                paychecks.push_back(v[static_cast<std::size_t>(trans_column_)].integer);
+                paychecks.emplace_back(
+                    static_cast<std::int32_t>(v[static_cast<std::size_t>(trans_column_)].integer),
+                    static_cast<std::uint32_t>(paychecks.size()));
             });
-            for (const std::int64_t t : paychecks) {
-                sqlite3_reset(lines_);
-                sqlite3_bind_int64(lines_, 1, t);
-                lines +=
-                    qal::testing::read_decoded(lines_, [](const std::vector<qal::testing::DecodedValue>&) {});
-            }
+        }
+        std::sort(paychecks.begin(), paychecks.end());
+        for (const auto& [first, last] : reports::earnings::distribution_paycheck_runs(paychecks)) {
+            sqlite3_reset(lines_);
+            sqlite3_bind_int64(lines_, 1, first);
+            sqlite3_bind_int64(lines_, 2, last);
+            qal::testing::read_decoded(lines_, [&](const std::vector<qal::testing::DecodedValue>& v) {
+                const auto id =
+                    static_cast<std::int32_t>(v[static_cast<std::size_t>(line_trans_column_)].integer);
+                const auto of =
+                    std::lower_bound(paychecks.begin(), paychecks.end(), std::pair{id, std::uint32_t{0}});
+                lines += of != paychecks.end() && of->first == id;
+            });
         }
         return lines;
     }
 
     sqlite3* db_ = nullptr;
     sqlite3_stmt *employees_ = nullptr, *paychecks_ = nullptr, *lines_ = nullptr;
-    int employee_column_ = 0, trans_column_ = 0;
+    int employee_column_ = 0, trans_column_ = 0, line_trans_column_ = 0;
     std::int64_t lines_read_ = 0;
 };
 
@@ -328,14 +380,19 @@ void BM_EarningsServerToPdf(benchmark::State& state, bool distribution) {
     int pages = 0, first_pages = 0;
     long characters = 0, first_characters = 0;  // counted outside the timing
     double counting = 0;
+    std::string totals_wrong;
     session.on_preview("", [&](const report::PreviewRequest& r) {
         pages = static_cast<int>(r.pages->size());
-        counting += qal::testing::seconds_of([&] { characters = core::characters_drawn(*r.pages); });
+        counting += qal::testing::seconds_of([&] {
+            characters = core::characters_drawn(*r.pages);
+            if (distribution) totals_wrong = distribution_totals_wrong(*r.pages);
+        });
         return report::PreviewAnswer{.make_pdf = true};
     });
     const std::string pdf = join_path(company(scale).folder.path().string(), "earnings.pdf");
     session.on_file_dialog("PDF File Name and Location", pdf);
     session.always_message("View PDF?", "No");
+    qal::testing::Peak peak;  // the run's own, its highest round
     std::unique_ptr<RawDistributionReads> raw;
     if (distribution) raw = std::make_unique<RawDistributionReads>();
     // 52 weekly paychecks of 4 lines for each of the employees.
@@ -348,13 +405,18 @@ void BM_EarningsServerToPdf(benchmark::State& state, bool distribution) {
                  pages = 0;
                  characters = 0;
                  counting = 0;
+                 totals_wrong = distribution ? "no pages previewed" : "";
                  DECIMALVARIABLE = Decimal(static_cast<std::int64_t>(id));
              },
          .product =
              [&] {
-                 return qal::testing::seconds_of(
-                            [] { (void)ProcedureTable::instance().call("PRINTPREARNINGSSERVER"); }) -
-                        counting;
+                 double seconds = 0;
+                 const qal::testing::Peak round = qal::testing::peak_of([&] {
+                     seconds = qal::testing::seconds_of(
+                         [] { (void)ProcedureTable::instance().call("PRINTPREARNINGSSERVER"); });
+                 });
+                 if (round.peak_mb >= peak.peak_mb) peak = round;
+                 return seconds - counting;
              },
          .check = [&]() -> std::string {
              if (first_pages == 0) {
@@ -368,7 +430,7 @@ void BM_EarningsServerToPdf(benchmark::State& state, bool distribution) {
              if (characters == 0 || characters != first_characters)
                  return "the pages draw " + std::to_string(characters) + " characters, the first round's " +
                         std::to_string(first_characters);
-             return {};
+             return totals_wrong;
          },
          .anchor =
              [&] {
@@ -382,6 +444,7 @@ void BM_EarningsServerToPdf(benchmark::State& state, bool distribution) {
     state.counters["pages"] = pages;
     state.counters["chars_per_page"] = pages > 0 ? static_cast<double>(characters) / pages : 0;
     state.counters["peak_rss_MB"] = peak_rss_mb();
+    qal::testing::put_peak(state, peak, pages, "page");
 }
 void rounds_of_the_year(benchmark::internal::Benchmark* b) {
     b->Unit(benchmark::kMillisecond)->Iterations(qal::testing::rounds(5))->UseManualTime()->Arg(1);

@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 #include <set>
+#include <tuple>
 
 #include "platform/data/backend.h"
 #include "platform/data/database.h"
@@ -210,6 +212,35 @@ TEST_F(DistributionReportTest, SectionsPrintToPagesAndPdfAndTheExportFootsToTheP
                               out, true),
               0)
         << out;
+}
+
+// Two employees of one name, whose rows tie in the report's order, come by id however their
+// paychecks were numbered: the one paid second has the lower paycheck id here.
+TEST_F(DistributionReportTest, RowsOfEmployeesOfOneNameComeByIdWhicheverWasPaidFirst) {
+    ASSERT_TRUE(posting::sample::write_employee({4, "Dee Dunn"}));
+    ASSERT_TRUE(posting::sample::write_employee({5, "Dee Dunn"}));
+    const Day week = make_date(6, 21, 2024);
+    for (const auto& [batch, employee, amount] :
+         {std::tuple<std::uint16_t, std::uint32_t, int>{2, 5, 250}, {3, 4, 400}}) {
+        posting::sample::SampleLine l;
+        l.amount = Decimal(amount);
+        ASSERT_NE(posting::sample::write_timesheet(batch, employee, week, {l}), 0u);
+        posting::sample::tag_batches({batch});
+        posting::PostingControl();
+        ASSERT_EQ(POSTTYPE, 99);
+        POSTTYPE = 0;
+    }
+    std::map<std::uint32_t, std::int32_t> paycheck_of;
+    for (Access_PRTrans().Set(); Access_PRTrans().Next() == Level::Benign;)
+        if (PRTR.EmployeeID >= 4) paycheck_of[PRTR.EmployeeID] = PRTR.TransID;
+    ASSERT_EQ(paycheck_of.size(), 2u);
+    ASSERT_LT(paycheck_of[5], paycheck_of[4]);
+
+    print(add_definition());
+    std::vector<std::string> dunns;
+    for (const auto& r : rows())
+        if (r.find("Dee Dunn") != std::string::npos) dunns.push_back(r.substr(0, r.find('\t')));
+    EXPECT_EQ(dunns, (std::vector<std::string>{"4", "5"}));
 }
 
 TEST_F(DistributionReportTest, SelectionsOfADistributionDefinition) {

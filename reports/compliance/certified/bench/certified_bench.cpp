@@ -39,6 +39,7 @@
 #include "reports/compliance/certified/CaliforniaXml.h"
 #include "reports/compliance/certified/CertifiedDefinition.h"
 #include "testing/bench/paired_runs.h"
+#include "testing/bench/peak_memory.h"
 #include "testing/bench/rounds.h"
 #include "testing/temp_folder.h"
 
@@ -217,6 +218,7 @@ void BM_CertifiedYear(benchmark::State& state, std::uint8_t file_kind) {
     const std::string pdf = join_path(certified_company(scale).folder.path().string(), "certified.pdf");
     session.on_file_dialog("PDF File Name and Location", pdf);
     session.always_message("View PDF?", "No");
+    qal::testing::Peak peak;  // the run's own, its highest round
     qal::testing::run_paired(
         state, {.prepare =
                     [&] {
@@ -232,9 +234,13 @@ void BM_CertifiedYear(benchmark::State& state, std::uint8_t file_kind) {
                     },
                 .product =
                     [&] {
-                        return qal::testing::seconds_of(
-                                   [] { (void)ProcedureTable::instance().call("PRINTCERTSERVER"); }) -
-                               counting;
+                        double seconds = 0;
+                        const qal::testing::Peak round = qal::testing::peak_of([&] {
+                            seconds = qal::testing::seconds_of(
+                                [] { (void)ProcedureTable::instance().call("PRINTCERTSERVER"); });
+                        });
+                        if (round.peak_mb >= peak.peak_mb) peak = round;
+                        return seconds - counting;
                     },
                 .check = [&]() -> std::string {
                     if (first_characters == 0) first_characters = characters;
@@ -254,6 +260,7 @@ void BM_CertifiedYear(benchmark::State& state, std::uint8_t file_kind) {
     state.counters["chars_per_page"] = pages > 0 ? static_cast<double>(characters) / pages : 0;
     state.counters["paychecks"] = kJobs * scale * kWorkers * kWeeks;
     state.counters["peak_rss_MB"] = certified_peak_rss_mb();
+    qal::testing::put_peak(state, peak, pages, "page");
 }
 void rounds_of_the_year(benchmark::internal::Benchmark* b) {
     b->Unit(benchmark::kMillisecond)->Iterations(qal::testing::rounds(5))->UseManualTime()->Arg(1);

@@ -1,6 +1,9 @@
 // The week collection of a certified job over lines the posting controller posted: day lines
 // merged by worker, paycheck, craft and day, lines without a craft left out, the week's
 // statement entry with its payment date and the job's exceptions, and the fringe types.
+#include <algorithm>
+#include <vector>
+
 #include "platform/data/records/JCEXCEPT.h"
 #include "platform/data/records/PRDed.h"
 #include "platform/data/records/PRTrans.h"
@@ -156,6 +159,29 @@ TEST_F(WeekCollectionTest, APaychecksFiguresCrossFootWithWhatWasPosted) {
     EXPECT_EQ(f->check_number, "Not Yet Paid");  // posted, not yet paid
     EXPECT_EQ(f->local_caption, "Local");        // neither local tax nor disability insurance
     EXPECT_FALSE(paycheck_figures(999999));
+}
+
+// A run reads a paycheck's deductions with those of the next paychecks: each paycheck still has
+// its own lines, whichever is asked for first.
+TEST_F(WeekCollectionTest, NearPaychecksKeepTheirOwnDeductions) {
+    PRLIM = PRLimitsRecord{};
+    const LineSelection selection = LineSelection::of_definition();
+    WeekCollection week(selection, {});
+    ASSERT_TRUE(week.collect("1000", week_end()));
+    const std::uint32_t ann = week.day_lines()[0].trans, bob = week.day_lines()[1].trans;
+    const auto numbers = [](std::uint32_t trans) {
+        std::vector<std::uint16_t> out;
+        for (const PaycheckDeduction& d : paycheck_deductions(trans)) out.push_back(d.number);
+        std::sort(out.begin(), out.end());
+        return out;
+    };
+    const std::vector<std::uint16_t> anns{1, 2}, bobs{2};  // the 401(k) is Ann's alone
+    for (const bool ann_first : {true, false}) {
+        const PaychecksReadOnce once;
+        for (const std::uint32_t trans : ann_first ? std::vector{ann, bob, ann} : std::vector{bob, ann, bob})
+            EXPECT_EQ(numbers(trans), trans == ann ? anns : bobs) << "ann first: " << ann_first;
+        EXPECT_TRUE(paycheck_deductions(999999).empty());
+    }
 }
 
 TEST_F(WeekCollectionTest, TheStatementKeepsAssessmentsDeductionsAndWeeksWithoutWork) {
