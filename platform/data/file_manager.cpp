@@ -837,7 +837,9 @@ bool FileManager::merge_changes(const void* stored, std::string& both) {
         const FieldDef& f = file_.fields[i];
         if (!differs(f, buffer_, saved_.get())) continue;
         ours.push_back(static_cast<std::uint16_t>(i));
-        if (differs(f, stored, saved_.get())) both += (both.empty() ? "" : ", ") + std::string(f.name);
+        // both stations making a field the same value (a figure the form works out again) agree
+        if (differs(f, stored, saved_.get()) && differs(f, buffer_, stored))
+            both += (both.empty() ? "" : ", ") + std::string(f.name);
     }
     if (!both.empty()) return false;
     RecordImage mine(file_);

@@ -1,6 +1,6 @@
 // A form's save writes the fields the clerk changed over the row as another station (a posting,
 // a check run) left it since it was read: refused, naming the fields, only when both stations
-// changed one of the same fields.
+// changed one of the same fields to different values.
 #include <gtest/gtest.h>
 
 #include <thread>
@@ -59,11 +59,29 @@ TEST_P(UpdateChangedTest, TheClerksFieldsAreWrittenOverWhatAPostingWroteMeanwhil
         void (*theirs)(PREmpRecord&);
         bool saved;
         const char* both;  // the fields named when refused
+        const char* ytd;   // the year-to-date gross stored after the save
     } cases[] = {
         {"a posting's year-to-date figures",
-         [](PREmpRecord& e) { e.dYTDFedGross = Decimal::parse("2234567.89").value(); }, true, ""},
-        {"another clerk's e-mail", [](PREmpRecord& e) { e.Email = "theirs@example.com"; }, false, "Email"},
-        {"another clerk's overtime rate", [](PREmpRecord& e) { e.OvertimeRate = 45; }, false, "OvertimeRate"},
+         [](PREmpRecord& e) { e.dYTDFedGross = Decimal::parse("2234567.89").value(); }, true, "",
+         "2234567.89"},
+        {"another clerk's e-mail", [](PREmpRecord& e) { e.Email = "theirs@example.com"; }, false, "Email",
+         ""},
+        {"another clerk's overtime rate", [](PREmpRecord& e) { e.OvertimeRate = 45; }, false, "OvertimeRate",
+         ""},
+        // a figure the form works out again (a check run's wages summed) or a clerk's same change
+        {"the same overtime rate, and the posting's figures",
+         [](PREmpRecord& e) {
+             e.OvertimeRate = 36;
+             e.dYTDFedGross = Decimal::parse("1000.01").value();
+         },
+         true, "", "1000.01"},
+        {"the same e-mail and overtime rate, another regular rate",
+         [](PREmpRecord& e) {
+             e.Email = kLongEmail;
+             e.OvertimeRate = 36;
+             e.RegularRate = 22;
+         },
+         false, "RegularRate", ""},
     };
     std::uint32_t id = 0;
     for (const auto& c : cases) {
@@ -87,12 +105,11 @@ TEST_P(UpdateChangedTest, TheClerksFieldsAreWrittenOverWhatAPostingWroteMeanwhil
             EXPECT_EQ(now.Email.clip(), kLongEmail);
             EXPECT_EQ(now.RegularRate, 24);
             EXPECT_EQ(now.OvertimeRate, 36);
-            EXPECT_EQ(now.dYTDFedGross.to_string(2), "2234567.89");  // the posting's figure stays
+            EXPECT_EQ(now.dYTDFedGross.to_string(2), c.ytd);  // the posting's figure stays
             // written again with nothing changed: nothing to refuse
             EXPECT_EQ(Access_PREmp().TryUpdateChanged(), Level::Benign);
         } else {
-            EXPECT_NE(now.Email.clip(), kLongEmail);
-            EXPECT_EQ(now.RegularRate, 20);  // nothing of the refused save is written
+            EXPECT_NE(now.RegularRate, 24);  // nothing of the refused save is written
         }
         // put back as set up, for the next case
         PRE.Email = "old@example.com";
