@@ -37,16 +37,9 @@ constexpr std::string_view kStateFigureFields[] = {"EmployeeID",
                                                    "StateID",
                                                    "YTDStateGrossUser",
                                                    "YTDStateNonTaxableDedUser",
-                                                   "YTDTaxableAccrualUser",
                                                    "YTDStateTaxUser",
                                                    "YTDDisabilityUser",
-                                                   "Q1StateGrossUser",
-                                                   "Q2StateGrossUser",
-                                                   "Q3StateGrossUser",
                                                    "Q4StateGrossUser",
-                                                   "Q1UnemploymentWagesUser",
-                                                   "Q2UnemploymentWagesUser",
-                                                   "Q3UnemploymentWagesUser",
                                                    "Q4UnemploymentWagesUser"};
 constexpr std::string_view kDeductionFigureFields[] = {"EmployeeID", "EARNINGSYEAR", "DedNumber", "YEARUSER",
                                                        "MATCHYEARUSER"};
@@ -62,17 +55,10 @@ W2StateFigures state_figures_row(const PRPriorSRecord& row) {
     s.state = clip(row.StateID.str());
     s.gross = row.YTDStateGrossUser;
     s.nontaxable_ded = row.YTDStateNonTaxableDedUser;
-    s.taxable_accrual = row.YTDTaxableAccrualUser;
     s.tax = row.YTDStateTaxUser;
     s.disability = row.YTDDisabilityUser;
-    const Decimal gross[] = {row.Q1StateGrossUser, row.Q2StateGrossUser, row.Q3StateGrossUser,
-                             row.Q4StateGrossUser};
-    const Decimal unemployment[] = {row.Q1UnemploymentWagesUser, row.Q2UnemploymentWagesUser,
-                                    row.Q3UnemploymentWagesUser, row.Q4UnemploymentWagesUser};
-    for (int q = 0; q < 4; ++q) {
-        s.quarter_gross[q] = gross[q];
-        s.quarter_unemployment[q] = unemployment[q];
-    }
+    s.last_quarter_gross = row.Q4StateGrossUser;
+    s.last_quarter_unemployment = row.Q4UnemploymentWagesUser;
     return s;
 }
 W2DeductionFigures deduction_figures_row(const PRPriorDRecord& row) {
@@ -134,21 +120,15 @@ void get(SpillReader& in, std::string& id) {
 }
 void put(SpillWriter& out, const W2StateFigures& r) {
     out.text(r.state);
-    for (const Decimal* d : {&r.gross, &r.nontaxable_ded, &r.taxable_accrual, &r.tax, &r.disability})
+    for (const Decimal* d : {&r.gross, &r.nontaxable_ded, &r.tax, &r.disability, &r.last_quarter_gross,
+                             &r.last_quarter_unemployment})
         out.decimal(*d);
-    for (int q = 0; q < 4; ++q) {
-        out.decimal(r.quarter_gross[q]);
-        out.decimal(r.quarter_unemployment[q]);
-    }
 }
 void get(SpillReader& in, W2StateFigures& r) {
     r.state = in.text();
-    for (Decimal* d : {&r.gross, &r.nontaxable_ded, &r.taxable_accrual, &r.tax, &r.disability})
+    for (Decimal* d : {&r.gross, &r.nontaxable_ded, &r.tax, &r.disability, &r.last_quarter_gross,
+                       &r.last_quarter_unemployment})
         *d = in.decimal();
-    for (int q = 0; q < 4; ++q) {
-        r.quarter_gross[q] = in.decimal();
-        r.quarter_unemployment[q] = in.decimal();
-    }
 }
 void put(SpillWriter& out, const W2DeductionFigures& r) {
     out.unsigned_number(r.number);

@@ -33,8 +33,8 @@ struct W2EmployeeState {  // a row of PREmpS
 
 struct W2StateFigures {  // a row of PRPriorS of the year
     std::string state;
-    Decimal gross, nontaxable_ded, taxable_accrual, tax, disability;
-    Decimal quarter_gross[4], quarter_unemployment[4];
+    Decimal gross, nontaxable_ded, tax, disability;
+    Decimal last_quarter_gross, last_quarter_unemployment;  // the year's fourth quarter
     // Box 16: the wages the state taxed. A taxable accrual is posted into the state's gross
     // already, so it is not added again.
     Decimal box16_wages() const { return gross - nontaxable_ded; }

@@ -724,8 +724,8 @@ class Efw2Writer final : public Efw2Feed {
     // last quarter.
     void quarter_fields(Efw2Record& r, const core::W2StateFigures& figures) const {
         r.text(197, 202, "12" + std::to_string(def_.W2YEAR));
-        r.cents(203, 213, figures.quarter_gross[3]);
-        r.cents(214, 224, figures.quarter_unemployment[3]);
+        r.cents(203, 213, figures.last_quarter_gross);
+        r.cents(214, 224, figures.last_quarter_unemployment);
     }
 
     // The run date yyyymmdd, time hhmmss and "00" of positions 497-512.

@@ -104,7 +104,7 @@ Decimal alternate_state_wages(core::W2YearRows& year_rows, const core::W2Employe
 // and what tells whether the overtime recompute is due.
 // clang-format off
 #define QALPR_W2_RUN_PRIOR_FIELDS(X)                                                               \
-    X(EmployeeID) X(EarningsYear) X(W28) X(W29) X(W210) X(W211) X(YTDEICUser) X(YTDFedGrossUser)   \
+    X(EmployeeID) X(EarningsYear) X(W28) X(W210) X(W211) X(YTDEICUser) X(YTDFedGrossUser)          \
     X(YTDFedTaxUser) X(YTDMCWAGEUser) X(YTDMedicareUser) X(YTDNonMCUser) X(YTDNonSSUser)           \
     X(YTDOVERTIMEAMOUNTUser) X(YTDOtherPayUser) X(YTDSSTipsUser) X(YTDSSWAGEUser)                  \
     X(YTDSocialSecurityUser) X(YTDTier2EmpleUser) X(W212aCode) X(W212aAmount) X(W212bCode)         \
@@ -117,7 +117,8 @@ constexpr std::string_view kPriorFields[] = {QALPR_W2_RUN_PRIOR_FIELDS(QALPR_W2_
 #undef QALPR_W2_RUN_PRIOR_NAME
 
 // Those fields of every employee's prior record of the year from one walk of the file, each row
-// packed small (a year's run holds thousands) and found by its employee.
+// packed small (a year's run holds thousands) and found by its employee: a mask of the fields that
+// differ from a zero row's, then those alone (most of a prior record's amounts are zero).
 class PriorsOfYear {
   public:
     explicit PriorsOfYear(std::uint16_t year);
@@ -126,6 +127,40 @@ class PriorsOfYear {
     bool to_buffer(std::uint32_t employee, bool others_blank) const;
 
   private:
+    // A blank record with each amount of the list a zero at its field's places, as a row read
+    // holds it: the value a field left out of a row's mask holds.
+    static const PRPriorRecord& reference() {
+        static const PRPriorRecord made = [] {
+            PRPriorRecord r;
+#define QALPR_W2_RUN_PRIOR_ZERO(f) as_read_zero(r.f);
+            QALPR_W2_RUN_PRIOR_FIELDS(QALPR_W2_RUN_PRIOR_ZERO)
+#undef QALPR_W2_RUN_PRIOR_ZERO
+            return r;
+        }();
+        return made;
+    }
+    template <int P, int S>
+    static void as_read_zero(DecimalField<P, S>& v) {
+        v = Decimal();
+    }
+    template <class T>
+    static void as_read_zero(T&) {}
+    // Whether the field holds what the reference holds, to the byte (so leaving it out and
+    // putting the reference's back gives the same field).
+    template <std::size_t N>
+    static bool as_reference(const FixedString<N>& v, const FixedString<N>& b) {
+        return v.view() == b.view();
+    }
+    template <int P, int S>
+    static bool as_reference(const DecimalField<P, S>& v, const DecimalField<P, S>& b) {
+        return v.mantissa() == b.mantissa() && v.scale() == b.scale();
+    }
+    template <class T>
+    requires std::is_integral_v<T>
+    static bool as_reference(T v, T b) {
+        return v == b;
+    }
+
     template <std::size_t N>
     static void put(SpillWriter& out, const FixedString<N>& v) {
         out.text(v.view());
@@ -136,7 +171,9 @@ class PriorsOfYear {
     }
     template <class T>
     requires std::is_integral_v<T>
-    static void put(SpillWriter& out, T v) { out.unsigned_number(v); }
+    static void put(SpillWriter& out, T v) {
+        out.unsigned_number(v);
+    }
     template <std::size_t N>
     static void get(SpillReader& in, FixedString<N>& v) {
         v = in.text();
@@ -149,10 +186,16 @@ class PriorsOfYear {
 
     template <class T>
     requires std::is_integral_v<T>
-    static void get(SpillReader& in, T& v) { v = static_cast<T>(in.unsigned_number()); }
+    static void get(SpillReader& in, T& v) {
+        v = static_cast<T>(in.unsigned_number());
+    }
 
     PackedRows rows_;
 };
+
+#define QALPR_W2_RUN_PRIOR_COUNT(f) +1
+static_assert(0 QALPR_W2_RUN_PRIOR_FIELDS(QALPR_W2_RUN_PRIOR_COUNT) <= 64, "the mask holds 64 fields");
+#undef QALPR_W2_RUN_PRIOR_COUNT
 
 // What the run and its file take of each employee.
 constexpr std::string_view kEmployeeFields[] = {
@@ -163,11 +206,20 @@ constexpr std::string_view kEmployeeFields[] = {
 
 // The first row of an employee and year, as a fetch finds it, since the walk goes in record order.
 PriorsOfYear::PriorsOfYear(std::uint16_t year) {
+    const PRPriorRecord& b = reference();
     (void)Access_PRPrior().ReadEach(kPriorFields, [&](const void* row, std::int64_t) {
         const auto& p = *static_cast<const PRPriorRecord*>(row);
         if (p.EarningsYear != year) return true;
+        std::uint64_t mask = 0;
+        int at = 0;
+#define QALPR_W2_RUN_PRIOR_MASK(f) mask |= std::uint64_t{!as_reference(p.f, b.f)} << at++;
+        QALPR_W2_RUN_PRIOR_FIELDS(QALPR_W2_RUN_PRIOR_MASK)
+#undef QALPR_W2_RUN_PRIOR_MASK
         SpillWriter out = rows_.add(p.EmployeeID);
-#define QALPR_W2_RUN_PRIOR_PUT(f) put(out, p.f);
+        out.unsigned_number(mask);
+        at = 0;
+#define QALPR_W2_RUN_PRIOR_PUT(f) \
+    if (mask >> at++ & 1) put(out, p.f);
         QALPR_W2_RUN_PRIOR_FIELDS(QALPR_W2_RUN_PRIOR_PUT)
 #undef QALPR_W2_RUN_PRIOR_PUT
         return true;
@@ -179,9 +231,17 @@ bool PriorsOfYear::to_buffer(std::uint32_t employee, bool others_blank) const {
     const auto [from, to] = rows_.rows_of(employee);
     if (from == to) return false;
     static const PRPriorRecord kBlank;
-    if (!others_blank) PRP = kBlank;
+    const PRPriorRecord& b = reference();
+    PRPriorRecord& p = PRP;
+    if (!others_blank) p = kBlank;
     SpillReader in = rows_.row(from);
-#define QALPR_W2_RUN_PRIOR_GET(f) get(in, PRP.f);
+    const std::uint64_t mask = in.unsigned_number();
+    int at = 0;
+#define QALPR_W2_RUN_PRIOR_GET(f) \
+    if (mask >> at++ & 1)         \
+        get(in, p.f);             \
+    else                          \
+        p.f = b.f;
     QALPR_W2_RUN_PRIOR_FIELDS(QALPR_W2_RUN_PRIOR_GET)
 #undef QALPR_W2_RUN_PRIOR_GET
     return true;

@@ -551,6 +551,20 @@ for ssn in sorted(seen):
 // CSV all carry these figures.
 TEST_F(W2RulesTest, TheBoxesFollowThePublishedRulesOnTheFormsAndInTheFile) {
     ann_year();
+    // Her state's quarters as typed: the annual file's state record carries the fourth alone.
+    PRPS.EmployeeID = 1;
+    PRPS.StateID = "TX";
+    PRPS.EarningsYear = 2024;
+    ASSERT_EQ(Access_PRPriorS().TryFetch(PRPS_KEYEMPLOYEESTATEYEAR), data::Level::Benign);
+    PRPS.Q1StateGrossUser = D("111111111.11");
+    PRPS.Q2StateGrossUser = D("222222222.22");
+    PRPS.Q3StateGrossUser = D("333333333.33");
+    PRPS.Q4StateGrossUser = D("987654321.09");
+    PRPS.Q1UnemploymentWagesUser = D("444444444.44");
+    PRPS.Q2UnemploymentWagesUser = D("555555555.55");
+    PRPS.Q3UnemploymentWagesUser = D("666666666.66");
+    PRPS.Q4UnemploymentWagesUser = D("123456789.01");
+    ASSERT_EQ(Access_PRPriorS().TryUpdate(), data::Level::Benign);
     const auto id = add_definition([] {
         PRLIM.W2YEAR = 24;  // kept as two digits
         PRLIM.INCLUDEGL = 1;
@@ -620,7 +634,9 @@ TEST_F(W2RulesTest, TheBoxesFollowThePublishedRulesOnTheFormsAndInTheFile) {
         {"RA", "", 446, 485, "DANA@EXAMPLE.COM" + std::string(24, ' ')},  // the definition's e-mail
         {"RE", "", 97, 118, std::string(22, ' ')},
         {"RE", "", 279, 318, "DANA@EXAMPLE.COM" + std::string(24, ' ')},
-        {"RS", ann_ssn.c_str(), 197, 202, "122024"},  // the annual file's period: December
+        {"RS", ann_ssn.c_str(), 197, 202, "122024"},       // the annual file's period: December
+        {"RS", ann_ssn.c_str(), 203, 213, "98765432109"},  // the fourth quarter's wages
+        {"RS", ann_ssn.c_str(), 214, 224, "12345678901"},  // and its unemployment wages
         {"RE", "", 3, 6, "2024"},
         {"RE", "", 27, 30, "12  "},  // establishment number
         {"RE", "", 221, 221, "1"},   // third-party sick pay
