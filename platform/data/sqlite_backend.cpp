@@ -703,7 +703,11 @@ std::string SqliteBackend::op_sql(const FileDef& file, Op op, int key) const {
                 names += (names.empty() ? "" : ", ") + quote(c.name);
                 marks += marks.empty() ? "?" : ", ?";
             }
-            std::string sql = "INSERT INTO " + table + "(" + names + ") VALUES";
+            // A failed row fails the statement, its rows before it left to the caller's
+            // rollback (to the savepoint, or of the transaction) that follows every failure:
+            // SQLite then keeps no journal of the pages each statement changes, which aborting
+            // takes, and a posting's inserts no longer copy every page they touch again.
+            std::string sql = "INSERT OR FAIL INTO " + table + "(" + names + ") VALUES";
             for (int r = 0; r < key; ++r) sql += (r ? ", (" : "(") + marks + ")";
             return sql;
         }
