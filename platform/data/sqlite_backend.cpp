@@ -88,11 +88,14 @@ std::string column_type(const FieldDef& f) {
 
 class Statement {
   public:
-    explicit Statement(sqlite3_stmt* s) : s_(s) {}
+    // A statement whose every mark is bound before each step keeps its values: clearing a
+    // statement of many rows walks thousands of marks for nothing.
+    enum class Marks { Cleared, AllRebound };
+    explicit Statement(sqlite3_stmt* s, Marks marks = Marks::Cleared) : s_(s), marks_(marks) {}
     ~Statement() {
         if (s_) {
             sqlite3_reset(s_);
-            sqlite3_clear_bindings(s_);
+            if (marks_ == Marks::Cleared) sqlite3_clear_bindings(s_);
         }
     }
     Statement(const Statement&) = delete;
@@ -101,6 +104,7 @@ class Statement {
 
   private:
     sqlite3_stmt* s_;
+    Marks marks_;
 };
 
 void bind_cell(sqlite3_stmt* s, int index, const Cell& c) {
@@ -699,7 +703,11 @@ std::string SqliteBackend::op_sql(const FileDef& file, Op op, int key) const {
                 names += (names.empty() ? "" : ", ") + quote(c.name);
                 marks += marks.empty() ? "?" : ", ?";
             }
-            std::string sql = "INSERT INTO " + table + "(" + names + ") VALUES";
+            // A failed row fails the statement, its rows before it left to the caller's
+            // rollback (to the savepoint, or of the transaction) that follows every failure:
+            // SQLite then keeps no journal of the pages each statement changes, which aborting
+            // takes, and a posting's inserts no longer copy every page they touch again.
+            std::string sql = "INSERT OR FAIL INTO " + table + "(" + names + ") VALUES";
             for (int r = 0; r < key; ++r) sql += (r ? ", (" : "(") + marks + ")";
             return sql;
         }
@@ -983,7 +991,7 @@ Outcome SqliteBackend::insert(const FileDef& file, const void* record, std::int6
     Outcome o;
     sqlite3_stmt* s = prepared(file, kInsert, 0, o);
     if (!s) return o;
-    Statement st(s);
+    Statement st(s, Statement::Marks::AllRebound);
     bind_record(s, file, record);
     const int rc = sqlite3_step(s);
     if (rc != SQLITE_DONE) {
@@ -1003,7 +1011,7 @@ std::size_t SqliteBackend::many_rows(const FileDef& file, Op op, std::size_t lef
         if (static_cast<std::size_t>(n) > left || static_cast<std::size_t>(n) * columns > limit) continue;
         sqlite3_stmt* s = prepared(file, op, n, out);
         if (!s) return 0;
-        Statement st(s);
+        Statement st(s, Statement::Marks::AllRebound);
         int next = 1;
         for (int r = 0; r < n; ++r) next = bind(s, next);
         const int rc = sqlite3_step(s);
@@ -1077,7 +1085,7 @@ Outcome SqliteBackend::update(const FileDef& file, std::int64_t row, const void*
     Outcome o;
     sqlite3_stmt* s = prepared(file, kUpdate, 0, o);
     if (!s) return o;
-    Statement st(s);
+    Statement st(s, Statement::Marks::AllRebound);
     const int next = bind_record(s, file, record);
     sqlite3_bind_int64(s, next, row);
     const int rc = sqlite3_step(s);

@@ -692,6 +692,36 @@ TEST_P(FileManagerTest, ReadingEachRowOnceTakesItsFieldsIntoARecordOfItsOwn) {
                  std::logic_error);
 }
 
+// A batch written inside a transaction is all or nothing: a row of it that meets a stored key
+// (in its first statement of many rows, or in its last and short one) leaves none of the batch,
+// and the transaction goes on to write and commit what follows.
+TEST_P(FileManagerTest, ABatchMeetingAStoredKeyLeavesNoneOfItsRowsAndTheTransactionGoesOn) {
+    AddPerson(9'999'999, "Stored", "Sam", "1.00");
+    auto& people = Access_Person();
+    for (const std::uint32_t clash_at : {30u, 190u}) {
+        data::Transaction t({&people}, 5);
+        data::InsertBatch batch(people);
+        Level l = Level::Benign;
+        for (std::uint32_t i = 1; i <= 200 && l == Level::Benign; ++i) {
+            people.Clear();
+            PER.PersonID = i == clash_at ? 9'999'999 : 4'000 + i;
+            PER.LastName = "Whitcombe-Abernathy";
+            PER.Rate = Decimal::parse("9999999.99").value();
+            l = batch.Add();
+        }
+        messages_.expect("duplicate entry for the key:PER:KEYPERSONID", "OK");
+        if (l == Level::Benign) l = batch.Flush();
+        EXPECT_NE(l, Level::Benign) << clash_at;
+        EXPECT_EQ(data::errorcode(), data::kDuplicateKey) << clash_at;
+        EXPECT_EQ(data::errorfile(), "PER:KEYPERSONID") << clash_at;
+        AddPerson(clash_at, "After", "Al", "3.00");
+        ASSERT_EQ(t.Commit(), Level::Benign) << data::error();
+    }
+    people.Clear();
+    people.Set(PER_KEYPERSONID);
+    EXPECT_EQ(ReadAll(), (std::vector<std::uint32_t>{30, 190, 9'999'999}));
+}
+
 // A file of one line per employee fetches each employee by key under a field list: the fields named and
 // the key's come back, the rest clear, and such a row is never written. Walks alone keep whole fetches.
 TEST_P(FileManagerTest, AFetchOfSomeFieldsReadsThoseAloneAndWritesNothing) {
