@@ -3,8 +3,10 @@
 // or piece of equipment, per section and for the report.
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <functional>
 #include <set>
+#include <string_view>
 #include <tuple>
 #include <unordered_map>
 #include <vector>
@@ -66,22 +68,55 @@ struct DistributionRow {
     }
 };
 
-// What makes lines one row.
-auto dist_key(const DistributionRow& r) {
-    return std::tie(r.employee_id, r.job, r.cost_code, r.account, r.date, r.equipment, r.category,
-                    r.suta_state, r.wcomp_state, r.wcomp_code);
+enum class LineKind { Account, Job, Equipment };
+
+LineKind line_kind(const PRDetailRecord& d) {
+    if (text_equal(d.DetailType.view(), "Job")) return LineKind::Job;
+    if (text_equal(d.DetailType.view(), "Equipment")) return LineKind::Equipment;
+    return LineKind::Account;
 }
 
-// A year of lines falls into a few rows: hashed keys, the fields compared only when hashes meet.
-std::size_t dist_hash(const DistributionRow& r) {
-    std::size_t h = std::hash<std::uint32_t>()(r.employee_id);
-    const auto mix = [&h](std::size_t v) { h ^= v + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2); };
-    mix(std::hash<Day>()(r.date));
-    for (const std::string* s : {&r.job, &r.cost_code, &r.account, &r.equipment, &r.category, &r.suta_state,
-                                 &r.wcomp_state, &r.wcomp_code})
-        mix(std::hash<std::string>()(*s));
-    return h;
+std::string_view clipped(std::string_view s) {
+    while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
+    return s;
 }
+
+// What makes lines one row, packed as bytes a line is looked up by without a string of its own:
+// the employee and day, then each text clipped and led by its length.
+class RowKey {
+  public:
+    RowKey(std::uint32_t employee, Day date) {
+        put(&employee, sizeof employee);
+        put(&date, sizeof date);
+    }
+    void text(std::string_view s) {
+        const auto n = static_cast<unsigned char>(s.size());
+        put(&n, 1);
+        put(s.data(), s.size());
+    }
+    std::string_view bytes() const { return {bytes_, size_}; }
+
+  private:
+    void put(const void* p, std::size_t n) {
+        if (n == 0) return;  // an empty text may have no bytes at all
+        std::memcpy(bytes_ + size_, p, n);
+        size_ += n;
+    }
+    template <class Field>
+    static constexpr std::size_t width = Field::width;
+    // The ids and the eight texts at their widest, each with its length: the cost code takes four
+    // more of its code, the account and the work comp code are cut to 10 and 5.
+    char bytes_[2 * 4 + 8 + width<decltype(PRDetailRecord::JobID)> +
+                width<decltype(PRDetailRecord::CostCode)> + 4 + 10 +
+                width<decltype(PRDetailRecord::EquipmentID)> + width<decltype(PRDetailRecord::CostCategory)> +
+                width<decltype(PRDetailRecord::UnempState)> + width<decltype(PRDetailRecord::WCState)> + 5]{};
+    std::size_t size_ = 0;
+};
+
+struct KeyHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view k) const { return std::hash<std::string_view>()(k); }
+};
 
 constexpr std::string_view kLineFields[] = {
     "TransID",     "EmployeeID",   "RecordType",     "DetailType",   "JobID",      "EquipmentID",
@@ -130,9 +165,10 @@ class PrintTransDistribution final : public core::ReportRun {
             &Relate_GLMaster(), &Relate_JCHeader(), &Relate_JCCOST(),  &Relate_EQHEADER(), &Relate_EQCODE()};
         return all;
     }
-    bool line_selected() const;
-    // The line in the PRDET buffer, of the paycheck walked at that place, of the employee so named.
-    void add_line(std::uint32_t paycheck_at, const std::string& name, const std::string& sort_name);
+    bool line_selected(const PRDetailRecord& d, LineKind kind) const;
+    // The line, of the paycheck walked at that place, of the employee so named.
+    void add_line(const PRDetailRecord& d, LineKind kind, std::uint32_t paycheck_at, const std::string& name,
+                  const std::string& sort_name);
     void print_rows();
     void print_detail(const DistributionRow& r);
     void header(const std::string& text);
@@ -148,8 +184,8 @@ class PrintTransDistribution final : public core::ReportRun {
 
     PRLimitsRecord def_;
     bool jobs_open_ = false, equipment_open_ = false;
-    std::set<std::string> jobs_, equipment_;
-    std::unordered_multimap<std::size_t, std::size_t> index_;  // the key's hash, the row
+    std::set<std::string, std::less<>> jobs_, equipment_;
+    std::unordered_map<std::string, std::size_t, KeyHash, std::equal_to<>> index_;  // the key, the row
     std::vector<DistributionRow> rows_;
     DistFigures code_{}, group_{}, section_{}, report_{};
     const DistributionRow* shown_ = nullptr;
@@ -274,7 +310,7 @@ void PrintTransDistribution::add_limits() {
         if (text_equal(LL.ListName.view(), "JobID")) jobs_.insert(LL.String.clip());
         if (text_equal(LL.ListName.view(), "EquipmentID")) equipment_.insert(LL.String.clip());
     }
-    const auto list_line = [](const char* lead, const std::set<std::string>& ids) {
+    const auto list_line = [](const char* lead, const std::set<std::string, std::less<>>& ids) {
         std::string s = lead;
         for (const auto& id : ids) s += " " + id;
         return core::cut_limit_line(s);
@@ -296,77 +332,74 @@ void PrintTransDistribution::add_limits() {
     queue_limit_lines(lines, [this](std::string_view line) { add_limit_line(line); });
 }
 
-bool PrintTransDistribution::line_selected() const {
-    if (PRDET.RecordType == 5) return false;
-    if (text_equal(PRDET.DetailType.view(), "Job")) {
-        const std::string job = PRDET.JobID.clip();
+bool PrintTransDistribution::line_selected(const PRDetailRecord& d, LineKind kind) const {
+    if (d.RecordType == 5) return false;
+    if (kind == LineKind::Job) {
+        const std::string_view job = clipped(d.JobID.view());
         if (def_.SELECTEDJOBS == 1 && !in_text_range(job, def_.JobFrom.view(), def_.JobTo.view(), jobs_open_))
             return false;
-        if (def_.SELECTEDJOBS == 2 && !jobs_.count(job)) return false;
-        return true;
+        return def_.SELECTEDJOBS != 2 || jobs_.contains(job);
     }
-    if (text_equal(PRDET.DetailType.view(), "Equipment")) {
-        const std::string eq = PRDET.EquipmentID.clip();
+    if (kind == LineKind::Equipment) {
+        const std::string_view eq = clipped(d.EquipmentID.view());
         if (def_.SELECTEDEQUIPMENT == 1 &&
             !in_text_range(eq, def_.EquipmentFrom.view(), def_.EquipmentTo.view(), equipment_open_))
             return false;
-        if (def_.SELECTEDEQUIPMENT == 2 && !equipment_.count(eq)) return false;
-        return true;
+        return def_.SELECTEDEQUIPMENT != 2 || equipment_.contains(eq);
     }
     return def_.WCREPORTTYPE != 0;
 }
 
-void PrintTransDistribution::add_line(std::uint32_t paycheck_at, const std::string& name,
-                                      const std::string& sort_name) {
-    const bool job = text_equal(PRDET.DetailType.view(), "Job");
-    const bool eq = text_equal(PRDET.DetailType.view(), "Equipment");
+void PrintTransDistribution::add_line(const PRDetailRecord& d, LineKind kind, std::uint32_t paycheck_at,
+                                      const std::string& name, const std::string& sort_name) {
+    const bool job = kind == LineKind::Job, eq = kind == LineKind::Equipment;
     std::string cost_code;
     if (job) {
-        const std::string code = left_justify(PRDET.CostCode.view());
+        const std::string code = left_justify(d.CostCode.view());
         cost_code = clip(sub(code, 1, COSTCODELEN) + sub(code, 11, 4));
     }
-    DistributionRow r;
-    r.employee_id = PRDET.EmployeeID;
-    r.job = job ? PRDET.JobID.clip() : "";
-    r.cost_code = cost_code;
-    r.account = clip(sub(PRDET.GLAccount.view(), 1, 10));
-    r.date = PRDET.Date;
-    r.equipment = eq ? PRDET.EquipmentID.clip() : "";
-    r.category = eq ? PRDET.CostCategory.clip() : "";
-    r.suta_state = PRDET.UnempState.clip();
-    r.wcomp_state = PRDET.WCState.clip();
-    r.wcomp_code = clip(sub(PRDET.WCID.view(), 1, 5));
-    DistFigures f{};
-    f[kTdHours] = PRDET.RegHours.value() + PRDET.OvtHours.value() + PRDET.PremiumHours.value();
-    (PRDET.RecordType == 4 ? f[kTdReimb] : f[kTdGross]) = PRDET.Amount;
-    f[kTdFica] = Decimal::from_double(PRDET.SSAccrual + PRDET.MCAccrual, 2);
-    f[kTdFuta] = PRDET.FedUnempAccr;
-    f[kTdSuta] = PRDET.StateUnempAccr;
-    f[kTdWComp] = PRDET.WCEmplr;
-    f[kTdOther] = PRDET.LBEmplr.value() + PRDET.FRTotal.value() + PRDET.MatchAmount.value();
-    const std::pair<std::uint32_t, std::uint32_t> at{paycheck_at, PRDET.DETAILID};
-    const std::size_t hash = dist_hash(r);
-    std::size_t found = rows_.size();
-    for (auto [it, end] = index_.equal_range(hash); it != end; ++it)
-        if (dist_key(rows_[it->second]) == dist_key(r)) {
-            found = it->second;
-            break;
-        }
-    const bool fresh = found == rows_.size();
+    const std::string_view texts[] = {job ? clipped(d.JobID.view()) : std::string_view(),
+                                      cost_code,
+                                      clipped(d.GLAccount.view().substr(0, 10)),
+                                      eq ? clipped(d.EquipmentID.view()) : std::string_view(),
+                                      eq ? clipped(d.CostCategory.view()) : std::string_view(),
+                                      clipped(d.UnempState.view()),
+                                      clipped(d.WCState.view()),
+                                      clipped(d.WCID.view().substr(0, 5))};
+    RowKey key(d.EmployeeID, d.Date);
+    for (const std::string_view t : texts) key.text(t);
+    const std::pair<std::uint32_t, std::uint32_t> at{paycheck_at, d.DETAILID};
+    auto found = index_.find(key.bytes());
+    const bool fresh = found == index_.end();
     if (fresh) {
-        index_.emplace(hash, found);
-        rows_.push_back(std::move(r));
+        found = index_.emplace(std::string(key.bytes()), rows_.size()).first;
+        DistributionRow& r = rows_.emplace_back();
+        r.employee_id = d.EmployeeID;
+        r.date = d.Date;
+        std::string* fields[] = {&r.job,      &r.cost_code,  &r.account,     &r.equipment,
+                                 &r.category, &r.suta_state, &r.wcomp_state, &r.wcomp_code};
+        for (std::size_t i = 0; i < std::size(texts); ++i) fields[i]->assign(texts[i]);
     }
-    DistributionRow& row = rows_[found];
+    DistributionRow& row = rows_[found->second];
     // A row is named and shows the equipment as its first line in the walk does.
     if (fresh || at < row.first_line) {
         row.first_line = at;
         row.employee_name = name;
         row.sort_name = sort_name;
-        row.equipment_used = PRDET.EquipmentUsed.clip();
+        row.equipment_used = clipped(d.EquipmentUsed.view());
     }
-    for (std::size_t i = 0; i < kTdTotal; ++i) row.f[i] += f[i];
-    row.add_total();
+    DistFigures& f = row.f;
+    f[kTdHours] += d.RegHours.value();
+    f[kTdHours] += d.OvtHours.value();
+    f[kTdHours] += d.PremiumHours.value();
+    f[d.RecordType == 4 ? kTdReimb : kTdGross] += d.Amount.value();
+    f[kTdFica] += Decimal::from_double(d.SSAccrual + d.MCAccrual, 2);
+    f[kTdFuta] += d.FedUnempAccr.value();
+    f[kTdSuta] += d.StateUnempAccr.value();
+    f[kTdWComp] += d.WCEmplr.value();
+    f[kTdOther] += d.LBEmplr.value();
+    f[kTdOther] += d.FRTotal.value();
+    f[kTdOther] += d.MatchAmount.value();
 }
 
 void PrintTransDistribution::scan() {
@@ -412,21 +445,25 @@ void PrintTransDistribution::scan() {
         }
     }
     std::sort(paychecks.begin(), paychecks.end());
+    const PRDetailRecord& line = PRDET;
+    // A paycheck's lines come together: it is looked up once for them.
+    auto of = paychecks.end();
     for (const auto& [first, last] : distribution_paycheck_runs(paychecks)) {
         lines.Clear();
         PRDET.TransID = first;
         lines.Set(PRDET_KEYTRANSID, PRDET_KEYTRANSID, {0, last});
-        while (lines.Next() == Level::Benign && PRDET.TransID <= last) {
-            const auto of = std::lower_bound(paychecks.begin(), paychecks.end(),
-                                             std::pair{PRDET.TransID, std::uint32_t{0}});
-            if (of == paychecks.end() || of->first != PRDET.TransID || !line_selected()) continue;
+        while (lines.Next() == Level::Benign && line.TransID <= last) {
+            if (of == paychecks.end() || of->first != line.TransID)
+                of = std::lower_bound(paychecks.begin(), paychecks.end(),
+                                      std::pair{line.TransID, std::uint32_t{0}});
+            if (of == paychecks.end() || of->first != line.TransID) continue;
+            const LineKind kind = line_kind(line);
+            if (!line_selected(line, kind)) continue;
             const Walked& e = employees[employee_of[of->second]];
-            add_line(of->second, e.name, e.sort_name);
+            add_line(line, kind, of->second, e.name, e.sort_name);
         }
     }
-    std::stable_sort(rows_.begin(), rows_.end(), [](const DistributionRow& a, const DistributionRow& b) {
-        return a.first_line < b.first_line;
-    });
+    for (DistributionRow& r : rows_) r.add_total();
     index_.clear();
     print_rows();
 }
@@ -553,9 +590,11 @@ void PrintTransDistribution::print_rows() {
     std::vector<const DistributionRow*> sorted;
     sorted.reserve(rows_.size());
     for (const auto& r : rows_) sorted.push_back(&r);
-    std::stable_sort(sorted.begin(), sorted.end(), [](const DistributionRow* a, const DistributionRow* b) {
-        return std::tie(a->job, a->cost_code, a->equipment, a->category, a->account, a->sort_name, a->date) <
-               std::tie(b->job, b->cost_code, b->equipment, b->category, b->account, b->sort_name, b->date);
+    // Rows alike in all these keep the order of their first lines in the walk by employee and paycheck.
+    std::sort(sorted.begin(), sorted.end(), [](const DistributionRow* a, const DistributionRow* b) {
+        return std::tie(a->job, a->cost_code, a->equipment, a->category, a->account, a->sort_name, a->date,
+                        a->first_line) < std::tie(b->job, b->cost_code, b->equipment, b->category, b->account,
+                                                  b->sort_name, b->date, b->first_line);
     });
     code_ = group_ = section_ = report_ = DistFigures{};
 

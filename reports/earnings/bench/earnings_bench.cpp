@@ -3,10 +3,10 @@
 // The earnings report in Detail format with every section is made into a PDF and reports its pages
 // a second and the peak resident memory, to set beside the raw cairo anchor of the report bench,
 // which runs in the same binary (at least half its pages a second, the peak flat); the transaction
-// distribution over the same year; the 401k rows beside a raw SQLite read of the same paychecks
-// with the columns the rows take (within twice it; the older, narrower read still runs beside it)
-// and the whole file (under a second). The detail and the 401k rows run at 4 and 16 times the
-// company too.
+// distribution over the same year beside raw reads of its lines and raw cairo drawing its pages;
+// the 401k rows beside a raw SQLite read of the same paychecks with the columns the rows take
+// (within twice it; the older, narrower read still runs beside it) and the whole file (under a
+// second). The detail and the 401k rows run at 4 and 16 times the company too, the distribution at 4.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 #include <sys/resource.h>
@@ -235,9 +235,9 @@ Company& company(int scale = 1) {
 
 // What is wrong with the distribution's report totals: the year's hours and gross, worked from the
 // timesheets the company was made from (four lines of ten hours at 18 to 26 an hour, 52 weeks).
-std::string distribution_totals_wrong(const std::vector<std::string>& page_files) {
+std::string distribution_totals_wrong(const std::vector<std::string>& page_files, int employees) {
     std::int64_t gross = 0;
-    for (int e = 1; e <= kEmployees; ++e)
+    for (int e = 1; e <= employees; ++e)
         for (int l = 0; l < 4; ++l) gross += 10 * (18 + (e + l) % 9);
     gross *= kWeeks;
     const auto thousands = [](std::int64_t v) {
@@ -248,7 +248,7 @@ std::string distribution_totals_wrong(const std::vector<std::string>& page_files
         }
         return out + ".00";
     };
-    const std::string hours_text = thousands(std::int64_t{kEmployees} * kWeeks * 40),
+    const std::string hours_text = thousands(std::int64_t{employees} * kWeeks * 40),
                       gross_text = thousands(gross);
     std::vector<std::string> texts;
     for (const std::string& file : page_files)
@@ -277,8 +277,8 @@ double peak_rss_mb() {
 // open from round to round, opened as the product opens it, its statements prepared before the first timing.
 class RawDistributionReads {
   public:
-    RawDistributionReads() {
-        const std::string file = join_path(company().folder.path().string(), data::kDatabaseFileName);
+    explicit RawDistributionReads(const Company& company) {
+        const std::string file = join_path(company.folder.path().string(), data::kDatabaseFileName);
         db_ = qal::testing::open_as_product(file);
         std::vector<std::string_view> employee_fields(
             reports::earnings::distribution_employee_fields().begin(),
@@ -287,8 +287,8 @@ class RawDistributionReads {
             employee_fields.push_back(f);
         employees_ = qal::testing::prepare_or_abort(
             db_, qal::testing::select_of("PREmp", employee_fields,
-                                         "WHERE EmployeeID BETWEEN 1 AND " + std::to_string(kEmployees) +
-                                             " ORDER BY EmployeeID"));
+                                         "WHERE EmployeeID BETWEEN 1 AND " +
+                                             std::to_string(company.employees()) + " ORDER BY EmployeeID"));
         paychecks_ = qal::testing::prepare_or_abort(
             db_, qal::testing::select_of("PRTrans", reports::earnings::distribution_paycheck_fields(),
                                          "WHERE EmployeeID = ? ORDER BY EmployeeID, TransID"));
@@ -362,15 +362,14 @@ class RawDistributionReads {
 };
 
 // The earnings server for the definition, its pages made into a PDF, round by round beside its
-// anchor: raw cairo drawing as many characters at the report's page density for the detail, the
-// raw reads of the same rows for the distribution (26 pages from the year's lines: reading is its
-// work). Every round's PDF must hold the pages of the first round, and its pages that round's
-// characters; the distribution's raw reads must meet the year's lines.
-// The case's argument is the scale of the company (the distribution's anchor reads the year of
-// the smallest).
+// anchor: raw cairo drawing as many characters at the report's page density for the detail; for
+// the distribution the raw reads of the same rows, then raw cairo drawing its pages' characters
+// (its 26 pages are a PDF it writes too). Every round's PDF must hold the pages of the first round,
+// and its pages that round's characters; the distribution's raw reads must meet the year's lines.
+// The case's argument is the scale of the company.
 void BM_EarningsServerToPdf(benchmark::State& state, bool distribution) {
-    const int scale = distribution ? 1 : static_cast<int>(state.range(0));
-    const std::uint32_t id = distribution ? company().distribution : company(scale).detail;
+    const int scale = static_cast<int>(state.range(0));
+    const std::uint32_t id = distribution ? company(scale).distribution : company(scale).detail;
     framework::ScriptedSession session;
     SessionScope scope(session);
     for (const char* run : {"PrintPREarnings", "PrintTransDistribution"})
@@ -385,7 +384,7 @@ void BM_EarningsServerToPdf(benchmark::State& state, bool distribution) {
         pages = static_cast<int>(r.pages->size());
         counting += qal::testing::seconds_of([&] {
             characters = core::characters_drawn(*r.pages);
-            if (distribution) totals_wrong = distribution_totals_wrong(*r.pages);
+            if (distribution) totals_wrong = distribution_totals_wrong(*r.pages, company(scale).employees());
         });
         return report::PreviewAnswer{.make_pdf = true};
     });
@@ -394,9 +393,10 @@ void BM_EarningsServerToPdf(benchmark::State& state, bool distribution) {
     session.always_message("View PDF?", "No");
     qal::testing::Peak peak;  // the run's own, its highest round
     std::unique_ptr<RawDistributionReads> raw;
-    if (distribution) raw = std::make_unique<RawDistributionReads>();
+    if (distribution) raw = std::make_unique<RawDistributionReads>(company(scale));
+    std::vector<double> reads;  // the anchor's reads alone, round by round
     // 52 weekly paychecks of 4 lines for each of the employees.
-    constexpr std::int64_t kLines = std::int64_t{kEmployees} * kWeeks * 4;
+    const std::int64_t lines = std::int64_t{company(scale).employees()} * kWeeks * 4;
     qal::testing::run_paired(
         state,
         {.prepare =
@@ -434,13 +434,21 @@ void BM_EarningsServerToPdf(benchmark::State& state, bool distribution) {
          },
          .anchor =
              [&] {
-                 if (!raw) return core::raw_cairo_seconds_for(characters, pages, pages);
+                 const double drawing = core::raw_cairo_seconds_for(characters, pages, pages);
+                 if (!raw) return drawing;
                  const double seconds = raw->seconds();
-                 if (raw->lines_read() != kLines) std::abort();  // the anchor read what the run reads
-                 return seconds;
+                 if (raw->lines_read() != lines) std::abort();  // the anchor read what the run reads
+                 reads.push_back(seconds);
+                 return seconds + drawing;
              },
          .ratio_name = distribution ? "x_raw_sqlite" : "x_raw_cairo"});
     if (!distribution) core::put_of_raw_cairo_chars(state);
+    if (!reads.empty()) {  // beside the earlier figure, which set the reads alone beside the run
+        std::nth_element(reads.begin(), reads.begin() + reads.size() / 2, reads.end());
+        const double reads_ms = reads[reads.size() / 2] * 1000;
+        state.counters["anchor_reads_ms"] = reads_ms;
+        state.counters["x_reads_alone"] = state.counters["product_ms"].value / reads_ms;
+    }
     state.counters["pages"] = pages;
     state.counters["chars_per_page"] = pages > 0 ? static_cast<double>(characters) / pages : 0;
     state.counters["peak_rss_MB"] = peak_rss_mb();
@@ -660,9 +668,9 @@ void BM_401kFileFromTheWindow(benchmark::State& state) {
 }
 BENCHMARK(BM_401kFileFromTheWindow)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// The detail and the 401k rows at 4 and 16 times the company, after every case at its own size
-// (one company at a time); a round of the detail at 16 times is many minutes long, so it takes
-// two.
+// The detail and the 401k rows at 4 and 16 times the company, the distribution at 4 times (at 16
+// its year's hours outgrow the report totals' hours column), after every case at its own size (one
+// company at a time); a round of the detail at 16 times is many minutes long, so it takes two.
 [[maybe_unused]] const bool larger_companies = [] {
     if (qal::testing::once()) return false;
     for (const auto& [scale, rounds] : {std::pair{4, 3}, std::pair{16, 2}}) {
@@ -672,6 +680,12 @@ BENCHMARK(BM_401kFileFromTheWindow)->Unit(benchmark::kMillisecond)->UseRealTime(
             ->Iterations(rounds)
             ->UseManualTime()
             ->Arg(scale);
+        if (scale == 4)
+            benchmark::RegisterBenchmark("BM_EarningsServerToPdf/Distribution", BM_EarningsServerToPdf, true)
+                ->Unit(benchmark::kMillisecond)
+                ->Iterations(5)
+                ->UseManualTime()
+                ->Arg(scale);
         benchmark::RegisterBenchmark("BM_401kRows", BM_401kRows)
             ->Unit(benchmark::kMillisecond)
             ->Iterations(7)

@@ -243,6 +243,41 @@ TEST_F(DistributionReportTest, RowsOfEmployeesOfOneNameComeByIdWhicheverWasPaidF
     EXPECT_EQ(dunns, (std::vector<std::string>{"4", "5"}));
 }
 
+// Lines of one employee, day and account fall into a row a state, summed over the paychecks, the
+// rows in the order of their first lines: Texas 100 + 40, then California 200 + 3,000.
+TEST_F(DistributionReportTest, LinesOfOneDayAndAccountMakeARowAStateOverThePaychecks) {
+    ASSERT_TRUE(posting::sample::write_employee({4, "Eve Eng"}));
+    const Day week = make_date(6, 21, 2024);
+    const auto line = [](int amount, const char* state) {
+        posting::sample::SampleLine l;
+        l.amount = Decimal(amount);
+        l.state = state;
+        return l;
+    };
+    for (const auto& [batch, lines] : {std::pair<std::uint16_t, std::vector<posting::sample::SampleLine>>{
+                                           2, {line(100, "TX"), line(200, "CA")}},
+                                       {3, {line(3000, "CA"), line(40, "TX")}}}) {
+        ASSERT_NE(posting::sample::write_timesheet(batch, 4, week, lines), 0u);
+        posting::sample::tag_batches({batch});
+        posting::PostingControl();
+        ASSERT_EQ(POSTTYPE, 99);
+        POSTTYPE = 0;
+    }
+    print(add_definition());
+    std::vector<std::string> gross;
+    for (const auto& r : rows())
+        if (r.starts_with("4\t")) {
+            std::vector<std::string> cells;
+            for (std::size_t from = 0, tab = 0; tab != std::string::npos; from = tab + 1) {
+                tab = r.find('\t', from);
+                cells.push_back(r.substr(from, tab == std::string::npos ? std::string::npos : tab - from));
+            }
+            ASSERT_GT(cells.size(), 4u) << r;
+            gross.push_back(cells[4]);
+        }
+    EXPECT_EQ(gross, (std::vector<std::string>{"140.00", "3,200.00"}));
+}
+
 TEST_F(DistributionReportTest, SelectionsOfADistributionDefinition) {
     struct Case {
         const char* what;
