@@ -363,10 +363,10 @@ class RawDistributionReads {
 
 // The earnings server for the definition, its pages made into a PDF, round by round beside its
 // anchor: raw cairo drawing as many characters at the report's page density for the detail; for
-// the distribution the raw reads of the same rows, then raw cairo drawing its pages' characters
-// (its 26 pages are a PDF it writes too). Every round's PDF must hold the pages of the first round,
-// and its pages that round's characters; the distribution's raw reads must meet the year's lines.
-// The case's argument is the scale of the company.
+// the distribution the raw reads of the same rows, raw cairo drawing its pages' characters set
+// beside them (its 26 pages are a PDF it writes too). Every round's PDF must hold the pages of the first
+// round, and its pages that round's characters; the distribution's raw reads must meet the year's lines. The
+// case's argument is the scale of the company.
 void BM_EarningsServerToPdf(benchmark::State& state, bool distribution) {
     const int scale = static_cast<int>(state.range(0));
     const std::uint32_t id = distribution ? company(scale).distribution : company(scale).detail;
@@ -394,7 +394,7 @@ void BM_EarningsServerToPdf(benchmark::State& state, bool distribution) {
     qal::testing::Peak peak;  // the run's own, its highest round
     std::unique_ptr<RawDistributionReads> raw;
     if (distribution) raw = std::make_unique<RawDistributionReads>(company(scale));
-    std::vector<double> reads;  // the anchor's reads alone, round by round
+    std::vector<double> drawings;  // the raw drawing of the distribution's pages, round by round
     // 52 weekly paychecks of 4 lines for each of the employees.
     const std::int64_t lines = std::int64_t{company(scale).employees()} * kWeeks * 4;
     qal::testing::run_paired(
@@ -434,20 +434,22 @@ void BM_EarningsServerToPdf(benchmark::State& state, bool distribution) {
          },
          .anchor =
              [&] {
-                 const double drawing = core::raw_cairo_seconds_for(characters, pages, pages);
-                 if (!raw) return drawing;
+                 if (!raw) return core::raw_cairo_seconds_for(characters, pages, pages);
                  const double seconds = raw->seconds();
                  if (raw->lines_read() != lines) std::abort();  // the anchor read what the run reads
-                 reads.push_back(seconds);
-                 return seconds + drawing;
+                 // The raw drawing of its pages' characters, set beside the reads; it is heavier than
+                 // the product's own PDF step, so the reads alone stay the case's ratio.
+                 drawings.push_back(core::raw_cairo_seconds_for(characters, pages, pages));
+                 return seconds;
              },
          .ratio_name = distribution ? "x_raw_sqlite" : "x_raw_cairo"});
     if (!distribution) core::put_of_raw_cairo_chars(state);
-    if (!reads.empty()) {  // beside the earlier figure, which set the reads alone beside the run
-        std::nth_element(reads.begin(), reads.begin() + reads.size() / 2, reads.end());
-        const double reads_ms = reads[reads.size() / 2] * 1000;
-        state.counters["anchor_reads_ms"] = reads_ms;
-        state.counters["x_reads_alone"] = state.counters["product_ms"].value / reads_ms;
+    if (!drawings.empty()) {
+        std::nth_element(drawings.begin(), drawings.begin() + drawings.size() / 2, drawings.end());
+        const double drawing_ms = drawings[drawings.size() / 2] * 1000;
+        state.counters["anchor_drawing_ms"] = drawing_ms;
+        state.counters["x_reads_and_drawing"] =
+            state.counters["product_ms"].value / (state.counters["anchor_ms"].value + drawing_ms);
     }
     state.counters["pages"] = pages;
     state.counters["chars_per_page"] = pages > 0 ? static_cast<double>(characters) / pages : 0;
