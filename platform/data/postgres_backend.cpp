@@ -615,7 +615,7 @@ class PostgresBackend final : public Backend {
     }
     // A statement without parameters (its text holds no outside value).
     Result run(const std::string& sql) {
-        answered_ahead_.clear();
+        drop_ahead();
         reconnect_if_lost();
         return Result(PQexec(conn_, sql.c_str()));
     }
@@ -865,7 +865,15 @@ class PostgresBackend final : public Backend {
     static constexpr std::size_t kMostStretchReads = 32;
     std::string stretch_;
     std::vector<StretchRead> stretch_made_;
-    std::deque<std::pair<StretchRead, std::vector<Result>>> answered_ahead_;
+    // Their answers are taken as the stretch asks for them, so that the client reads each while
+    // the server still answers those after it; anything else sent first drops them (drop_ahead).
+    std::deque<std::pair<StretchRead, Sent>> answered_ahead_;
+    void drop_ahead() {
+        if (answered_ahead_.empty()) return;
+        for (const auto& [read, sent] : answered_ahead_) (void)take_steps(sent);
+        answered_ahead_.clear();
+        leave_pipeline();
+    }
     void send_stretch(std::vector<StretchRead>& reads);
     // A stretch's read of many rows of one table, as this connection last had it: its answer, and
     // the server's snapshot and the table's row count it was read at. Reads of a table much
@@ -931,7 +939,7 @@ Outcome PostgresBackend::failure(const Result& r, const FileDef* file) const {
 }
 
 Result PostgresBackend::execute(const std::string& sql, Params& params) {
-    answered_ahead_.clear();
+    drop_ahead();
     reconnect_if_lost();
     if (const auto it = prepared_.find(sql); it != prepared_.end())
         return Result(
@@ -976,7 +984,7 @@ bool PostgresBackend::begin_reads_together(std::string_view name) {
     if (in_transaction_ || numbering_ || !stretch_.empty()) return false;
     stretch_ = std::string(name) + '\n' + schema_;
     stretch_made_.clear();
-    answered_ahead_.clear();
+    drop_ahead();
     std::vector<StretchRead> known;
     {
         const std::lock_guard<std::mutex> held(stretch_reads_mutex);
@@ -1011,9 +1019,11 @@ void PostgresBackend::send_stretch(std::vector<StretchRead>& reads) {
         sent.push_back(send_steps(steps));
         if (!sent.back().sent) break;
     }
-    for (std::size_t i = 0; i < sent.size() && sent[i].sent; ++i)
-        answered_ahead_.emplace_back(reads[i], take_steps(sent[i]));
-    leave_pipeline();
+    const bool whole = !sent.empty() && sent.back().sent;
+    for (std::size_t i = 0; i < sent.size(); ++i) answered_ahead_.emplace_back(reads[i], std::move(sent[i]));
+    // A stretch not sent whole answers nothing ahead.
+    if (!whole) drop_ahead();
+    if (answered_ahead_.empty()) leave_pipeline();
 }
 
 bool PostgresBackend::answered_ahead(const std::vector<Step>& steps, std::vector<Result>& out) {
@@ -1032,12 +1042,13 @@ bool PostgresBackend::answered_ahead(const std::vector<Step>& steps, std::vector
         same = answered_ahead_.front().first.sql[i] == steps[i].sql &&
                answered_ahead_.front().first.params[i] == *steps[i].params;
     if (!same) {
-        answered_ahead_.clear();
+        drop_ahead();
         return false;
     }
-    out = std::move(answered_ahead_.front().second);
+    out = take_steps(answered_ahead_.front().second);
     const std::vector<const FileDef*> whole = std::move(answered_ahead_.front().first.whole);
     answered_ahead_.pop_front();
+    if (answered_ahead_.empty()) leave_pipeline();
     for (std::size_t i = 0; i < whole.size() && i < out.size(); ++i)
         if (whole[i]) take_kept(steps[i], out[i]);
     return true;
@@ -1118,7 +1129,7 @@ void PostgresBackend::end_reads_together() {
     }
     stretch_.clear();
     stretch_made_.clear();
-    answered_ahead_.clear();
+    drop_ahead();
 }
 
 std::string PostgresBackend::key_order(const FileDef& file, const KeyDef& k) const {
@@ -2001,7 +2012,7 @@ Outcome PostgresBackend::write_rows_now(const WaitingRows& w, bool ahead) {
 Outcome PostgresBackend::copy_rows(const FileDef& file, const std::map<std::int64_t, void*>& rows,
                                    bool ahead) {
     if (Outcome a = collect_ahead(); !a.ok()) return a;
-    answered_ahead_.clear();
+    drop_ahead();
     reconnect_if_lost();
     const auto& cols = columns_of(file);
     std::vector<const void*> records;
@@ -2090,7 +2101,7 @@ Outcome PostgresBackend::take_row_number(const FileDef& file, std::int64_t& row)
 }
 
 std::vector<Result> PostgresBackend::exchange(const std::vector<Step>& steps) {
-    answered_ahead_.clear();
+    drop_ahead();
     reconnect_if_lost();
     if (PQenterPipelineMode(conn_) != 1) return std::vector<Result>(steps.size());
     Sent sent = send_steps(steps);
