@@ -473,7 +473,13 @@ struct TablePlan {
 struct StretchRead {
     std::vector<std::string> sql;
     std::vector<Params> params;
+    // Of each statement: the one table its many rows came from, or null. On the next runs such a
+    // statement is sent so that the server answers its rows only when the table has changed.
+    std::vector<const FileDef*> whole;
 };
+
+// A read answered with so many rows of one table is kept for the next run of its stretch.
+constexpr int kKeptRows = 16;
 
 // The reads each stretch made the last time it ran in this process, by stretch and schema: the
 // next run sends them ahead, on whichever connection of the process runs it.
@@ -600,6 +606,8 @@ class PostgresBackend final : public Backend {
         if (PQstatus(conn_) != CONNECTION_OK) return;
         prepared_.clear();
         answered_ahead_.clear();
+        kept_.clear();
+        unkept_.clear();
         partial_statements_ = 0;
         copy_tables_ready_ = false;
         forget_numbers();
@@ -607,7 +615,7 @@ class PostgresBackend final : public Backend {
     }
     // A statement without parameters (its text holds no outside value).
     Result run(const std::string& sql) {
-        answered_ahead_.clear();
+        drop_ahead();
         reconnect_if_lost();
         return Result(PQexec(conn_, sql.c_str()));
     }
@@ -857,8 +865,33 @@ class PostgresBackend final : public Backend {
     static constexpr std::size_t kMostStretchReads = 32;
     std::string stretch_;
     std::vector<StretchRead> stretch_made_;
-    std::deque<std::pair<StretchRead, std::vector<Result>>> answered_ahead_;
+    // Their answers are taken as the stretch asks for them, so that the client reads each while
+    // the server still answers those after it; anything else sent first drops them (drop_ahead).
+    std::deque<std::pair<StretchRead, Sent>> answered_ahead_;
+    void drop_ahead() {
+        if (answered_ahead_.empty()) return;
+        for (const auto& [read, sent] : answered_ahead_) (void)take_steps(sent);
+        answered_ahead_.clear();
+        leave_pipeline();
+    }
     void send_stretch(std::vector<StretchRead>& reads);
+    // A stretch's read of many rows of one table, as this connection last had it: its answer, and
+    // the server's snapshot and the table's row count it was read at. Reads of a table much
+    // larger than their answer are not kept: checking it would cost more than reading.
+    struct KeptAnswer {
+        Result answer;
+        std::string snapshot;
+        std::int64_t rows = -1;
+    };
+    static constexpr std::size_t kMostKept = 16;
+    std::map<std::string, KeptAnswer> kept_;
+    std::set<std::string> unkept_;
+    static std::string kept_key(const std::string& sql, const Params& params) {
+        return sql + '\n' + params.array();
+    }
+    std::string kept_sql(const std::string& sql, const FileDef& file, int marks) const;
+    void take_kept(const Step& read, Result& answer);
+    void note_whole(const std::string& sql, const Params& params, const Query& q, int rows);
     Outcome find_with(const FileDef& file, int key, const void* key_values, void* record, std::int64_t& row,
                       const std::string& sql, const std::vector<Column>& columns);
 };
@@ -906,7 +939,7 @@ Outcome PostgresBackend::failure(const Result& r, const FileDef* file) const {
 }
 
 Result PostgresBackend::execute(const std::string& sql, Params& params) {
-    answered_ahead_.clear();
+    drop_ahead();
     reconnect_if_lost();
     if (const auto it = prepared_.find(sql); it != prepared_.end())
         return Result(
@@ -951,7 +984,7 @@ bool PostgresBackend::begin_reads_together(std::string_view name) {
     if (in_transaction_ || numbering_ || !stretch_.empty()) return false;
     stretch_ = std::string(name) + '\n' + schema_;
     stretch_made_.clear();
-    answered_ahead_.clear();
+    drop_ahead();
     std::vector<StretchRead> known;
     {
         const std::lock_guard<std::mutex> held(stretch_reads_mutex);
@@ -967,15 +1000,30 @@ void PostgresBackend::send_stretch(std::vector<StretchRead>& reads) {
     reconnect_if_lost();
     if (PQenterPipelineMode(conn_) != 1) return;
     std::vector<Sent> sent;
+    if (kept_.size() > kMostKept) kept_.clear();
     for (StretchRead& read : reads) {
         std::vector<Step> steps;
-        for (std::size_t i = 0; i < read.sql.size(); ++i) steps.push_back({read.sql[i], &read.params[i]});
+        std::deque<Params> marked;
+        for (std::size_t i = 0; i < read.sql.size(); ++i) {
+            const FileDef* whole = i < read.whole.size() ? read.whole[i] : nullptr;
+            if (!whole) {
+                steps.push_back({read.sql[i], &read.params[i]});
+                continue;
+            }
+            Params& p = marked.emplace_back(read.params[i]);
+            const auto k = kept_.find(kept_key(read.sql[i], read.params[i]));
+            p.add(k != kept_.end() ? k->second.snapshot : std::string("1:1:"));
+            p.add(k != kept_.end() ? k->second.rows : std::int64_t{-1});
+            steps.push_back({kept_sql(read.sql[i], *whole, read.params[i].size()), &p});
+        }
         sent.push_back(send_steps(steps));
         if (!sent.back().sent) break;
     }
-    for (std::size_t i = 0; i < sent.size() && sent[i].sent; ++i)
-        answered_ahead_.emplace_back(reads[i], take_steps(sent[i]));
-    leave_pipeline();
+    const bool whole = !sent.empty() && sent.back().sent;
+    for (std::size_t i = 0; i < sent.size(); ++i) answered_ahead_.emplace_back(reads[i], std::move(sent[i]));
+    // A stretch not sent whole answers nothing ahead.
+    if (!whole) drop_ahead();
+    if (answered_ahead_.empty()) leave_pipeline();
 }
 
 bool PostgresBackend::answered_ahead(const std::vector<Step>& steps, std::vector<Result>& out) {
@@ -994,12 +1042,80 @@ bool PostgresBackend::answered_ahead(const std::vector<Step>& steps, std::vector
         same = answered_ahead_.front().first.sql[i] == steps[i].sql &&
                answered_ahead_.front().first.params[i] == *steps[i].params;
     if (!same) {
-        answered_ahead_.clear();
+        drop_ahead();
         return false;
     }
-    out = std::move(answered_ahead_.front().second);
+    out = take_steps(answered_ahead_.front().second);
+    const std::vector<const FileDef*> whole = std::move(answered_ahead_.front().first.whole);
     answered_ahead_.pop_front();
+    if (answered_ahead_.empty()) leave_pipeline();
+    for (std::size_t i = 0; i < whole.size() && i < out.size(); ++i)
+        if (whole[i]) take_kept(steps[i], out[i]);
     return true;
+}
+
+// The read as the statement's rows, followed on each by the statement's snapshot, the table's
+// row count and whether the table is as it was at the snapshot and count given (the two marks
+// after the read's own): then the read's rows are not read, and one row answers. A table is as
+// it was when it has as many rows and none made by a transaction that may not have been
+// complete at that snapshot (at or after its oldest one in progress, subtransactions
+// included); deleted rows change the count. Read, count and snapshot share one snapshot.
+std::string PostgresBackend::kept_sql(const std::string& sql, const FileDef& file, int marks) const {
+    const std::string before = "$" + std::to_string(marks + 1), rows = "$" + std::to_string(marks + 2);
+    return "WITH qal_before AS MATERIALIZED (SELECT age(pg_snapshot_xmin(" + before +
+           "::pg_snapshot)::xid) AS since), qal_mark AS MATERIALIZED (SELECT pg_current_snapshot()::text AS "
+           "qal_snapshot, count(*) AS qal_rows, count(*) = " +
+           rows + "::bigint AND NOT COALESCE(bool_or(age(t.xmin) <= b.since), false) AS qal_same FROM " +
+           quote(file.name) +
+           " t, qal_before b) SELECT q.*, m.qal_snapshot, m.qal_rows, m.qal_same FROM qal_mark m LEFT JOIN "
+           "(SELECT * FROM (" +
+           sql + ") q0 WHERE NOT (SELECT qal_same FROM qal_mark)) q ON true";
+}
+
+// A kept read's answer as the read's own: the rows kept when the table is as it was, else the
+// rows read now (none when its first row is only the marks), kept for the next run.
+void PostgresBackend::take_kept(const Step& read, Result& answer) {
+    const std::string key = kept_key(read.sql, *read.params);
+    const int n = answer.ok() && answer.rows() > 0 ? PQnfields(answer.r) : 0;
+    if (n < 4) {
+        // Refused (a server without snapshot functions, or a read that fails): as made alone.
+        unkept_.insert(key);
+        kept_.erase(key);
+        answer = execute(read.sql, *read.params);
+        return;
+    }
+    const bool same = std::strcmp(PQgetvalue(answer.r, 0, n - 1), "t") == 0;
+    std::string snapshot = PQgetvalue(answer.r, 0, n - 3);
+    const std::int64_t rows = std::strtoll(PQgetvalue(answer.r, 0, n - 2), nullptr, 10);
+    const auto k = kept_.find(key);
+    if (same && k != kept_.end()) {
+        answer = Result(PQcopyResult(k->second.answer.r, PG_COPYRES_TUPLES));
+        k->second.snapshot = std::move(snapshot);
+        return;
+    }
+    if (same) {  // kept no longer: read as outside the stretch
+        answer = execute(read.sql, *read.params);
+        return;
+    }
+    if (PQgetisnull(answer.r, 0, 0)) answer = Result(PQcopyResult(answer.r, PG_COPYRES_ATTRS));
+    if (answer.rows() < kKeptRows || rows > 4 * static_cast<std::int64_t>(answer.rows())) {
+        if (answer.rows() >= kKeptRows) unkept_.insert(key);
+        if (k != kept_.end()) kept_.erase(k);
+        return;
+    }
+    KeptAnswer& kept = kept_[key];
+    kept.answer = Result(PQcopyResult(answer.r, PG_COPYRES_TUPLES));
+    kept.snapshot = std::move(snapshot);
+    kept.rows = rows;
+}
+
+// A stretch's read of many rows of one table, just made: sent to be kept from its next run.
+void PostgresBackend::note_whole(const std::string& sql, const Params& params, const Query& q, int rows) {
+    if (stretch_.empty() || !q.joins.empty() || rows < kKeptRows || stretch_made_.empty()) return;
+    StretchRead& made = stretch_made_.back();
+    if (made.sql.size() != 1 || made.sql[0] != sql || !(made.params[0] == params)) return;
+    if (unkept_.count(kept_key(sql, params))) return;
+    made.whole = {q.file};
 }
 
 void PostgresBackend::end_reads_together() {
@@ -1013,7 +1129,7 @@ void PostgresBackend::end_reads_together() {
     }
     stretch_.clear();
     stretch_made_.clear();
-    answered_ahead_.clear();
+    drop_ahead();
 }
 
 std::string PostgresBackend::key_order(const FileDef& file, const KeyDef& k) const {
@@ -1896,7 +2012,7 @@ Outcome PostgresBackend::write_rows_now(const WaitingRows& w, bool ahead) {
 Outcome PostgresBackend::copy_rows(const FileDef& file, const std::map<std::int64_t, void*>& rows,
                                    bool ahead) {
     if (Outcome a = collect_ahead(); !a.ok()) return a;
-    answered_ahead_.clear();
+    drop_ahead();
     reconnect_if_lost();
     const auto& cols = columns_of(file);
     std::vector<const void*> records;
@@ -1985,7 +2101,7 @@ Outcome PostgresBackend::take_row_number(const FileDef& file, std::int64_t& row)
 }
 
 std::vector<Result> PostgresBackend::exchange(const std::vector<Step>& steps) {
-    answered_ahead_.clear();
+    drop_ahead();
     reconnect_if_lost();
     if (PQenterPipelineMode(conn_) != 1) return std::vector<Result>(steps.size());
     Sent sent = send_steps(steps);
@@ -2383,6 +2499,7 @@ Outcome PostgresBackend::select(const Query& q, const std::function<bool(const R
     // connection again for each row.
     Result r = read_statement(sql, params);
     if (!r.ok()) return failure(r, q.file);
+    note_whole(sql, params, q, r.rows());
     std::vector<std::vector<Column>> first{columns_of(*q.file, q.fields)};
     for (const JoinDef& j : q.joins) first.push_back(columns_of(*j.file, j.fields));
     PgRowReader reader(r.r, offsets, order_kinds, first);

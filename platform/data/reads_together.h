@@ -7,8 +7,10 @@
 // read that differs, and any write or transaction, drops the answers left: from there every read
 // goes to the server as outside the stretch. So the stretch reads what the same reads made one
 // after another at its start would have read; a change another station commits after that is
-// seen by the next read that goes to the server. Inside a transaction, and on the embedded file
-// (whose reads wait on nothing), the scope does nothing.
+// seen by the next read that goes to the server. A read of many rows of one table keeps its
+// answer on the connection; the next run's server answers its rows again only when the table
+// may have changed since (another station's commit included), else the kept rows answer. Inside
+// a transaction, and on the embedded file (whose reads wait on nothing), the scope does nothing.
 //
 //   data::ReadsTogether reads("BrowsePRBatch opening");
 //   EnsureOtherPayTypes();                // each read as without the scope

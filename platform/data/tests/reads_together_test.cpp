@@ -1,6 +1,8 @@
 // Reads together (a named stretch of reads a window makes each time it opens): the answers and
 // the errors are those of the same reads made one by one, and on the server they are the answers
 // as they stood at the stretch's start, until a write or a read that differs.
+#include <libpq-fe.h>
+
 #include <string>
 
 #include "platform/data/database.h"
@@ -132,6 +134,63 @@ TEST_P(ReadsTogetherOnServerTest, AnswersAreAsAtTheStartUntilAWrite) {
                   "Zyx Maximilian 9999999.99; error 35  ; 1 Site A, crane hours.; 2 Shop, yard cleanup; "
                   "3 Added in the stretch; 2; 4294967295 Zyx; ");
     }
+}
+
+// A stretch's read of many rows of one table is kept from its last run: it answers anew after
+// another station's change, delete or insert, also after one committed by a transaction that
+// was open (its change made in a savepoint) when the stretch before read the table.
+TEST_P(ReadsTogetherOnServerTest, AKeptReadOfManyRowsSeesEachChangeOfAnotherStation) {
+    for (std::uint32_t id = 2; id <= 121; ++id)
+        AddPerson(id, ("Worker" + std::to_string(id)).c_str(), "Pat", "1.00", 1);
+    const auto people = [] {
+        data::ReadsTogether together("people test");
+        data::View all(Access_Person());
+        (void)all.Fields({"PER:PersonID", "PER:LastName"});
+        all.FirstBatch(1024);
+        (void)all.Open();
+        std::string told;
+        while (all.Next() == Level::Benign)
+            told += std::to_string(PER.PersonID) + " " + PER.LastName.clip() + ";";
+        return told;
+    };
+    // In the order written: the fixture's two, then 2 to 121.
+    const auto expected = [](std::uint32_t changed, const char* name, std::uint32_t gone, bool added) {
+        std::string e = "4294967295 Abernathyx;1 Bo;";
+        for (std::uint32_t id = 2; id <= 121; ++id)
+            if (id != gone)
+                e += std::to_string(id) + " " + (id == changed ? name : "Worker" + std::to_string(id)) + ";";
+        return added ? e + "122 Newcomerx;" : e;
+    };
+    for (int run = 1; run <= 3; ++run) EXPECT_EQ(people(), expected(0, "", 0, false)) << "run " << run;
+    Sql("UPDATE \"Person\" SET \"LastName\" = 'Changedxyz' WHERE \"PersonID\" = 60");
+    EXPECT_EQ(people(), expected(60, "Changedxyz", 0, false));
+    Sql("DELETE FROM \"Person\" WHERE \"PersonID\" = 61");
+    EXPECT_EQ(people(), expected(60, "Changedxyz", 61, false));
+    Sql("INSERT INTO \"Person\"(\"PersonID\", \"LastName\") VALUES(122, 'Newcomerx')");
+    EXPECT_EQ(people(), expected(60, "Changedxyz", 61, true));
+
+    const char* keys[] = {"dbname", nullptr};
+    const std::string url = PostgresUrl();
+    const char* values[] = {url.c_str(), nullptr};
+    PGconn* open = PQconnectdbParams(keys, values, 1);
+    const auto run = [&](const std::string& sql) {
+        PGresult* r = PQexec(open, sql.c_str());
+        EXPECT_EQ(PQresultStatus(r), PGRES_COMMAND_OK) << PQerrorMessage(open);
+        PQclear(r);
+    };
+    run("SET search_path TO \"" + schema_ + "\"");
+    run("BEGIN");
+    run("UPDATE \"Line\" SET \"Memo\" = 'Shop' WHERE \"LineID\" = 2");
+    run("SAVEPOINT one");
+    run("UPDATE \"Person\" SET \"LastName\" = 'Laterxxxxx' WHERE \"PersonID\" = 70");
+    run("RELEASE SAVEPOINT one");
+    Sql("UPDATE \"Line\" SET \"Memo\" = 'Yard' WHERE \"LineID\" = 1");  // a later transaction, complete
+    EXPECT_EQ(people(), expected(60, "Changedxyz", 61, true));
+    run("COMMIT");
+    PQfinish(open);
+    std::string later = expected(60, "Changedxyz", 61, true);
+    later.replace(later.find("70 Worker70;"), 12, "70 Laterxxxxx;");
+    EXPECT_EQ(people(), later);
 }
 
 QAL_ON_EVERY_BACKEND(ReadsTogetherTest);
