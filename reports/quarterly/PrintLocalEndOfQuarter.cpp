@@ -21,7 +21,6 @@
 #include "platform/data/records/PRTrans.h"
 #include "platform/data/view_manager.h"
 #include "platform/runtime/picture.h"
-#include "platform/runtime/spill_records.h"
 #include "platform/runtime/text.h"
 #include "reports/quarterly/QuarterEndReports.h"
 #include "reports/quarterly/QuarterEndRun.h"
@@ -52,6 +51,7 @@ enum : std::size_t { kYtdGross, kQtdGross, kMtdGross, kYtdTax, kQtdTax, kMtdTax 
 
 struct LocalEntry {
     std::string state, local_id, state_name, locality, name;
+    std::string upper_name;  // what the order by name compares
     std::uint32_t employee = 0;
     std::int32_t ssn = 0;
     LocalSix f{};
@@ -62,6 +62,8 @@ struct LocalEntry {
 // What the run takes of each employee record: the selection's tests and the line's name and SSN.
 constexpr std::string_view kLocalEmployeeFields[] = {
     "EmployeeID", "LastName", "FirstName", "Middle", "Suffix", "Executive", "Status", "TaxState", "SSN"};
+// What the run takes of each employee's assignment to a locality.
+constexpr std::string_view kLocalAssignmentFields[] = {"EmployeeID", "LocalityID"};
 // What the run takes of the local prior figures.
 constexpr std::string_view kLocalPriorFields[] = {"EmployeeID",
                                                   "LocalityID",
@@ -81,40 +83,6 @@ constexpr std::string_view kLocalPriorFields[] = {"EmployeeID",
                                                   "Q3LocalNonTaxableDedUser",
                                                   "Q4LocalNonTaxableDedUser",
                                                   "YTDLocalNonTaxableDedUser"};
-
-// A distribution line's local figures, for the month column.
-struct LocalLine {
-    std::string locality, locality2;
-    Decimal wages, wages2;
-    double with = 0, with2 = 0;
-};
-
-// The lines of one paycheck as the month column takes them.
-struct LocalLinesCodec {
-    static void encode(const std::vector<LocalLine>& lines, SpillWriter& out) {
-        out.unsigned_number(lines.size());
-        for (const LocalLine& l : lines) {
-            out.text(l.locality);
-            out.text(l.locality2);
-            out.decimal(l.wages);
-            out.decimal(l.wages2);
-            out.packed(l.with);
-            out.packed(l.with2);
-        }
-    }
-    static std::vector<LocalLine> decode(SpillReader& in) {
-        std::vector<LocalLine> lines(in.unsigned_number());
-        for (LocalLine& l : lines) {
-            l.locality = std::string(in.text());
-            l.locality2 = std::string(in.text());
-            l.wages = in.decimal();
-            l.wages2 = in.decimal();
-            l.with = in.packed<double>();
-            l.with2 = in.packed<double>();
-        }
-        return lines;
-    }
-};
 
 std::string local_cell(const Decimal& v) {
     return trim(format(v, "@n-19.2"));
@@ -174,7 +142,7 @@ class PrintLocalEndOfQuarter final : public QuarterEndRun {
     void gather_locality(const PRStateRecord& state, const PRLocalRecord& local);
     bool quarter_figures(LocalEntry& e);
     void month_figures(LocalEntry& e);
-    void read_month_lines();
+    void read_month_lines(bool blank_locality);
     void range_figures(LocalEntry& e);
     void print_state(const PRStateRecord& state);
     void print_locality_totals();
@@ -189,12 +157,14 @@ class PrintLocalEndOfQuarter final : public QuarterEndRun {
     Day ytd_start_ = 0;
     bool have_ytd_start_ = false;
     std::vector<LocalEntry> entries_;
-    // The month column's paychecks, by employee and in paid-period order, and their lines, read
-    // once for the run: the lines in a spill file past a small window whatever the company's
-    // size, in memory only where each paycheck's are.
-    std::vector<std::pair<std::uint32_t, std::int32_t>> month_checks_;
-    SpilledRecords<std::vector<LocalLine>, LocalLinesCodec> month_lines_;
-    std::vector<std::pair<std::int32_t, std::uint32_t>> month_places_;  // paycheck and its lines
+    // The month column's figures of each employee and locality named on the month's lines, by
+    // employee: each folded as the lines come, in the order the column adds them.
+    struct MonthSum {
+        std::uint32_t employee = 0;
+        std::string locality;
+        Decimal wages, tax;
+    };
+    std::vector<MonthSum> month_sums_;
     // What the bands print.
     LocalEntry shown_;
     LocalSix local_totals_{}, state_totals_{};
@@ -363,10 +333,8 @@ void PrintLocalEndOfQuarter::produce_report() {
     const data::FieldsRead prior_fields(Access_PRPriorL(),
                                         std::span<const std::string_view>(kLocalPriorFields),
                                         data::FieldsRead::AndFetches);
-    month_checks_.clear();
-    month_lines_.clear();
-    month_places_.clear();
-    if (month_ != 0 && period().kind >= 1 && period().kind <= 4) read_month_lines();
+    const data::FieldsRead assignment_fields(Access_PREmpL(),
+                                             std::span<const std::string_view>(kLocalAssignmentFields));
     report().bind("?LOC:REPORTTITLE", [this] { return Value(state_title_); });
     std::vector<PRStateRecord> states;
     auto& s = Access_PRState();
@@ -378,18 +346,28 @@ void PrintLocalEndOfQuarter::produce_report() {
         if (!only.empty() && !text_equal(PRS.StateID.view(), only)) break;
         states.push_back(PRS);
     }
+    // The localities first: the month's lines of no locality count only for a locality of no id.
+    std::vector<std::pair<PRStateRecord, std::vector<PRLocalRecord>>> places;
+    bool blank_locality = false;
     for (const PRStateRecord& state : states) {
-        entries_.clear();
-        state_title_ =
-            cut("Local " + clip(period_text_) + " Report for the State of " + state.StateName.clip(), 100);
         std::vector<PRLocalRecord> locals;
         auto& lo = Access_PRLocal();
         lo.Clear();
         PRLO.StateID = state.StateID;
         lo.Set(PRLO_KEYSTATEID, PRLO_KEYSTATEID);
         while (lo.Next() == Level::Benign && text_equal(PRLO.StateID.view(), state.StateID.view()))
-            if (locality_passes()) locals.push_back(PRLO);
-        if (locals.empty()) continue;
+            if (locality_passes()) {
+                locals.push_back(PRLO);
+                blank_locality = blank_locality || text_equal(PRLO.LocalID.view(), "");
+            }
+        if (!locals.empty()) places.emplace_back(state, std::move(locals));
+    }
+    month_sums_.clear();
+    if (month_ != 0 && period().kind >= 1 && period().kind <= 4) read_month_lines(blank_locality);
+    for (const auto& [state, locals] : places) {
+        entries_.clear();
+        state_title_ =
+            cut("Local " + clip(period_text_) + " Report for the State of " + state.StateName.clip(), 100);
         export_row(clip(COMPANYNAME));
         export_row(clip(state_title_));
         export_row("");
@@ -419,6 +397,7 @@ void PrintLocalEndOfQuarter::gather_locality(const PRStateRecord& state, const P
         e.state_name = state.StateName.clip();
         e.locality = cut("(" + local.LocalID.clip() + ") " + local.LocalName.clip(), 30);
         e.name = cut(employee_name(), 50);
+        e.upper_name = upper(e.name);
         e.employee = id;
         e.ssn = shown_ssn();
         if (kind >= 1 && kind <= 4) {
@@ -475,9 +454,10 @@ bool PrintLocalEndOfQuarter::quarter_figures(LocalEntry& e) {
 }
 
 // The paychecks of the month column, paid in the quarter's periods (one either side) and dated in
-// the month, read by their check date; then their lines, each run of consecutive paychecks read in
-// one walk.
-void PrintLocalEndOfQuarter::read_month_lines() {
+// the month, read by their check date; then their lines, each run of paychecks that follow one
+// another in the column's order and in number read in one walk, and folded into the month's
+// figures of their employee and locality.
+void PrintLocalEndOfQuarter::read_month_lines(bool blank_locality) {
     const auto lowest = static_cast<std::uint16_t>(PRLIM.FPFROM > 0 ? PRLIM.FPFROM - 1 : 0);
     const int highest = PRLIM.FPTO + 1;
     const Day first_day = std::max(period().start, make_date(month_, 1, period().year));
@@ -489,7 +469,6 @@ void PrintLocalEndOfQuarter::read_month_lines() {
         std::int32_t id;
     };
     std::vector<MonthCheck> dated;
-    std::vector<std::int32_t> ids;
     {
         std::vector<std::string> names;
         for (const std::string_view f : kMonthPaycheckFields) names.push_back("PRTR:" + std::string(f));
@@ -502,24 +481,17 @@ void PrintLocalEndOfQuarter::read_month_lines() {
             data::error_manager().Warn(36);
             return;
         }
+        const PRTransRecord& check = PRTR;
         while (checks.Next() == Level::Benign)
-            if (PRTR.FPPaid >= lowest && PRTR.FPPaid <= highest) {
-                dated.push_back({PRTR.EmployeeID, PRTR.FPPaid, checks.Position(), PRTR.TransID});
-                ids.push_back(PRTR.TransID);
-            }
+            if (check.FPPaid >= lowest && check.FPPaid <= highest)
+                dated.push_back({check.EmployeeID, check.FPPaid, checks.Position(), check.TransID});
         checks.Close();
     }
     // Each employee's paychecks in paid-period order, as the employee's own key keeps them: the
-    // month's figures are added in that order.
+    // month's figures are added in that order, each paycheck's lines in their key order.
     std::sort(dated.begin(), dated.end(), [](const MonthCheck& a, const MonthCheck& b) {
         return std::tie(a.employee, a.paid, a.row) < std::tie(b.employee, b.paid, b.row);
     });
-    month_checks_.reserve(dated.size());
-    for (const MonthCheck& c : dated) month_checks_.emplace_back(c.employee, c.id);
-    std::sort(ids.begin(), ids.end());
-    ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
-    // Each run's lines in key order, the database reading those alone (a walk on from the run's
-    // first paycheck would read ahead into the next paychecks' lines).
     std::vector<std::string> names;
     for (const std::string_view f : kMonthLineFields) names.push_back("PRDET:" + std::string(f));
     const std::vector<std::string_view> view_names(names.begin(), names.end());
@@ -530,50 +502,49 @@ void PrintLocalEndOfQuarter::read_month_lines() {
         data::error_manager().Warn(36);
         return;
     }
-    // The lines come in key order, so each paycheck's arrive together and the paychecks ascend.
-    std::vector<LocalLine> of_one;
-    std::int32_t of = 0;
-    const auto keep = [&] {
-        if (of_one.empty()) return;
-        month_places_.emplace_back(of, static_cast<std::uint32_t>(month_lines_.size()));
-        month_lines_.push_back(of_one);
-        of_one.clear();
+    // The sums of the employee being read start here (an employee's paychecks follow one another).
+    std::size_t of_employee = 0;
+    const auto add = [&](std::uint32_t employee, const auto& locality, const Decimal& wages, double with) {
+        if (!blank_locality && text_equal(locality.view(), "")) return;
+        if (month_sums_.size() > of_employee && month_sums_[of_employee].employee != employee)
+            of_employee = month_sums_.size();
+        auto sum =
+            std::find_if(month_sums_.begin() + static_cast<std::ptrdiff_t>(of_employee), month_sums_.end(),
+                         [&](const MonthSum& s) { return text_equal(s.locality, locality.view()); });
+        if (sum == month_sums_.end()) {
+            month_sums_.push_back({employee, locality.clip(), Decimal(), Decimal()});
+            sum = month_sums_.end() - 1;
+        }
+        sum->wages += wages;
+        sum->tax = (sum->tax + Decimal::from_double(with, 4)).rounded(2);
     };
-    for (std::size_t i = 0; i < ids.size();) {
+    const PRDetailRecord& line = PRDET;
+    for (std::size_t i = 0; i < dated.size();) {
         std::size_t last = i;
-        while (last + 1 < ids.size() && ids[last + 1] == ids[last] + 1) ++last;
-        lines.Range({}, Value(static_cast<long long>(ids[i])), Value(static_cast<long long>(ids[last])));
+        while (last + 1 < dated.size() && dated[last + 1].id == dated[last].id + 1) ++last;
+        lines.Range({}, Value(static_cast<long long>(dated[i].id)),
+                    Value(static_cast<long long>(dated[last].id)));
         lines.Reset();
         while (lines.Next() == Level::Benign) {
-            if (PRDET.TransID != of) keep();
-            of = PRDET.TransID;
-            of_one.push_back({PRDET.Locality.clip(), PRDET.Locality2.clip(), PRDET.LocWages, PRDET.Loc2Wages,
-                              PRDET.LocWith, PRDET.Loc2With});
+            const auto at = static_cast<std::size_t>(line.TransID - dated[i].id);
+            if (line.TransID < dated[i].id || at > last - i) continue;
+            const std::uint32_t employee = dated[i + at].employee;
+            add(employee, line.Locality, line.LocWages, line.LocWith);
+            add(employee, line.Locality2, line.Loc2Wages, line.Loc2With);
         }
         i = last + 1;
     }
-    keep();
     lines.Close();
 }
 
 void PrintLocalEndOfQuarter::month_figures(LocalEntry& e) {
-    auto check = std::lower_bound(month_checks_.begin(), month_checks_.end(), e.employee,
-                                  [](const auto& c, std::uint32_t id) { return c.first < id; });
-    for (; check != month_checks_.end() && check->first == e.employee; ++check) {
-        const auto place = std::lower_bound(month_places_.begin(), month_places_.end(), check->second,
-                                            [](const auto& p, std::int32_t id) { return p.first < id; });
-        if (place == month_places_.end() || place->first != check->second) continue;
-        for (const LocalLine& l : month_lines_[place->second]) {
-            if (text_equal(l.locality, e.local_id)) {
-                e.f[kMtdGross] += l.wages;
-                e.f[kMtdTax] = (e.f[kMtdTax] + Decimal::from_double(l.with, 4)).rounded(2);
-            }
-            if (text_equal(l.locality2, e.local_id)) {
-                e.f[kMtdGross] += l.wages2;
-                e.f[kMtdTax] = (e.f[kMtdTax] + Decimal::from_double(l.with2, 4)).rounded(2);
-            }
+    auto sum = std::lower_bound(month_sums_.begin(), month_sums_.end(), e.employee,
+                                [](const MonthSum& s, std::uint32_t id) { return s.employee < id; });
+    for (; sum != month_sums_.end() && sum->employee == e.employee; ++sum)
+        if (text_equal(sum->locality, e.local_id)) {
+            e.f[kMtdGross] += sum->wages;
+            e.f[kMtdTax] += sum->tax;
         }
-    }
 }
 
 void PrintLocalEndOfQuarter::range_figures(LocalEntry& e) {
@@ -658,7 +629,7 @@ void PrintLocalEndOfQuarter::print_state(const PRStateRecord& state) {
         if (a.local_id != b.local_id) return a.local_id < b.local_id;
         if (order == "I") return a.employee < b.employee;
         if (order == "S") return a.ssn < b.ssn;
-        return upper(a.name) < upper(b.name);
+        return a.upper_name < b.upper_name;
     };
     if (order == "N" || order == "I" || order == "S") std::stable_sort(entries_.begin(), entries_.end(), by);
     local_totals_ = state_totals_ = {};
@@ -721,6 +692,7 @@ std::span<const std::string_view> LocalEndOfQuarterFieldsRead(std::string_view f
     if (file == "PRDetail") return kMonthLineFields;
     if (file == "PREmp") return kLocalEmployeeFields;
     if (file == "PRPriorL") return kLocalPriorFields;
+    if (file == "PREmpL") return kLocalAssignmentFields;
     return {};
 }
 

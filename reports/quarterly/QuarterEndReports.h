@@ -24,9 +24,9 @@ const QuarterEndReportRow* quarter_end_report(std::string_view type, std::string
 // What the federal run reads of each row of its paychecks ("PRTrans"), their lines ("PRDetail") and
 // deductions ("PRTDed"); empty for another file.
 std::span<const std::string_view> FedEndOfQuarterFieldsRead(std::string_view file);
-// What the local run reads of each employee ("PREmp", without user-defined tests), of their prior
-// local figures ("PRPriorL"), and for its month column of the month's paychecks ("PRTrans") and
-// their lines ("PRDetail"); empty for another file.
+// What the local run reads of each employee ("PREmp", without user-defined tests), of their
+// localities ("PREmpL") and prior local figures ("PRPriorL"), and for its month column of the month's
+// paychecks ("PRTrans") and their lines ("PRDetail"); empty for another file.
 std::span<const std::string_view> LocalEndOfQuarterFieldsRead(std::string_view file);
 
 // Entries of the reports (each defined in its report's file).

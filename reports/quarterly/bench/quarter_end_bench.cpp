@@ -340,7 +340,8 @@ double raw_local_seconds(const Company& c) {
     sqlite3_stmt* localities =
         testing::prepare_or_abort(db, "SELECT LocalID FROM PRLocal ORDER BY StateID, rowid");
     sqlite3_stmt* assigned = testing::prepare_or_abort(
-        db, "SELECT EmployeeID FROM PREmpL WHERE LocalityID = ?1 ORDER BY LocalityID, EmployeeID, rowid");
+        db, testing::select_of("PREmpL", q::LocalEndOfQuarterFieldsRead("PREmpL"),
+                               "WHERE LocalityID = ?1 ORDER BY LocalityID, EmployeeID, rowid"));
     sqlite3_stmt* employee = testing::prepare_or_abort(
         db, testing::select_of("PREmp", q::LocalEndOfQuarterFieldsRead("PREmp"), "WHERE EmployeeID = ?1"));
     sqlite3_stmt* prior = testing::prepare_or_abort(

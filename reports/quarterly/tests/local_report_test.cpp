@@ -3,6 +3,10 @@
 // period, the locality filter, inactive employees and the Social Security number right.
 #include <sys/stat.h>
 
+#include "platform/data/records/PRDetail.h"
+#include "platform/data/records/PRLocal.h"
+#include "platform/data/records/PRPriorL.h"
+#include "platform/data/records/PRTrans.h"
 #include "platform/data/records/UserFile.h"
 #include "reports/quarterly/tests/quarter_end_company.h"
 
@@ -60,6 +64,62 @@ TEST_F(LocalReportTest, TheMonthColumnTakesEveryCheckOfTheMonth) {
     EXPECT_EQ(figures,
               (std::vector<std::string>{"5,000.00", "4,000.00", "2,000.00", "50.00", "40.00", "20.00"}));
     cross_foot("local_crossfoot.py", exported, {"LA", "2024-01-01", "2024-04-01", "2024-06-30", "5"});
+}
+
+// Bob is also in San Francisco, named second on one line of his May check: each locality's month
+// column takes its own figures of the line, and the Los Angeles row stays as posted.
+TEST_F(LocalReportTest, EachLocalityOfALineTakesItsOwnMonthFigures) {
+    (void)Access_PRLocal().PrimeRecord();
+    PRLO.LocalID = "SF";
+    PRLO.LocalName = "San Francisco";
+    PRLO.StateID = "CA";
+    ASSERT_EQ(Access_PRLocal().TryInsert(), Level::Benign);
+    (void)Access_PREmpL().PrimeRecord();
+    PREL.EmployeeID = 2;
+    PREL.LocalityID = "SF";
+    ASSERT_EQ(Access_PREmpL().TryInsert(), Level::Benign);
+    Access_PRPriorL().UseFile();
+    (void)Access_PRPriorL().PrimeRecord();
+    PRPL.EmployeeID = 2;
+    PRPL.LocalityID = "SF";
+    PRPL.EarningsYear = 2024;
+    PRPL.Q2LocalGrossUser = D("500.00");
+    PRPL.YTDLocalGrossUser = D("500.00");
+    ASSERT_EQ(Access_PRPriorL().TryInsert(), Level::Benign);
+    std::int32_t may_check = 0;
+    auto& tr = Access_PRTrans();
+    tr.Set();
+    while (tr.Next() == Level::Benign)
+        if (PRTR.EmployeeID == 2 && month_of(PRTR.CheckDate) == 5) may_check = PRTR.TransID;
+    ASSERT_NE(may_check, 0);
+    auto& det = Access_PRDetail();
+    det.Clear();
+    PRDET.TransID = may_check;
+    det.Set(PRDET_KEYTRANSID, PRDET_KEYTRANSID);
+    bool named = false;
+    while (!named && det.Next() == Level::Benign && PRDET.TransID == may_check)
+        if (text_equal(PRDET.Locality.view(), "LA")) {
+            PRDET.Locality2 = "SF";
+            PRDET.Loc2Wages = D("250.00");
+            PRDET.Loc2With = 2.5;
+            ASSERT_EQ(det.Update(), Level::Benign);
+            named = true;
+        }
+    ASSERT_TRUE(named);
+    const auto id = add_definition("L", [] { PRLIM.SELECTEDREF = 2; });
+    (void)print("PrintLocalEndOfQuarter", id, {.export_rows = true});
+    const auto details = detail_rows(rows());
+    ASSERT_EQ(details.size(), 2u);
+    struct Row {
+        const char *gross_year, *gross_month, *tax_month;
+    };
+    const Row expected[] = {{"4,000.00", "1,000.00", "10.00"}, {"500.00", "250.00", "2.50"}};
+    for (std::size_t i = 0; i < 2; ++i) {
+        EXPECT_EQ(details[i][1], "Baker, Bob") << i;
+        EXPECT_EQ(details[i][4], expected[i].gross_year) << i;
+        EXPECT_EQ(details[i][6], expected[i].gross_month) << i;
+        EXPECT_EQ(details[i][9], expected[i].tax_month) << i;
+    }
 }
 
 TEST_F(LocalReportTest, FiscalPeriodRangesAndTheCurrentPeriod) {
