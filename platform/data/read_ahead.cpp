@@ -291,21 +291,28 @@ Level ReadAhead::fetch(bool backwards) {
     // Only an empty window is read into: its slots are filled in place from the first.
     drop();
     std::size_t filled = 0;
+    const std::size_t tables = files_.size(), orders = q.order.size();
+    const FileDef& primary = files_[0]->file();
     Outcome o = b->select(q, [&](const RowReader& r) {
-        if (filled == ahead_.size()) ahead_.emplace_back();
+        if (filled == ahead_.size()) {
+            // A new slot gets its room once; later reads fill it in place.
+            Ahead& made = ahead_.emplace_back();
+            made.rows.resize(tables);
+            made.present.resize(tables);
+            for (FileManager* f : files_) made.images.emplace_back(f->file());
+        }
         Ahead& a = ahead_[filled++];
-        a.rows.resize(files_.size());
-        a.present.resize(files_.size());
-        a.images.resize(files_.size());
-        for (std::size_t t = 0; t < files_.size(); ++t) {
-            const bool present = t == 0 || r.present(static_cast<int>(t));
+        a.present[0] = true;
+        a.rows[0] = r.row_number(0);
+        r.load(0, primary, a.images[0].get());
+        for (std::size_t t = 1; t < tables; ++t) {
+            const bool present = r.present(static_cast<int>(t));
             a.present[t] = present;
             a.rows[t] = present ? r.row_number(static_cast<int>(t)) : 0;
-            if (!a.images[t]) a.images[t] = RecordImage(files_[t]->file());
             if (present) r.load(static_cast<int>(t), files_[t]->file(), a.images[t].get());
         }
-        a.key.resize(q.order.size());
-        for (std::size_t i = 0; i < q.order.size(); ++i) a.key[i].take(r.order_value(static_cast<int>(i)));
+        a.key.resize(orders);
+        for (std::size_t i = 0; i < orders; ++i) a.key[i].take(r.order_value(static_cast<int>(i)));
         return true;
     });
     if (!o.ok()) {
