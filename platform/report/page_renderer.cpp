@@ -418,11 +418,12 @@ RenderResult render_png(const std::string& page_file, const std::string& png_fil
 }
 
 cairo_surface_t* pdf_surface_into(WholeFile& file, double width_pt, double height_pt) {
+    // Cairo hands its stream out a few bytes at a time: gathered, they go to the file in pieces.
     return cairo_pdf_surface_create_for_stream(
         [](void* closure, const unsigned char* data, unsigned int length) {
             const std::string_view bytes(reinterpret_cast<const char*>(data), length);
-            return static_cast<WholeFile*>(closure)->write(bytes).ok() ? CAIRO_STATUS_SUCCESS
-                                                                       : CAIRO_STATUS_WRITE_ERROR;
+            return static_cast<WholeFile*>(closure)->append(bytes).ok() ? CAIRO_STATUS_SUCCESS
+                                                                        : CAIRO_STATUS_WRITE_ERROR;
         },
         &file, width_pt, height_pt);
 }

@@ -449,15 +449,19 @@ void Report::draw_fitted(const Band& band, Control& c, const std::string& text, 
     const int smallest = !fitted_by_rule(c)      ? 0
                          : c.smallest_points > 0 ? c.smallest_points
                                                  : kSmallestBoundPoints;
-    const Font laid_out = c.font;
-    FittedText fit = fit_text(FontFaces::of_this_thread(), laid_out, text, r, tx, c.align, smallest, c.wrap);
-    c.font = fit.font;
-    for (std::size_t i = 0; i < fit.lines.size(); ++i) {
-        const Mils ty = r.y + static_cast<Mils>(i) * fit.line_height;
-        state_->writer.text(tx, ty, r, fit.lines[i], c.align, c.font);
-        if (check_) check_->text(band.name, c, fit.lines[i], tx, ty, r, c.align);
-    }
-    c.font = laid_out;
+    const FittedText fit =
+        fit_text(FontFaces::of_this_thread(), c.font, text, r, tx, c.align, smallest, c.wrap);
+    // The control drawn in the fitted face, its own again after.
+    const bool refaced = !(fit.font == c.font);
+    const Font laid_out = refaced ? std::exchange(c.font, fit.font) : Font{};
+    const auto draw_line = [&](std::string_view line, Mils ty) {
+        state_->writer.text(tx, ty, r, line, c.align, c.font);
+        if (check_) check_->text(band.name, c, line, tx, ty, r, c.align);
+    };
+    if (fit.lines.empty()) draw_line(text, r.y);
+    for (std::size_t i = 0; i < fit.lines.size(); ++i)
+        draw_line(fit.lines[i], r.y + static_cast<Mils>(i) * fit.line_height);
+    if (refaced) c.font = laid_out;
     if (c.wrap) {
         c.cut = !fit.whole;
         if (check_ && c.cut && !c.may_cut) check_->add(LayoutFault::TextCut, band.name, c.name, text);

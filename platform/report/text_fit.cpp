@@ -61,18 +61,18 @@ bool wrap_fits(FontFaces& faces, const Font& f, std::string_view utf8, const Rec
 FittedText fit_text(FontFaces& faces, const Font& font, std::string_view utf8, const Rect& box, Mils x,
                     Align align, int smallest, bool wrapped) {
     // Most texts fit on one line in their own font: the smaller faces are made only for the rest.
-    if (!wrapped && line_fits(font, utf8, box, x, align)) return {font, {std::string(utf8)}, 0, true};
+    if (!wrapped && line_fits(font, utf8, box, x, align)) return {font, {}, 0, true};
     const std::vector<Font> tried = faces_to_try(font, smallest);
     WrappedText w;
     if (!wrapped) {
         for (std::size_t i = 1; i < tried.size(); ++i)
-            if (line_fits(tried[i], utf8, box, x, align)) return {tried[i], {std::string(utf8)}, 0, true};
+            if (line_fits(tried[i], utf8, box, x, align)) return {tried[i], {}, 0, true};
     }
     // A second line (and more) only where the box is tall enough to take them whole.
     for (const Font& f : tried)
         if (wrap_fits(faces, f, utf8, box, x, align, !wrapped, w))
             return {f, std::move(w.lines), w.line_height, true};
-    if (!wrapped) return {tried.back(), {std::string(utf8)}, 0, false};
+    if (!wrapped) return {tried.back(), {}, 0, false};
     w = wrap_text(faces, utf8, tried.back(), box.w, box.h);
     return {tried.back(), std::move(w.lines), w.line_height, false};
 }

@@ -16,7 +16,7 @@ constexpr int kSmallestBoundPoints = 6;
 
 struct FittedText {
     Font font;
-    std::vector<std::string> lines;  // one unless the text took more lines
+    std::vector<std::string> lines;  // none: the text itself on one line, as it came
     Mils line_height = 0;            // from one line's top to the next's
     bool whole = true;               // false: even the smallest face left some of it out
 };

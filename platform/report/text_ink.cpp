@@ -7,18 +7,14 @@
 
 namespace qal::report {
 
-InkSpan inked_span(const FontFace& face, std::string_view text, bool utf8, double left, bool underline) {
-    const double width = FontFaces::width(face, text, utf8);
-    if (underline) return {left, left + width};
-    if (utf8) {
-        const std::size_t first = text.find_first_not_of(' ');
-        if (first == std::string_view::npos) return {left, left};
-        const std::size_t last = text.find_last_not_of(' ');
-        const double from = left + FontFaces::width(face, text.substr(0, first), true);
-        return {from, from + FontFaces::width(face, text.substr(first, last + 1 - first), true)};
-    }
-    double pen = left, first = 0, last = 0;
+namespace {
+
+// The ink of a code-page text laid out from left, in one pass over its bytes that also ends at
+// its right edge (from 0: its width, summed in the order FontFaces::width sums it).
+InkSpan code_page_ink(const FontFace& face, std::string_view text, double left, double& pen) {
+    double first = 0, last = 0;
     bool inked = false;
+    pen = left;
     for (char ch : text) {
         const auto c = static_cast<unsigned char>(ch);
         if (c > ' ') {
@@ -29,6 +25,21 @@ InkSpan inked_span(const FontFace& face, std::string_view text, bool utf8, doubl
         pen += face.advance[c];
     }
     return inked ? InkSpan{first, last} : InkSpan{left, left};
+}
+
+}  // namespace
+
+InkSpan inked_span(const FontFace& face, std::string_view text, bool utf8, double left, bool underline) {
+    if (underline) return {left, left + FontFaces::width(face, text, utf8)};
+    if (utf8) {
+        const std::size_t first = text.find_first_not_of(' ');
+        if (first == std::string_view::npos) return {left, left};
+        const std::size_t last = text.find_last_not_of(' ');
+        const double from = left + FontFaces::width(face, text.substr(0, first), true);
+        return {from, from + FontFaces::width(face, text.substr(first, last + 1 - first), true)};
+    }
+    double right = 0;
+    return code_page_ink(face, text, left, right);
 }
 
 InkSpan inked_span(const Font& font, std::string_view utf8, double left) {
@@ -45,9 +56,12 @@ InkSpan placed_ink(const Font& font, std::string_view utf8, double x, Align alig
     const bool unicode = !utf8_to_cp1252(utf8, cp1252);
     const std::string_view text = unicode ? utf8 : std::string_view(cp1252);
     const FontFace& face = FontFaces::of_this_thread().get(font);
-    const InkSpan at_zero = inked_span(face, text, unicode, 0, font.style & FONT_UNDERLINE);
+    const bool underline = font.style & FONT_UNDERLINE;
+    double width = 0;
+    const InkSpan at_zero = unicode || underline ? inked_span(face, text, unicode, 0, underline)
+                                                 : code_page_ink(face, text, 0, width);
     if (at_zero.empty()) return {x, x};
-    const double width = FontFaces::width(face, text, unicode);
+    if (unicode || underline) width = FontFaces::width(face, text, unicode);
     const double left = align == Align::Right ? x - width : align == Align::Center ? x - width / 2 : x;
     return {at_zero.left + left, at_zero.right + left};
 }

@@ -512,11 +512,34 @@ class FormRun final : public CertifiedRun {
     void picture_days(const std::string& prefix, const std::array<Decimal, 7>& reg,
                       const std::array<Decimal, 7>& ovt) {
         if (!form_.fraction_pictures) return;
+        const DayControls& days = controls().days[prefix.empty() ? 0 : 1];
         for (std::size_t k = 0; k < 7; ++k) {
-            const std::string n = "?" + prefix + "DAY" + std::to_string(k + 1);
-            report().control(n)->picture = day_picture(reg[k]);
-            report().control(n + "O")->picture = day_picture(ovt[k]);
+            days.reg[k]->picture = day_picture(reg[k]);
+            days.ovt[k]->picture = day_picture(ovt[k]);
         }
+    }
+
+    // The controls set block after block, found by name once a report rather than every block.
+    struct DayControls {
+        std::array<report::Control*, 7> reg{}, ovt{};
+    };
+    struct Controls {
+        const report::Report* of = nullptr;
+        std::array<DayControls, 2> days;  // a block's, then the totals'
+        std::array<report::Control*, 3> block{};
+    };
+    const Controls& controls() {
+        if (controls_.of == &report()) return controls_;
+        for (std::size_t p = 0; p < 2; ++p)
+            for (std::size_t k = 0; k < 7; ++k) {
+                const std::string n = std::string(p == 0 ? "?" : "?GRAND") + "DAY" + std::to_string(k + 1);
+                controls_.days[p].reg[k] = report().control(n);
+                controls_.days[p].ovt[k] = report().control(n + "O");
+            }
+        for (std::size_t n = 0; n < controls_.block.size(); ++n)
+            controls_.block[n] = report().control("?LOC:EMPLOYEEBLOCK" + std::to_string(n + 1));
+        controls_.of = &report();
+        return controls_;
     }
 
     // The worker's name block: name with identification, then the address lines when asked for;
@@ -550,7 +573,7 @@ class FormRun final : public CertifiedRun {
             for (auto& fitted : fitted_) fitted.clear();
         }
         for (std::size_t n = 0; n < employee_block_.size(); ++n)
-            if (report::Control* c = report().control("?LOC:EMPLOYEEBLOCK" + std::to_string(n + 1))) {
+            if (report::Control* c = controls().block[n]) {
                 if (block_fonts_.size() <= n) block_fonts_.push_back(c->font);
                 auto it = fitted_[n].find(employee_block_[n]);
                 if (it == fitted_[n].end())
@@ -593,6 +616,7 @@ class FormRun final : public CertifiedRun {
     // The face each line of the name block takes, by its text, for the job's workers.
     std::array<std::unordered_map<std::string, report::Font>, 3> fitted_;
     std::string fitted_job_;
+    Controls controls_;
     Figures line_{}, total_{};
     bool named_ = false;  // the name waits for the next block
 };

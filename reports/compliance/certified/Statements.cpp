@@ -55,10 +55,12 @@ void add_statement_deductions(const std::vector<PaycheckDeduction>& lines, const
             entry->deductions += l.amount;
             continue;
         }
-        auto row = std::find_if(dq.begin(), dq.end(), [&](const StatementDeduction& d) {
-            return d.deduction == l.number && d.job == job && d.statement == entry->id;
+        // The queue holds the whole run's: the statement's own rows are its last, and their number
+        // tells them apart before any text is compared.
+        auto row = std::find_if(dq.rbegin(), dq.rend(), [&](const StatementDeduction& d) {
+            return d.statement == entry->id && d.deduction == l.number && d.job == job;
         });
-        if (row == dq.end())
+        if (row == dq.rend())
             dq.push_back({l.number, job, l.amount, entry->id});
         else
             row->amount += l.amount;
@@ -95,7 +97,7 @@ std::vector<StatementLine> statement_lines(const StatementEntry& entry, std::siz
     if (!entry.deductions.is_zero()) filled.push_back({"ASSESMENTS", entry.deductions});
     std::vector<StatementLine> listed;
     for (const StatementDeduction& d : CertifiedModule().DQ)
-        if (d.job == entry.job && d.statement == entry.id)
+        if (d.statement == entry.id && d.job == entry.job)
             listed.push_back({deduction_description(d.deduction), d.amount});
     std::stable_sort(listed.begin(), listed.end(),
                      [](const StatementLine& a, const StatementLine& b) { return a.text < b.text; });
