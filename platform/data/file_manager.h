@@ -291,7 +291,9 @@ class FileManager {
 // Insert reports them.
 class InsertBatch {
   public:
-    static constexpr std::size_t kRows = 256;  // waiting rows written at once
+    // Waiting rows written at once. Each write's savepoint copies again every page it changes,
+    // the same table and index pages write after write: fewer, larger writes copy them less.
+    static constexpr std::size_t kRows = 1024;
     explicit InsertBatch(FileManager& file) : file_(file) {}
     InsertBatch(const InsertBatch&) = delete;
     InsertBatch& operator=(const InsertBatch&) = delete;
