@@ -593,7 +593,11 @@ class PostgresBackend final : public Backend {
     // The session as every statement expects it: the company's schema (made when make_schema),
     // the lock wait and the messages kept.
     Outcome set_up_session(const std::string& schema, bool make_schema);
+    // A new connection's session set up and its access checked in one exchange; the schema made
+    // when missing.
+    Outcome open_session(const std::string& schema);
     Outcome check_access(const std::string& schema);
+    Outcome take_access(const Result& r);
     // A connection found broken between transactions is made again before the next statement;
     // what the server kept for the old one (prepared statements, work tables) is gone with it.
     void reconnect_if_lost() {
@@ -644,7 +648,8 @@ class PostgresBackend final : public Backend {
         std::string sql;
         Params* params = nullptr;
     };
-    std::vector<Result> exchange(const std::vector<Step>& steps);
+    // The steps in one exchange; `meanwhile` runs on this side while the server answers them.
+    std::vector<Result> exchange(const std::vector<Step>& steps, const std::function<void()>& meanwhile = {});
     // Steps sent in pipeline mode, not yet answered: each one's statement name, and the text of
     // those prepared with it.
     struct Sent {
@@ -848,6 +853,13 @@ class PostgresBackend final : public Backend {
     };
     std::unordered_map<std::string, RealTable> real_tables_;
     std::chrono::steady_clock::time_point real_tables_read_;
+    // Every declared file's table as this program makes it, laid out while the server reads the
+    // schema at the sign-in; each taken by its file's check.
+    std::unordered_map<const FileDef*, TablePlan> laid_out_;
+    TablePlan take_plan(const FileDef& file, const std::string& table_name);
+    // Whether the signatures' table is there, as the session's access check found it (unknown
+    // when that check made tables).
+    std::optional<bool> schema_table_present_;
     std::unordered_map<std::string, std::string> prepared_;  // text: statement name
     std::uint64_t statements_named_ = 0;
     std::string next_statement_name() { return "q" + std::to_string(++statements_named_); }
@@ -1208,6 +1220,7 @@ Outcome PostgresBackend::in_own_transaction(const std::function<Outcome()>& work
 Outcome PostgresBackend::ensure_schema_table() {
     Outcome o =
         exec("CREATE TABLE IF NOT EXISTS \"_qal_schema\"(name text PRIMARY KEY, signature text NOT NULL)");
+    if (o.ok()) schema_table_present_ = true;
     if (!o.ok() || schema_loaded_) return o;
     Result r = run("SELECT name, signature FROM \"_qal_schema\"");
     if (!r.ok()) return failure(r);
@@ -1229,15 +1242,39 @@ constexpr const char* kRealTableSql =
     "AND NOT a.attisdropped UNION ALL SELECT 'i', c.relname FROM pg_index x JOIN pg_class c ON c.oid = "
     "x.indexrelid WHERE x.indrelid = to_regclass($1::text) AND NOT x.indisprimary";
 
-// kRealTableSql's answer for every table of the company's schema at once, each row led by its
-// table's name: the sign-in checks every file's table, one exchange instead of one a file.
+// kRealTableSql's answer for every table of the company's schema at once, a row a table with its
+// columns and its indexes each as one array: the sign-in checks every file's table, one exchange
+// instead of one a file. The schema is looked up once, not for each table of the catalog, and a
+// row a table costs the server far less than a row a name.
 constexpr const char* kRealTablesSql =
-    "SELECT c.relname, 'c', a.attname FROM pg_attribute a JOIN pg_class c ON c.oid = a.attrelid WHERE "
-    "c.relnamespace = current_schema()::regnamespace AND c.relkind IN ('r', 'p') AND a.attnum > 0 AND NOT "
-    "a.attisdropped UNION ALL SELECT t.relname, 'i', i.relname FROM pg_index x JOIN pg_class i ON i.oid = "
-    "x.indexrelid JOIN pg_class t ON t.oid = x.indrelid WHERE t.relnamespace = "
-    "current_schema()::regnamespace "
-    "AND t.relkind IN ('r', 'p') AND NOT x.indisprimary";
+    "SELECT c.relname, (SELECT array_agg(a.attname) FROM pg_attribute a WHERE a.attrelid = c.oid AND "
+    "a.attnum > 0 AND NOT a.attisdropped), (SELECT array_agg(i.relname) FROM pg_index x JOIN pg_class i ON "
+    "i.oid = x.indexrelid WHERE x.indrelid = c.oid AND NOT x.indisprimary) FROM pg_class c WHERE "
+    "c.relnamespace = (SELECT oid FROM pg_namespace WHERE nspname = current_schema()) AND c.relkind IN "
+    "('r', 'p')";
+
+// The elements of an array as the server writes it ("{a,\"b c\"}"); a NULL array holds none.
+void array_elements(const PGresult* r, int row, int column, std::set<std::string>& into) {
+    if (PQgetisnull(r, row, column)) return;
+    const std::string_view text(PQgetvalue(r, row, column),
+                                static_cast<std::size_t>(PQgetlength(r, row, column)));
+    std::string element;
+    bool quoted = false;
+    for (std::size_t i = 1; i + 1 < text.size(); ++i) {
+        const char c = text[i];
+        if (quoted && c == '\\' && i + 2 < text.size()) {
+            element += text[++i];
+        } else if (c == '"') {
+            quoted = !quoted;
+        } else if (c == ',' && !quoted) {
+            into.insert(std::move(element));
+            element.clear();
+        } else {
+            element += c;
+        }
+    }
+    if (text.size() > 2) into.insert(std::move(element));
+}
 
 // The real table's columns and indexes, as kRealTableSql answers them.
 void real_table_parts(const Result& r, std::set<std::string>& columns, std::set<std::string>& indexes) {
@@ -1325,12 +1362,18 @@ TablePlan PostgresBackend::table_plan(const FileDef& file, const std::string& ta
     return plan;
 }
 
+TablePlan PostgresBackend::take_plan(const FileDef& file, const std::string& table_name) {
+    if (table_name == file.name)
+        if (auto laid = laid_out_.extract(&file); !laid.empty()) return std::move(laid.mapped());
+    return table_plan(file, table_name);
+}
+
 Outcome PostgresBackend::ensure_file(const FileDef& file, std::string_view table_override) {
     if (Outcome w = write_waiting(&file); !w.ok()) return w;
     settle();
     const std::string table_name(table_override.empty() ? file.name : table_override);
     const std::string table = quote(table_name);
-    const TablePlan plan = table_plan(file, table_name);
+    const TablePlan plan = take_plan(file, table_name);
     const std::string& create = plan.create;
     const std::vector<std::pair<std::string, std::string>>& indexes = plan.indexes;
     const std::string& signature = plan.signature;
@@ -1338,24 +1381,35 @@ Outcome PostgresBackend::ensure_file(const FileDef& file, std::string_view table
     if (!schema_loaded_) {
         // Read once per connection; made under the lock below when missing (asked first, as a
         // failed statement would end an open transaction).
-        Result present = run("SELECT to_regclass('\"_qal_schema\"') IS NOT NULL");
-        if (!present.ok()) return failure(present);
-        if (std::strcmp(PQgetvalue(present.r, 0, 0), "t") == 0) {
-            Result r = run("SELECT name, signature FROM \"_qal_schema\"");
-            if (!r.ok()) return failure(r);
-            for (int i = 0; i < r.rows(); ++i) signatures_[PQgetvalue(r.r, i, 0)] = PQgetvalue(r.r, i, 1);
+        if (!schema_table_present_) {
+            Result present = run("SELECT to_regclass('\"_qal_schema\"') IS NOT NULL");
+            if (!present.ok()) return failure(present);
+            schema_table_present_ = std::strcmp(PQgetvalue(present.r, 0, 0), "t") == 0;
+        }
+        if (*schema_table_present_) {
+            // With the schema: whether the backup copies' tables are there (unless known), so
+            // that the session's first copies go together, and every table's columns and indexes
+            // for the checks of the files opened next. The server reads them while this side lays
+            // out the files' tables.
+            std::vector<Step> steps{{"SELECT name, signature FROM \"_qal_schema\""}, {kRealTablesSql}};
+            if (!copy_tables_ready_) steps.push_back({kCopyTablesPresentSql});
+            std::vector<Result> r = exchange(steps, [&] {
+                for (const FileDef* f : declared_files())
+                    if (f != &file) laid_out_.try_emplace(f, table_plan(*f, std::string(f->name)));
+            });
+            if (!r[0].ok()) return failure(r[0]);
+            for (int i = 0; i < r[0].rows(); ++i)
+                signatures_[PQgetvalue(r[0].r, i, 0)] = PQgetvalue(r[0].r, i, 1);
             schema_loaded_ = true;
-            // Asked with the schema, so that the session's first backup copies go together.
-            Result copies = run(kCopyTablesPresentSql);
-            copy_tables_ready_ = copies.ok() && std::strcmp(PQgetvalue(copies.r, 0, 0), "t") == 0;
-            // Every table's columns and indexes, for the checks of the files opened next.
+            if (steps.size() > 2)
+                copy_tables_ready_ = r[2].ok() && std::strcmp(PQgetvalue(r[2].r, 0, 0), "t") == 0;
             real_tables_.clear();
             real_tables_read_ = std::chrono::steady_clock::now();
-            if (Result tables = run(kRealTablesSql); tables.ok())
+            if (const Result& tables = r[1]; tables.ok())
                 for (int i = 0; i < tables.rows(); ++i) {
                     RealTable& t = real_tables_[PQgetvalue(tables.r, i, 0)];
-                    (PQgetvalue(tables.r, i, 1)[0] == 'c' ? t.columns : t.indexes)
-                        .insert(PQgetvalue(tables.r, i, 2));
+                    array_elements(tables.r, i, 1, t.columns);
+                    array_elements(tables.r, i, 2, t.indexes);
                 }
         }
     }
@@ -2100,11 +2154,13 @@ Outcome PostgresBackend::take_row_number(const FileDef& file, std::int64_t& row)
     return {};
 }
 
-std::vector<Result> PostgresBackend::exchange(const std::vector<Step>& steps) {
+std::vector<Result> PostgresBackend::exchange(const std::vector<Step>& steps,
+                                              const std::function<void()>& meanwhile) {
     drop_ahead();
     reconnect_if_lost();
     if (PQenterPipelineMode(conn_) != 1) return std::vector<Result>(steps.size());
     Sent sent = send_steps(steps);
+    if (sent.sent && meanwhile) meanwhile();
     std::vector<Result> results = take_steps(sent);
     leave_pipeline();
     return results;
@@ -3277,6 +3333,10 @@ Outcome PostgresBackend::rollback_to_savepoint() {
 // The bodies travel as hex texts, as every value here travels as a text; the column holds the bytes.
 Outcome PostgresBackend::ensure_bodies() {
     if (!owner_) return {};
+    // There with the schema the sign-in read moments ago: nothing to make.
+    if (real_tables_.count(kBodiesTable) &&
+        std::chrono::steady_clock::now() - real_tables_read_ < std::chrono::seconds(5))
+        return {};
     return exec(kMakeBodiesTableSql);
 }
 
@@ -3356,45 +3416,79 @@ void ignore_notice(void*, const char*) {}
 
 void PostgresBackend::begin_session() {
     real_tables_.clear();  // the files are open: what was not taken would only grow old
+    laid_out_.clear();
     // Lists of statements kept by earlier versions for the next session: nothing reads them.
     remove_statement_lists();
 }
 
-// What the login may do in the company's schema, asked with whether the tables every station writes
-// besides the files (the lock's holder, the copies' log) are there: a login that may make them
-// does when they are not, so that a station's own login never has to.
+// Whether the company's schema is there and what the login may do in it, asked with whether the
+// tables every station writes besides the files (the lock's holder, the copies' log) and the
+// recorded layouts are there: a login that may make them does when they are not, so that a
+// station's own login never has to.
+std::string access_sql() {
+    return std::string(
+               "SELECT n.oid IS NOT NULL, has_schema_privilege(n.oid, 'USAGE'), has_schema_privilege(n.oid, "
+               "'CREATE'), to_regclass('\"") +
+           kHolderTable + "\"') IS NOT NULL, " + std::string(kCopyTablesPresentSql).substr(7) +
+           ", to_regclass('\"_qal_schema\"') IS NOT NULL FROM (SELECT $1::text AS name) s LEFT JOIN "
+           "pg_namespace n ON n.nspname = s.name";
+}
+
+// The session's settings, the company's schema first in the search path.
+std::vector<std::string> session_settings(const std::string& schema) {
+    return {std::string("SET lock_timeout = ") + std::to_string(kDefaultWaitMs),
+            std::string("SET client_min_messages = warning"),
+            // Every statement's values are bound: a plan made for one set of them would be made
+            // again for each of a statement's first runs on the connection, which on a new
+            // connection cost more than the runs themselves (a window's openings, a posting's
+            // array statements). Planned once, for any values.
+            std::string("SET plan_cache_mode = force_generic_plan"), "SET search_path TO " + quote(schema)};
+}
+
 Outcome PostgresBackend::check_access(const std::string& schema) {
     Params p;
     p.add(schema);
-    Result r =
-        execute(std::string("SELECT has_schema_privilege($1::text, 'USAGE'), has_schema_privilege($1::text, "
-                            "'CREATE'), to_regclass('\"") +
-                    kHolderTable + "\"') IS NOT NULL AND " + std::string(kCopyTablesPresentSql).substr(7),
-                p);
+    Result r = execute(access_sql(), p);
     if (!r.ok()) return failure(r);
-    if (std::strcmp(PQgetvalue(r.r, 0, 0), "t") != 0)
-        return Outcome{kAccessDenied, "42501", kRefusedAccess, {}};
-    owner_ = std::strcmp(PQgetvalue(r.r, 0, 1), "t") == 0;
-    const bool present = std::strcmp(PQgetvalue(r.r, 0, 2), "t") == 0;
-    if (!owner_ || present) return {};
-    if (Result made = run(kMakeHolderTableSql); !made.ok()) return failure(made);
+    return take_access(r);
+}
+
+Outcome PostgresBackend::take_access(const Result& r) {
+    const auto yes = [&](int column) { return std::strcmp(PQgetvalue(r.r, 0, column), "t") == 0; };
+    if (!yes(1)) return Outcome{kAccessDenied, "42501", kRefusedAccess, {}};
+    owner_ = yes(2);
+    copy_tables_ready_ = yes(4);
+    schema_table_present_ = yes(5);
+    if (!owner_ || (yes(3) && yes(4))) return {};
+    schema_table_present_.reset();  // the tables made next may make it
+    if (!yes(3)) {
+        if (Result made = run(kMakeHolderTableSql); !made.ok()) return failure(made);
+    }
     holder_table_ready_ = true;
     return ensure_copy_tables();
 }
 
+Outcome PostgresBackend::open_session(const std::string& schema) {
+    schema_ = schema;
+    Params p;
+    p.add(schema);
+    std::vector<Step> steps;
+    for (std::string& sql : session_settings(schema)) steps.push_back({std::move(sql)});
+    steps.push_back({access_sql(), &p});
+    const std::vector<Result> r = exchange(steps);
+    for (const Result& one : r)
+        if (!one.ok()) return failure(one);
+    if (std::strcmp(PQgetvalue(r.back().r, 0, 0), "t") == 0) return take_access(r.back());
+    // The company's schema, made on first use; its name goes in as a quoted identifier.
+    if (Outcome o = set_up_session(schema, true); !o.ok()) return o;
+    return check_access(schema);
+}
+
 Outcome PostgresBackend::set_up_session(const std::string& schema, bool make_schema) {
     schema_ = schema;
-    for (const std::string& sql :
-         {std::string("SET lock_timeout = ") + std::to_string(kDefaultWaitMs),
-          std::string("SET client_min_messages = warning"),
-          // Every statement's values are bound: a plan made for one set of them would be made
-          // again for each of a statement's first runs on the connection, which on a new
-          // connection cost more than the runs themselves (a window's openings, a posting's
-          // array statements). Planned once, for any values.
-          std::string("SET plan_cache_mode = force_generic_plan"),
-          make_schema ? "CREATE SCHEMA IF NOT EXISTS " + quote(schema) : std::string(),
-          "SET search_path TO " + quote(schema)}) {
-        if (sql.empty()) continue;
+    std::vector<std::string> settings = session_settings(schema);
+    if (make_schema) settings.insert(settings.end() - 1, "CREATE SCHEMA IF NOT EXISTS " + quote(schema));
+    for (const std::string& sql : settings) {
         Result r(PQexec(conn_, sql.c_str()));
         // Two stations making the schema at once: the loser finds it made.
         if (!r.ok() && sql.starts_with("CREATE SCHEMA") &&
@@ -3429,20 +3523,7 @@ std::unique_ptr<Backend> open_postgres_backend(const PostgresSetting& setting, O
     const std::string schema = setting.schema.empty() ? "public" : setting.schema;
     auto backend =
         std::make_unique<PostgresBackend>(conn, static_cast<std::int64_t>(fnv1a("qalpr company " + schema)));
-    // The company's schema, made on first use; its name goes in as a quoted identifier.
-    Params p;
-    p.add(schema);
-    Result present = backend->execute("SELECT count(*) FROM pg_namespace WHERE nspname = $1::text", p);
-    if (!present.ok()) {
-        outcome = backend->failure(present);
-        return nullptr;
-    }
-    const bool make = std::strcmp(PQgetvalue(present.r, 0, 0), "0") == 0;
-    if (Outcome o = backend->set_up_session(schema, make); !o.ok()) {
-        outcome = o;
-        return nullptr;
-    }
-    if (Outcome o = backend->check_access(schema); !o.ok()) {
+    if (Outcome o = backend->open_session(schema); !o.ok()) {
         outcome = o;
         return nullptr;
     }

@@ -1,7 +1,7 @@
 // On the server: what a path costs in statements, as the server counts them (its statement
 // statistics, in a database of the test's own so no other test's statements are counted): a
-// list page's counts go as one statement, and backup copies with nothing changed since the last
-// one take neither the lock nor a transaction.
+// list page's counts go as one statement, backup copies with nothing changed since the last one
+// take neither the lock nor a transaction, and a sign-in asks each thing it checks once.
 #include <gtest/gtest.h>
 #include <libpq-fe.h>
 #include <unistd.h>
@@ -170,6 +170,22 @@ TEST_F(ServerStatementsTest, CopiesWithNothingChangedTakeNoLockAndWriteNothing) 
         ServerAnswer(url_,
                      "SELECT string_agg(\"LastName\", ',' ORDER BY \"PersonID\") FROM counted.\"PersonBak\""),
         "P1,Changed");
+}
+
+// A sign-in to a company whose tables stand as this program made them: the session's four
+// settings, the login's access with whether the schema and the company's own tables are there,
+// the tables' recorded layouts and every table's columns and indexes. Nothing is made and nothing
+// is asked twice.
+TEST_F(ServerStatementsTest, ASignInToACompanyAsMadeSendsSevenStatementsAndMakesNothing) {
+    data::close_thread_connection();
+    Forget();
+    const data::Outcome o = data::open_company(folder_.path().string());
+    ASSERT_TRUE(o.ok()) << o.driver_message;
+    EXPECT_EQ(Ran("SET %"), 4);
+    EXPECT_EQ(Ran("CREATE%"), 0);
+    EXPECT_EQ(Ran("%to_regclass%"), 1);
+    EXPECT_EQ(Ran("%pg_attribute%"), 1);
+    EXPECT_EQ(Ran("%"), 7);
 }
 
 // A new connection's keyed reads of other values each: the statement is planned once, not once
