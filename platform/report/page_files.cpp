@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <deque>
@@ -54,8 +55,180 @@ std::string unique_page_file_name(int page) {
     return name;
 }
 
+namespace {
+
+constexpr char kSpillMark = '#';
+
+bool write_all_at(int fd, std::span<const std::uint8_t> bytes, off_t at, int& err) {
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n =
+            ::pwrite(fd, bytes.data() + done, bytes.size() - done, at + static_cast<off_t>(done));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            err = n < 0 && errno ? errno : EIO;
+            return false;
+        }
+        done += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+}  // namespace
+
+class PageSpill {
+  public:
+    PageSpill(int file, std::string name) : fd(file), path(std::move(name)) {}
+    PageSpill(const PageSpill&) = delete;
+    PageSpill& operator=(const PageSpill&) = delete;
+    ~PageSpill() {
+        ::close(fd);
+        ::unlink(path.c_str());
+    }
+
+    struct Place {
+        off_t offset = 0;
+        std::size_t size = 0;
+        bool named = false;  // its name not yet let go
+    };
+
+    const int fd;
+    const std::string path;
+    // Guarded by the spills' lock.
+    std::vector<Place> pages;
+    std::size_t named_pages = 0;
+    off_t end = 0;
+};
+
+namespace {
+
+// The spills that have pages named, by their file's path.
+struct Spills {
+    std::mutex lock;
+    std::unordered_map<std::string, std::shared_ptr<PageSpill>> by_path;
+};
+
+Spills& spills() {
+    static Spills* s = new Spills;  // outlives every report of the process
+    return *s;
+}
+
+// The spill and page index a name stands for, under the spills' lock.
+std::pair<PageSpill*, std::size_t> spilled_place(Spills& s, const std::string& name) {
+    const std::size_t mark = name.rfind(kSpillMark);
+    if (mark == std::string::npos || s.by_path.empty()) return {nullptr, 0};
+    const auto it = s.by_path.find(name.substr(0, mark));
+    if (it == s.by_path.end()) return {nullptr, 0};
+    std::size_t index = 0;
+    const char* p = name.c_str() + mark + 1;
+    if (*p == 0 || (*p == '0' && p[1] != 0)) return {nullptr, 0};  // the names given out only
+    for (; *p; ++p) {
+        if (*p < '0' || *p > '9' || index > (std::size_t{1} << 40)) return {nullptr, 0};
+        index = index * 10 + static_cast<std::size_t>(*p - '0');
+    }
+    PageSpill& spill = *it->second;
+    if (index >= spill.pages.size() || !spill.pages[index].named) return {nullptr, 0};
+    return {&spill, index};
+}
+
+void forget_spilled(std::span<const std::string> files) {
+    Spills& s = spills();
+    std::lock_guard hold(s.lock);
+    for (const std::string& f : files) {
+        const auto [spill, index] = spilled_place(s, f);
+        if (!spill) continue;
+        spill->pages[index].named = false;
+        if (--spill->named_pages == 0) s.by_path.erase(spill->path);
+    }
+}
+
+}  // namespace
+
+std::shared_ptr<PageSpill> open_page_spill() {
+    const std::string dir = page_file_folder();
+    if (dir.empty()) {
+        errno = ENOENT;
+        return nullptr;
+    }
+    std::string path = dir + "qalpr-pages-XXXXXX.wmfs";
+    // Made its owner's alone, as every page file of the folder is.
+    const int fd = mkostemps(path.data(), 5, O_CLOEXEC);
+    if (fd < 0) return nullptr;
+    return std::make_shared<PageSpill>(fd, std::move(path));
+}
+
+std::string spill_page(const std::shared_ptr<PageSpill>& spill, std::span<const std::uint8_t> bytes,
+                       int& err) {
+    Spills& s = spills();
+    off_t at = 0;
+    {
+        std::lock_guard hold(s.lock);
+        at = spill->end;
+    }
+    if (!write_all_at(spill->fd, bytes, at, err)) return {};
+    std::lock_guard hold(s.lock);
+    // A page that could not be written whole is written over by the next.
+    spill->end = at + static_cast<off_t>(bytes.size());
+    spill->pages.push_back({at, bytes.size(), true});
+    if (spill->named_pages++ == 0) s.by_path.emplace(spill->path, spill);
+    return spill->path + kSpillMark + std::to_string(spill->pages.size() - 1);
+}
+
+bool is_spilled_page(const std::string& name) {
+    Spills& s = spills();
+    std::lock_guard hold(s.lock);
+    return spilled_place(s, name).first != nullptr;
+}
+
+bool patch_spilled_page(const std::string& name, std::size_t offset, std::span<const std::uint8_t> bytes,
+                        int& err) {
+    std::shared_ptr<PageSpill> spill;
+    PageSpill::Place place;
+    {
+        Spills& s = spills();
+        std::lock_guard hold(s.lock);
+        const auto [found, index] = spilled_place(s, name);
+        if (!found) {
+            err = ENOENT;
+            return false;
+        }
+        spill = s.by_path.at(found->path);
+        place = found->pages[index];
+    }
+    if (offset > place.size || bytes.size() > place.size - offset) {
+        err = EINVAL;
+        return false;
+    }
+    return write_all_at(spill->fd, bytes, place.offset + static_cast<off_t>(offset), err);
+}
+
+std::optional<std::vector<std::uint8_t>> spilled_page(const std::string& name, std::size_t limit) {
+    std::shared_ptr<PageSpill> spill;
+    PageSpill::Place place;
+    {
+        Spills& s = spills();
+        std::lock_guard hold(s.lock);
+        const auto [found, index] = spilled_place(s, name);
+        if (!found) return std::nullopt;
+        spill = s.by_path.at(found->path);
+        place = found->pages[index];
+    }
+    std::vector<std::uint8_t> bytes(std::min(limit, place.size));
+    std::size_t got = 0;
+    while (got < bytes.size()) {
+        const ssize_t n = ::pread(spill->fd, bytes.data() + got, bytes.size() - got,
+                                  place.offset + static_cast<off_t>(got));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        got += static_cast<std::size_t>(n);
+    }
+    if (got != bytes.size()) return std::nullopt;
+    return bytes;
+}
+
 void delete_page_files(std::span<const std::string> files) {
     forget_kept_pages(files);
+    forget_spilled(files);
     std::error_code ec;
     for (const std::string& f : files) std::filesystem::remove(f, ec);
 }

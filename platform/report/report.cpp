@@ -343,11 +343,23 @@ void Report::end_page() {
     if (check_) check_->end_page();
     if (failed_) return;
     const std::vector<std::uint8_t>& bytes = state_->writer.finish();
+    int err = 0;
+    if (layout_.pages_in_one_file && !namer_) {
+        if (!spill_ && !(spill_ = open_page_spill())) err = errno;
+        std::string name = spill_ ? spill_page(spill_, bytes, err) : std::string();
+        if (name.empty()) {
+            fail(std::string("The report's page file could not be written: ") +
+                 std::strerror(err ? err : EIO));
+            return;
+        }
+        pages_.push_back(std::move(name));
+        if (hook_) hook_(page_, pages_.back());
+        return;
+    }
     // A page of the report's own naming is written through the descriptor that made its file.
     std::string name;
     const int fd = namer_ ? -1 : open_unique_page_file(page_, name);
     if (namer_) name = namer_(page_);
-    int err = 0;
     bool opened = false;
     const bool ok = !name.empty() && write_page_file(name, fd, bytes, opened, err);
     if (!ok) {
@@ -574,7 +586,8 @@ void Report::fill_page_counts() {
     };
     for (const PageCountPatch& p : state_->patches) {
         if (p.page_index >= pages_.size()) continue;
-        if (p.page_index != open_index) {
+        const bool spilled = spill_ && is_spilled_page(pages_[p.page_index]);
+        if (!spilled && p.page_index != open_index) {
             close();
             written_to_kept();
             open_index = p.page_index;
@@ -583,7 +596,7 @@ void Report::fill_page_counts() {
                 fail("The page file " + pages_[p.page_index] +
                      " could not be completed: " + std::strerror(errno));
         }
-        if (fd < 0) continue;
+        if (!spilled && fd < 0) continue;
         std::string text = p.text;
         replace_all(text, kPagesToken, total);
         std::string bytes;
@@ -597,6 +610,14 @@ void Report::fill_page_counts() {
         // Padding goes where it does not move the visible text.
         std::size_t before = p.align == Align::Right ? pad : p.align == Align::Center ? pad / 2 : 0;
         bytes = std::string(before, ' ') + bytes + std::string(pad - before, ' ');
+        if (spilled) {
+            int err = 0;
+            if (!patch_spilled_page(pages_[p.page_index], p.place.offset,
+                                    {reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()}, err))
+                fail("The page file " + pages_[p.page_index] +
+                     " could not be completed: " + std::strerror(err));
+            continue;
+        }
         if (::pwrite(fd, bytes.data(), bytes.size(), static_cast<off_t>(p.place.offset)) !=
             static_cast<ssize_t>(bytes.size()))
             fail("The page file " + pages_[p.page_index] +

@@ -13,6 +13,8 @@
 
 namespace qal::report {
 
+class PageSpill;
+
 // Gives the file name of a page (1-based); the report writes the page there.
 using PageFileNamer = std::function<std::string(int page)>;
 // Told after each page file is written.
@@ -106,6 +108,7 @@ class Report {
     std::unique_ptr<LayoutCheck> check_;
     std::string check_file_;
     PageFileNamer namer_;
+    std::shared_ptr<PageSpill> spill_;  // the layout's pages_in_one_file, once a page is written
     PageHook hook_;
     std::vector<std::string> pages_;
     std::vector<BreakState> breaks_;

@@ -32,6 +32,9 @@ struct ReportLayout {
     Font font;
     int copies = 1;
     bool collate = false;
+    // The pages appended to one file (page_files.h) rather than a file each: for long runs, whose
+    // pages are read back by their names only.
+    bool pages_in_one_file = false;
     std::deque<Band> bands;  // a deque, so that references to bands stay put as bands are added
     std::vector<BreakGroup> breaks;
 

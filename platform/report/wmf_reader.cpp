@@ -111,6 +111,8 @@ bool read_file(const std::string& path, std::size_t limit, std::vector<std::uint
 }  // namespace
 
 std::optional<WmfPage> WmfPage::load(const std::string& path) {
+    if (auto spilled = spilled_page(path, std::numeric_limits<std::size_t>::max()))
+        return parse(std::move(*spilled));
     if (auto kept = kept_page(path, std::numeric_limits<std::size_t>::max())) return parse(std::move(*kept));
     std::vector<std::uint8_t> bytes;
     if (!read_file(path, std::numeric_limits<std::size_t>::max(), bytes)) return std::nullopt;
@@ -118,6 +120,8 @@ std::optional<WmfPage> WmfPage::load(const std::string& path) {
 }
 
 std::optional<WmfPage> WmfPage::load_header(const std::string& path) {
+    if (auto spilled = spilled_page(path, kPlaceableHeaderSize + kMetaHeaderSize))
+        return parse(std::move(*spilled));
     if (auto kept = kept_page(path, kPlaceableHeaderSize + kMetaHeaderSize)) return parse(std::move(*kept));
     std::vector<std::uint8_t> bytes;
     if (!read_file(path, kPlaceableHeaderSize + kMetaHeaderSize, bytes)) return std::nullopt;

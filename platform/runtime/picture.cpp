@@ -2,6 +2,9 @@
 
 #include <array>
 #include <cstring>
+#include <functional>
+#include <memory>
+#include <unordered_map>
 
 namespace qal {
 
@@ -932,17 +935,28 @@ int text_width(std::string_view p) {
     return n < 0 ? 0 : n;
 }
 
-std::string format_text(std::string_view p, std::string_view text) {
-    const int w = text_width(p);
+std::string format_text(int w, std::string_view text) {
     if (w <= 0) return std::string(text);
     std::string out(text.substr(0, static_cast<std::size_t>(w)));
     out.resize(static_cast<std::size_t>(w), ' ');
     return out;
 }
 
-}  // namespace
+// ---------------------------------------------------------------- parsed pictures
 
-PictureKind picture_kind(std::string_view picture) {
+// A picture as parsed once: a report shows the same few pictures in every field of every page.
+// Its parts point into its own copy of the text.
+struct Parsed {
+    std::string text;
+    PictureKind kind = PictureKind::kNone;
+    bool number_ok = false;  // kNumber: the picture reads as one
+    NumPic num;
+    DtPic dt;
+    PatPic pat;
+    int width = 0;  // picture_width
+};
+
+PictureKind kind_of(std::string_view picture) {
     const std::string_view p = strip_at(picture);
     if (p.empty()) return PictureKind::kNone;
     switch (lower(p[0])) {
@@ -961,94 +975,107 @@ PictureKind picture_kind(std::string_view picture) {
     }
 }
 
-int picture_width(std::string_view picture) {
-    switch (picture_kind(picture)) {
-        case PictureKind::kNumber: {
-            NumPic np;
-            return parse_number_picture(picture, np) ? np.size + np.literal_len : 0;
-        }
+void parse_into(Parsed& pic) {
+    const std::string_view p = pic.text;
+    pic.kind = kind_of(p);
+    switch (pic.kind) {
+        case PictureKind::kNumber:
+            pic.number_ok = parse_number_picture(p, pic.num);
+            pic.width = pic.number_ok ? pic.num.size + pic.num.literal_len : 0;
+            break;
         case PictureKind::kText:
-            return text_width(picture);
-        case PictureKind::kDate: {
-            DtPic dp;
-            parse_dt_picture(picture, 'd', dp);
-            return date_width(dp);
-        }
-        case PictureKind::kTime: {
-            DtPic dp;
-            parse_dt_picture(picture, 't', dp);
-            return time_width(dp);
-        }
-        case PictureKind::kPattern: {
-            PatPic pp;
-            parse_pattern(picture, pp);
-            return static_cast<int>(pp.body.size());
-        }
+            pic.width = text_width(p);
+            break;
+        case PictureKind::kDate:
+            parse_dt_picture(p, 'd', pic.dt);
+            pic.width = date_width(pic.dt);
+            break;
+        case PictureKind::kTime:
+            parse_dt_picture(p, 't', pic.dt);
+            pic.width = time_width(pic.dt);
+            break;
+        case PictureKind::kPattern:
+            parse_pattern(p, pic.pat);
+            pic.width = static_cast<int>(pic.pat.body.size());
+            break;
         default:
-            return 0;
+            break;
     }
 }
 
+struct TextHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+};
+
+// The pictures of this thread, by their text; a thread that meets more than a report's worth
+// starts again rather than growing without end.
+const Parsed& parsed(std::string_view picture) {
+    constexpr std::size_t kMostPictures = 512;
+    thread_local std::unordered_map<std::string, std::unique_ptr<Parsed>, TextHash, std::equal_to<>> pictures;
+    if (const auto it = pictures.find(picture); it != pictures.end()) return *it->second;
+    if (pictures.size() >= kMostPictures) pictures.clear();
+    auto made = std::make_unique<Parsed>();
+    made->text = std::string(picture);
+    parse_into(*made);
+    const Parsed& kept = *made;
+    pictures.emplace(kept.text, std::move(made));
+    return kept;
+}
+
+}  // namespace
+
+PictureKind picture_kind(std::string_view picture) {
+    return kind_of(picture);
+}
+
+int picture_width(std::string_view picture) {
+    return parsed(picture).width;
+}
+
 std::string format(const Decimal& v, std::string_view picture) {
-    switch (picture_kind(picture)) {
-        case PictureKind::kNumber: {
-            NumPic np;
-            if (parse_number_picture(picture, np)) return format_number(np, v);
+    const Parsed& pic = parsed(picture);
+    switch (pic.kind) {
+        case PictureKind::kNumber:
+            if (pic.number_ok) return format_number(pic.num, v);
             return v.to_string();
-        }
         case PictureKind::kText:
-            return format_text(picture, v.to_string());
-        case PictureKind::kDate: {
-            DtPic dp;
-            parse_dt_picture(picture, 'd', dp);
-            return format_date_pic(dp, int_part(v).to_int64());
-        }
-        case PictureKind::kTime: {
-            DtPic dp;
-            parse_dt_picture(picture, 't', dp);
-            return format_time_pic(dp, int_part(v).to_int64());
-        }
-        case PictureKind::kPattern: {
-            PatPic pp;
-            parse_pattern(picture, pp);
-            return format_pattern(pp, v);
-        }
+            return format_text(pic.width, v.to_string());
+        case PictureKind::kDate:
+            return format_date_pic(pic.dt, int_part(v).to_int64());
+        case PictureKind::kTime:
+            return format_time_pic(pic.dt, int_part(v).to_int64());
+        case PictureKind::kPattern:
+            return format_pattern(pic.pat, v);
         default:
             return v.to_string();
     }
 }
 
 std::string format_integer(std::int64_t v, std::string_view picture) {
-    switch (picture_kind(picture)) {
-        case PictureKind::kDate: {
-            DtPic dp;
-            parse_dt_picture(picture, 'd', dp);
-            return format_date_pic(dp, v);
-        }
-        case PictureKind::kTime: {
-            DtPic dp;
-            parse_dt_picture(picture, 't', dp);
-            return format_time_pic(dp, v);
-        }
+    const Parsed& pic = parsed(picture);
+    switch (pic.kind) {
+        case PictureKind::kDate:
+            return format_date_pic(pic.dt, v);
+        case PictureKind::kTime:
+            return format_time_pic(pic.dt, v);
         default:
             return format(Decimal(v), picture);
     }
 }
 
 std::string format(double v, std::string_view picture) {
-    int places = 10;
-    if (picture_kind(picture) == PictureKind::kNumber) {
-        NumPic np;
-        if (parse_number_picture(picture, np)) places = np.places;
-    }
+    const Parsed& pic = parsed(picture);
+    const int places = pic.kind == PictureKind::kNumber && pic.number_ok ? pic.num.places : 10;
     // Rounded once, from the shortest decimal text of the real.
     return format(Decimal::from_double(v, places), picture);
 }
 
 std::string format(std::string_view text, std::string_view picture) {
-    switch (picture_kind(picture)) {
+    const Parsed& pic = parsed(picture);
+    switch (pic.kind) {
         case PictureKind::kText:
-            return format_text(picture, text);
+            return format_text(pic.width, text);
         case PictureKind::kNone:
             return std::string(text);
         default:
@@ -1064,27 +1091,17 @@ std::string format(const Value& v, std::string_view picture) {
 }
 
 std::optional<Decimal> deformat_number(std::string_view text, std::string_view picture) {
-    switch (picture_kind(picture)) {
-        case PictureKind::kNumber: {
-            NumPic np;
-            if (!parse_number_picture(picture, np)) return std::nullopt;
-            return deformat_with(np, text);
-        }
-        case PictureKind::kDate: {
-            DtPic dp;
-            parse_dt_picture(picture, 'd', dp);
-            return deformat_date(dp, text);
-        }
-        case PictureKind::kTime: {
-            DtPic dp;
-            parse_dt_picture(picture, 't', dp);
-            return deformat_time(dp, text);
-        }
-        case PictureKind::kPattern: {
-            PatPic pp;
-            parse_pattern(picture, pp);
-            return deformat_pattern(pp, text);
-        }
+    const Parsed& pic = parsed(picture);
+    switch (pic.kind) {
+        case PictureKind::kNumber:
+            if (!pic.number_ok) return std::nullopt;
+            return deformat_with(pic.num, text);
+        case PictureKind::kDate:
+            return deformat_date(pic.dt, text);
+        case PictureKind::kTime:
+            return deformat_time(pic.dt, text);
+        case PictureKind::kPattern:
+            return deformat_pattern(pic.pat, text);
         default: {
             NumPic np;
             return deformat_with(np, text);
@@ -1093,17 +1110,14 @@ std::optional<Decimal> deformat_number(std::string_view text, std::string_view p
 }
 
 bool fits_picture(const Decimal& v, std::string_view picture) {
-    switch (picture_kind(picture)) {
-        case PictureKind::kNumber: {
-            NumPic np;
-            return !parse_number_picture(picture, np) || layout_number(np, v).has_value();
-        }
+    const Parsed& pic = parsed(picture);
+    switch (pic.kind) {
+        case PictureKind::kNumber:
+            return !pic.number_ok || layout_number(pic.num, v).has_value();
         case PictureKind::kPattern: {
-            PatPic pp;
-            parse_pattern(picture, pp);
-            if (pp.digits >= 19) return true;
+            if (pic.pat.digits >= 19) return true;
             std::int64_t limit = 1;
-            for (int k = 0; k < pp.digits; ++k) limit *= 10;
+            for (int k = 0; k < pic.pat.digits; ++k) limit *= 10;
             return int_part(abs(v)) < Decimal(limit);
         }
         default:

@@ -122,5 +122,61 @@ TEST(KeptPages, PagesKeptStayUnderTheBoundTheOldestLetGoFirst) {
     EXPECT_EQ(kept_page_bytes(), 0u);
 }
 
+std::vector<std::string> files_in(const std::string& folder) {
+    std::vector<std::string> files;
+    for (const auto& e : std::filesystem::directory_iterator(folder)) files.push_back(e.path().string());
+    return files;
+}
+
+// A report's pages appended to one file read back as the same report's pages written a file each,
+// their page counts filled in; the file is its owner's alone and goes with the report's last page.
+TEST(KeptPages, PagesInOneFileReadBackAsPagesOfTheirOwnFiles) {
+    const std::string folder = page_file_folder();
+    ASSERT_FALSE(folder.empty());
+    const std::vector<std::string> before = files_in(folder);
+    Report each(two_line_layout());
+    const std::vector<std::string> files = print_lines(each, 5);
+    ASSERT_EQ(files.size(), 3u);
+    std::vector<std::string> pages;
+    {
+        ReportLayout l = two_line_layout();
+        l.pages_in_one_file = true;
+        Report spilled(std::move(l));
+        pages = print_lines(spilled, 5);
+        ASSERT_EQ(pages.size(), 3u);
+        std::vector<std::string> made = files_in(folder);
+        for (const std::string& f : before) std::erase(made, f);
+        for (const std::string& f : files) std::erase(made, f);
+        ASSERT_EQ(made.size(), 1u);
+        EXPECT_EQ(std::filesystem::status(made[0]).permissions() & std::filesystem::perms::all,
+                  std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+        for (std::size_t i = 0; i < pages.size(); ++i) {
+            EXPECT_FALSE(std::filesystem::exists(pages[i])) << pages[i];
+            const auto page = WmfPage::load(pages[i]);
+            ASSERT_TRUE(page) << pages[i];
+            EXPECT_EQ(page->bytes(), file_bytes(files[i])) << pages[i];
+            const auto header = WmfPage::load_header(pages[i]);
+            ASSERT_TRUE(header);
+            EXPECT_EQ(header->bytes().size(), 40u);
+            EXPECT_EQ(header->bounds(), page->bounds());
+        }
+        EXPECT_EQ(page_strings(pages[1]).back(), "Page 2 of 3");
+        EXPECT_FALSE(WmfPage::load(pages[0] + "0"));
+        EXPECT_FALSE(WmfPage::load(pages[0].substr(0, pages[0].size() - 1) + "7"));
+        // The pages outlive the report that handed them over, until they are let go.
+        (void)spilled.take_pages();
+        delete_page_files(std::span(pages).first(1));
+        EXPECT_FALSE(WmfPage::load(pages[0]));
+        EXPECT_TRUE(WmfPage::load(pages[2]));
+    }
+    EXPECT_TRUE(WmfPage::load(pages[1]));
+    delete_page_files(std::span(pages).subspan(1));
+    for (const std::string& p : pages) EXPECT_FALSE(WmfPage::load(p)) << p;
+    std::vector<std::string> left = files_in(folder);
+    for (const std::string& f : files) std::erase(left, f);
+    EXPECT_EQ(left, before);
+    each.delete_page_files();
+}
+
 }  // namespace
 }  // namespace qal::report

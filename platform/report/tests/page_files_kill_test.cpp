@@ -23,6 +23,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr const char* kKillAt = "QALPR_PAGE_KILL_AT";
+constexpr const char* kOneFile = "QALPR_PAGE_ONE_FILE";
 constexpr int kPages = 6;
 
 // One detail band a page, each naming an employee as a W-2 page would.
@@ -39,7 +40,9 @@ TEST(PageFilesChild, Run) {
     const char* at = std::getenv(kKillAt);
     if (!at) GTEST_SKIP() << "run by the kill test only";
     const int kill_at = std::atoi(at);
-    Report r(one_row_layout());
+    ReportLayout l = one_row_layout();
+    l.pages_in_one_file = std::getenv(kOneFile) != nullptr;
+    Report r(std::move(l));
     r.set_page_hook([&](int page, const std::string&) {
         if (page == kill_at) ::kill(::getpid(), SIGKILL);
     });
@@ -52,10 +55,11 @@ TEST(PageFilesChild, Run) {
     r.delete_page_files();
 }
 
-int run_child(const fs::path& tmp, int kill_at) {
-    const pid_t pid = qal::testing::spawn_self(
-        {"PageFilesChild.Run",
-         {"TMPDIR=" + tmp.string(), std::string(kKillAt) + "=" + std::to_string(kill_at)}});
+int run_child(const fs::path& tmp, int kill_at, bool one_file) {
+    std::vector<std::string> env{"TMPDIR=" + tmp.string(),
+                                 std::string(kKillAt) + "=" + std::to_string(kill_at)};
+    if (one_file) env.push_back(std::string(kOneFile) + "=1");
+    const pid_t pid = qal::testing::spawn_self({"PageFilesChild.Run", env});
     return pid < 0 ? -1 : qal::testing::wait_for(pid);
 }
 
@@ -68,22 +72,24 @@ std::vector<std::string> files_under(const fs::path& folder) {
 
 TEST(PageFilesKill, AKilledRunsPagesAreTheUsersAloneAndGoWithTheNextRun) {
     qal::testing::TempFolder tmp;
-    for (const int kill_at : {1, 2, 4, 6}) {
-        SCOPED_TRACE("killed at page " + std::to_string(kill_at));
-        const int killed = run_child(tmp.path(), kill_at);
-        ASSERT_TRUE(WIFSIGNALED(killed) && WTERMSIG(killed) == SIGKILL) << killed;
-        // The pages drawn so far are there, in a folder only this user can enter.
-        const std::vector<std::string> left = files_under(tmp.path());
-        EXPECT_EQ(left.size(), static_cast<std::size_t>(kill_at));
-        for (const std::string& f : left) {
-            EXPECT_NE(f.find('/'), std::string::npos) << f;  // never at the top of the temporary folder
-            const fs::path folder = (tmp.path() / f).parent_path();
-            EXPECT_EQ(fs::status(folder).permissions() & fs::perms::all, fs::perms::owner_all) << f;
+    for (const bool one_file : {false, true})
+        for (const int kill_at : {1, 2, 4, 6}) {
+            SCOPED_TRACE("killed at page " + std::to_string(kill_at) +
+                         (one_file ? ", pages in one file" : ""));
+            const int killed = run_child(tmp.path(), kill_at, one_file);
+            ASSERT_TRUE(WIFSIGNALED(killed) && WTERMSIG(killed) == SIGKILL) << killed;
+            // The pages drawn so far are there, in a folder only this user can enter.
+            const std::vector<std::string> left = files_under(tmp.path());
+            EXPECT_EQ(left.size(), one_file ? 1u : static_cast<std::size_t>(kill_at));
+            for (const std::string& f : left) {
+                EXPECT_NE(f.find('/'), std::string::npos) << f;  // never at the top of the temporary folder
+                const fs::path folder = (tmp.path() / f).parent_path();
+                EXPECT_EQ(fs::status(folder).permissions() & fs::perms::all, fs::perms::owner_all) << f;
+            }
+            const int rerun = run_child(tmp.path(), 0, one_file);
+            ASSERT_TRUE(WIFEXITED(rerun) && WEXITSTATUS(rerun) == 0) << rerun;
+            EXPECT_EQ(files_under(tmp.path()), std::vector<std::string>{});
         }
-        const int rerun = run_child(tmp.path(), 0);
-        ASSERT_TRUE(WIFEXITED(rerun) && WEXITSTATUS(rerun) == 0) << rerun;
-        EXPECT_EQ(files_under(tmp.path()), std::vector<std::string>{});
-    }
 }
 
 }  // namespace

@@ -1128,6 +1128,28 @@ TEST(PictureFormat, EveryPictureTheModuleUses) {
     check_rows(std::begin(kEveryPicture), std::end(kEveryPicture));
 }
 
+// A picture shows as its text says wherever the text was held: a buffer written over with another
+// picture once shown, and after more pictures than a report holds have been shown between.
+TEST(PictureFormat, APictureShowsAsItsTextSaysWhereverTheTextWasHeld) {
+    for (int round = 0; round < 2; ++round) {
+        for (const Row& r : kEveryPicture) {
+            std::string picture = r.picture;
+            Row held = r;
+            held.picture = picture.c_str();
+            EXPECT_EQ(format_row(held), r.expected) << r.picture;
+            picture.replace(0, std::string::npos, picture.size(), 'x');
+            std::string again = r.picture;
+            held.picture = again.c_str();
+            EXPECT_EQ(format_row(held), r.expected) << r.picture << " again";
+        }
+        // "@n-k": zero in k places, the zero in the last.
+        for (int k = 20; k < 1020; ++k)
+            EXPECT_EQ(format(Decimal{0}, "@n-" + std::to_string(k)),
+                      std::string(static_cast<std::size_t>(k - 1), ' ') + "0")
+                << k;
+    }
+}
+
 TEST(PictureFormat, OtherRuntimeForms) {
     check_rows(std::begin(kOtherForms), std::end(kOtherForms));
 }

@@ -85,6 +85,8 @@ report::ReportLayout CertifiedRun::layout() {
     l.title = "Payroll Certification Report";
     l.font = font();
     l.orientation = report::Orientation::Landscape;
+    // A year of jobs runs to thousands of pages.
+    l.pages_in_one_file = true;
     add_bands(l);
     if (statement_page_)
         statement_sheet_.add_band(l.detail(statement_page_->band, statement_area_.h, statement_area_.w));
