@@ -170,7 +170,8 @@ class Backend {
     // While on, updates inside the open transaction may wait to be written together with later
     // ones of the same file: any other use of that file, a savepoint and the commit write them
     // first, a rollback drops them. A waiting write that fails spoils the transaction: the commit
-    // then fails and rolls back. Turning it off writes what waits. This one writes at once.
+    // then fails and rolls back; so does a failed write of rows together, which then takes no
+    // savepoint of its own. Turning it off writes what waits. This one writes at once.
     virtual Outcome defer_updates(bool on) {
         (void)on;
         return {};

@@ -286,9 +286,10 @@ class FileManager {
 // New rows of one file written together, in as few statements as the backend can (a posting's
 // ledger and paycheck lines): Add takes the buffer as it stands, numbered as Insert numbers it
 // (past the rows still waiting), and writes the waiting rows once there are many; Flush writes
-// the rest. Each write takes all its rows or none. Rows still waiting when the batch goes are
-// not written, so the work that adds them flushes before it commits. Failures are reported as
-// Insert reports them.
+// the rest. Each write takes all its rows or none (under DeferredUpdates a failed one takes the
+// whole transaction with it, so it keeps no savepoint of its own). Rows still waiting when the
+// batch goes are not written, so the work that adds them flushes before it commits. Failures are
+// reported as Insert reports them.
 class InsertBatch {
   public:
     // Waiting rows written at once. Each write's savepoint copies again every page it changes,
@@ -412,7 +413,8 @@ class FieldsRead {
 
 // While in scope, updates in the open transaction may wait to be written together (on a server,
 // one statement for many rows): any other use of the file, a savepoint and the commit write them
-// first; a failed one makes the commit fail. Leaving the scope writes what waits.
+// first; a failed one, or a failed batch (InsertBatch, DeleteBatch), makes the commit fail: for
+// work that gives up its whole transaction on a failed write. Leaving the scope writes what waits.
 class DeferredUpdates {
   public:
     DeferredUpdates();

@@ -378,6 +378,10 @@ class SqliteBackend final : public Backend {
     Outcome savepoint() override;
     Outcome release_savepoint() override;
     Outcome rollback_to_savepoint() override;
+    Outcome defer_updates(bool on) override {
+        deferring_ = on;
+        return {};
+    }
     Outcome ensure_bodies() override { return {}; }  // made with the first body written
     Outcome write_body(std::string_view name, std::string_view bytes) override;
     Outcome read_body(std::string_view name, std::string& bytes, bool& found) override;
@@ -547,6 +551,16 @@ class SqliteBackend final : public Backend {
 
     sqlite3* db_;
     bool in_transaction_ = false;
+    // Updates are written at once here, but under deferred updates the caller gives up the whole
+    // transaction when a write fails: batches take no savepoint of their own, and a failed one
+    // spoils the transaction, which then only rolls back.
+    bool deferring_ = false;
+    std::optional<Outcome> spoilt_;
+    // What frames a batch's writes: a transaction of its own, a savepoint in the open one, or
+    // under deferred updates nothing. Closing it undoes what a failure leaves, or spoils.
+    enum class Frame { Own, Savepoint, None };
+    Frame open_frame(Outcome& o);
+    Outcome close_frame(Frame frame, Outcome o);
     int snapshot_holds_ = 0;
     bool reading_ = false;
     std::uint64_t transactions_ = 0;
@@ -1033,10 +1047,10 @@ Outcome SqliteBackend::insert_rows(const FileDef& file, std::span<const void* co
                                    std::vector<std::int64_t>& rows) {
     rows.clear();
     end_snapshot();
-    const bool nested = in_transaction();
-    if (Outcome o = nested ? savepoint() : begin(kInsertRowsWaitMs); !o.ok()) return o;
-    const auto& cols = columns_of(file);
     Outcome o;
+    const Frame frame = open_frame(o);
+    if (!o.ok()) return o;
+    const auto& cols = columns_of(file);
     std::size_t at = 0;
     while (o.ok() && at < records.size()) {
         std::size_t bound = at;
@@ -1071,11 +1085,39 @@ Outcome SqliteBackend::insert_rows(const FileDef& file, std::span<const void* co
         }
         at += n;
     }
-    if (o.ok()) o = nested ? release_savepoint() : commit();
-    if (o.ok()) return o;
-    forget_numbers(file);
-    (void)(nested ? rollback_to_savepoint() : rollback());
-    rows.clear();
+    if (!o.ok()) forget_numbers(file);
+    o = close_frame(frame, o);
+    if (!o.ok()) rows.clear();
+    return o;
+}
+
+SqliteBackend::Frame SqliteBackend::open_frame(Outcome& o) {
+    if (!in_transaction_) {
+        o = begin(kInsertRowsWaitMs);
+        return Frame::Own;
+    }
+    if (spoilt_) {
+        o = *spoilt_;
+        return Frame::None;
+    }
+    if (deferring_) return Frame::None;
+    o = savepoint();
+    return Frame::Savepoint;
+}
+
+Outcome SqliteBackend::close_frame(Frame frame, Outcome o) {
+    if (frame == Frame::Own) {
+        if (o.ok()) o = commit();
+        if (!o.ok()) (void)rollback();
+    } else if (frame == Frame::Savepoint) {
+        if (o.ok()) o = release_savepoint();
+        if (!o.ok()) (void)rollback_to_savepoint();
+    } else if (!o.ok() && !spoilt_) {
+        spoilt_ = o;
+        // A failure SQLite answered by rolling back itself: later writes still wait for the
+        // rollback, not commit one by one.
+        if (sqlite3_get_autocommit(db_)) (void)exec("BEGIN");
+    }
     return o;
 }
 
@@ -1199,9 +1241,9 @@ Outcome SqliteBackend::erase(const FileDef& file, std::int64_t row) {
 Outcome SqliteBackend::erase_rows(const FileDef& file, std::span<const std::int64_t> rows) {
     end_snapshot();
     forget_numbers(file);
-    const bool nested = in_transaction();
-    if (Outcome o = nested ? savepoint() : begin(kInsertRowsWaitMs); !o.ok()) return o;
     Outcome o;
+    const Frame frame = open_frame(o);
+    if (!o.ok()) return o;
     std::size_t at = 0;
     while (o.ok() && at < rows.size()) {
         std::size_t bound = at;
@@ -1218,10 +1260,7 @@ Outcome SqliteBackend::erase_rows(const FileDef& file, std::span<const std::int6
         }
         at += n;
     }
-    if (o.ok()) o = nested ? release_savepoint() : commit();
-    if (o.ok()) return o;
-    (void)(nested ? rollback_to_savepoint() : rollback());
-    return o;
+    return close_frame(frame, o);
 }
 
 Outcome SqliteBackend::read(const FileDef& file, std::int64_t row, void* record) {
@@ -1964,6 +2003,7 @@ Outcome SqliteBackend::begin_once(int wait_ms) {
         return o;
     }
     in_transaction_ = true;
+    spoilt_.reset();
     ++transactions_;
     // Only the lock's holder writes or removes the sentence, so a stale one never outlives the
     // next transaction.
@@ -1988,6 +2028,12 @@ void SqliteBackend::release_holder() {
 
 Outcome SqliteBackend::commit() {
     if (!in_transaction_) return Outcome{kNoTransaction, {}, {}, {}};
+    if (spoilt_) {
+        Outcome o = *spoilt_;
+        (void)rollback();
+        o.code = kTransactionFailed;
+        return o;
+    }
     forget_numbers();
     release_holder();
     const int rc = sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr);
@@ -2004,6 +2050,7 @@ Outcome SqliteBackend::commit() {
 Outcome SqliteBackend::rollback() {
     if (!in_transaction_) return Outcome{kNoTransaction, {}, {}, {}};
     in_transaction_ = false;
+    spoilt_.reset();
     forget_numbers();
     release_holder();
     const int rc = sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
@@ -2013,11 +2060,13 @@ Outcome SqliteBackend::rollback() {
 // One name serves every level: SQLite releases and rolls back to the innermost of that name.
 Outcome SqliteBackend::savepoint() {
     if (!in_transaction_) return Outcome{kNoTransaction, {}, {}, {}};
+    if (spoilt_) return *spoilt_;
     return exec("SAVEPOINT qal_nested");
 }
 
 Outcome SqliteBackend::release_savepoint() {
     if (!in_transaction_) return Outcome{kNoTransaction, {}, {}, {}};
+    if (spoilt_) return *spoilt_;  // the unit is undone with the transaction
     return exec("RELEASE qal_nested");
 }
 

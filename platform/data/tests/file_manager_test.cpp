@@ -722,6 +722,40 @@ TEST_P(FileManagerTest, ABatchMeetingAStoredKeyLeavesNoneOfItsRowsAndTheTransact
     EXPECT_EQ(ReadAll(), (std::vector<std::uint32_t>{30, 190, 9'999'999}));
 }
 
+// Work that gives up its whole transaction when a write fails (deferred updates) keeps no
+// savepoint per batch: a batch meeting a stored key (in its first statement of many rows, or in
+// its last and short one) makes the commit fail, and nothing the transaction wrote stays, the
+// rows before the batch and the batch's rows ahead of the clash included.
+TEST_P(FileManagerTest, UnderDeferredUpdatesAFailedBatchLeavesNothingOfItsTransaction) {
+    AddPerson(9'999'999, "Stored", "Sam", "1.00");
+    auto& people = Access_Person();
+    for (const std::uint32_t clash_at : {30u, 190u}) {
+        {
+            data::Transaction t({&people}, 5);
+            data::DeferredUpdates deferred;
+            AddPerson(clash_at, "Before", "Bea", "2.00");
+            data::InsertBatch batch(people);
+            Level l = Level::Benign;
+            for (std::uint32_t i = 1; i <= 200 && l == Level::Benign; ++i) {
+                people.Clear();
+                PER.PersonID = i == clash_at ? 9'999'999 : 4'000 + i;
+                PER.LastName = "Whitcombe-Abernathy";
+                PER.Rate = Decimal::parse("9999999.99").value();
+                l = batch.Add();
+            }
+            // The server may hold the rows until the commit; this file answers at once.
+            if (!postgres()) messages_.expect("duplicate entry for the key:PER:KEYPERSONID", "OK");
+            if (l == Level::Benign) l = batch.Flush();
+            EXPECT_TRUE(l != Level::Benign || postgres()) << clash_at;
+            EXPECT_NE(t.Commit(), Level::Benign) << clash_at;
+        }
+        EXPECT_FALSE(data::thread_backend()->in_transaction()) << clash_at;
+        people.Clear();
+        people.Set(PER_KEYPERSONID);
+        EXPECT_EQ(ReadAll(), (std::vector<std::uint32_t>{9'999'999})) << clash_at;
+    }
+}
+
 // A file of one line per employee fetches each employee by key under a field list: the fields named and
 // the key's come back, the rest clear, and such a row is never written. Walks alone keep whole fetches.
 TEST_P(FileManagerTest, AFetchOfSomeFieldsReadsThoseAloneAndWritesNothing) {

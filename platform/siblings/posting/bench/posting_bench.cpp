@@ -11,6 +11,7 @@
 // held.
 #include <benchmark/benchmark.h>
 #include <libpq-fe.h>
+#include <malloc.h>
 #include <sqlite3.h>
 #include <unistd.h>
 
@@ -430,6 +431,9 @@ void BM_PostTimesheets(benchmark::State& state) {
     c.prepare = [&] { put_back(posted_db, pristine / data::kDatabaseFileName, changes); };
     c.anchor = [&] {
         copy_folder(pristine, raw);
+        // The posting's peak is measured from a heap handed back first (peak_of), so it meets
+        // fresh pages: the anchor meets them too.
+        malloc_trim(0);
         bool ok = false;
         double took = 0;
         {

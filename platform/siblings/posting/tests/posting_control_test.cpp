@@ -351,6 +351,42 @@ TEST_F(PostTimesheets, AFailedWriteIsSaidOnceAsNothingPosted) {
     }
 }
 
+// A write refused late in the posting, once the paychecks, their lines and part of the ledger are
+// written (the ledger's third line, its first two kept by the refused statement; the emptied
+// batch's timesheets), leaves the company exactly as it was before the posting.
+TEST_F(PostTimesheets, AWriteRefusedLateLeavesTheCompanyAsItWas) {
+    struct Case {
+        const char* table;
+        const char* trigger;
+    };
+    const Case cases[] = {
+        {"GLTrans",
+         "BEFORE INSERT ON \"GLTrans\" WHEN (SELECT COUNT(*) FROM \"GLTrans\") >= 2 BEGIN SELECT "
+         "RAISE(FAIL, 'disk full (test)'); END"},
+        {"PRTimHd", "BEFORE DELETE ON \"PRTimHd\" BEGIN SELECT RAISE(ABORT, 'disk full (test)'); END"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.table);
+        ASSERT_NE(sample::write_timesheet(1, 1, kPeriodEnd, {salary("2000.00"), salary("812.37", "CA")}), 0u);
+        ASSERT_NE(sample::write_timesheet(1, 2, kPeriodEnd, {salary("1200.00"), salary("8123.45", "CA")}),
+                  0u);
+        sample::tag_batches({1});
+        ASSERT_EQ(
+            qal::testing::company_sql(folder.path(), std::string("CREATE TRIGGER refuse_late ") + c.trigger),
+            "");
+        const auto before = dump(folder.path());
+        messages.expect("Posting Not Completed", 1u);
+        PostingControl();
+        EXPECT_EQ(POSTTYPE, 0);
+        EXPECT_FALSE(data::thread_backend()->in_transaction());
+        EXPECT_EQ(dump(folder.path()), before);
+        ASSERT_EQ(qal::testing::company_sql(folder.path(), "DROP TRIGGER refuse_late"), "");
+        ASSERT_EQ(
+            qal::testing::company_sql(folder.path(), "DELETE FROM \"PRTimHd\"; DELETE FROM \"PRTimDet\""),
+            "");
+    }
+}
+
 // The Step 2 table's lines carry the published tentative amounts (2024 Single): Cy, biweekly,
 // 2,500.00 -> 65,000 -> 8,584.25 + 24% x (65,000 - 57,563) = 10,369.13 / 26 = 398.81 (summed over
 // the rounded minimums: 398.82).

@@ -1,8 +1,11 @@
 #pragma once
 // A signed-in sample company for the posting tests, and what they look at afterwards.
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
+#include <filesystem>
 #include <string>
+#include <vector>
 
 #include "platform/data/backend.h"
 #include "platform/data/database.h"
@@ -31,6 +34,42 @@ inline int open_company(const std::string& folder) {
     who.company_id = "TEST";
     who.data_path = folder;
     return sign_in(who);
+}
+
+// Every table of a company's database, row by row as text; the posting log's clock time aside.
+inline std::vector<std::string> dump(const std::filesystem::path& folder) {
+    std::vector<std::string> out;
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2((folder / data::kDatabaseFileName).c_str(), &db, SQLITE_OPEN_READONLY, nullptr) !=
+        SQLITE_OK) {
+        sqlite3_close(db);
+        return {"unreadable"};
+    }
+    std::vector<std::string> tables;
+    sqlite3_stmt* s = nullptr;
+    sqlite3_prepare_v2(
+        db, "SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite%' ORDER BY name",
+        -1, &s, nullptr);
+    while (sqlite3_step(s) == SQLITE_ROW)
+        tables.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(s, 0)));
+    sqlite3_finalize(s);
+    for (const std::string& t : tables) {
+        sqlite3_prepare_v2(db, ("SELECT rowid, * FROM \"" + t + "\" ORDER BY rowid").c_str(), -1, &s,
+                           nullptr);
+        while (sqlite3_step(s) == SQLITE_ROW) {
+            std::string row = t;
+            for (int c = 0; c < sqlite3_column_count(s); ++c) {
+                if (t == "PostLog" && std::string(sqlite3_column_name(s, c)) == "Time") continue;
+                const auto* v = sqlite3_column_text(s, c);
+                row += std::string("|") + sqlite3_column_name(s, c) + "=" +
+                       (v ? reinterpret_cast<const char*>(v) : "NULL");
+            }
+            out.push_back(std::move(row));
+        }
+        sqlite3_finalize(s);
+    }
+    sqlite3_close(db);
+    return out;
 }
 
 // Σ GLT:Amount over the whole ledger.
