@@ -8,6 +8,7 @@
 // look-up answers the row a keyed fetch would find (the first in record order).
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <span>
@@ -16,6 +17,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/data/file_manager.h"
 #include "platform/data/records/POLIMITS.h"
 #include "platform/data/records/PRDed.h"
 #include "platform/data/records/PRLocal.h"
@@ -65,6 +67,15 @@ struct W2EmployeeRows {
     const W2DeductionFigures* deduction_figures_of(std::uint16_t number) const;
     const W2LocalityFigures* locality_figures_of(std::string_view id) const;
 };
+
+// Every row of one year of a file of prior figures (PRPrior and its state, deduction and locality
+// files) in record order, so an employee's first row of the year comes first as a fetch finds it;
+// those fields alone, every other field clear, handed to take with the row's position. Where the
+// file holds other years, the database leaves their rows out (they are never decoded). The file's
+// buffer is left as it was.
+void each_row_of_year(data::FileManager& file, std::string_view year_field, std::uint16_t year,
+                      std::span<const std::string_view> fields,
+                      const std::function<void(const void* record, std::int64_t position)>& take);
 
 class W2YearRows {
   public:

@@ -207,9 +207,8 @@ constexpr std::string_view kEmployeeFields[] = {
 // The first row of an employee and year, as a fetch finds it, since the walk goes in record order.
 PriorsOfYear::PriorsOfYear(std::uint16_t year) {
     const PRPriorRecord& b = reference();
-    (void)Access_PRPrior().ReadEach(kPriorFields, [&](const void* row, std::int64_t) {
+    const auto take = [&](const void* row, std::int64_t) {
         const auto& p = *static_cast<const PRPriorRecord*>(row);
-        if (p.EarningsYear != year) return true;
         std::uint64_t mask = 0;
         int at = 0;
 #define QALPR_W2_RUN_PRIOR_MASK(f) mask |= std::uint64_t{!as_reference(p.f, b.f)} << at++;
@@ -222,8 +221,8 @@ PriorsOfYear::PriorsOfYear(std::uint16_t year) {
     if (mask >> at++ & 1) put(out, p.f);
         QALPR_W2_RUN_PRIOR_FIELDS(QALPR_W2_RUN_PRIOR_PUT)
 #undef QALPR_W2_RUN_PRIOR_PUT
-        return true;
-    });
+    };
+    core::each_row_of_year(Access_PRPrior(), "EarningsYear", year, kPriorFields, take);
     rows_.seal();
 }
 

@@ -48,6 +48,13 @@ void add_by_key(std::vector<CodeAmount>& rows, const std::string& key, const Dec
         rows.push_back({key, amount});
 }
 
+// total += amount, skipped for a zero of no more places than the total, which leaves it as it is
+// (most of a W-2's amounts are zero, and one of fewer places takes the add's slow path).
+void add_amount(Decimal& total, const Decimal& amount) {
+    if (amount.mantissa() == 0 && amount.scale() >= 0 && amount.scale() <= total.scale()) return;
+    total += amount;
+}
+
 // The state's total, added (with the id of the state's first row) when the state has none yet.
 StateTotal& state_total(const W2StateRow& row) {
     auto& totals = W2Run().StateTotalsQueue;
@@ -60,10 +67,10 @@ StateTotal& state_total(const W2StateRow& row) {
 }
 
 void add_figures(StateTotal& t, const W2StateRow& row) {
-    t.QBOX16 += row.wages;
-    t.QBOX17 += row.tax;
-    t.QBOX18 += row.local_wages;
-    t.QBOX19 += row.local_tax;
+    add_amount(t.QBOX16, row.wages);
+    add_amount(t.QBOX17, row.tax);
+    add_amount(t.QBOX18, row.local_wages);
+    add_amount(t.QBOX19, row.local_tax);
 }
 
 // Both state rows of a stored W-2 into the state totals. A second row of the same state (a
@@ -432,17 +439,23 @@ void address_lines(std::string_view one, std::string_view two, std::string_view 
 
 // The text upper-cased into the field, cut as assigning it cuts it; plain ASCII, as most names
 // and addresses are, without a string between.
+// Plain ASCII upper-cased into out; false (out partly written) at any other byte.
+bool ascii_upper(std::string_view s, char* out) {
+    for (const char c : s) {
+        const auto b = static_cast<unsigned char>(c);
+        if (b >= 0x80) return false;
+        *out++ = b >= 'a' && b <= 'z' ? static_cast<char>(b - 32) : c;
+    }
+    return true;
+}
+
 template <std::size_t N>
 void put_upper(InlineText<N>& field, std::string_view s) {
     char out[N];
     const std::size_t n = std::min(s.size(), N);
-    for (std::size_t i = 0; i < n; ++i) {
-        const auto b = static_cast<unsigned char>(s[i]);
-        if (b >= 0x80) {
-            field = utf8_upper(s);
-            return;
-        }
-        out[i] = b >= 'a' && b <= 'z' ? static_cast<char>(b - 32) : static_cast<char>(b);
+    if (!ascii_upper(s.substr(0, n), out)) {
+        field = utf8_upper(s);
+        return;
     }
     field = std::string_view(out, n);
 }
@@ -513,27 +526,64 @@ void FillIdentity(W2Record& r, bool may_see_ssn) {
     // The employee's own first state names the state (the last one for a further-state W-2).
     r.W2CONTROL = ControlNumber(e.EmployeeID, run_state_position(r.states[0].state.view()), run.COUNT);
     // Box a reads "Applied For" until the employee has a number; blank for a user without the right.
-    r.W2SSN = may_see_ssn ? core::SsnFormatted(e.SSN, core::NoSsn::AppliedFor) : "";
-    r.W2SSNMASKED = may_see_ssn ? core::SsnMasked(e.SSN, "XXX-XX-", core::NoSsn::AppliedFor) : "XXX-XX-";
-    std::string first_middle = upper_clip(e.FirstName.view());
-    const std::string middle = left_justify(e.Middle.view());
-    if (!clipped(middle).empty()) {
-        std::size_t initial = 0;  // the middle name's first letter, whole
-        (void)next_code_point(middle, initial);
-        first_middle.append(" ").append(utf8_upper(std::string_view(middle).substr(0, initial))).append(".");
+    if (may_see_ssn) {
+        r.W2SSN = core::SsnFormatted(e.SSN, core::NoSsn::AppliedFor);
+        // The same last four behind the mask; without a number both read "Applied For".
+        if (core::IsSsn(e.SSN)) {
+            char masked[11] = {'X', 'X', 'X', '-', 'X', 'X', '-'};
+            const std::string_view digits = r.W2SSN.view().substr(7, 4);
+            std::copy(digits.begin(), digits.end(), masked + 7);
+            r.W2SSNMASKED = std::string_view(masked, 7 + digits.size());
+        } else {
+            r.W2SSNMASKED = r.W2SSN;
+        }
+    } else {
+        r.W2SSN = "";
+        r.W2SSNMASKED = "XXX-XX-";
     }
-    r.W2FIRSTMIDDLE = first_middle;
+    // The middle name's first letter (whole) after the first name; made on the stack when both
+    // are plain ASCII, as most are.
+    const std::string_view first = clipped(e.FirstName.view());
+    std::string_view middle = e.Middle.view();
+    while (!middle.empty() && middle.front() == ' ') middle.remove_prefix(1);
+    char first_middle[InlineText<40>::width + 4];
+    if (first.size() <= InlineText<40>::width && ascii_upper(first, first_middle) &&
+        (clipped(middle).empty() || static_cast<unsigned char>(middle.front()) < 0x80)) {
+        std::size_t n = first.size();
+        if (!clipped(middle).empty()) {
+            (void)ascii_upper(middle.substr(0, 1), first_middle + n + 1);
+            first_middle[n] = ' ';
+            first_middle[n + 2] = '.';
+            n += 3;
+        }
+        r.W2FIRSTMIDDLE = std::string_view(first_middle, n);
+    } else {
+        std::string made = upper_clip(e.FirstName.view());
+        const std::string justified = left_justify(e.Middle.view());
+        if (!clipped(justified).empty()) {
+            std::size_t initial = 0;
+            (void)next_code_point(justified, initial);
+            made.append(" ").append(utf8_upper(std::string_view(justified).substr(0, initial))).append(".");
+        }
+        r.W2FIRSTMIDDLE = made;
+    }
     put_upper(r.W2LASTNAME, clipped(e.LastName.view()));
     put_upper(r.W2LASTNOSUFFIX, clipped(e.LastName.view()));
-    r.W2SUFFIX = std::string_view(upper_clip(e.Suffix.view())).substr(0, 5);
-    std::string full;
-    full.reserve(r.W2FIRSTMIDDLE.view().size() + r.W2LASTNAME.view().size() + r.W2SUFFIX.view().size() + 2);
-    full.append(clipped(r.W2FIRSTMIDDLE.view()))
-        .append(" ")
-        .append(clipped(r.W2LASTNAME.view()))
-        .append(" ")
-        .append(clipped(r.W2SUFFIX.view()));
-    r.W2FULLNAME = clipped(full);
+    const std::string_view suffix = clipped(e.Suffix.view());
+    char suffix_upper[InlineText<5>::width];
+    if (suffix.size() <= sizeof suffix_upper && ascii_upper(suffix, suffix_upper))
+        r.W2SUFFIX = std::string_view(suffix_upper, suffix.size());
+    else
+        r.W2SUFFIX = std::string_view(upper_clip(e.Suffix.view())).substr(0, 5);
+    char full[InlineText<40>::width * 2 + InlineText<5>::width + 2];
+    char* at = full;
+    const auto add = [&](std::string_view t) { at = std::copy(t.begin(), t.end(), at); };
+    add(clipped(r.W2FIRSTMIDDLE.view()));
+    add(" ");
+    add(clipped(r.W2LASTNAME.view()));
+    add(" ");
+    add(clipped(r.W2SUFFIX.view()));
+    r.W2FULLNAME = clipped(std::string_view(full, static_cast<std::size_t>(at - full)));
 
     // The employer in SYS from the run's first form on (nothing else of the run reads Systems).
     if (!run.employer) SYS = run_company();
@@ -657,12 +707,12 @@ bool AddEmployeeW2(std::array<W2StateRow, 2> states, W2Assembly& a) {
     const W2Record& stored = r;
     run.W2CREATED = true;
     add_to_state_totals(stored);
-    for (std::size_t b = 1; b <= 11; ++b) run.total[b] += stored.box[b];
+    for (std::size_t b = 1; b <= 11; ++b) add_amount(run.total[b], stored.box[b]);
     for (const W2StateRow& s : stored.states) {
-        run.total[16] += s.wages;
-        run.total[17] += s.tax;
-        run.total[18] += s.local_wages;
-        run.total[19] += s.local_tax;
+        add_amount(run.total[16], s.wages);
+        add_amount(run.total[17], s.tax);
+        add_amount(run.total[18], s.local_wages);
+        add_amount(run.total[19], s.local_tax);
     }
     for (std::size_t i = 0; i < box12.size(); ++i)
         if (!box12[i].code.empty()) add_by_key(run.Box12Totals, box12[i].code, box12[i].amount);

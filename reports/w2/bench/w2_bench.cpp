@@ -95,7 +95,8 @@ std::uint32_t definition(const char* report, const std::function<void()>& fill) 
 }
 
 // A company signed in to: the set-up, fiscal periods by month, the employees with their year's
-// figures in one state, the first of them (one in twenty) paid weekly with two lines a week.
+// figures in one state and the year before's, the first of them (one in twenty) paid weekly with
+// two lines a week.
 void make_company(Company* made, std::uint32_t employees) {
     if (!posting::sample::sign_in_bench_company(made->folder.path().string())) std::abort();
     siblings::register_stand_ins();
@@ -128,7 +129,6 @@ void make_company(Company* made, std::uint32_t employees) {
     std::int32_t trans = 0;
     for (std::uint32_t e = 1; e <= employees; ++e) {
         const Decimal weekly = Decimal(600 + static_cast<int>(e % 40) * 10);
-        const Decimal year = weekly * kWeeks;
         (void)Access_PREmp().PrimeRecord();
         PRE.EmployeeID = e;
         PRE.FirstName = "Pat";
@@ -146,28 +146,33 @@ void make_company(Company* made, std::uint32_t employees) {
         PRES.EmployeeID = e;
         PRES.StateID = "TX";
         if (states.Add() != Level::Benign) std::abort();
-        (void)Access_PRPrior().PrimeRecord();
-        PRP.EmployeeID = e;
-        PRP.EarningsYear = 2024;
-        PRP.YTDFedGrossUser = year;
-        PRP.YTDSSWAGEUser = year;
-        PRP.YTDMCWAGEUser = year;
-        PRP.YTDFedTaxUser = (year / 10).rounded(2);
-        PRP.YTDSocialSecurityUser = (year * Decimal::from_text("0.062")).rounded(2);
-        PRP.YTDMedicareUser = (year * Decimal::from_text("0.0145")).rounded(2);
-        if (priors.Add() != Level::Benign) std::abort();
-        (void)Access_PRPriorS().PrimeRecord();
-        PRPS.EmployeeID = e;
-        PRPS.StateID = "TX";
-        PRPS.EarningsYear = 2024;
-        PRPS.YTDStateGrossUser = year;
-        const Decimal quarter = weekly * 13;
-        PRPS.Q1StateGrossUser = quarter;
-        PRPS.Q2StateGrossUser = quarter;
-        PRPS.Q3StateGrossUser = quarter;
-        PRPS.Q4StateGrossUser = quarter;
-        PRPS.Q2UnemploymentWagesUser = quarter;
-        if (state_priors.Add() != Level::Benign) std::abort();
+        // The year before first, at other figures: a run of 2024 must take none of them.
+        for (const std::uint16_t earned : {std::uint16_t{2023}, std::uint16_t{2024}}) {
+            const Decimal paid = earned == 2024 ? weekly : weekly - 50;
+            const Decimal year = paid * kWeeks;
+            (void)Access_PRPrior().PrimeRecord();
+            PRP.EmployeeID = e;
+            PRP.EarningsYear = earned;
+            PRP.YTDFedGrossUser = year;
+            PRP.YTDSSWAGEUser = year;
+            PRP.YTDMCWAGEUser = year;
+            PRP.YTDFedTaxUser = (year / 10).rounded(2);
+            PRP.YTDSocialSecurityUser = (year * Decimal::from_text("0.062")).rounded(2);
+            PRP.YTDMedicareUser = (year * Decimal::from_text("0.0145")).rounded(2);
+            if (priors.Add() != Level::Benign) std::abort();
+            (void)Access_PRPriorS().PrimeRecord();
+            PRPS.EmployeeID = e;
+            PRPS.StateID = "TX";
+            PRPS.EarningsYear = earned;
+            PRPS.YTDStateGrossUser = year;
+            const Decimal quarter = paid * 13;
+            PRPS.Q1StateGrossUser = quarter;
+            PRPS.Q2StateGrossUser = quarter;
+            PRPS.Q3StateGrossUser = quarter;
+            PRPS.Q4StateGrossUser = quarter;
+            PRPS.Q2UnemploymentWagesUser = quarter;
+            if (state_priors.Add() != Level::Benign) std::abort();
+        }
         if (e > employees / 20) continue;
         for (int w = 0; w < kWeeks; ++w) {
             const Day date = make_date(1, 5, 2024) + 7 * w;

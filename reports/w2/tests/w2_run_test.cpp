@@ -237,6 +237,44 @@ TEST_F(W2RunTest, BoxAReadsAppliedForWithoutANumber) {
     }
 }
 
+// Box a and the name boxes from the employee's fields: upper case, the middle name's first letter
+// whole, the suffix cut to five, the full name of the three; names at their full widths and with
+// letters past ASCII.
+TEST_F(W2RunTest, TheNameBoxesComeFromTheEmployeesFields) {
+    PRE.EmployeeID = 1;
+    ASSERT_EQ(Access_PREmp().TryFetch(PRE_KEYEMPLOYEEID), data::Level::Benign);
+    const struct {
+        std::int32_t ssn;
+        const char *first, *middle, *last, *suffix;
+        const char *box_a, *masked, *first_middle, *last_upper, *suffix_upper, *full;
+    } cases[] = {
+        {123450001, "ann", "  beth", "able", "jr.", "123-45-0001", "XXX-XX-0001", "ANN B.", "ABLE", "JR.",
+         "ANN B. ABLE JR."},
+        {987654321, "abcdefghijklmnopqrst", "zelda", "ABCDEFGHIJKLMNOPQRSt", "iii esq.", "987-65-4321",
+         "XXX-XX-4321", "ABCDEFGHIJKLMNOPQRST Z.", "ABCDEFGHIJKLMNOPQRST", "III E",
+         "ABCDEFGHIJKLMNOPQRST Z. ABCDEFGHIJKLMNOPQRST III E"},
+        {5, "mar\u00eda", "\u00e1ngela", "n\u00fa\u00f1ez", "", "000-00-0005", "XXX-XX-0005",
+         "MAR\u00cdA \u00c1.", "N\u00da\u00d1EZ", "", "MAR\u00cdA \u00c1. N\u00da\u00d1EZ"},
+        {222334444, "bo", "", "li", "", "222-33-4444", "XXX-XX-4444", "BO", "LI", "", "BO LI"},
+    };
+    for (const auto& c : cases) {
+        PRE.SSN = c.ssn;
+        PRE.FirstName = c.first;
+        PRE.Middle = c.middle;
+        PRE.LastName = c.last;
+        PRE.Suffix = c.suffix;
+        W2Record r;
+        FillIdentity(r, true);
+        EXPECT_EQ(r.W2SSN.view(), c.box_a) << c.first;
+        EXPECT_EQ(r.W2SSNMASKED.view(), c.masked) << c.first;
+        EXPECT_EQ(r.W2FIRSTMIDDLE.view(), c.first_middle) << c.first;
+        EXPECT_EQ(r.W2LASTNAME.view(), c.last_upper) << c.first;
+        EXPECT_EQ(r.W2LASTNOSUFFIX.view(), c.last_upper) << c.first;
+        EXPECT_EQ(r.W2SUFFIX.view(), c.suffix_upper) << c.first;
+        EXPECT_EQ(r.W2FULLNAME.view(), c.full) << c.first;
+    }
+}
+
 TEST_F(W2RunTest, AUserWithoutTheSsnRightPrintsBlankNumbersAndIsRefusedTheFile) {
     set_user(false);
     const auto id = add_definition([] { PRLIM.INCLUDEGL = 1; });
