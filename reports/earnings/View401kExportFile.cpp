@@ -233,7 +233,9 @@ struct Lookups401k {
             Group& g = *group_of[p];
             grouped[g.from + g.count++] = p;
         }
-        std::sort(in_the_period.begin(), in_the_period.end());
+        // In stored order the period's paychecks mostly come by id already.
+        if (!std::is_sorted(in_the_period.begin(), in_the_period.end()))
+            std::sort(in_the_period.begin(), in_the_period.end());
         std::vector<Deduction401k> taken;
         std::vector<std::uint32_t> taken_by;
         const auto take = [&] {
