@@ -81,22 +81,18 @@ const std::initializer_list<std::string_view>& paycheck_fields_401k(const PRLimi
 const std::initializer_list<std::string_view> k401kDeductionFields = {"TRANSID", "DEDNUMBER", "AMOUNT",
                                                                       "EMPLOYERAMOUNT"};
 
-// What the rows take of a paycheck: its dates, gross and hours (regular, overtime and premium),
-// and, when the year is held, where its deductions in the period lie among those held.
+class Window401k;
+
+// What the rows take of a paycheck: its gross and hours (regular, overtime and premium), whether
+// it is of the definition's year and of its period, and, when the year is held, where its
+// deductions in the period lie among those held.
 struct Paycheck401k {
     std::int32_t trans = 0;
     Day check_date = 0, period_end = 0;
     std::uint32_t deductions_from = 0, deductions_count = 0;
     Decimal gross, hours;
-    static Paycheck401k of_buffer() {
-        Paycheck401k p;
-        p.trans = PRTR.TransID;
-        p.check_date = PRTR.CheckDate;
-        p.period_end = PRTR.PeriodEndDate;
-        p.gross = PRTR.GrossPay;
-        p.hours = PRTR.RegHours.value() + PRTR.OvtHours.value() + PRTR.PremiumHours.value();
-        return p;
-    }
+    bool of_year = false, of_period = false;
+    static Paycheck401k of_buffer(const Window401k& window);
 };
 
 // What the rows take of a paycheck's deduction.
@@ -106,28 +102,64 @@ struct Deduction401k {
     static Deduction401k of_buffer() { return {PRTRD.DEDNUMBER, PRTRD.AMOUNT, PRTRD.EMPLOYERAMOUNT}; }
 };
 
-bool in_year(const PRLimitsRecord& def, const Paycheck401k& p) {
-    if (def.QUARTER == 5) return year_of(p.period_end) == year_of(def.DATETO);
-    if (def.QUARTER == 6) return year_of(p.check_date) == year_of(def.DATETO);
-    return year_of(p.check_date) == def.W2YEAR;
-}
-
-bool in_period(const PRLimitsRecord& def, const Paycheck401k& p) {
-    if (def.QUARTER == 0) return true;
-    if (def.QUARTER <= 4) {
-        const int first = (def.QUARTER - 1) * 3 + 1;
-        return year_of(p.check_date) == def.W2YEAR && month_of(p.check_date) >= first &&
-               month_of(p.check_date) <= first + 2;
+// The paychecks a definition takes: those of its year, by check date (by period end for a range of
+// period ends), and of those the ones of its period. The days of the year and of a quarter are
+// worked out once, so that a paycheck is placed by its dates alone.
+class Window401k {
+  public:
+    explicit Window401k(const PRLimitsRecord& def)
+        : def_(def), year_(def.QUARTER == 5 || def.QUARTER == 6 ? year_of(def.DATETO) : def.W2YEAR, 1, 12) {
+        if (def.QUARTER >= 1 && def.QUARTER <= 4)
+            quarter_ = {def.W2YEAR, def.QUARTER * 3 - 2, def.QUARTER * 3};
     }
-    const Day d = def.QUARTER == 5 ? p.period_end : p.check_date;
-    return d >= def.DATEFROM && d <= def.DATETO;
+    bool in_year(const Paycheck401k& p) const {
+        return year_.holds(def_.QUARTER == 5 ? p.period_end : p.check_date);
+    }
+    bool in_period(const Paycheck401k& p) const {
+        if (def_.QUARTER == 0) return true;
+        if (def_.QUARTER <= 4) return quarter_.holds(p.check_date);
+        const Day d = def_.QUARTER == 5 ? p.period_end : p.check_date;
+        return d >= def_.DATEFROM && d <= def_.DATETO;
+    }
+
+  private:
+    // The months first to last of a year: the days between, or for a year the calendar does not
+    // hold whole, the year and month of each date compared.
+    struct Months {
+        int year = 0, first = 1, last = 12;
+        Day from = 0, to = 0;
+        Months() = default;
+        Months(int y, int f, int l)
+            : year(y), first(f), last(l), from(make_date(f, 1, y)), to(last_day_of_month(l, y)) {}
+        bool holds(Day d) const {
+            if (from != 0 && to != 0) return d >= from && d <= to;
+            return year_of(d) == year && month_of(d) >= first && month_of(d) <= last;
+        }
+    };
+    const PRLimitsRecord& def_;
+    Months year_, quarter_;
+};
+
+Paycheck401k Paycheck401k::of_buffer(const Window401k& window) {
+    const PRTransRecord& check = PRTR;
+    Paycheck401k p;
+    p.trans = check.TransID;
+    p.check_date = check.CheckDate;
+    p.period_end = check.PeriodEndDate;
+    p.gross = check.GrossPay;
+    p.hours = check.RegHours.value() + check.OvtHours.value() + check.PremiumHours.value();
+    p.of_year = window.in_year(p);
+    p.of_period = p.of_year && window.in_period(p);
+    return p;
 }
 
-// What the rows look up for every employee, read once per file: the deductions' W-2 codes and
-// kinds, and each employee's latest hire date among the employment periods.
+// What the rows look up for every employee, read once per file: the deductions' plans (by their
+// W-2 codes) and whether each is a percent of gross, and each employee's latest hire date among
+// the employment periods.
 struct Lookups401k {
     struct Deduction {
-        std::string box12, type;
+        core::Plan401k plan = core::Plan401k::No;
+        bool percent_of_gross = false;
     };
     std::map<std::uint16_t, Deduction> deductions;
     std::unordered_map<std::uint32_t, Day> hires;
@@ -149,14 +181,17 @@ struct Lookups401k {
     void read() {
         const data::FieldsRead deduction_fields(Access_PRDed(), {"DEDNUMBER", "BOX12CODE", "TYPE"});
         const data::FieldsRead period_fields(Access_PREmpTrm(), {"EMPLOYEEID", "HireDate"});
-        for (Access_PRDed().Set(PRD_KEYDEDNUMBER); Access_PRDed().Next() == Level::Benign;)
-            deductions[PRD.DEDNUMBER] = {upper(trim(PRD.BOX12CODE.view())), trim(PRD.TYPE.view())};
+        for (Access_PRDed().Set(PRD_KEYDEDNUMBER); Access_PRDed().Next() == Level::Benign;) {
+            const core::Box12Code* code = core::FindBox12Code(upper(trim(PRD.BOX12CODE.view())));
+            deductions[PRD.DEDNUMBER] = {code ? code->plan_401k : core::Plan401k::No,
+                                         trim(PRD.TYPE.view()) == "Percent of Gross"};
+        }
         for (Access_PREmpTrm().Set(PRET_KEYEMPLOYEEID); Access_PREmpTrm().Next() == Level::Benign;) {
             Day& hire = hires[PRET.EMPLOYEEID];
             hire = std::max(hire, PRET.HireDate);
         }
     }
-    void read_paychecks(const PRLimitsRecord& def) {
+    void read_paychecks(const PRLimitsRecord& def, const Window401k& window) {
         whole_file = true;
         const data::FieldsRead rate_fields(Access_PREmpD(), {"EmployeeID", "DedNumber", "RATE"});
         const data::FieldsRead paycheck_fields(Access_PRTrans(), paycheck_fields_401k(def));
@@ -168,13 +203,21 @@ struct Lookups401k {
         // The period's paychecks by id, for their deductions.
         std::vector<Group*> group_of;
         std::vector<std::pair<std::uint32_t, std::uint32_t>> in_the_period;
+        const PRTransRecord& check = PRTR;
+        // An employee's paychecks mostly follow one another.
+        Group* last = nullptr;
+        std::uint32_t last_employee = 0;
         for (Access_PRTrans().Set(); Access_PRTrans().Next() == Level::Benign;) {
-            const Paycheck401k p = Paycheck401k::of_buffer();
-            if (!in_year(def, p)) continue;
-            Group& g = groups[PRTR.EmployeeID];
+            const Paycheck401k p = Paycheck401k::of_buffer(window);
+            if (!p.of_year) continue;
+            if (!last || check.EmployeeID != last_employee) {
+                last = &groups[check.EmployeeID];
+                last_employee = check.EmployeeID;
+            }
+            Group& g = *last;
             ++g.count;
             group_of.push_back(&g);
-            if (in_period(def, p))
+            if (p.of_period)
                 in_the_period.emplace_back(static_cast<std::uint32_t>(p.trans),
                                            static_cast<std::uint32_t>(paychecks.size()));
             paychecks.push_back(p);
@@ -190,7 +233,9 @@ struct Lookups401k {
             Group& g = *group_of[p];
             grouped[g.from + g.count++] = p;
         }
-        std::sort(in_the_period.begin(), in_the_period.end());
+        // In stored order the period's paychecks mostly come by id already.
+        if (!std::is_sorted(in_the_period.begin(), in_the_period.end()))
+            std::sort(in_the_period.begin(), in_the_period.end());
         std::vector<Deduction401k> taken;
         std::vector<std::uint32_t> taken_by;
         const auto take = [&] {
@@ -246,16 +291,19 @@ struct Lookups401k {
 
 // What an employee's paychecks and deductions come to, for both layouts: the first layout's rates
 // (the marker 99.99 for a deduction of another kind) and the second's.
+// The sums start at cents, the places of all they add, so that no add has places to line up.
 struct Figures401k {
-    Decimal ytd_gross, ytd_hours, period_gross, period_hours, pretax, roth, match, loans;
+    static inline const Decimal kNone = Decimal::from_scaled(0, 2);
+    Decimal ytd_gross = kNone, ytd_hours = kNone, period_gross = kNone, period_hours = kNone, pretax = kNone,
+            roth = kNone, match = kNone, loans = kNone;
     Decimal pretax_rate1, roth_rate1, pretax_rate2, roth_rate2;
 };
 
 // The rate of the employee's percent deduction, or the marker 99.99 for any other kind.
 void take_rate(const Lookups401k& lookups, Decimal& style1_rate, Decimal& style2_rate, std::uint32_t employee,
-               std::uint16_t ded, const std::string& type) {
+               std::uint16_t ded, bool percent_of_gross) {
     if (style1_rate != Decimal(0)) return;
-    if (type != "Percent of Gross") {
+    if (!percent_of_gross) {
         style1_rate = Decimal::from_text("99.99");
         style2_rate = Decimal(0);
         return;
@@ -278,7 +326,7 @@ void add_paycheck(const PRLimitsRecord& def, const Lookups401k& lookups, std::ui
                   std::optional<std::span<const Deduction401k>> deductions = std::nullopt) {
     f.ytd_hours = f.ytd_hours + p.hours;
     f.ytd_gross = f.ytd_gross + p.gross;
-    if (!in_period(def, p)) return;
+    if (!p.of_period) return;
     f.period_gross = f.period_gross + p.gross;
     f.period_hours = f.period_hours + p.hours;
     const Decimal fringe_table = def.REFFROM;
@@ -296,14 +344,13 @@ void add_paycheck(const PRLimitsRecord& def, const Lookups401k& lookups, std::ui
     const auto add_deduction = [&](const Deduction401k& d) {
         const auto ded = lookups.deductions.find(d.number);
         if (ded == lookups.deductions.end()) return;
-        const core::Box12Code* code = core::FindBox12Code(ded->second.box12);
-        const core::Plan401k plan = code ? code->plan_401k : core::Plan401k::No;
+        const core::Plan401k plan = ded->second.plan;
         if (plan != core::Plan401k::No) {
             const bool pretax = plan == core::Plan401k::Pretax;
             Decimal& amount = pretax ? f.pretax : f.roth;
             amount = amount + d.amount;
             take_rate(lookups, pretax ? f.pretax_rate1 : f.roth_rate1, pretax ? f.pretax_rate2 : f.roth_rate2,
-                      employee, d.number, ded->second.type);
+                      employee, d.number, ded->second.percent_of_gross);
             f.match = f.match + d.employer;
         } else if (Decimal(static_cast<std::int64_t>(d.number)) == def.REFTO.value()) {
             f.loans = f.loans + d.amount;
@@ -351,14 +398,13 @@ struct Staged401k {
     Day birth = 0, hire = 0, termination = 0, rehire = 0;
     bool married = false;
     std::uint32_t texts_at = 0;
-    std::array<std::uint16_t, kTexts> lengths{};
+    std::array<std::uint16_t, kTexts> ends{};  // where each text ends, from texts_at
     Decimal salary;
     Figures401k figures;
 
     std::string_view text(const std::string& texts, Text which) const {
-        std::size_t at = texts_at;
-        for (int t = 0; t < which; ++t) at += lengths[static_cast<std::size_t>(t)];
-        return std::string_view(texts).substr(at, lengths[which]);
+        const std::size_t from = which == 0 ? 0 : ends[static_cast<std::size_t>(which - 1)];
+        return std::string_view(texts).substr(texts_at + from, ends[which] - from);
     }
     // Withheld deferrals must reach the plan: a salaried deferrer without hours stays in.
     bool in_first_layout() const {
@@ -368,40 +414,41 @@ struct Staged401k {
 };
 
 // The employee in the PRE buffer, its figures from its paychecks.
-void stage_employee(const PRLimitsRecord& def, const Lookups401k& lookups, std::vector<Staged401k>& staged,
-                    std::string& texts) {
+void stage_employee(const PRLimitsRecord& def, const Window401k& window, const Lookups401k& lookups,
+                    std::vector<Staged401k>& staged, std::string& texts) {
+    const PREmpRecord& e = PRE;
     Staged401k& s = staged.emplace_back();
-    s.employee_id = PRE.EmployeeID;
-    s.ssn = PRE.SSN;
-    s.birth = PRE.BirthDate;
-    s.hire = lookups.latest_hire(PRE.EmployeeID);
-    s.termination = s.hire != 0 ? PRE.TerminationDate : 0;
-    s.rehire = PRE.ReHireDate;
-    s.married = PRE.MaritalStatus != 0;
+    s.employee_id = e.EmployeeID;
+    s.ssn = e.SSN;
+    s.birth = e.BirthDate;
+    s.hire = lookups.latest_hire(e.EmployeeID);
+    s.termination = s.hire != 0 ? e.TerminationDate : 0;
+    s.rehire = e.ReHireDate;
+    s.married = e.MaritalStatus != 0;
     s.texts_at = static_cast<std::uint32_t>(texts.size());
     const auto put = [&](Staged401k::Text which, std::string_view text) {
         texts.append(text);
-        s.lengths[which] = static_cast<std::uint16_t>(text.size());
+        s.ends[which] = static_cast<std::uint16_t>(texts.size() - s.texts_at);
     };
-    put(Staged401k::kLast, without_trailing_blanks(PRE.LastName.view()));
-    put(Staged401k::kFirst, without_trailing_blanks(PRE.FirstName.view()));
-    put(Staged401k::kMiddle, without_trailing_blanks(utf8_prefix(PRE.Middle.view(), 10)));
-    put(Staged401k::kFullName, without_trailing_blanks(PRE.FullName.view()));
-    const std::string_view sex = PRE.Sex.view();
+    put(Staged401k::kLast, without_trailing_blanks(e.LastName.view()));
+    put(Staged401k::kFirst, without_trailing_blanks(e.FirstName.view()));
+    put(Staged401k::kMiddle, without_trailing_blanks(utf8_prefix(e.Middle.view(), 10)));
+    put(Staged401k::kFullName, without_trailing_blanks(e.FullName.view()));
+    const std::string_view sex = e.Sex.view();
     const std::size_t first = sex.find_first_not_of(' ');
     put(Staged401k::kGender, first == std::string_view::npos ? std::string_view() : sex.substr(first, 1));
-    put(Staged401k::kAddress1, without_trailing_blanks(PRE.Address1.view()));
-    put(Staged401k::kAddress2, without_trailing_blanks(PRE.Address2.view()));
-    put(Staged401k::kCity, without_trailing_blanks(PRE.City.view()));
-    put(Staged401k::kState, without_trailing_blanks(PRE.State.view()));
-    put(Staged401k::kZip, without_trailing_blanks(PRE.Zip.view()));
-    put(Staged401k::kPhone, digits_of(PRE.Phone2.view()));
-    put(Staged401k::kEmail, without_trailing_blanks(PRE.Email.view()));
-    const std::string pay_type = trim(PRE.PayType.view());
+    put(Staged401k::kAddress1, without_trailing_blanks(e.Address1.view()));
+    put(Staged401k::kAddress2, without_trailing_blanks(e.Address2.view()));
+    put(Staged401k::kCity, without_trailing_blanks(e.City.view()));
+    put(Staged401k::kState, without_trailing_blanks(e.State.view()));
+    put(Staged401k::kZip, without_trailing_blanks(e.Zip.view()));
+    put(Staged401k::kPhone, digits_of(e.Phone2.view()));
+    put(Staged401k::kEmail, without_trailing_blanks(e.Email.view()));
+    const std::string pay_type = trim(e.PayType.view());
     if (text_equal(pay_type, "Salary"))
-        s.salary = PRE.YearlySalary;
+        s.salary = e.YearlySalary;
     else if (text_equal(pay_type, "Hourly"))
-        s.salary = Decimal::from_double(PRE.RegularRate, 4) * Decimal(2080);
+        s.salary = Decimal::from_double(e.RegularRate, 4) * Decimal(2080);
     s.salary = s.salary.rounded(2);
 
     if (lookups.whole_file) {
@@ -414,11 +461,11 @@ void stage_employee(const PRLimitsRecord& def, const Lookups401k& lookups, std::
         auto& checks = Access_PRTrans();
         const data::FieldsRead paycheck_fields(checks, paycheck_fields_401k(def));
         checks.Clear();
-        PRTR.EmployeeID = PRE.EmployeeID;
+        PRTR.EmployeeID = s.employee_id;
         checks.Set(PRTR_KEYEMPLOYEEID, PRTR_KEYEMPLOYEEID, {1});
         while (checks.Next() == Level::Benign && PRTR.EmployeeID == s.employee_id) {
-            const Paycheck401k p = Paycheck401k::of_buffer();
-            if (in_year(def, p)) add_paycheck(def, lookups, s.employee_id, p, s.figures);
+            const Paycheck401k p = Paycheck401k::of_buffer(window);
+            if (p.of_year) add_paycheck(def, lookups, s.employee_id, p, s.figures);
         }
     }
 }
@@ -432,9 +479,9 @@ struct Shared401k {
 
 void build_style1(const Staged401k& s, const std::string& texts, const Shared401k& shared, Style1Row& a) {
     using T = Staged401k;
-    const auto text = [&](T::Text which) { return std::string(s.text(texts, which)); };
+    const auto text = [&](T::Text which) { return s.text(texts, which); };
     const auto cut_text = [&](T::Text which, std::size_t width) {
-        return std::string(without_trailing_blanks(utf8_prefix(s.text(texts, which), width)));
+        return without_trailing_blanks(utf8_prefix(s.text(texts, which), width));
     };
     const Figures401k& f = s.figures;
     a.employee_id = s.employee_id;
@@ -473,7 +520,7 @@ void build_style1(const Staged401k& s, const std::string& texts, const Shared401
 
 void build_style2(const Staged401k& s, const std::string& texts, const Shared401k& shared, Style2Row& b) {
     using T = Staged401k;
-    const auto text = [&](T::Text which) { return std::string(s.text(texts, which)); };
+    const auto text = [&](T::Text which) { return s.text(texts, which); };
     const Figures401k& f = s.figures;
     b.employee_id = s.employee_id;
     b.ssn = shared.show_ssn ? core::SsnFormatted(s.ssn) : "";
@@ -512,10 +559,11 @@ struct NameKey401k {
     auto operator<=>(const NameKey401k&) const = default;
 };
 
-// The staged employees' positions in a stable order by last name first, then as `less` orders.
+// The staged employees' positions in a stable order by last name first (its key in last_names),
+// then as `less` orders.
 template <typename Less>
-std::vector<std::uint32_t> sorted_401k(const std::vector<Staged401k>& staged, const std::string& texts,
-                                       Less less) {
+std::vector<std::uint32_t> sorted_401k(const std::vector<Staged401k>& staged,
+                                       const std::vector<NameKey401k>& last_names, Less less) {
     struct Keyed {
         NameKey401k key;
         std::uint32_t at;
@@ -523,8 +571,7 @@ std::vector<std::uint32_t> sorted_401k(const std::vector<Staged401k>& staged, co
     std::vector<Keyed> keyed;
     keyed.reserve(staged.size());
     for (std::size_t i = 0; i < staged.size(); ++i)
-        keyed.push_back(
-            {NameKey401k(staged[i].text(texts, Staged401k::kLast)), static_cast<std::uint32_t>(i)});
+        keyed.push_back({last_names[i], static_cast<std::uint32_t>(i)});
     std::stable_sort(keyed.begin(), keyed.end(), [&](const Keyed& a, const Keyed& b) {
         if (a.key != b.key) return a.key < b.key;
         return less(staged[a.at], staged[b.at]);
@@ -577,7 +624,8 @@ bool Build401kRows(Export401kRows& rows, std::int64_t one_pass_from) {
     const std::int64_t employees = s.mode == Mode::Range && s.by_id ? Access_PREmp().Records() : 0;
     core::EmployeeWalk walk(s);
     if (!walk.start()) return false;
-    if (walk.expected() >= one_pass_from) lookups.read_paychecks(def);
+    const Window401k window(def);
+    if (walk.expected() >= one_pass_from) lookups.read_paychecks(def, window);
     std::vector<Staged401k> staged;
     std::string texts;
     if (walk.expected() > 0) staged.reserve(static_cast<std::size_t>(walk.expected()));
@@ -596,14 +644,18 @@ bool Build401kRows(Export401kRows& rows, std::int64_t one_pass_from) {
     while (next_employee()) {
         // Executives come only when the definition asks for them, and only to a user who may see them.
         if (PRE.Executive == 1 && def.OTHERINCOME != 1) continue;
-        stage_employee(def, lookups, staged, texts);
+        stage_employee(def, window, lookups, staged, texts);
     }
     const bool by_id = s.by_id;
     const auto name_of = [&texts](const Staged401k& e, Staged401k::Text which) {
         return e.text(texts, which);
     };
+    // Both layouts go by last name first.
+    std::vector<NameKey401k> last_names;
+    last_names.reserve(staged.size());
+    for (const Staged401k& e : staged) last_names.emplace_back(name_of(e, Staged401k::kLast));
     const std::vector<std::uint32_t> order1 =
-        sorted_401k(staged, texts, [&](const Staged401k& x, const Staged401k& y) {
+        sorted_401k(staged, last_names, [&](const Staged401k& x, const Staged401k& y) {
             if (const int c = name_of(x, Staged401k::kLast).compare(name_of(y, Staged401k::kLast)))
                 return c < 0;
             if (const int c = name_of(x, Staged401k::kFirst).compare(name_of(y, Staged401k::kFirst)))
@@ -616,7 +668,7 @@ bool Build401kRows(Export401kRows& rows, std::int64_t one_pass_from) {
     for (const std::uint32_t i : order1)
         if (staged[i].in_first_layout()) build_style1(staged[i], texts, shared, rows.style1.emplace_back());
     const std::vector<std::uint32_t> order2 =
-        sorted_401k(staged, texts, [&](const Staged401k& x, const Staged401k& y) {
+        sorted_401k(staged, last_names, [&](const Staged401k& x, const Staged401k& y) {
             if (const int c = name_of(x, Staged401k::kLast).compare(name_of(y, Staged401k::kLast)))
                 return c < 0;
             if (const int c = name_of(x, Staged401k::kFirst).compare(name_of(y, Staged401k::kFirst)))

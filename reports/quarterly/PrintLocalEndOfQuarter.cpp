@@ -4,7 +4,9 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <string_view>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "core/SsnText.h"
@@ -83,6 +85,11 @@ constexpr std::string_view kLocalPriorFields[] = {"EmployeeID",
                                                   "Q3LocalNonTaxableDedUser",
                                                   "Q4LocalNonTaxableDedUser",
                                                   "YTDLocalNonTaxableDedUser"};
+
+std::string_view without_trailing_blanks(std::string_view s) {
+    while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
+    return s;
+}
 
 std::string local_cell(const Decimal& v) {
     return trim(format(v, "@n-19.2"));
@@ -402,7 +409,7 @@ void PrintLocalEndOfQuarter::gather_locality(const PRStateRecord& state, const P
         e.ssn = shown_ssn();
         if (kind >= 1 && kind <= 4) {
             if (!quarter_figures(e)) continue;
-            entries_.push_back(e);
+            entries_.push_back(std::move(e));
             continue;
         }
         range_figures(e);
@@ -411,7 +418,7 @@ void PrintLocalEndOfQuarter::gather_locality(const PRStateRecord& state, const P
             return x.employee == e.employee && x.local_id == e.local_id && x.state == e.state;
         });
         if (same == entries_.end()) {
-            entries_.push_back(e);
+            entries_.push_back(std::move(e));
         } else {
             same->f[kQtdGross] += e.f[kQtdGross];
             same->f[kQtdTax] += e.f[kQtdTax];
@@ -502,21 +509,33 @@ void PrintLocalEndOfQuarter::read_month_lines(bool blank_locality) {
         data::error_manager().Warn(36);
         return;
     }
-    // The sums of the employee being read start here (an employee's paychecks follow one another).
-    std::size_t of_employee = 0;
-    const auto add = [&](std::uint32_t employee, const auto& locality, const Decimal& wages, double with) {
-        if (!blank_locality && text_equal(locality.view(), "")) return;
-        if (month_sums_.size() > of_employee && month_sums_[of_employee].employee != employee)
-            of_employee = month_sums_.size();
-        auto sum =
-            std::find_if(month_sums_.begin() + static_cast<std::ptrdiff_t>(of_employee), month_sums_.end(),
-                         [&](const MonthSum& s) { return text_equal(s.locality, locality.view()); });
-        if (sum == month_sums_.end()) {
-            month_sums_.push_back({employee, locality.clip(), Decimal(), Decimal()});
-            sum = month_sums_.end() - 1;
+    // The sums of the employee being read start at of_employee (an employee's paychecks follow one
+    // another); most lines name the locality of the line before, whose sum is at last.
+    std::size_t of_employee = 0, last = 0;
+    const auto add = [&](std::uint32_t employee, std::string_view locality, const Decimal& wages,
+                         double with) {
+        locality = without_trailing_blanks(locality);
+        if (!blank_locality && locality.empty()) return;
+        if (last >= month_sums_.size() || month_sums_[last].employee != employee ||
+            month_sums_[last].locality != locality) {
+            if (month_sums_.size() > of_employee && month_sums_[of_employee].employee != employee)
+                of_employee = month_sums_.size();
+            const auto sum =
+                std::find_if(month_sums_.begin() + static_cast<std::ptrdiff_t>(of_employee),
+                             month_sums_.end(), [&](const MonthSum& s) { return s.locality == locality; });
+            last = static_cast<std::size_t>(sum - month_sums_.begin());
+            if (sum == month_sums_.end()) month_sums_.push_back({employee, std::string(locality), {}, {}});
         }
-        sum->wages += wages;
-        sum->tax = (sum->tax + Decimal::from_double(with, 4)).rounded(2);
+        MonthSum& sum = month_sums_[last];
+        sum.wages += wages;
+        // Each line's withholding to four places, the sum kept to cents: a withholding of whole
+        // cents, as most are, adds as it is.
+        const Decimal withheld = Decimal::from_double(with, 4);
+        const auto ten_thousandths = static_cast<std::int64_t>(withheld.mantissa());
+        if (withheld.scale() == 4 && ten_thousandths == withheld.mantissa() && ten_thousandths % 100 == 0)
+            sum.tax += Decimal::from_scaled(ten_thousandths / 100, 2);
+        else
+            sum.tax = (sum.tax + withheld).rounded(2);
     };
     const PRDetailRecord& line = PRDET;
     for (std::size_t i = 0; i < dated.size();) {
@@ -529,8 +548,8 @@ void PrintLocalEndOfQuarter::read_month_lines(bool blank_locality) {
             const auto at = static_cast<std::size_t>(line.TransID - dated[i].id);
             if (line.TransID < dated[i].id || at > last - i) continue;
             const std::uint32_t employee = dated[i + at].employee;
-            add(employee, line.Locality, line.LocWages, line.LocWith);
-            add(employee, line.Locality2, line.Loc2Wages, line.Loc2With);
+            add(employee, line.Locality.view(), line.LocWages, line.LocWith);
+            add(employee, line.Locality2.view(), line.Loc2Wages, line.Loc2With);
         }
         i = last + 1;
     }

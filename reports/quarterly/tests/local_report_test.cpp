@@ -122,6 +122,40 @@ TEST_F(LocalReportTest, EachLocalityOfALineTakesItsOwnMonthFigures) {
     }
 }
 
+// Withholding of part of a cent on Bob's two May lines: each line's is taken to four places, then
+// to cents (0.125 to 0.13, 0.004999 to 0.0050 and so 0.01), and those are added: 0.14, where the
+// sum of the lines as posted would show 0.13.
+TEST_F(LocalReportTest, TheMonthTakesEachLinesWithholdingToCents) {
+    ASSERT_NO_FATAL_FAILURE(post_handchecks({{2, 5, 24, "1000.00", "0", "10.00"}}));
+    std::vector<std::int32_t> may_checks;
+    auto& tr = Access_PRTrans();
+    tr.Set();
+    while (tr.Next() == Level::Benign)
+        if (PRTR.EmployeeID == 2 && month_of(PRTR.CheckDate) == 5) may_checks.push_back(PRTR.TransID);
+    ASSERT_EQ(may_checks.size(), 2u);
+    const double withheld[] = {0.125, 0.004999};
+    auto& det = Access_PRDetail();
+    for (std::size_t i = 0; i < may_checks.size(); ++i) {
+        det.Clear();
+        PRDET.TransID = may_checks[i];
+        det.Set(PRDET_KEYTRANSID, PRDET_KEYTRANSID);
+        int lines = 0;
+        while (det.Next() == Level::Benign && PRDET.TransID == may_checks[i])
+            if (text_equal(PRDET.Locality.view(), "LA")) {
+                PRDET.LocWith = withheld[i];
+                ASSERT_EQ(det.Update(), Level::Benign);
+                ++lines;
+            }
+        ASSERT_EQ(lines, 1) << i;
+    }
+    const auto id = add_definition("L", [] { PRLIM.SELECTEDREF = 2; });
+    (void)print("PrintLocalEndOfQuarter", id, {.export_rows = true});
+    const auto details = detail_rows(rows());
+    ASSERT_EQ(details.size(), 1u);
+    EXPECT_EQ(details[0][6], "2,000.00");
+    EXPECT_EQ(details[0][9], "0.14");
+}
+
 TEST_F(LocalReportTest, FiscalPeriodRangesAndTheCurrentPeriod) {
     struct Case {
         const char* what;
