@@ -81,6 +81,8 @@ struct Codec {
     // Decimals: the type's digits and places (0 digits: any number of either).
     std::uint8_t digits = 0;
     std::uint8_t places = 0;
+    // The element is its bytes: copied as they are, as copy would.
+    bool bytes = false;
 };
 
 struct FieldDef {
@@ -223,8 +225,8 @@ struct IntegerCodec {
         }
         return DirectRead::None;
     }
-    static constexpr Codec codec{&to_cell, &from_cell,       &get,    &set, &storable, &compare,
-                                 nullptr,  &copy_element<T>, direct()};
+    static constexpr Codec codec{&to_cell, &from_cell,       &get,     &set, &storable, &compare,
+                                 nullptr,  &copy_element<T>, direct(), 0,    0,         true};
 };
 
 struct RealCodec {
@@ -246,9 +248,9 @@ struct RealCodec {
     static int compare(const void* a, const void* b) {
         return three_way(*static_cast<const double*>(a), *static_cast<const double*>(b));
     }
-    static constexpr Codec codec{&to_cell,        &from_cell, &get,    &set,
-                                 &storable,       &compare,   nullptr, &copy_element<double>,
-                                 DirectRead::Real};
+    static constexpr Codec codec{&to_cell,         &from_cell, &get,    &set,
+                                 &storable,        &compare,   nullptr, &copy_element<double>,
+                                 DirectRead::Real, 0,          0,       true};
 };
 
 // Decimal cells: scaled integers (value * 10^places), or text for fields wider than 18 digits.
@@ -356,9 +358,10 @@ struct DecimalCodec {
             return static_cast<std::uint8_t>(D::places);
         }
     }
-    static constexpr Codec codec{
-        &to_cell,         &from_cell,          &get,          &set,         &storable, &compare, &round,
-        &copy_element<D>, DirectRead::Decimal, type_digits(), type_places()};
+    static constexpr Codec codec{&to_cell,      &from_cell,       &get,
+                                 &set,          &storable,        &compare,
+                                 &round,        &copy_element<D>, DirectRead::Decimal,
+                                 type_digits(), type_places(),    std::is_trivially_copyable_v<D>};
 };
 
 template <std::size_t N>

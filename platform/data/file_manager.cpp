@@ -32,15 +32,41 @@ std::vector<KeptRows*>& kept_rows() {
 // a record read in part) by memcmp, which compares many words at once.
 bool same_bytes(const unsigned char* a, const unsigned char* b, std::size_t n) {
     if (n >= 64) return std::memcmp(a, b, n) == 0;
-    for (; n >= 8; a += 8, b += 8, n -= 8) {
-        std::uint64_t x, y;
-        std::memcpy(&x, a, 8);
-        std::memcpy(&y, b, 8);
-        if (x != y) return false;
+    const auto differ = [&](std::size_t at, auto word) {
+        decltype(word) x, y;
+        std::memcpy(&x, a + at, sizeof x);
+        std::memcpy(&y, b + at, sizeof y);
+        return x ^ y;
+    };
+    // Words, the last one ending at the span's end over the one before.
+    if (n >= 8) {
+        std::uint64_t d = 0;
+        for (std::size_t i = 0; i + 8 < n; i += 8) d |= differ(i, std::uint64_t{});
+        return (d | differ(n - 8, std::uint64_t{})) == 0;
     }
+    if (n >= 4) return (differ(0, std::uint32_t{}) | differ(n - 4, std::uint32_t{})) == 0;
     for (; n > 0; ++a, ++b, --n)
         if (*a != *b) return false;
     return true;
+}
+
+// A run of a few numbers (a flag, an id, a figure) in a few moves, without a call: pieces of a
+// size, the last one ending at the run's end over the one before.
+void copy_bytes(unsigned char* to, const unsigned char* from, std::size_t n) {
+    if (n > 64) {
+        std::memcpy(to, from, n);
+    } else if (n >= 16) {
+        for (std::size_t i = 0; i + 16 < n; i += 16) std::memcpy(to + i, from + i, 16);
+        std::memcpy(to + n - 16, from + n - 16, 16);
+    } else if (n >= 8) {
+        std::memcpy(to, from, 8);
+        std::memcpy(to + n - 8, from + n - 8, 8);
+    } else if (n >= 4) {
+        std::memcpy(to, from, 4);
+        std::memcpy(to + n - 4, from + n - 4, 4);
+    } else {
+        for (; n > 0; ++to, ++from, --n) *to = *from;
+    }
 }
 
 std::vector<FileManager*>& managers() {
@@ -212,11 +238,17 @@ FileManager::ReadStamp FileManager::StampNow() const {
 }
 
 FileManager::OtherSpans& FileManager::spans_of(const std::vector<std::uint16_t>& fields) {
-    auto it = std::find_if(other_spans_.begin(), other_spans_.end(),
-                           [&](const OtherSpans& o) { return o.fields == fields; });
-    if (it != other_spans_.end()) return *it;
+    // The list last used first: a walk asks for the same one at every row.
+    auto it = std::find_if(other_spans_.begin(), other_spans_.end(), [&](const OtherSpans& o) {
+        return o.fields.size() == fields.size() &&
+               std::memcmp(o.fields.data(), fields.data(), fields.size() * sizeof fields[0]) == 0;
+    });
+    if (it != other_spans_.end()) {
+        if (it != other_spans_.begin()) std::rotate(other_spans_.begin(), it, it + 1);
+        return other_spans_.front();
+    }
     // A walk, its fetches and a view: a few lists at a time.
-    if (other_spans_.size() >= 4) other_spans_.erase(other_spans_.begin());
+    if (other_spans_.size() >= 4) other_spans_.pop_back();
     const auto* base = static_cast<const unsigned char*>(buffer_);
     OtherSpans o;
     o.fields = fields;
@@ -225,9 +257,21 @@ FileManager::OtherSpans& FileManager::spans_of(const std::vector<std::uint16_t>&
         const FieldDef& f = file_.fields[i];
         const auto from =
             static_cast<std::size_t>(static_cast<const unsigned char*>(f.element(buffer_)) - base);
+        const std::size_t bytes = std::size_t{f.element_size} * f.dim;
         std::fill(read.begin() + static_cast<std::ptrdiff_t>(from),
-                  read.begin() + static_cast<std::ptrdiff_t>(from + std::size_t{f.element_size} * f.dim),
-                  true);
+                  read.begin() + static_cast<std::ptrdiff_t>(from + bytes), true);
+        // Elements that are their bytes go as one copy with their neighbours of that kind.
+        if (f.codec->bytes && bytes <= 0xffff) {
+            if (!o.copies.empty() && !o.copies.back().copy &&
+                o.copies.back().offset + o.copies.back().element_size == from &&
+                o.copies.back().element_size + bytes <= 0xffff) {
+                o.copies.back().element_size =
+                    static_cast<std::uint16_t>(o.copies.back().element_size + bytes);
+            } else {
+                o.copies.push_back({from, static_cast<std::uint16_t>(bytes), 1, nullptr});
+            }
+            continue;
+        }
         o.copies.push_back({from, f.element_size, f.dim, f.codec->copy});
     }
     for (std::size_t b = 0; b < read.size();) {
@@ -240,8 +284,8 @@ FileManager::OtherSpans& FileManager::spans_of(const std::vector<std::uint16_t>&
         o.spans.emplace_back(b, e);
         b = e;
     }
-    other_spans_.push_back(std::move(o));
-    return other_spans_.back();
+    other_spans_.insert(other_spans_.begin(), std::move(o));
+    return other_spans_.front();
 }
 
 bool FileManager::others_clear(const OtherSpans& o) const {
@@ -271,9 +315,14 @@ void FileManager::TakeFields(const void* image, const std::vector<std::uint16_t>
     if (!others_clear(o)) clear_whole();
     auto* to = static_cast<unsigned char*>(buffer_);
     const auto* from = static_cast<const unsigned char*>(image);
-    for (const OtherSpans::Copy& c : o.copies)
+    for (const OtherSpans::Copy& c : o.copies) {
+        if (!c.copy) {
+            copy_bytes(to + c.offset, from + c.offset, c.element_size);
+            continue;
+        }
         for (std::size_t e = 0, at = c.offset; e < c.dim; ++e, at += c.element_size)
             c.copy(to + at, from + at);
+    }
 }
 
 void FileManager::clear_other_fields(const std::vector<std::uint16_t>& fields) {

@@ -269,7 +269,8 @@ class FileManager {
         std::vector<std::uint16_t> fields;
         std::vector<std::pair<std::size_t, std::size_t>> spans;  // [from, to) in the buffer
         // The fields' elements as offsets in a record, so a row read in part is copied without
-        // working out each field's place again.
+        // working out each field's place again; elements that are their bytes, a run of
+        // neighbours at a time (copy null, element_size the run's bytes).
         struct Copy {
             std::size_t offset;
             std::uint16_t element_size;

@@ -198,19 +198,31 @@ struct ReadColumn {
     DirectRead direct = DirectRead::None;
     std::uint8_t places = 0;
     std::uint64_t below = 0;  // decimals: magnitudes the element holds as read
+    int order_part = -1;      // the order part whose value this column also is
+};
+
+// The values a row's load took of the columns that are also order parts, for the reader to
+// answer them without asking the statement again (valid until the next step).
+struct OrderCells {
+    std::vector<Cell> cells;
+    std::vector<std::uint64_t> row;  // the step each was taken at
+    std::uint64_t step = 0;
 };
 
 struct ReadPlan {
     const FieldDef* fields = nullptr;  // the field table it was made for
     std::vector<ReadColumn> columns;
     bool made_for(const FileDef& file) const { return fields == file.fields.data() && fields; }
-    void make(const FileDef& file, const std::vector<Column>& read, const void* record) {
+    // parts: for each column read, the order part it gives (-1: none), or empty.
+    void make(const FileDef& file, const std::vector<Column>& read, const void* record,
+              const std::vector<int>& parts = {}) {
         fields = file.fields.data();
         columns.clear();
         columns.reserve(read.size());
         for (const Column& c : read) {
             const FieldDef& f = file.fields[c.field];
             ReadColumn r;
+            if (columns.size() < parts.size()) r.order_part = parts[columns.size()];
             r.offset = static_cast<std::size_t>(static_cast<const char*>(f.element(record, c.element)) -
                                                 static_cast<const char*>(record));
             r.field = &f;
@@ -236,18 +248,38 @@ void put(char* at, T v) {
     *static_cast<T*>(static_cast<void*>(at)) = v;
 }
 
-// Loads a row's columns, starting at column first of the statement, into a record.
+// Loads a row's columns, starting at column first of the statement, into a record; the values
+// of order parts among them into order when given.
 void load_columns(sqlite3_stmt* s, int first, const FileDef& file, void* record, std::int64_t row,
-                  const ReadPlan& plan) {
+                  const ReadPlan& plan, OrderCells* order = nullptr) {
     // The column's value taken once: each sqlite3_column_* call repeats the statement's checks,
     // which on a year's lines cost as much as the reading. Safe here: a connection serves one
     // thread (opened without SQLite's mutex).
+    // A row's values are one array in SQLite (its result row): found at both ends, the values
+    // between are taken by their place rather than a call each; else column by column.
+    const auto n = static_cast<int>(plan.columns.size());
+    std::ptrdiff_t stride = 0;
+    char* at_first = nullptr;
+    if (n >= 3) {
+        at_first = reinterpret_cast<char*>(sqlite3_column_value(s, first));
+        stride = reinterpret_cast<char*>(sqlite3_column_value(s, first + 1)) - at_first;
+        if (stride <= 0 ||
+            reinterpret_cast<char*>(sqlite3_column_value(s, first + n - 1)) != at_first + stride * (n - 1))
+            stride = 0;
+    }
     int i = first;
     char* base = static_cast<char*>(record);
     for (const ReadColumn& c : plan.columns) {
-        sqlite3_value* v = sqlite3_column_value(s, i++);
+        sqlite3_value* v = stride ? reinterpret_cast<sqlite3_value*>(at_first + stride * (i - first))
+                                  : sqlite3_column_value(s, i);
+        ++i;
         const int type = sqlite3_value_type(v);
         char* at = base + c.offset;
+        if (c.order_part >= 0 && order) [[unlikely]] {
+            const auto part = static_cast<std::size_t>(c.order_part);
+            order->cells[part] = value_cell(v, type);
+            order->row[part] = order->step;
+        }
         if (type == SQLITE_INTEGER) {
             const std::int64_t n = sqlite3_value_int64(v);
             switch (c.direct) {
@@ -301,11 +333,24 @@ void load_columns(sqlite3_stmt* s, int first, const FileDef& file, void* record,
     }
 }
 
+// Where a query's order values are: for each part its column in the statement, and for each
+// file's columns read the order part each also gives (-1: none).
+struct OrderColumns {
+    std::vector<int> columns;
+    std::vector<std::vector<int>> parts;
+};
+
 class SqliteRowReader final : public RowReader {
   public:
     SqliteRowReader(sqlite3_stmt* s, const std::vector<int>& offsets,
-                    const std::vector<std::vector<Column>>& read, std::vector<ReadPlan>& plans)
-        : s_(s), offsets_(offsets), read_(read), plans_(plans) {}
+                    const std::vector<std::vector<Column>>& read, std::vector<ReadPlan>& plans,
+                    const OrderColumns& order)
+        : s_(s), offsets_(offsets), read_(read), plans_(plans), order_(order) {
+        cells_.cells.resize(order.columns.size());
+        cells_.row.assign(order.columns.size(), 0);
+    }
+    // A new row is stepped to: the order values taken before are no longer its.
+    void stepped() { ++cells_.step; }
     std::int64_t row_number(int table) const override {
         return sqlite3_column_int64(s_, offsets_[static_cast<std::size_t>(table)]);
     }
@@ -315,16 +360,23 @@ class SqliteRowReader final : public RowReader {
     void load(int table, const FileDef& file, void* record) const override {
         const auto t = static_cast<std::size_t>(table);
         ReadPlan& plan = plans_[t];
-        if (!plan.made_for(file)) plan.make(file, read_[t], record);
-        load_columns(s_, offsets_[t] + 1, file, record, row_number(table), plan);
+        if (!plan.made_for(file))
+            plan.make(file, read_[t], record, t < order_.parts.size() ? order_.parts[t] : std::vector<int>{});
+        load_columns(s_, offsets_[t] + 1, file, record, row_number(table), plan, &cells_);
     }
-    Cell order_value(int part) const override { return column_cell(s_, offsets_.back() + part); }
+    Cell order_value(int part) const override {
+        const auto p = static_cast<std::size_t>(part);
+        if (cells_.row[p] == cells_.step) return cells_.cells[p];
+        return column_cell(s_, order_.columns[p]);
+    }
 
   private:
     sqlite3_stmt* s_;
     const std::vector<int>& offsets_;
     const std::vector<std::vector<Column>>& read_;  // each file's columns read
     std::vector<ReadPlan>& plans_;                  // kept with the statement's text
+    const OrderColumns& order_;
+    mutable OrderCells cells_;
 };
 
 class SqliteBackend final : public Backend {
@@ -489,7 +541,7 @@ class SqliteBackend final : public Backend {
     };
     static TextChoices text_choices(const Query& q, bool counting);
     std::string query_sql(const Query& q, bool counting, const TextChoices& choices,
-                          std::vector<int>& offsets) const;
+                          std::vector<int>& offsets, OrderColumns& order) const;
     // The values for the marks of query_sql's text, in mark order.
     static void query_params(const Query& q, bool counting, const TextChoices& choices,
                              std::vector<Cell>& params);
@@ -500,6 +552,7 @@ class SqliteBackend final : public Backend {
         std::string sql;
         std::vector<int> offsets;
         std::vector<std::vector<Column>> read;
+        OrderColumns order;
         mutable std::vector<ReadPlan> plans;  // per file, made at the first row loaded
     };
     std::shared_ptr<const QueryText> query_text(const Query& q, bool counting, const TextChoices& choices);
@@ -1497,7 +1550,7 @@ std::shared_ptr<const SqliteBackend::QueryText> SqliteBackend::query_text(const 
     put(choices);
     if (const auto it = query_texts_.find(k); it != query_texts_.end()) return it->second;
     auto t = std::make_shared<QueryText>();
-    t->sql = query_sql(q, counting, choices, t->offsets);
+    t->sql = query_sql(q, counting, choices, t->offsets, t->order);
     t->read.push_back(columns_of(*q.file, q.fields));
     for (const JoinDef& j : q.joins) t->read.push_back(columns_of(*j.file, j.fields));
     if (query_texts_.size() >= kMaxQueryTexts) query_texts_.clear();
@@ -1508,7 +1561,7 @@ std::shared_ptr<const SqliteBackend::QueryText> SqliteBackend::query_text(const 
 // Text of a query: its select list (or count), joins and conditions; its values' marks in the
 // order query_params gives them.
 std::string SqliteBackend::query_sql(const Query& q, bool counting, const TextChoices& choices,
-                                     std::vector<int>& offsets) const {
+                                     std::vector<int>& offsets, OrderColumns& order) const {
     std::vector<const FileDef*> tables{q.file};
     for (const JoinDef& j : q.joins) tables.push_back(j.file);
     auto alias = [](int t) { return "t" + std::to_string(t); };
@@ -1539,15 +1592,32 @@ std::string SqliteBackend::query_sql(const Query& q, bool counting, const TextCh
         sql += "count(*)";
     } else {
         int next = 0;
+        std::vector<std::vector<Column>> reads;
         for (std::size_t t = 0; t < tables.size(); ++t) {
-            const std::vector<Column> read =
-                columns_of(*tables[t], t == 0 ? q.fields : q.joins[t - 1].fields);
-            sql += (t ? ", " : "") + select_list(read, alias(static_cast<int>(t)));
+            reads.push_back(columns_of(*tables[t], t == 0 ? q.fields : q.joins[t - 1].fields));
+            sql += (t ? ", " : "") + select_list(reads.back(), alias(static_cast<int>(t)));
             offsets.push_back(next);
-            next += 1 + static_cast<int>(read.size());
+            next += 1 + static_cast<int>(reads.back().size());
+            order.parts.emplace_back(reads.back().size(), -1);
         }
-        offsets.push_back(next);  // the order values follow the tables' columns
-        for (const OrderPart& p : q.order) sql += ", " + column(p.column);
+        offsets.push_back(next);  // the order values not read as columns follow the tables' columns
+        // An order part read as a column of its file is that column's value (an outer-joined
+        // file's stands in for a missing row, so it has a column of its own).
+        for (std::size_t i = 0; i < q.order.size(); ++i) {
+            const ColumnRef& c = q.order[i].column;
+            const std::vector<Column>& read = reads[c.table];
+            const auto it = std::find_if(read.begin(), read.end(), [&](const Column& r) {
+                return r.field == c.field && r.element == c.element;
+            });
+            const auto at = static_cast<std::size_t>(it - read.begin());
+            if (!outer(c.table) && it != read.end() && order.parts[c.table][at] < 0) {
+                order.parts[c.table][at] = static_cast<int>(i);
+                order.columns.push_back(offsets[c.table] + 1 + static_cast<int>(at));
+            } else {
+                sql += ", " + column(c);
+                order.columns.push_back(next++);
+            }
+        }
     }
     sql += " FROM " + quote(q.file->name) + " t0";
     for (std::size_t j = 0; j < q.joins.size(); ++j) {
@@ -1710,11 +1780,12 @@ Outcome SqliteBackend::select_one(const Query& q, const std::function<bool(const
     query_params(q, false, choices, params);
     for (std::size_t i = 0; i < params.size(); ++i) bind_cell(s, static_cast<int>(i + 1), params[i]);
     if (text->plans.size() != text->read.size()) text->plans.resize(text->read.size());
-    SqliteRowReader reader(s, text->offsets, text->read, text->plans);
+    SqliteRowReader reader(s, text->offsets, text->read, text->plans, text->order);
     for (;;) {
         const int rc = sqlite3_step(s);
         if (rc == SQLITE_DONE) return {};
         if (rc != SQLITE_ROW) return failure(rc, q.file);
+        reader.stepped();
         const bool more = each(reader);
         if (auto bad = take_unreadable()) return *bad;
         if (!more) return {};

@@ -35,7 +35,8 @@ class FixedString {
         assign(s);
         return *this;
     }
-    void assign(std::string_view s) { value_.assign(utf8_prefix(s, N)); }
+    // A text within the width (nearly every one) is taken whole without looking at its characters.
+    void assign(std::string_view s) { value_.assign(s.size() <= N ? s : utf8_prefix(s, N)); }
     const std::string& str() const { return value_; }
     std::string_view view() const { return value_; }
     operator std::string_view() const { return value_; }

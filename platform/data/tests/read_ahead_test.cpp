@@ -139,6 +139,38 @@ TEST_P(ReadAheadTest, WalksAndViewsReadEachRowOnceWhateverTheStoredKey) {
     }
 }
 
+// A walk of some fields resumes after the row it handed out by that row's key as stored: every
+// name the same value a record cannot hold, so each batch (8 rows, then more) resumes from one.
+TEST_P(ReadAheadTest, AWalkOfSomeFieldsResumesPastEachRowWhateverTheStoredKey) {
+    {
+        data::Transaction t({&Access_Person()}, 5);
+        ASSERT_TRUE(t.active());
+        for (std::uint32_t p = 5; p <= 20; ++p) {
+            Access_Person().Clear();
+            PER.PersonID = p;
+            ASSERT_EQ(Access_Person().TryInsert(), Level::Benign);
+        }
+        ASSERT_EQ(t.Commit(), Level::Benign);
+    }
+    std::multiset<std::uint32_t> every;
+    for (std::uint32_t p = 1; p <= 20; ++p) every.insert(p);
+    for (const OddKey& odd : kOddKeys) {
+        if (odd.embedded_only && postgres()) continue;
+        SCOPED_TRACE(odd.name);
+        Sql(std::string("UPDATE \"Person\" SET \"LastName\" = ") + odd.value);
+        auto& f = Access_Person();
+        const data::FieldsRead some(f, {"PersonID"});
+        for (bool backwards : {false, true}) {
+            SCOPED_TRACE(backwards ? "backwards" : "forwards");
+            std::multiset<std::uint32_t> seen;
+            f.Set(PER_KEYNAME);
+            while (seen.size() < 60 && (backwards ? f.Previous() : f.Next()) == Level::Benign)
+                seen.insert(PER.PersonID);
+            EXPECT_EQ(seen, every);
+        }
+    }
+}
+
 // The posting loop: each row read is written back; the next rows come from the window.
 TEST_P(ReadAheadTest, UpdatingTheRowsOfAWalkKeepsTheWindow) {
     {
