@@ -720,7 +720,8 @@ class PostgresBackend final : public Backend {
     Outcome copy_noted_rows(const FileDef& file, std::string_view to, const std::string& rows);
     std::string advance_row_numbers_sql(std::string_view to) const;
     Outcome advance_row_numbers(std::string_view to);
-    std::string copy_trigger_name(const FileDef& file, std::string_view to) const;
+    std::string copy_trigger_name(const FileDef& file, std::string_view to,
+                                  std::string_view event = {}) const;
     std::string copy_columns(const FileDef& file) const;
     // Ends the short transaction a renumbering insert holds the lock in (see next_number).
     void settle() {
@@ -750,6 +751,9 @@ class PostgresBackend final : public Backend {
     std::uint64_t transactions_ = 0;
     bool schema_loaded_ = false;
     bool copy_tables_ready_ = false;
+    // The company's copy tables predate the statement triggers' function and this login may not
+    // make it: its whole copies note rows with a row trigger, as they did then.
+    bool row_notes_only_ = false;
     // The login may make and change the company's tables (it holds the schema, or CREATE on it);
     // a station's own login only reads and writes rows, and is never sent a statement that makes one.
     bool owner_ = true;
@@ -1229,10 +1233,12 @@ Outcome PostgresBackend::ensure_schema_table() {
     return {};
 }
 
-// Whether the backup copies' log, its table of copies and its trigger function are there.
+// Whether the backup copies' log, its table of copies and its trigger functions are there: the
+// statements' (today's triggers) and the rows' (the triggers of copies older programs made).
 constexpr const char* kCopyTablesPresentSql =
     "SELECT to_regclass('\"_qal_copies\"') IS NOT NULL AND to_regclass('\"_qal_copy_log\"') IS NOT NULL AND "
-    "to_regprocedure('\"_qal_copy_note\"()') IS NOT NULL";
+    "to_regprocedure('\"_qal_copy_note\"()') IS NOT NULL AND to_regprocedure('\"_qal_copy_notes\"()') IS NOT "
+    "NULL";
 
 // Recorded as declared: the real table is checked all the same, since another program may have
 // changed it. One query for its columns and indexes; a column gone is refused by name (its values
@@ -2874,13 +2880,27 @@ bool PostgresBackend::copies_unchanged(std::span<const FileCopy> copies,
     return true;
 }
 
+// The source's triggers note its changes for the copy: today's three, one a kind of statement,
+// or the one an older program made, which notes the same rows row by row.
+// Each of today's triggers hands the function the rows its statement added (added) and the rows
+// it changed or deleted as they were (gone).
+constexpr struct {
+    const char* event;
+    const char* tables;
+} kCopyEvents[] = {{"INSERT", "NEW TABLE AS added"},
+                   {"UPDATE", "OLD TABLE AS gone NEW TABLE AS added"},
+                   {"DELETE", "OLD TABLE AS gone"}};
+constexpr const char* kCopyTriggersSql =
+    "(EXISTS(SELECT 1 FROM pg_trigger WHERE tgrelid = to_regclass($3::text) AND tgname = $4::text) OR "
+    "(SELECT "
+    "count(*) FROM pg_trigger WHERE tgrelid = to_regclass($3::text) AND tgname IN ($5::text, $6::text, "
+    "$7::text)) = 3)";
+
 std::string PostgresBackend::copy_unchanged_sql(const FileDef& file, std::string_view to) const {
     return "SELECT EXISTS(SELECT 1 FROM \"_qal_copies\" c JOIN \"_qal_schema\" s ON s.name = c.source WHERE "
-           "c.target = $1::text AND c.source = $2::text AND c.signature = s.signature) AND EXISTS(SELECT 1 "
-           "FROM pg_trigger WHERE tgrelid = to_regclass($3::text) AND tgname = $4::text) AND (EXISTS(SELECT "
-           "1 "
-           "FROM " +
-           quote(to) + ") OR NOT EXISTS(SELECT 1 FROM " + quote(file.name) +
+           "c.target = $1::text AND c.source = $2::text AND c.signature = s.signature) AND " +
+           std::string(kCopyTriggersSql) + " AND (EXISTS(SELECT 1 FROM " + quote(to) +
+           ") OR NOT EXISTS(SELECT 1 FROM " + quote(file.name) +
            ")) AND NOT EXISTS(SELECT 1 FROM \"_qal_copy_log\" WHERE target = $1::text)";
 }
 
@@ -2893,9 +2913,9 @@ std::string PostgresBackend::copy_state_sql(const FileDef& file, std::string_vie
            "ON "
            "s.name = c.source WHERE c.target = $1::text AND c.source = $2::text AND c.signature = "
            "s.signature) "
-           "AND EXISTS(SELECT 1 FROM pg_trigger WHERE tgrelid = to_regclass($3::text) AND tgname = $4::text) "
-           "AND (EXISTS(SELECT 1 FROM " +
-           quote(to) + ") OR NOT EXISTS(SELECT 1 FROM " + quote(file.name) +
+           "AND " +
+           std::string(kCopyTriggersSql) + " AND (EXISTS(SELECT 1 FROM " + quote(to) +
+           ") OR NOT EXISTS(SELECT 1 FROM " + quote(file.name) +
            ")) AS current), n AS (DELETE FROM \"_qal_copy_log\" WHERE target = $1::text AND (SELECT current "
            "FROM cur) RETURNING row) SELECT (SELECT current FROM cur), COALESCE((SELECT array_agg(row) FROM "
            "n), '{}')::text";
@@ -2907,37 +2927,61 @@ Params PostgresBackend::copy_state_params(const FileDef& file, std::string_view 
     p.add(std::string(file.name));
     p.add(quote(file.name));
     p.add(copy_trigger_name(file, to));
+    for (const auto& e : kCopyEvents) p.add(copy_trigger_name(file, to, e.event));
     return p;
 }
 
 Outcome PostgresBackend::ensure_copy_tables() {
     if (copy_tables_ready_) return {};
-    Result present = run(kCopyTablesPresentSql);
+    Result present =
+        run("SELECT to_regclass('\"_qal_copies\"') IS NOT NULL AND to_regclass('\"_qal_copy_log\"') "
+            "IS NOT NULL, to_regprocedure('\"_qal_copy_note\"()') IS NOT NULL, "
+            "to_regprocedure('\"_qal_copy_notes\"()') IS NOT NULL");
     if (!present.ok()) return failure(present);
-    if (std::strcmp(PQgetvalue(present.r, 0, 0), "t") != 0) {
-        if (!owner_) return Outcome{kAccessDenied, "42501", kRefusedAccess, {}};
+    const auto has = [&](int column) { return std::strcmp(PQgetvalue(present.r, 0, column), "t") == 0; };
+    row_notes_only_ = false;
+    if (!owner_) {
+        if (!has(0) || !has(1)) return Outcome{kAccessDenied, "42501", kRefusedAccess, {}};
+        row_notes_only_ = !has(2);
+    } else if (!has(0) || !has(1) || !has(2)) {
         if (Outcome o = ensure_schema_table(); !o.ok()) return o;
-        for (const char* sql :
-             {"CREATE TABLE IF NOT EXISTS \"_qal_copies\"(target text PRIMARY KEY, source text NOT NULL, "
-              "signature text NOT NULL)",
-              "CREATE TABLE IF NOT EXISTS \"_qal_copy_log\"(target text NOT NULL, row bigint NOT NULL, "
-              "PRIMARY KEY(target, row))",
-              // The copy's name comes as the trigger's argument; a changed row number leaves its
-              // old number behind as well.
-              "CREATE OR REPLACE FUNCTION \"_qal_copy_note\"() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN "
-              "IF TG_OP <> 'DELETE' THEN INSERT INTO \"_qal_copy_log\"(target, row) VALUES(TG_ARGV[0], "
-              "NEW.qal_row) ON CONFLICT DO NOTHING; END IF; IF TG_OP <> 'INSERT' THEN INSERT INTO "
-              "\"_qal_copy_log\"(target, row) VALUES(TG_ARGV[0], OLD.qal_row) ON CONFLICT DO NOTHING; END "
-              "IF; "
-              "RETURN NULL; END $$"})
+        std::vector<const char*> made{
+            "CREATE TABLE IF NOT EXISTS \"_qal_copies\"(target text PRIMARY KEY, source text NOT NULL, "
+            "signature text NOT NULL)",
+            "CREATE TABLE IF NOT EXISTS \"_qal_copy_log\"(target text NOT NULL, row bigint NOT NULL, "
+            "PRIMARY KEY(target, row))"};
+        // The copy's name comes as the trigger's argument; a changed row number leaves its old
+        // number behind as well. The rows' function stays for the copies older programs made.
+        if (!has(1))
+            made.push_back(
+                "CREATE OR REPLACE FUNCTION \"_qal_copy_note\"() RETURNS trigger LANGUAGE plpgsql AS "
+                "$$ BEGIN IF TG_OP <> 'DELETE' THEN INSERT INTO \"_qal_copy_log\"(target, row) "
+                "VALUES(TG_ARGV[0], NEW.qal_row) ON CONFLICT DO NOTHING; END IF; IF TG_OP <> 'INSERT' "
+                "THEN INSERT INTO \"_qal_copy_log\"(target, row) VALUES(TG_ARGV[0], OLD.qal_row) ON "
+                "CONFLICT DO NOTHING; END IF; RETURN NULL; END $$");
+        // One insert a statement: a posting's deletes of a thousand rows note them at once.
+        if (!has(2))
+            made.push_back(
+                "CREATE OR REPLACE FUNCTION \"_qal_copy_notes\"() RETURNS trigger LANGUAGE plpgsql AS "
+                "$$ BEGIN IF TG_OP = 'INSERT' THEN INSERT INTO \"_qal_copy_log\"(target, row) SELECT "
+                "TG_ARGV[0], qal_row FROM added ON CONFLICT DO NOTHING; ELSIF TG_OP = 'DELETE' THEN "
+                "INSERT INTO \"_qal_copy_log\"(target, row) SELECT TG_ARGV[0], qal_row FROM gone ON "
+                "CONFLICT DO NOTHING; ELSE INSERT INTO \"_qal_copy_log\"(target, row) SELECT "
+                "TG_ARGV[0], qal_row FROM added UNION SELECT TG_ARGV[0], qal_row FROM gone ON CONFLICT "
+                "DO NOTHING; END IF; RETURN NULL; END $$");
+        for (const char* sql : made)
             if (Outcome o = exec(sql); !o.ok()) return o;
     }
     copy_tables_ready_ = true;
     return {};
 }
 
-std::string PostgresBackend::copy_trigger_name(const FileDef& file, std::string_view to) const {
-    return identifier(std::string(file.name) + ".copy." + std::string(to));
+// The trigger of a copy an older program made (no event), or today's trigger of one event.
+std::string PostgresBackend::copy_trigger_name(const FileDef& file, std::string_view to,
+                                               std::string_view event) const {
+    std::string name = std::string(file.name) + ".copy." + std::string(to);
+    if (!event.empty()) name += "." + std::string(event);
+    return identifier(name);
 }
 
 std::string PostgresBackend::copy_columns(const FileDef& file) const {
@@ -2962,19 +3006,33 @@ Outcome PostgresBackend::advance_row_numbers(std::string_view to) {
     return r.ok() ? Outcome{} : failure(r);
 }
 
+// The source's triggers are made (again) with the copy: a trigger an older program made goes, as
+// today's note the same rows; a login that may not drop it keeps it, and only notes rows twice.
 Outcome PostgresBackend::copy_whole_file(const FileDef& file, std::string_view to) {
-    const std::string trigger = quote(copy_trigger_name(file, to));
     std::string target = "'";
     for (char c : to) target += c == '\'' ? std::string("''") : std::string(1, c);
     target += "'";
+    const std::string source = quote(file.name);
     const std::string names = copy_columns(file);
-    for (const std::string& sql :
-         {"CREATE OR REPLACE TRIGGER " + trigger + " AFTER INSERT OR UPDATE OR DELETE ON " +
-              quote(file.name) + " FOR EACH ROW EXECUTE FUNCTION \"_qal_copy_note\"(" + target + ")",
-          "DELETE FROM " + quote(to),
-          "INSERT INTO " + quote(to) + "(" + names + ") SELECT " + names + " FROM " + quote(file.name) +
-              " ORDER BY " + kRowColumn})
-        if (Outcome o = exec(sql, &file); !o.ok()) return o;
+    std::vector<std::string> steps;
+    if (row_notes_only_) {
+        steps.push_back("CREATE OR REPLACE TRIGGER " + quote(copy_trigger_name(file, to)) +
+                        " AFTER INSERT OR UPDATE OR DELETE ON " + source +
+                        " FOR EACH ROW EXECUTE FUNCTION \"_qal_copy_note\"(" + target + ")");
+    } else {
+        for (const auto& e : kCopyEvents)
+            steps.push_back("CREATE OR REPLACE TRIGGER " + quote(copy_trigger_name(file, to, e.event)) +
+                            " AFTER " + e.event + " ON " + source + " REFERENCING " + e.tables +
+                            " FOR EACH STATEMENT EXECUTE FUNCTION \"_qal_copy_notes\"(" + target + ")");
+        if (owner_)
+            steps.push_back("DROP TRIGGER IF EXISTS " + quote(copy_trigger_name(file, to)) + " ON " + source);
+    }
+    steps.push_back("DELETE FROM " + quote(to));
+    steps.push_back("INSERT INTO " + quote(to) + "(" + names + ") SELECT " + names + " FROM " + source +
+                    " ORDER BY " + kRowColumn);
+    std::string sql;  // one exchange
+    for (const std::string& step : steps) sql += (sql.empty() ? "" : "; ") + step;
+    if (Outcome o = exec(sql, &file); !o.ok()) return o;
     if (Outcome o = advance_row_numbers(to); !o.ok()) return o;
     Params target_only, p;
     target_only.add(std::string(to));

@@ -33,6 +33,7 @@
 #include "testing/bench/paired_runs.h"
 #include "testing/data/company_copy.h"
 #include "testing/temp_folder.h"
+#include "timesheets/bench/bench_server.h"
 #include "timesheets/bench/copy_ceiling.h"
 
 // a namespace of its own: the benchmarks of the folder are compiled together
@@ -108,16 +109,6 @@ const fs::path& pristine() {
 std::vector<double> copy_runs;  // each round's COPY ceiling, seconds
 std::int64_t copied_rows = 0;
 
-void drop_schema(const std::string& schema) {
-    const std::string url = posting_server_url();
-    const char* keys[] = {"dbname", nullptr};
-    const char* values[] = {url.c_str(), nullptr};
-    PGconn* c = PQconnectdbParams(keys, values, 1);
-    PQclear(PQexec(
-        c, ("SET client_min_messages = warning; DROP SCHEMA IF EXISTS \"" + schema + "\" CASCADE").c_str()));
-    PQfinish(c);
-}
-
 // One posting through the window on a fresh copy of the company: its seconds, or -1 when it did
 // not post every timesheet.
 double post_once(bool postgres) {
@@ -127,6 +118,7 @@ double post_once(bool postgres) {
     const std::string schema = "bench_window_post_" + std::to_string(::getpid()) + "_" + std::to_string(run);
     if (!qal::testing::copy_company_for_run(pristine(), folder, postgres ? posting_server_url() : "", schema))
         return -1;
+    if (postgres) bench_server::analyze(posting_server_url(), schema);
     const std::map<std::string, std::string> before =
         postgres ? copy_ceiling::highest_rows(posting_server_url(), schema)
                  : std::map<std::string, std::string>{};
@@ -141,9 +133,13 @@ double post_once(bool postgres) {
         w.close();
     });
     framework::global_request() = framework::NoRequest;
+    static bool counted = false;
+    const bool count = postgres && bench_server::counting() && !counted;
+    if (count) bench_server::reset(posting_server_url());
     const auto start = std::chrono::steady_clock::now();
     (void)ProcedureTable::instance().call("BrowsePRBatch");
     const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+    if (count) bench_server::print(posting_server_url()), counted = true;
     const bool posted = Access_PRTrans().Records() == kEmployees;
     if (!posted) {  // what the clerk would have been told
         for (const auto& m : session.message_transcript()) std::fprintf(stderr, "said: %s\n", m.c_str());
@@ -152,7 +148,7 @@ double post_once(bool postgres) {
     data::close_thread_connection();
     if (postgres && posted)
         copy_runs.push_back(copy_ceiling::seconds(posting_server_url(), schema, before, copied_rows));
-    if (postgres) drop_schema(schema);
+    if (postgres) bench_server::drop(posting_server_url(), schema);
     return posted ? took.count() : -1.0;
 }
 

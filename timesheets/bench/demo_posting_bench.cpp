@@ -47,6 +47,7 @@
 #include "testing/bench/paired_runs.h"
 #include "testing/data/company_copy.h"
 #include "testing/temp_folder.h"
+#include "timesheets/bench/bench_server.h"
 #include "timesheets/bench/copy_ceiling.h"
 
 // a namespace of its own: the benchmarks of the folder are compiled together
@@ -337,66 +338,6 @@ const fs::path& pristine() {
     return folder;
 }
 
-PGconn* server_connection() {
-    const std::string url = posting_server_url();
-    const char* keys[] = {"dbname", nullptr};
-    const char* values[] = {url.c_str(), nullptr};
-    PGconn* c = PQconnectdbParams(keys, values, 1);
-    PQclear(PQexec(c, "SET client_min_messages = warning"));
-    return c;
-}
-
-void drop_schema(const std::string& schema) {
-    PGconn* c = server_connection();
-    PQclear(PQexec(c, ("DROP SCHEMA IF EXISTS \"" + schema + "\" CASCADE").c_str()));
-    PQfinish(c);
-}
-
-// The copy's statistics, as an office server's autovacuum has them for a company that has been
-// on it a while: without them the server plans each page of a walk of the employees' wide rows as
-// a scan and sort of every row after it.
-void analyze_schema(const std::string& schema) {
-    PGconn* c = server_connection();
-    PQclear(
-        PQexec(c, ("DO $$DECLARE t record; BEGIN FOR t IN SELECT relname FROM pg_class WHERE relnamespace "
-                   "= '\"" +
-                   schema + "\"'::regnamespace AND relkind = 'r' LOOP EXECUTE format('ANALYZE %I.%I', '" +
-                   schema + "', t.relname); END LOOP; END$$")
-                      .c_str()));
-    PQfinish(c);
-}
-
-bool counting_statements() {
-    static bool once = std::getenv("QALPR_BENCH_PG_STATEMENTS") != nullptr;
-    return once;
-}
-
-void reset_statement_counts() {
-    PGconn* c = server_connection();
-    PQclear(PQexec(c, "CREATE EXTENSION IF NOT EXISTS pg_stat_statements"));
-    PQclear(PQexec(c, "SELECT pg_stat_statements_reset()"));
-    PQfinish(c);
-}
-
-// The statements the server ran since the reset, by their first words and table.
-void print_statement_counts() {
-    PGconn* c = server_connection();
-    PGresult* r = PQexec(
-        c,
-        "SELECT sum(calls)::bigint, kind FROM (SELECT calls, "
-        "upper(substring(query from '^\\s*(\\w+)')) || ' ' || "
-        "coalesce(substring(query from '(?:FROM|INTO|UPDATE|TABLE)\\s+\"?[\\w.]*?\"?\\.?\"?(\\w+)\"?'), "
-        "'') AS kind FROM pg_stat_statements WHERE query NOT LIKE '%pg_stat_statements%') s "
-        "GROUP BY kind ORDER BY 1 DESC");
-    long long total = 0;
-    for (int i = 0; i < PQntuples(r); ++i) total += std::atoll(PQgetvalue(r, i, 0));
-    std::fprintf(stderr, "statements of one PostgreSQL posting: %lld\n", total);
-    for (int i = 0; i < PQntuples(r); ++i)
-        std::fprintf(stderr, "%10s  %s\n", PQgetvalue(r, i, 0), PQgetvalue(r, i, 1));
-    PQclear(r);
-    PQfinish(c);
-}
-
 // The paychecks the posting added and their hours and gross, in cents.
 Expected posted() {
     Expected got{0, 0, 0};
@@ -444,7 +385,7 @@ double post_once(bool postgres, std::string& wrong) {
         wrong = "the demo company could not be copied";
         return 0;
     }
-    if (postgres) analyze_schema(schema);
+    if (postgres) bench_server::analyze(posting_server_url(), schema);
     const std::map<std::string, std::string> before =
         postgres ? copy_ceiling::highest_rows(posting_server_url(), schema)
                  : std::map<std::string, std::string>{};
@@ -469,12 +410,12 @@ double post_once(bool postgres, std::string& wrong) {
         w.close();
     });
     framework::global_request() = framework::NoRequest;
-    const bool count = postgres && counting_statements() && !counted;
-    if (count) reset_statement_counts();
+    const bool count = postgres && bench_server::counting() && !counted;
+    if (count) bench_server::reset(posting_server_url());
     const auto start = std::chrono::steady_clock::now();
     (void)ProcedureTable::instance().call("BrowsePRBatch");
     const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-    if (count) print_statement_counts(), counted = true;
+    if (count) bench_server::print(posting_server_url()), counted = true;
     if (wrong.empty()) wrong = wrong_output(posted());
     if (!wrong.empty()) {  // what the clerk would have been told
         for (const auto& m : session.message_transcript()) std::fprintf(stderr, "said: %s\n", m.c_str());
@@ -483,7 +424,7 @@ double post_once(bool postgres, std::string& wrong) {
     data::close_thread_connection();
     if (postgres && wrong.empty())
         copy_runs.push_back(copy_ceiling::seconds(posting_server_url(), schema, before, copied_rows));
-    if (postgres) drop_schema(schema);
+    if (postgres) bench_server::drop(posting_server_url(), schema);
     return took.count();
 }
 

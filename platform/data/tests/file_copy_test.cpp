@@ -1,5 +1,10 @@
 // A table's copy (CopyTo) always ends equal to its source, row for row, whether it was made whole
 // or brought up to date from the rows changed since the last copy.
+#include <libpq-fe.h>
+#include <sqlite3.h>
+
+#include <cstdint>
+#include <functional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -9,6 +14,7 @@
 #include "platform/data/file_manager.h"
 #include "platform/data/tests/data_fixture.h"
 #include "platform/data/tests/test_records.h"
+#include "platform/data/transaction.h"
 
 namespace qal::test {
 namespace {
@@ -48,6 +54,49 @@ class FileCopyTest : public DataTest {
             rows.push_back(std::to_string(f.Position()) + " " + std::to_string(buffer.PersonID) + " " +
                            buffer.LastName.str() + " " + buffer.Rate.to_string(2));
         return rows;
+    }
+    // The row a person is at.
+    static std::int64_t RowOf(std::uint32_t id) {
+        PER.PersonID = id;
+        EXPECT_EQ(Access_Person().TryFetch(PER_KEYPERSONID), Level::Benign);
+        return Access_Person().Position();
+    }
+    // The first column of every row another program's query answers, each followed by a blank.
+    std::string Answer(const std::string& sql) {
+        std::string got;
+        if (postgres()) {
+            const char* keys[] = {"dbname", nullptr};
+            const std::string url = PostgresUrl();
+            const char* values[] = {url.c_str(), nullptr};
+            PGconn* c = PQconnectdbParams(keys, values, 1);
+            PQclear(PQexec(c, ("SET search_path TO \"" + schema_ + "\"").c_str()));
+            PGresult* r = PQexec(c, sql.c_str());
+            EXPECT_EQ(PQresultStatus(r), PGRES_TUPLES_OK) << PQerrorMessage(c);
+            for (int i = 0; i < PQntuples(r); ++i) got += std::string(PQgetvalue(r, i, 0)) + " ";
+            PQclear(r);
+            PQfinish(c);
+            return got;
+        }
+        sqlite3* db = nullptr;
+        EXPECT_EQ(sqlite3_open((folder_.path() / data::kDatabaseFileName).c_str(), &db), SQLITE_OK);
+        const auto take = [](void* to, int, char** values, char**) {
+            *static_cast<std::string*>(to) += std::string(values[0] ? values[0] : "") + " ";
+            return 0;
+        };
+        EXPECT_EQ(sqlite3_exec(db, sql.c_str(), take, &got, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+        sqlite3_close(db);
+        return got;
+    }
+    // The rows noted for the next copy, in order.
+    std::string Noted() {
+        return Answer("SELECT row FROM \"_qal_copy_log\" WHERE target = 'PersonBak' ORDER BY row");
+    }
+    // How many of the source's triggers fire for each row and how many for each statement.
+    std::string TriggerKinds() {
+        return Answer(
+            "SELECT count(*) FILTER (WHERE tgtype & 1 = 1) || ' rows, ' || count(*) FILTER (WHERE tgtype & 1 "
+            "= 0) || ' statements' FROM pg_trigger WHERE tgrelid = '\"Person\"'::regclass AND NOT "
+            "tgisinternal");
     }
     static void ExpectCopyEqualsSource() {
         ASSERT_EQ(Access_Person().CopyTo("PersonBak"), Level::Benign) << data::error();
@@ -107,6 +156,96 @@ TEST_P(FileCopyTest, AnotherProgramsStatementsReachTheCopyUnrefused) {
         for (const std::string& sql : c.sql) Sql(sql);
         ExpectCopyEqualsSource();
     }
+}
+
+// Every way the clerk's program writes rows notes the rows for the next copy, no more and no
+// fewer: added and changed rows by their numbers, deleted rows by the numbers they had, a row
+// another program renumbers by both of its numbers.
+TEST_P(FileCopyTest, EveryWriteNotesTheRowsItTouched) {
+    for (std::uint32_t i = 1; i <= 6; ++i) Add(i, "N" + std::to_string(i), "1.50");
+    ExpectCopyEqualsSource();
+    EXPECT_EQ(Noted(), "");
+    const std::int64_t first = RowOf(1);
+    const auto row = [&](int n) { return std::to_string(first + n - 1) + " "; };
+    const struct {
+        const char* what;
+        std::function<void()> write;
+        std::string noted;
+    } cases[] = {
+        {"a row added", [] { Add(7, "WWWWWWWWWWWWWWWWWWWW", "99999.99"); }, row(7)},
+        {"a row changed", [] { Change(2, 2, "Changed"); }, row(2)},
+        {"a row deleted", [] { Remove(3); }, row(3)},
+        {"rows added together",
+         [] {
+             data::Transaction t({&Access_Person()}, 5);
+             data::InsertBatch batch(Access_Person());
+             for (std::uint32_t id : {8u, 9u}) {
+                 Access_Person().Clear();
+                 PER.PersonID = id;
+                 PER.LastName = "Batch";
+                 ASSERT_EQ(batch.Add(), Level::Benign) << data::error();
+             }
+             ASSERT_EQ(batch.Flush(), Level::Benign) << data::error();
+             ASSERT_EQ(t.Commit(), Level::Benign) << data::error();
+         },
+         row(8) + row(9)},
+        {"rows deleted together",
+         [] {
+             data::Transaction t({&Access_Person()}, 5);
+             data::DeleteBatch batch(Access_Person());
+             for (std::uint32_t id : {5u, 6u}) {
+                 PER.PersonID = id;
+                 ASSERT_EQ(Access_Person().TryFetch(PER_KEYPERSONID), Level::Benign);
+                 ASSERT_EQ(batch.Add(), Level::Benign) << data::error();
+             }
+             ASSERT_EQ(batch.Flush(), Level::Benign) << data::error();
+             ASSERT_EQ(t.Commit(), Level::Benign) << data::error();
+         },
+         row(5) + row(6)},
+        {"a row renumbered",
+         [&] { Sql("UPDATE \"Person\" SET qal_row = qal_row + 100 WHERE \"PersonID\" = 4"); },
+         row(4) + row(104)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.write();
+        EXPECT_EQ(Noted(), c.noted);
+        ExpectCopyEqualsSource();
+        EXPECT_EQ(Noted(), "");
+    }
+}
+
+// A copy whose source an older program gave a trigger noting rows one by one keeps following
+// its changes through that trigger; once the copy is made whole again, today's triggers (one a
+// statement) take its place.
+TEST_P(FileCopyTest, AnOlderProgramsRowTriggerNotesUntilTheCopyIsMadeAgain) {
+    if (!postgres()) GTEST_SKIP() << "the embedded database's triggers fire for each row";
+    for (std::uint32_t i = 1; i <= 4; ++i) Add(i, "N" + std::to_string(i), "1");
+    ExpectCopyEqualsSource();
+    EXPECT_EQ(TriggerKinds(), "0 rows, 3 statements ");
+    Sql("DO $$DECLARE t record; BEGIN FOR t IN SELECT tgname FROM pg_trigger WHERE tgrelid = "
+        "'\"Person\"'::regclass AND NOT tgisinternal LOOP EXECUTE format('DROP TRIGGER %I ON \"Person\"', "
+        "t.tgname); END LOOP; END$$; CREATE TRIGGER \"Person.copy.PersonBak\" AFTER INSERT OR UPDATE OR "
+        "DELETE ON "
+        "\"Person\" FOR EACH ROW EXECUTE FUNCTION \"_qal_copy_note\"('PersonBak')");
+    data::close_thread_connection();
+    const std::int64_t first = RowOf(1);
+    const auto row = [&](int n) { return std::to_string(first + n - 1) + " "; };
+    Change(2, 2, "Noted");
+    Remove(3);
+    EXPECT_EQ(Noted(), row(2) + row(3));
+    ExpectCopyEqualsSource();
+    EXPECT_EQ(TriggerKinds(), "1 rows, 0 statements ");
+    {
+        PersonRecord buffer;
+        data::FileManager copy(kCopyFile, &buffer, "PersonBak", "PBK");
+        ASSERT_EQ(copy.Empty(), Level::Benign);
+    }
+    ExpectCopyEqualsSource();
+    EXPECT_EQ(TriggerKinds(), "0 rows, 3 statements ");
+    Change(4, 4, "After");
+    EXPECT_EQ(Noted(), row(4));
+    ExpectCopyEqualsSource();
 }
 
 // A company whose copy triggers an older program made (noting rows with OR IGNORE, which an

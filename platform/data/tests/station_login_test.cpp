@@ -164,6 +164,49 @@ TEST_P(StationLoginTest, AClerksLoginWritesRowsNamedToOthersAndMakesNoTable) {
               "");
 }
 
+// A company whose copies an older program made, its triggers noting rows one by one and the
+// function today's triggers call not made yet: the clerk's station keeps the backup up to date
+// without making anything, and makes it whole again with a trigger of the older kind.
+TEST_P(StationLoginTest, AClerkKeepsTheCopiesAnOlderProgramMade) {
+    ASSERT_EQ(
+        PostgresSql(schema_,
+                    "DROP FUNCTION \"_qal_copy_notes\"() CASCADE; CREATE TRIGGER \"Line.copy.LineBak\" AFTER "
+                    "INSERT OR UPDATE OR DELETE ON \"Line\" FOR EACH ROW EXECUTE FUNCTION "
+                    "\"_qal_copy_note\"('LineBak')"),
+        "");
+    qal::testing::TempFolder station;
+    data::close_thread_connection();
+    const data::Outcome opened = data::open_company(Station(station, clerk_));
+    ASSERT_TRUE(opened.ok()) << opened.driver_message;
+    const auto copied = [&](const char* memos) {
+        return PostgresSql(schema_,
+                           std::string("DO $$ BEGIN IF (SELECT string_agg(\"Memo\", ',' ORDER BY qal_row) "
+                                       "FROM \"LineBak\") IS DISTINCT FROM '") +
+                               memos + "' THEN RAISE 'copy not kept'; END IF; END $$");
+    };
+    LIN.LineID = 1;
+    ASSERT_EQ(Access_Line().TryFetch(LIN_KEYLINEID), Level::Benign) << data::error();
+    LIN.Memo = "MMMMMMMMMMMMMMMMMMMM";
+    ASSERT_EQ(Access_Line().TryUpdate(), Level::Benign) << data::error();
+    AddLine(2);
+    EXPECT_EQ(Access_Line().CopyTo("LineBak"), Level::Benign) << data::error();
+    EXPECT_EQ(copied("MMMMMMMMMMMMMMMMMMMM,"), "");
+    EXPECT_EQ(ClerkStatementsMaking(), 0);
+    ASSERT_EQ(PostgresSql(schema_, "DELETE FROM \"LineBak\""), "");  // emptied: made whole
+    ASSERT_TRUE(data::open_company(Station(station, clerk_)).ok());
+    LIN.LineID = 2;
+    ASSERT_EQ(Access_Line().TryFetch(LIN_KEYLINEID), Level::Benign) << data::error();
+    LIN.Memo = "Two";
+    ASSERT_EQ(Access_Line().TryUpdate(), Level::Benign) << data::error();
+    EXPECT_EQ(Access_Line().CopyTo("LineBak"), Level::Benign) << data::error();
+    EXPECT_EQ(copied("MMMMMMMMMMMMMMMMMMMM,Two"), "");
+    LIN.LineID = 1;
+    ASSERT_EQ(Access_Line().TryFetch(LIN_KEYLINEID), Level::Benign) << data::error();
+    ASSERT_EQ(Access_Line().TryDelete(), Level::Benign) << data::error();
+    EXPECT_EQ(Access_Line().CopyTo("LineBak"), Level::Benign) << data::error();
+    EXPECT_EQ(copied("Two"), "");
+}
+
 TEST_P(StationLoginTest, ALoginWithoutTheGrantsIsToldTheServerRefusedAccess) {
     for (const std::string* login : {&stranger_, &usage_only_}) {
         SCOPED_TRACE(*login);
