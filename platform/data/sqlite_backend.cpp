@@ -255,23 +255,10 @@ void load_columns(sqlite3_stmt* s, int first, const FileDef& file, void* record,
     // The column's value taken once: each sqlite3_column_* call repeats the statement's checks,
     // which on a year's lines cost as much as the reading. Safe here: a connection serves one
     // thread (opened without SQLite's mutex).
-    // A row's values are one array in SQLite (its result row): found at both ends, the values
-    // between are taken by their place rather than a call each; else column by column.
-    const auto n = static_cast<int>(plan.columns.size());
-    std::ptrdiff_t stride = 0;
-    char* at_first = nullptr;
-    if (n >= 3) {
-        at_first = reinterpret_cast<char*>(sqlite3_column_value(s, first));
-        stride = reinterpret_cast<char*>(sqlite3_column_value(s, first + 1)) - at_first;
-        if (stride <= 0 ||
-            reinterpret_cast<char*>(sqlite3_column_value(s, first + n - 1)) != at_first + stride * (n - 1))
-            stride = 0;
-    }
     int i = first;
     char* base = static_cast<char*>(record);
     for (const ReadColumn& c : plan.columns) {
-        sqlite3_value* v = stride ? reinterpret_cast<sqlite3_value*>(at_first + stride * (i - first))
-                                  : sqlite3_column_value(s, i);
+        sqlite3_value* v = sqlite3_column_value(s, i);
         ++i;
         const int type = sqlite3_value_type(v);
         char* at = base + c.offset;
