@@ -11,7 +11,6 @@
 #include "platform/data/records/PRPriorD.h"
 #include "platform/data/records/PRPriorL.h"
 #include "platform/data/records/PRPriorS.h"
-#include "platform/data/view_manager.h"
 #include "platform/runtime/spill_records.h"
 #include "platform/runtime/text.h"
 
@@ -99,38 +98,13 @@ void each_row(data::FileManager& f, std::span<const std::string_view> fields, Ta
 void each_row_of_year(data::FileManager& file, std::string_view year_field, std::uint16_t year,
                       std::span<const std::string_view> fields,
                       const std::function<void(const void* record, std::int64_t position)>& take) {
-    const std::string prefix = file.prefix() + ":";
-    const std::string of_year = prefix + std::string(year_field);
-    // The database counts the other years' rows without reading them. A file of the year alone is
-    // read plainly: a filtered read pays more for each row it hands out.
-    const int at = data::find_field(file.file(), year_field);
-    data::View others(file);
-    if (at >= 0 && others.Filter(of_year + " <> " + std::to_string(year)) == Level::Benign &&
-        others.Records() == 0) {
-        const data::FieldDef& f = file.file().fields[static_cast<std::size_t>(at)];
-        (void)file.ReadEach(fields, [&](const void* row, std::int64_t position) {
-            data::Cell c;
-            f.codec->to_cell(f.element(row), f, c);
-            if (c.integer == year) take(row, position);
+    (void)file.ReadEach(
+        fields,
+        [&](const void* row, std::int64_t position) {
+            take(row, position);
             return true;
-        });
-        return;
-    }
-    std::vector<std::string> names;
-    names.reserve(fields.size());
-    for (const std::string_view f : fields) names.push_back(prefix + std::string(f));
-    const std::vector<std::string_view> named(names.begin(), names.end());
-    const data::RecordImage kept(file.file());
-    file.file().ops.copy(kept.get(), file.buffer());
-    // Else the year goes to the database as a bound condition: the other years are never decoded.
-    data::View view(file);
-    if (view.Fields(named) == Level::Benign &&
-        view.Filter(of_year + " = " + std::to_string(year)) == Level::Benign &&
-        view.Open() == Level::Benign) {
-        while (view.Next() == Level::Benign) take(file.buffer(), view.Position());
-        view.Close();
-    }
-    file.file().ops.copy(file.buffer(), kept.get());
+        },
+        data::FileManager::Holding{year_field, year});
 }
 
 namespace {

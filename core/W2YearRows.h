@@ -70,9 +70,9 @@ struct W2EmployeeRows {
 
 // Every row of one year of a file of prior figures (PRPrior and its state, deduction and locality
 // files) in record order, so an employee's first row of the year comes first as a fetch finds it;
-// those fields alone, every other field clear, handed to take with the row's position. Where the
-// file holds other years, the database leaves their rows out (they are never decoded). The file's
-// buffer is left as it was.
+// those fields alone, every other field clear, handed to take with the row's position. The
+// database leaves the other years' rows out: they are never decoded. The file's buffer is left as
+// it was.
 void each_row_of_year(data::FileManager& file, std::string_view year_field, std::uint16_t year,
                       std::span<const std::string_view> fields,
                       const std::function<void(const void* record, std::int64_t position)>& take);

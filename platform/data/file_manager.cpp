@@ -945,13 +945,18 @@ ReadAhead& FileManager::walk() {
 }
 
 Level FileManager::ReadEach(std::span<const std::string_view> fields,
-                            const std::function<bool(const void*, std::int64_t)>& each) {
+                            const std::function<bool(const void*, std::int64_t)>& each,
+                            std::optional<Holding> only) {
     if (UseFile() != Level::Benign) return Level::Fatal;
     Backend* b = thread_backend();
     if (!b) return Level::Fatal;
     Query q;
     q.file = &file_;
     q.fields = field_indexes(fields);
+    if (only) {
+        const std::string_view field[] = {only->field};
+        q.conditions.push_back(Condition{{0, field_indexes(field).front(), 0}, "=", Cell::of(only->value)});
+    }
     // In pieces, so a server's answer never holds the whole file.
     q.limit = kReadEachBatch;
     const RecordImage record(file_);

@@ -129,8 +129,15 @@ class FileManager {
     // into one record of the call's own, every other field clear, and handed to each with its
     // position (false stops): for a run that takes every row once into a form of its own. The
     // buffer, the walk and the record last read are left as they are.
+    // With a field and a whole number, only the rows whose field holds it: the database leaves
+    // the others out, so they are never decoded.
+    struct Holding {
+        std::string_view field;
+        std::int64_t value = 0;
+    };
     Level ReadEach(std::span<const std::string_view> fields,
-                   const std::function<bool(const void* record, std::int64_t position)>& each);
+                   const std::function<bool(const void* record, std::int64_t position)>& each,
+                   std::optional<Holding> only = std::nullopt);
     // Rows the walk has read from the database so far (for tests and tuning).
     std::int64_t RowsRead() const;
     Level TryNext() { return Next(); }

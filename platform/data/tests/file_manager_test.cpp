@@ -690,6 +690,28 @@ TEST_P(FileManagerTest, ReadingEachRowOnceTakesItsFieldsIntoARecordOfItsOwn) {
     const std::string_view unknown[] = {"NoSuchField"};
     EXPECT_THROW((void)people.ReadEach(unknown, [](const void*, std::int64_t) { return true; }),
                  std::logic_error);
+
+    // Only the rows holding a number: one in the first piece, one past it, none; the field's name
+    // checked.
+    for (const auto& [id, expected] : {std::pair{4'990u, 1u}, std::pair{900u, 1u}, std::pair{5'000u, 0u}}) {
+        std::vector<std::uint32_t> ids;
+        ASSERT_EQ(people.ReadEach(
+                      fields,
+                      [&](const void* record, std::int64_t) {
+                          ids.push_back(static_cast<const PersonRecord*>(record)->PersonID);
+                          return true;
+                      },
+                      data::FileManager::Holding{"PersonID", id}),
+                  Level::Benign);
+        EXPECT_EQ(ids.size(), expected) << id;
+        if (!ids.empty()) {
+            EXPECT_EQ(ids.front(), id);
+        }
+    }
+    EXPECT_THROW((void)people.ReadEach(
+                     fields, [](const void*, std::int64_t) { return true; },
+                     data::FileManager::Holding{"NoSuchField", 1}),
+                 std::logic_error);
 }
 
 // A batch written inside a transaction is all or nothing: a row of it that meets a stored key
