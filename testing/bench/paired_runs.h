@@ -19,6 +19,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "testing/bench/rounds.h"
@@ -174,6 +175,52 @@ inline sqlite3* open_as_product(const std::string& path) {
         }
     return db;
 }
+
+// An anchor's connection and its statements, kept open from round to round as the product's
+// session keeps its own, so the anchor's page cache is as warm as the product's. One company at a
+// time: asking for another's closes the last. Never closed or finalized by the caller.
+class KeptConnection {
+  public:
+    static sqlite3* of(const std::string& path) {
+        Kept& k = kept();
+        if (k.db && k.path != path) k.close();
+        if (!k.db) {
+            k.db = open_as_product(path);
+            k.path = path;
+        }
+        return k.db;
+    }
+    // The statement of that text on the kept connection, reset and its marks cleared.
+    static sqlite3_stmt* statement(sqlite3* db, const std::string& sql) {
+        Kept& k = kept();
+        if (db != k.db) std::abort();
+        sqlite3_stmt*& s = k.statements[sql];
+        if (!s) s = prepare_or_abort(db, sql);
+        sqlite3_reset(s);
+        sqlite3_clear_bindings(s);
+        return s;
+    }
+
+  private:
+    struct Kept {
+        std::string path;
+        sqlite3* db = nullptr;
+        std::unordered_map<std::string, sqlite3_stmt*> statements;
+        void close() {
+            for (auto& [sql, s] : statements) sqlite3_finalize(s);
+            statements.clear();
+            sqlite3_close(db);
+            db = nullptr;
+        }
+        ~Kept() {
+            if (db) close();
+        }
+    };
+    static Kept& kept() {
+        static Kept k;
+        return k;
+    }
+};
 
 // Reads the fields of the table (the rest: WHERE and ORDER BY), decoded; answers the rows.
 inline std::int64_t read_fields(sqlite3* db, std::string_view table, std::span<const std::string_view> fields,

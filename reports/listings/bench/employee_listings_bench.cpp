@@ -291,9 +291,9 @@ std::string sample_layout(const std::string& folder) {
 double sample_layout_over_raw_rows(const std::string& folder, int& pages, long& fields) {
     const std::string layout = sample_layout(folder);
     const std::string file = join_path(folder, data::kDatabaseFileName);
-    sqlite3* db = qal::testing::open_as_product(file);
-    // Prepared before the timing, as a session's statements are.
-    sqlite3_stmt* emps = qal::testing::prepare_or_abort(
+    sqlite3* db = qal::testing::KeptConnection::of(file);
+    // Opened and prepared before the timing and kept, as a session's statements are.
+    sqlite3_stmt* emps = qal::testing::KeptConnection::statement(
         db,
         "SELECT EmployeeID, LastName, FirstName, Phone, City, State, Executive FROM PREmp "
         "ORDER BY LastName, FirstName, rowid");
@@ -310,7 +310,6 @@ double sample_layout_over_raw_rows(const std::string& folder, int& pages, long& 
             rows.push_back({Value(Decimal(static_cast<std::int64_t>(sqlite3_column_int64(emps, 0)))), text(1),
                             text(2), text(3), text(4), text(5)});
         }
-        sqlite3_finalize(emps);
         RawEmployeeRows report(rows);
         report.FILENAME = layout;
         if (!report.load_report()) std::abort();
@@ -319,7 +318,6 @@ double sample_layout_over_raw_rows(const std::string& folder, int& pages, long& 
         pages = static_cast<int>(report.PRINTPREVIEWQUEUE.size());
         fields = report.fields;
     }  // the report removes its page files here
-    sqlite3_close(db);
     return seconds;
 }
 

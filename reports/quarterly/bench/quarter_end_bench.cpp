@@ -300,6 +300,11 @@ sqlite3* open_company(const Company& c = company()) {
     return testing::open_as_product((c.folder.path() / data::kDatabaseFileName).string());
 }
 
+// The anchors' connection to the company, kept open across their rounds.
+sqlite3* kept_company(const Company& c = company()) {
+    return testing::KeptConnection::of((c.folder.path() / data::kDatabaseFileName).string());
+}
+
 void exec_or_abort(sqlite3* db, const char* sql) {
     if (sqlite3_exec(db, sql, nullptr, nullptr, nullptr) != SQLITE_OK) {
         std::fprintf(stderr, "%s: %s\n", sql, sqlite3_errmsg(db));
@@ -310,21 +315,19 @@ void exec_or_abort(sqlite3* db, const char* sql) {
 // Raw SQLite reading the rows the local and state runs read: every paycheck and line of the year.
 // Opened and prepared before the timing, as the run's session holds both.
 double raw_seconds() {
-    sqlite3* db = open_company();
+    sqlite3* db = kept_company();
     std::vector<sqlite3_stmt*> reads;
     for (const char* sql : {"SELECT TransID, EmployeeID, CheckDate, GrossPay, FUTAWages FROM PRTrans ORDER "
                             "BY EmployeeID, TransID",
                             "SELECT TransID, RecordType, Amount, FUTAWages, UnempState, FedUnempAccr FROM "
                             "PRDetail ORDER BY TransID"})
-        reads.push_back(testing::prepare_or_abort(db, sql));
+        reads.push_back(testing::KeptConnection::statement(db, sql));
     long long sum = 0;
     const double seconds = testing::seconds_of([&] {
         for (sqlite3_stmt* s : reads)
             while (sqlite3_step(s) == SQLITE_ROW)
                 sum += sqlite3_column_int64(s, 0) + sqlite3_column_int64(s, 2);
     });
-    for (sqlite3_stmt* s : reads) sqlite3_finalize(s);
-    sqlite3_close(db);
     benchmark::DoNotOptimize(sum);
     return seconds;
 }
@@ -336,22 +339,22 @@ double raw_seconds() {
 // of the line key. Opened and prepared before the timing.
 double raw_local_seconds(const Company& c) {
     namespace q = reports::quarterly;
-    sqlite3* db = open_company(c);
+    sqlite3* db = kept_company(c);
     sqlite3_stmt* localities =
-        testing::prepare_or_abort(db, "SELECT LocalID FROM PRLocal ORDER BY StateID, rowid");
-    sqlite3_stmt* assigned = testing::prepare_or_abort(
+        testing::KeptConnection::statement(db, "SELECT LocalID FROM PRLocal ORDER BY StateID, rowid");
+    sqlite3_stmt* assigned = testing::KeptConnection::statement(
         db, testing::select_of("PREmpL", q::LocalEndOfQuarterFieldsRead("PREmpL"),
                                "WHERE LocalityID = ?1 ORDER BY LocalityID, EmployeeID, rowid"));
-    sqlite3_stmt* employee = testing::prepare_or_abort(
+    sqlite3_stmt* employee = testing::KeptConnection::statement(
         db, testing::select_of("PREmp", q::LocalEndOfQuarterFieldsRead("PREmp"), "WHERE EmployeeID = ?1"));
-    sqlite3_stmt* prior = testing::prepare_or_abort(
+    sqlite3_stmt* prior = testing::KeptConnection::statement(
         db, testing::select_of("PRPriorL", q::LocalEndOfQuarterFieldsRead("PRPriorL"),
                                "WHERE EmployeeID = ?1 AND LocalityID = ?2 AND EarningsYear = 2024"));
-    sqlite3_stmt* checks = testing::prepare_or_abort(
+    sqlite3_stmt* checks = testing::KeptConnection::statement(
         db, testing::select_of("PRTrans", q::LocalEndOfQuarterFieldsRead("PRTrans"),
                                "WHERE CheckDate >= " + std::to_string(make_date(5, 1, 2024)) +
                                    " AND CheckDate <= " + std::to_string(make_date(5, 31, 2024))));
-    sqlite3_stmt* lines = testing::prepare_or_abort(
+    sqlite3_stmt* lines = testing::KeptConnection::statement(
         db, testing::select_of("PRDetail", q::LocalEndOfQuarterFieldsRead("PRDetail"),
                                "WHERE TransID >= ?1 AND TransID <= ?2 ORDER BY TransID"));
     const double seconds = testing::seconds_of([&] {
@@ -395,8 +398,6 @@ double raw_local_seconds(const Company& c) {
         }
         benchmark::DoNotOptimize(sum);
     });
-    for (sqlite3_stmt* s : {localities, assigned, employee, prior, checks, lines}) sqlite3_finalize(s);
-    sqlite3_close(db);
     return seconds;
 }
 
@@ -459,22 +460,22 @@ void read_repaired(const Company& c, FutaRows& out) {
 // timing, as the run's session holds both.
 double raw_federal_seconds(Company& c, WorkSpent* spent = nullptr) {
     put_back_stale_futa(c);
-    sqlite3* db = open_company(c);
+    sqlite3* db = kept_company(c);
     namespace q = reports::quarterly;
     sqlite3_stmt* reads[] = {
-        testing::prepare_or_abort(
+        testing::KeptConnection::statement(
             db, testing::select_of("PRTrans", q::FedEndOfQuarterFieldsRead("PRTrans"),
                                    "WHERE Paid = 1 AND Voided = 0 AND CheckDate >= " +
                                        std::to_string(make_date(1, 1, 2024)) +
                                        " AND CheckDate <= " + std::to_string(make_date(6, 30, 2024)))),
-        testing::prepare_or_abort(
+        testing::KeptConnection::statement(
             db, testing::select_of("PRDetail", q::FedEndOfQuarterFieldsRead("PRDetail"), "ORDER BY TransID")),
-        testing::prepare_or_abort(
+        testing::KeptConnection::statement(
             db, testing::select_of("PRTDed", q::FedEndOfQuarterFieldsRead("PRTDed"), "ORDER BY TRANSID"))};
     std::pair<sqlite3_stmt*, const std::vector<std::pair<std::int64_t, sqlite3_value*>>*> writes[] = {
-        {testing::prepare_or_abort(db, "UPDATE PRTrans SET FUTAWages = ?1 WHERE rowid = ?2"),
+        {testing::KeptConnection::statement(db, "UPDATE PRTrans SET FUTAWages = ?1 WHERE rowid = ?2"),
          &c.first_repair.paychecks},
-        {testing::prepare_or_abort(db, "UPDATE PRDetail SET FUTAWages = ?1 WHERE rowid = ?2"),
+        {testing::KeptConnection::statement(db, "UPDATE PRDetail SET FUTAWages = ?1 WHERE rowid = ?2"),
          &c.first_repair.lines}};
     std::int64_t sum = 0;
     WorkSpent unused;
@@ -495,9 +496,6 @@ double raw_federal_seconds(Company& c, WorkSpent* spent = nullptr) {
             exec_or_abort(db, "COMMIT");
         });
     });
-    for (sqlite3_stmt* s : reads) sqlite3_finalize(s);
-    for (auto [s, rows] : writes) sqlite3_finalize(s);
-    sqlite3_close(db);
     benchmark::DoNotOptimize(sum);
     return seconds;
 }

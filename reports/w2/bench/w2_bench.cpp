@@ -432,18 +432,18 @@ long efw2_records(const Company& company) {
 // period ends in the range, by the period-end key, with the fields the report takes, and each
 // of their employees once. The report's pages a second are measured against raw cairo drawing
 // alone; this reading is the part of its run no drawing anchor holds.
-// Opened as the product opens it and its statements prepared before the timing starts, as the
-// report's session holds both.
+// Opened as the product opens it and its statements prepared before the timing starts, both kept
+// from round to round, as the report's session holds them.
 double raw_range_seconds() {
     const std::string path = (company().folder.path() / data::kDatabaseFileName).string();
-    sqlite3* db = testing::open_as_product(path);
-    sqlite3_stmt* lines = testing::prepare_or_abort(
+    sqlite3* db = testing::KeptConnection::of(path);
+    sqlite3_stmt* lines = testing::KeptConnection::statement(
         db,
         "SELECT TransID, EmployeeID, RecordType, Date, PeriodEndDate, DetailType, GLAccount, "
         "CostCode, RegHours, OvtHours, PremiumHours, UnempState, Amount, StateUnempWages, "
         "SDIGross FROM PRDetail WHERE PeriodEndDate >= ? AND PeriodEndDate <= ? ORDER BY "
         "PeriodEndDate, JobID");
-    sqlite3_stmt* emp = testing::prepare_or_abort(
+    sqlite3_stmt* emp = testing::KeptConnection::statement(
         db,
         "SELECT EmployeeID, Executive, FullName, PreferredName, LastName, FirstName, Middle, "
         "Suffix, SSN FROM PREmp WHERE EmployeeID = ?");
@@ -467,9 +467,6 @@ double raw_range_seconds() {
             for (int i = 0; i < 9; ++i) sum += sqlite3_column_bytes(emp, i);
     }
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    sqlite3_finalize(lines);
-    sqlite3_finalize(emp);
-    sqlite3_close(db);
     benchmark::DoNotOptimize(sum);
     return seconds;
 }
