@@ -714,6 +714,20 @@ TEST_P(FileManagerTest, ReadingEachRowOnceTakesItsFieldsIntoARecordOfItsOwn) {
                  std::logic_error);
 }
 
+// 200 full-width rows added to the batch, the one at clash_at taking the stored key 9,999,999;
+// answers the first add that failed, or the last.
+Level AddBatchClashingAt(data::InsertBatch& batch, std::uint32_t clash_at) {
+    Level l = Level::Benign;
+    for (std::uint32_t i = 1; i <= 200 && l == Level::Benign; ++i) {
+        Access_Person().Clear();
+        PER.PersonID = i == clash_at ? 9'999'999 : 4'000 + i;
+        PER.LastName = "Whitcombe-Abernathy";
+        PER.Rate = Decimal::parse("9999999.99").value();
+        l = batch.Add();
+    }
+    return l;
+}
+
 // A batch written inside a transaction is all or nothing: a row of it that meets a stored key
 // (in its first statement of many rows, or in its last and short one) leaves none of the batch,
 // and the transaction goes on to write and commit what follows.
@@ -723,14 +737,7 @@ TEST_P(FileManagerTest, ABatchMeetingAStoredKeyLeavesNoneOfItsRowsAndTheTransact
     for (const std::uint32_t clash_at : {30u, 190u}) {
         data::Transaction t({&people}, 5);
         data::InsertBatch batch(people);
-        Level l = Level::Benign;
-        for (std::uint32_t i = 1; i <= 200 && l == Level::Benign; ++i) {
-            people.Clear();
-            PER.PersonID = i == clash_at ? 9'999'999 : 4'000 + i;
-            PER.LastName = "Whitcombe-Abernathy";
-            PER.Rate = Decimal::parse("9999999.99").value();
-            l = batch.Add();
-        }
+        Level l = AddBatchClashingAt(batch, clash_at);
         messages_.expect("duplicate entry for the key:PER:KEYPERSONID", "OK");
         if (l == Level::Benign) l = batch.Flush();
         EXPECT_NE(l, Level::Benign) << clash_at;
@@ -757,14 +764,7 @@ TEST_P(FileManagerTest, UnderDeferredUpdatesAFailedBatchLeavesNothingOfItsTransa
             data::DeferredUpdates deferred;
             AddPerson(clash_at, "Before", "Bea", "2.00");
             data::InsertBatch batch(people);
-            Level l = Level::Benign;
-            for (std::uint32_t i = 1; i <= 200 && l == Level::Benign; ++i) {
-                people.Clear();
-                PER.PersonID = i == clash_at ? 9'999'999 : 4'000 + i;
-                PER.LastName = "Whitcombe-Abernathy";
-                PER.Rate = Decimal::parse("9999999.99").value();
-                l = batch.Add();
-            }
+            Level l = AddBatchClashingAt(batch, clash_at);
             // The server may hold the rows until the commit; this file answers at once.
             if (!postgres()) messages_.expect("duplicate entry for the key:PER:KEYPERSONID", "OK");
             if (l == Level::Benign) l = batch.Flush();
