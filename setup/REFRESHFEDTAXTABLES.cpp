@@ -119,12 +119,11 @@ struct Entry {
 };
 
 // A stored table stays only when each of its lines equals a line of the file and each line of
-// the file was found among them, and it holds pre-2020 lines.
+// the file was found among them: a table the file leaves as it is is not written again (a
+// Head of Household table, which has no pre-2020 lines, included).
 bool table_matches(const FederalTable& table, std::vector<Entry> entries) {
     const auto lines = ReadBracketLines(table.id);
-    bool pre2020 = false;
     for (const auto& line : lines) {
-        pre2020 = pre2020 || line.schedule == 2;
         const Decimal rate = Decimal::from_double(line.rate).rounded(2);
         auto it = std::find_if(entries.begin(), entries.end(), [&](const Entry& e) {
             return e.line->schedule == line.schedule && e.line->pay_period == line.pay_period &&
@@ -133,7 +132,7 @@ bool table_matches(const FederalTable& table, std::vector<Entry> entries) {
         if (it == entries.end()) return false;
         it->accounted_for = true;
     }
-    return !lines.empty() && pre2020 &&
+    return !lines.empty() &&
            std::all_of(entries.begin(), entries.end(), [](const Entry& e) { return e.accounted_for; });
 }
 

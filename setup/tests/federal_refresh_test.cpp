@@ -281,21 +281,42 @@ TEST_F(FederalRefreshTest, EachFileFetchedShowsTheDownloadWaitWindow) {
     EXPECT_EQ(line_count(this_year()), 336u);
 }
 
-TEST_F(FederalRefreshTest, EqualTablesStayAndTheHeadOfHouseholdTableIsRebuilt) {
-    TinyServer server({{"/zlink.tarnock", TinyServer::ok("")},
-                       {path(this_year()), TinyServer::ok(good_file(this_year()))}});
+// A forced refresh writes again only the tables whose lines the file changes: the same file
+// leaves every table's lines where they are (Head of Household's, which has no pre-2020 lines,
+// too); a file with one Head of Household bracket changed writes that table alone.
+TEST_F(FederalRefreshTest, OnlyTheTablesAFileChangesAreWrittenAgain) {
+    const std::string same = good_file(this_year());
+    std::string changed = same;
+    const std::string from = "\nHead of Household Table Minimum 2=";
+    const std::size_t at = changed.find(from) + from.size();
+    ASSERT_NE(at, std::string::npos + from.size());
+    const std::size_t end = changed.find('\n', at);
+    changed.replace(at, end - at, std::to_string(std::stol(changed.substr(at, end - at)) + 10));
+    const auto first_lines = [&] {
+        std::map<std::string, std::int64_t> first;
+        for (const char* name : {"Single", "Married", "Head of Household"})
+            first[name] = ReadBracketLines(table(this_year(), name)->id).front().position;
+        return first;
+    };
+    TinyServer server({{"/zlink.tarnock", TinyServer::ok("")}, {path(this_year()), TinyServer::ok(same)}});
     RefreshFedTaxTables(1, server.base());
     const auto single = lines(this_year(), "Single", 2);
     const auto before = ReadFederalTables(this_year());
-    const auto single_lines = ReadBracketLines(table(this_year(), "Single")->id).front().position;
-    const auto head_lines = ReadBracketLines(table(this_year(), "Head of Household")->id).front().position;
+    const auto written = first_lines();
     RefreshFedTaxTables(1, server.base());
     const auto after = ReadFederalTables(this_year());
     ASSERT_EQ(after.size(), 3u);
     for (std::size_t i = 0; i < 3; ++i) EXPECT_EQ(after[i].id, before[i].id);
-    EXPECT_EQ(ReadBracketLines(table(this_year(), "Single")->id).front().position, single_lines);
-    EXPECT_NE(ReadBracketLines(table(this_year(), "Head of Household")->id).front().position, head_lines);
+    EXPECT_EQ(first_lines(), written);
     EXPECT_EQ(lines(this_year(), "Single", 2), single);
+    EXPECT_EQ(line_count(this_year()), 336u);
+
+    TinyServer other({{"/zlink.tarnock", TinyServer::ok("")}, {path(this_year()), TinyServer::ok(changed)}});
+    RefreshFedTaxTables(1, other.base());
+    const auto now = first_lines();
+    EXPECT_EQ(now.at("Single"), written.at("Single"));
+    EXPECT_EQ(now.at("Married"), written.at("Married"));
+    EXPECT_NE(now.at("Head of Household"), written.at("Head of Household"));
     EXPECT_EQ(line_count(this_year()), 336u);
 }
 
