@@ -55,37 +55,6 @@ struct PairedCase {
     std::string ratio_name = "x_anchor";
 };
 
-// One round per iteration of the case (use ->UseManualTime(): an iteration's time is the
-// product's).
-inline void run_paired(benchmark::State& state, const PairedCase& c) {
-    std::vector<double> product, anchor, ratio;
-    for (auto _ : state) {
-        if (c.prepare) c.prepare();
-        const double p = c.product();
-        if (c.check) {
-            const std::string wrong = c.check();
-            if (!wrong.empty()) {
-                state.SkipWithError(("the product's output does not hold: " + wrong).c_str());
-                return;
-            }
-        }
-        const double a = c.anchor();
-        state.SetIterationTime(p);
-        product.push_back(p);
-        anchor.push_back(a);
-        ratio.push_back(a > 0 ? p / a : 0);
-    }
-    const auto put = [&](const std::string& name, const std::vector<double>& v, double scale) {
-        const Spread s = spread_of(v);
-        state.counters[name] = s.median * scale;
-        state.counters[name + "_low"] = s.low * scale;
-        state.counters[name + "_high"] = s.high * scale;
-    };
-    put("product_ms", product, 1000);
-    put("anchor_ms", anchor, 1000);
-    put(c.ratio_name, ratio, 1);
-}
-
 // "SELECT "a", "b" FROM "T" <rest>": exactly the fields named.
 inline std::string select_of(std::string_view table, std::span<const std::string_view> fields,
                              std::string_view rest = {}) {
@@ -201,6 +170,12 @@ class KeptConnection {
         return s;
     }
 
+    // Every kept statement reset: a statement left at its last row keeps its snapshot, which
+    // holds back the product's checkpoints between the anchor's rounds.
+    static void rest() {
+        for (auto& [sql, s] : kept().statements) sqlite3_reset(s);
+    }
+
   private:
     struct Kept {
         std::string path;
@@ -221,6 +196,38 @@ class KeptConnection {
         return k;
     }
 };
+
+// One round per iteration of the case (use ->UseManualTime(): an iteration's time is the
+// product's).
+inline void run_paired(benchmark::State& state, const PairedCase& c) {
+    std::vector<double> product, anchor, ratio;
+    for (auto _ : state) {
+        if (c.prepare) c.prepare();
+        const double p = c.product();
+        if (c.check) {
+            const std::string wrong = c.check();
+            if (!wrong.empty()) {
+                state.SkipWithError(("the product's output does not hold: " + wrong).c_str());
+                return;
+            }
+        }
+        const double a = c.anchor();
+        KeptConnection::rest();
+        state.SetIterationTime(p);
+        product.push_back(p);
+        anchor.push_back(a);
+        ratio.push_back(a > 0 ? p / a : 0);
+    }
+    const auto put = [&](const std::string& name, const std::vector<double>& v, double scale) {
+        const Spread s = spread_of(v);
+        state.counters[name] = s.median * scale;
+        state.counters[name + "_low"] = s.low * scale;
+        state.counters[name + "_high"] = s.high * scale;
+    };
+    put("product_ms", product, 1000);
+    put("anchor_ms", anchor, 1000);
+    put(c.ratio_name, ratio, 1);
+}
 
 // Reads the fields of the table (the rest: WHERE and ORDER BY), decoded; answers the rows.
 inline std::int64_t read_fields(sqlite3* db, std::string_view table, std::span<const std::string_view> fields,

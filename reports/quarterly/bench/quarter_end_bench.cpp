@@ -598,7 +598,11 @@ void call_report(const char* procedure, std::uint32_t id, bool pdf, OnPreview on
 // The anchor of a run: the federal run's reading and repairing, or the reading of the others.
 double anchor_seconds(bool repairs) {
     Company& c = sized_company(1);
-    if (!repairs) return raw_seconds();
+    if (!repairs) {
+        const double seconds = raw_seconds();
+        testing::KeptConnection::rest();
+        return seconds;
+    }
     if (c.first_repair.paychecks.empty()) {
         put_back_stale_futa(c);
         call_report("PrintFedEndOfQuarter", c.federal, false, [](const report::PreviewRequest&) {});

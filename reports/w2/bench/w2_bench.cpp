@@ -505,7 +505,11 @@ double run_once(const Company& company, const char* procedure, std::uint32_t id,
 
 // The anchor's median of three readings: one reading moves with the machine's load.
 double median_of_three(double (*read)()) {
-    double reads[] = {read(), read(), read()};
+    double reads[3];
+    for (double& r : reads) {
+        r = read();
+        testing::KeptConnection::rest();
+    }
     std::sort(std::begin(reads), std::end(reads));
     return reads[1];
 }
