@@ -55,6 +55,7 @@ struct StateLocalityRow {
     std::string sort_name;      // blank on a locality-only row
     W2StateRow row;
     bool has_locality = false;
+    bool named = false;  // a state row, whose sort name is the employee's (made when sorted)
 };
 
 // The name the rows are ordered by.
@@ -298,7 +299,9 @@ class W2RunWork {
             PRP.EarningsYear = year;
         }
 
-        std::vector<StateLocalityRow> rows;
+        // Kept from employee to employee: most have one row, and a new list each takes a buffer.
+        std::vector<StateLocalityRow>& rows = rows_;
+        rows.clear();
         bool state_made = false;
         for (const core::W2EmployeeState& s : own.states) {
             const std::string& state = s.state;
@@ -307,12 +310,11 @@ class W2RunWork {
             const core::W2StateFigures* figures = own.state_figures_of(state);
             if (!figures) continue;
             if (PRLIM.SKIPNOEARNINGS == 1 && figures->tax.is_zero()) continue;
-            const PRStateRecord* set_up = year_rows.state(state);
-            const std::string tax_id = set_up ? set_up->TaxID.str().substr(0, 15) : std::string();
+            const std::string tax_id = tax_id_of(year_rows, state);
             StateLocalityRow r;
             r.employee = PRE.EmployeeID;
             r.sort_id = s.sort;
-            r.sort_name = sort_name_of_employee();
+            r.named = true;
             r.row.state = state;
             r.row.id = tax_id;
             const bool first_of_state = std::none_of(
@@ -328,12 +330,17 @@ class W2RunWork {
             state_made = true;
             if (a.options.print_local_tax_info == 1) add_localities(a, year_rows, own, rows, state, tax_id);
         }
-        // Most employees have one row, and a sort of one still takes a buffer.
-        if (rows.size() > 1)
+        // Most employees have one row, and a sort of one still takes a buffer. The rows are
+        // named only when they are sorted: the left-over rows go to further_ from here alone.
+        if (rows.size() > 1) {
+            const std::string name = sort_name_of_employee();
+            for (StateLocalityRow& r : rows)
+                if (r.named) r.sort_name = name;
             std::stable_sort(
                 rows.begin(), rows.end(), [](const StateLocalityRow& x, const StateLocalityRow& y) {
                     return x.sort_name != y.sort_name ? x.sort_name < y.sort_name : x.sort_id < y.sort_id;
                 });
+        }
 
         std::array<W2StateRow, 2> states;
         for (std::size_t i = 0; i < rows.size(); ++i) {
@@ -370,6 +377,17 @@ class W2RunWork {
     bool has_further_states() const { return !further_.empty(); }
 
   private:
+    // The employer's id for the state, as its set-up row gives it (the first 15 characters): the
+    // set-up is read once for the run, and most employees ask for the same state as the last.
+    const std::string& tax_id_of(core::W2YearRows& year_rows, const std::string& state) {
+        if (!tax_state_ || *tax_state_ != state) {
+            const PRStateRecord* set_up = year_rows.state(state);
+            tax_id_ = set_up ? set_up->TaxID.str().substr(0, 15) : std::string();
+            tax_state_ = state;
+        }
+        return tax_id_;
+    }
+
     static void add_item(W2Assembly& a, const std::string& description, const Decimal& amount) {
         a.box14.push_back({description, amount, static_cast<int>(a.box14.size()) + 1});
     }
@@ -415,6 +433,9 @@ class W2RunWork {
     bool prior_others_blank_ = false;
     std::optional<PriorsOfYear> priors_;
     std::vector<StateLocalityRow> further_;
+    std::vector<StateLocalityRow> rows_;  // the employee's rows being made
+    std::optional<std::string> tax_state_;
+    std::string tax_id_;  // of tax_state_
 };
 
 }  // namespace

@@ -517,6 +517,14 @@ int run_state_position(std::string_view state) {
     return 0;
 }
 
+// Whether any of the employee's own box-14 entries in PRP has an amount.
+bool any_box14_entry() {
+    for (const auto amount : {&PRPriorRecord::W214Amount, &PRPriorRecord::W214Amount2,
+                              &PRPriorRecord::W214Amount3, &PRPriorRecord::W214Amount4})
+        if (!Decimal(PRP.*amount).is_zero()) return true;
+    return false;
+}
+
 }  // namespace
 
 void FillIdentity(W2Record& r, bool may_see_ssn) {
@@ -669,19 +677,22 @@ bool AddEmployeeW2(std::array<W2StateRow, 2> states, W2Assembly& a) {
                 q.add_fixed(clip(d.ded.Description.str().substr(0, 20)), d.year, 5);
         }
         // The employee's own box-14 entries; one that repeats an automatic item is left off the
-        // form (the stored entry stays as the person typed it).
-        std::vector<core::Box14Slot> slots = core::Box14Slots();
-        std::vector<bool> dropped(slots.size(), false);
-        for (const Box14Item& item : q.items())
+        // form (the stored entry stays as the person typed it). Only an entry with an amount is
+        // added, and most W-2s have none: their entries are not read.
+        if (any_box14_entry()) {
+            std::vector<core::Box14Slot> slots = core::Box14Slots();
+            std::vector<bool> dropped(slots.size(), false);
+            for (const Box14Item& item : q.items())
+                for (std::size_t i = 0; i < slots.size(); ++i)
+                    if (!dropped[i] && text_equal(clip(slots[i].description), item.description)) {
+                        dropped[i] = true;
+                        break;
+                    }
+            q.follow_last();
             for (std::size_t i = 0; i < slots.size(); ++i)
-                if (!dropped[i] && text_equal(clip(slots[i].description), item.description)) {
-                    dropped[i] = true;
-                    break;
-                }
-        q.follow_last();
-        for (std::size_t i = 0; i < slots.size(); ++i)
-            if (!dropped[i] && !slots[i].amount.is_zero())
-                q.add_next(clip(slots[i].description), slots[i].amount);
+                if (!dropped[i] && !slots[i].amount.is_zero())
+                    q.add_next(clip(slots[i].description), slots[i].amount);
+        }
         std::vector<Box14Item>& items = q.items();
         std::stable_sort(items.begin(), items.end(),
                          [](const Box14Item& x, const Box14Item& y) { return x.priority < y.priority; });

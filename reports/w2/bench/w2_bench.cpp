@@ -556,6 +556,23 @@ std::string efw2_check(const Company& company, long expected) {
     return {};
 }
 
+// With QALPR_BENCH_KEEP_FILES naming a folder, the run's electronic file is copied there as
+// w2-<employees>.txt after each check, to compare two builds' files byte for byte.
+void keep_file(const Company& company, long employees) {
+    const char* folder = std::getenv("QALPR_BENCH_KEEP_FILES");
+    if (!folder || !*folder) return;
+    std::filesystem::copy_file(company.folder.path() / "w2.txt",
+                               std::filesystem::path(folder) / ("w2-" + std::to_string(employees) + ".txt"),
+                               std::filesystem::copy_options::overwrite_existing);
+}
+
+// The checks of a run's file: its records counted, then kept when asked.
+std::string checked_file(const Company& company, long employees) {
+    std::string problem = efw2_check(company, employees);
+    if (problem.empty()) keep_file(company, employees);
+    return problem;
+}
+
 // The run, then its fair anchor, in turn; the file checked after each run.
 void BM_W2RecordsAndElectronicFile(benchmark::State& state) {
     RawW2Reads raw(company());
@@ -567,7 +584,7 @@ void BM_W2RecordsAndElectronicFile(benchmark::State& state) {
                                  long pages = 0;
                                  return run_once(company(), "PrintW2Server", company().efw2, pages);
                              },
-                         .check = [] { return efw2_check(company(), kW2Employees); },
+                         .check = [] { return checked_file(company(), kW2Employees); },
                          .anchor = [&] { return raw.seconds(efw2_records(company())); },
                          .ratio_name = "x_raw_sqlite"});
     raw.put_parts(state);
@@ -685,7 +702,7 @@ void run_sized(benchmark::State& state, std::uint32_t employees) {
                                         if (round.peak_mb >= peak.peak_mb) peak = round;
                                         return seconds;
                                     },
-                                .check = [&] { return efw2_check(sized, employees); },
+                                .check = [&] { return checked_file(sized, employees); },
                                 .anchor = [&] { return raw.seconds(efw2_records(sized)); },
                                 .ratio_name = "x_raw_sqlite"});
     raw.put_parts(state);

@@ -333,6 +333,89 @@ TEST_F(W2FiguresTest, TheTableOfEmployeesGivesTheHandWorkedW2s) {
               (std::map<std::string, std::string>{{"AZ", "250.00"}, {"CA", "1500.00"}, {"TX", "0.00"}}));
 }
 
+// Employees in name order whose states change from one to the next, back and forth: each W-2
+// shows its own state's employer id (the first 15 characters of a 20-character id), never the
+// previous employee's.
+TEST_F(W2FiguresTest, EachW2ShowsItsOwnStatesIdAsTheStatesChange) {
+    PRS = PRStateRecord{};
+    PRS.StateID = "NV";
+    PRS.TaxID = "NV-1234567890123-XYZ";
+    ASSERT_EQ(Access_PRState().TryInsert(), Level::Benign);
+    const struct {
+        std::uint32_t id;
+        const char* last;
+        const char* first_state;
+        const char* second_state;
+    } people[] = {{21, "Abbot", "CA", nullptr}, {22, "Bragg", "TX", nullptr}, {23, "Crane", "CA", nullptr},
+                  {24, "Drake", "NV", nullptr}, {25, "Evans", "NV", nullptr}, {26, "Frost", "AZ", "CA"}};
+    for (const auto& p : people) {
+        employee(p.id, p.last, [](PRPriorRecord& r) { r.YTDFedGrossUser = D("1000"); });
+        state(p.id, p.first_state, 1, "1000", "10");
+        if (p.second_state) state(p.id, p.second_state, 2, "500", "5");
+    }
+    run();
+
+    const std::pair<std::uint32_t, const char*> ids[] = {{21, "CA-111"},          {22, "TX-222"},
+                                                         {23, "CA-111"},          {24, "NV-123456789012"},
+                                                         {25, "NV-123456789012"}, {26, "AZ-333"}};
+    for (const auto& [employee, id] : ids) EXPECT_EQ(w2(employee).states[0].id.clip(), id) << employee;
+    EXPECT_EQ(w2(26).states[1].state.clip(), "CA");
+    EXPECT_EQ(w2(26).states[1].id.clip(), "CA-111");
+    EXPECT_EQ(w2(25).states[1].id.clip(), "");
+}
+
+// The employee's own box-14 entries as each W-2 shows them: an entry with an amount in any of the
+// four places, at the field's full width; entries without an amount left off; an entry repeating
+// the automatic overtime item left off in its first place only.
+TEST_F(W2FiguresTest, OwnBox14EntriesAreTakenFromEveryPlace) {
+    employee(31, "Gale", [](PRPriorRecord& r) {
+        r.YTDFedGrossUser = D("1000");
+        r.W214Desc4 = "Union dues local 123";
+        r.W214Amount4 = D("12.34");
+    });
+    employee(32, "Hale", [](PRPriorRecord& r) {
+        r.YTDFedGrossUser = D("1000");
+        r.W214Desc = "Parking";
+        r.W214Desc3 = "Tuition";
+        r.W214Amount3 = D("9999999999999.99");
+    });
+    employee(33, "Irwin", [](PRPriorRecord& r) {
+        r.YTDFedGrossUser = D("1000");
+        r.YTDOVERTIMEAMOUNTUser = D("80");
+        r.W214Desc = "Overtime";
+        r.W214Desc2 = "Overtime";
+        r.W214Amount2 = D("9");
+    });
+    employee(34, "Jones", [](PRPriorRecord& r) {
+        r.YTDFedGrossUser = D("1000");
+        r.W214Desc = "Parking";
+        r.W214Desc2 = "Tuition";
+    });
+    employee(35, "Kemp", [](PRPriorRecord& r) {
+        r.YTDFedGrossUser = D("1000");
+        r.YTDOVERTIMEAMOUNTUser = D("80");
+        r.W214Desc = "Overtime";
+        r.W214Amount = D("7");
+    });
+    run();
+
+    const std::pair<std::uint32_t, std::vector<std::string>> table[] = {
+        {31, {"Union dues local 123 12.34"}},
+        {32, {"Tuition 9999999999999.99"}},
+        {33, {"Overtime 80.00", "Overtime 9.00"}},
+        {34, {}},
+        {35, {"Overtime 80.00"}},
+    };
+    for (const auto& [employee, expected] : table) {
+        const W2Record& r = w2(employee);
+        std::vector<std::string> box14;
+        for (std::size_t i = 0; i < 4; ++i)
+            if (!r.box14_desc[i].empty())
+                box14.push_back(r.box14_desc[i].clip() + " " + r.box14_amount[i].to_string(2));
+        EXPECT_EQ(box14, expected) << employee;
+    }
+}
+
 TEST_F(W2FiguresTest, RailroadPayrollMovesTheRailroadTaxesToBox14) {
     Access_Systems().Set();
     ASSERT_EQ(Access_Systems().Next(), Level::Benign);
