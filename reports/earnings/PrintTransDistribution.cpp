@@ -81,6 +81,29 @@ std::string_view clipped(std::string_view s) {
     return s;
 }
 
+// A job line's cost code as the rows show it: the code left-justified, its first COSTCODELEN
+// characters and the four from the eleventh, clipped; built in place, as every line takes one.
+class RowCostCode {
+  public:
+    explicit RowCostCode(std::string_view code) {
+        std::size_t lead = 0;
+        while (lead < code.size() && code[lead] == ' ') ++lead;
+        // The left-justified code: its text, then the leading blanks moved to the end.
+        const auto at = [&](std::size_t i) { return i + lead < code.size() ? code[i + lead] : ' '; };
+        const std::size_t head = std::min<std::size_t>(COSTCODELEN, code.size());
+        for (std::size_t i = 0; i < head; ++i) bytes_[size_++] = at(i);
+        for (std::size_t i = kTailAt; i < std::min(kTailAt + kTail, code.size()); ++i)
+            bytes_[size_++] = at(i);
+        while (size_ > 0 && bytes_[size_ - 1] == ' ') --size_;
+    }
+    std::string_view view() const { return {bytes_, size_}; }
+
+  private:
+    static constexpr std::size_t kTailAt = 10, kTail = 4;
+    char bytes_[decltype(PRDetailRecord::CostCode)::width + kTail]{};
+    std::size_t size_ = 0;
+};
+
 // What makes lines one row, packed as bytes a line is looked up by without a string of its own:
 // the employee and day, then each text clipped and led by its length.
 class RowKey {
@@ -178,8 +201,8 @@ class PrintTransDistribution final : public core::ReportRun {
     void group_break(bool printed_before);
     // A blank upper end reaches past every id, as the earnings formats' open ends do.
     static bool in_text_range(std::string_view v, std::string_view from, std::string_view to, bool open) {
-        const std::string c = clip(v);
-        return c >= clip(from) && (open || c <= clip(to));
+        const std::string_view c = clipped(v);
+        return c >= clipped(from) && (open || c <= clipped(to));
     }
 
     PRLimitsRecord def_;
@@ -353,13 +376,9 @@ bool PrintTransDistribution::line_selected(const PRDetailRecord& d, LineKind kin
 void PrintTransDistribution::add_line(const PRDetailRecord& d, LineKind kind, std::uint32_t paycheck_at,
                                       const std::string& name, const std::string& sort_name) {
     const bool job = kind == LineKind::Job, eq = kind == LineKind::Equipment;
-    std::string cost_code;
-    if (job) {
-        const std::string code = left_justify(d.CostCode.view());
-        cost_code = clip(sub(code, 1, COSTCODELEN) + sub(code, 11, 4));
-    }
+    const RowCostCode cost_code(job ? d.CostCode.view() : std::string_view());
     const std::string_view texts[] = {job ? clipped(d.JobID.view()) : std::string_view(),
-                                      cost_code,
+                                      cost_code.view(),
                                       clipped(d.GLAccount.view().substr(0, 10)),
                                       eq ? clipped(d.EquipmentID.view()) : std::string_view(),
                                       eq ? clipped(d.CostCategory.view()) : std::string_view(),

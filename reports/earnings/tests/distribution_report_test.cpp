@@ -278,6 +278,48 @@ TEST_F(DistributionReportTest, LinesOfOneDayAndAccountMakeARowAStateOverThePaych
     EXPECT_EQ(gross, (std::vector<std::string>{"140.00", "3,200.00"}));
 }
 
+// A job line's row takes its cost code left-justified, cut to the code's length and the four from
+// the eleventh: codes at their full 14 that differ only between those parts share a row, and a
+// leading blank moves the tail: 100 + 20 under 0100-20WXYZ, then 300 + 4 under 0100-20XYZ.
+TEST_F(DistributionReportTest, JobLinesMakeARowByTheirCodesShownPart) {
+    struct CodeLength {
+        CodeLength() { COSTCODELEN = 7; }
+        ~CodeLength() { COSTCODELEN = 0; }
+    } code_length;
+    ASSERT_TRUE(posting::sample::write_employee({4, "Eve Eng"}));
+    const Day week = make_date(6, 21, 2024);
+    const auto line = [](int amount, const char* code) {
+        posting::sample::SampleLine l;
+        l.amount = Decimal(amount);
+        l.job = "J300";
+        l.cost_code = code;
+        return l;
+    };
+    for (const auto& [batch, lines] : {std::pair<std::uint16_t, std::vector<posting::sample::SampleLine>>{
+                                           2, {line(100, "0100-200  WXYZ"), line(300, " 0100-200 WXYZ")}},
+                                       {3, {line(4, " 0100-201 WXYZ"), line(20, "0100-209  WXYZ")}}}) {
+        ASSERT_NE(posting::sample::write_timesheet(batch, 4, week, lines), 0u);
+        posting::sample::tag_batches({batch});
+        posting::PostingControl();
+        ASSERT_EQ(POSTTYPE, 99);
+        POSTTYPE = 0;
+    }
+    print(add_definition());
+    std::vector<std::string> shown;
+    for (const auto& r : rows())
+        if (r.starts_with("4\t")) {
+            std::size_t tab = 0;
+            for (int cell = 0; cell < 4; ++cell) tab = r.find('\t', tab) + 1;
+            shown.push_back(r.substr(tab, r.find('\t', tab) - tab));
+        } else if (r.find("J300") != std::string::npos || r.find("0100-20") != std::string::npos) {
+            shown.push_back(r.substr(0, r.find('\t')));
+        }
+    EXPECT_EQ(shown,
+              (std::vector<std::string>{"Job: J300", "Cost Code: 0100-20WXYZ", "120.00",
+                                        "Cost Code 0100-20WXYZ Totals:", "Job: J300  Cost Code: 0100-20XYZ",
+                                        "304.00", "Cost Code 0100-20XYZ Totals:", "Job J300 Totals:"}));
+}
+
 TEST_F(DistributionReportTest, SelectionsOfADistributionDefinition) {
     struct Case {
         const char* what;
