@@ -5,7 +5,8 @@
 // Each round posts a fresh copy of the same company on a schema of the PostgreSQL server
 // QALPR_PG_URL names (skipped without one) and then on the embedded database file; the counters
 // give both medians and the median of the rounds' ratios, and beside them the ceiling a COPY-based
-// writer gives: the seconds COPY alone takes to write every row the server's posting added.
+// writer gives: the seconds COPY alone takes to write every row the server's posting added, and
+// the processor seconds the client spent of the server posting's own (the rest were waits).
 #include <benchmark/benchmark.h>
 #include <libpq-fe.h>
 #include <unistd.h>
@@ -106,7 +107,8 @@ const fs::path& pristine() {
     return folder;
 }
 
-std::vector<double> copy_runs;  // each round's COPY ceiling, seconds
+std::vector<double> copy_runs;        // each round's COPY ceiling, seconds
+std::vector<double> client_cpu_runs;  // each server posting's processor seconds on this side
 std::int64_t copied_rows = 0;
 
 // One posting through the window on a fresh copy of the company: its seconds, or -1 when it did
@@ -136,9 +138,11 @@ double post_once(bool postgres) {
     static bool counted = false;
     const bool count = postgres && bench_server::counting() && !counted;
     if (count) bench_server::reset(posting_server_url());
+    const double cpu_before = bench_server::cpu_seconds();
     const auto start = std::chrono::steady_clock::now();
     (void)ProcedureTable::instance().call("BrowsePRBatch");
     const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+    const double cpu = bench_server::cpu_seconds() - cpu_before;
     if (count) bench_server::print(posting_server_url()), counted = true;
     const bool posted = Access_PRTrans().Records() == kEmployees;
     if (!posted) {  // what the clerk would have been told
@@ -146,8 +150,10 @@ double post_once(bool postgres) {
         for (const auto& p : session.problems()) std::fprintf(stderr, "problem: %s\n", p.c_str());
     }
     data::close_thread_connection();
-    if (postgres && posted)
+    if (postgres && posted) {
+        client_cpu_runs.push_back(cpu);
         copy_runs.push_back(copy_ceiling::seconds(posting_server_url(), schema, before, copied_rows));
+    }
     if (postgres) bench_server::drop(posting_server_url(), schema);
     return posted ? took.count() : -1.0;
 }
@@ -177,10 +183,9 @@ void BM_WindowPosts3000FiveLineTimesheets(benchmark::State& state) {
     c.ratio_name = "PostgreSQL/SQLite";
     qal::testing::run_paired(state, c);
     // Beside them, what the posting's new rows cost written by COPY alone (a measurement only).
-    const qal::testing::Spread copying = qal::testing::spread_of(copy_runs);
-    state.counters["copy_ceiling_ms"] = copying.median * 1000;
-    state.counters["copy_ceiling_ms_low"] = copying.low * 1000;
-    state.counters["copy_ceiling_ms_high"] = copying.high * 1000;
+    bench_server::put_spread(state, "copy_ceiling", copy_runs);
+    // And what the server posting's client computed of its seconds; the rest were waits.
+    bench_server::put_spread(state, "client_cpu", client_cpu_runs);
     state.counters["copy_rows"] = static_cast<double>(copied_rows);
     if (failed) state.SkipWithError("a posting did not post every timesheet");
 }

@@ -2,12 +2,19 @@
 // What the posting benchmarks do on the server besides the posting: the statistics of a company's
 // copy, and the statements a posting sends, counted by the server's statement statistics when
 // QALPR_BENCH_PG_STATEMENTS is set: reset before one posting, printed after it by their first
-// words and table, with the milliseconds the server spent in them (a measurement only).
+// words and table, with the milliseconds the server spent in them (a measurement only). Beside
+// each posting's seconds, the seconds of them the client itself spent computing: the rest it
+// waited for the server.
+#include <benchmark/benchmark.h>
 #include <libpq-fe.h>
+#include <sys/resource.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
+
+#include "testing/bench/paired_runs.h"
 
 namespace qal::timesheets::bench_server {
 
@@ -71,6 +78,24 @@ inline void print(const std::string& url) {
         std::fprintf(stderr, "%10s %8s  %s\n", PQgetvalue(r, i, 0), PQgetvalue(r, i, 1), PQgetvalue(r, i, 2));
     PQclear(r);
     PQfinish(c);
+}
+
+// The process's processor seconds so far, its own and the system's on its behalf.
+inline double cpu_seconds() {
+    rusage used{};
+    (void)::getrusage(RUSAGE_SELF, &used);
+    const auto seconds = [](const timeval& t) {
+        return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6;
+    };
+    return seconds(used.ru_utime) + seconds(used.ru_stime);
+}
+
+// A measurement's rounds as the counters name_ms, name_ms_low and name_ms_high: median, least, most.
+inline void put_spread(benchmark::State& state, const std::string& name, const std::vector<double>& seconds) {
+    const qal::testing::Spread s = qal::testing::spread_of(seconds);
+    state.counters[name + "_ms"] = s.median * 1000;
+    state.counters[name + "_ms_low"] = s.low * 1000;
+    state.counters[name + "_ms_high"] = s.high * 1000;
 }
 
 }  // namespace qal::timesheets::bench_server

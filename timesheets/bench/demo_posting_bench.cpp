@@ -8,7 +8,8 @@
 // server QALPR_PG_URL names (skipped without one) and then on the embedded database file; each
 // round's posting is checked against the paychecks, hours and gross worked out here. Beside the
 // figures, the ceiling a COPY-based writer gives: the seconds COPY alone takes to write every row
-// the server's posting added (a measurement only, outside the timed rounds).
+// the server's posting added (a measurement only, outside the timed rounds), and the processor
+// seconds the client spent of the server posting's own (client_cpu_ms: the rest were waits).
 //
 // With QALPR_BENCH_PG_STATEMENTS set, the server's statements of the first PostgreSQL posting are
 // counted by kind (pg_stat_statements, reset as the posting starts) and printed to standard error.
@@ -369,7 +370,8 @@ std::string wrong_output(const Expected& got) {
     return {};
 }
 
-std::vector<double> copy_runs;  // each round's COPY ceiling, seconds
+std::vector<double> copy_runs;        // each round's COPY ceiling, seconds
+std::vector<double> client_cpu_runs;  // each server posting's processor seconds on this side
 std::int64_t copied_rows = 0;
 
 // One posting through the window on a fresh copy of the company: its seconds, and in wrong what is
@@ -412,9 +414,11 @@ double post_once(bool postgres, std::string& wrong) {
     framework::global_request() = framework::NoRequest;
     const bool count = postgres && bench_server::counting() && !counted;
     if (count) bench_server::reset(posting_server_url());
+    const double cpu_before = bench_server::cpu_seconds();
     const auto start = std::chrono::steady_clock::now();
     (void)ProcedureTable::instance().call("BrowsePRBatch");
     const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+    const double cpu = bench_server::cpu_seconds() - cpu_before;
     if (count) bench_server::print(posting_server_url()), counted = true;
     if (wrong.empty()) wrong = wrong_output(posted());
     if (!wrong.empty()) {  // what the clerk would have been told
@@ -422,8 +426,10 @@ double post_once(bool postgres, std::string& wrong) {
         for (const auto& p : session.problems()) std::fprintf(stderr, "problem: %s\n", p.c_str());
     }
     data::close_thread_connection();
-    if (postgres && wrong.empty())
+    if (postgres && wrong.empty()) {
+        client_cpu_runs.push_back(cpu);
         copy_runs.push_back(copy_ceiling::seconds(posting_server_url(), schema, before, copied_rows));
+    }
     if (postgres) bench_server::drop(posting_server_url(), schema);
     return took.count();
 }
@@ -450,10 +456,9 @@ void BM_WindowPostsTheDemo3000FiveLineTimesheets(benchmark::State& state) {
     c.ratio_name = "PostgreSQL/SQLite";
     qal::testing::run_paired(state, c);
     // Beside them, what the posting's new rows cost written by COPY alone (a measurement only).
-    const qal::testing::Spread copying = qal::testing::spread_of(copy_runs);
-    state.counters["copy_ceiling_ms"] = copying.median * 1000;
-    state.counters["copy_ceiling_ms_low"] = copying.low * 1000;
-    state.counters["copy_ceiling_ms_high"] = copying.high * 1000;
+    bench_server::put_spread(state, "copy_ceiling", copy_runs);
+    // And what the server posting's client computed of its seconds; the rest were waits.
+    bench_server::put_spread(state, "client_cpu", client_cpu_runs);
     state.counters["copy_rows"] = static_cast<double>(copied_rows);
     if (!anchor_wrong.empty()) state.SkipWithError(anchor_wrong.c_str());
 }
