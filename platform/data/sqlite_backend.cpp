@@ -372,6 +372,7 @@ class SqliteBackend final : public Backend {
     ~SqliteBackend() override {
         if (in_transaction_) release_holder();
         if (in_transaction_ || reading_) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+        query_texts_.clear();
         for (auto& [sql, s] : by_text_) sqlite3_finalize(s);
         for (auto& [k, s] : by_key_) sqlite3_finalize(s);
         for (auto& [k, f] : fields_finds_) sqlite3_finalize(f.statement);
@@ -541,6 +542,36 @@ class SqliteBackend final : public Backend {
         std::vector<std::vector<Column>> read;
         OrderColumns order;
         mutable std::vector<ReadPlan> plans;  // per file, made at the first row loaded
+        // Its prepared statements, so a read that finds its shape has its statement without the
+        // text being looked up: the first for a read, one more for each read of the same shape
+        // inside another's rows (stepping one would move the outer read on, resetting it would
+        // start it again). Finalized with the text, once no read holds it.
+        mutable std::vector<sqlite3_stmt*> statements;
+        mutable std::size_t reading = 0;
+        QueryText() = default;
+        QueryText(const QueryText&) = delete;
+        QueryText& operator=(const QueryText&) = delete;
+        ~QueryText() {
+            for (sqlite3_stmt* s : statements) sqlite3_finalize(s);
+        }
+    };
+    // The statement for a read of the text, held until the read ends (Reading).
+    sqlite3_stmt* take_statement(const QueryText& text, Outcome& out) {
+        if (text.reading < text.statements.size()) return text.statements[text.reading++];
+        sqlite3_stmt* s = nullptr;
+        const int rc = sqlite3_prepare_v3(db_, text.sql.c_str(), static_cast<int>(text.sql.size()),
+                                          SQLITE_PREPARE_PERSISTENT, &s, nullptr);
+        if (rc != SQLITE_OK) {
+            out = failure(rc);
+            return nullptr;
+        }
+        text.statements.push_back(s);
+        ++text.reading;
+        return s;
+    }
+    struct Reading {
+        const QueryText& text;
+        ~Reading() { --text.reading; }
     };
     std::shared_ptr<const QueryText> query_text(const Query& q, bool counting, const TextChoices& choices);
     static constexpr std::size_t kMaxQueryTexts = 1024;
@@ -1760,8 +1791,9 @@ Outcome SqliteBackend::select_one(const Query& q, const std::function<bool(const
     const TextChoices choices = text_choices(q, false);
     const std::shared_ptr<const QueryText> text = query_text(q, false, choices);
     Outcome o;
-    sqlite3_stmt* s = prepare(text->sql, o);
+    sqlite3_stmt* s = take_statement(*text, o);
     if (!s) return o;
+    const Reading reading{*text};
     Statement st(s);
     std::vector<Cell> params;
     query_params(q, false, choices, params);
@@ -1784,8 +1816,9 @@ Outcome SqliteBackend::count(const Query& q, std::int64_t& rows) {
     const TextChoices choices = text_choices(q, true);
     const std::shared_ptr<const QueryText> text = query_text(q, true, choices);
     Outcome o;
-    sqlite3_stmt* s = prepare(text->sql, o);
+    sqlite3_stmt* s = take_statement(*text, o);
     if (!s) return o;
+    const Reading reading{*text};
     Statement st(s);
     std::vector<Cell> params;
     query_params(q, true, choices, params);
