@@ -24,7 +24,9 @@ struct Seen {
     std::string rate;
     bool operator==(const Seen&) const = default;
 };
-void PrintTo(const Seen& s, std::ostream* os) { *os << s.id << " " << s.last << " " << s.rate; }
+void PrintTo(const Seen& s, std::ostream* os) {
+    *os << s.id << " " << s.last << " " << s.rate;
+}
 
 constexpr std::string_view kRead[] = {"PersonID", "LastName", "Rate"};
 
