@@ -145,7 +145,8 @@ Cell field_cell(const FileDef& file, const void* record, int field, int element)
 // (text another program wrote into it): refused rather than read as 0.
 thread_local std::optional<Outcome> t_unreadable;
 
-void check_number(const FileDef& file, const Column& c, std::int64_t row, const Cell& cell) {
+// The row's number is asked of the statement (at row_column) only for the message.
+void check_number(const FileDef& file, const Column& c, sqlite3_stmt* s, int row_column, const Cell& cell) {
     const FieldDef& f = file.fields[c.field];
     if (f.type == FieldType::Text || !cell.textual() || t_unreadable) return;
     if (cell.text.find_first_not_of(' ') == std::string_view::npos) return;  // blank reads as 0, as always
@@ -156,7 +157,8 @@ void check_number(const FileDef& file, const Column& c, std::int64_t row, const 
     std::string field(f.name);
     if (f.dim > 1) field += "[" + std::to_string(c.element + 1) + "]";
     std::string message = "The value '" + shown + "' of " + std::string(file.name) + " field " + field +
-                          " in row " + std::to_string(row) + " is not a number.";
+                          " in row " + std::to_string(sqlite3_column_int64(s, row_column)) +
+                          " is not a number.";
     note_unreadable_value(message);
     t_unreadable = Outcome{kUnreadableValue, {}, std::move(message), {}};
 }
@@ -196,6 +198,7 @@ struct ReadColumn {
     const FieldDef* field = nullptr;
     const Column* column = nullptr;
     DirectRead direct = DirectRead::None;
+    bool text = false;  // a text field: a text read is its bytes, with no number to check
     std::uint8_t places = 0;
     std::uint64_t below = 0;  // decimals: magnitudes the element holds as read
     int order_part = -1;      // the order part whose value this column also is
@@ -228,6 +231,7 @@ struct ReadPlan {
             r.field = &f;
             r.column = &c;
             r.direct = f.codec->direct;
+            r.text = f.type == FieldType::Text;
             if (r.direct == DirectRead::Decimal) {
                 // As the codec takes a scaled whole number: at the field's places, within the type's
                 // digits; else through it.
@@ -248,10 +252,10 @@ void put(char* at, T v) {
     *static_cast<T*>(static_cast<void*>(at)) = v;
 }
 
-// Loads a row's columns, starting at column first of the statement, into a record; the values
-// of order parts among them into order when given.
-void load_columns(sqlite3_stmt* s, int first, const FileDef& file, void* record, std::int64_t row,
-                  const ReadPlan& plan, OrderCells* order = nullptr) {
+// Loads a row's columns, starting at column first of the statement (its row number just before
+// them), into a record; the values of order parts among them into order when given.
+void load_columns(sqlite3_stmt* s, int first, const FileDef& file, void* record, const ReadPlan& plan,
+                  OrderCells* order = nullptr) {
     // The column's value taken once: each sqlite3_column_* call repeats the statement's checks,
     // which on a year's lines cost as much as the reading. Safe here: a connection serves one
     // thread (opened without SQLite's mutex).
@@ -312,10 +316,16 @@ void load_columns(sqlite3_stmt* s, int first, const FileDef& file, void* record,
         } else if (type == SQLITE_FLOAT && c.direct == DirectRead::Real) {
             put(at, sqlite3_value_double(v));
             continue;
+        } else if (type == SQLITE_TEXT && c.text) {
+            // Text bytes then their length, as the engine's documentation orders the calls.
+            const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(v));
+            const auto bytes = static_cast<std::size_t>(sqlite3_value_bytes(v));
+            c.field->codec->from_cell(at, *c.field, Cell::of_text(std::string_view(text ? text : "", bytes)));
+            continue;
         }
         const FieldDef& f = *c.field;
         const Cell cell = value_cell(v, type);
-        if (cell.textual() && f.type != FieldType::Text) check_number(file, *c.column, row, cell);
+        if (cell.textual() && f.type != FieldType::Text) check_number(file, *c.column, s, first - 1, cell);
         f.codec->from_cell(at, f, cell);
     }
 }
@@ -349,7 +359,7 @@ class SqliteRowReader final : public RowReader {
         ReadPlan& plan = plans_[t];
         if (!plan.made_for(file))
             plan.make(file, read_[t], record, t < order_.parts.size() ? order_.parts[t] : std::vector<int>{});
-        load_columns(s_, offsets_[t] + 1, file, record, row_number(table), plan, &cells_);
+        load_columns(s_, offsets_[t] + 1, file, record, plan, &cells_);
     }
     Cell order_value(int part) const override {
         const auto p = static_cast<std::size_t>(part);
@@ -372,6 +382,7 @@ class SqliteBackend final : public Backend {
     ~SqliteBackend() override {
         if (in_transaction_) release_holder();
         if (in_transaction_ || reading_) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+        query_texts_.clear();
         for (auto& [sql, s] : by_text_) sqlite3_finalize(s);
         for (auto& [k, s] : by_key_) sqlite3_finalize(s);
         for (auto& [k, f] : fields_finds_) sqlite3_finalize(f.statement);
@@ -541,6 +552,36 @@ class SqliteBackend final : public Backend {
         std::vector<std::vector<Column>> read;
         OrderColumns order;
         mutable std::vector<ReadPlan> plans;  // per file, made at the first row loaded
+        // Its prepared statements, so a read that finds its shape has its statement without the
+        // text being looked up: the first for a read, one more for each read of the same shape
+        // inside another's rows (stepping one would move the outer read on, resetting it would
+        // start it again). Finalized with the text, once no read holds it.
+        mutable std::vector<sqlite3_stmt*> statements;
+        mutable std::size_t reading = 0;
+        QueryText() = default;
+        QueryText(const QueryText&) = delete;
+        QueryText& operator=(const QueryText&) = delete;
+        ~QueryText() {
+            for (sqlite3_stmt* s : statements) sqlite3_finalize(s);
+        }
+    };
+    // The statement for a read of the text, held until the read ends (Reading).
+    sqlite3_stmt* take_statement(const QueryText& text, Outcome& out) {
+        if (text.reading < text.statements.size()) return text.statements[text.reading++];
+        sqlite3_stmt* s = nullptr;
+        const int rc = sqlite3_prepare_v3(db_, text.sql.c_str(), static_cast<int>(text.sql.size()),
+                                          SQLITE_PREPARE_PERSISTENT, &s, nullptr);
+        if (rc != SQLITE_OK) {
+            out = failure(rc);
+            return nullptr;
+        }
+        text.statements.push_back(s);
+        ++text.reading;
+        return s;
+    }
+    struct Reading {
+        const QueryText& text;
+        ~Reading() { --text.reading; }
     };
     std::shared_ptr<const QueryText> query_text(const Query& q, bool counting, const TextChoices& choices);
     static constexpr std::size_t kMaxQueryTexts = 1024;
@@ -1313,7 +1354,7 @@ Outcome SqliteBackend::read(const FileDef& file, std::int64_t row, void* record)
     const int rc = sqlite3_step(s);
     if (rc == SQLITE_DONE) return Outcome{kRecordNotFound, {}, {}, {}};
     if (rc != SQLITE_ROW) return failure(rc, &file);
-    load_columns(s, 1, file, record, row, whole_plan(file, record));
+    load_columns(s, 1, file, record, whole_plan(file, record));
     if (auto bad = take_unreadable()) return *bad;
     return {};
 }
@@ -1332,7 +1373,7 @@ Outcome SqliteBackend::find(const FileDef& file, int key, const void* key_values
     if (rc == SQLITE_DONE) return Outcome{kRecordNotFound, {}, {}, {}};
     if (rc != SQLITE_ROW) return failure(rc, &file);
     row = sqlite3_column_int64(s, 0);
-    load_columns(s, 1, file, record, row, whole_plan(file, record));
+    load_columns(s, 1, file, record, whole_plan(file, record));
     if (auto bad = take_unreadable()) return *bad;
     return {};
 }
@@ -1363,7 +1404,7 @@ Outcome SqliteBackend::find_fields(const FileDef& file, int key, const void* key
     if (rc != SQLITE_ROW) return failure(rc, &file);
     row = sqlite3_column_int64(s, 0);
     if (!ff.plan.made_for(file)) ff.plan.make(file, ff.columns, record);
-    load_columns(s, 1, file, record, row, ff.plan);
+    load_columns(s, 1, file, record, ff.plan);
     if (auto bad = take_unreadable()) return *bad;
     return {};
 }
@@ -1760,8 +1801,9 @@ Outcome SqliteBackend::select_one(const Query& q, const std::function<bool(const
     const TextChoices choices = text_choices(q, false);
     const std::shared_ptr<const QueryText> text = query_text(q, false, choices);
     Outcome o;
-    sqlite3_stmt* s = prepare(text->sql, o);
+    sqlite3_stmt* s = take_statement(*text, o);
     if (!s) return o;
+    const Reading reading{*text};
     Statement st(s);
     std::vector<Cell> params;
     query_params(q, false, choices, params);
@@ -1784,8 +1826,9 @@ Outcome SqliteBackend::count(const Query& q, std::int64_t& rows) {
     const TextChoices choices = text_choices(q, true);
     const std::shared_ptr<const QueryText> text = query_text(q, true, choices);
     Outcome o;
-    sqlite3_stmt* s = prepare(text->sql, o);
+    sqlite3_stmt* s = take_statement(*text, o);
     if (!s) return o;
+    const Reading reading{*text};
     Statement st(s);
     std::vector<Cell> params;
     query_params(q, true, choices, params);
