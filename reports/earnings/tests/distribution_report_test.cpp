@@ -177,6 +177,16 @@ class DistributionReportTest : public qal::testing::ModuleTest {
         return out;
     }
 
+    // Writes the employee's timesheet of the week into the batch and posts the batch alone.
+    static void PostBatch(std::uint16_t batch, std::uint32_t employee, Day week,
+                          const std::vector<posting::sample::SampleLine>& lines) {
+        ASSERT_NE(posting::sample::write_timesheet(batch, employee, week, lines), 0u);
+        posting::sample::tag_batches({batch});
+        posting::PostingControl();
+        ASSERT_EQ(POSTTYPE, 99);
+        POSTTYPE = 0;
+    }
+
     std::vector<std::string> texts_;
 };
 
@@ -224,11 +234,7 @@ TEST_F(DistributionReportTest, RowsOfEmployeesOfOneNameComeByIdWhicheverWasPaidF
          {std::tuple<std::uint16_t, std::uint32_t, int>{2, 5, 250}, {3, 4, 400}}) {
         posting::sample::SampleLine l;
         l.amount = Decimal(amount);
-        ASSERT_NE(posting::sample::write_timesheet(batch, employee, week, {l}), 0u);
-        posting::sample::tag_batches({batch});
-        posting::PostingControl();
-        ASSERT_EQ(POSTTYPE, 99);
-        POSTTYPE = 0;
+        ASSERT_NO_FATAL_FAILURE(PostBatch(batch, employee, week, {l}));
     }
     std::map<std::uint32_t, std::int32_t> paycheck_of;
     for (Access_PRTrans().Set(); Access_PRTrans().Next() == Level::Benign;)
@@ -257,11 +263,7 @@ TEST_F(DistributionReportTest, LinesOfOneDayAndAccountMakeARowAStateOverThePaych
     for (const auto& [batch, lines] : {std::pair<std::uint16_t, std::vector<posting::sample::SampleLine>>{
                                            2, {line(100, "TX"), line(200, "CA")}},
                                        {3, {line(3000, "CA"), line(40, "TX")}}}) {
-        ASSERT_NE(posting::sample::write_timesheet(batch, 4, week, lines), 0u);
-        posting::sample::tag_batches({batch});
-        posting::PostingControl();
-        ASSERT_EQ(POSTTYPE, 99);
-        POSTTYPE = 0;
+        ASSERT_NO_FATAL_FAILURE(PostBatch(batch, 4, week, lines));
     }
     print(add_definition());
     std::vector<std::string> gross;
@@ -298,11 +300,7 @@ TEST_F(DistributionReportTest, JobLinesMakeARowByTheirCodesShownPart) {
     for (const auto& [batch, lines] : {std::pair<std::uint16_t, std::vector<posting::sample::SampleLine>>{
                                            2, {line(100, "0100-200  WXYZ"), line(300, " 0100-200 WXYZ")}},
                                        {3, {line(4, " 0100-201 WXYZ"), line(20, "0100-209  WXYZ")}}}) {
-        ASSERT_NE(posting::sample::write_timesheet(batch, 4, week, lines), 0u);
-        posting::sample::tag_batches({batch});
-        posting::PostingControl();
-        ASSERT_EQ(POSTTYPE, 99);
-        POSTTYPE = 0;
+        ASSERT_NO_FATAL_FAILURE(PostBatch(batch, 4, week, lines));
     }
     print(add_definition());
     std::vector<std::string> shown;
