@@ -188,7 +188,9 @@ class PrintTransDistribution final : public core::ReportRun {
             &Relate_GLMaster(), &Relate_JCHeader(), &Relate_JCCOST(),  &Relate_EQHEADER(), &Relate_EQCODE()};
         return all;
     }
-    bool line_selected(const PRDetailRecord& d, LineKind kind) const;
+    bool line_selected(const PRDetailRecord& d, LineKind kind);
+    // A job not on file passes; each job is looked up once a run.
+    bool job_in_classification(std::string_view job);
     // The line, of the paycheck walked at that place, of the employee so named.
     void add_line(const PRDetailRecord& d, LineKind kind, std::uint32_t paycheck_at, const std::string& name,
                   const std::string& sort_name);
@@ -208,6 +210,8 @@ class PrintTransDistribution final : public core::ReportRun {
     PRLimitsRecord def_;
     bool jobs_open_ = false, equipment_open_ = false;
     std::set<std::string, std::less<>> jobs_, equipment_;
+    std::string job_classification_;  // blank: every job
+    std::unordered_map<std::string, bool, KeyHash, std::equal_to<>> job_classified_;
     std::unordered_map<std::string, std::size_t, KeyHash, std::equal_to<>> index_;  // the key, the row
     std::vector<DistributionRow> rows_;
     DistFigures code_{}, group_{}, section_{}, report_{};
@@ -355,13 +359,28 @@ void PrintTransDistribution::add_limits() {
     queue_limit_lines(lines, [this](std::string_view line) { add_limit_line(line); });
 }
 
-bool PrintTransDistribution::line_selected(const PRDetailRecord& d, LineKind kind) const {
+bool PrintTransDistribution::job_in_classification(std::string_view job) {
+    if (job_classification_.empty()) return true;
+    auto known = job_classified_.find(job);
+    if (known == job_classified_.end()) {
+        auto& jc = Access_JCHeader();
+        jc.Clear();
+        JCH.JOBID = std::string(job);
+        const bool in =
+            jc.TryFetch(JCH_KEYJOBID) != Level::Benign || JCH.Classification.clip() == job_classification_;
+        known = job_classified_.emplace(std::string(job), in).first;
+    }
+    return known->second;
+}
+
+bool PrintTransDistribution::line_selected(const PRDetailRecord& d, LineKind kind) {
     if (d.RecordType == 5) return false;
     if (kind == LineKind::Job) {
         const std::string_view job = clipped(d.JobID.view());
         if (def_.SELECTEDJOBS == 1 && !in_text_range(job, def_.JobFrom.view(), def_.JobTo.view(), jobs_open_))
             return false;
-        return def_.SELECTEDJOBS != 2 || jobs_.contains(job);
+        if (def_.SELECTEDJOBS == 2 && !jobs_.contains(job)) return false;
+        return job_in_classification(job);
     }
     if (kind == LineKind::Equipment) {
         const std::string_view eq = clipped(d.EquipmentID.view());
@@ -428,6 +447,9 @@ void PrintTransDistribution::scan() {
     equipment_open_ = def_.SELECTEDEQUIPMENT == 1 && def_.EquipmentTo.clip().empty();
     rows_.clear();
     index_.clear();
+    job_classified_.clear();
+    const std::string classification = def_.W2Filename.clip();
+    job_classification_ = iequal(classification, "All") ? std::string() : classification;
 
     // The id range whatever the print order; the walk keeps the list, the user-defined tests and
     // the executive right.

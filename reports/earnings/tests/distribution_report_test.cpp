@@ -56,6 +56,7 @@ class DistributionReportTest : public qal::testing::ModuleTest {
         JCH = {};
         JCH.JOBID = "J100";
         JCH.JOBNAME = "Main Street Bridge";
+        JCH.Classification = "HIGHWAY BRIDGE DECKS";
         EXPECT_EQ(Access_JCHeader().TryInsert(), Level::Benign);
         Access_EQHEADER().UseFile();
         EQH = {};
@@ -362,6 +363,13 @@ TEST_F(DistributionReportTest, SelectionsOfADistributionDefinition) {
          },
          {"1 account", "2 J200", "2 EQ1"},
          "Jobs: J150 TO "},
+        // J200 is not on file, so it passes any classification.
+        {"the classification of J100", [] { PRLIM.W2Filename = "HIGHWAY BRIDGE DECKS"; }, every,
+         "Job Classification: HIGHWAY BRIDGE DECKS"},
+        {"a classification of no job on file",
+         [] { PRLIM.W2Filename = "RAILWAY TUNNEL LINES"; },
+         {"1 account", "2 J200", "2 EQ1"},
+         "Job Classification: RAILWAY TUNNEL LINES"},
         {"no G/L account lines",
          [] { PRLIM.WCREPORTTYPE = 0; },
          {"1 J100", "2 J200", "2 EQ1", "3 J100"},
