@@ -5,6 +5,7 @@
 #include <array>
 #include <cstring>
 #include <functional>
+#include <optional>
 #include <set>
 #include <string_view>
 #include <tuple>
@@ -188,9 +189,17 @@ class PrintTransDistribution final : public core::ReportRun {
             &Relate_GLMaster(), &Relate_JCHeader(), &Relate_JCCOST(),  &Relate_EQHEADER(), &Relate_EQCODE()};
         return all;
     }
+    // The class a definition keeps a master file's lines to: an id not on file passes, and each
+    // id is looked up once a run.
+    struct ClassFilter {
+        std::string wanted;  // blank: every id
+        // The id's class, or nothing when the id is not on file.
+        std::optional<std::string> (*class_of)(std::string_view id);
+        std::unordered_map<std::string, bool, KeyHash, std::equal_to<>> known;
+        void start(std::string_view chosen);
+        bool passes(std::string_view id);
+    };
     bool line_selected(const PRDetailRecord& d, LineKind kind);
-    // A job not on file passes; each job is looked up once a run.
-    bool job_in_classification(std::string_view job);
     // The line, of the paycheck walked at that place, of the employee so named.
     void add_line(const PRDetailRecord& d, LineKind kind, std::uint32_t paycheck_at, const std::string& name,
                   const std::string& sort_name);
@@ -210,8 +219,18 @@ class PrintTransDistribution final : public core::ReportRun {
     PRLimitsRecord def_;
     bool jobs_open_ = false, equipment_open_ = false;
     std::set<std::string, std::less<>> jobs_, equipment_;
-    std::string job_classification_;  // blank: every job
-    std::unordered_map<std::string, bool, KeyHash, std::equal_to<>> job_classified_;
+    ClassFilter job_class_{.class_of = [](std::string_view job) -> std::optional<std::string> {
+        Access_JCHeader().Clear();
+        JCH.JOBID = std::string(job);
+        if (Access_JCHeader().TryFetch(JCH_KEYJOBID) != Level::Benign) return std::nullopt;
+        return JCH.Classification.clip();
+    }};
+    ClassFilter equipment_class_{.class_of = [](std::string_view eq) -> std::optional<std::string> {
+        Access_EQHEADER().Clear();
+        EQH.EquipmentID = std::string(eq);
+        if (Access_EQHEADER().TryFetch(EQH_KEYEQUIPMENTID) != Level::Benign) return std::nullopt;
+        return EQH.ClassCode.clip();
+    }};
     std::unordered_map<std::string, std::size_t, KeyHash, std::equal_to<>> index_;  // the key, the row
     std::vector<DistributionRow> rows_;
     DistFigures code_{}, group_{}, section_{}, report_{};
@@ -359,18 +378,19 @@ void PrintTransDistribution::add_limits() {
     queue_limit_lines(lines, [this](std::string_view line) { add_limit_line(line); });
 }
 
-bool PrintTransDistribution::job_in_classification(std::string_view job) {
-    if (job_classification_.empty()) return true;
-    auto known = job_classified_.find(job);
-    if (known == job_classified_.end()) {
-        auto& jc = Access_JCHeader();
-        jc.Clear();
-        JCH.JOBID = std::string(job);
-        const bool in =
-            jc.TryFetch(JCH_KEYJOBID) != Level::Benign || JCH.Classification.clip() == job_classification_;
-        known = job_classified_.emplace(std::string(job), in).first;
+void PrintTransDistribution::ClassFilter::start(std::string_view chosen) {
+    known.clear();
+    wanted = iequal(chosen, "All") ? std::string() : std::string(chosen);
+}
+
+bool PrintTransDistribution::ClassFilter::passes(std::string_view id) {
+    if (wanted.empty()) return true;
+    auto it = known.find(id);
+    if (it == known.end()) {
+        const auto cls = class_of(id);
+        it = known.emplace(std::string(id), !cls || *cls == wanted).first;
     }
-    return known->second;
+    return it->second;
 }
 
 bool PrintTransDistribution::line_selected(const PRDetailRecord& d, LineKind kind) {
@@ -380,14 +400,15 @@ bool PrintTransDistribution::line_selected(const PRDetailRecord& d, LineKind kin
         if (def_.SELECTEDJOBS == 1 && !in_text_range(job, def_.JobFrom.view(), def_.JobTo.view(), jobs_open_))
             return false;
         if (def_.SELECTEDJOBS == 2 && !jobs_.contains(job)) return false;
-        return job_in_classification(job);
+        return job_class_.passes(job);
     }
     if (kind == LineKind::Equipment) {
         const std::string_view eq = clipped(d.EquipmentID.view());
         if (def_.SELECTEDEQUIPMENT == 1 &&
             !in_text_range(eq, def_.EquipmentFrom.view(), def_.EquipmentTo.view(), equipment_open_))
             return false;
-        return def_.SELECTEDEQUIPMENT != 2 || equipment_.contains(eq);
+        if (def_.SELECTEDEQUIPMENT == 2 && !equipment_.contains(eq)) return false;
+        return equipment_class_.passes(eq);
     }
     return def_.WCREPORTTYPE != 0;
 }
@@ -447,9 +468,8 @@ void PrintTransDistribution::scan() {
     equipment_open_ = def_.SELECTEDEQUIPMENT == 1 && def_.EquipmentTo.clip().empty();
     rows_.clear();
     index_.clear();
-    job_classified_.clear();
-    const std::string classification = def_.W2Filename.clip();
-    job_classification_ = iequal(classification, "All") ? std::string() : classification;
+    job_class_.start(def_.W2Filename.clip());
+    equipment_class_.start(def_.FieldList.clip());
 
     // The id range whatever the print order; the walk keeps the list, the user-defined tests and
     // the executive right.

@@ -10,13 +10,14 @@ EQHEADERRecord& EQHEADERRecord::operator=(const EQHEADERRecord&) = default;
 EQHEADERRecord& EQHEADERRecord::operator=(EQHEADERRecord&&) noexcept = default;
 EQHEADERRecord::~EQHEADERRecord() = default;
 
-constinit const data::FieldDef EQHEADER_fields[6] = {
+constinit const data::FieldDef EQHEADER_fields[7] = {
     data::field<&EQHEADERRecord::EquipmentID>("EquipmentID", data::FieldType::Text, 10),
     data::field<&EQHEADERRecord::Description>("Description", data::FieldType::Text, 40),
     data::field<&EQHEADERRecord::USAGEUNIT>("USAGEUNIT", data::FieldType::Text, 5),
     data::field<&EQHEADERRecord::ChargeRate>("ChargeRate", data::FieldType::Decimal, 15, 2),
     data::field<&EQHEADERRecord::Active>("Active", data::FieldType::Byte),
     data::field<&EQHEADERRecord::OperatorCertID>("OperatorCertID", data::FieldType::Text, 8),
+    data::field<&EQHEADERRecord::ClassCode>("ClassCode", data::FieldType::Text, 30),
 };
 
 namespace {

@@ -19,6 +19,7 @@ struct EQHEADERRecord {
     qal::DecimalField<15, 2> ChargeRate;
     std::uint8_t Active = 0;
     qal::FixedString<8> OperatorCertID;
+    qal::FixedString<30> ClassCode;
 
     EQHEADERRecord();
     EQHEADERRecord(const EQHEADERRecord&);
@@ -28,7 +29,7 @@ struct EQHEADERRecord {
     ~EQHEADERRecord();
 };
 
-extern const data::FieldDef EQHEADER_fields[6];
+extern const data::FieldDef EQHEADER_fields[7];
 extern const data::FileDef EQHEADER_file;
 extern const data::KeyDef EQHEADER_keys[1];
 inline constexpr data::Key EQH_KEYEQUIPMENTID{&EQHEADER_file, 0};

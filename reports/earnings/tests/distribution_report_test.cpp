@@ -62,6 +62,7 @@ class DistributionReportTest : public qal::testing::ModuleTest {
         EQH = {};
         EQH.EquipmentID = "EQ1";
         EQH.Description = "Loader";
+        EQH.ClassCode = "TRACKED LOADERS OVER 20 TONNES";
         EXPECT_EQ(Access_EQHEADER().TryInsert(), Level::Benign);
         EarningsModule() = {};
         session.always_message("Your Limits have excluded", "Ok");
@@ -370,6 +371,13 @@ TEST_F(DistributionReportTest, SelectionsOfADistributionDefinition) {
          [] { PRLIM.W2Filename = "RAILWAY TUNNEL LINES"; },
          {"1 account", "2 J200", "2 EQ1"},
          "Job Classification: RAILWAY TUNNEL LINES"},
+        {"the class code of EQ1", [] { PRLIM.FieldList = "TRACKED LOADERS OVER 20 TONNES"; }, every,
+         "Equipment Class Code: TRACKED LOADERS OVER 20 TONNES"},
+        {"a class code of no equipment on file",
+         [] { PRLIM.FieldList = "WHEELED LOADERS UNDER 9 TONNES"; },
+         {"1 account", "1 J100", "2 J200", "3 J100"},
+         "Equipment Class Code: WHEELED LOADERS UNDER 9 TONNES"},
+        {"every class code", [] { PRLIM.FieldList = "All"; }, every, "Payroll > Reports > Earnings Detail"},
         {"no G/L account lines",
          [] { PRLIM.WCREPORTTYPE = 0; },
          {"1 J100", "2 J200", "2 EQ1", "3 J100"},
