@@ -12,6 +12,7 @@
 #include "core/SsnText.h"
 #include "platform/data/error_manager.h"
 #include "platform/data/globals.h"
+#include "platform/data/read_snapshot.h"
 #include "platform/data/records/GLFISCAL.h"
 #include "platform/data/records/PRDetail.h"
 #include "platform/data/records/PREmp.h"
@@ -332,6 +333,8 @@ bool PrintLocalEndOfQuarter::locality_passes() const {
 
 void PrintLocalEndOfQuarter::produce_report() {
     localities_ = locality_items(PRLIM.W2Filename.view());
+    // The run only reads: its reads share one snapshot rather than taking the file's lock each.
+    const data::ReadSnapshot snapshot;
     // User-defined tests may look at any field of the employee: whole rows then.
     std::optional<data::FieldsRead> employee_fields;
     if (!employees().has_user_defined_tests())
