@@ -1434,6 +1434,16 @@ bool resumes_in_arms(const Query& q) {
                                         q.position.begin() + static_cast<std::ptrdiff_t>(q.equal.size())));
 }
 
+namespace {
+// Whether a value lies at or past a range's low end as SQLite orders them: then the rows after
+// it pass the low end, which the statement may leave out. Only whole numbers, and texts under
+// the plain byte order, are compared here; any other pair keeps the bound.
+bool at_or_past(const Cell& at, const Cell& low, bool plain_text) {
+    if (at.kind == Cell::Kind::Integer && low.kind == Cell::Kind::Integer) return at.integer >= low.integer;
+    return plain_text && at.kind == Cell::Kind::Text && low.kind == Cell::Kind::Text && at.text >= low.text;
+}
+}  // namespace
+
 // A range bound the position already lies within is implied by it (rows after the position pass
 // it): left out, so SQLite seeks on the position rather than on the bound, which would have each
 // batch step from the range's start again through a run of equal values. Only for whole
@@ -1449,7 +1459,7 @@ SqliteBackend::TextChoices SqliteBackend::text_choices(const Query& q, bool coun
         const Cell& at = q.position[q.equal.size()];
         const bool up = q.order[q.equal.size()].descending == q.backwards;  // the walk goes up its values
         if (in_range && whole(at)) {
-            c.low_implied = up && q.low && whole(*q.low) && at.integer >= q.low->integer;
+            c.low_implied = up && q.low && at_or_past(at, *q.low, false);
             c.high_implied = !up && q.high && whole(*q.high) && at.integer <= q.high->integer;
         }
     }
@@ -1771,15 +1781,18 @@ Outcome SqliteBackend::select(const Query& q, const std::function<bool(const Row
     };
     // The range's bound on the part after its equal ones, as conditions on that column: an arm
     // holds more parts equal, so the bound would otherwise fall on another part. Each arm keeps
-    // it (the position may lie outside the range), and the arm that steps past the position in
-    // that part seeks between the position and the bound's highest value by the index.
+    // it (the position may lie outside the range), but for the arm that steps past the position
+    // in that part a low end the position already lies at or past is left out: SQLite seeks on
+    // one lower bound of a column, and on the range's would step from its start again at every
+    // batch, the walk growing with the square of its rows.
     const ColumnRef bounded = q.order[std::min(q.equal.size(), q.order.size() - 1)].column;
     for (std::size_t held = q.order.size() + 1; held-- > q.equal.size();) {
         Query arm = q;
         arm.low.reset();
         arm.high.reset();
         if (q.equal.size() < q.order.size()) {
-            if (q.low) arm.conditions.push_back({bounded, ">=", *q.low});
+            const bool past_low = held == q.equal.size() && q.low && at_or_past(q.position[held], *q.low, true);
+            if (q.low && !past_low) arm.conditions.push_back({bounded, ">=", *q.low});
             if (q.high) arm.conditions.push_back({bounded, "<=", *q.high});
         }
         arm.equal.assign(q.position.begin(), q.position.begin() + static_cast<std::ptrdiff_t>(held));

@@ -272,6 +272,54 @@ void BM_FilteredViewKeyOrder_RawSqlite(benchmark::State& state) {
 }
 BENCHMARK(BM_FilteredViewKeyOrder_RawSqlite)->Unit(benchmark::kMillisecond);
 
+// A walk bounded on its key's first part, as a posting counts its timesheets' lines: every
+// batch after the first resumes strictly after the row it ended on, inside the range, and must
+// seek there rather than step from the range's start again. Each round checks the row count.
+void BM_BoundedWalk_Module(benchmark::State& state) {
+    company().load(kRows);
+    const std::int64_t first = 1, last = kRows / 10 - 1;  // every timesheet but the ends'
+    const std::int64_t want = (last - first + 1) * 10;
+    for (auto _ : state) {
+        data::View v(Access_TimeLine());
+        v.Order(TL_KEYTIMESHEET);
+        v.Range({}, Value(first), Value(last));
+        (void)v.Fields({"TL:TimesheetID"});
+        v.Open();
+        std::int64_t n = 0;
+        while (v.Next() == Level::Benign) ++n;
+        if (n != want) state.SkipWithError("a wrong number of rows");
+    }
+    state.SetItemsProcessed(state.iterations() * want);
+}
+BENCHMARK(BM_BoundedWalk_Module)->Unit(benchmark::kMillisecond);
+
+void BM_BoundedWalk_RawSqlite(benchmark::State& state) {
+    Company& c = company();
+    c.load(kRows);
+    const std::int64_t first = 1, last = kRows / 10 - 1;
+    const std::int64_t want = (last - first + 1) * 10;
+    sqlite3_stmt* s = nullptr;
+    sqlite3_prepare_v2(c.raw,
+                       "SELECT rowid, TimesheetID FROM raw WHERE TimesheetID BETWEEN ? AND ?"
+                       " ORDER BY TimesheetID, Date, rowid",
+                       -1, &s, nullptr);
+    for (auto _ : state) {
+        std::int64_t n = 0, sum = 0;
+        sqlite3_bind_int64(s, 1, first);
+        sqlite3_bind_int64(s, 2, last);
+        while (sqlite3_step(s) == SQLITE_ROW) {
+            sum += sqlite3_column_int64(s, 1);
+            ++n;
+        }
+        sqlite3_reset(s);
+        benchmark::DoNotOptimize(sum);
+        if (n != want) state.SkipWithError("a wrong number of rows");
+    }
+    sqlite3_finalize(s);
+    state.SetItemsProcessed(state.iterations() * want);
+}
+BENCHMARK(BM_BoundedWalk_RawSqlite)->Unit(benchmark::kMillisecond);
+
 // The posting loop: walk a file in key order and write each row back.
 constexpr std::uint32_t kUpdates = 10000;
 
