@@ -1791,7 +1791,8 @@ Outcome SqliteBackend::select(const Query& q, const std::function<bool(const Row
         arm.low.reset();
         arm.high.reset();
         if (q.equal.size() < q.order.size()) {
-            const bool past_low = held == q.equal.size() && q.low && at_or_past(q.position[held], *q.low, true);
+            const bool past_low =
+                held == q.equal.size() && q.low && at_or_past(q.position[held], *q.low, true);
             if (q.low && !past_low) arm.conditions.push_back({bounded, ">=", *q.low});
             if (q.high) arm.conditions.push_back({bounded, "<=", *q.high});
         }
