@@ -192,9 +192,11 @@ class PrintTransDistribution final : public core::ReportRun {
     // The class a definition keeps a master file's lines to: an id not on file passes, and each
     // id is looked up once a run.
     struct ClassFilter {
-        std::string wanted;  // blank: every id
         // The id's class, or nothing when the id is not on file.
-        std::optional<std::string> (*class_of)(std::string_view id);
+        using ClassOf = std::optional<std::string> (*)(std::string_view id);
+        explicit ClassFilter(ClassOf of) : class_of(of) {}
+        ClassOf class_of;
+        std::string wanted;  // blank: every id
         std::unordered_map<std::string, bool, KeyHash, std::equal_to<>> known;
         void start(std::string_view chosen);
         bool passes(std::string_view id);
@@ -219,13 +221,13 @@ class PrintTransDistribution final : public core::ReportRun {
     PRLimitsRecord def_;
     bool jobs_open_ = false, equipment_open_ = false;
     std::set<std::string, std::less<>> jobs_, equipment_;
-    ClassFilter job_class_{.class_of = [](std::string_view job) -> std::optional<std::string> {
+    ClassFilter job_class_{[](std::string_view job) -> std::optional<std::string> {
         Access_JCHeader().Clear();
         JCH.JOBID = std::string(job);
         if (Access_JCHeader().TryFetch(JCH_KEYJOBID) != Level::Benign) return std::nullopt;
         return JCH.Classification.clip();
     }};
-    ClassFilter equipment_class_{.class_of = [](std::string_view eq) -> std::optional<std::string> {
+    ClassFilter equipment_class_{[](std::string_view eq) -> std::optional<std::string> {
         Access_EQHEADER().Clear();
         EQH.EquipmentID = std::string(eq);
         if (Access_EQHEADER().TryFetch(EQH_KEYEQUIPMENTID) != Level::Benign) return std::nullopt;
