@@ -1435,32 +1435,45 @@ bool resumes_in_arms(const Query& q) {
 }
 
 namespace {
+// A text's order under SQLite's NOCASE: ASCII letters folded, then bytes, then length.
+int nocase_order(std::string_view a, std::string_view b) {
+    const auto fold = [](char ch) {
+        const auto u = static_cast<unsigned char>(ch);
+        return u >= 'A' && u <= 'Z' ? u + ('a' - 'A') : u;
+    };
+    for (std::size_t i = 0; i < a.size() && i < b.size(); ++i)
+        if (fold(a[i]) != fold(b[i])) return fold(a[i]) < fold(b[i]) ? -1 : 1;
+    return a.size() < b.size() ? -1 : a.size() > b.size() ? 1 : 0;
+}
+
 // Whether a value lies at or past a range's low end as SQLite orders them: then the rows after
 // it pass the low end, which the statement may leave out. Only whole numbers, and texts under
-// the plain byte order, are compared here; any other pair keeps the bound.
-bool at_or_past(const Cell& at, const Cell& low, bool plain_text) {
+// the order's own collation, are compared here; any other pair keeps the bound.
+bool at_or_past(const Cell& at, const Cell& low, bool nocase) {
     if (at.kind == Cell::Kind::Integer && low.kind == Cell::Kind::Integer) return at.integer >= low.integer;
-    return plain_text && at.kind == Cell::Kind::Text && low.kind == Cell::Kind::Text && at.text >= low.text;
+    if (at.kind != Cell::Kind::Text || low.kind != Cell::Kind::Text) return false;
+    return nocase ? nocase_order(at.text, low.text) >= 0 : at.text >= low.text;
 }
 }  // namespace
 
 // A range bound the position already lies within is implied by it (rows after the position pass
 // it): left out, so SQLite seeks on the position rather than on the bound, which would have each
-// batch step from the range's start again through a run of equal values. Only for whole
-// numbers, compared here exactly as SQLite compares them.
+// batch step from the range's start again through a run of equal values. Only where the
+// position's equal parts are the range's own values, compared exactly as SQLite compares them.
 SqliteBackend::TextChoices SqliteBackend::text_choices(const Query& q, bool counting) {
     TextChoices c;
     if (!counting && q.equal.size() < q.order.size() && q.equal.size() < q.position.size()) {
-        const auto whole = [](const Cell& v) { return v.kind == Cell::Kind::Integer; };
-        bool in_range = true;
-        for (std::size_t i = 0; i < q.equal.size(); ++i)
-            in_range = in_range && whole(q.equal[i]) && whole(q.position[i]) &&
-                       q.equal[i].integer == q.position[i].integer;
+        const bool in_range = same_cells(
+            q.equal, std::vector<Cell>(q.position.begin(),
+                                       q.position.begin() + static_cast<std::ptrdiff_t>(q.equal.size())));
+        const OrderPart& part = q.order[q.equal.size()];
+        const FileDef& file = part.column.table == 0 ? *q.file : *q.joins[part.column.table - 1].file;
+        const bool nocase = part.nocase && file.fields[part.column.field].type == FieldType::Text;
         const Cell& at = q.position[q.equal.size()];
-        const bool up = q.order[q.equal.size()].descending == q.backwards;  // the walk goes up its values
-        if (in_range && whole(at)) {
-            c.low_implied = up && q.low && at_or_past(at, *q.low, false);
-            c.high_implied = !up && q.high && whole(*q.high) && at.integer <= q.high->integer;
+        const bool up = part.descending == q.backwards;  // the walk goes up its values
+        if (in_range) {
+            c.low_implied = up && q.low && at_or_past(at, *q.low, nocase);
+            c.high_implied = !up && q.high && at_or_past(*q.high, at, nocase);
         }
     }
     // Every order part held equal to the position's own value: the row number alone orders the
@@ -1792,7 +1805,7 @@ Outcome SqliteBackend::select(const Query& q, const std::function<bool(const Row
         arm.high.reset();
         if (q.equal.size() < q.order.size()) {
             const bool past_low =
-                held == q.equal.size() && q.low && at_or_past(q.position[held], *q.low, true);
+                held == q.equal.size() && q.low && at_or_past(q.position[held], *q.low, false);
             if (q.low && !past_low) arm.conditions.push_back({bounded, ">=", *q.low});
             if (q.high) arm.conditions.push_back({bounded, "<=", *q.high});
         }

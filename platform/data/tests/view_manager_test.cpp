@@ -608,6 +608,64 @@ TEST_P(ViewTest, ARangeOverManyEqualValuesKeepsEveryRowAcrossBatchEdges) {
     }
 }
 
+// A range over a key that ignores case, resumed from a name inside it and from one the byte
+// order puts past its low end but the key's order before it ('_' lies between 'Z' and 'a'):
+// every name of the range once, in the key's order, whatever the batch edges.
+TEST_P(ViewTest, ANameRangeResumesInTheKeysOwnOrder) {
+    const std::vector<std::string> stems = {"_zed",  "`tick", "aaron",   "Abbott", "APPLE", "apple",
+                                            "Baker", "bell",  "MACLEOD", "mack",   "Mz",    "zed"};
+    ASSERT_EQ(Access_Person().Empty(), Level::Benign);  // the fixture's people aside
+    {
+        data::Transaction t({&Access_Person()}, 5);
+        ASSERT_TRUE(t.active());
+        std::uint32_t id = 1;
+        for (int n = 0; n < 60; ++n)
+            for (const std::string& stem : stems) {
+                Access_Person().Clear();
+                PER.PersonID = id;
+                PER.LastName = stem;
+                PER.FirstName = "F" + std::to_string(1000 + id++);  // the key is unique
+                ASSERT_EQ(Access_Person().TryInsert(), Level::Benign);
+            }
+        ASSERT_EQ(t.Commit(), Level::Benign);
+    }
+    const auto folded = [](std::string t) {
+        for (char& ch : t)
+            if (ch >= 'A' && ch <= 'Z') ch = static_cast<char>(ch - 'A' + 'a');
+        return t;
+    };
+    using Seen = std::tuple<std::string, std::string, std::uint32_t>;  // folded names, the id
+    struct Case {
+        const char* name;
+        std::vector<Value> from;
+        std::string first;  // the lowest folded last name the walk gives
+    };
+    const Case cases[] = {
+        {"from the start", {}, "apple"},
+        {"from _zed, past the low end in bytes only", {Value("_zed")}, "apple"},
+        {"from BAKER, inside the range", {Value("BAKER")}, "baker"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<Seen> want;
+        for (std::uint32_t id = 1; id <= 60 * stems.size(); ++id) {
+            const std::string last = folded(stems[(id - 1) % stems.size()]);
+            if (last >= c.first && last <= "mz") want.emplace_back(last, "f" + std::to_string(1000 + id), id);
+        }
+        std::sort(want.begin(), want.end());
+        View v(Access_Person());
+        v.Order(PER_KEYNAME);
+        v.Range({}, Value("Apple"), Value("Mz"));
+        ASSERT_EQ(v.Open(), Level::Benign);
+        if (!c.from.empty()) v.ResetFrom(c.from);
+        std::vector<Seen> seen;
+        while (v.Next() == Level::Benign && seen.size() < 2000)
+            seen.emplace_back(folded(PER.LastName.clip()), folded(PER.FirstName.clip()), PER.PersonID);
+        EXPECT_GT(want.size(), 200u);
+        EXPECT_EQ(seen, want);
+    }
+}
+
 QAL_ON_EVERY_BACKEND(ViewTest);
 
 }  // namespace
