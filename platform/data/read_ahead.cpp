@@ -177,9 +177,14 @@ bool ReadAhead::keep_after(const FileDef& file, std::size_t table, const WriteNo
     if (note.kind == WriteKind::Update) {
         for (std::uint16_t f : note.changed) moved = moved || sensitive(f);
         if (!moved) {
+            // A row read in part takes only its fields read, its image's others staying clear.
+            const bool in_part = table < fields_read_.size() && !fields_read_[table].empty();
             for (std::size_t i = next_; i < end_; ++i) {
                 Ahead& a = ahead_[i];
-                if (a.present[table] && a.rows[table] == note.row)
+                if (!a.present[table] || a.rows[table] != note.row) continue;
+                if (in_part)
+                    copy_fields(file, a.images[table].get(), note.after, fields_read_[table]);
+                else
                     file.ops.copy(a.images[table].get(), note.after);
             }
             return true;
@@ -290,6 +295,14 @@ Level ReadAhead::fetch(bool backwards) {
     q.limit = batch_;
     // Only an empty window is read into: its slots are filled in place from the first.
     drop();
+    // The fields each file's rows are read with; read with others than the slots were filled
+    // with, a slot's images are cleared before they are filled (see deliver).
+    std::vector<std::vector<std::uint16_t>> fields(1, q.fields);
+    for (const JoinDef& j : q.joins) fields.push_back(j.fields);
+    if (fields != fields_read_) {
+        fields_read_ = std::move(fields);
+        ++fields_generation_;
+    }
     std::size_t filled = 0;
     const std::size_t tables = files_.size(), orders = q.order.size();
     const FileDef& primary = files_[0]->file();
@@ -300,8 +313,13 @@ Level ReadAhead::fetch(bool backwards) {
             made.rows.resize(tables);
             made.present.resize(tables);
             for (FileManager* f : files_) made.images.emplace_back(f->file());
+            made.fields_generation = fields_generation_;
         }
         Ahead& a = ahead_[filled++];
+        if (a.fields_generation != fields_generation_) {
+            for (std::size_t t = 0; t < tables; ++t) files_[t]->file().ops.clear(a.images[t].get());
+            a.fields_generation = fields_generation_;
+        }
         a.present[0] = true;
         a.rows[0] = r.row_number(0);
         r.load(0, primary, a.images[0].get());
@@ -336,8 +354,6 @@ Level ReadAhead::fetch(bool backwards) {
     seen_rollbacks_ = rollback_count();
     fetched_.clear();
     for (FileManager* f : files_) fetched_.push_back(f->StampNow());
-    fields_read_.assign(1, q.fields);
-    for (const JoinDef& j : q.joins) fields_read_.push_back(j.fields);
     return Level::Benign;
 }
 
@@ -345,10 +361,10 @@ void ReadAhead::deliver(Ahead& a) {
     for (std::size_t t = 0; t < files_.size(); ++t) {
         FileManager& f = *files_[t];
         const bool some = t < fields_read_.size() && !fields_read_[t].empty();
-        if (a.present[t] && some) {
-            // The image holds only those fields as read.
-            f.TakeFields(a.images[t].get(), fields_read_[t]);
-        } else if (a.present[t]) {
+        if (a.present[t]) {
+            // The image is the row as the buffer takes it: read whole, or read in part with every
+            // other field clear (a slot filled with other fields is cleared first), so one copy
+            // rather than a copy a field and a test that every other is still clear.
             f.file().ops.copy(f.buffer(), a.images[t].get());
         } else {
             f.Clear();

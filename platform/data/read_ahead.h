@@ -71,7 +71,8 @@ class ReadAhead {
         std::vector<std::int64_t> rows;  // per file, 0 when an outer join found none
         std::vector<bool> present;
         std::vector<RecordImage> images;
-        std::vector<StoredCell> key;  // order values as stored
+        std::vector<StoredCell> key;          // order values as stored
+        std::uint64_t fields_generation = 0;  // the fields its images were last filled with
     };
     Level fetch(bool backwards);
     void deliver(Ahead& a);
@@ -100,6 +101,7 @@ class ReadAhead {
     std::vector<FileManager::ReadStamp> fetched_;
     // The fields each file's rows in the window were read with (empty: every field).
     std::vector<std::vector<std::uint16_t>> fields_read_;
+    std::uint64_t fields_generation_ = 0;  // counts the changes of fields_read_
 
     std::vector<StoredCell> position_;
     std::optional<std::int64_t> position_row_;

@@ -1,5 +1,7 @@
 #include <functional>
 #include <new>
+#include <optional>
+#include <span>
 #include <thread>
 
 #include "platform/data/backend.h"
@@ -631,6 +633,54 @@ TEST_P(FileManagerTest, AWalkOfSomeFieldsReadsThoseAloneAndWritesNothing) {
     EXPECT_EQ(PER.FirstName.clip() + " " + PER.Rate.to_string(2), "Ann 9.75");
     PER.Rate = Decimal{10};
     EXPECT_EQ(people.TryUpdate(), Level::Benign) << data::error();
+}
+
+// A walk reading part of each row after a whole walk of the same file (the rows it reads ahead
+// kept from that walk's), after one of other fields, and with a row ahead of it written meanwhile,
+// leaves every field it does not read clear.
+TEST_P(FileManagerTest, AWalkInPartAfterOtherWalksLeavesTheFieldsItDoesNotReadClear) {
+    for (std::uint32_t id = 1; id <= 20; ++id)
+        AddPerson(id, "Last" + std::to_string(id), "First" + std::to_string(id), "12.50");
+    auto& people = Access_Person();
+    std::vector<std::int64_t> rows;
+    const auto walk = [&](std::initializer_list<std::string_view> fields, bool write_ahead = false) {
+        std::optional<data::FieldsRead> some;
+        if (fields.size() > 0) some.emplace(people, fields);
+        std::vector<std::string> seen;
+        people.Clear();
+        people.Set(PER_KEYPERSONID);
+        while (people.Next() == Level::Benign) {
+            if (fields.size() == 0) rows.push_back(people.Position());
+            seen.push_back(std::to_string(PER.PersonID) + " " + PER.LastName.clip() + "|" +
+                           PER.FirstName.clip() + "|" + PER.Rate.to_string(2));
+            if (write_ahead && seen.size() == 2) {
+                // The sixth row, in the window of the first eight, renamed: the walk shows its new
+                // last name and still no first name.
+                const std::string_view written[] = {"LastName", "FirstName"};
+                EXPECT_EQ(people.UpdateFieldsOfRows(std::span<const std::int64_t>(&rows[5], 1), written,
+                                                    [](std::size_t) {
+                                                        PER.LastName = "Renamed";
+                                                        PER.FirstName = "Changed";
+                                                    }),
+                          Level::Benign)
+                    << data::error();
+            }
+        }
+        return seen;
+    };
+    ASSERT_EQ(walk({}).size(), 20u);
+    const std::vector<std::string> last_names = walk({"LastName"});
+    ASSERT_EQ(last_names.size(), 20u);
+    EXPECT_EQ(last_names.front(), "1 Last1||0.00");
+    EXPECT_EQ(last_names.back(), "20 Last20||0.00");
+    const std::vector<std::string> first_names = walk({"FirstName"});
+    ASSERT_EQ(first_names.size(), 20u);
+    EXPECT_EQ(first_names[6], "7 |First7|0.00");
+    EXPECT_EQ(walk({"LastName"}), last_names);
+    const std::vector<std::string> renamed = walk({"LastName"}, true);
+    ASSERT_EQ(renamed.size(), 20u);
+    EXPECT_EQ(renamed[5], "6 Renamed||0.00");
+    EXPECT_EQ(renamed[6], "7 Last7||0.00");
 }
 
 // A run taking every row once reads the fields it names straight into a record of its own: every
