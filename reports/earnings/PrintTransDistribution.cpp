@@ -3,6 +3,7 @@
 // or piece of equipment, per section and for the report.
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstring>
 #include <functional>
 #include <optional>
@@ -71,15 +72,16 @@ struct DistributionRow {
 
 enum class LineKind { Account, Job, Equipment };
 
-LineKind line_kind(const PRDetailRecord& d) {
-    if (text_equal(d.DetailType.view(), "Job")) return LineKind::Job;
-    if (text_equal(d.DetailType.view(), "Equipment")) return LineKind::Equipment;
-    return LineKind::Account;
-}
-
 std::string_view clipped(std::string_view s) {
     while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
     return s;
+}
+
+LineKind line_kind(const PRDetailRecord& d) {
+    const std::string_view type = clipped(d.DetailType.view());
+    if (type == "Job") return LineKind::Job;
+    if (type == "Equipment") return LineKind::Equipment;
+    return LineKind::Account;
 }
 
 // A job line's cost code as the rows show it: the code left-justified, its first COSTCODELEN
@@ -137,9 +139,30 @@ class RowKey {
     std::size_t size_ = 0;
 };
 
+// Every line's row key is hashed: eight bytes at a step rather than the library's hash of a
+// byte at a time; the keys' ids and short texts spread well enough so.
 struct KeyHash {
     using is_transparent = void;
-    std::size_t operator()(std::string_view k) const { return std::hash<std::string_view>()(k); }
+    std::size_t operator()(std::string_view k) const {
+        constexpr std::uint64_t kMix = 0x9E3779B97F4A7C15ull;
+        std::uint64_t h = k.size() * kMix;
+        const auto mix = [&](std::uint64_t word) {
+            h = (h ^ word) * kMix;
+            h ^= h >> 32;
+        };
+        std::size_t at = 0;
+        for (; at + 8 <= k.size(); at += 8) {
+            std::uint64_t word;
+            std::memcpy(&word, k.data() + at, 8);
+            mix(word);
+        }
+        if (at < k.size()) {
+            std::uint64_t word = 0;
+            std::memcpy(&word, k.data() + at, k.size() - at);
+            mix(word);
+        }
+        return static_cast<std::size_t>(h);
+    }
 };
 
 constexpr std::string_view kLineFields[] = {
