@@ -271,7 +271,8 @@ double peak_rss_mb() {
 }
 
 // The reads of the transaction distribution done with raw SQLite: the employees of the range in
-// id order and each one's paychecks by its key, then the lines of those paycheck ids in the runs
+// id order and each one's paychecks by its key (the employee alone, then the row, as the walk
+// reads them: no sort of each one's paychecks), then the lines of those paycheck ids in the runs
 // the run reads them by, each with the fields the run takes of them (of the employees, beside
 // those the employee walk tests); every column decoded as the data layer decodes it. Its connection stays
 // open from round to round, opened as the product opens it, its statements prepared before the first timing.
@@ -291,7 +292,7 @@ class RawDistributionReads {
                                              std::to_string(company.employees()) + " ORDER BY EmployeeID"));
         paychecks_ = qal::testing::prepare_or_abort(
             db_, qal::testing::select_of("PRTrans", reports::earnings::distribution_paycheck_fields(),
-                                         "WHERE EmployeeID = ? ORDER BY EmployeeID, TransID"));
+                                         "WHERE EmployeeID = ? ORDER BY EmployeeID, rowid"));
         // The lines' fields the run takes, and the rest of the key it walks them by.
         std::vector<std::string_view> fields(reports::earnings::distribution_line_fields().begin(),
                                              reports::earnings::distribution_line_fields().end());
