@@ -8,6 +8,7 @@
 
 #include "platform/data/database.h"
 #include "platform/data/errors.h"
+#include "platform/data/file_manager.h"
 #include "platform/framework/window_position.h"
 #include "platform/runtime/ini_file.h"
 #include "platform/runtime/procedures.h"
@@ -16,6 +17,9 @@
 namespace qal::testing {
 
 FreshCompany::FreshCompany(const CompanyOptions& options) {
+    // A session begins with every record buffer blank: none still holds a row an earlier test's
+    // company left there, which a lookup that trusts a buffer already holding its key would take.
+    for (data::FileManager* m : data::thread_file_managers()) m->Clear();
     SignIn who;
     who.user_id = options.user_id;
     who.company_id = options.company_id;
