@@ -141,6 +141,89 @@ Cell field_cell(const FileDef& file, const void* record, int field, int element)
     return c;
 }
 
+// A record's columns (as columns_of gives them) as the places they are bound from, worked out
+// once per file: a row's binding then neither looks a field up nor, for the usual values (whole
+// numbers, reals, figures stored as scaled integers), builds a Cell through the codec.
+struct WriteColumn {
+    std::size_t offset = 0;
+    const FieldDef* field = nullptr;
+    DirectRead direct = DirectRead::None;
+};
+
+struct WritePlan {
+    const FieldDef* fields = nullptr;  // the field table it was made for
+    std::vector<WriteColumn> columns;
+    bool made_for(const FileDef& file) const { return fields == file.fields.data() && fields; }
+    void make(const FileDef& file, const void* record) {
+        fields = file.fields.data();
+        columns.clear();
+        for (const Column& c : columns_of(file)) {
+            const FieldDef& f = file.fields[c.field];
+            WriteColumn w;
+            w.offset = static_cast<std::size_t>(static_cast<const char*>(f.element(record, c.element)) -
+                                                static_cast<const char*>(record));
+            w.field = &f;
+            w.direct = f.codec->direct;
+            columns.push_back(w);
+        }
+    }
+};
+
+template <class T>
+std::int64_t whole(const char* at) {
+    return static_cast<std::int64_t>(*static_cast<const T*>(static_cast<const void*>(at)));
+}
+
+// Binds one column of a record as to_cell and bind_cell would. A wide decimal's text lives in a
+// short ring, too short for a statement of many rows: copied then (lasting).
+void bind_column(sqlite3_stmt* s, int mark, const WriteColumn& c, const void* record, bool lasting = false) {
+    const char* at = static_cast<const char*>(record) + c.offset;
+    switch (c.direct) {
+        case DirectRead::Int8:
+            sqlite3_bind_int64(s, mark, whole<std::int8_t>(at));
+            return;
+        case DirectRead::UInt8:
+            sqlite3_bind_int64(s, mark, whole<std::uint8_t>(at));
+            return;
+        case DirectRead::Int16:
+            sqlite3_bind_int64(s, mark, whole<std::int16_t>(at));
+            return;
+        case DirectRead::UInt16:
+            sqlite3_bind_int64(s, mark, whole<std::uint16_t>(at));
+            return;
+        case DirectRead::Int32:
+            sqlite3_bind_int64(s, mark, whole<std::int32_t>(at));
+            return;
+        case DirectRead::UInt32:
+            sqlite3_bind_int64(s, mark, whole<std::uint32_t>(at));
+            return;
+        case DirectRead::Int64:
+            sqlite3_bind_int64(s, mark, whole<std::int64_t>(at));
+            return;
+        case DirectRead::UInt64:
+            sqlite3_bind_int64(s, mark, whole<std::uint64_t>(at));
+            return;
+        case DirectRead::Real:
+            sqlite3_bind_double(s, mark, *static_cast<const double*>(static_cast<const void*>(at)));
+            return;
+        case DirectRead::Decimal:
+            if (std::int64_t scaled; detail::scaled_as_stored(
+                    *static_cast<const Decimal*>(static_cast<const void*>(at)), *c.field, scaled)) {
+                sqlite3_bind_int64(s, mark, scaled);
+                return;
+            }
+            break;
+        case DirectRead::None:
+            break;
+    }
+    Cell cell;
+    c.field->codec->to_cell(at, *c.field, cell);
+    if (lasting && cell.kind == Cell::Kind::Text && c.field->type == FieldType::Decimal)
+        sqlite3_bind_text(s, mark, cell.text.data(), static_cast<int>(cell.text.size()), SQLITE_TRANSIENT);
+    else
+        bind_cell(s, mark, cell);
+}
+
 // The first value loaded by this thread since the last take that no number column can hold
 // (text another program wrote into it): refused rather than read as 0.
 thread_local std::optional<Outcome> t_unreadable;
@@ -587,10 +670,16 @@ class SqliteBackend final : public Backend {
     static constexpr std::size_t kMaxQueryTexts = 1024;
     std::unordered_map<std::string, std::shared_ptr<const QueryText>> query_texts_;
     std::string query_key_;
-    int bind_record(sqlite3_stmt* s, const FileDef& file, const void* record) const {
+    // Whole rows of a file as written.
+    std::unordered_map<const FileDef*, WritePlan> write_plans_;
+    const WritePlan& write_plan(const FileDef& file, const void* record) {
+        WritePlan& plan = write_plans_[&file];
+        if (!plan.made_for(file)) plan.make(file, record);
+        return plan;
+    }
+    int bind_record(sqlite3_stmt* s, const FileDef& file, const void* record) {
         int i = 1;
-        for (const Column& c : columns_of(file))
-            bind_cell(s, i++, field_cell(file, record, c.field, c.element));
+        for (const WriteColumn& c : write_plan(file, record).columns) bind_column(s, i++, c, record);
         return i;
     }
     Outcome ensure_copy_tables();
@@ -1131,21 +1220,13 @@ Outcome SqliteBackend::insert_rows(const FileDef& file, std::span<const void* co
     Outcome o;
     const Frame frame = open_frame(o);
     if (!o.ok()) return o;
-    const auto& cols = columns_of(file);
+    const WritePlan* plan = records.empty() ? nullptr : &write_plan(file, records.front());
     std::size_t at = 0;
     while (o.ok() && at < records.size()) {
         std::size_t bound = at;
         const std::size_t n =
             many_rows(file, kInsertMany, records.size() - at, o, [&](sqlite3_stmt* s, int next) {
-                for (const Column& c : cols) {
-                    const Cell cell = field_cell(file, records[bound], c.field, c.element);
-                    // A wide decimal's text lives in a short ring, too short for many rows.
-                    if (cell.kind == Cell::Kind::Text && file.fields[c.field].type == FieldType::Decimal)
-                        sqlite3_bind_text(s, next++, cell.text.data(), static_cast<int>(cell.text.size()),
-                                          SQLITE_TRANSIENT);
-                    else
-                        bind_cell(s, next++, cell);
-                }
+                for (const WriteColumn& c : plan->columns) bind_column(s, next++, c, records[bound], true);
                 ++bound;
                 return next;
             });
@@ -1223,15 +1304,18 @@ Outcome SqliteBackend::update_changed(const FileDef& file, std::int64_t row, con
                                       const void* stored) {
     end_snapshot();
     if (!stored) return update(file, row, record);
-    const auto& cols = columns_of(file);
+    const WritePlan& plan = write_plan(file, record);
+    const auto& cols = plan.columns;
     std::vector<std::size_t>& changed = changed_;
     changed.clear();
     // Compared as the fields compare (blanks after text aside, decimals by value), as their
     // cells would, without building a cell for each side.
+    const auto* r = static_cast<const char*>(record);
+    const auto* t = static_cast<const char*>(stored);
     for (std::size_t i = 0; i < cols.size(); ++i) {
-        const FieldDef& f = file.fields[static_cast<std::size_t>(cols[i].field)];
-        const void* a = f.element(record, cols[i].element);
-        const void* b = f.element(stored, cols[i].element);
+        const FieldDef& f = *cols[i].field;
+        const void* a = r + cols[i].offset;
+        const void* b = t + cols[i].offset;
         // A real by its bits: NaN and -0 compare equal to what they replace.
         const bool differs = f.codec == &detail::RealCodec::codec ? std::memcmp(a, b, sizeof(double)) != 0
                                                                   : f.codec->compare(a, b) != 0;
@@ -1245,8 +1329,7 @@ Outcome SqliteBackend::update_changed(const FileDef& file, std::int64_t row, con
     forget_numbers(file);
     Statement st(s);
     int next = 1;
-    for (std::size_t i : changed)
-        bind_cell(s, next++, field_cell(file, record, cols[i].field, cols[i].element));
+    for (std::size_t i : changed) bind_column(s, next++, cols[i], record);
     sqlite3_bind_int64(s, next, row);
     return run_update(s, file);
 }
@@ -1266,9 +1349,9 @@ Outcome SqliteBackend::update_fields(const FileDef& file, std::int64_t row, cons
     if (!s) return Backend::update_fields(file, row, record, fields);
     forget_numbers(file);
     Statement st(s);
+    const WritePlan& plan = write_plan(file, record);
     int next = 1;
-    for (std::size_t i : named)
-        bind_cell(s, next++, field_cell(file, record, cols[i].field, cols[i].element));
+    for (std::size_t i : named) bind_column(s, next++, plan.columns[i], record);
     sqlite3_bind_int64(s, next, row);
     return run_update(s, file);
 }
@@ -1290,12 +1373,13 @@ Outcome SqliteBackend::update_fields_of_rows(const FileDef& file, std::span<cons
     if (!s) return Backend::update_fields_of_rows(file, fields, rows, record, gone);
     forget_numbers(file);
     Statement st(s);
+    const WritePlan* plan = nullptr;
     for (std::size_t r = 0; r < rows.size(); ++r) {
         const void* values = record(r);
         if (!values) return Outcome{kFieldOverflow, {}, {}, {}};
+        if (!plan) plan = &write_plan(file, values);
         int next = 1;
-        for (std::size_t i : named)
-            bind_cell(s, next++, field_cell(file, values, cols[i].field, cols[i].element));
+        for (std::size_t i : named) bind_column(s, next++, plan->columns[i], values);
         sqlite3_bind_int64(s, next, rows[r]);
         const int rc = sqlite3_step(s);
         if (rc != SQLITE_DONE) return failure(rc, &file);
