@@ -17,6 +17,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 
 #include "platform/runtime/decimal.h"
 #include "platform/runtime/text.h"
@@ -131,6 +132,8 @@ struct RecordOps {
     void (*destroy)(void*) = nullptr;
     void (*copy)(void* to, const void* from) = nullptr;
     void (*clear)(void*) = nullptr;
+    // Moves from a record no longer wanted: its texts are left empty, its other fields as they were.
+    void (*take)(void* to, void* from) = nullptr;
 };
 
 struct FileDef {
@@ -440,6 +443,7 @@ constexpr RecordOps record_ops() {
         [](void* p) { delete static_cast<R*>(p); },
         [](void* to, const void* from) { *static_cast<R*>(to) = *static_cast<const R*>(from); },
         [](void* p) { *static_cast<R*>(p) = R(); },
+        [](void* to, void* from) { *static_cast<R*>(to) = std::move(*static_cast<R*>(from)); },
     };
 }
 

@@ -363,9 +363,11 @@ void ReadAhead::deliver(Ahead& a) {
         const bool some = t < fields_read_.size() && !fields_read_[t].empty();
         if (a.present[t]) {
             // The image is the row as the buffer takes it: read whole, or read in part with every
-            // other field clear (a slot filled with other fields is cleared first), so one copy
-            // rather than a copy a field and a test that every other is still clear.
-            f.file().ops.copy(f.buffer(), a.images[t].get());
+            // other field clear (a slot filled with other fields is cleared first), so one move
+            // rather than a copy a field and a test that every other is still clear. The slot is
+            // spent once handed out, and a field it was not read with stays clear in it: a text
+            // moved from is left empty, any other field as it was.
+            f.file().ops.take(f.buffer(), a.images[t].get());
         } else {
             f.Clear();
         }

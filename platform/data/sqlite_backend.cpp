@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -1632,6 +1633,25 @@ void SqliteBackend::query_params(const Query& q, bool counting, const TextChoice
     if (!counting && q.limit > 0) params.push_back(Cell::of(static_cast<std::int64_t>(q.limit)));
 }
 
+namespace {
+// The columns a query reads of one of its files, the last of them that the order's index does
+// not hold put first: SQLite parses a row's header only up to the column asked for, so asked in
+// the table's order it takes up the header entry by entry at every column (on a year's lines some
+// 900 instructions a row more than parsing the header whole at the first column asked).
+std::vector<Column> query_columns(const Query& q, std::size_t table) {
+    const FileDef& file = table == 0 ? *q.file : *q.joins[table - 1].file;
+    std::vector<Column> read = columns_of(file, table == 0 ? q.fields : q.joins[table - 1].fields);
+    const auto in_order = [&](const Column& c) {
+        return std::any_of(q.order.begin(), q.order.end(), [&](const OrderPart& p) {
+            return p.column.table == table && p.column.field == c.field;
+        });
+    };
+    const auto last = std::find_if_not(read.rbegin(), read.rend(), in_order);
+    if (last != read.rend()) std::rotate(read.begin(), std::prev(last.base()), last.base());
+    return read;
+}
+}  // namespace
+
 std::shared_ptr<const SqliteBackend::QueryText> SqliteBackend::query_text(const Query& q, bool counting,
                                                                           const TextChoices& choices) {
     // The shape: every part of the query the text is made of, none of its values.
@@ -1686,8 +1706,7 @@ std::shared_ptr<const SqliteBackend::QueryText> SqliteBackend::query_text(const 
     if (const auto it = query_texts_.find(k); it != query_texts_.end()) return it->second;
     auto t = std::make_shared<QueryText>();
     t->sql = query_sql(q, counting, choices, t->offsets, t->order);
-    t->read.push_back(columns_of(*q.file, q.fields));
-    for (const JoinDef& j : q.joins) t->read.push_back(columns_of(*j.file, j.fields));
+    for (std::size_t table = 0; table <= q.joins.size(); ++table) t->read.push_back(query_columns(q, table));
     if (query_texts_.size() >= kMaxQueryTexts) query_texts_.clear();
     query_texts_.emplace(k, t);
     return t;
@@ -1729,7 +1748,7 @@ std::string SqliteBackend::query_sql(const Query& q, bool counting, const TextCh
         int next = 0;
         std::vector<std::vector<Column>> reads;
         for (std::size_t t = 0; t < tables.size(); ++t) {
-            reads.push_back(columns_of(*tables[t], t == 0 ? q.fields : q.joins[t - 1].fields));
+            reads.push_back(query_columns(q, t));
             sql += (t ? ", " : "") + select_list(reads.back(), alias(static_cast<int>(t)));
             offsets.push_back(next);
             next += 1 + static_cast<int>(reads.back().size());

@@ -1028,6 +1028,48 @@ TEST_P(FileManagerTest, RowsReadInPartLeaveEveryOtherFieldClear) {
         }
 }
 
+// Walks over many windows of rows with texts too long to sit in their strings: a row handed out
+// leaves its slot for the next window, which must still give every field a walk in part does not
+// read clear, whatever module code wrote into the buffer between rows, and a whole walk each
+// row's own texts.
+TEST_P(FileManagerTest, WalksOverManyWindowsOfLongTextsGiveEachRowItsOwnFields) {
+    auto& lines = Access_Line();
+    constexpr std::uint32_t kLines = 60;
+    const auto memo = [](std::uint32_t id) { return "line " + std::to_string(id) + " of the walk"; };
+    for (std::uint32_t id = 1; id <= kLines; ++id) {
+        lines.Clear();
+        LIN.LineID = id;
+        LIN.PersonID = id % 3;
+        LIN.Hours = Decimal(static_cast<std::int64_t>(id));
+        LIN.Memo = memo(id);
+        ASSERT_EQ(lines.TryInsert(), Level::Benign) << data::error();
+    }
+    const auto walk = [&](bool in_part) {
+        std::optional<data::FieldsRead> some;
+        if (in_part) some.emplace(lines, std::initializer_list<std::string_view>{"Hours"});
+        std::vector<std::string> seen;
+        lines.Clear();
+        lines.Set(LIN_KEYLINEID);
+        while (lines.Next() == Level::Benign) {
+            seen.push_back(std::to_string(LIN.LineID) + " " + std::to_string(LIN.PersonID) + " " +
+                           LIN.Hours.to_string(0) + " " + LIN.Memo.clip());
+            LIN.Memo = "written between rows";
+            LIN.PersonID = 99;
+        }
+        return seen;
+    };
+    std::vector<std::string> whole, part;
+    for (std::uint32_t id = 1; id <= kLines; ++id) {
+        whole.push_back(std::to_string(id) + " " + std::to_string(id % 3) + " " + std::to_string(id) + " " +
+                        memo(id));
+        part.push_back(std::to_string(id) + " 0 " + std::to_string(id) + " ");
+    }
+    EXPECT_EQ(walk(false), whole);
+    EXPECT_EQ(walk(true), part);
+    EXPECT_EQ(walk(false), whole);
+    EXPECT_EQ(walk(true), part);
+}
+
 QAL_ON_EVERY_BACKEND(FileManagerTest);
 QAL_ON_EVERY_BACKEND(FieldRangeTest);
 
