@@ -2071,9 +2071,6 @@ Outcome PostgresBackend::write_rows_now(const WaitingRows& w, bool ahead) {
 // as a statement sent ahead is.
 Outcome PostgresBackend::copy_rows(const FileDef& file, const std::map<std::int64_t, void*>& rows,
                                    bool ahead) {
-    if (Outcome a = collect_ahead(); !a.ok()) return a;
-    drop_ahead();
-    reconnect_if_lost();
     const auto& cols = columns_of(file);
     std::vector<const void*> records;
     records.reserve(rows.size());
@@ -2090,6 +2087,11 @@ Outcome PostgresBackend::copy_rows(const FileDef& file, const std::map<std::int6
         for (const std::size_t i : columns) line.add_field(file, record, cols[i].field, cols[i].element);
         line.append_copy_line(text);
     }
+    // The rows' text is made while the server still writes what went before (a COPY sent ahead
+    // is the usual case): only then is its answer waited for.
+    if (Outcome a = collect_ahead(); !a.ok()) return a;
+    drop_ahead();
+    reconnect_if_lost();
     if (PQsendQueryParams(conn_, sql.c_str(), 0, nullptr, nullptr, nullptr, nullptr, 0) != 1)
         return failure(Result{}, &file);
     Result started(PQgetResult(conn_));

@@ -828,6 +828,40 @@ TEST_P(FileManagerTest, UnderDeferredUpdatesAFailedBatchLeavesNothingOfItsTransa
     }
 }
 
+// On the server, new rows waiting under deferred updates go a statement's worth at a time
+// without waiting for the answer; the next statement's rows are made before it is waited for. A
+// row the server refuses in one of those fails the transaction with what the server said, and
+// nothing of it stays.
+TEST_P(FileManagerTest, UnderDeferredUpdatesARowRefusedAheadFailsTheCommitWithTheServersWords) {
+    if (!postgres()) GTEST_SKIP() << "the embedded database answers each row as it is written";
+    AddPerson(9'999'999, "Stored", "Sam", "1.00");  // the table is made
+    Sql("CREATE FUNCTION refuse_person() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN IF NEW.\"PersonID\" = "
+        "500 THEN RAISE EXCEPTION 'disk full (test)'; END IF; RETURN NEW; END $$; CREATE TRIGGER "
+        "refuse_person "
+        "BEFORE INSERT ON \"Person\" FOR EACH ROW EXECUTE FUNCTION refuse_person()");
+    auto& people = Access_Person();
+    std::string said;
+    {
+        data::Transaction t({&people}, 5);
+        data::DeferredUpdates deferred;
+        Level l = Level::Benign;
+        for (std::uint32_t id = 1; id <= 3000 && l == Level::Benign; ++id) {
+            people.Clear();
+            PER.PersonID = id;
+            PER.LastName = "Ahead";
+            l = people.TryInsert();
+        }
+        EXPECT_NE(t.Commit(), Level::Benign);
+        EXPECT_EQ(data::errorcode(), data::kTransactionFailed);
+        said = data::fileerror();
+    }
+    EXPECT_NE(said.find("disk full (test)"), std::string::npos) << said;
+    EXPECT_FALSE(data::thread_backend()->in_transaction());
+    people.Clear();
+    people.Set(PER_KEYPERSONID);
+    EXPECT_EQ(ReadAll(), std::vector<std::uint32_t>{9'999'999});
+}
+
 // A file of one line per employee fetches each employee by key under a field list: the fields named and
 // the key's come back, the rest clear, and such a row is never written. Walks alone keep whole fetches.
 TEST_P(FileManagerTest, AFetchOfSomeFieldsReadsThoseAloneAndWritesNothing) {
