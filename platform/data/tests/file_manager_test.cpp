@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <functional>
 #include <new>
 #include <optional>
@@ -860,6 +861,62 @@ TEST_P(FileManagerTest, UnderDeferredUpdatesARowRefusedAheadFailsTheCommitWithTh
     people.Clear();
     people.Set(PER_KEYPERSONID);
     EXPECT_EQ(ReadAll(), std::vector<std::uint32_t>{9'999'999});
+}
+
+// A walk of many rows asks for each page while the one before it is handed out: a row written
+// through the connection before the walk reaches it is read as written (the walk's own reading
+// ahead not told of the write), alone, in a transaction or under deferred updates, and every row
+// comes once, in order.
+TEST_P(FileManagerTest, AWalkReadsARowWrittenAheadOfItAsWritten) {
+    auto& people = Access_Person();
+    {
+        data::Transaction t({&people}, 5);
+        for (std::uint32_t id = 1; id <= 900; ++id) AddPerson(id, "Before", "Bo", "1.00");
+        ASSERT_EQ(t.Commit(), Level::Benign) << data::error();
+    }
+    data::Backend& b = *data::thread_backend();
+    const auto walk = [&](std::uint32_t changed, const char* last) {
+        PersonRecord row_of{};
+        row_of.PersonID = changed;
+        PersonRecord written{};
+        std::int64_t row = 0;
+        ASSERT_TRUE(b.find(Person_file, 0, &row_of, &written, row).ok());
+        written.LastName = last;
+        std::vector<std::uint32_t> ids;
+        people.Clear();
+        people.Set(PER_KEYPERSONID);
+        while (people.Next() == Level::Benign) {
+            ids.push_back(PER.PersonID);
+            if (PER.PersonID == changed) {
+                EXPECT_EQ(PER.LastName.clip(), last) << changed;
+            }
+            // Past the first pages: the page after the one handed out is asked for already.
+            if (PER.PersonID == 300) {
+                EXPECT_TRUE(b.update(Person_file, row, &written).ok());
+            }
+        }
+        EXPECT_EQ(ids.size(), 900u);
+        EXPECT_TRUE(std::is_sorted(ids.begin(), ids.end()));
+    };
+    walk(600, "Alone");
+    {
+        data::Transaction t({&people}, 5);
+        walk(700, "InOne");
+        ASSERT_EQ(t.Commit(), Level::Benign) << data::error();
+    }
+    {
+        data::Transaction t({&people}, 5);
+        data::DeferredUpdates deferred;
+        walk(800, "Deferred");
+        ASSERT_EQ(t.Commit(), Level::Benign) << data::error();
+    }
+    const std::pair<std::uint32_t, const char*> kept[] = {{600, "Alone"}, {700, "InOne"}, {800, "Deferred"}};
+    for (const auto& [id, last] : kept) {
+        people.Clear();
+        PER.PersonID = id;
+        ASSERT_EQ(people.TryFetch(PER_KEYPERSONID), Level::Benign);
+        EXPECT_EQ(PER.LastName.clip(), last);
+    }
 }
 
 // A file of one line per employee fetches each employee by key under a field list: the fields named and
