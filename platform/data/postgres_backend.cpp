@@ -610,6 +610,7 @@ class PostgresBackend final : public Backend {
         if (PQstatus(conn_) != CONNECTION_OK) return;
         prepared_.clear();
         answered_ahead_.clear();
+        next_page_.reset();
         kept_.clear();
         unkept_.clear();
         partial_statements_ = 0;
@@ -885,12 +886,30 @@ class PostgresBackend final : public Backend {
     // the server still answers those after it; anything else sent first drops them (drop_ahead).
     std::deque<std::pair<StretchRead, Sent>> answered_ahead_;
     void drop_ahead() {
+        drop_next_page();
         if (answered_ahead_.empty()) return;
         for (const auto& [read, sent] : answered_ahead_) (void)take_steps(sent);
         answered_ahead_.clear();
         leave_pipeline();
     }
     void send_stretch(std::vector<StretchRead>& reads);
+    // A walk's next page, asked for as soon as the page before it is answered, so that the server
+    // reads it while this side loads the rows it has: taken by the walk's next select when that
+    // asks for just it, dropped by anything else sent first. Inside a transaction it has a
+    // savepoint of its own, so that a page no one reads cannot spoil the transaction.
+    struct NextPage {
+        std::string sql;
+        Params params;
+        Sent sent;
+        bool guarded = false;
+    };
+    std::optional<NextPage> next_page_;
+    // Pages of so many rows at least: a walk that has read that far reads on.
+    static constexpr int kPageAheadRows = 256;
+    void send_next_page(const Query& q, const PGresult* r, const std::vector<int>& offsets,
+                        const std::vector<Kind>& order_kinds);
+    bool take_next_page(const std::string& sql, const Params& params, Result& answer);
+    void drop_next_page();
     // A stretch's read of many rows of one table, as this connection last had it: its answer, and
     // the server's snapshot and the table's row count it was read at. Reads of a table much
     // larger than their answer are not kept: checking it would cost more than reading.
@@ -2071,9 +2090,6 @@ Outcome PostgresBackend::write_rows_now(const WaitingRows& w, bool ahead) {
 // as a statement sent ahead is.
 Outcome PostgresBackend::copy_rows(const FileDef& file, const std::map<std::int64_t, void*>& rows,
                                    bool ahead) {
-    if (Outcome a = collect_ahead(); !a.ok()) return a;
-    drop_ahead();
-    reconnect_if_lost();
     const auto& cols = columns_of(file);
     std::vector<const void*> records;
     records.reserve(rows.size());
@@ -2090,6 +2106,11 @@ Outcome PostgresBackend::copy_rows(const FileDef& file, const std::map<std::int6
         for (const std::size_t i : columns) line.add_field(file, record, cols[i].field, cols[i].element);
         line.append_copy_line(text);
     }
+    // The rows' text is made while the server still writes what went before (a COPY sent ahead
+    // is the usual case): only then is its answer waited for.
+    if (Outcome a = collect_ahead(); !a.ok()) return a;
+    drop_ahead();
+    reconnect_if_lost();
     if (PQsendQueryParams(conn_, sql.c_str(), 0, nullptr, nullptr, nullptr, nullptr, 0) != 1)
         return failure(Result{}, &file);
     Result started(PQgetResult(conn_));
@@ -2248,6 +2269,7 @@ void PostgresBackend::leave_pipeline() {
 // (collect_ahead); the first failure spoils the transaction, which then cannot commit, and the
 // rollback undoes everything written with it.
 void PostgresBackend::send_ahead(const std::vector<Step>& steps, const FileDef& file) {
+    drop_ahead();
     if (copy_ahead_)
         if (Outcome o = take_copy_answer(*copy_ahead_); !o.ok() && !spoilt_) spoilt_ = o;
     if (ahead_.empty() && PQenterPipelineMode(conn_) != 1) {
@@ -2559,17 +2581,92 @@ Outcome PostgresBackend::select(const Query& q, const std::function<bool(const R
     const std::string sql = query_sql(q, false, params, offsets, order_kinds);
     // The whole answer is read before the rows are handed on, so the caller may use the
     // connection again for each row.
-    Result r = read_statement(sql, params);
+    Result r;
+    if (!take_next_page(sql, params, r)) r = read_statement(sql, params);
     if (!r.ok()) return failure(r, q.file);
     note_whole(sql, params, q, r.rows());
+    send_next_page(q, r.r, offsets, order_kinds);
     std::vector<std::vector<Column>> first{columns_of(*q.file, q.fields)};
     for (const JoinDef& j : q.joins) first.push_back(columns_of(*j.file, j.fields));
     PgRowReader reader(r.r, offsets, order_kinds, first);
     for (int i = 0, n = r.rows(); i < n; ++i) {
         reader.at(i);
-        if (!each(reader)) break;
+        if (!each(reader)) {
+            // The caller stopped short of the page's end: it does not walk on.
+            drop_next_page();
+            break;
+        }
     }
     return {};
+}
+
+// The next page of a walk answered a full page: the same query from just after the page's last
+// row, as the walk asks for it (its order values, row number and joined rows' numbers).
+void PostgresBackend::send_next_page(const Query& q, const PGresult* r, const std::vector<int>& offsets,
+                                     const std::vector<Kind>& order_kinds) {
+    const int rows = PQntuples(r);
+    if (q.limit < kPageAheadRows || rows != q.limit || q.only_row || numbering_ || !stretch_.empty() ||
+        !answered_ahead_.empty() || !ahead_.empty() || copy_ahead_ || next_page_)
+        return;
+    const int last = rows - 1;
+    Query next = q;
+    next.position.clear();
+    for (std::size_t i = 0; i < q.order.size(); ++i)
+        next.position.push_back(cell_at(r, last, offsets.back() + static_cast<int>(i), order_kinds[i]));
+    next.position_row = std::strtoll(PQgetvalue(r, last, offsets[0]), nullptr, 10);
+    next.position_join_rows.clear();
+    for (std::size_t j = 1; j <= q.joins.size(); ++j)
+        next.position_join_rows.push_back(PQgetisnull(r, last, offsets[j])
+                                              ? 0
+                                              : std::strtoll(PQgetvalue(r, last, offsets[j]), nullptr, 10));
+    NextPage page;
+    std::vector<int> next_offsets;
+    std::vector<Kind> next_kinds;
+    page.sql = query_sql(next, false, page.params, next_offsets, next_kinds);
+    page.guarded = in_transaction_;
+    if (PQenterPipelineMode(conn_) != 1) return;
+    std::vector<Step> steps;
+    if (page.guarded) steps.push_back({"SAVEPOINT qal_page"});
+    steps.push_back({page.sql, &page.params});
+    if (page.guarded) steps.push_back({"RELEASE SAVEPOINT qal_page"});
+    page.sent = send_steps(steps);
+    next_page_ = std::move(page);
+    if (!next_page_->sent.sent) drop_next_page();
+}
+
+// The page sent ahead, when it is the one asked for (answer, true); any other is dropped. A page
+// that failed is undone and asked again, so that its failure is told as it would be.
+bool PostgresBackend::take_next_page(const std::string& sql, const Params& params, Result& answer) {
+    if (!next_page_) return false;
+    if (next_page_->sql != sql || !(next_page_->params == params)) {
+        drop_next_page();
+        return false;
+    }
+    NextPage page = std::move(*next_page_);
+    next_page_.reset();
+    std::vector<Result> r = take_steps(page.sent);
+    leave_pipeline();
+    const std::size_t read = page.guarded ? 1 : 0;
+    const bool whole = std::all_of(r.begin(), r.end(), [](const Result& one) { return one.ok(); });
+    if (!whole) {
+        if (page.guarded && r[0].ok())
+            (void)run("ROLLBACK TO SAVEPOINT qal_page; RELEASE SAVEPOINT qal_page");
+        return false;
+    }
+    answer = std::move(r[read]);
+    return true;
+}
+
+void PostgresBackend::drop_next_page() {
+    if (!next_page_) return;
+    NextPage page = std::move(*next_page_);
+    next_page_.reset();
+    std::vector<Result> r = take_steps(page.sent);
+    leave_pipeline();
+    const bool whole = std::all_of(r.begin(), r.end(), [](const Result& one) { return one.ok(); });
+    // A page no one reads leaves the transaction as it found it.
+    if (!whole && page.guarded && !r.empty() && r[0].ok())
+        (void)run("ROLLBACK TO SAVEPOINT qal_page; RELEASE SAVEPOINT qal_page");
 }
 
 Outcome PostgresBackend::count(const Query& q, std::int64_t& rows) {

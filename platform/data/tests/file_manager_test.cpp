@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <functional>
 #include <new>
 #include <optional>
@@ -825,6 +826,96 @@ TEST_P(FileManagerTest, UnderDeferredUpdatesAFailedBatchLeavesNothingOfItsTransa
         people.Clear();
         people.Set(PER_KEYPERSONID);
         EXPECT_EQ(ReadAll(), (std::vector<std::uint32_t>{9'999'999})) << clash_at;
+    }
+}
+
+// On the server, new rows waiting under deferred updates go a statement's worth at a time
+// without waiting for the answer; the next statement's rows are made before it is waited for. A
+// row the server refuses in one of those fails the transaction with what the server said, and
+// nothing of it stays.
+TEST_P(FileManagerTest, UnderDeferredUpdatesARowRefusedAheadFailsTheCommitWithTheServersWords) {
+    if (!postgres()) GTEST_SKIP() << "the embedded database answers each row as it is written";
+    AddPerson(9'999'999, "Stored", "Sam", "1.00");  // the table is made
+    Sql("CREATE FUNCTION refuse_person() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN IF NEW.\"PersonID\" = "
+        "500 THEN RAISE EXCEPTION 'disk full (test)'; END IF; RETURN NEW; END $$; CREATE TRIGGER "
+        "refuse_person "
+        "BEFORE INSERT ON \"Person\" FOR EACH ROW EXECUTE FUNCTION refuse_person()");
+    auto& people = Access_Person();
+    std::string said;
+    {
+        data::Transaction t({&people}, 5);
+        data::DeferredUpdates deferred;
+        Level l = Level::Benign;
+        for (std::uint32_t id = 1; id <= 3000 && l == Level::Benign; ++id) {
+            people.Clear();
+            PER.PersonID = id;
+            PER.LastName = "Ahead";
+            l = people.TryInsert();
+        }
+        EXPECT_NE(t.Commit(), Level::Benign);
+        EXPECT_EQ(data::errorcode(), data::kTransactionFailed);
+        said = data::fileerror();
+    }
+    EXPECT_NE(said.find("disk full (test)"), std::string::npos) << said;
+    EXPECT_FALSE(data::thread_backend()->in_transaction());
+    people.Clear();
+    people.Set(PER_KEYPERSONID);
+    EXPECT_EQ(ReadAll(), std::vector<std::uint32_t>{9'999'999});
+}
+
+// A walk of many rows asks for each page while the one before it is handed out: a row written
+// through the connection before the walk reaches it is read as written (the walk's own reading
+// ahead not told of the write), alone, in a transaction or under deferred updates, and every row
+// comes once, in order.
+TEST_P(FileManagerTest, AWalkReadsARowWrittenAheadOfItAsWritten) {
+    auto& people = Access_Person();
+    {
+        data::Transaction t({&people}, 5);
+        for (std::uint32_t id = 1; id <= 900; ++id) AddPerson(id, "Before", "Bo", "1.00");
+        ASSERT_EQ(t.Commit(), Level::Benign) << data::error();
+    }
+    data::Backend& b = *data::thread_backend();
+    const auto walk = [&](std::uint32_t changed, const char* last) {
+        PersonRecord row_of{};
+        row_of.PersonID = changed;
+        PersonRecord written{};
+        std::int64_t row = 0;
+        ASSERT_TRUE(b.find(Person_file, 0, &row_of, &written, row).ok());
+        written.LastName = last;
+        std::vector<std::uint32_t> ids;
+        people.Clear();
+        people.Set(PER_KEYPERSONID);
+        while (people.Next() == Level::Benign) {
+            ids.push_back(PER.PersonID);
+            if (PER.PersonID == changed) {
+                EXPECT_EQ(PER.LastName.clip(), last) << changed;
+            }
+            // Past the first pages: the page after the one handed out is asked for already.
+            if (PER.PersonID == 300) {
+                EXPECT_TRUE(b.update(Person_file, row, &written).ok());
+            }
+        }
+        EXPECT_EQ(ids.size(), 900u);
+        EXPECT_TRUE(std::is_sorted(ids.begin(), ids.end()));
+    };
+    walk(600, "Alone");
+    {
+        data::Transaction t({&people}, 5);
+        walk(700, "InOne");
+        ASSERT_EQ(t.Commit(), Level::Benign) << data::error();
+    }
+    {
+        data::Transaction t({&people}, 5);
+        data::DeferredUpdates deferred;
+        walk(800, "Deferred");
+        ASSERT_EQ(t.Commit(), Level::Benign) << data::error();
+    }
+    const std::pair<std::uint32_t, const char*> kept[] = {{600, "Alone"}, {700, "InOne"}, {800, "Deferred"}};
+    for (const auto& [id, last] : kept) {
+        people.Clear();
+        PER.PersonID = id;
+        ASSERT_EQ(people.TryFetch(PER_KEYPERSONID), Level::Benign);
+        EXPECT_EQ(PER.LastName.clip(), last);
     }
 }
 
