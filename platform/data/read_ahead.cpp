@@ -374,6 +374,11 @@ void ReadAhead::deliver(Ahead& a) {
         f.SetCurrentRow(a.rows[t], t < fetched_.size() ? fetched_[t] : FileManager::ReadStamp{},
                         some || (t < in_part_.size() && in_part_[t]));
     }
+    take_position(a);
+}
+
+// The walk resumes after the row: its order values as stored and its rows.
+void ReadAhead::take_position(Ahead& a) {
     position_.swap(a.key);
     position_row_ = a.rows[0];
     position_join_rows_.assign(a.rows.begin() + 1, a.rows.end());
@@ -382,7 +387,7 @@ void ReadAhead::deliver(Ahead& a) {
     row_ = a.rows[0];
 }
 
-Level ReadAhead::step(bool backwards) {
+Level ReadAhead::next_slot(bool backwards, Ahead*& slot) {
     if (!window_empty() && (backwards != ahead_backwards_ || !window_still_valid())) drop();
     if (window_empty()) {
         if (ended_ && backwards == ahead_backwards_ && nothing_written_since_read()) {
@@ -395,7 +400,24 @@ Level ReadAhead::step(bool backwards) {
             return Level::Notify;
         }
     }
-    deliver(ahead_[next_++]);
+    slot = &ahead_[next_++];
+    return Level::Benign;
+}
+
+Level ReadAhead::step(bool backwards) {
+    Ahead* a = nullptr;
+    if (const Level l = next_slot(backwards, a); l != Level::Benign) return l;
+    deliver(*a);
+    clear_error();
+    return Level::Benign;
+}
+
+Level ReadAhead::step_in_window(bool backwards, const void*& record) {
+    record = nullptr;
+    Ahead* a = nullptr;
+    if (const Level l = next_slot(backwards, a); l != Level::Benign) return l;
+    take_position(*a);
+    record = a->images[0].get();
     clear_error();
     return Level::Benign;
 }

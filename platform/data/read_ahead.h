@@ -60,6 +60,11 @@ class ReadAhead {
     // The next (previous) row into the buffers: Benign, Notify with kRecordNotAvailable at the
     // end, Fatal with the error set.
     Level step(bool backwards);
+    // The same step with the row left in the window rather than handed into the buffers: record
+    // is the primary file's row as read (only the fields read, every other clear), valid until
+    // the next step or drop. The buffers and the files' current rows are left as they are: for
+    // a reader that only takes figures from the rows.
+    Level step_in_window(bool backwards, const void*& record);
     // Forgets the window (the next step reads again from the last row handed out).
     void drop();
     std::int64_t row() const { return row_; }
@@ -75,7 +80,10 @@ class ReadAhead {
         std::uint64_t fields_generation = 0;  // the fields its images were last filled with
     };
     Level fetch(bool backwards);
+    // The slot of the next (previous) row, read when the window is empty.
+    Level next_slot(bool backwards, Ahead*& slot);
     void deliver(Ahead& a);
+    void take_position(Ahead& a);
     bool window_empty() const { return next_ == end_; }
     bool window_still_valid();
     bool nothing_written_since_read();

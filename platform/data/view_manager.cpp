@@ -573,6 +573,21 @@ Level View::step(bool backwards) {
 Level View::Next() {
     return step(false);
 }
+
+Level View::NextInView(const void*& record) {
+    record = nullptr;
+    if (filter_) {
+        const Level l = step(false);
+        if (l == Level::Benign) record = files_[0]->buffer();
+        return l;
+    }
+    if (!open_) return failed(kFileNotOpen, files_[0]->name());
+    ReadAhead& r = reader();
+    r.set_growth(2);
+    const Level l = r.step_in_window(false, record);
+    if (l == Level::Benign) clear_error();
+    return l;
+}
 Level View::Previous() {
     return step(true);
 }

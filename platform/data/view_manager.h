@@ -94,6 +94,12 @@ class View {
     void ResetFrom(std::vector<Value> values, std::optional<std::int64_t> row = std::nullopt);
     Level Next();      // kRecordNotAvailable past the last row
     Level Previous();  // kRecordNotAvailable before the first row
+    // Next with the primary file's row left in the view rather than handed into the buffers:
+    // record points to it (the fields read, every other clear) until the next step, and the
+    // buffers and the file's current row stay as they were. For a run that only adds up figures
+    // of many rows of a wide record. A view with a filter tests the buffers: its rows are handed
+    // in as Next does, and record is the buffer.
+    Level NextInView(const void*& record);
     // Row position of the primary file's row last read through the view.
     std::int64_t Position() const;
     // Rows read from the database so far (for tests and tuning).

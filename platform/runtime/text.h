@@ -23,6 +23,18 @@ class FixedString {
     FixedString() = default;
     FixedString(std::string_view s) { assign(s); }
     FixedString(const char* s) { assign(s); }
+    FixedString(const FixedString&) = default;
+    FixedString(FixedString&&) noexcept = default;
+    FixedString& operator=(const FixedString&) = default;
+    // Most texts of a wide record are blank: a record handed on from a row read moves them as a
+    // clear, without the string's own checks. A text moved from is left empty either way.
+    FixedString& operator=(FixedString&& o) noexcept {
+        if (o.value_.empty())
+            value_.clear();
+        else
+            value_ = std::move(o.value_);
+        return *this;
+    }
     FixedString& operator=(std::string_view s) {
         assign(s);
         return *this;

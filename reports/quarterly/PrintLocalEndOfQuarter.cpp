@@ -491,10 +491,12 @@ void PrintLocalEndOfQuarter::read_month_lines(bool blank_locality) {
             data::error_manager().Warn(36);
             return;
         }
-        const PRTransRecord& check = PRTR;
-        while (checks.Next() == Level::Benign)
+        // The rows stay in the view: only their figures are taken.
+        for (const void* row = nullptr; checks.NextInView(row) == Level::Benign;) {
+            const auto& check = *static_cast<const PRTransRecord*>(row);
             if (check.FPPaid >= lowest && check.FPPaid <= highest)
                 dated.push_back({check.EmployeeID, check.FPPaid, checks.Position(), check.TransID});
+        }
         checks.Close();
     }
     // Each employee's paychecks in paid-period order, as the employee's own key keeps them: the
@@ -540,14 +542,14 @@ void PrintLocalEndOfQuarter::read_month_lines(bool blank_locality) {
         else
             sum.tax = (sum.tax + withheld).rounded(2);
     };
-    const PRDetailRecord& line = PRDET;
     for (std::size_t i = 0; i < dated.size();) {
         std::size_t last = i;
         while (last + 1 < dated.size() && dated[last + 1].id == dated[last].id + 1) ++last;
         lines.Range({}, Value(static_cast<long long>(dated[i].id)),
                     Value(static_cast<long long>(dated[last].id)));
         lines.Reset();
-        while (lines.Next() == Level::Benign) {
+        for (const void* row = nullptr; lines.NextInView(row) == Level::Benign;) {
+            const auto& line = *static_cast<const PRDetailRecord*>(row);
             const auto at = static_cast<std::size_t>(line.TransID - dated[i].id);
             if (line.TransID < dated[i].id || at > last - i) continue;
             const std::uint32_t employee = dated[i + at].employee;

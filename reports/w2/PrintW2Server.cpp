@@ -468,58 +468,79 @@ const FormChoice* choice_of(std::span<const FormChoice> table, std::string_view 
     return nullptr;
 }
 
-// The definition again by its id: the forms moved the buffer.
-void reread(const PRLimitsRecord& definition) {
-    if (!ReadW2Definition(definition.LimitID)) PRLIM = definition;
-    ReportFilter = std::to_string(definition.LimitID);
-}
+// The definition as stored, read again by its id before each output: the output before may
+// have moved the buffer. Read only after something ran that could have (a form, a message, the
+// e-mail): until then the buffer still holds the row last read.
+class StoredDefinition {
+  public:
+    explicit StoredDefinition(const PRLimitsRecord& definition) : definition_(definition) {}
+    void reread() {
+        if (moved_ && !ReadW2Definition(definition_.LimitID)) PRLIM = definition_;
+        moved_ = false;
+        ReportFilter = std::to_string(definition_.LimitID);
+    }
+    void call(const char* procedure) {
+        moved_ = true;
+        (void)ProcedureTable::instance().call(procedure);
+    }
+    void message(const std::string& text, const std::string& title, Icon icon) {
+        moved_ = true;
+        qal::message(text, title, icon);
+    }
+    void email() {
+        moved_ = true;
+        EmailEmployeeW2s();
+    }
 
-void call(const char* procedure) {
-    (void)ProcedureTable::instance().call(procedure);
-}
+  private:
+    const PRLimitsRecord& definition_;
+    bool moved_ = true;
+};
 
 }  // namespace
 
 void PrintRunOutputs(const PRLimitsRecord& definition) {
     W2RunData& run = W2Run();
+    StoredDefinition stored(definition);
     PDFFILENAME = core::report_pdf_file("W2 Report.pdf");
     EmailMe = 0;
-    reread(definition);
+    stored.reread();
     const std::string selected = PRLIM.SELECTEDEMPLOYEES != 0 ? " selected" : "";
     if (const FormChoice* c = choice_of(kFilingCopies, PRLIM.REPORTTYPE.clip())) {
         run.COPYSET = "Fed";
         if (c->preformatted >= 0) run.PREFORMATTED = static_cast<std::uint8_t>(c->preformatted);
-        message("W-2 forms for distribution to the IRS will now|be printed for all " + selected +
-                    " employees.|" + c->paper,
-                "W-2 Printing for IRS", Icon::Information);
-        call(c->procedure);
+        stored.message("W-2 forms for distribution to the IRS will now|be printed for all " + selected +
+                           " employees.|" + c->paper,
+                       "W-2 Printing for IRS", Icon::Information);
+        stored.call(c->procedure);
     }
 
     PDFFILENAME = core::report_pdf_file("W3 Report.pdf");
     EmailMe = 0;
-    reread(definition);
+    stored.reread();
     if (PRLIM.REPORTBASEDON == "A" || PRLIM.REPORTBASEDON == "B") {
         run.COPYSET = "Fed";
         run.PREFORMATTED = PRLIM.REPORTBASEDON == "A" ? 1 : 0;
-        call("PrintW3");
+        stored.call("PrintW3");
     }
 
-    reread(definition);
+    stored.reread();
     run.COPYSET = "Emp";
     const std::string employee_copies = PRLIM.STATEFEDERAL.clip();
     if (const FormChoice* c = choice_of(kEmployeeCopies, employee_copies)) {
         if (c->preformatted >= 0) run.PREFORMATTED = static_cast<std::uint8_t>(c->preformatted);
         const bool spaced = employee_copies == "D";
-        message(std::string("W-2 forms for distribution to employees will now") + (spaced ? " |" : "|") +
-                    "be printed for all " + selected + " employees." + (spaced ? " |" : "|") + c->paper,
-                "W-2 Printing for IRS", Icon::Information);
-        call(c->procedure);
+        stored.message(std::string("W-2 forms for distribution to employees will now") +
+                           (spaced ? " |" : "|") + "be printed for all " + selected + " employees." +
+                           (spaced ? " |" : "|") + c->paper,
+                       "W-2 Printing for IRS", Icon::Information);
+        stored.call(c->procedure);
     }
-    reread(definition);
-    if (PRLIM.UNPAIDEARNINGS == 1 && (employee_copies == "A" || employee_copies == "B")) EmailEmployeeW2s();
+    stored.reread();
+    if (PRLIM.UNPAIDEARNINGS == 1 && (employee_copies == "A" || employee_copies == "B")) stored.email();
 
-    reread(definition);
-    if (PRLIM.INCLUDEGL > 0) call("PrintW2Mag");
+    stored.reread();
+    if (PRLIM.INCLUDEGL > 0) stored.call("PrintW2Mag");
 }
 
 int RunW2Definition() {

@@ -254,6 +254,50 @@ TEST_P(ViewTest, ARowReadInPartComesWithItsOtherFieldsClearWhateverWasWrittenBet
     EXPECT_EQ(LIN.Memo.clip(), "patched 1");
 }
 
+// A row taken in the view comes as a row read in part does (the fields read, every other clear),
+// across batches and with a write between rows, while the buffer and the row Update acts on stay
+// as they were.
+TEST_P(ViewTest, ARowTakenInTheViewLeavesTheBufferAndItsRowAsTheyWere) {
+    Access_Line().Clear();
+    LIN.PersonID = 3;
+    LIN.Date = make_date(1, 4, 2025);
+    ASSERT_EQ(Access_Line().TryFetch(LIN_KEYPERSONDATE), Level::Benign);
+    const std::uint32_t held = LIN.LineID;
+    LIN.Memo = "in the buffer";
+    View v(Access_Line());
+    v.Order(LIN_KEYPERSONDATE);
+    v.Range({Value(2)});
+    v.FirstBatch(4);
+    ASSERT_EQ(v.Fields({"LIN:Hours"}), Level::Benign);
+    ASSERT_EQ(v.Open(), Level::Benign);
+    std::vector<std::string> seen;
+    std::set<std::int64_t> positions;
+    for (const void* row = nullptr; v.NextInView(row) == Level::Benign;) {
+        ASSERT_NE(row, nullptr);
+        EXPECT_NE(row, static_cast<const void*>(&LIN));
+        const auto& line = *static_cast<const LineRecord*>(row);
+        seen.push_back(std::to_string(line.LineID) + "/" + std::to_string(line.PersonID) + "/" +
+                       std::to_string(day_of(line.Date)) + "/" + line.Hours.to_string(2) + "/" +
+                       line.Memo.clip());
+        positions.insert(v.Position());
+        EXPECT_EQ(LIN.LineID, held);
+        EXPECT_EQ(LIN.Memo.clip(), "in the buffer");
+    }
+    EXPECT_EQ(data::errorcode(), data::kRecordNotAvailable);
+    std::vector<std::string> want;
+    for (int d = 1; d <= 10; ++d)
+        want.push_back("0/2/" + std::to_string(d) + "/" + std::to_string(d) + ".00/");
+    EXPECT_EQ(seen, want);
+    EXPECT_EQ(positions.size(), 10u);
+    // Update still writes the row the buffer was fetched with.
+    ASSERT_EQ(Access_Line().TryUpdate(), Level::Benign) << data::error();
+    Access_Line().Clear();
+    LIN.LineID = held;
+    ASSERT_EQ(Access_Line().TryFetch(LIN_KEYLINEID), Level::Benign);
+    EXPECT_EQ(LIN.PersonID, 3u);
+    EXPECT_EQ(LIN.Memo.clip(), "in the buffer");
+}
+
 TEST_P(ViewTest, PreviousWalksBackFromTheCurrentRow) {
     View v(Access_Line());
     v.Order(LIN_KEYPERSONDATE);
