@@ -498,7 +498,14 @@ Level InsertBatch::Add() {
     }
     rows_.push_back(std::move(image));
     clear_error();
-    return rows_.size() >= kRows ? Flush() : Level::Benign;
+    if (limit_ == 0) {
+        std::size_t bytes = 0;
+        for (const FieldDef& fd : def.fields) bytes += std::size_t{fd.element_size} * fd.dim;
+        constexpr std::size_t kStatementRows = 64;  // the largest statement of many rows
+        limit_ = std::clamp(kImageBytes / std::max<std::size_t>(bytes, 1) / kStatementRows * kStatementRows,
+                            kStatementRows, kRows);
+    }
+    return rows_.size() >= limit_ ? Flush() : Level::Benign;
 }
 
 Level InsertBatch::Flush() {
