@@ -135,6 +135,10 @@ class Backend {
         (void)stored;
         return update(file, row, record);
     }
+    // The fields the last update_changed found to differ from the row stored (ascending; a
+    // field whose value is the same but its bits are not may be among them), or null when it
+    // did not compare them: the note of the write then need not compare the two again.
+    virtual const std::vector<std::uint16_t>* fields_changed() const { return nullptr; }
     // Only these fields of the record written into the row, the others left as stored, without
     // the caller reading the row first; kRecordNotFound when there is no such row. This one reads
     // the row and writes it back.

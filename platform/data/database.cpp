@@ -442,8 +442,8 @@ bool writes_since(const FileDef& file, std::uint64_t since, std::vector<const Wr
     return true;
 }
 
-void note_write(const FileDef& file, WriteKind kind, std::int64_t row, const void* after,
-                const void* before) {
+void note_write(const FileDef& file, WriteKind kind, std::int64_t row, const void* after, const void* before,
+                const std::vector<std::uint16_t>* changed) {
     WriteLog& log = thread_connection().writes[&file];
     if (log.notes.empty()) {
         log.notes.resize(WriteLog::kKept);
@@ -480,6 +480,8 @@ void note_write(const FileDef& file, WriteKind kind, std::int64_t row, const voi
     if (kind == WriteKind::Update) {
         if (!before) {
             n.kind = WriteKind::Unknown;
+        } else if (changed) {
+            n.changed = *changed;
         } else {
             for (std::size_t f = 0; f < file.fields.size(); ++f) {
                 const FieldDef& fd = file.fields[f];

@@ -139,8 +139,11 @@ std::uint64_t rollback_count();
 // Writes to file numbered after since, oldest first; false when the log no longer reaches back.
 bool writes_since(const FileDef& file, std::uint64_t since, std::vector<const WriteNote*>& out);
 // after/before: the record as written and as it was (for an update or a delete) when known.
+// changed: an update's changed fields when the caller has them (from the backend's own
+// comparison), else they are found by comparing after with before.
 void note_write(const FileDef& file, WriteKind kind = WriteKind::Unknown, std::int64_t row = 0,
-                const void* after = nullptr, const void* before = nullptr);
+                const void* after = nullptr, const void* before = nullptr,
+                const std::vector<std::uint16_t>* changed = nullptr);
 void note_rollback();
 // Whether this thread wrote the row of file after write number since (write_count(file) then).
 // Known exactly only for writes of the open transaction; anything else answers true.

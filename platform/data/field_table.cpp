@@ -204,6 +204,10 @@ int round_to_storable(const FileDef& file, void* record, int* element) {
     struct Place {
         std::size_t offset;
         std::uint16_t field, element;
+        // A figure stored as a scaled integer: already at the field's places and within its
+        // digits (10^digits, nearly every one written) it is stored as it is, told without the
+        // codec's call; 0 for any other kind.
+        std::uint64_t limit;
     };
     struct Plan {
         const FieldDef* fields = nullptr;
@@ -217,17 +221,26 @@ int round_to_storable(const FileDef& file, void* record, int* element) {
         plan.count = file.fields.size();
         plan.places.clear();
         // Only the elements of kinds that round: the others store every value.
-        for (std::size_t i = 0; i < file.fields.size(); ++i)
-            for (int e = 0; e < file.fields[i].dim && file.fields[i].codec->round; ++e)
-                plan.places.push_back(
-                    {static_cast<std::size_t>(static_cast<char*>(file.fields[i].element(record, e)) -
-                                              static_cast<char*>(record)),
-                     static_cast<std::uint16_t>(i), static_cast<std::uint16_t>(e)});
+        for (std::size_t i = 0; i < file.fields.size(); ++i) {
+            const FieldDef& f = file.fields[i];
+            const bool scaled = f.codec->direct == DirectRead::Decimal && f.type == FieldType::Decimal &&
+                                f.size > 0 && !f.decimal_as_text() && f.places <= f.size;
+            for (int e = 0; e < f.dim && f.codec->round; ++e)
+                plan.places.push_back({static_cast<std::size_t>(static_cast<char*>(f.element(record, e)) -
+                                                                static_cast<char*>(record)),
+                                       static_cast<std::uint16_t>(i), static_cast<std::uint16_t>(e),
+                                       scaled ? detail::power_of_ten(f.size) : 0});
+        }
     }
     int first = -1;
     for (const Place& p : plan.places) {
         const FieldDef& f = file.fields[p.field];
         void* at = static_cast<char*>(record) + p.offset;
+        if (p.limit != 0) {
+            const Decimal& d = *static_cast<const Decimal*>(at);
+            const __int128 m = d.mantissa();
+            if (d.scale() == f.places && static_cast<unsigned __int128>(m < 0 ? -m : m) < p.limit) continue;
+        }
         if (!f.codec->round(at, f) && first < 0) {
             first = p.field;
             if (element) *element = p.element;

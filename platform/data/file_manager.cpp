@@ -498,7 +498,14 @@ Level InsertBatch::Add() {
     }
     rows_.push_back(std::move(image));
     clear_error();
-    return rows_.size() >= kRows ? Flush() : Level::Benign;
+    if (limit_ == 0) {
+        std::size_t bytes = 0;
+        for (const FieldDef& fd : def.fields) bytes += std::size_t{fd.element_size} * fd.dim;
+        constexpr std::size_t kStatementRows = 64;  // the largest statement of many rows
+        limit_ = std::clamp(kImageBytes / std::max<std::size_t>(bytes, 1) / kStatementRows * kStatementRows,
+                            kStatementRows, kRows);
+    }
+    return rows_.size() >= limit_ ? Flush() : Level::Benign;
 }
 
 Level InsertBatch::Flush() {
@@ -847,6 +854,8 @@ Level FileManager::write_checked(bool deleting, bool merge) {
         stored = scratch_.get();
     }
     if (o.ok()) o = deleting ? b->erase(file_, row_) : b->update_changed(file_, row_, buffer_, stored);
+    // Taken before the commit below, which writes nothing of this file.
+    const std::vector<std::uint16_t>* changed = deleting || !o.ok() ? nullptr : b->fields_changed();
     if (!o.ok()) {
         if (work) (void)work->Rollback();
         std::string file = name_;
@@ -858,7 +867,7 @@ Level FileManager::write_checked(bool deleting, bool merge) {
         note_write(file_, WriteKind::Delete, row_, nullptr, stored);
         row_ = 0;
     } else {
-        note_write(file_, WriteKind::Update, row_, buffer_, stored);
+        note_write(file_, WriteKind::Update, row_, buffer_, stored, changed);
         remember(row_, StampNow());
         for (KeptRows* k : kept_rows())
             if (&k->file_.file_ == &file_) k->keep(buffer_, row_, stamp_, KeptRows::Written);

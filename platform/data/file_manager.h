@@ -303,6 +303,10 @@ class InsertBatch {
     // Waiting rows written at once. Each write's savepoint copies again every page it changes,
     // the same table and index pages write after write: fewer, larger writes copy them less.
     static constexpr std::size_t kRows = 1024;
+    // But no more than about these many bytes of images wait: a wide row's images would
+    // otherwise be fresh memory, touched once, for every row of a write (a posting's lines are
+    // 2 KB each); whole statements of the backend's largest size still go together.
+    static constexpr std::size_t kImageBytes = 256 * 1024;
     explicit InsertBatch(FileManager& file) : file_(file) {}
     InsertBatch(const InsertBatch&) = delete;
     InsertBatch& operator=(const InsertBatch&) = delete;
@@ -314,6 +318,7 @@ class InsertBatch {
     FileManager& file_;
     std::vector<RecordImage> rows_;
     std::vector<RecordImage> spare_;  // images of rows written, taken again by the next ones
+    std::size_t limit_ = 0;           // rows written at once, from the file's image size
     // By key: the highest number of a one-part numbered key among the waiting rows (0: none).
     std::vector<std::int64_t> highest_;
 };

@@ -480,6 +480,9 @@ class SqliteBackend final : public Backend {
     Outcome update(const FileDef& file, std::int64_t row, const void* record) override;
     Outcome update_changed(const FileDef& file, std::int64_t row, const void* record,
                            const void* stored) override;
+    const std::vector<std::uint16_t>* fields_changed() const override {
+        return fields_compared_ ? &fields_changed_ : nullptr;
+    }
     Outcome update_fields(const FileDef& file, std::int64_t row, const void* record,
                           std::span<const std::uint16_t> fields) override;
     Outcome update_fields_of_rows(const FileDef& file, std::span<const std::uint16_t> fields,
@@ -757,6 +760,9 @@ class SqliteBackend final : public Backend {
     std::unordered_map<std::string, sqlite3_stmt*> partial_;
     std::string partial_key_;
     std::vector<std::size_t> changed_;
+    // The fields of the last update_changed's changed columns, when it compared them.
+    std::vector<std::uint16_t> fields_changed_;
+    bool fields_compared_ = false;
     // Null, o untouched, when no further such statement may be kept.
     sqlite3_stmt* partial_update(const FileDef& file, const std::vector<std::size_t>& columns, Outcome& o) {
         partial_key_.clear();
@@ -1304,11 +1310,13 @@ Outcome SqliteBackend::update(const FileDef& file, std::int64_t row, const void*
 Outcome SqliteBackend::update_changed(const FileDef& file, std::int64_t row, const void* record,
                                       const void* stored) {
     end_snapshot();
+    fields_compared_ = false;
     if (!stored) return update(file, row, record);
     const WritePlan& plan = write_plan(file, record);
     const auto& cols = plan.columns;
     std::vector<std::size_t>& changed = changed_;
     changed.clear();
+    fields_changed_.clear();
     // Compared as the fields compare (blanks after text aside, decimals by value), as their
     // cells would, without building a cell for each side.
     const auto* r = static_cast<const char*>(record);
@@ -1320,8 +1328,13 @@ Outcome SqliteBackend::update_changed(const FileDef& file, std::int64_t row, con
         // A real by its bits: NaN and -0 compare equal to what they replace.
         const bool differs = f.codec == &detail::RealCodec::codec ? std::memcmp(a, b, sizeof(double)) != 0
                                                                   : f.codec->compare(a, b) != 0;
-        if (differs) changed.push_back(i);
+        if (!differs) continue;
+        changed.push_back(i);
+        // Columns are in field order, a field's elements together.
+        const auto field = static_cast<std::uint16_t>(cols[i].field - file.fields.data());
+        if (fields_changed_.empty() || fields_changed_.back() != field) fields_changed_.push_back(field);
     }
+    fields_compared_ = true;
     if (changed.empty() || changed.size() * 2 > cols.size()) return update(file, row, record);
     Outcome o;
     sqlite3_stmt* s = partial_update(file, changed, o);

@@ -50,6 +50,8 @@ namespace {
 using data::Level;
 
 constexpr const char* kCaption1 = "Posting Not Completed";
+// Ledger rows of a part's paychecks sent on together.
+constexpr std::size_t kRowsSent = 1024;
 constexpr const char* kCaption7 = "Check Run Not Posted";
 
 void set(Decimal& field, const Decimal& v) {
@@ -981,6 +983,9 @@ void TimesheetPosting::write_paychecks(Part& read, const std::vector<std::size_t
         setup_.ledger_entries(p, c, ctx_, l, id);
         std::vector<LedgerRow> made = l.take();
         std::move(made.begin(), made.end(), std::back_inserter(rows_));
+        // The rows go on as they come, in the same order: a part's whole ledger would otherwise
+        // wait in memory (some 16 rows a paycheck) until its last paycheck.
+        if (rows_.size() >= kRowsSent) send_rows();
         setup_.add_missing_lines(pay.missing);
         if (p.handcheck && !raise_next_number(ctx_.checking, p.check_no, false)) throw WriteFailed{};
     }

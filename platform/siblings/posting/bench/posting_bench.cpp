@@ -13,6 +13,7 @@
 #include <libpq-fe.h>
 #include <malloc.h>
 #include <sqlite3.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -383,6 +384,13 @@ std::string wrong_output(const fs::path& db_path, int timesheets, int lines, std
     return {};
 }
 
+// The page faults of this process so far: a first touch of fresh memory is one.
+long minor_faults() {
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return u.ru_minflt;
+}
+
 void BM_PostTimesheets(benchmark::State& state) {
     const int timesheets = static_cast<int>(state.range(0));
     const int lines = static_cast<int>(state.range(1));
@@ -397,6 +405,8 @@ void BM_PostTimesheets(benchmark::State& state) {
     std::string net;
     testing::Peak peak;
     double peak_mb = 0;
+    // Each round's faults, the posting's and the anchor's: fresh memory is much of their gap.
+    std::vector<double> product_faults, anchor_faults;
     testing::PairedCase c;
     // A clerk posts batch after batch in one session: the posting's connection stays open from
     // round to round, with the statements the first posting prepared, while another connection
@@ -408,7 +418,13 @@ void BM_PostTimesheets(benchmark::State& state) {
     c.product = [&] {
         posting::sample::tag_batches({1});
         double took = 0;
-        peak = testing::peak_of([&] { took = testing::seconds_of([] { posting::PostingControl(); }); });
+        long faults = 0;
+        peak = testing::peak_of([&] {
+            faults = minor_faults();
+            took = testing::seconds_of([] { posting::PostingControl(); });
+            faults = minor_faults() - faults;
+        });
+        product_faults.push_back(static_cast<double>(faults));
         peak_mb = std::max(peak_mb, peak.peak_mb - peak.start_mb);
         return POSTTYPE == 99 ? took : -1.0;
     };
@@ -421,6 +437,7 @@ void BM_PostTimesheets(benchmark::State& state) {
         return;
     }
     peak_mb = 0;
+    product_faults.clear();
     c.check = [&] { return wrong_output(posted_db, timesheets, lines, net); };
     if (const std::string wrong = c.check(); !wrong.empty()) {
         state.SkipWithError(("the product's output does not hold: " + wrong).c_str());
@@ -438,7 +455,9 @@ void BM_PostTimesheets(benchmark::State& state) {
         double took = 0;
         {
             RawPosting anchor(raw / data::kDatabaseFileName, changes);
+            const long faults = minor_faults();
             took = anchor.run(ok);
+            anchor_faults.push_back(static_cast<double>(minor_faults() - faults));
         }
         std::string anchor_net = net;
         const std::string wrong = wrong_output(raw / data::kDatabaseFileName, timesheets, lines, anchor_net);
@@ -451,6 +470,8 @@ void BM_PostTimesheets(benchmark::State& state) {
     state.counters["product_first_ms"] = first * 1000;
     state.counters["lines"] = timesheets * lines;
     state.counters["peak_above_start_MB"] = peak_mb;
+    state.counters["product_faults"] = testing::spread_of(product_faults).median;
+    state.counters["anchor_faults"] = testing::spread_of(anchor_faults).median;
 }
 BENCHMARK(BM_PostTimesheets)
     ->ArgNames({"timesheets", "lines"})
