@@ -198,6 +198,28 @@ TEST_P(ViewTest, AFieldListReadsThoseFieldsAloneAndWritesNothing) {
     EXPECT_EQ(Access_Line().TryUpdate(), Level::Benign) << data::error();
 }
 
+// Person 2's lines by day, only their hours read, in batches of four.
+Level open_hours_of_person_two(View& v) {
+    v.Order(LIN_KEYPERSONDATE);
+    v.Range({Value(2)});
+    v.FirstBatch(4);
+    if (const Level l = v.Fields({"LIN:Hours"}); l != Level::Benign) return l;
+    return v.Open();
+}
+
+std::string line_text(const LineRecord& line) {
+    return std::to_string(line.LineID) + "/" + std::to_string(line.PersonID) + "/" +
+           std::to_string(day_of(line.Date)) + "/" + line.Hours.to_string(2) + "/" + line.Memo.clip();
+}
+
+// What those reads give: the hours alone, every other field clear.
+std::vector<std::string> hours_of_person_two() {
+    std::vector<std::string> want;
+    for (int d = 1; d <= 10; ++d)
+        want.push_back("0/2/" + std::to_string(d) + "/" + std::to_string(d) + ".00/");
+    return want;
+}
+
 // A row read in part comes with its other fields clear whatever module code wrote into the
 // buffer since the row before (a field read or not, a whole row fetched), and a row of the
 // window patched by an update of its other fields still comes with them clear.
@@ -221,16 +243,10 @@ TEST_P(ViewTest, ARowReadInPartComesWithItsOtherFieldsClearWhateverWasWrittenBet
     for (int pass = 0; pass < 2; ++pass) {
         SCOPED_TRACE(pass);
         View v(Access_Line());
-        v.Order(LIN_KEYPERSONDATE);
-        v.Range({Value(2)});
-        v.FirstBatch(4);
-        ASSERT_EQ(v.Fields({"LIN:Hours"}), Level::Benign);
-        ASSERT_EQ(v.Open(), Level::Benign);
+        ASSERT_EQ(open_hours_of_person_two(v), Level::Benign);
         std::vector<std::string> seen;
         while (v.Next() == Level::Benign) {
-            seen.push_back(std::to_string(LIN.LineID) + "/" + std::to_string(LIN.PersonID) + "/" +
-                           std::to_string(day_of(LIN.Date)) + "/" + LIN.Hours.to_string(2) + "/" +
-                           LIN.Memo.clip());
+            seen.push_back(line_text(LIN));
             LIN.Memo = "scribbled";
             LIN.LineID = 99;
             LIN.Hours = Decimal(77);
@@ -243,10 +259,7 @@ TEST_P(ViewTest, ARowReadInPartComesWithItsOtherFieldsClearWhateverWasWrittenBet
                 ASSERT_EQ(Access_Line().TryUpdate(), Level::Benign) << data::error();
             }
         }
-        std::vector<std::string> want;
-        for (int d = 1; d <= 10; ++d)
-            want.push_back("0/2/" + std::to_string(d) + "/" + std::to_string(d) + ".00/");
-        EXPECT_EQ(seen, want);
+        EXPECT_EQ(seen, hours_of_person_two());
     }
     Access_Line().Clear();
     LIN.LineID = ids[2];
@@ -265,29 +278,20 @@ TEST_P(ViewTest, ARowTakenInTheViewLeavesTheBufferAndItsRowAsTheyWere) {
     const std::uint32_t held = LIN.LineID;
     LIN.Memo = "in the buffer";
     View v(Access_Line());
-    v.Order(LIN_KEYPERSONDATE);
-    v.Range({Value(2)});
-    v.FirstBatch(4);
-    ASSERT_EQ(v.Fields({"LIN:Hours"}), Level::Benign);
-    ASSERT_EQ(v.Open(), Level::Benign);
+    ASSERT_EQ(open_hours_of_person_two(v), Level::Benign);
     std::vector<std::string> seen;
     std::set<std::int64_t> positions;
     for (const void* row = nullptr; v.NextInView(row) == Level::Benign;) {
         ASSERT_NE(row, nullptr);
         EXPECT_NE(row, static_cast<const void*>(&LIN));
         const auto& line = *static_cast<const LineRecord*>(row);
-        seen.push_back(std::to_string(line.LineID) + "/" + std::to_string(line.PersonID) + "/" +
-                       std::to_string(day_of(line.Date)) + "/" + line.Hours.to_string(2) + "/" +
-                       line.Memo.clip());
+        seen.push_back(line_text(line));
         positions.insert(v.Position());
         EXPECT_EQ(LIN.LineID, held);
         EXPECT_EQ(LIN.Memo.clip(), "in the buffer");
     }
     EXPECT_EQ(data::errorcode(), data::kRecordNotAvailable);
-    std::vector<std::string> want;
-    for (int d = 1; d <= 10; ++d)
-        want.push_back("0/2/" + std::to_string(d) + "/" + std::to_string(d) + ".00/");
-    EXPECT_EQ(seen, want);
+    EXPECT_EQ(seen, hours_of_person_two());
     EXPECT_EQ(positions.size(), 10u);
     // Update still writes the row the buffer was fetched with.
     ASSERT_EQ(Access_Line().TryUpdate(), Level::Benign) << data::error();
