@@ -20,6 +20,9 @@ trap 'bash scripts/pg_cluster.sh stop; rm -f "$QALPR_PG_STATE"; rm -rf "$test_ho
 QALPR_PG_URL=$(bash scripts/pg_cluster.sh start)
 export QALPR_PG_URL
 export HOME="$test_home"
+# Every test runs on one calendar day, the last of a year whose federal tables are shipped, so the
+# turn of a year before its tables ship fails none of them.
+export QALPR_TODAY="${QALPR_TODAY:-2026-12-31}"
 start=$SECONDS
 # Tests wait on disk and on each other's locks a good part of their time: two a core keep the cores busy.
 ctest --preset "$preset" -j "$(($(nproc) * 2))"

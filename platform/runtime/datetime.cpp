@@ -1,6 +1,8 @@
 #include "platform/runtime/datetime.h"
 
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <ctime>
 
 namespace qal {
@@ -50,6 +52,15 @@ bool is_valid_date(Day d) {
 }
 
 Day today() {
+    // A fixed calendar day (YYYY-MM-DD) in QALPR_TODAY stands in for the clock's: the test command
+    // runs every test on one day, so that a year whose tax tables are not shipped yet fails none.
+    if (const char* fixed = std::getenv("QALPR_TODAY")) {
+        int y = 0, m = 0, d = 0;
+        char tail = 0;
+        if (std::sscanf(fixed, "%4d-%2d-%2d%c", &y, &m, &d, &tail) == 3 && m >= 1 && m <= 12 && d >= 1 &&
+            d <= days_in_month(m, y))
+            if (const Day day = make_date(m, d, y); is_valid_date(day)) return day;
+    }
     const std::time_t now = std::time(nullptr);
     std::tm tm{};
     localtime_r(&now, &tm);

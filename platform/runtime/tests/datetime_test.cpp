@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <optional>
+#include <string>
+
 #include "platform/runtime/datetime.h"
 
 namespace qal {
@@ -14,6 +18,36 @@ TEST(DayNumbers, KnownDays) {
     EXPECT_EQ(day_of(81823), 5);
     EXPECT_EQ(month_of(81823), 1);
     EXPECT_EQ(year_of(81823), 2025);
+}
+
+// The test command fixes the day through QALPR_TODAY; a value that is not a whole calendar day
+// leaves the clock's day.
+TEST(DayNumbers, TodayIsTheFixedDayWhenOneIsSet) {
+    const char* was = std::getenv("QALPR_TODAY");
+    const std::optional<std::string> kept = was ? std::optional<std::string>(was) : std::nullopt;
+    unsetenv("QALPR_TODAY");
+    const Day clock = today();
+    ASSERT_GT(year_of(clock), 2000);
+    const struct {
+        const char* fixed;
+        Day want;
+    } cases[] = {
+        {"2027-01-05", make_date(1, 5, 2027)},
+        {"2028-02-29", make_date(2, 29, 2028)},
+        {"2027-02-29", clock},
+        {"2027-13-01", clock},
+        {"01/05/2027", clock},
+        {"2027-01-05x", clock},
+        {"", clock},
+    };
+    for (const auto& c : cases) {
+        setenv("QALPR_TODAY", c.fixed, 1);
+        EXPECT_EQ(today(), c.want) << c.fixed;
+    }
+    if (kept)
+        setenv("QALPR_TODAY", kept->c_str(), 1);
+    else
+        unsetenv("QALPR_TODAY");
 }
 
 TEST(DayNumbers, RoundTripEveryDayOfTwoCenturies) {
