@@ -7,6 +7,7 @@
 #include <numeric>
 #include <optional>
 #include <set>
+#include <string_view>
 
 #include "platform/data/backend.h"
 #include "platform/data/database.h"
@@ -67,9 +68,16 @@ std::string mmddyy(Day d) {
     return buf;
 }
 
+// Ten lines at most, each said once: a gap many timesheets meet would otherwise hide the rest.
 void refuse(const std::string& caption, const std::string& head, const std::vector<std::string>& problems) {
     std::string text = head;
-    for (std::size_t i = 0; i < problems.size() && i < 10; ++i) text += "|" + problems[i];
+    std::vector<std::string_view> said;
+    for (const std::string& p : problems) {
+        if (said.size() == 10) break;
+        if (std::find(said.begin(), said.end(), p) != said.end()) continue;
+        said.push_back(p);
+        text += "|" + p;
+    }
     message(text, caption, Icon::Exclamation, BUTTON_OK);
 }
 

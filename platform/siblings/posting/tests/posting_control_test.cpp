@@ -323,6 +323,27 @@ TEST_F(PostTimesheets, ALineWhoseFigureIsNoNumberIsRefusedAndStays) {
     EXPECT_EQ(Access_PRTimHd().Records(), before);
 }
 
+// A gap in the set-up that every timesheet meets is one line of the message, however many
+// timesheets meet it: the ten lines it shows stay free for the other problems.
+TEST_F(PostTimesheets, AProblemEveryTimesheetMeetsIsSaidOnce) {
+    for (std::uint32_t employee : {1u, 2u, 1u})
+        ASSERT_NE(sample::write_timesheet(1, employee, kPeriodEnd, {salary("10.00", "NV")}), 0u);
+    sample::tag_batches({1});
+    auto& years = Access_PRTAXYR();
+    years.Set();
+    ASSERT_EQ(years.Next(), Level::Benign);
+    ASSERT_EQ(years.Delete(), Level::Benign);
+    CURRENTFISCALPERIOD = 13;
+    messages.expect("Posting Not Completed", 1u);
+    PostingControl();
+    EXPECT_EQ(POSTTYPE, 0);
+    ASSERT_FALSE(messages.seen().empty());
+    EXPECT_EQ(messages.seen().back().text,
+              "Nothing was posted.|Fiscal period 13 is not open.|Federal tax figures of 2024 are missing.");
+    EXPECT_EQ(Access_PRTrans().Records(), 0);
+    EXPECT_EQ(Access_PRTimHd().Records(), 3);
+}
+
 // A posting file the database will not write: the clerk is told once, in the posting's own words;
 // the engine's text and the file's name go to the diagnostic log only.
 TEST_F(PostTimesheets, AFailedWriteIsSaidOnceAsNothingPosted) {
