@@ -857,6 +857,7 @@ class PostgresBackend final : public Backend {
         std::set<std::string> columns, indexes;
     };
     std::unordered_map<std::string, RealTable> real_tables_;
+    void take_real_tables(const Result& r);
     std::chrono::steady_clock::time_point real_tables_read_;
     // Every declared file's table as this program makes it, laid out while the server reads the
     // schema at the sign-in; each taken by its file's check.
@@ -1267,16 +1268,19 @@ constexpr const char* kRealTableSql =
     "AND NOT a.attisdropped UNION ALL SELECT 'i', c.relname FROM pg_index x JOIN pg_class c ON c.oid = "
     "x.indexrelid WHERE x.indrelid = to_regclass($1::text) AND NOT x.indisprimary";
 
-// kRealTableSql's answer for every table of the company's schema at once, a row a table with its
-// columns and its indexes each as one array: the sign-in checks every file's table, one exchange
-// instead of one a file. The schema is looked up once, not for each table of the catalog, and a
-// row a table costs the server far less than a row a name.
+// kRealTableSql's answer for every table of the company's schema at once: the sign-in checks
+// every file's table, one exchange instead of one a file. The schema's relations in one pass: a
+// row a table, with its columns as one array (far cheaper for the server than a row a name), and
+// a row an index, with its table's number (none for a primary key). An index lies in its table's
+// schema, so the pass finds every one; on a new connection it costs the server far less than
+// looking up each table's indexes. Columns: name, number, whether a table, columns, table.
 constexpr const char* kRealTablesSql =
-    "SELECT c.relname, (SELECT array_agg(a.attname) FROM pg_attribute a WHERE a.attrelid = c.oid AND "
-    "a.attnum > 0 AND NOT a.attisdropped), (SELECT array_agg(i.relname) FROM pg_index x JOIN pg_class i ON "
-    "i.oid = x.indexrelid WHERE x.indrelid = c.oid AND NOT x.indisprimary) FROM pg_class c WHERE "
-    "c.relnamespace = (SELECT oid FROM pg_namespace WHERE nspname = current_schema()) AND c.relkind IN "
-    "('r', 'p')";
+    "SELECT c.relname, c.oid, c.relkind IN ('r', 'p'), CASE WHEN c.relkind IN ('r', 'p') THEN (SELECT "
+    "array_agg(a.attname) FROM "
+    "pg_attribute a WHERE a.attrelid = c.oid AND a.attnum > 0 AND NOT a.attisdropped) END, CASE WHEN "
+    "c.relkind IN ('i', 'I') THEN (SELECT x.indrelid FROM pg_index x WHERE x.indexrelid = c.oid AND NOT "
+    "x.indisprimary) END FROM pg_class c WHERE c.relnamespace = (SELECT oid FROM pg_namespace WHERE nspname "
+    "= current_schema()) AND c.relkind IN ('r', 'p', 'i', 'I')";
 
 // The elements of an array as the server writes it ("{a,\"b c\"}"); a NULL array holds none.
 void array_elements(const PGresult* r, int row, int column, std::set<std::string>& into) {
@@ -1317,6 +1321,22 @@ bool real_table_whole(const Result& r, const FileDef& file, const TablePlan& pla
     for (const auto& [name, sql] : plan.indexes)
         if (!present.count(name)) return false;
     return true;
+}
+
+// kRealTablesSql's answer as each table's columns and indexes, the tables first: an index's row may
+// come before its table's.
+void PostgresBackend::take_real_tables(const Result& r) {
+    std::unordered_map<std::string_view, RealTable*> by_number;
+    for (int i = 0; i < r.rows(); ++i)
+        if (PQgetvalue(r.r, i, 2)[0] == 't') {
+            RealTable& t = real_tables_[PQgetvalue(r.r, i, 0)];
+            array_elements(r.r, i, 3, t.columns);
+            by_number.emplace(PQgetvalue(r.r, i, 1), &t);
+        }
+    for (int i = 0; i < r.rows(); ++i)
+        if (!PQgetisnull(r.r, i, 4))
+            if (const auto t = by_number.find(PQgetvalue(r.r, i, 4)); t != by_number.end())
+                t->second->indexes.insert(PQgetvalue(r.r, i, 0));
 }
 
 Outcome PostgresBackend::check_real_table(const FileDef& file, const std::string& table_name,
@@ -1430,12 +1450,7 @@ Outcome PostgresBackend::ensure_file(const FileDef& file, std::string_view table
                 copy_tables_ready_ = r[2].ok() && std::strcmp(PQgetvalue(r[2].r, 0, 0), "t") == 0;
             real_tables_.clear();
             real_tables_read_ = std::chrono::steady_clock::now();
-            if (const Result& tables = r[1]; tables.ok())
-                for (int i = 0; i < tables.rows(); ++i) {
-                    RealTable& t = real_tables_[PQgetvalue(tables.r, i, 0)];
-                    array_elements(tables.r, i, 1, t.columns);
-                    array_elements(tables.r, i, 2, t.indexes);
-                }
+            if (const Result& tables = r[1]; tables.ok()) take_real_tables(tables);
         }
     }
     if (auto it = signatures_.find(table_name); it != signatures_.end() && it->second == signature)
