@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <type_traits>
 
 #include "core/Box12Codes.h"
 #include "core/W2YearRows.h"
@@ -27,6 +28,9 @@ struct Slot {
     std::string (*text)();
     Decimal (*amount)();
     void (*put)(const std::string& text, const Decimal& amount);
+    // Holds what putting an empty text and a zero leaves, to the byte: most slots of most
+    // employees, which are then neither read nor put.
+    bool (*cleared)();
 };
 template <auto Text, auto Amount>
 constexpr Slot slot_of() {
@@ -34,6 +38,18 @@ constexpr Slot slot_of() {
             [](const std::string& text, const Decimal& amount) {
                 PRP.*Text = text;
                 (void)(PRP.*Amount).assign(amount);
+            },
+            [] {
+                using Field = std::remove_cvref_t<decltype(PRP.*Amount)>;
+                static const Field zero = [] {
+                    Field z;
+                    (void)z.assign(Decimal{});
+                    return z;
+                }();
+                const PRPriorRecord& p = PRP;
+                const Field& a = p.*Amount;
+                return (p.*Text).view().empty() && a.mantissa() == zero.mantissa() &&
+                       a.scale() == zero.scale();
             }};
 }
 constexpr std::array<Slot, 4> kBox12Slots{
@@ -166,6 +182,7 @@ W2Boxes ComputeW2Boxes(const W2Options& o, const Decimal& ss_wage_base,
     // Kept entries follow the computed ones; their slots stay empty while the preview shows them.
     std::vector<W2Box12> kept;
     for (const auto& s : kBox12Slots) {
+        if (s.cleared()) continue;
         const std::string code = s.text();
         if (!code.empty()) kept.push_back({code, s.amount(), true});
         s.put(std::string(), Decimal{});
