@@ -170,12 +170,13 @@ struct KeyHash {
     }
 };
 
+// In the record's order: each line's fields are written into its slot from the front back.
 constexpr std::string_view kLineFields[] = {
-    "TransID",     "EmployeeID",   "RecordType",     "DetailType",   "JobID",      "EquipmentID",
-    "CostCode",    "GLAccount",    "Date",           "CostCategory", "UnempState", "WCState",
-    "WCID",        "RegHours",     "OvtHours",       "PremiumHours", "Amount",     "SSAccrual",
-    "MCAccrual",   "FedUnempAccr", "StateUnempAccr", "WCEmplr",      "LBEmplr",    "FRTotal",
-    "MatchAmount", "EquipmentUsed"};
+    "Amount",      "CostCategory",  "CostCode",       "Date",     "DetailType",   "EmployeeID",
+    "EquipmentID", "EquipmentUsed", "FedUnempAccr",   "FRTotal",  "GLAccount",    "JobID",
+    "LBEmplr",     "MatchAmount",   "MCAccrual",      "OvtHours", "PremiumHours", "RecordType",
+    "RegHours",    "SSAccrual",     "StateUnempAccr", "TransID",  "UnempState",   "WCEmplr",
+    "WCID",        "WCState"};
 
 // What the rows take of an employee, and what the ranges test of a paycheck.
 constexpr std::array<std::string_view, 4> kEmployeeFields = {"FullName", "LastName", "FirstName",
