@@ -41,19 +41,23 @@ void widen_open_ranges(PRLimitsRecord& def) {
         def.CHECKDATETO = today() + kEarningsOpenDateDays;
 }
 
-bool earnings_paycheck_in_ranges(const PRLimitsRecord& def) {
-    if (def.SELECTEDDATES == 1 && (PRTR.PeriodEndDate < def.DATEFROM || PRTR.PeriodEndDate > def.DATETO))
+bool earnings_paycheck_in_ranges(const PRLimitsRecord& def, const PRTransRecord& check) {
+    if (def.SELECTEDDATES == 1 && (check.PeriodEndDate < def.DATEFROM || check.PeriodEndDate > def.DATETO))
         return false;
     if (def.SELECTEDCHECKDATES == 1 &&
-        (PRTR.CheckDate < def.CHECKDATEFROM || PRTR.CheckDate > def.CHECKDATETO))
+        (check.CheckDate < def.CHECKDATEFROM || check.CheckDate > def.CHECKDATETO))
         return false;
-    if (def.SELECTEDFP == 1 && (PRTR.FPPosted < def.FPFROM || PRTR.FPPosted > def.FPTO)) return false;
-    if (def.SELECTEDREF == 1 && (Decimal(static_cast<std::int64_t>(PRTR.FPPaid)) < def.REFFROM.value() ||
-                                 Decimal(static_cast<std::int64_t>(PRTR.FPPaid)) > def.REFTO.value()))
+    if (def.SELECTEDFP == 1 && (check.FPPosted < def.FPFROM || check.FPPosted > def.FPTO)) return false;
+    if (def.SELECTEDREF == 1 && (Decimal(static_cast<std::int64_t>(check.FPPaid)) < def.REFFROM.value() ||
+                                 Decimal(static_cast<std::int64_t>(check.FPPaid)) > def.REFTO.value()))
         return false;
-    if (def.PAIDEARNINGS == 1 && def.UNPAIDEARNINGS == 0 && PRTR.Paid != 1) return false;
-    if (def.PAIDEARNINGS == 0 && def.UNPAIDEARNINGS == 1 && PRTR.Paid == 1) return false;
+    if (def.PAIDEARNINGS == 1 && def.UNPAIDEARNINGS == 0 && check.Paid != 1) return false;
+    if (def.PAIDEARNINGS == 0 && def.UNPAIDEARNINGS == 1 && check.Paid == 1) return false;
     return true;
+}
+
+bool earnings_paycheck_in_ranges(const PRLimitsRecord& def) {
+    return earnings_paycheck_in_ranges(def, PRTR);
 }
 
 std::vector<std::int32_t> employee_paychecks(const std::function<bool()>& selected) {

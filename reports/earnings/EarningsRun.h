@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/data/records/PRLimits.h"
+#include "platform/data/records/PRTrans.h"
 
 namespace qal::reports::earnings {
 
@@ -19,7 +20,9 @@ std::vector<std::string> earnings_range_lines(const PRLimitsRecord& def,
                                               const std::function<std::string()>& paid_periods);
 // Blank upper ends of the ranges, for this run only (the definition is not written).
 void widen_open_ranges(PRLimitsRecord& def);
-// Whether the paycheck in the PRTR buffer falls in the definition's ranges and paid choice.
+// Whether the paycheck (by default the one in the PRTR buffer) falls in the definition's ranges
+// and paid choice.
+bool earnings_paycheck_in_ranges(const PRLimitsRecord& def, const PRTransRecord& check);
 bool earnings_paycheck_in_ranges(const PRLimitsRecord& def);
 // The TransIDs of the paychecks of the employee in the PRE buffer that selected() takes (it
 // sees each paycheck in the PRTR buffer), in key order.

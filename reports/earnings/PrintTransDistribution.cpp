@@ -30,6 +30,7 @@
 #include "platform/data/records/PRLimits.h"
 #include "platform/data/records/PRTrans.h"
 #include "platform/data/records/UserDef.h"
+#include "platform/data/view_manager.h"
 #include "platform/runtime/picture.h"
 #include "platform/runtime/procedures.h"
 #include "platform/runtime/text.h"
@@ -44,6 +45,10 @@ namespace {
 using data::Level;
 using report::Align;
 using report::Mils;
+
+// Rows a read of a view asks for at first: a year of an employee's weekly paychecks at once; a
+// run of paychecks holds thousands of lines.
+constexpr int kDistributionChecksAtOnce = 64, kDistributionLinesAtOnce = 256;
 
 constexpr Mils kDistLine = 160;
 // The columns' width, from the date to the equipment.
@@ -165,18 +170,27 @@ struct KeyHash {
     }
 };
 
+// In the record's order: each line's fields are written into its slot from the front back.
 constexpr std::string_view kLineFields[] = {
-    "TransID",     "EmployeeID",   "RecordType",     "DetailType",   "JobID",      "EquipmentID",
-    "CostCode",    "GLAccount",    "Date",           "CostCategory", "UnempState", "WCState",
-    "WCID",        "RegHours",     "OvtHours",       "PremiumHours", "Amount",     "SSAccrual",
-    "MCAccrual",   "FedUnempAccr", "StateUnempAccr", "WCEmplr",      "LBEmplr",    "FRTotal",
-    "MatchAmount", "EquipmentUsed"};
+    "Amount",      "CostCategory",  "CostCode",       "Date",     "DetailType",   "EmployeeID",
+    "EquipmentID", "EquipmentUsed", "FedUnempAccr",   "FRTotal",  "GLAccount",    "JobID",
+    "LBEmplr",     "MatchAmount",   "MCAccrual",      "OvtHours", "PremiumHours", "RecordType",
+    "RegHours",    "SSAccrual",     "StateUnempAccr", "TransID",  "UnempState",   "WCEmplr",
+    "WCID",        "WCState"};
 
 // What the rows take of an employee, and what the ranges test of a paycheck.
 constexpr std::array<std::string_view, 4> kEmployeeFields = {"FullName", "LastName", "FirstName",
                                                              "PreferredName"};
 constexpr std::string_view kPaycheckFields[] = {"EmployeeID", "TransID", "PeriodEndDate", "CheckDate",
                                                 "FPPosted",   "FPPaid",  "Paid"};
+
+// A view reads only these fields of its file (the prefix's): the names as the view takes them.
+Level read_only(data::View& view, std::string_view prefix, std::span<const std::string_view> fields) {
+    std::vector<std::string> names;
+    for (const std::string_view f : fields) names.push_back(std::string(prefix) + ":" + std::string(f));
+    const std::vector<std::string_view> views(names.begin(), names.end());
+    return view.Fields(views);
+}
 
 std::string dist_number(const Decimal& v) {
     return trim(format(v, "@n-11.2"));
@@ -505,13 +519,21 @@ void PrintTransDistribution::scan() {
     selection.fields.assign(kEmployeeFields.begin(), kEmployeeFields.end());
     core::EmployeeWalk walk(selection);
     if (!walk.start()) return;
-    auto& lines = Access_PRDetail();
-    // A year of paychecks and lines is read for a few pages: only what the rows take.
-    const data::FieldsRead paycheck_fields(Access_PRTrans(), distribution_paycheck_fields());
-    const data::FieldsRead fields(lines, distribution_line_fields());
     // The employees' selected paychecks first; then their lines in one walk of the lines' key per run
     // of near paycheck ids, rather than a walk per paycheck. The rows take the order of their
     // first lines in the walk by employee, paycheck and line, so the report does not depend on it.
+    // A year of paychecks and lines is read for a few pages: only the fields the rows take, each
+    // row tested and added up in place in its view, none copied into a buffer.
+    data::View checks(Access_PRTrans());
+    checks.Order(PRTR_KEYEMPLOYEEID);
+    checks.FirstBatch(kDistributionChecksAtOnce);
+    data::View lines(Access_PRDetail());
+    lines.Order(PRDET_KEYTRANSID);
+    lines.FirstBatch(kDistributionLinesAtOnce);
+    if (read_only(checks, "PRTR", distribution_paycheck_fields()) != Level::Benign ||
+        read_only(lines, "PRDET", distribution_line_fields()) != Level::Benign ||
+        checks.Open() != Level::Benign || lines.Open() != Level::Benign)
+        return;
     struct Walked {
         std::string name, sort_name;
     };
@@ -524,21 +546,24 @@ void PrintTransDistribution::scan() {
                              cut(PRE.LastName.view(), 20) + (PRE.PreferredName.clip().empty()
                                                                  ? cut(PRE.FirstName.view(), 20)
                                                                  : cut(PRE.PreferredName.view(), 20))});
-        for (const std::int32_t id :
-             employee_paychecks([this] { return earnings_paycheck_in_ranges(def_); })) {
-            paychecks.emplace_back(id, static_cast<std::uint32_t>(employee_of.size()));
+        checks.Range({Value(static_cast<long long>(PRE.EmployeeID))});
+        checks.Reset();
+        for (const void* row = nullptr; checks.NextInView(row) == Level::Benign;) {
+            const auto& check = *static_cast<const PRTransRecord*>(row);
+            if (!earnings_paycheck_in_ranges(def_, check)) continue;
+            paychecks.emplace_back(check.TransID, static_cast<std::uint32_t>(employee_of.size()));
             employee_of.push_back(at);
         }
     }
+    checks.Close();
     std::sort(paychecks.begin(), paychecks.end());
-    const PRDetailRecord& line = PRDET;
     // A paycheck's lines come together: it is looked up once for them.
     auto of = paychecks.end();
     for (const auto& [first, last] : distribution_paycheck_runs(paychecks)) {
-        lines.Clear();
-        PRDET.TransID = first;
-        lines.Set(PRDET_KEYTRANSID, PRDET_KEYTRANSID, {0, last});
-        while (lines.Next() == Level::Benign && line.TransID <= last) {
+        lines.Range({}, Value(static_cast<long long>(first)), Value(static_cast<long long>(last)));
+        lines.Reset();
+        for (const void* row = nullptr; lines.NextInView(row) == Level::Benign;) {
+            const auto& line = *static_cast<const PRDetailRecord*>(row);
             if (of == paychecks.end() || of->first != line.TransID)
                 of = std::lower_bound(paychecks.begin(), paychecks.end(),
                                       std::pair{line.TransID, std::uint32_t{0}});
@@ -549,6 +574,7 @@ void PrintTransDistribution::scan() {
             add_line(line, kind, of->second, e.name, e.sort_name);
         }
     }
+    lines.Close();
     for (DistributionRow& r : rows_) r.add_total();
     index_.clear();
     print_rows();
