@@ -881,6 +881,14 @@ void TimesheetPosting::compute(PaycheckData& p, std::size_t at) {
     setup_.ledger_entries(p, r, ctx_, checked);
     // A posting in several parts keeps what its writing takes of the inputs, as it is not read again.
     results_->keep(at, r, setup_.take_missing_lines(missing_before), parts_.size() > 1 ? &p : nullptr);
+    // Writing takes none of computing's own inputs (a posting in parts keeps none of them): they go
+    // now rather than wait with the part until it is written.
+    PaycheckInput& in = p.input;
+    in.federal = {};
+    in.fringes = {};
+    in.states = {};
+    in.locals = {};
+    in.ytd = {};
 }
 
 // An employee whose paychecks fall in several parts is read as it was before any of them was
