@@ -665,18 +665,18 @@ bool KeptRows::trusted(const Kept& k) const {
 // manager of the file): the row written is when it was kept for its key before, in this
 // transaction, is lower than the one kept (its key changed to that one's), or is the only one of
 // a key no row had when every row is known.
-void KeptRows::keep(const void* record, std::int64_t row, const ReadStamp& read, How how) {
-    if (row == 0 || read.transaction == 0) return;
+bool KeptRows::keep(const void* record, std::int64_t row, const ReadStamp& read, How how) {
+    if (row == 0 || read.transaction == 0) return false;
     const std::string key = key_of(record);
     auto it = rows_.find(key);
     if (how == Walked && it != rows_.end() && trusted(it->second)) {
         it->second.walk = walks_;
-        return;
+        return false;
     }
-    if (how == Walked && it == rows_.end() && forgot_in_walk_) return;
+    if (how == Walked && it == rows_.end() && forgot_in_walk_) return false;
     if (how == Written) {
         // A key no row had: the row is the only one with it when every row is known.
-        if (it == rows_.end() && !complete()) return;
+        if (it == rows_.end() && !complete()) return false;
         if (it == rows_.end()) how = Found;
     }
     if (how == Written) {
@@ -686,9 +686,9 @@ void KeptRows::keep(const void* record, std::int64_t row, const ReadStamp& read,
         if (k.row == row && !same) {
             used_.erase(k.used);
             rows_.erase(it);
-            return;
+            return false;
         }
-        if (!same && row > k.row) return;
+        if (!same && row > k.row) return false;
     }
     if (it == rows_.end()) {
         it = rows_.try_emplace(key).first;
@@ -701,6 +701,14 @@ void KeptRows::keep(const void* record, std::int64_t row, const ReadStamp& read,
     if (!k.image) k.image = RecordImage(file_.file_);
     file_.file_.ops.copy(k.image.get(), record);
     touch(k);
+    return true;
+}
+
+// The write just noted, kept at once: when it is the only one not looked at yet and its image
+// was kept, the next catch_up would only copy the same image again.
+void KeptRows::keep_written(const void* record, std::int64_t row, const ReadStamp& read) {
+    const std::uint64_t now = write_count(file_.file_);
+    if (keep(record, row, read, Written) && seen_ + 1 == now) seen_ = now;
 }
 
 KeptRows::Answer KeptRows::serve() {
@@ -870,7 +878,7 @@ Level FileManager::write_checked(bool deleting, bool merge) {
         note_write(file_, WriteKind::Update, row_, buffer_, stored, changed);
         remember(row_, StampNow());
         for (KeptRows* k : kept_rows())
-            if (&k->file_.file_ == &file_) k->keep(buffer_, row_, stamp_, KeptRows::Written);
+            if (&k->file_.file_ == &file_) k->keep_written(buffer_, row_, stamp_);
     }
     clear_error();
     return Level::Benign;

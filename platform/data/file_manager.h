@@ -370,7 +370,9 @@ class KeptRows {
     void walk_began();
     void walk_ended();
     enum How { Found, Walked, Written };
-    void keep(const void* record, std::int64_t row, const ReadStamp& read, How how);
+    // False when the image was not kept.
+    bool keep(const void* record, std::int64_t row, const ReadStamp& read, How how);
+    void keep_written(const void* record, std::int64_t row, const ReadStamp& read);
     std::string key_of(const void* record) const;
 
     struct Kept {

@@ -18,8 +18,19 @@ namespace {
 const Decimal kZero{0};
 const Decimal kHundred{100};
 
+// Rate percent of amount. Up to the division's own places less two, a hundredth is the point
+// moved two places, exact, as the division gives it (without trailing zeros): worked out so, as
+// every line's taxes take several, rather than by a long division.
 Decimal pct(const Decimal& rate, const Decimal& amount) {
-    return rate * amount / kHundred;
+    const Decimal product = rate * amount;
+    if (product.overflowed() || product.scale() > Decimal::kDivisionScale - 2) return product / kHundred;
+    __int128 mantissa = product.mantissa();
+    int scale = product.scale() + 2;
+    while (scale > 0 && mantissa % 10 == 0) {
+        mantissa /= 10;
+        --scale;
+    }
+    return Decimal::from_parts(mantissa, scale);
 }
 
 // A check's share of an accrual figured on the year's wages: the rate of its wages to date, rounded

@@ -391,20 +391,29 @@ class HeaderReads {
     std::vector<data::ReadStamp> stamps_;
 };
 
+// A written paycheck's timesheet lines as emptying its timesheet takes them: each line as read,
+// its row and how it was read. The rest of the paycheck goes as soon as it is written.
+struct LinesAsRead {
+    std::vector<PRTimDetRecord> lines;
+    std::vector<std::int64_t> positions;
+    std::vector<data::ReadStamp> reads;
+
+    explicit LinesAsRead(PaycheckData& p)
+        : lines(std::move(p.lines)), positions(std::move(p.line_positions)), reads(std::move(p.line_reads)) {}
+};
+
 // Deletes the posted timesheets of a non-repeating batch (or the one-time headers of a
 // repeating one) with their lines and handcheck deductions.
 // Rows already read are deleted as read (no second read); the rest are looked up.
 struct ReadRows {
     HeaderReads headers;
-    std::map<std::uint32_t, const PaycheckData*> lines;
+    std::map<std::uint32_t, LinesAsRead> lines;  // by timesheet: those of the part's paychecks
 };
 
 // Deletes a row read before: the delete still checks that no station changed it since (read
 // in this transaction and not written since, it cannot have been).
-template <class Record>
-void delete_as_read(data::FileManager& f, Record& buffer, const Record& read, std::int64_t row,
-                    const data::ReadStamp& stamp, data::DeleteBatch& batch) {
-    buffer = read;
+void delete_as_read(data::FileManager& f, std::int64_t row, const data::ReadStamp& stamp,
+                    data::DeleteBatch& batch) {
     f.SetCurrentRow(row, stamp);
     if (batch.Add() != Level::Benign) throw WriteFailed{};
 }
@@ -489,9 +498,11 @@ void empty_batch(const std::vector<PRTimHdRecord>& headers, const std::set<std::
         if (repeating.count(batch) && h.TYPE.clip() == "T") continue;
         emptied.insert(h.TimesheetID);
         if (const auto it = read.lines.find(h.TimesheetID); it != read.lines.end()) {
-            const PaycheckData& p = *it->second;
-            for (std::size_t i = 0; i < p.lines.size(); ++i)
-                delete_as_read(det, PRTD, p.lines[i], p.line_positions[i], p.line_reads[i], lines);
+            const LinesAsRead& l = it->second;
+            for (std::size_t i = 0; i < l.lines.size(); ++i) {
+                PRTD = l.lines[i];
+                delete_as_read(det, l.positions[i], l.reads[i], lines);
+            }
         } else {
             flushed(lines);
             det.Clear();
@@ -499,7 +510,8 @@ void empty_batch(const std::vector<PRTimHdRecord>& headers, const std::set<std::
             remove_children(det, PRTD_KEYTIMESHEETID, [&] { return PRTD.TIMESHEETID == h.TimesheetID; });
         }
         if (const auto it = read.headers.find(h.TimesheetID)) {
-            delete_as_read(hd, PRTH, h, it->row, it->stamp, sheets);
+            PRTH = h;
+            delete_as_read(hd, it->row, it->stamp, sheets);
         } else {
             flushed(sheets);
             hd.Clear();
@@ -877,6 +889,14 @@ void TimesheetPosting::compute(PaycheckData& p, std::size_t at) {
     setup_.ledger_entries(p, r, ctx_, checked);
     // A posting in several parts keeps what its writing takes of the inputs, as it is not read again.
     results_->keep(at, r, setup_.take_missing_lines(missing_before), parts_.size() > 1 ? &p : nullptr);
+    // Writing takes none of computing's own inputs (a posting in parts keeps none of them): they go
+    // now rather than wait with the part until it is written.
+    PaycheckInput& in = p.input;
+    in.federal = {};
+    in.fringes = {};
+    in.states = {};
+    in.locals = {};
+    in.ytd = {};
 }
 
 // An employee whose paychecks fall in several parts is read as it was before any of them was
@@ -962,20 +982,15 @@ void TimesheetPosting::send_rows() {
 
 // Each paycheck's computed figures are taken from the spill file as it is written, so only one
 // paycheck's are in memory beside the part's timesheets. Those of a posting in several parts
-// bring what their writing takes of the inputs, added to the part as they are written.
+// bring what their writing takes of the inputs. Once written, a paycheck keeps only its lines as
+// read, for emptying its timesheet.
 void TimesheetPosting::write_paychecks(Part& read, const std::vector<std::size_t>* spilled) {
-    if (spilled) {
-        read.at = *spilled;
-        read.paychecks.reserve(spilled->size());
-    }
+    if (spilled) read.at = *spilled;
     for (std::size_t k = 0; k < read.at.size(); ++k) {
         if (!results_->has(read.at[k])) throw WriteFailed{};
         ComputedPaycheck pay = results_->of(read.at[k]);
-        if (spilled) {
-            if (!pay.source.ok) throw WriteFailed{};
-            read.paychecks.push_back(std::move(pay.source));
-        }
-        const PaycheckData& p = read.paychecks.at(k);
+        if (spilled && !pay.source.ok) throw WriteFailed{};
+        PaycheckData& p = spilled ? pay.source : read.paychecks.at(k);
         // What was computed is what is written.
         if (pay.pay.lines.size() != p.lines.size()) throw WriteFailed{};
         const Paycheck& c = pay.pay;
@@ -996,6 +1011,9 @@ void TimesheetPosting::write_paychecks(Part& read, const std::vector<std::size_t
         if (rows_.size() >= kRowsSent) send_rows();
         setup_.add_missing_lines(pay.missing);
         if (p.handcheck && !raise_next_number(ctx_.checking, p.check_no, false)) throw WriteFailed{};
+        read_rows_.lines.insert_or_assign(p.timesheet_id, LinesAsRead(p));
+        // The rest goes now, so the next paycheck's inputs take its room rather than fresh memory.
+        if (!spilled) p = PaycheckData{};
     }
     waiting_->flush();
 }
@@ -1015,8 +1033,6 @@ void TimesheetPosting::write_part(std::size_t at) {
     kept_.reset();
     write_paychecks(read, spilled ? &parts_[at] : nullptr);
     send_rows();
-    read_rows_.lines.clear();
-    for (const auto& p : read.paychecks) read_rows_.lines[p.timesheet_id] = &p;
     empty_batch(part_headers, repeating_, read_rows_, paid_);
     read_rows_.lines.clear();
     paid_.clear();
