@@ -5,6 +5,7 @@
 #include <span>
 #include <vector>
 
+#include "core/ExportNumber.h"
 #include "core/PaycheckSelection.h"
 #include "core/ProcedureRegistration.h"
 #include "core/ReportLimitLines.h"
@@ -79,8 +80,9 @@ constexpr EmployeePaid kEmployeePaid[] = {
     {10004, "SDI", [] { return Decimal(PRDET.SDIWithheld); }},
 };
 
+// The register's amounts in the export.
 std::string money(const Decimal& v) {
-    return trim(format(v, "@n-21.2"));
+    return core::export_number(v, "@n-21.2");
 }
 
 class PrintPRCkRegister final : public core::ReportRun {

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string_view>
 
+#include "core/ExportNumber.h"
 #include "core/ProcedureRegistration.h"
 #include "core/ReportRun.h"
 #include "core/ReportServer.h"
@@ -40,7 +41,7 @@ constexpr Mils kGridStep = 500;
 
 // Export cells: amounts "n-18.2b" and dates "d01b", left-justified, nothing for zero.
 std::string cell(const Decimal& d) {
-    return clip(left_justify(format(d, "@n-18.2b")));
+    return core::export_number(d, "@n-18.2b");
 }
 std::string cell(Day d) {
     return clip(left_justify(format_date(d, "@d01b")));

@@ -7,6 +7,7 @@
 
 #include "core/AccessRights.h"
 #include "core/EmployeeWalk.h"
+#include "core/ExportNumber.h"
 #include "core/ProcedureRegistration.h"
 #include "core/ReportLimitLines.h"
 #include "core/ReportRun.h"
@@ -251,9 +252,9 @@ void EarningsDetailReport::print_w2_paycheck() {
         if (report::Band* b = report().band("?W2SUMMARYDETAIL")) b->at.h = name->at.h + 20;
     }
     print_fitted("?W2SUMMARYDETAIL");
-    std::vector<std::string> cells = {trim(format_integer(PRTR.EmployeeID, "@n_7")), PRE.FullName.clip(),
+    std::vector<std::string> cells = {core::export_number(PRTR.EmployeeID, "@n_7"), PRE.FullName.clip(),
                                       PRTR.CheckNo.clip(), date_cell(PRTR.PeriodEndDate)};
-    for (const Decimal& v : w2_check_.values()) cells.push_back(number_cell(v));
+    for (const Decimal& v : w2_check_.values()) cells.push_back(core::export_number(v, kDetailAmountExport));
     export_cells(cells);
     if (view_mode_) {
         check_.new_gross = PRTR.GrossPay.value() + (def_.PRIORYEAR ? PRTR.NonTaxPay.value() : Decimal(0));
@@ -277,19 +278,26 @@ void EarningsDetailReport::print_employee_header() {
 
 void EarningsDetailReport::export_totals(const char* label, const EarningsTotals& t,
                                          const std::string& second) {
-    export_cells(std::vector<std::string>{
-        label, "", number_cell(t.reg_hours), number_cell(t.reg_earn), number_cell(t.other_earnings),
-        number_cell(t.nontax), number_cell(t.gross), number_cell(t.taxable_gross),
-        "Federal:", number_cell(t.fed), "Social Sec:", number_cell(t.ss), number_cell(t.net)});
-    export_cells(std::vector<std::string>{second, "", number_cell(t.ovt_hours), number_cell(t.ovt_earn), "",
-                                          "", "", "", "State:", number_cell(t.state),
-                                          "Medicare:", number_cell(t.mc)});
-    export_cells(std::vector<std::string>{"", "", number_cell(t.prem_hours), number_cell(t.prem_earn), "", "",
-                                          "", "", "Local:", number_cell(t.local),
-                                          "SDI:", number_cell(t.sdi)});
+    export_cells(std::vector<std::string>{label, "", core::export_number(t.reg_hours, kDetailAmountExport),
+                                          core::export_number(t.reg_earn, kDetailAmountExport),
+                                          core::export_number(t.other_earnings, kDetailAmountExport),
+                                          core::export_number(t.nontax, kDetailAmountExport),
+                                          core::export_number(t.gross, kDetailAmountExport),
+                                          core::export_number(t.taxable_gross, kDetailAmountExport),
+                                          "Federal:", core::export_number(t.fed, kDetailAmountExport),
+                                          "Social Sec:", core::export_number(t.ss, kDetailAmountExport),
+                                          core::export_number(t.net, kDetailAmountExport)});
+    export_cells(std::vector<std::string>{second, "", core::export_number(t.ovt_hours, kDetailAmountExport),
+                                          core::export_number(t.ovt_earn, kDetailAmountExport), "", "", "",
+                                          "", "State:", core::export_number(t.state, kDetailAmountExport),
+                                          "Medicare:", core::export_number(t.mc, kDetailAmountExport)});
+    export_cells(std::vector<std::string>{"", "", core::export_number(t.prem_hours, kDetailAmountExport),
+                                          core::export_number(t.prem_earn, kDetailAmountExport), "", "", "",
+                                          "", "Local:", core::export_number(t.local, kDetailAmountExport),
+                                          "SDI:", core::export_number(t.sdi, kDetailAmountExport)});
     if (railroad_)
-        export_cells(
-            std::vector<std::string>{"", "", "", "", "", "", "", "", "Tier II Tax:", number_cell(t.tier2)});
+        export_cells(std::vector<std::string>{"", "", "", "", "", "", "", "", "Tier II Tax:",
+                                              core::export_number(t.tier2, kDetailAmountExport)});
     export_row("");
 }
 
@@ -300,7 +308,8 @@ void EarningsDetailReport::end_employee() {
             w2_shown_ = &w2_employee_;
             print_fitted("?W2SUMMARYTOTAL");
             std::vector<std::string> cells = {"", "", "Employee Total", ""};
-            for (const Decimal& v : w2_employee_.values()) cells.push_back(number_cell(v));
+            for (const Decimal& v : w2_employee_.values())
+                cells.push_back(core::export_number(v, kDetailAmountExport));
             export_cells(cells);
         } else if (format_ == 'D' || format_ == 'S') {
             if (format_ == 'S') print_employee_header();
@@ -309,9 +318,10 @@ void EarningsDetailReport::end_employee() {
                 print("?BAREEMPTOTALS");
                 if (!newer_) {  // the newer report's simplified layout is not exported
                     export_row(std::string(93, '-'));
-                    export_cells(std::vector<std::string>{"Totals for " + PRE.FullName.clip(), "", "",
-                                                          "Gross:", number_cell(employee_totals_.gross),
-                                                          "Net:", number_cell(employee_totals_.net)});
+                    export_cells(std::vector<std::string>{
+                        "Totals for " + PRE.FullName.clip(), "", "",
+                        "Gross:", core::export_number(employee_totals_.gross, kDetailAmountExport),
+                        "Net:", core::export_number(employee_totals_.net, kDetailAmountExport)});
                 }
             } else {
                 print_fitted("?PRTR:EMPLOYEEID:FTR");
@@ -382,7 +392,8 @@ void EarningsDetailReport::end_report() {
         w2_shown_ = &w2_grand_;
         print_fitted("?W2SUMMARYGRANDTOTAL");
         std::vector<std::string> cells = {"", "", "Report Total", ""};
-        for (const Decimal& v : w2_grand_.values()) cells.push_back(number_cell(v));
+        for (const Decimal& v : w2_grand_.values())
+            cells.push_back(core::export_number(v, kDetailAmountExport));
         export_cells(cells);
         return;
     }
@@ -392,9 +403,9 @@ void EarningsDetailReport::end_report() {
     } else if (def_.NONTAXDEDUCTIONS == 1) {
         print("?BAREGRANDTOTAL");
         export_row(std::string(93, '-'));
-        export_cells(std::vector<std::string>{"Grand Totals", "", "",
-                                              "Gross:", number_cell(grand_totals_.gross),
-                                              "Net:", number_cell(grand_totals_.net)});
+        export_cells(std::vector<std::string>{
+            "Grand Totals", "", "", "Gross:", core::export_number(grand_totals_.gross, kDetailAmountExport),
+            "Net:", core::export_number(grand_totals_.net, kDetailAmountExport)});
     } else {
         if (def_.LOCALTAX == 1) print("?PAGEBREAK");
         print_fitted("?GRANDTOTAL");
@@ -419,8 +430,8 @@ void EarningsDetailReport::print_employee_counts() {
     for (const auto& [d, c] : period_counts_) {
         count_ = &c;
         print("?EMPLOYEECOUNTDETAIL");
-        cells({"", trim(format_date(d, "@d02b")), "", trim(format_integer(c.full_time, "@n6")), "",
-               trim(format_integer(c.part_time, "@n6"))});
+        cells({"", trim(format_date(d, "@d02b")), "", core::export_number(c.full_time, "@n6"), "",
+               core::export_number(c.part_time, "@n6")});
         count_ = nullptr;
     }
 }
@@ -564,43 +575,43 @@ void EarningsDetailReport::export_detail() {
     export_row(std::string(256, '-'));
     const std::vector<std::string> first = {check_.paid_unpaid,
                                             date_cell(PRTR.PeriodEndDate),
-                                            number_cell(PRTR.RegHours),
-                                            number_cell(PRTR.RegEarnings),
-                                            number_cell(check_.other_earnings),
-                                            number_cell(PRTR.NonTaxPay),
-                                            number_cell(check_.new_gross),
-                                            number_cell(check_.taxable_gross),
+                                            core::export_number(PRTR.RegHours, kDetailAmountExport),
+                                            core::export_number(PRTR.RegEarnings, kDetailAmountExport),
+                                            core::export_number(check_.other_earnings, kDetailAmountExport),
+                                            core::export_number(PRTR.NonTaxPay, kDetailAmountExport),
+                                            core::export_number(check_.new_gross, kDetailAmountExport),
+                                            core::export_number(check_.taxable_gross, kDetailAmountExport),
                                             "Federal:",
-                                            number_cell(PRTR.Federal),
+                                            core::export_number(PRTR.Federal, kDetailAmountExport),
                                             "Social Sec:",
-                                            number_cell(PRTR.SSWithheld),
-                                            number_cell(PRTR.NetPay)};
+                                            core::export_number(PRTR.SSWithheld, kDetailAmountExport),
+                                            core::export_number(PRTR.NetPay, kDetailAmountExport)};
     export_cells(first);
     const std::vector<std::string> second = {"",
                                              "",
-                                             number_cell(PRTR.OvtHours),
-                                             number_cell(PRTR.OvtEarnings),
+                                             core::export_number(PRTR.OvtHours, kDetailAmountExport),
+                                             core::export_number(PRTR.OvtEarnings, kDetailAmountExport),
                                              "",
                                              "",
                                              "",
                                              "",
                                              "State:",
-                                             number_cell(PRTR.State),
+                                             core::export_number(PRTR.State, kDetailAmountExport),
                                              "Medicare:",
-                                             number_cell(PRTR.MCWithheld)};
+                                             core::export_number(PRTR.MCWithheld, kDetailAmountExport)};
     export_cells(second);
     const std::vector<std::string> third = {date_cell(PRTR.CheckDate),
                                             "",
-                                            number_cell(PRTR.PremiumHours),
-                                            number_cell(PRTR.PremiumEarnings),
+                                            core::export_number(PRTR.PremiumHours, kDetailAmountExport),
+                                            core::export_number(PRTR.PremiumEarnings, kDetailAmountExport),
                                             "",
                                             "",
                                             "",
                                             "",
                                             "Local:",
-                                            number_cell(PRTR.Local),
+                                            core::export_number(PRTR.Local, kDetailAmountExport),
                                             "SDI:",
-                                            number_cell(PRTR.SDIWithheld)};
+                                            core::export_number(PRTR.SDIWithheld, kDetailAmountExport)};
     export_cells(third);
     export_row("");
 }
@@ -611,9 +622,9 @@ void EarningsDetailReport::export_bare() {
                                             date_cell(PRTR.PeriodEndDate),
                                             date_cell(PRTR.CheckDate),
                                             "Gross:",
-                                            number_cell(check_.new_gross),
+                                            core::export_number(check_.new_gross, kDetailAmountExport),
                                             "Net:",
-                                            number_cell(PRTR.NetPay)};
+                                            core::export_number(PRTR.NetPay, kDetailAmountExport)};
     export_cells(cells);
     export_row(std::string(93, '-'));
 }
@@ -623,24 +634,35 @@ void EarningsDetailReport::export_time_off() {
         export_row(section_heading("Time Off Accrued / Used"));
         export_cells(std::vector<std::string>{"", SYS.VacationTitle.clip(), SYS.SickTitle.clip(),
                                               SYS.PensionTitle.clip()});
-        export_cells(std::vector<std::string>{"Hours Accrued:", number_cell(PRTR.VacationAccrued),
-                                              number_cell(PRTR.SickAccrued),
-                                              number_cell(PRTR.PensionAccrued)});
-        export_cells(std::vector<std::string>{"Hours Taken:", number_cell(PRTR.VacationHours),
-                                              number_cell(PRTR.SickHours), number_cell(PRTR.PensionHours)});
-        export_cells(std::vector<std::string>{"Amount Paid:", number_cell(PRTR.VacationPay),
-                                              number_cell(PRTR.SickPay), number_cell(PRTR.PensionPay)});
+        export_cells(std::vector<std::string>{
+            "Hours Accrued:", core::export_number(PRTR.VacationAccrued, kDetailAmountExport),
+            core::export_number(PRTR.SickAccrued, kDetailAmountExport),
+            core::export_number(PRTR.PensionAccrued, kDetailAmountExport)});
+        export_cells(std::vector<std::string>{
+            "Hours Taken:", core::export_number(PRTR.VacationHours, kDetailAmountExport),
+            core::export_number(PRTR.SickHours, kDetailAmountExport),
+            core::export_number(PRTR.PensionHours, kDetailAmountExport)});
+        export_cells(std::vector<std::string>{
+            "Amount Paid:", core::export_number(PRTR.VacationPay, kDetailAmountExport),
+            core::export_number(PRTR.SickPay, kDetailAmountExport),
+            core::export_number(PRTR.PensionPay, kDetailAmountExport)});
         return;
     }
     export_row(std::string(41, '-') + " Time Off Accrued / Used " + std::string(41, '-'));
     export_cells(std::vector<std::string>{"", "", SYS.VacationTitle.clip(), SYS.SickTitle.clip(),
                                           SYS.PensionTitle.clip()});
-    export_cells(std::vector<std::string>{"", "Hours Accrued:", number_cell(PRTR.VacationAccrued),
-                                          number_cell(PRTR.SickAccrued), number_cell(PRTR.PensionAccrued)});
-    export_cells(std::vector<std::string>{"", "Hours Taken:", number_cell(PRTR.VacationHours),
-                                          number_cell(PRTR.SickHours), number_cell(PRTR.PensionHours)});
-    export_cells(std::vector<std::string>{"", "Amount Paid:", number_cell(PRTR.VacationPay),
-                                          number_cell(PRTR.SickPay), number_cell(PRTR.PensionPay)});
+    export_cells(std::vector<std::string>{
+        "", "Hours Accrued:", core::export_number(PRTR.VacationAccrued, kDetailAmountExport),
+        core::export_number(PRTR.SickAccrued, kDetailAmountExport),
+        core::export_number(PRTR.PensionAccrued, kDetailAmountExport)});
+    export_cells(std::vector<std::string>{
+        "", "Hours Taken:", core::export_number(PRTR.VacationHours, kDetailAmountExport),
+        core::export_number(PRTR.SickHours, kDetailAmountExport),
+        core::export_number(PRTR.PensionHours, kDetailAmountExport)});
+    export_cells(std::vector<std::string>{
+        "", "Amount Paid:", core::export_number(PRTR.VacationPay, kDetailAmountExport),
+        core::export_number(PRTR.SickPay, kDetailAmountExport),
+        core::export_number(PRTR.PensionPay, kDetailAmountExport)});
 }
 
 }  // namespace qal::reports::earnings

@@ -8,6 +8,7 @@
 #include <map>
 #include <vector>
 
+#include "core/ExportNumber.h"
 #include "core/ReportRun.h"
 #include "platform/data/records/PRDetail.h"
 #include "platform/data/records/PRLimits.h"
@@ -31,9 +32,8 @@ inline Decimal cents(double v) {
     return Decimal::from_double(v, 2);
 }
 
-inline std::string number_cell(const Decimal& v) {
-    return trim(format(v, "@n-19.2"));
-}
+// The amounts' picture of the export.
+constexpr std::string_view kDetailAmountExport = "@n-19.2";
 inline std::string date_cell(Day d) {
     return trim(format_date(d, "@d1b"));
 }

@@ -1,5 +1,6 @@
 // Under each paycheck of the earnings detail reports: the transaction detail lines, deductions,
 // accruals, fringes and time off, and their totals.
+#include "core/ExportNumber.h"
 #include "reports/earnings/EarningsDetailReport.h"
 
 #include <algorithm>
@@ -326,8 +327,10 @@ void EarningsDetailReport::print_detail_line() {
 }
 
 void EarningsDetailReport::export_detail_line() {
-    const auto n = [](const Decimal& v) { return number_cell(v); };
-    const auto r = [](double v) { return number_cell(Decimal::from_double(v, 3)); };
+    const auto n = [](const Decimal& v) { return core::export_number(v, kDetailAmountExport); };
+    const auto r = [](double v) {
+        return core::export_number(Decimal::from_double(v, 3), kDetailAmountExport);
+    };
     const std::vector<std::string> costs = {n(fica_),
                                             n(PRDET.FedUnempAccr),
                                             n(PRDET.StateUnempAccr),
@@ -400,7 +403,9 @@ void EarningsDetailReport::print_detail_totals() {
         }
         return;
     }
-    const auto n = [this](DistributionFigure f) { return number_cell(check_detail_[f]); };
+    const auto n = [this](DistributionFigure f) {
+        return core::export_number(check_detail_[f], kDetailAmountExport);
+    };
     std::vector<std::string> cells = {"", "Totals:", n(kRegHours), "", n(kOvtHours), ""};
     if (premium_layout_) cells.insert(cells.end(), {n(kPremHours), ""});
     cells.insert(cells.end(), {n(kGross), "", n(kFica), n(kFedUn), n(kStUn), "", n(kWc), "", "", n(kUnion),
@@ -412,9 +417,10 @@ void EarningsDetailReport::print_detail_totals() {
 
 void EarningsDetailReport::export_pair(const std::string& label, const Decimal& amount) {
     if (newer_)
-        export_cells(std::vector<std::string>{label, number_cell(amount)});
+        export_cells(std::vector<std::string>{label, core::export_number(amount, kDetailAmountExport)});
     else
-        export_cells(std::vector<std::string>{"", label, "", "", number_cell(amount)});
+        export_cells(
+            std::vector<std::string>{"", label, "", "", core::export_number(amount, kDetailAmountExport)});
 }
 
 void EarningsDetailReport::print_deduction_line(const std::string& label, const Decimal& amount,
@@ -454,7 +460,8 @@ void EarningsDetailReport::print_time_off(const char* band, const TimeOffUsed& t
         for (int k = 0; k < 3; ++k) {
             const auto i = static_cast<std::size_t>(k);
             cells.insert(cells.end(),
-                         {time_off_prompt(k, h == 0), "", number_cell(h == 0 ? t.hours[i] : t.pay[i])});
+                         {time_off_prompt(k, h == 0), "",
+                          core::export_number(h == 0 ? t.hours[i] : t.pay[i], kDetailAmountExport)});
         }
         export_cells(cells);
     }
@@ -627,7 +634,7 @@ void EarningsDetailReport::print_distribution(DistributionQueue& q, const char* 
         } else {
             print(band);
             std::vector<std::string> cells = {e.title};
-            for (const Decimal& v : e.figures) cells.push_back(number_cell(v));
+            for (const Decimal& v : e.figures) cells.push_back(core::export_number(v, kDetailAmountExport));
             export_cells(cells);
         }
     }
@@ -714,8 +721,8 @@ void EarningsDetailReport::print_pay_types() {
         std::vector<std::string> hours = {e.pay_type, "", "Hours:"};
         std::vector<std::string> pay = {"", "", "Pay:"};
         for (std::size_t i = 0; i < 4; ++i) {
-            hours.push_back(number_cell(e.figures[i]));
-            pay.push_back(number_cell(e.figures[i + 4]));
+            hours.push_back(core::export_number(e.figures[i], kDetailAmountExport));
+            pay.push_back(core::export_number(e.figures[i + 4], kDetailAmountExport));
         }
         export_cells(hours);
         export_cells(pay);

@@ -6,6 +6,7 @@
 
 #include "core/AccessRights.h"
 #include "core/EmployeeWalk.h"
+#include "core/ExportNumber.h"
 #include "core/ProcedureRegistration.h"
 #include "core/ReportLimitLines.h"
 #include "core/ReportRun.h"
@@ -81,9 +82,7 @@ PeriodFigures history_figures(int selection) {
     }
 }
 
-std::string amount_cell(const Decimal& v) {
-    return trim(format(v, "@n-19.2"));
-}
+constexpr std::string_view kDeductionAmountExport = "@n-19.2";
 std::string day_cell(Day d) {
     return trim(format_date(d, "@d1b"));
 }
@@ -432,9 +431,9 @@ void PrintDeductionReport::scan() {
     print_bar("?TOTALS");
     shown_ = nullptr;
     std::vector<std::string> cells(5, "");
-    if (qualifying_on()) cells.push_back(amount_cell(totals_.qualifying));
+    if (qualifying_on()) cells.push_back(core::export_number(totals_.qualifying, kDeductionAmountExport));
     for (const Decimal* v : {&totals_.gross, &totals_.deduction, &totals_.match, &totals_.hours})
-        cells.push_back(amount_cell(*v));
+        cells.push_back(core::export_number(*v, kDeductionAmountExport));
     export_cells(cells);
 }
 
@@ -444,8 +443,9 @@ void PrintDeductionReport::print_row(const DeductionRow& r) {
     shown_ = nullptr;
     std::vector<std::string> cells = {r.name, r.ssn, day_cell(r.birth), day_cell(r.hire),
                                       day_cell(r.termination)};
-    if (qualifying_on()) cells.push_back(amount_cell(r.qualifying));
-    for (const Decimal* v : {&r.gross, &r.deduction, &r.match, &r.hours}) cells.push_back(amount_cell(*v));
+    if (qualifying_on()) cells.push_back(core::export_number(r.qualifying, kDeductionAmountExport));
+    for (const Decimal* v : {&r.gross, &r.deduction, &r.match, &r.hours})
+        cells.push_back(core::export_number(*v, kDeductionAmountExport));
     cells.push_back(r.note);
     export_cells(cells);
 }

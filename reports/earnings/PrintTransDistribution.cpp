@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "core/EmployeeWalk.h"
+#include "core/ExportNumber.h"
 #include "core/ProcedureRegistration.h"
 #include "core/ReportLimitLines.h"
 #include "core/ReportRun.h"
@@ -192,8 +193,28 @@ Level read_only(data::View& view, std::string_view prefix, std::span<const std::
     return view.Fields(views);
 }
 
-std::string dist_number(const Decimal& v) {
-    return trim(format(v, "@n-11.2"));
+// The export's pictures: the figures' cells read as they always have, widened only when a total
+// outgrows them.
+std::string figure_cell(const DistFigures& f, std::size_t i) {
+    return core::export_number(f[i], i == kTdHours ? "@n-7.2" : "@n-11.2");
+}
+
+// A totals row of the export: its text, then the figures under the detail's columns.
+std::vector<std::string> totals_cells(const std::string& text, const DistFigures& f) {
+    return {text,
+            "",
+            "",
+            figure_cell(f, kTdHours),
+            figure_cell(f, kTdGross),
+            figure_cell(f, kTdFica),
+            figure_cell(f, kTdFuta),
+            figure_cell(f, kTdSuta),
+            figure_cell(f, kTdWComp),
+            "",
+            "",
+            figure_cell(f, kTdOther),
+            figure_cell(f, kTdReimb),
+            figure_cell(f, kTdTotal)};
 }
 
 }  // namespace
@@ -345,9 +366,9 @@ report::ReportLayout PrintTransDistribution::layout() {
         .with_font({"Arial Narrow", 8, report::kBlack, report::FONT_BOLD});
     static constexpr Num kTotals[] = {
         {"HOURS", kTdHours, 2850, 500, "@n-12.2"}, {"GROSS", kTdGross, 3350, 750, "@n-14.2"},
-        {"FICA", kTdFica, 4100, 650, "@n-10.2"},   {"FUTA", kTdFuta, 4750, 650, "@n-10.2"},
-        {"SUTA", kTdSuta, 5400, 650, "@n-10.2"},   {"WCOMP", kTdWComp, 6250, 620, "@n-10.2"},
-        {"OTHER", kTdOther, 7400, 650, "@n-10.2"}, {"REIMB", kTdReimb, 8050, 650, "@n-10.2"},
+        {"FICA", kTdFica, 4100, 650, "@n-13.2"},   {"FUTA", kTdFuta, 4750, 650, "@n-13.2"},
+        {"SUTA", kTdSuta, 5400, 650, "@n-13.2"},   {"WCOMP", kTdWComp, 6250, 620, "@n-13.2"},
+        {"OTHER", kTdOther, 7400, 650, "@n-13.2"}, {"REIMB", kTdReimb, 8050, 650, "@n-13.2"},
         {"TOTAL", kTdTotal, 8700, 750, "@n-14.2"},
     };
     const std::pair<const char*, const char*> kTotalBands[] = {{"?CODETOTALS", "?TOTAL"},
@@ -611,9 +632,9 @@ void PrintTransDistribution::print_detail(const DistributionRow& r) {
     print("?DETAIL");
     export_cells(std::vector<std::string>{
         std::to_string(r.employee_id), r.employee_name, trim(format_date(r.date, "@d1b")),
-        trim(format(r.f[kTdHours], "@n-7.2")), dist_number(r.f[kTdGross]), dist_number(r.f[kTdFica]),
-        dist_number(r.f[kTdFuta]), dist_number(r.f[kTdSuta]), dist_number(r.f[kTdWComp]), r.wcomp_state,
-        r.wcomp_code, dist_number(r.f[kTdOther]), dist_number(r.f[kTdReimb]), dist_number(r.f[kTdTotal]),
+        figure_cell(r.f, kTdHours), figure_cell(r.f, kTdGross), figure_cell(r.f, kTdFica),
+        figure_cell(r.f, kTdFuta), figure_cell(r.f, kTdSuta), figure_cell(r.f, kTdWComp), r.wcomp_state,
+        r.wcomp_code, figure_cell(r.f, kTdOther), figure_cell(r.f, kTdReimb), figure_cell(r.f, kTdTotal),
         r.equipment_used});
     for (DistFigures* t : {&code_, &group_, &section_, &report_})
         for (std::size_t i = 0; i < kDistFigures; ++i) (*t)[i] += r.f[i];
@@ -629,20 +650,14 @@ void PrintTransDistribution::group_totals(const std::string& text, const DistFig
     total_text_ = text;
     totals_shown_ = &f;
     print("?JOBTOTALS");
-    export_cells(std::vector<std::string>{
-        text, "", "", trim(format(f[kTdHours], "@n-7.2")), dist_number(f[kTdGross]), dist_number(f[kTdFica]),
-        dist_number(f[kTdFuta]), dist_number(f[kTdSuta]), dist_number(f[kTdWComp]), "", "",
-        dist_number(f[kTdOther]), dist_number(f[kTdReimb]), dist_number(f[kTdTotal])});
+    export_cells(totals_cells(text, f));
 }
 
 void PrintTransDistribution::code_totals(const std::string& text) {
     total_text_ = text;
     print("?CODETOTALS");
     const DistFigures& f = code_;
-    export_cells(std::vector<std::string>{
-        text, "", "", trim(format(f[kTdHours], "@n-7.2")), dist_number(f[kTdGross]), dist_number(f[kTdFica]),
-        dist_number(f[kTdFuta]), dist_number(f[kTdSuta]), dist_number(f[kTdWComp]), "", "",
-        dist_number(f[kTdOther]), dist_number(f[kTdReimb]), dist_number(f[kTdTotal])});
+    export_cells(totals_cells(text, f));
 }
 
 void PrintTransDistribution::space(int n) {

@@ -11,6 +11,7 @@
 #include <set>
 #include <vector>
 
+#include "core/ExportNumber.h"
 #include "core/ProcedureRegistration.h"
 #include "core/ReportServer.h"
 #include "core/SsnText.h"
@@ -65,10 +66,10 @@ using D = qal::DecimalField<15, 2>;
 
 // Figures as their column shows them: without the picture's leading blanks, blank when zero.
 std::string money(const Decimal& d) {
-    return d.is_zero() ? std::string() : trim(format(d, "@n-15.2"));
+    return d.is_zero() ? std::string() : core::export_number(d, "@n-15.2");
 }
 std::string hours(const Decimal& d) {
-    return d.is_zero() ? std::string() : trim(format(d, "@n-10.2"));
+    return d.is_zero() ? std::string() : core::export_number(d, "@n-10.2");
 }
 std::string date_text(Day d) {
     return d ? format_date(d, "@d1") : std::string();
@@ -723,7 +724,7 @@ void PrintEmployeeList::personal_data() {
     sub_heading("Wage Rate Information");
     // Pay, the last raise's included, stays with users who hold the confidential right.
     const auto rate = [this](double v) {
-        return confidential() && v != 0 ? trim(format(v, "@n-10.4")) : std::string();
+        return confidential() && v != 0 ? core::export_number(v, "@n-10.4") : std::string();
     };
     const auto amount = [this](const Decimal& v) { return confidential() ? money(v) : std::string(); };
     std::vector<std::pair<std::string, std::string>> wage{{"Pay Type:", PRE.PayType.clip()},
@@ -747,10 +748,10 @@ void PrintEmployeeList::w4_information() {
     std::string extra = "None";
     if (!PRE.AdditionalFederal.value().is_zero())
         extra = PRE.AdditionalFederalType
-                    ? trim(format(PRE.AdditionalFederal.value(), "@n15.2~%~")) + " of Gross"
-                    : trim(format(PRE.AdditionalFederal.value(), "@n$15.2"));
+                    ? core::export_number(PRE.AdditionalFederal.value(), "@n15.2~%~") + " of Gross"
+                    : core::export_number(PRE.AdditionalFederal.value(), "@n$15.2");
     const bool new_form = PRE.W4FormYear.clip() == "2020";
-    const auto figure = [](const Decimal& d) { return trim(format(d, "@n12.2")); };
+    const auto figure = [](const Decimal& d) { return core::export_number(d, "@n12.2"); };
     pairs({{"", box(!new_form, "Use Old W-4 (2019 or older)")},
            {"", box(new_form, "Use New W-4 (2020 or newer)")},
            {"Federal Tax Withholding Table:", table},
@@ -882,13 +883,13 @@ void PrintEmployeeList::deduction_summary() {
         const std::string type = PRD.TYPE.clip();
         std::string rate_text;
         if (type == "Flat Amount")
-            rate_text = trim(format(rate, "@n$-18.2")) + " per Pay Period";
+            rate_text = core::export_number(rate, "@n$-18.2") + " per Pay Period";
         else if (type == "Percent of Gross")
-            rate_text = trim(format(rate, "@n-18.2")) + "% of Gross Pay";
+            rate_text = core::export_number(rate, "@n-18.2") + "% of Gross Pay";
         else if (type == "Percent of Net")
-            rate_text = trim(format(rate, "@n-18.2")) + "% of Net Pay";
+            rate_text = core::export_number(rate, "@n-18.2") + "% of Net Pay";
         else if (type == "Amount per Hour")
-            rate_text = trim(format(rate, "@n$-18.2")) + " per Hour";
+            rate_text = core::export_number(rate, "@n$-18.2") + " per Hour";
         grid_row(kDeductionGrid, {PRD.ACCRUAL ? "Accrual" : "Deduction", std::to_string(PRED.DedNumber),
                                   PRED.DEDDESCRIPTION.clip(), rate_text, money(PRED.LIMIT),
                                   PRD.LIMITBASE.clip(), money(q), money(y)});
@@ -1013,8 +1014,8 @@ void PrintEmployeeList::accruals() {
         text += c.frequency <= Decimal(1) ? " per " + c.interval
                                           : " every " + c.frequency.to_string() + " " + c.interval + "s";
         pair_row(accrual_titles_[k] + " Accrual", text,
-                 "Currently Earned:", trim(format(c.earned, "@n-10.2")));
-        pair_row("Limit:", trim(format(c.limit, "@n-10.2")),
+                 "Currently Earned:", core::export_number(c.earned, "@n-10.2"));
+        pair_row("Limit:", core::export_number(c.limit, "@n-10.2"),
                  "Taken this Year:", hours(c.year_hours) + " Hours  " + money(c.year_dollars));
     }
 }
@@ -1036,7 +1037,7 @@ void PrintEmployeeList::tenure() {
         }
     }
     pair_row("Pay Periods:", std::to_string(periods.size()), "Months Worked:", std::to_string(months.size()));
-    pair_row("Hours Worked:", trim(format(worked, "@n-15.2")));
+    pair_row("Hours Worked:", core::export_number(worked, "@n-15.2"));
     grid_heading(kTenureGrid);
     auto& p = Access_PREmpTrm();
     p.Clear();

@@ -10,6 +10,7 @@
 #include <span>
 #include <vector>
 
+#include "core/ExportNumber.h"
 #include "core/ProcedureRegistration.h"
 #include "platform/data/error_manager.h"
 #include "platform/data/errors.h"
@@ -51,10 +52,8 @@ constexpr const char* kAmount = "@n-14.2";
 const Decimal kNoLimit = Decimal::from_text("9999999.99");
 const Decimal kUncappedFuta = Decimal::from_text("99999.99");
 
-// Amounts of the export rows: "n-19.2", left-justified and clipped.
-std::string fed_cell(const Decimal& v) {
-    return trim(format(v, "@n-19.2"));
-}
+// Amounts of the export rows.
+constexpr std::string_view kFedAmountExport = "@n-19.2";
 
 const PriorQuarters kGross = {&PRPriorRecord::Q1FedGrossUser, &PRPriorRecord::Q2FedGrossUser,
                               &PRPriorRecord::Q3FedGrossUser, &PRPriorRecord::Q4FedGrossUser};
@@ -852,11 +851,16 @@ void PrintFedEndOfQuarter::federal_section() {
     }
     write_futa_repairs();
     print_bar("?TOTALS");
-    export_row("\tTotals:\t" + fed_cell(fed_totals_.ytd_gross) + "\t" + fed_cell(fed_totals_.qtd_gross) +
-               "\t" + fed_cell(fed_totals_.qtd_hours) + "\t" + fed_cell(fed_totals_.tips_ytd) + "\t" +
-               fed_cell(fed_totals_.tips_qtd) + "\t" + fed_cell(fed_totals_.qtd_nontax) + "\t" +
-               fed_cell(fed_totals_.qtd_fedtax) + "\t" + fed_cell(fed_totals_.ytd_futa) + "\t" +
-               fed_cell(fed_totals_.qtd_futa) + "\t" + fed_cell(fed_totals_.qtd_nontax_income));
+    export_row("\tTotals:\t" + core::export_number(fed_totals_.ytd_gross, kFedAmountExport) + "\t" +
+               core::export_number(fed_totals_.qtd_gross, kFedAmountExport) + "\t" +
+               core::export_number(fed_totals_.qtd_hours, kFedAmountExport) + "\t" +
+               core::export_number(fed_totals_.tips_ytd, kFedAmountExport) + "\t" +
+               core::export_number(fed_totals_.tips_qtd, kFedAmountExport) + "\t" +
+               core::export_number(fed_totals_.qtd_nontax, kFedAmountExport) + "\t" +
+               core::export_number(fed_totals_.qtd_fedtax, kFedAmountExport) + "\t" +
+               core::export_number(fed_totals_.ytd_futa, kFedAmountExport) + "\t" +
+               core::export_number(fed_totals_.qtd_futa, kFedAmountExport) + "\t" +
+               core::export_number(fed_totals_.qtd_nontax_income, kFedAmountExport));
     export_row("");
     print_futa_summary();
     print_counts("");
@@ -975,10 +979,17 @@ void PrintFedEndOfQuarter::print_federal_line(FedFigures& f) {
     fed_totals_.qtd_futa += f.qtd_futa;
     fed_totals_.qtd_nontax_income += f.qtd_nontax_income;
     print_bar("?DETAIL");
-    export_row(line_.name + "\t" + std::to_string(line_.id) + "\t" + fed_cell(f.ytd_gross) + "\t" +
-               fed_cell(f.qtd_gross) + "\t" + fed_cell(f.qtd_hours) + "\t" + fed_cell(f.tips_ytd) + "\t" +
-               fed_cell(f.tips_qtd) + "\t" + fed_cell(f.qtd_nontax) + "\t" + fed_cell(f.qtd_fedtax) + "\t" +
-               fed_cell(f.ytd_futa) + "\t" + fed_cell(f.qtd_futa) + "\t" + fed_cell(f.qtd_nontax_income));
+    export_row(line_.name + "\t" + std::to_string(line_.id) + "\t" +
+               core::export_number(f.ytd_gross, kFedAmountExport) + "\t" +
+               core::export_number(f.qtd_gross, kFedAmountExport) + "\t" +
+               core::export_number(f.qtd_hours, kFedAmountExport) + "\t" +
+               core::export_number(f.tips_ytd, kFedAmountExport) + "\t" +
+               core::export_number(f.tips_qtd, kFedAmountExport) + "\t" +
+               core::export_number(f.qtd_nontax, kFedAmountExport) + "\t" +
+               core::export_number(f.qtd_fedtax, kFedAmountExport) + "\t" +
+               core::export_number(f.ytd_futa, kFedAmountExport) + "\t" +
+               core::export_number(f.qtd_futa, kFedAmountExport) + "\t" +
+               core::export_number(f.qtd_nontax_income, kFedAmountExport));
     clear_marker();
 }
 
@@ -1058,15 +1069,19 @@ void PrintFedEndOfQuarter::print_futa_summary() {
     for (const FutaSummaryLine& line : s.lines) {
         futa_line_ = line;
         print("?UNEMPDETAIL");
-        export_row("\t\t" + trim(format(line.rate, "@n8.3~%~")) + "\t" + fed_cell(line.qtd_wages) + "\t" +
-                   fed_cell(line.qtd_amount) + "\t" + fed_cell(line.ytd_wages) + "\t" +
-                   fed_cell(line.ytd_amount));
+        export_row("\t\t" + core::export_number(line.rate, "@n8.3~%~") + "\t" +
+                   core::export_number(line.qtd_wages, kFedAmountExport) + "\t" +
+                   core::export_number(line.qtd_amount, kFedAmountExport) + "\t" +
+                   core::export_number(line.ytd_wages, kFedAmountExport) + "\t" +
+                   core::export_number(line.ytd_amount, kFedAmountExport));
     }
     if (s.show_totals) {
         futa_totals_ = s.totals;
         print("?UNEMPTOTAL");
-        export_row("\t\t\t" + fed_cell(s.totals.qtd_wages) + "\t" + fed_cell(s.totals.qtd_amount) + "\t" +
-                   fed_cell(s.totals.ytd_wages) + "\t" + fed_cell(s.totals.ytd_amount));
+        export_row("\t\t\t" + core::export_number(s.totals.qtd_wages, kFedAmountExport) + "\t" +
+                   core::export_number(s.totals.qtd_amount, kFedAmountExport) + "\t" +
+                   core::export_number(s.totals.ytd_wages, kFedAmountExport) + "\t" +
+                   core::export_number(s.totals.ytd_amount, kFedAmountExport));
     }
 }
 
@@ -1170,10 +1185,15 @@ void PrintFedEndOfQuarter::fica_section() {
         fica_totals_.qtd_mc_ded += f.qtd_mc_ded;
         fica_totals_.qtd_add_mc += f.qtd_add_mc;
         print_bar("?FICADETAIL");
-        export_row(line_.name + "\t" + std::to_string(line_.id) + "\t" + fed_cell(f.ytd_gross) + "\t" +
-                   fed_cell(f.qtd_gross) + "\t" + fed_cell(f.qtd_non_ss) + "\t" + fed_cell(f.qtd_non_mc) +
-                   "\t" + fed_cell(f.qtd_ss_wage) + "\t" + fed_cell(f.qtd_ss_ded) + "\t" +
-                   fed_cell(f.qtd_mc_wage) + "\t" + fed_cell(f.qtd_mc_ded));
+        export_row(line_.name + "\t" + std::to_string(line_.id) + "\t" +
+                   core::export_number(f.ytd_gross, kFedAmountExport) + "\t" +
+                   core::export_number(f.qtd_gross, kFedAmountExport) + "\t" +
+                   core::export_number(f.qtd_non_ss, kFedAmountExport) + "\t" +
+                   core::export_number(f.qtd_non_mc, kFedAmountExport) + "\t" +
+                   core::export_number(f.qtd_ss_wage, kFedAmountExport) + "\t" +
+                   core::export_number(f.qtd_ss_ded, kFedAmountExport) + "\t" +
+                   core::export_number(f.qtd_mc_wage, kFedAmountExport) + "\t" +
+                   core::export_number(f.qtd_mc_ded, kFedAmountExport));
         clear_marker();
         any = true;
         work_out_fica_summary();
@@ -1181,10 +1201,14 @@ void PrintFedEndOfQuarter::fica_section() {
     if (any) summary_.medicare_target = summary_.mc_emp + summary_.add_mc_emp;
     print_bar("?FICATOTALS");
     const FicaFigures& t = fica_totals_;
-    export_row("\tTotals:\t" + fed_cell(t.ytd_gross) + "\t" + fed_cell(t.qtd_gross) + "\t" +
-               fed_cell(t.qtd_non_ss) + "\t" + fed_cell(t.qtd_non_mc) + "\t" + fed_cell(t.qtd_ss_wage) +
-               "\t" + fed_cell(t.qtd_ss_ded) + "\t" + fed_cell(t.qtd_mc_wage) + "\t" +
-               fed_cell(t.qtd_mc_ded));
+    export_row("\tTotals:\t" + core::export_number(t.ytd_gross, kFedAmountExport) + "\t" +
+               core::export_number(t.qtd_gross, kFedAmountExport) + "\t" +
+               core::export_number(t.qtd_non_ss, kFedAmountExport) + "\t" +
+               core::export_number(t.qtd_non_mc, kFedAmountExport) + "\t" +
+               core::export_number(t.qtd_ss_wage, kFedAmountExport) + "\t" +
+               core::export_number(t.qtd_ss_ded, kFedAmountExport) + "\t" +
+               core::export_number(t.qtd_mc_wage, kFedAmountExport) + "\t" +
+               core::export_number(t.qtd_mc_ded, kFedAmountExport));
     export_row("");
     note_ = any ? fica_note({fica_totals_.qtd_ss_ded, summary_.ss_emp, fica_totals_.qtd_mc_ded,
                              summary_.mc_emp, summary_.medicare_target, fiscal_quarter_})
@@ -1193,16 +1217,19 @@ void PrintFedEndOfQuarter::fica_section() {
     print("?FICAUNEMPLOYMENT");
     const FicaSummary& s = summary_;
     export_row("\t\t\t\tWages\tEmployee Rate\tEmployee Amount\tEmployer Rate\tEmployer Amount\t941 Amount");
-    export_row("\t\tSocial Security:\t\t" + fed_cell(t.qtd_ss_wage) + "\t" + clip(s.ss_rate2) + "\t" +
-               fed_cell(s.ss_emp) + "\t" + clip(s.ss_rate) + "\t" + fed_cell(s.ss_empr) + "\t" +
-               fed_cell(s.ss_941));
+    export_row("\t\tSocial Security:\t\t" + core::export_number(t.qtd_ss_wage, kFedAmountExport) + "\t" +
+               clip(s.ss_rate2) + "\t" + core::export_number(s.ss_emp, kFedAmountExport) + "\t" +
+               clip(s.ss_rate) + "\t" + core::export_number(s.ss_empr, kFedAmountExport) + "\t" +
+               core::export_number(s.ss_941, kFedAmountExport));
     export_row("");
-    export_row("\t\tMedicare:\t\t" + fed_cell(t.qtd_mc_wage) + "\t" + clip(s.mc_rate) + "\t" +
-               fed_cell(s.mc_emp) + "\t" + clip(s.mc_rate) + "\t" + fed_cell(s.mc_emp) + "\t" +
-               fed_cell(s.mc_941));
-    export_row("\t\tAdditional Medicare:\t\t" + fed_cell(s.add_mc_wage) + "\t" + clip(s.add_mc_rate) + "\t" +
-               fed_cell(s.add_mc_emp) + "\t\t\t" + fed_cell(s.add_mc_emp));
-    export_row("\t\t\t\t\tTotal Medicare:\t" + fed_cell(s.medicare_target));
+    export_row("\t\tMedicare:\t\t" + core::export_number(t.qtd_mc_wage, kFedAmountExport) + "\t" +
+               clip(s.mc_rate) + "\t" + core::export_number(s.mc_emp, kFedAmountExport) + "\t" +
+               clip(s.mc_rate) + "\t" + core::export_number(s.mc_emp, kFedAmountExport) + "\t" +
+               core::export_number(s.mc_941, kFedAmountExport));
+    export_row("\t\tAdditional Medicare:\t\t" + core::export_number(s.add_mc_wage, kFedAmountExport) + "\t" +
+               clip(s.add_mc_rate) + "\t" + core::export_number(s.add_mc_emp, kFedAmountExport) + "\t\t\t" +
+               core::export_number(s.add_mc_emp, kFedAmountExport));
+    export_row("\t\t\t\t\tTotal Medicare:\t" + core::export_number(s.medicare_target, kFedAmountExport));
     if (!note_.empty()) {
         export_row("");
         const auto pieces = note_pieces(note_);

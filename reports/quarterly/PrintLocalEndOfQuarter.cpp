@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/ExportNumber.h"
 #include "core/SsnText.h"
 #include "platform/data/error_manager.h"
 #include "platform/data/globals.h"
@@ -92,9 +93,7 @@ std::string_view without_trailing_blanks(std::string_view s) {
     return s;
 }
 
-std::string local_cell(const Decimal& v) {
-    return trim(format(v, "@n-19.2"));
-}
+constexpr std::string_view kLocalAmountExport = "@n-19.2";
 
 bool all_zero(const LocalSix& f) {
     return std::all_of(f.begin(), f.end(), [](const Decimal& d) { return d.is_zero(); });
@@ -630,7 +629,7 @@ void PrintLocalEndOfQuarter::range_figures(LocalEntry& e) {
 }
 
 void PrintLocalEndOfQuarter::export_figures(std::string head, const LocalSix& f) {
-    for (const Decimal& d : f) head += "\t" + local_cell(d);
+    for (const Decimal& d : f) head += "\t" + core::export_number(d, kLocalAmountExport);
     export_row(head);
 }
 

@@ -8,6 +8,7 @@
 #include <unordered_set>
 #include <utility>
 
+#include "core/ExportNumber.h"
 #include "core/PaycheckSelection.h"
 #include "core/SsnText.h"
 #include "platform/data/file_manager.h"
@@ -270,7 +271,7 @@ StateQuarterEndRun::StateQuarterEndRun(std::string procedure, std::string format
     : QuarterEndRun(std::move(procedure), QuarterFamily::State), format_(std::move(format)) {}
 
 std::string StateQuarterEndRun::cell(const Decimal& v, const char* picture) {
-    return clip(trim(format(v, picture)));
+    return core::export_number(v, picture);
 }
 
 std::string StateQuarterEndRun::period_title() const {
@@ -770,8 +771,9 @@ void StateQuarterEndRun::print_state(const StateEntry& s) {
         return;
     shown_state_ = s;
     QuarterEndDispatch().state_title = state_title(s);
-    QuarterEndDispatch().state_rate = cell(s.rate, "@n-9.3~%~");
-    QuarterEndDispatch().state_limit = "Limit: " + cell(s.limit, "@n9.2");
+    // Printed in their boxes on the page, so in the boxes' pictures.
+    QuarterEndDispatch().state_rate = trim(format(s.rate, "@n-9.3~%~"));
+    QuarterEndDispatch().state_limit = "Limit: " + trim(format(s.limit, "@n9.2"));
     totals_.assign(columns().size(), Decimal());
     unemp_total_ = owed_ = Decimal();
     message_.clear();

@@ -8,6 +8,7 @@
 #include <tuple>
 
 #include "core/AccessRights.h"
+#include "core/ExportNumber.h"
 #include "platform/data/globals.h"
 #include "platform/data/read_snapshot.h"
 #include "platform/data/records/JCHeader.h"
@@ -67,7 +68,7 @@ std::int64_t CertifiedRun::primary_records() {
 }
 
 std::string CertifiedRun::cell(const Decimal& d) {
-    return trim(format(d, "@n-19.2"));
+    return core::export_number(d, "@n-19.2");
 }
 std::string CertifiedRun::cell(Day d) {
     return trim(format_date(d, "@d1b"));

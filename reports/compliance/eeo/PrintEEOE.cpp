@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/AccessRights.h"
+#include "core/ExportNumber.h"
 #include "core/ProcedureRegistration.h"
 #include "core/SsnText.h"
 #include "platform/data/globals.h"
@@ -159,12 +160,12 @@ class PrintEEOE final : public UtilizationRun {
             }
             print("?DETAIL");
             std::vector<std::string> cells = {shown_as.full_name, ssn_, r.trade};
-            for (const Decimal& c : cells_) cells.push_back(export_number(c, "@n-19.2"));
+            for (const Decimal& c : cells_) cells.push_back(core::export_number(c, "@n-19.2"));
             export_cells(cells);
         }
         print("?TOTALS");
         std::string totals = "\t\tTotals:";
-        for (const Decimal& c : totals_) totals += "\t" + export_number(c, "@n-19.2");
+        for (const Decimal& c : totals_) totals += "\t" + core::export_number(c, "@n-19.2");
         export_row(totals);
     }
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/ExportNumber.h"
 #include "core/ProcedureRegistration.h"
 #include "platform/data/globals.h"
 #include "platform/data/records/PRLimits.h"
@@ -164,9 +165,9 @@ class PrintEEOWorkforce final : public UtilizationRun {
   private:
     static void add_cells(std::vector<std::string>& cells, const std::array<GroupFigures, 10>& groups) {
         for (const GroupFigures& f : groups) {
-            cells.push_back(export_number(Decimal(f.count), "@n7b"));
-            cells.push_back(export_number(f.hours, "@n-19.2b"));
-            cells.push_back(export_number(f.wages, "@n-19.2b"));
+            cells.push_back(core::export_number(Decimal(f.count), "@n7b"));
+            cells.push_back(core::export_number(f.hours, "@n-19.2b"));
+            cells.push_back(core::export_number(f.wages, "@n-19.2b"));
         }
     }
 

@@ -1,5 +1,6 @@
 #include "reports/compliance/eeo/UtilizationFigures.h"
 
+#include "core/ExportNumber.h"
 #include "reports/compliance/eeo/UtilizationRun.h"
 
 namespace qal::reports::compliance::eeo {
@@ -57,7 +58,7 @@ std::vector<std::string> export_figures(const UtilizationFigures& f) {
     std::vector<std::string> cells;
     const std::vector<Decimal> c = f.columns();
     for (std::size_t n = 0; n < c.size(); ++n)
-        cells.push_back(export_number(c[n], n == 12 || n == 13 ? "@n-8.2~%~" : "@n-19.2"));
+        cells.push_back(core::export_number(c[n], n == 12 || n == 13 ? "@n-8.2~%~" : "@n-19.2"));
     return cells;
 }
 

@@ -62,10 +62,6 @@ void UtilizationRun::build_exception_text() {
     m.EEOEXCEPTIONTEXT = cut(text, 1000);
 }
 
-std::string export_number(const Decimal& v, std::string_view picture) {
-    return clip(trim(format(v, picture)));
-}
-
 data::FileManager& CompanyStepped::definitions() {
     return Access_Systems();
 }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/ExportNumber.h"
 #include "core/ReportRun.h"
 #include "platform/report/report_layout.h"
 #include "reports/compliance/eeo/UtilizationLines.h"
@@ -43,9 +44,6 @@ class UtilizationRun : public core::ReportRun {
     const UtilizationRules& rules_;
     bool no_detail_ = false;
 };
-
-// Formats for the export: numbers by picture, left-justified and clipped.
-std::string export_number(const Decimal& v, std::string_view picture);
 
 // Steps through the company record instead of the definitions: the report is made once, for the
 // definition whose id was handed over (read by key).

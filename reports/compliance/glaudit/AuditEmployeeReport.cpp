@@ -9,6 +9,7 @@
 #include <optional>
 #include <tuple>
 
+#include "core/ExportNumber.h"
 #include "platform/data/globals.h"
 #include "platform/data/records/PREmp.h"
 #include "platform/data/records/PRTrans.h"
@@ -401,8 +402,9 @@ void AuditEmployeeReport::print_measures(const char* level, const ColumnFigures&
 
 void AuditEmployeeReport::export_measure(const std::string& label, const Slots& cells, const Decimal& total) {
     std::string row = label + "\t";
-    for (std::size_t k = 0; k < slots(); ++k) row += (shown_dates_[k] ? export_figure(cells[k]) : "") + "\t";
-    export_row(row + export_figure(total));
+    for (std::size_t k = 0; k < slots(); ++k)
+        row += (shown_dates_[k] ? core::export_number(cells[k], kFigureExport) : "") + "\t";
+    export_row(row + core::export_number(total, kFigureExport));
 }
 
 }  // namespace

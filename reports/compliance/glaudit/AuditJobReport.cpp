@@ -5,6 +5,7 @@
 #include <map>
 #include <tuple>
 
+#include "core/ExportNumber.h"
 #include "platform/data/globals.h"
 #include "platform/data/records/JCCOST.h"
 #include "platform/data/records/JCHeader.h"
@@ -152,7 +153,8 @@ report::ReportLayout AuditJobReport::layout() {
 
 void AuditJobReport::totals_row(const char* label, const JobFigures& f) {
     std::string row = std::string("\t\t") + label + "\t";
-    for (std::size_t i = 0; i < kJobFigures; ++i) row += (i ? "\t" : "") + export_figure(f[i]);
+    for (std::size_t i = 0; i < kJobFigures; ++i)
+        row += (i ? "\t" : "") + core::export_number(f[i], kFigureExport);
     export_row(row);
 }
 
@@ -245,7 +247,8 @@ void AuditJobReport::scan() {
         shown_ = f;
         print_bar("?COSTCODE");
         std::string row = "\t" + code_ + "\t" + code_text_;
-        for (std::size_t i = 0; i < kJobFigures; ++i) row += "\t" + export_figure((*f)[i]);
+        for (std::size_t i = 0; i < kJobFigures; ++i)
+            row += "\t" + core::export_number((*f)[i], kFigureExport);
         export_row(row);
         for (std::size_t i = 0; i < kJobFigures; ++i) {
             cls[i] += (*f)[i];

@@ -4,6 +4,7 @@
 #include <map>
 #include <tuple>
 
+#include "core/ExportNumber.h"
 #include "platform/data/globals.h"
 #include "platform/data/records/JCHeader.h"
 #include "platform/data/records/PREmp.h"
@@ -25,7 +26,8 @@ bool figures_zero(const JobFigures& f) {
 
 std::string joined_figures(const JobFigures& f) {
     std::string s;
-    for (std::size_t i = 0; i < kJobFigures; ++i) s += (i ? "\t" : "") + export_figure(f[i]);
+    for (std::size_t i = 0; i < kJobFigures; ++i)
+        s += (i ? "\t" : "") + core::export_number(f[i], kFigureExport);
     return s;
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/ExportNumber.h"
 #include "core/ReportRun.h"
 #include "platform/data/records/PRDetail.h"
 #include "reports/compliance/glaudit/AuditDefinition.h"
@@ -74,7 +75,7 @@ std::string line_code(const AuditLine& l);
 // A cost code's description from the job's own cost code of exactly that code; none: nullopt.
 std::optional<std::string> job_cost_description(std::string_view job, std::string_view code);
 
-// Shared figure formatting of the exports: "n-19.2", left-aligned and clipped.
-std::string export_figure(const Decimal& v);
+// The figures' picture of the exports.
+constexpr std::string_view kFigureExport = "@n-19.2";
 
 }  // namespace qal::reports::compliance::glaudit

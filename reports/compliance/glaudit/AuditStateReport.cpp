@@ -5,6 +5,7 @@
 #include <map>
 #include <tuple>
 
+#include "core/ExportNumber.h"
 #include "platform/data/globals.h"
 #include "platform/data/records/PREmp.h"
 #include "platform/data/records/PRState.h"
@@ -77,7 +78,7 @@ bool all_zero(const StateFigures& f) {
 }
 
 std::string rate_export(double r) {
-    return trim(format(Decimal::from_double(r, 3), "@n-8.2~%~"));
+    return core::export_number(Decimal::from_double(r, 3), "@n-8.2~%~");
 }
 
 // The wait message on its own thread while the lines are read: started with the run, told to
@@ -268,11 +269,12 @@ report::ReportLayout AuditStateReport::layout() {
 void AuditStateReport::figure_cells(std::vector<std::string>& cells, const StateFigures& f, bool rates,
                                     std::size_t upto) {
     for (std::size_t i = 0; i <= upto; ++i)
-        if (i != kStEarn || rules_.detail_and_total_columns) cells.push_back(export_figure(f[i]));
+        if (i != kStEarn || rules_.detail_and_total_columns)
+            cells.push_back(core::export_number(f[i], kFigureExport));
     cells.push_back(rates ? rate_export(employer_rate_) : std::string());
-    cells.push_back(export_figure(f[kStEmplr]));
+    cells.push_back(core::export_number(f[kStEmplr], kFigureExport));
     cells.push_back(rates ? rate_export(employee_rate_) : std::string());
-    cells.push_back(export_figure(f[kStEmple]));
+    cells.push_back(core::export_number(f[kStEmple], kFigureExport));
 }
 
 void AuditStateReport::scan() {
@@ -450,10 +452,6 @@ void AuditStateReport::print_state(const std::string& name) {
 }
 
 }  // namespace
-
-std::string export_figure(const Decimal& v) {
-    return trim(format(v, "@n-19.2"));
-}
 
 int run_state_audit(const AuditFamily& f, const AuditRules& r) {
     AuditStateReport report(std::string(r.procedure), f, r);

@@ -5,6 +5,7 @@
 #include <set>
 #include <vector>
 
+#include "core/ExportNumber.h"
 #include "core/FringeTypeText.h"
 #include "core/ProcedureRegistration.h"
 #include "core/ReportRun.h"
@@ -47,6 +48,7 @@ std::set<std::string> definition_texts(std::uint32_t id, std::string_view list) 
 struct FringeEntry {
     std::uint32_t id = 0;
     std::string type, description, rate, paid_by;
+    std::string exported_rate;  // the rate's export cell, whole however wide
 };
 
 // The type text and rate of a fringe line. A percent of the regular rate ('R') is a percent as a
@@ -67,6 +69,7 @@ FringeEntry fringe_entry() {
         e.type = cut(core::FringeTypeText(type), 10);
     const char* picture = type == "P" || type == "R" ? "@n8.3~%~" : type == "F" ? "@n$8.2" : "@n$9.4";
     e.rate = format(PRUD.RATE, picture);
+    e.exported_rate = core::export_number(PRUD.RATE, picture);
     e.paid_by = PRUD.PAIDBY.clip() + (PRUD.TAXABLE ? "" : "(NT)");
     PRF = PRFringeRecord{};
     PRF.FRINGEID = PRUD.FRINGEID;
@@ -216,7 +219,7 @@ class PrintPRFringe final : public core::ReportRun {
             if (const report::Band* row = report().band(row_band)) f->background = row->background;
         print("?FRINGES");
         export_cells(std::vector<std::string>{"", "", std::to_string(e.id), e.description, e.type,
-                                              clip(left_justify(e.rate)), e.paid_by});
+                                              e.exported_rate, e.paid_by});
     }
 
     void blank_line() {

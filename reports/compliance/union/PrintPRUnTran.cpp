@@ -5,6 +5,7 @@
 #include <map>
 #include <set>
 
+#include "core/ExportNumber.h"
 #include "core/ProcedureRegistration.h"
 #include "core/ReportLimitLines.h"
 #include "core/ReportRun.h"
@@ -38,10 +39,6 @@ std::string named_id(std::string_view name, const std::string& id, std::size_t w
 
 Decimal rate_of(const Decimal& earnings, const Decimal& hours) {
     return hours.is_zero() ? Decimal() : abs(earnings / hours);
-}
-
-std::string exported(const Decimal& v, std::string_view picture) {
-    return clip(left_justify(format(v, picture)));
 }
 
 bool tracks_premium() {
@@ -343,17 +340,17 @@ class PrintPRUnTran final : public core::ReportRun {
                                        clip(table_text_),
                                        clip(fringe_text_),
                                        craft_,
-                                       exported(reg_hours_, "@n-10.2"),
-                                       exported(reg_rate_, "@n-10.2"),
-                                       exported(ovt_hours_, "@n-10.2"),
-                                       exported(ovt_rate_, "@n-10.2")};
+                                       core::export_number(reg_hours_, "@n-10.2"),
+                                       core::export_number(reg_rate_, "@n-10.2"),
+                                       core::export_number(ovt_hours_, "@n-10.2"),
+                                       core::export_number(ovt_rate_, "@n-10.2")};
         if (premium_) {
-            cells.push_back(exported(prem_hours_, "@n-10.2"));
-            cells.push_back(exported(prem_rate_, "@n-10.2"));
+            cells.push_back(core::export_number(prem_hours_, "@n-10.2"));
+            cells.push_back(core::export_number(prem_rate_, "@n-10.2"));
         }
-        cells.push_back(exported(total_hours_, "@n-19.2"));
-        cells.push_back(exported(dues_, "@n-19.2"));
-        cells.push_back(exported(gross_, "@n-19.2"));
+        cells.push_back(core::export_number(total_hours_, "@n-19.2"));
+        cells.push_back(core::export_number(dues_, "@n-19.2"));
+        cells.push_back(core::export_number(gross_, "@n-19.2"));
         export_cells(cells);
     }
 

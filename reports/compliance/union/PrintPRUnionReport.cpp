@@ -9,6 +9,7 @@
 #include <set>
 #include <tuple>
 
+#include "core/ExportNumber.h"
 #include "core/ProcedureRegistration.h"
 #include "platform/data/globals.h"
 #include "platform/data/records/PRFringe.h"
@@ -466,34 +467,34 @@ class PrintPRUnionReport final : public MonthEndUnionRun {
             cells = {l.fringe_text, l.key.craft, l.id_name, l.ssn};
         else
             cells = {l.id_name, l.ssn, l.fringe_text, l.key.craft};
-        const auto rate = [](double r) { return clip(trim(format(r, kExportRate))); };
+        const auto rate = [](double r) { return core::export_number(r, kExportRate); };
         cells.push_back(rate(l.key.reg_rate));
-        cells.push_back(export_number(l.figures.reg_hours, kExportNumber));
-        cells.push_back(export_number(l.figures.reg_earnings, kExportNumber));
+        cells.push_back(core::export_number(l.figures.reg_hours, kExportNumber));
+        cells.push_back(core::export_number(l.figures.reg_earnings, kExportNumber));
         cells.push_back(rate(l.key.ovt_rate));
-        cells.push_back(export_number(l.figures.ovt_hours, kExportNumber));
-        cells.push_back(export_number(l.figures.ovt_earnings, kExportNumber));
+        cells.push_back(core::export_number(l.figures.ovt_hours, kExportNumber));
+        cells.push_back(core::export_number(l.figures.ovt_earnings, kExportNumber));
         if (premium_layout_) {
             cells.push_back(rate(l.key.prem_rate));
-            cells.push_back(export_number(l.figures.prem_hours, kExportNumber));
-            cells.push_back(export_number(l.figures.prem_earnings, kExportNumber));
+            cells.push_back(core::export_number(l.figures.prem_hours, kExportNumber));
+            cells.push_back(core::export_number(l.figures.prem_earnings, kExportNumber));
         }
-        cells.push_back(export_number(l.figures.earnings(), kExportNumber));
-        cells.push_back(export_number(l.amount, kExportNumber));
+        cells.push_back(core::export_number(l.figures.earnings(), kExportNumber));
+        cells.push_back(core::export_number(l.amount, kExportNumber));
         export_cells(cells);
     }
 
     void export_totals(const std::string& label, const Totals& t) {
         std::vector<std::string> cells = {"", "", label,
-                                          "", "", export_number(t.reg_hours, kExportNumber),
-                                          "", "", export_number(t.ovt_hours, kExportNumber)};
+                                          "", "", core::export_number(t.reg_hours, kExportNumber),
+                                          "", "", core::export_number(t.ovt_hours, kExportNumber)};
         if (premium_layout_) {
             cells.insert(cells.end(), {"", ""});
-            cells.push_back(export_number(t.prem_hours, kExportNumber));
+            cells.push_back(core::export_number(t.prem_hours, kExportNumber));
         }
         cells.push_back("");
-        cells.push_back(export_number(t.earnings, kExportNumber));
-        cells.push_back(export_number(t.contribution, kExportNumber));
+        cells.push_back(core::export_number(t.earnings, kExportNumber));
+        cells.push_back(core::export_number(t.contribution, kExportNumber));
         export_cells(cells);
     }
 

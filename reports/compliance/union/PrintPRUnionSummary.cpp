@@ -7,6 +7,7 @@
 #include <set>
 #include <tuple>
 
+#include "core/ExportNumber.h"
 #include "core/ProcedureRegistration.h"
 #include "platform/data/globals.h"
 #include "platform/data/records/PRFringe.h"
@@ -331,11 +332,12 @@ class PrintPRUnionSummary final : public MonthEndUnionRun {
         restart_bars();
         print_liabilities(table);
         print("?LIABSUMFTR");
-        export_cells(std::vector<std::string>{"", "Total:", export_number(fringe_totals_.rate, kRatePicture),
-                                              export_number(fringe_totals_.percent, kPercentPicture),
-                                              export_number(fringe_totals_.employer, kExportBlankZero),
-                                              export_number(fringe_totals_.employee, kExportBlankZero),
-                                              export_number(fringe_totals_.amount, kExportNumber)});
+        export_cells(
+            std::vector<std::string>{"", "Total:", core::export_number(fringe_totals_.rate, kRatePicture),
+                                     core::export_number(fringe_totals_.percent, kPercentPicture),
+                                     core::export_number(fringe_totals_.employer, kExportBlankZero),
+                                     core::export_number(fringe_totals_.employee, kExportBlankZero),
+                                     core::export_number(fringe_totals_.amount, kExportNumber)});
         export_row("");
         export_row("");
         print("?PAGEBREAK");
@@ -384,11 +386,12 @@ class PrintPRUnionSummary final : public MonthEndUnionRun {
             g.employee += fringe_.employee;
             fringe_name_ = l->terms.description;
             print_bar("?LIABSUMDET");
-            export_cells(std::vector<std::string>{"", fringe_name_, export_number(fringe_.rate, kRatePicture),
-                                                  export_number(fringe_.percent, kPercentPicture),
-                                                  export_number(fringe_.employer, kExportBlankZero),
-                                                  export_number(fringe_.employee, kExportBlankZero),
-                                                  export_number(fringe_.amount, kExportNumber)});
+            export_cells(std::vector<std::string>{"", fringe_name_,
+                                                  core::export_number(fringe_.rate, kRatePicture),
+                                                  core::export_number(fringe_.percent, kPercentPicture),
+                                                  core::export_number(fringe_.employer, kExportBlankZero),
+                                                  core::export_number(fringe_.employee, kExportBlankZero),
+                                                  core::export_number(fringe_.amount, kExportNumber)});
         }
     }
 
@@ -419,30 +422,30 @@ class PrintPRUnionSummary final : public MonthEndUnionRun {
             fringe_name_ = g->description;
             print_bar("?LIABTOTDET");
             export_cells(std::vector<std::string>{"", fringe_name_,
-                                                  export_number(fringe_.employer, kExportBlankZero),
-                                                  export_number(fringe_.employee, kExportBlankZero),
-                                                  export_number(fringe_.amount, kExportNumber)});
+                                                  core::export_number(fringe_.employer, kExportBlankZero),
+                                                  core::export_number(fringe_.employee, kExportBlankZero),
+                                                  core::export_number(fringe_.amount, kExportNumber)});
         }
         print("?LIABTOTFTR");
-        export_cells(
-            std::vector<std::string>{"", "Total:", export_number(grand_fringe_.employer, kExportBlankZero),
-                                     export_number(grand_fringe_.employee, kExportBlankZero),
-                                     export_number(grand_fringe_.amount, kExportNumber)});
+        export_cells(std::vector<std::string>{
+            "", "Total:", core::export_number(grand_fringe_.employer, kExportBlankZero),
+            core::export_number(grand_fringe_.employee, kExportBlankZero),
+            core::export_number(grand_fringe_.amount, kExportNumber)});
         export_row("");
         export_row("");
     }
 
     void add_figures(std::vector<std::string>& cells, const Line& l) const {
-        cells.push_back(export_number(l.reg_hours, kExportNumber));
-        cells.push_back(export_number(l.reg_earnings, kExportNumber));
-        cells.push_back(export_number(l.ovt_hours, kExportNumber));
-        cells.push_back(export_number(l.ovt_earnings, kExportNumber));
+        cells.push_back(core::export_number(l.reg_hours, kExportNumber));
+        cells.push_back(core::export_number(l.reg_earnings, kExportNumber));
+        cells.push_back(core::export_number(l.ovt_hours, kExportNumber));
+        cells.push_back(core::export_number(l.ovt_earnings, kExportNumber));
         if (premium_layout_) {
-            cells.push_back(export_number(l.prem_hours, kExportNumber));
-            cells.push_back(export_number(l.prem_earnings, kExportNumber));
+            cells.push_back(core::export_number(l.prem_hours, kExportNumber));
+            cells.push_back(core::export_number(l.prem_earnings, kExportNumber));
         }
-        cells.push_back(export_number(l.hours(), kExportNumber));
-        cells.push_back(export_number(l.earnings(), kExportNumber));
+        cells.push_back(core::export_number(l.hours(), kExportNumber));
+        cells.push_back(core::export_number(l.earnings(), kExportNumber));
     }
 
     bool premium_layout_ = false;

@@ -9,6 +9,7 @@
 #include "core/AccessRights.h"
 #include "core/Box12Codes.h"
 #include "core/EmployeeWalk.h"
+#include "core/ExportNumber.h"
 #include "core/ProcedureRegistration.h"
 #include "core/ReportLimitLines.h"
 #include "core/ReportServer.h"
@@ -37,10 +38,6 @@ using report::Align;
 
 constexpr std::string_view kHoursExport = "@n-10.2", kMoneyExport = "@n-19.2";
 constexpr int kWeeklyLimitLines = 6;
-
-std::string weekly_number(const Decimal& v, std::string_view picture) {
-    return clip(trim(format(v, picture)));
-}
 
 // Last name without blanks and without a "Jr." or "Sr.", first name, middle name, then the suffix:
 // "Smith Jr.", "John" sorts as "SmithJohnJr.".
@@ -258,16 +255,20 @@ class PrintPRWeeklyUnionSummary final : public core::ReportRun {
                 if (first_rate) {
                     print_bar("?DETAIL");
                     export_cells(std::vector<std::string>{
-                        std::to_string(e.employee), e.name, e.ssn, weekly_number(r.rate, kHoursExport),
-                        weekly_number(r.reg_hours, kHoursExport), weekly_number(r.ovt_hours, kHoursExport),
-                        weekly_number(r.prem_hours, kHoursExport), weekly_number(r.wages, kMoneyExport),
-                        weekly_number(e.dues, kMoneyExport), weekly_number(e.k401, kMoneyExport)});
+                        std::to_string(e.employee), e.name, e.ssn, core::export_number(r.rate, kHoursExport),
+                        core::export_number(r.reg_hours, kHoursExport),
+                        core::export_number(r.ovt_hours, kHoursExport),
+                        core::export_number(r.prem_hours, kHoursExport),
+                        core::export_number(r.wages, kMoneyExport), core::export_number(e.dues, kMoneyExport),
+                        core::export_number(e.k401, kMoneyExport)});
                 } else {
                     print_bar("?DETAIL2");
-                    export_cells(std::vector<std::string>{
-                        "", "", "", weekly_number(r.rate, kHoursExport),
-                        weekly_number(r.reg_hours, kHoursExport), weekly_number(r.ovt_hours, kHoursExport),
-                        weekly_number(r.prem_hours, kHoursExport), weekly_number(r.wages, kMoneyExport)});
+                    export_cells(std::vector<std::string>{"", "", "",
+                                                          core::export_number(r.rate, kHoursExport),
+                                                          core::export_number(r.reg_hours, kHoursExport),
+                                                          core::export_number(r.ovt_hours, kHoursExport),
+                                                          core::export_number(r.prem_hours, kHoursExport),
+                                                          core::export_number(r.wages, kMoneyExport)});
                 }
                 first_rate = false;
             }
@@ -462,9 +463,10 @@ class PrintPRWeeklyUnionSummary final : public core::ReportRun {
 
     void export_totals(const std::string& label, const WeekTotals& t) {
         export_cells(std::vector<std::string>{
-            "", label, "", "", weekly_number(t.reg, kHoursExport), weekly_number(t.ovt, kHoursExport),
-            weekly_number(t.prem, kHoursExport), weekly_number(t.gross, kMoneyExport),
-            weekly_number(t.dues, kMoneyExport), weekly_number(t.k401, kMoneyExport)});
+            "", label, "", "", core::export_number(t.reg, kHoursExport),
+            core::export_number(t.ovt, kHoursExport), core::export_number(t.prem, kHoursExport),
+            core::export_number(t.gross, kMoneyExport), core::export_number(t.dues, kMoneyExport),
+            core::export_number(t.k401, kMoneyExport)});
     }
 
     bool see_ssn_ = false;

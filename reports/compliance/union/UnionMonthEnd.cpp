@@ -122,10 +122,6 @@ bool MonthEndUnionRun::company_tracks_premium() {
     return on;
 }
 
-std::string MonthEndUnionRun::export_number(const Decimal& v, std::string_view picture) {
-    return clip(trim(format(v, picture)));
-}
-
 void MonthEndUnionRun::read_definition() {
     premium_ = company_tracks_premium();
     see_ssn_ = core::UserHasRight(&UserFileRecord::ViewConfidential);

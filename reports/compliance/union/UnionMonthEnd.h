@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "core/ExportNumber.h"
 #include "core/ReportRun.h"
 #include "platform/data/records/PRUnTran.h"
 #include "platform/runtime/decimal.h"
@@ -105,7 +106,6 @@ class MonthEndUnionRun : public core::ReportRun {
     static std::string union_heading_text(std::uint32_t union_key, bool with_number);
     static std::string table_heading_text(std::uint16_t table, const WageTable& t);
     const WageTable& wage_table(std::uint16_t table);
-    static std::string export_number(const Decimal& v, std::string_view picture);
 
     bool track_premium() const { return premium_; }
     // "Track Premium Hours" of the company (the first Systems row).

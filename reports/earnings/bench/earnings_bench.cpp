@@ -261,6 +261,9 @@ std::string distribution_totals_wrong(const std::vector<std::string>& page_files
     const auto shows = [&](const std::string& v) { return std::find(at + 1, last, v) != last; };
     if (!shows(hours_text) || !shows(gross_text))
         return "the report totals are not " + hours_text + " hours and " + gross_text + " gross";
+    // Every figure of the band whole: none cut to hashes by too narrow a picture.
+    for (auto t = at + 1; t != last; ++t)
+        if (t->find('#') != std::string::npos) return "a report total shows " + *t;
     return {};
 }
 

@@ -3,6 +3,7 @@
 // lines, and the selections of a distribution definition.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <set>
@@ -441,6 +442,58 @@ TEST_F(DistributionReportTest, ListsAndExecutivesLeftOut) {
     EXPECT_EQ(detail_targets(rows()), (std::set<std::string>{"1 account", "1 J100"}));
     EXPECT_TRUE(has(texts, "Executive Payroll Records Excluded"));
     EXPECT_TRUE(has(texts, "Jobs: J100"));
+}
+
+// A year's hours and pay, past what the detail's pictures hold: the export's report totals, read
+// as a spreadsheet reads them, and the page's "Report Totals:" band carry every figure whole.
+TEST_F(DistributionReportTest, AYearsReportTotalsAreWholeInTheExportAndOnThePage) {
+    // Twenty-five more employees, each with a year's hours on one line: 83,200 at 27.50, whose FICA
+    // passes a million too.
+    posting::sample::SampleLine year;
+    year.type = 1;
+    year.hours = Decimal(83200);
+    year.rate = Decimal::from_text("27.5");
+    for (std::uint32_t e = 4; e < 29; ++e) {
+        ASSERT_TRUE(posting::sample::write_employee({e, "Year Worker " + std::to_string(e)}));
+        ASSERT_NE(posting::sample::write_timesheet(2, e, make_date(6, 21, 2024), {year}), 0u);
+    }
+    posting::sample::tag_batches({2});
+    posting::PostingControl();
+    ASSERT_EQ(POSTTYPE, 99);
+    POSTTYPE = 0;
+    std::vector<std::string> texts = print(add_definition());
+    const fs::path txt = company.folder() / "distribution.txt";
+    ASSERT_TRUE(write_lines(txt.string(), rows(), LineEnding::Lf).ok());
+    // The cells of the totals row as Python's csv module reads the tab-separated file.
+    const std::string reader =
+        "import csv, sys\n"
+        "rows = list(csv.reader(open(sys.argv[1], newline=''), delimiter='\\t', quoting=csv.QUOTE_NONE))\n"
+        "print('|'.join(next(r for r in rows if r and r[0] == 'Report Totals:')))\n";
+    std::string out;
+    ASSERT_EQ(run_and_capture({"python3", "-c", reader, txt.string()}, out, true), 0) << out;
+    std::vector<std::string> cells;
+    for (std::size_t from = 0, bar = 0; bar != std::string::npos; from = bar + 1) {
+        bar = out.find('|', from);
+        cells.push_back(
+            trim(out.substr(from, bar == std::string::npos ? std::string::npos : bar - from), " \n"));
+    }
+    ASSERT_EQ(cells.size(), 14u) << out;
+    EXPECT_EQ(cells[3], "2,080,000.00");
+    EXPECT_EQ(cells[4], "57,203,300.00");
+    EXPECT_EQ(out.find('#'), std::string::npos) << out;
+    // The page's band: its caption, then the nine figures in the export's order, each whole.
+    for (std::string& t : texts) t = trim(t);
+    const auto at = std::find(texts.begin(), texts.end(), "Report Totals:");
+    ASSERT_GE(texts.end() - at, 10);
+    const std::vector<std::string> page(at + 1, at + 10);
+    EXPECT_EQ(page, (std::vector<std::string>{cells[3], cells[4], cells[5], cells[6], cells[7], cells[8],
+                                              cells[11], cells[12], cells[13]}));
+    // The export foots to the posted lines.
+    const std::string script = std::string(QALPR_EARNINGS_TESTS_DIR) + "/distribution_crossfoot.py";
+    EXPECT_EQ(run_and_capture({"python3", script, join_path(DATAPATH, data::kDatabaseFileName), txt.string()},
+                              out, true),
+              0)
+        << out;
 }
 
 TEST_F(DistributionReportTest, SaveAndPrintPrintsTheFormsValues) {

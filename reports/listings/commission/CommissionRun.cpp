@@ -34,10 +34,6 @@ std::string date_text(Day d) {
 
 }  // namespace
 
-std::string export_number(const Decimal& v, std::string_view picture) {
-    return trim(format(v, picture));
-}
-
 CommissionRun::CommissionRun(std::string procedure, bool with_user_defined_tests)
     : ReportRun(std::move(procedure)), with_user_defined_tests_(with_user_defined_tests) {}
 

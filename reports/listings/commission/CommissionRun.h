@@ -8,14 +8,15 @@
 #include <string>
 
 #include "core/EmployeeWalk.h"
+#include "core/ExportNumber.h"
 #include "core/ReportRun.h"
 #include "platform/data/records/PRLimits.h"
 #include "reports/listings/commission/CommissionLines.h"
 
 namespace qal::reports::listings::commission {
 
-// A number as the export shows it: in the picture, left-aligned and trimmed.
-std::string export_number(const Decimal& v, std::string_view picture = "@n-19.2");
+// The amounts' picture of the export.
+constexpr std::string_view kAmountExport = "@n-19.2";
 
 class CommissionRun : public core::ReportRun {
   public:

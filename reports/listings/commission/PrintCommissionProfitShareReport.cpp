@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/ExportNumber.h"
 #include "core/ProcedureRegistration.h"
 #include "core/ReportRun.h"
 #include "core/ReportServer.h"
@@ -144,10 +145,6 @@ constexpr Heading kHeadingRows[] = {
     {kPaid, "", "Date Paid", Align::Left},
     {kCheck, "", "Check #", Align::Left},
 };
-
-std::string amount_text(const Decimal& v) {
-    return trim(format(v, "@n-19.2"));
-}
 
 }  // namespace
 
@@ -524,18 +521,18 @@ void PrintCommissionProfitShareReport::print_lines() {
             l.job,
             l.job_name,
             l.classification,
-            amount_text(l.contract),
-            amount_text(l.costs),
-            amount_text(l.gross),
-            trim(format(static_cast<long long>(l.percent_profit), "@n-6~%~")),
+            core::export_number(l.contract, kAmountExport),
+            core::export_number(l.costs, kAmountExport),
+            core::export_number(l.gross, kAmountExport),
+            core::export_number(static_cast<long long>(l.percent_profit), "@n-6~%~"),
             trim(format_date(l.final_bill, "@d01b")),
             trim(format_date(l.final_bill_received, "@d01b")),
             trim(l.approval),
             trim(format_date(l.approval_date, "@d01b")),
-            trim(format(l.share_percent, "@n5.2~%~")),
-            amount_text(l.share_amount),
-            amount_text(l.sales_commission),
-            amount_text(l.share_and_commission),
+            core::export_number(l.share_percent, "@n5.2~%~"),
+            core::export_number(l.share_amount, kAmountExport),
+            core::export_number(l.sales_commission, kAmountExport),
+            core::export_number(l.share_and_commission, kAmountExport),
             trim(format_date(l.date_paid, "@d1b")),
             trim(l.check_no),
         };
@@ -575,18 +572,18 @@ void PrintCommissionProfitShareReport::print_totals() {
     const std::string cells[] = {"",
                                  total_text_,
                                  "",
-                                 amount_text(totals_.contract),
-                                 amount_text(totals_.costs),
-                                 amount_text(totals_.gross),
+                                 core::export_number(totals_.contract, kAmountExport),
+                                 core::export_number(totals_.costs, kAmountExport),
+                                 core::export_number(totals_.gross, kAmountExport),
                                  "",
                                  "",
                                  "",
                                  "",
                                  "",
                                  "",
-                                 amount_text(totals_.share),
-                                 amount_text(totals_.sales),
-                                 amount_text(totals_.share_and_commission)};
+                                 core::export_number(totals_.share, kAmountExport),
+                                 core::export_number(totals_.sales, kAmountExport),
+                                 core::export_number(totals_.share_and_commission, kAmountExport)};
     export_cells(cells);
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/CommissionMarks.h"
+#include "core/ExportNumber.h"
 #include "core/ProcedureRegistration.h"
 #include "core/ReportServer.h"
 #include "platform/data/globals.h"
@@ -192,9 +193,12 @@ void PrintCommissionReport::scan() {
         print_bar("?DETAIL");
         export_row(row.customer_id + "\t" + row.customer_name + "\t" + row.invoice_no + "\t" +
                    trim(format_date(row.invoice_date, "@d1b")) + "\t" + row.job_id + "\t" +
-                   export_number(row.commissionable) + "\t" + export_number(row.percent, "@n-8.2~%~") + "\t" +
-                   export_number(row.amount) + "\t" + export_number(row.paid) + "\t" +
-                   export_number(row.pending) + "\t" + export_number(row.remaining));
+                   core::export_number(row.commissionable, kAmountExport) + "\t" +
+                   core::export_number(row.percent, "@n-8.2~%~") + "\t" +
+                   core::export_number(row.amount, kAmountExport) + "\t" +
+                   core::export_number(row.paid, kAmountExport) + "\t" +
+                   core::export_number(row.pending, kAmountExport) + "\t" +
+                   core::export_number(row.remaining, kAmountExport));
         if (detail) print_payment_detail(gathering, row);
         totals_[0] += row.commissionable;
         totals_[1] += row.amount;
@@ -224,8 +228,8 @@ void PrintCommissionReport::print_payment_detail(const CommissionGathering& gath
             payment_ = p.amount;
             print_bar("?PRTRANSDETAIL");
             export_row("\t\t\t\tPosted Timesheet, Pay Period Ending " +
-                       trim(format_date(paycheck_.PeriodEndDate, "@d1b")) +
-                       "\t\t\t\tCheck #: " + paycheck_.CheckNo.clip() + "\t\t" + export_number(payment_));
+                       trim(format_date(paycheck_.PeriodEndDate, "@d1b")) + "\t\t\t\tCheck #: " +
+                       paycheck_.CheckNo.clip() + "\t\t" + core::export_number(payment_, kAmountExport));
         }
     for (std::uint32_t line : row.lines) {
         const CommissionGathering::PendingMark* mark = gathering.pending_mark(line);
@@ -237,17 +241,20 @@ void PrintCommissionReport::print_payment_detail(const CommissionGathering& gath
         pending_end_ = PRTH.ENDDATE;
         print_bar("?PRTIMHDDETAIL");
         export_row("\t\t\t\tUnposted Timesheet, Pay Period Ending " +
-                   trim(format_date(pending_end_, "@d1b")) + "\t\t\t\t\t\t" + export_number(pending_amount_));
+                   trim(format_date(pending_end_, "@d1b")) + "\t\t\t\t\t\t" +
+                   core::export_number(pending_amount_, kAmountExport));
     }
 }
 
 void PrintCommissionReport::print_totals() {
     total_percent_ = (totals_[1] / totals_[0] * Decimal(100)).rounded(2);
     print_bar("?EMPLOYEETOTAL");
-    export_row("\t\t" + total_string_ + "\t\t\t" + export_number(totals_[0]) + "\t" +
-               export_number(total_percent_, "@n-8.2~%~") + "\t" + export_number(totals_[1]) + "\t" +
-               export_number(totals_[2]) + "\t" + export_number(totals_[3]) + "\t" +
-               export_number(totals_[4]));
+    export_row("\t\t" + total_string_ + "\t\t\t" + core::export_number(totals_[0], kAmountExport) + "\t" +
+               core::export_number(total_percent_, "@n-8.2~%~") + "\t" +
+               core::export_number(totals_[1], kAmountExport) + "\t" +
+               core::export_number(totals_[2], kAmountExport) + "\t" +
+               core::export_number(totals_[3], kAmountExport) + "\t" +
+               core::export_number(totals_[4], kAmountExport));
 }
 
 namespace {

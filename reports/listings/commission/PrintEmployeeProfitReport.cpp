@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/ExportNumber.h"
 #include "core/ProcedureRegistration.h"
 #include "core/ReportServer.h"
 #include "platform/data/globals.h"
@@ -196,7 +197,7 @@ void PrintEmployeeProfitReport::scan() {
         row_ = &r;
         print_bar("?DETAIL");
         std::string line = std::to_string(r.id) + "\t" + r.full_name;
-        for (const Decimal& a : r.amounts) line += "\t" + export_number(a);
+        for (const Decimal& a : r.amounts) line += "\t" + core::export_number(a, kAmountExport);
         export_row(line);
         for (std::size_t i = 0; i < 6; ++i) totals_[i] += r.amounts[i];
         printed = true;
@@ -204,7 +205,7 @@ void PrintEmployeeProfitReport::scan() {
     if (!printed) return;
     print_bar("?TOTALS");
     std::string line = "\tTotals:";
-    for (const Decimal& t : totals_) line += "\t" + export_number(t);
+    for (const Decimal& t : totals_) line += "\t" + core::export_number(t, kAmountExport);
     export_row(line);
 }
 

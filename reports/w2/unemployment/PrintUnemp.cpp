@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "core/AccessRights.h"
+#include "core/ExportNumber.h"
 #include "core/ProcedureRegistration.h"
 #include "core/ReportRun.h"
 #include "core/ReportServer.h"
@@ -88,11 +89,6 @@ constexpr std::string_view kLineFields[] = {"TransID",       "EmployeeID",      
 constexpr std::string_view kEmployeeFields[] = {"EmployeeID",    "Executive", "FullName",
                                                 "PreferredName", "LastName",  "FirstName",
                                                 "Middle",        "Suffix",    "SSN"};
-
-// A number of the export: the picture's text, left-justified and clipped.
-std::string export_number(const Decimal& v, std::string_view picture) {
-    return clip(left_justify(format(v, picture)));
-}
 
 struct UnempEmployee {  // EMQ
     std::uint32_t id = 0;
@@ -568,13 +564,16 @@ class PrintUnemp final : public core::ReportRun {
             ssn_ = ssn_right_ ? core::SsnFormatted(e->ssn) : std::string();
             print("?DETAIL");
             export_row("\t" + ssn_ + "\t" + e->full_name + "\t" +
-                       export_number(Decimal(weeks_worked_), "@n13") + "\t" + e->hours.to_string(2) + "\t" +
-                       export_number(wages_, "@n-19.2") + "\t" + export_number(Decimal(), "@n-19.2"));
+                       core::export_number(Decimal(weeks_worked_), "@n13") + "\t" + e->hours.to_string(2) +
+                       "\t" + core::export_number(wages_, "@n-19.2") + "\t" +
+                       core::export_number(Decimal(), "@n-19.2"));
         }
         print("?TOTALS");
-        export_row("\tTotal Wages:\t\t\t\t" + export_number(total_wages_, "@n-19.2"));
-        export_row("\tUnemployment Insurance Taxable Wages:\t\t\t\t" + export_number(total_ui_, "@n-19.2"));
-        export_row("\tDisability Insurance Taxable Wages:\t\t\t\t" + export_number(total_di_, "@n-19.2"));
+        export_row("\tTotal Wages:\t\t\t\t" + core::export_number(total_wages_, "@n-19.2"));
+        export_row("\tUnemployment Insurance Taxable Wages:\t\t\t\t" +
+                   core::export_number(total_ui_, "@n-19.2"));
+        export_row("\tDisability Insurance Taxable Wages:\t\t\t\t" +
+                   core::export_number(total_di_, "@n-19.2"));
     }
 
     std::map<std::uint32_t, UnempEmployee> employees_;
