@@ -5,6 +5,7 @@
 // beyond the year's limit.
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <map>
 #include <optional>
 #include <span>
@@ -54,6 +55,12 @@ const Decimal kUncappedFuta = Decimal::from_text("99999.99");
 
 // Amounts of the export rows.
 constexpr std::string_view kFedAmountExport = "@n-19.2";
+
+// An export row: its leading cells, then each amount in a cell of its own.
+std::string amounts_row(std::string row, std::initializer_list<Decimal> amounts) {
+    for (const Decimal& a : amounts) row += "\t" + core::export_number(a, kFedAmountExport);
+    return row;
+}
 
 const PriorQuarters kGross = {&PRPriorRecord::Q1FedGrossUser, &PRPriorRecord::Q2FedGrossUser,
                               &PRPriorRecord::Q3FedGrossUser, &PRPriorRecord::Q4FedGrossUser};
@@ -851,16 +858,10 @@ void PrintFedEndOfQuarter::federal_section() {
     }
     write_futa_repairs();
     print_bar("?TOTALS");
-    export_row("\tTotals:\t" + core::export_number(fed_totals_.ytd_gross, kFedAmountExport) + "\t" +
-               core::export_number(fed_totals_.qtd_gross, kFedAmountExport) + "\t" +
-               core::export_number(fed_totals_.qtd_hours, kFedAmountExport) + "\t" +
-               core::export_number(fed_totals_.tips_ytd, kFedAmountExport) + "\t" +
-               core::export_number(fed_totals_.tips_qtd, kFedAmountExport) + "\t" +
-               core::export_number(fed_totals_.qtd_nontax, kFedAmountExport) + "\t" +
-               core::export_number(fed_totals_.qtd_fedtax, kFedAmountExport) + "\t" +
-               core::export_number(fed_totals_.ytd_futa, kFedAmountExport) + "\t" +
-               core::export_number(fed_totals_.qtd_futa, kFedAmountExport) + "\t" +
-               core::export_number(fed_totals_.qtd_nontax_income, kFedAmountExport));
+    export_row(amounts_row("\tTotals:", {fed_totals_.ytd_gross, fed_totals_.qtd_gross, fed_totals_.qtd_hours,
+                                         fed_totals_.tips_ytd, fed_totals_.tips_qtd, fed_totals_.qtd_nontax,
+                                         fed_totals_.qtd_fedtax, fed_totals_.ytd_futa, fed_totals_.qtd_futa,
+                                         fed_totals_.qtd_nontax_income}));
     export_row("");
     print_futa_summary();
     print_counts("");
@@ -979,17 +980,9 @@ void PrintFedEndOfQuarter::print_federal_line(FedFigures& f) {
     fed_totals_.qtd_futa += f.qtd_futa;
     fed_totals_.qtd_nontax_income += f.qtd_nontax_income;
     print_bar("?DETAIL");
-    export_row(line_.name + "\t" + std::to_string(line_.id) + "\t" +
-               core::export_number(f.ytd_gross, kFedAmountExport) + "\t" +
-               core::export_number(f.qtd_gross, kFedAmountExport) + "\t" +
-               core::export_number(f.qtd_hours, kFedAmountExport) + "\t" +
-               core::export_number(f.tips_ytd, kFedAmountExport) + "\t" +
-               core::export_number(f.tips_qtd, kFedAmountExport) + "\t" +
-               core::export_number(f.qtd_nontax, kFedAmountExport) + "\t" +
-               core::export_number(f.qtd_fedtax, kFedAmountExport) + "\t" +
-               core::export_number(f.ytd_futa, kFedAmountExport) + "\t" +
-               core::export_number(f.qtd_futa, kFedAmountExport) + "\t" +
-               core::export_number(f.qtd_nontax_income, kFedAmountExport));
+    export_row(amounts_row(line_.name + "\t" + std::to_string(line_.id),
+                           {f.ytd_gross, f.qtd_gross, f.qtd_hours, f.tips_ytd, f.tips_qtd, f.qtd_nontax,
+                            f.qtd_fedtax, f.ytd_futa, f.qtd_futa, f.qtd_nontax_income}));
     clear_marker();
 }
 
@@ -1078,10 +1071,8 @@ void PrintFedEndOfQuarter::print_futa_summary() {
     if (s.show_totals) {
         futa_totals_ = s.totals;
         print("?UNEMPTOTAL");
-        export_row("\t\t\t" + core::export_number(s.totals.qtd_wages, kFedAmountExport) + "\t" +
-                   core::export_number(s.totals.qtd_amount, kFedAmountExport) + "\t" +
-                   core::export_number(s.totals.ytd_wages, kFedAmountExport) + "\t" +
-                   core::export_number(s.totals.ytd_amount, kFedAmountExport));
+        export_row(amounts_row(
+            "\t\t", {s.totals.qtd_wages, s.totals.qtd_amount, s.totals.ytd_wages, s.totals.ytd_amount}));
     }
 }
 
@@ -1185,15 +1176,9 @@ void PrintFedEndOfQuarter::fica_section() {
         fica_totals_.qtd_mc_ded += f.qtd_mc_ded;
         fica_totals_.qtd_add_mc += f.qtd_add_mc;
         print_bar("?FICADETAIL");
-        export_row(line_.name + "\t" + std::to_string(line_.id) + "\t" +
-                   core::export_number(f.ytd_gross, kFedAmountExport) + "\t" +
-                   core::export_number(f.qtd_gross, kFedAmountExport) + "\t" +
-                   core::export_number(f.qtd_non_ss, kFedAmountExport) + "\t" +
-                   core::export_number(f.qtd_non_mc, kFedAmountExport) + "\t" +
-                   core::export_number(f.qtd_ss_wage, kFedAmountExport) + "\t" +
-                   core::export_number(f.qtd_ss_ded, kFedAmountExport) + "\t" +
-                   core::export_number(f.qtd_mc_wage, kFedAmountExport) + "\t" +
-                   core::export_number(f.qtd_mc_ded, kFedAmountExport));
+        export_row(amounts_row(line_.name + "\t" + std::to_string(line_.id),
+                               {f.ytd_gross, f.qtd_gross, f.qtd_non_ss, f.qtd_non_mc, f.qtd_ss_wage,
+                                f.qtd_ss_ded, f.qtd_mc_wage, f.qtd_mc_ded}));
         clear_marker();
         any = true;
         work_out_fica_summary();
@@ -1201,14 +1186,8 @@ void PrintFedEndOfQuarter::fica_section() {
     if (any) summary_.medicare_target = summary_.mc_emp + summary_.add_mc_emp;
     print_bar("?FICATOTALS");
     const FicaFigures& t = fica_totals_;
-    export_row("\tTotals:\t" + core::export_number(t.ytd_gross, kFedAmountExport) + "\t" +
-               core::export_number(t.qtd_gross, kFedAmountExport) + "\t" +
-               core::export_number(t.qtd_non_ss, kFedAmountExport) + "\t" +
-               core::export_number(t.qtd_non_mc, kFedAmountExport) + "\t" +
-               core::export_number(t.qtd_ss_wage, kFedAmountExport) + "\t" +
-               core::export_number(t.qtd_ss_ded, kFedAmountExport) + "\t" +
-               core::export_number(t.qtd_mc_wage, kFedAmountExport) + "\t" +
-               core::export_number(t.qtd_mc_ded, kFedAmountExport));
+    export_row(amounts_row("\tTotals:", {t.ytd_gross, t.qtd_gross, t.qtd_non_ss, t.qtd_non_mc, t.qtd_ss_wage,
+                                         t.qtd_ss_ded, t.qtd_mc_wage, t.qtd_mc_ded}));
     export_row("");
     note_ = any ? fica_note({fica_totals_.qtd_ss_ded, summary_.ss_emp, fica_totals_.qtd_mc_ded,
                              summary_.mc_emp, summary_.medicare_target, fiscal_quarter_})
@@ -1229,7 +1208,7 @@ void PrintFedEndOfQuarter::fica_section() {
     export_row("\t\tAdditional Medicare:\t\t" + core::export_number(s.add_mc_wage, kFedAmountExport) + "\t" +
                clip(s.add_mc_rate) + "\t" + core::export_number(s.add_mc_emp, kFedAmountExport) + "\t\t\t" +
                core::export_number(s.add_mc_emp, kFedAmountExport));
-    export_row("\t\t\t\t\tTotal Medicare:\t" + core::export_number(s.medicare_target, kFedAmountExport));
+    export_row(amounts_row("\t\t\t\t\tTotal Medicare:", {s.medicare_target}));
     if (!note_.empty()) {
         export_row("");
         const auto pieces = note_pieces(note_);
