@@ -82,6 +82,22 @@ void apply(data::FileManager& f, const std::vector<Figure>& figures, unsigned sl
     }
 }
 
+// The fields the week's figures add to and the named others (field names as literals), in field
+// order: all a week's posting changes of an employee's row.
+std::vector<std::uint16_t> week_fields(const data::FileDef& file, const std::vector<Figure>& figures,
+                                       std::span<const char* const> others) {
+    std::vector<std::uint16_t> out;
+    const auto take = [&](const data::FieldDef* field) {
+        if (field) out.push_back(static_cast<std::uint16_t>(field - file.fields.data()));
+    };
+    for (const Figure& x : figures)
+        if (x.slots & W) take(sum_field(file, "WTD", x.stem));
+    for (const char* name : others) take(sum_field(file, "", name));
+    std::sort(out.begin(), out.end());
+    out.erase(std::unique(out.begin(), out.end()), out.end());
+    return out;
+}
+
 // The employee's own figures not kept by the posting's week and month sums of the paycheck.
 std::vector<Figure> employee_figures(const PRTransRecord& t, const PaidFigures& f) {
     return {
@@ -232,14 +248,21 @@ PaidYear paid_year(const PRTransRecord& t) {
 }
 
 void add_week_to_date(const PRTransRecord& t, const PaidFigures& f, int sign, SetupWeekSums& sums,
-                      const std::function<void()>& employee_too, SetupReader* read) {
+                      const std::function<void()>& employee_too, SetupReader* read,
+                      std::span<const char* const> too_fields) {
     auto& emp = Access_PREmp();
     emp.Clear();
     PRE.EmployeeID = t.EmployeeID;
-    if (emp.TryFetch(PRE_KEYEMPLOYEEID) != Level::Benign) throw WriteFailed{};
-    apply(emp, employee_figures(t, f), W, 0, sign);
+    const std::vector<Figure> figures = employee_figures(t, f);
+    std::vector<std::uint16_t> in_part;
+    if (read && read->row_unread(t.EmployeeID) && (!employee_too || !too_fields.empty()))
+        in_part = week_fields(emp.file(), figures, too_fields);
+    const Level fetched =
+        in_part.empty() ? emp.TryFetch(PRE_KEYEMPLOYEEID) : emp.TryFetchFields(PRE_KEYEMPLOYEEID, in_part);
+    if (fetched != Level::Benign) throw WriteFailed{};
+    apply(emp, figures, W, 0, sign);
     if (employee_too) employee_too();
-    if (emp.Update() != Level::Benign) throw WriteFailed{};
+    if ((in_part.empty() ? emp.Update() : emp.SaveFields(in_part)) != Level::Benign) throw WriteFailed{};
 
     auto& es = Access_PREmpS();
     for (const auto& [state, a] : f.states) {
