@@ -181,13 +181,19 @@ bool known_missing(SetupReader* read, SetupReader::Area area, std::uint32_t empl
     return true;
 }
 
-bool employee_state(std::uint32_t employee, const std::string& state, SetupReader* read = nullptr) {
+// Fetched whole, or only the fields named (in_part).
+Level fetch(data::FileManager& f, data::Key key, const std::vector<std::uint16_t>& in_part) {
+    return in_part.empty() ? f.TryFetch(key) : f.TryFetchFields(key, in_part);
+}
+
+bool employee_state(std::uint32_t employee, const std::string& state, SetupReader* read = nullptr,
+                    const std::vector<std::uint16_t>& in_part = {}) {
     auto& f = Access_PREmpS();
     f.Clear();
     PRES.EmployeeID = employee;
     PRES.StateID = state;
     if (!known_missing(read, SetupReader::Area::State, employee, state) &&
-        f.TryFetch(PRES_KEYEMPLOYEESTATE) == Level::Benign)
+        fetch(f, PRES_KEYEMPLOYEESTATE, in_part) == Level::Benign)
         return true;
     (void)f.PrimeRecord();
     PRES.EmployeeID = employee;
@@ -195,13 +201,14 @@ bool employee_state(std::uint32_t employee, const std::string& state, SetupReade
     return false;
 }
 
-bool employee_local(std::uint32_t employee, const std::string& locality, SetupReader* read = nullptr) {
+bool employee_local(std::uint32_t employee, const std::string& locality, SetupReader* read = nullptr,
+                    const std::vector<std::uint16_t>& in_part = {}) {
     auto& f = Access_PREmpL();
     f.Clear();
     PREL.EmployeeID = employee;
     PREL.LocalityID = locality;
     if (!known_missing(read, SetupReader::Area::Locality, employee, locality) &&
-        f.TryFetch(PREL_KEYEMPLOYEELOCALITY) == Level::Benign)
+        fetch(f, PREL_KEYEMPLOYEELOCALITY, in_part) == Level::Benign)
         return true;
     (void)f.PrimeRecord();
     PREL.EmployeeID = employee;
@@ -209,8 +216,10 @@ bool employee_local(std::uint32_t employee, const std::string& locality, SetupRe
     return false;
 }
 
-void save(data::FileManager& f, bool existed) {
-    if ((existed ? f.Update() : f.Insert()) != Level::Benign) throw WriteFailed{};
+// A row fetched in part (in_part) has those fields alone written back.
+void save(data::FileManager& f, bool existed, const std::vector<std::uint16_t>& in_part = {}) {
+    const Level l = !existed ? f.Insert() : in_part.empty() ? f.Update() : f.SaveFields(in_part);
+    if (l != Level::Benign) throw WriteFailed{};
 }
 
 bool any(const std::vector<Figure>& figures) {
@@ -254,31 +263,32 @@ void add_week_to_date(const PRTransRecord& t, const PaidFigures& f, int sign, Se
     emp.Clear();
     PRE.EmployeeID = t.EmployeeID;
     const std::vector<Figure> figures = employee_figures(t, f);
+    const bool unread = read && read->row_unread(t.EmployeeID);
     std::vector<std::uint16_t> in_part;
-    if (read && read->row_unread(t.EmployeeID) && (!employee_too || !too_fields.empty()))
+    if (unread && (!employee_too || !too_fields.empty()))
         in_part = week_fields(emp.file(), figures, too_fields);
-    const Level fetched =
-        in_part.empty() ? emp.TryFetch(PRE_KEYEMPLOYEEID) : emp.TryFetchFields(PRE_KEYEMPLOYEEID, in_part);
-    if (fetched != Level::Benign) throw WriteFailed{};
+    if (fetch(emp, PRE_KEYEMPLOYEEID, in_part) != Level::Benign) throw WriteFailed{};
     apply(emp, figures, W, 0, sign);
     if (employee_too) employee_too();
-    if ((in_part.empty() ? emp.Update() : emp.SaveFields(in_part)) != Level::Benign) throw WriteFailed{};
+    save(emp, true, in_part);
 
     auto& es = Access_PREmpS();
     for (const auto& [state, a] : f.states) {
         const auto figures = state_figures(a);
         if (!any(figures)) continue;
-        const bool existed = employee_state(t.EmployeeID, state, read);
+        const auto fields = unread ? week_fields(es.file(), figures, {}) : std::vector<std::uint16_t>{};
+        const bool existed = employee_state(t.EmployeeID, state, read, fields);
         apply(es, figures, W, 0, sign);
-        save(es, existed);
+        save(es, existed, fields);
     }
     auto& el = Access_PREmpL();
     for (const auto& [locality, a] : f.locals) {
         const auto figures = local_figures(a);
         if (!any(figures)) continue;
-        const bool existed = employee_local(t.EmployeeID, locality, read);
+        const auto fields = unread ? week_fields(el.file(), figures, {}) : std::vector<std::uint16_t>{};
+        const bool existed = employee_local(t.EmployeeID, locality, read, fields);
         apply(el, figures, W, 0, sign);
-        save(el, existed);
+        save(el, existed, fields);
     }
     sums.add(f, sign);
 }

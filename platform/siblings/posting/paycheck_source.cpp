@@ -176,20 +176,33 @@ bool dense(const std::set<std::uint32_t>& wanted) {
 
 }  // namespace
 
-void SetupReader::load_employees(const std::set<std::uint32_t>& wanted) {
+void SetupReader::load_employees(const std::set<std::uint32_t>& wanted, bool whole) {
     if (wanted.empty()) return;
     const bool one_pass = dense(wanted);
     walk_employees(Access_PREmpD(), PRED_KEYEMPLOYEEPRIORITY, PRED.EmployeeID, wanted, one_pass,
                    [&] { employee_deductions_.emplace(PRED.EmployeeID, PRED); });
-    walk_employees(Access_PREmpS(), PRES_KEYEMPLOYEESTATE, PRES.EmployeeID, wanted, one_pass, [&] {
-        employee_states_.emplace(std::make_pair(PRES.EmployeeID, PRES.StateID.clip()),
-                                 EmployeeState{PRES.WCWAGELIMIT, PRES.LBWAGELIMIT, PRES.AdditionalState,
-                                               PRES.EXEMPTIONS, PRES.AdditionalStateType, PRES.TaxTable});
-    });
-    walk_employees(Access_PREmpL(), PREL_KEYEMPLOYEELOCALITY, PREL.EmployeeID, wanted, one_pass, [&] {
-        employee_locals_.emplace(std::make_pair(PREL.EmployeeID, PREL.LocalityID.clip()),
-                                 EmployeeLocal{PREL.AdditionalLocal, PREL.AdditionalLocalType});
-    });
+    {
+        std::optional<data::FieldsRead> part;
+        if (!whole)
+            part.emplace(Access_PREmpS(), std::initializer_list<std::string_view>{
+                                              "WCWAGELIMIT", "LBWAGELIMIT", "AdditionalState", "EXEMPTIONS",
+                                              "AdditionalStateType", "TaxTable"});
+        walk_employees(Access_PREmpS(), PRES_KEYEMPLOYEESTATE, PRES.EmployeeID, wanted, one_pass, [&] {
+            employee_states_.emplace(std::make_pair(PRES.EmployeeID, PRES.StateID.clip()),
+                                     EmployeeState{PRES.WCWAGELIMIT, PRES.LBWAGELIMIT, PRES.AdditionalState,
+                                                   PRES.EXEMPTIONS, PRES.AdditionalStateType, PRES.TaxTable});
+        });
+    }
+    {
+        std::optional<data::FieldsRead> part;
+        if (!whole)
+            part.emplace(Access_PREmpL(),
+                         std::initializer_list<std::string_view>{"AdditionalLocal", "AdditionalLocalType"});
+        walk_employees(Access_PREmpL(), PREL_KEYEMPLOYEELOCALITY, PREL.EmployeeID, wanted, one_pass, [&] {
+            employee_locals_.emplace(std::make_pair(PREL.EmployeeID, PREL.LocalityID.clip()),
+                                     EmployeeLocal{PREL.AdditionalLocal, PREL.AdditionalLocalType});
+        });
+    }
     walk_employees(Access_PRPrior(), PRP_KEYEMPLOYEEID, PRP.EmployeeID, wanted, one_pass, [&] {
         YearToDate& y = prior_ytd_[{PRP.EmployeeID, static_cast<int>(PRP.EarningsYear)}];
         y.gross = PRP.YTDFedGrossUser;
@@ -263,11 +276,13 @@ void SetupReader::read_employees(const std::vector<PRTimHdRecord>& headers, bool
         forget_employees();
         fresh = wanted;
     }
-    load_employees(fresh);
     // Read again to be written, past the employees held: their rows were read whole for the
-    // paychecks, and a few sums of each are all the writing changes, read and written back alone
-    // (on a server, where each read is an exchange, the rows are walked whole again).
-    if (!with_years && !fresh.empty() && !data::company_on_server()) {
+    // paychecks, and a few sums of each (and of their states and localities) are all the writing
+    // changes, read and written back alone (on a server, where each read is an exchange, the rows
+    // are walked whole again).
+    const bool in_part = !with_years && !fresh.empty() && !data::company_on_server();
+    load_employees(fresh, !in_part);
+    if (in_part) {
         rows_unread_.insert(fresh.begin(), fresh.end());
     } else if (!fresh.empty() && dense(fresh)) {
         // The employees themselves, kept by the posting for its later look-ups.

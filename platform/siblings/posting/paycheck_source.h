@@ -224,7 +224,9 @@ class SetupReader {
     std::map<std::uint16_t, std::vector<PRUnDetRecord>> union_details_;
     // Employee rows of the employees at hand (read_employees), or of one employee read the first
     // time one of its rows is needed.
-    void load_employees(const std::set<std::uint32_t>& wanted);
+    // whole false: of the state and locality rows only what the paychecks take is read (not
+    // kept for fetches: the posting reads and writes back their sums alone).
+    void load_employees(const std::set<std::uint32_t>& wanted, bool whole = true);
     void load_employee(std::uint32_t employee);
     void forget_employees();
     std::set<std::uint32_t> loaded_;
