@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cstring>
 #include <stdexcept>
+#include <utility>
 
 #include "platform/data/backend.h"
 #include "platform/data/database.h"
@@ -1090,8 +1091,46 @@ Level FileManager::Reget(std::int64_t position) {
 
 Level FileManager::UpdateFields(std::int64_t position, std::span<const std::string_view> fields) {
     std::vector<std::int64_t> gone;
-    const Level l = update_fields(std::span<const std::int64_t>(&position, 1), fields, nullptr, gone);
+    const Level l =
+        update_fields(std::span<const std::int64_t>(&position, 1), field_indexes(fields), nullptr, gone);
     if (l == Level::Benign && !gone.empty()) return fail(kRecordNotFound);
+    return l;
+}
+
+Level FileManager::TryFetchFields(Key key, const std::vector<std::uint16_t>& fields) {
+    const std::vector<std::uint16_t> outer = std::exchange(read_fields_, fields);
+    const bool outer_fetches = std::exchange(fetch_in_part_, true);
+    fetch_key_ = -1;
+    const Level l = TryFetch(key);
+    read_fields_ = outer;
+    fetch_in_part_ = outer_fetches;
+    fetch_key_ = -1;  // the fields fetched were these
+    if (l == Level::Benign) {
+        if (!fetched_) fetched_ = RecordImage(file_);
+        copy_fields(file_, fetched_.get(), buffer_, fields);
+    }
+    return l;
+}
+
+Level FileManager::SaveFields(const std::vector<std::uint16_t>& fields) {
+    // Only the fields changed since the fetch are set: the statement binds no more than it must.
+    std::vector<std::uint16_t> changed;
+    for (const std::uint16_t i : fields) {
+        const FieldDef& f = file_.fields[i];
+        for (int e = 0; e < f.dim; ++e)
+            if (f.codec->compare(f.element(buffer_, e), f.element(fetched_.get(), e)) != 0) {
+                changed.push_back(i);
+                break;
+            }
+    }
+    std::vector<std::int64_t> gone;
+    Level l = Level::Benign;
+    if (row_ == 0 || !fetched_)
+        l = fail(kRecordNotAvailable);
+    else if (!changed.empty())
+        l = update_fields(std::span<const std::int64_t>(&row_, 1), std::move(changed), nullptr, gone);
+    if (l == Level::Benign && !gone.empty()) l = fail(kRecordChanged);
+    if (l != Level::Benign) error_manager().ReportFileError("Saving", name_);
     return l;
 }
 
@@ -1100,27 +1139,19 @@ Level FileManager::UpdateFieldsOfRows(std::span<const std::int64_t> positions,
                                       const std::function<void(std::size_t)>& fill,
                                       std::vector<std::int64_t>* gone) {
     std::vector<std::int64_t> passed_over;
-    return update_fields(positions, fields, &fill, gone ? *gone : passed_over);
+    return update_fields(positions, field_indexes(fields), &fill, gone ? *gone : passed_over);
 }
 
 // The one write of some fields into rows: the fields named once, the rows in position order so
 // the engine walks its pages forward, one statement for them all.
-Level FileManager::update_fields(std::span<const std::int64_t> positions,
-                                 std::span<const std::string_view> fields,
+Level FileManager::update_fields(std::span<const std::int64_t> positions, std::vector<std::uint16_t> named,
                                  const std::function<void(std::size_t)>* fill,
                                  std::vector<std::int64_t>& gone) {
     if (held_by_units_ > 0) return refuse_held_write();
     if (UseFile() != Level::Benign) return Level::Fatal;
     Backend* b = thread_backend();
     if (!b) return Level::Fatal;
-    std::vector<std::uint16_t> named;
     const auto& all = file_.fields;
-    for (std::string_view name : fields) {
-        const auto it =
-            std::find_if(all.begin(), all.end(), [&](const FieldDef& f) { return iequal(f.name, name); });
-        if (it == all.end()) throw std::logic_error("no field " + std::string(name) + " in " + name_);
-        named.push_back(static_cast<std::uint16_t>(it - all.begin()));
-    }
     std::vector<std::size_t> order(positions.size());
     for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
     if (!std::is_sorted(positions.begin(), positions.end()))

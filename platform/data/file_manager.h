@@ -154,6 +154,12 @@ class FileManager {
     Level UpdateFields(std::int64_t position, std::initializer_list<std::string_view> fields) {
         return UpdateFields(position, std::span<const std::string_view>(fields.begin(), fields.size()));
     }
+    // A row to change in a few fields without its whole image: the fields (by index) and the
+    // key's of the row a fetch by the key finds, the others left clear (a row kept whole is
+    // taken whole), then those of them changed since written back by SaveFields (reported as
+    // Update is). For a wide row a posting writes a few sums of, read in its own transaction.
+    Level TryFetchFields(Key key, const std::vector<std::uint16_t>& fields);
+    Level SaveFields(const std::vector<std::uint16_t>& fields);
     // The same fields written into many rows: fill(i) puts the values for positions[i] into the
     // buffer, which holds the last ones filled after. Written in position order (a position given
     // twice takes its last values), all or none: inside the open transaction or one of their own.
@@ -208,7 +214,7 @@ class FileManager {
     friend class FieldsRead;
     // Writes refused while a unit of work over this file could not begin.
     Level refuse_held_write();
-    Level update_fields(std::span<const std::int64_t> positions, std::span<const std::string_view> fields,
+    Level update_fields(std::span<const std::int64_t> positions, std::vector<std::uint16_t> named,
                         const std::function<void(std::size_t)>* fill, std::vector<std::int64_t>& gone);
     Level fail(int code, std::string_view driver_code = {}, std::string_view driver_message = {},
                std::string_view file = {});
@@ -289,6 +295,7 @@ class FileManager {
     std::vector<unsigned char> clear_bytes_;
     std::vector<OtherSpans> other_spans_;
     RecordImage fields_kept_;  // the fields a fetch read, while the buffer is cleared
+    RecordImage fetched_;      // the fields TryFetchFields read, as read
 };
 
 // New rows of one file written together, in as few statements as the backend can (a posting's

@@ -170,6 +170,18 @@ struct WritePlan {
     }
 };
 
+// The places in cols of the fields' columns, in column order: a wide file's columns are looked
+// up in the fields once each rather than the fields searched for every column.
+void columns_of_fields(const FileDef& file, const std::vector<Column>& cols,
+                       std::span<const std::uint16_t> fields, std::vector<std::size_t>& out) {
+    out.clear();
+    std::vector<bool> named(file.fields.size());
+    for (const std::uint16_t f : fields)
+        if (f < named.size()) named[f] = true;
+    for (std::size_t i = 0; i < cols.size(); ++i)
+        if (named[cols[i].field]) out.push_back(i);
+}
+
 template <class T>
 std::int64_t whole(const char* at) {
     return static_cast<std::int64_t>(*static_cast<const T*>(static_cast<const void*>(at)));
@@ -1352,9 +1364,7 @@ Outcome SqliteBackend::update_fields(const FileDef& file, std::int64_t row, cons
                                      std::span<const std::uint16_t> fields) {
     const auto& cols = columns_of(file);
     std::vector<std::size_t>& named = changed_;
-    named.clear();
-    for (std::size_t i = 0; i < cols.size(); ++i)
-        if (std::find(fields.begin(), fields.end(), cols[i].field) != fields.end()) named.push_back(i);
+    columns_of_fields(file, cols, fields, named);
     if (named.empty()) return {};
     end_snapshot();
     Outcome o;
@@ -1377,8 +1387,7 @@ Outcome SqliteBackend::update_fields_of_rows(const FileDef& file, std::span<cons
                                              std::vector<std::int64_t>& gone) {
     const auto& cols = columns_of(file);
     std::vector<std::size_t> named;
-    for (std::size_t i = 0; i < cols.size(); ++i)
-        if (std::find(fields.begin(), fields.end(), cols[i].field) != fields.end()) named.push_back(i);
+    columns_of_fields(file, cols, fields, named);
     if (named.empty() || rows.empty()) return {};
     end_snapshot();
     Outcome o;

@@ -82,6 +82,22 @@ void apply(data::FileManager& f, const std::vector<Figure>& figures, unsigned sl
     }
 }
 
+// The fields the week's figures add to and the named others (field names as literals), in field
+// order: all a week's posting changes of an employee's row.
+std::vector<std::uint16_t> week_fields(const data::FileDef& file, const std::vector<Figure>& figures,
+                                       std::span<const char* const> others) {
+    std::vector<std::uint16_t> out;
+    const auto take = [&](const data::FieldDef* field) {
+        if (field) out.push_back(static_cast<std::uint16_t>(field - file.fields.data()));
+    };
+    for (const Figure& x : figures)
+        if (x.slots & W) take(sum_field(file, "WTD", x.stem));
+    for (const char* name : others) take(sum_field(file, "", name));
+    std::sort(out.begin(), out.end());
+    out.erase(std::unique(out.begin(), out.end()), out.end());
+    return out;
+}
+
 // The employee's own figures not kept by the posting's week and month sums of the paycheck.
 std::vector<Figure> employee_figures(const PRTransRecord& t, const PaidFigures& f) {
     return {
@@ -165,13 +181,19 @@ bool known_missing(SetupReader* read, SetupReader::Area area, std::uint32_t empl
     return true;
 }
 
-bool employee_state(std::uint32_t employee, const std::string& state, SetupReader* read = nullptr) {
+// Fetched whole, or only the fields named (in_part).
+Level fetch(data::FileManager& f, data::Key key, const std::vector<std::uint16_t>& in_part) {
+    return in_part.empty() ? f.TryFetch(key) : f.TryFetchFields(key, in_part);
+}
+
+bool employee_state(std::uint32_t employee, const std::string& state, SetupReader* read = nullptr,
+                    const std::vector<std::uint16_t>& in_part = {}) {
     auto& f = Access_PREmpS();
     f.Clear();
     PRES.EmployeeID = employee;
     PRES.StateID = state;
     if (!known_missing(read, SetupReader::Area::State, employee, state) &&
-        f.TryFetch(PRES_KEYEMPLOYEESTATE) == Level::Benign)
+        fetch(f, PRES_KEYEMPLOYEESTATE, in_part) == Level::Benign)
         return true;
     (void)f.PrimeRecord();
     PRES.EmployeeID = employee;
@@ -179,13 +201,14 @@ bool employee_state(std::uint32_t employee, const std::string& state, SetupReade
     return false;
 }
 
-bool employee_local(std::uint32_t employee, const std::string& locality, SetupReader* read = nullptr) {
+bool employee_local(std::uint32_t employee, const std::string& locality, SetupReader* read = nullptr,
+                    const std::vector<std::uint16_t>& in_part = {}) {
     auto& f = Access_PREmpL();
     f.Clear();
     PREL.EmployeeID = employee;
     PREL.LocalityID = locality;
     if (!known_missing(read, SetupReader::Area::Locality, employee, locality) &&
-        f.TryFetch(PREL_KEYEMPLOYEELOCALITY) == Level::Benign)
+        fetch(f, PREL_KEYEMPLOYEELOCALITY, in_part) == Level::Benign)
         return true;
     (void)f.PrimeRecord();
     PREL.EmployeeID = employee;
@@ -193,8 +216,10 @@ bool employee_local(std::uint32_t employee, const std::string& locality, SetupRe
     return false;
 }
 
-void save(data::FileManager& f, bool existed) {
-    if ((existed ? f.Update() : f.Insert()) != Level::Benign) throw WriteFailed{};
+// A row fetched in part (in_part) has those fields alone written back.
+void save(data::FileManager& f, bool existed, const std::vector<std::uint16_t>& in_part = {}) {
+    const Level l = !existed ? f.Insert() : in_part.empty() ? f.Update() : f.SaveFields(in_part);
+    if (l != Level::Benign) throw WriteFailed{};
 }
 
 bool any(const std::vector<Figure>& figures) {
@@ -232,30 +257,38 @@ PaidYear paid_year(const PRTransRecord& t) {
 }
 
 void add_week_to_date(const PRTransRecord& t, const PaidFigures& f, int sign, SetupWeekSums& sums,
-                      const std::function<void()>& employee_too, SetupReader* read) {
+                      const std::function<void()>& employee_too, SetupReader* read,
+                      std::span<const char* const> too_fields) {
     auto& emp = Access_PREmp();
     emp.Clear();
     PRE.EmployeeID = t.EmployeeID;
-    if (emp.TryFetch(PRE_KEYEMPLOYEEID) != Level::Benign) throw WriteFailed{};
-    apply(emp, employee_figures(t, f), W, 0, sign);
+    const std::vector<Figure> figures = employee_figures(t, f);
+    const bool unread = read && read->row_unread(t.EmployeeID);
+    std::vector<std::uint16_t> in_part;
+    if (unread && (!employee_too || !too_fields.empty()))
+        in_part = week_fields(emp.file(), figures, too_fields);
+    if (fetch(emp, PRE_KEYEMPLOYEEID, in_part) != Level::Benign) throw WriteFailed{};
+    apply(emp, figures, W, 0, sign);
     if (employee_too) employee_too();
-    if (emp.Update() != Level::Benign) throw WriteFailed{};
+    save(emp, true, in_part);
 
     auto& es = Access_PREmpS();
     for (const auto& [state, a] : f.states) {
         const auto figures = state_figures(a);
         if (!any(figures)) continue;
-        const bool existed = employee_state(t.EmployeeID, state, read);
+        const auto fields = unread ? week_fields(es.file(), figures, {}) : std::vector<std::uint16_t>{};
+        const bool existed = employee_state(t.EmployeeID, state, read, fields);
         apply(es, figures, W, 0, sign);
-        save(es, existed);
+        save(es, existed, fields);
     }
     auto& el = Access_PREmpL();
     for (const auto& [locality, a] : f.locals) {
         const auto figures = local_figures(a);
         if (!any(figures)) continue;
-        const bool existed = employee_local(t.EmployeeID, locality, read);
+        const auto fields = unread ? week_fields(el.file(), figures, {}) : std::vector<std::uint16_t>{};
+        const bool existed = employee_local(t.EmployeeID, locality, read, fields);
         apply(el, figures, W, 0, sign);
-        save(el, existed);
+        save(el, existed, fields);
     }
     sums.add(f, sign);
 }

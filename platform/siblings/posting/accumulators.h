@@ -7,6 +7,7 @@
 #include <functional>
 #include <map>
 #include <set>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -45,9 +46,11 @@ class SetupWeekSums {
 // back (sign -1): the employee's, its states' and localities', and (through sums) those of
 // PRState/PRLocal. employee_too changes the employee's buffer further before it is saved. With
 // read, a state or locality row the posting's read of the employee knows to be missing is added
-// without asking the database first.
+// without asking the database first; an employee whose row it did not read whole has its sums
+// alone read and written back, with the fields employee_too changes (too_fields).
 void add_week_to_date(const PRTransRecord& t, const PaidFigures& f, int sign, SetupWeekSums& sums,
-                      const std::function<void()>& employee_too = {}, SetupReader* read = nullptr);
+                      const std::function<void()>& employee_too = {}, SetupReader* read = nullptr,
+                      std::span<const char* const> too_fields = {});
 
 // A payment adds to the month (zeroed when its period is a new one), quarter and year to date;
 // in a new year the previous year's figures move to the PY fields first.

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "platform/data/database.h"
 #include "platform/data/records/GLMaster.h"
 #include "platform/data/records/PRBatch.h"
 #include "platform/data/records/PRDed.h"
@@ -175,20 +176,33 @@ bool dense(const std::set<std::uint32_t>& wanted) {
 
 }  // namespace
 
-void SetupReader::load_employees(const std::set<std::uint32_t>& wanted) {
+void SetupReader::load_employees(const std::set<std::uint32_t>& wanted, bool whole) {
     if (wanted.empty()) return;
     const bool one_pass = dense(wanted);
     walk_employees(Access_PREmpD(), PRED_KEYEMPLOYEEPRIORITY, PRED.EmployeeID, wanted, one_pass,
                    [&] { employee_deductions_.emplace(PRED.EmployeeID, PRED); });
-    walk_employees(Access_PREmpS(), PRES_KEYEMPLOYEESTATE, PRES.EmployeeID, wanted, one_pass, [&] {
-        employee_states_.emplace(std::make_pair(PRES.EmployeeID, PRES.StateID.clip()),
-                                 EmployeeState{PRES.WCWAGELIMIT, PRES.LBWAGELIMIT, PRES.AdditionalState,
-                                               PRES.EXEMPTIONS, PRES.AdditionalStateType, PRES.TaxTable});
-    });
-    walk_employees(Access_PREmpL(), PREL_KEYEMPLOYEELOCALITY, PREL.EmployeeID, wanted, one_pass, [&] {
-        employee_locals_.emplace(std::make_pair(PREL.EmployeeID, PREL.LocalityID.clip()),
-                                 EmployeeLocal{PREL.AdditionalLocal, PREL.AdditionalLocalType});
-    });
+    {
+        std::optional<data::FieldsRead> part;
+        if (!whole)
+            part.emplace(Access_PREmpS(), std::initializer_list<std::string_view>{
+                                              "WCWAGELIMIT", "LBWAGELIMIT", "AdditionalState", "EXEMPTIONS",
+                                              "AdditionalStateType", "TaxTable"});
+        walk_employees(Access_PREmpS(), PRES_KEYEMPLOYEESTATE, PRES.EmployeeID, wanted, one_pass, [&] {
+            employee_states_.emplace(std::make_pair(PRES.EmployeeID, PRES.StateID.clip()),
+                                     EmployeeState{PRES.WCWAGELIMIT, PRES.LBWAGELIMIT, PRES.AdditionalState,
+                                                   PRES.EXEMPTIONS, PRES.AdditionalStateType, PRES.TaxTable});
+        });
+    }
+    {
+        std::optional<data::FieldsRead> part;
+        if (!whole)
+            part.emplace(Access_PREmpL(),
+                         std::initializer_list<std::string_view>{"AdditionalLocal", "AdditionalLocalType"});
+        walk_employees(Access_PREmpL(), PREL_KEYEMPLOYEELOCALITY, PREL.EmployeeID, wanted, one_pass, [&] {
+            employee_locals_.emplace(std::make_pair(PREL.EmployeeID, PREL.LocalityID.clip()),
+                                     EmployeeLocal{PREL.AdditionalLocal, PREL.AdditionalLocalType});
+        });
+    }
     walk_employees(Access_PRPrior(), PRP_KEYEMPLOYEEID, PRP.EmployeeID, wanted, one_pass, [&] {
         YearToDate& y = prior_ytd_[{PRP.EmployeeID, static_cast<int>(PRP.EarningsYear)}];
         y.gross = PRP.YTDFedGrossUser;
@@ -216,6 +230,7 @@ void SetupReader::area_row_added(Area area, std::uint32_t employee, const std::s
 
 void SetupReader::forget_employees() {
     loaded_.clear();
+    rows_unread_.clear();
     employee_deductions_.clear();
     employee_states_.clear();
     employee_locals_.clear();
@@ -257,12 +272,19 @@ void SetupReader::read_employees(const std::vector<PRTimHdRecord>& headers, bool
     };
     // Those still held from the part before are not read again (a part read again to be written).
     std::set<std::uint32_t> fresh = not_in(loaded_);
-    if (loaded_.size() + fresh.size() > kEmployeesHeld) {
+    if (loaded_.size() + fresh.size() > employees_held_) {
         forget_employees();
         fresh = wanted;
     }
-    load_employees(fresh);
-    if (!fresh.empty() && dense(fresh)) {
+    // Read again to be written, past the employees held: their rows were read whole for the
+    // paychecks, and a few sums of each (and of their states and localities) are all the writing
+    // changes, read and written back alone (on a server, where each read is an exchange, the rows
+    // are walked whole again).
+    const bool in_part = !with_years && !fresh.empty() && !data::company_on_server();
+    load_employees(fresh, !in_part);
+    if (in_part) {
+        rows_unread_.insert(fresh.begin(), fresh.end());
+    } else if (!fresh.empty() && dense(fresh)) {
         // The employees themselves, kept by the posting for its later look-ups.
         auto& emp = Access_PREmp();
         emp.Clear();
@@ -1357,24 +1379,25 @@ void SetupReader::apply_accumulators(const PaycheckData& p, const Paycheck& c, c
                                      PaycheckRows& written) {
     const PRTransRecord posted = PRTR;
     post_time_off(posted, p.input, c, written.time_off);
-    // The paycheck's own sums and marks go with the week's figures in one write of the employee.
+    // The paycheck's own sums and marks go with the week's figures in one write of the employee:
+    // the fields they change, the week's sums first.
+    static constexpr const char* kOwn[] = {"WTDFedGross",       "WTDFedTax",     "WTDSocialSecurity",
+                                           "WTDMedicare",       "WTDRegHours",   "WTDOvertimeHours",
+                                           "WTDPremiumHours",   "WTDOtherPay",   "LastFPPosted",
+                                           "PostingsThisMonth", "PendingPayFlag"};
     const auto own_sums = [&] {
         auto& emp = Access_PREmp();
-        const struct {
-            const char* field;
-            Decimal value;
-        } wtd[] = {
-            {"WTDFedGross", c.gross + c.taxable_fringes},
-            {"WTDFedTax", c.federal},
-            {"WTDSocialSecurity", c.ss_withheld},
-            {"WTDMedicare", c.mc_withheld},
-            {"WTDRegHours", c.reg_hours},
-            {"WTDOvertimeHours", c.ovt_hours},
-            {"WTDPremiumHours", c.prem_hours},
-            {"WTDOtherPay", c.non_tax_pay},
-        };
+        const Decimal wtd[] = {c.gross + c.taxable_fringes,
+                               c.federal,
+                               c.ss_withheld,
+                               c.mc_withheld,
+                               c.reg_hours,
+                               c.ovt_hours,
+                               c.prem_hours,
+                               c.non_tax_pay};
         if (!p.handcheck)
-            for (const auto& w : wtd) emp.Put(w.field, Value{value_of(emp, w.field) + w.value});
+            for (std::size_t i = 0; i < std::size(wtd); ++i)
+                emp.Put(kOwn[i], Value{value_of(emp, kOwn[i]) + wtd[i]});
         if (PRE.LastFPPosted != ctx.period) {
             PRE.LastFPPosted = ctx.period;
             PRE.PostingsThisMonth = 1;
@@ -1384,7 +1407,7 @@ void SetupReader::apply_accumulators(const PaycheckData& p, const Paycheck& c, c
         if (!p.handcheck) PRE.PendingPayFlag = 1;
     };
     if (!p.handcheck) {
-        add_week_to_date(posted, figures_of(posted, written), 1, week_sums_, own_sums, this);
+        add_week_to_date(posted, figures_of(posted, written), 1, week_sums_, own_sums, this, kOwn);
     } else {
         auto& emp = Access_PREmp();
         emp.Clear();

@@ -106,6 +106,11 @@ class SetupReader {
     // company has.
     static constexpr std::size_t kEmployeesHeld = 2048;
     void read_employees(const std::vector<PRTimHdRecord>& headers, bool with_years);
+    // At most this many employees held (kEmployeesHeld unless set).
+    void hold_employees(std::size_t employees) { employees_held_ = employees ? employees : kEmployeesHeld; }
+    // Read again without years (to be written) past what is held, an employee's row is not read
+    // whole: the posting reads and writes back its few sums alone.
+    bool row_unread(std::uint32_t employee) const { return rows_unread_.count(employee) != 0; }
     // The employee's rows of states (or localities) are held as read in the posting's
     // transaction and none is of that one, nor was one added since (area_row_added).
     enum class Area { State, Locality };
@@ -219,10 +224,14 @@ class SetupReader {
     std::map<std::uint16_t, std::vector<PRUnDetRecord>> union_details_;
     // Employee rows of the employees at hand (read_employees), or of one employee read the first
     // time one of its rows is needed.
-    void load_employees(const std::set<std::uint32_t>& wanted);
+    // whole false: of the state and locality rows only what the paychecks take is read (not
+    // kept for fetches: the posting reads and writes back their sums alone).
+    void load_employees(const std::set<std::uint32_t>& wanted, bool whole = true);
     void load_employee(std::uint32_t employee);
     void forget_employees();
     std::set<std::uint32_t> loaded_;
+    std::size_t employees_held_ = kEmployeesHeld;
+    std::set<std::uint32_t> rows_unread_;
     bool lines_read_ = false;
     struct ReadLines {
         std::vector<PRTimDetRecord> rows;

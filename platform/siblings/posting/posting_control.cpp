@@ -715,7 +715,9 @@ class TimesheetPosting {
           mark_(std::move(mark)),
           unreadable_before_(read.unreadable_before),
           read_rows_(std::move(read.rows)),
-          held_(std::move(read.headers)) {}
+          held_(std::move(read.headers)) {
+        setup_.hold_employees(employees_kept);
+    }
 
     // First pass: the set-up read, the timesheets sorted and cut in parts, every paycheck
     // computed once; the problems found, none when the posting may be written.
