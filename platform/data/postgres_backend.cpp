@@ -522,6 +522,7 @@ class PostgresBackend final : public Backend {
   public:
     PostgresBackend(PGconn* conn, std::int64_t lock_key) : conn_(conn), lock_key_(lock_key) {}
     ~PostgresBackend() override {
+        queued_copies_.clear();
         if (in_transaction_) (void)run("ROLLBACK");
         settle();
         PQfinish(conn_);
@@ -817,7 +818,20 @@ class PostgresBackend final : public Backend {
     // New rows sent by COPY whose answer is not taken yet (never with ahead_ beside them: a COPY
     // runs outside pipeline mode).
     const FileDef* copy_ahead_ = nullptr;
+    // COPYs made while the one ahead is still being written, sent in turn once it is answered
+    // (send_queued_copies): the client goes on with its rows rather than waiting. Only
+    // while copy_ahead_ is set, so that whatever tests copy_ahead_ before sending sees them too.
+    struct QueuedCopy {
+        const FileDef* file;
+        std::string sql;
+        std::string text;
+    };
+    std::deque<QueuedCopy> queued_copies_;
+    static constexpr std::size_t kMostQueuedCopies = 8;
     Outcome copy_rows(const FileDef& file, const std::map<std::int64_t, void*>& rows, bool ahead);
+    Outcome send_copy(const FileDef& file, const std::string& sql, const std::string& text, bool ahead);
+    bool copy_answered();
+    void send_queued_copies(bool wait);
     Outcome take_copy_answer(const FileDef& file);
     void send_ahead(const std::vector<Step>& steps, const FileDef& file);
     // Takes the answers of the writes sent ahead: the transaction's failure when one failed.
@@ -1720,6 +1734,7 @@ Outcome PostgresBackend::wait_rows(const FileDef& file, std::span<const void* co
                                    std::vector<std::int64_t>& rows) {
     rows.clear();
     if (records.empty()) return {};
+    send_queued_copies(false);
     for (const void* record : records) {
         std::int64_t number = 0;
         if (Outcome o = take_row_number(file, number); !o.ok()) {
@@ -1773,6 +1788,7 @@ Outcome PostgresBackend::update_row(const FileDef& file, std::int64_t row, const
     settle();
     if (in_transaction_ && deferring_) {
         if (spoilt_) return *spoilt_;
+        send_queued_copies(false);
         auto& waiting = waiting_.try_emplace(&file, &file).first->second;
         if (const auto it = waiting.inserts.find(row); it != waiting.inserts.end()) {
             // A row not written yet is written as it is now, while its unique keys stay.
@@ -1923,7 +1939,8 @@ Outcome PostgresBackend::write_waiting(const FileDef* file) {
 }
 
 Outcome PostgresBackend::write_full(const FileDef& file) {
-    if (Outcome a = collect_ahead(); !a.ok()) return a;
+    // What went ahead is answered only once these rows are made (write_rows_now), so that the
+    // server writes it meanwhile.
     const auto it = waiting_.find(&file);
     if (it == waiting_.end()) return {};
     if (!in_transaction_) return write_waiting(&file);
@@ -2091,6 +2108,7 @@ Outcome PostgresBackend::write_rows_now(const WaitingRows& w, bool ahead) {
         steps.push_back({update_sql(file, columns), &params[p]});
     }
     if (ahead) {
+        if (Outcome a = collect_ahead(); !a.ok()) return a;
         send_ahead(steps, file);
         return spoilt_ ? *spoilt_ : Outcome{};
     }
@@ -2122,10 +2140,21 @@ Outcome PostgresBackend::copy_rows(const FileDef& file, const std::map<std::int6
         line.append_copy_line(text);
     }
     // The rows' text is made while the server still writes what went before (a COPY sent ahead
-    // is the usual case): only then is its answer waited for.
+    // is the usual case). Ahead, when that is still being written, the rows wait their turn and
+    // the client goes on; else its answer is waited for.
+    if (ahead && copy_ahead_ && ahead_.empty() && !spoilt_ && queued_copies_.size() < kMostQueuedCopies) {
+        queued_copies_.push_back({&file, std::move(sql), std::move(text)});
+        send_queued_copies(false);
+        return spoilt_ ? *spoilt_ : Outcome{};
+    }
     if (Outcome a = collect_ahead(); !a.ok()) return a;
     drop_ahead();
     reconnect_if_lost();
+    return send_copy(file, sql, text, ahead);
+}
+
+Outcome PostgresBackend::send_copy(const FileDef& file, const std::string& sql, const std::string& text,
+                                   bool ahead) {
     if (PQsendQueryParams(conn_, sql.c_str(), 0, nullptr, nullptr, nullptr, nullptr, 0) != 1)
         return failure(Result{}, &file);
     Result started(PQgetResult(conn_));
@@ -2142,6 +2171,32 @@ Outcome PostgresBackend::copy_rows(const FileDef& file, const std::map<std::int6
     copy_ahead_ = &file;
     if (ahead && sent) return {};
     return take_copy_answer(file);
+}
+
+// Whether the COPY ahead has its answer here, so that taking it does not wait (a connection
+// that broke answers at once).
+bool PostgresBackend::copy_answered() {
+    if (!copy_ahead_) return true;
+    return PQconsumeInput(conn_) != 1 || PQisBusy(conn_) == 0;
+}
+
+// The queued COPYs sent in turn, each once the one before it is answered: when wait, waiting for
+// those answers, the last's included; else only while the answer is here already. The first
+// failure spoils the transaction, and the COPYs after it are not sent: its rollback undoes them.
+void PostgresBackend::send_queued_copies(bool wait) {
+    for (;;) {
+        if (!wait && (queued_copies_.empty() || !copy_answered())) return;
+        if (copy_ahead_)
+            if (Outcome o = take_copy_answer(*copy_ahead_); !o.ok() && !spoilt_) spoilt_ = o;
+        if (queued_copies_.empty()) return;
+        if (spoilt_) {
+            queued_copies_.clear();
+            return;
+        }
+        const QueuedCopy next = std::move(queued_copies_.front());
+        queued_copies_.pop_front();
+        if (Outcome o = send_copy(*next.file, next.sql, next.text, true); !o.ok() && !spoilt_) spoilt_ = o;
+    }
 }
 
 Outcome PostgresBackend::take_copy_answer(const FileDef& file) {
@@ -2285,8 +2340,7 @@ void PostgresBackend::leave_pipeline() {
 // rollback undoes everything written with it.
 void PostgresBackend::send_ahead(const std::vector<Step>& steps, const FileDef& file) {
     drop_ahead();
-    if (copy_ahead_)
-        if (Outcome o = take_copy_answer(*copy_ahead_); !o.ok() && !spoilt_) spoilt_ = o;
+    send_queued_copies(true);
     if (ahead_.empty() && PQenterPipelineMode(conn_) != 1) {
         spoilt_ = failure(Result{}, &file);
         return;
@@ -2296,8 +2350,7 @@ void PostgresBackend::send_ahead(const std::vector<Step>& steps, const FileDef& 
 }
 
 Outcome PostgresBackend::collect_ahead() {
-    if (copy_ahead_)
-        if (Outcome o = take_copy_answer(*copy_ahead_); !o.ok() && !spoilt_) spoilt_ = o;
+    send_queued_copies(true);
     if (ahead_.empty()) return spoilt_ ? *spoilt_ : Outcome{};
     std::vector<Ahead> sent = std::move(ahead_);
     ahead_.clear();
@@ -3466,7 +3519,8 @@ Outcome PostgresBackend::commit() {
 
 Outcome PostgresBackend::rollback() {
     if (!in_transaction_) return Outcome{kNoTransaction, {}, {}, {}};
-    (void)collect_ahead();  // before the failure it may tell is forgotten
+    queued_copies_.clear();  // not sent: the rollback would undo them
+    (void)collect_ahead();   // before the failure it may tell is forgotten
     waiting_.clear();
     spoilt_.reset();
     row_numbers_.clear();

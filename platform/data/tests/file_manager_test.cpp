@@ -863,6 +863,73 @@ TEST_P(FileManagerTest, UnderDeferredUpdatesARowRefusedAheadFailsTheCommitWithTh
     EXPECT_EQ(ReadAll(), std::vector<std::uint32_t>{9'999'999});
 }
 
+// A statement's worth of new rows made while the one ahead of it is still being written waits
+// its turn on this side, and the client goes on; the server refusing one of the rows that waited
+// fails the transaction with its words, and nothing of it stays, the rows written before included.
+TEST_P(FileManagerTest, UnderDeferredUpdatesARowRefusedBehindASlowWriteFailsTheCommitWithTheServersWords) {
+    if (!postgres()) GTEST_SKIP() << "the embedded database answers each row as it is written";
+    AddPerson(9'999'999, "Stored", "Sam", "1.00");  // the table is made
+    // The second statement's rows take their time, so that the third's wait behind them.
+    Sql("CREATE FUNCTION slow_or_refuse() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN IF NEW.\"PersonID\" "
+        "= 1030 THEN PERFORM pg_sleep(0.3); END IF; IF NEW.\"PersonID\" = 2100 THEN RAISE EXCEPTION 'disk "
+        "full "
+        "(test)'; END IF; RETURN NEW; END $$; CREATE TRIGGER slow_or_refuse BEFORE INSERT ON \"Person\" FOR "
+        "EACH ROW EXECUTE FUNCTION slow_or_refuse()");
+    auto& people = Access_Person();
+    std::string said;
+    {
+        data::Transaction t({&people}, 5);
+        data::DeferredUpdates deferred;
+        Level l = Level::Benign;
+        for (std::uint32_t id = 1; id <= 3500 && l == Level::Benign; ++id) {
+            people.Clear();
+            PER.PersonID = id;
+            PER.LastName = "Behind";
+            l = people.TryInsert();
+        }
+        EXPECT_NE(t.Commit(), Level::Benign);
+        EXPECT_EQ(data::errorcode(), data::kTransactionFailed);
+        said = data::fileerror();
+    }
+    EXPECT_NE(said.find("disk full (test)"), std::string::npos) << said;
+    EXPECT_FALSE(data::thread_backend()->in_transaction());
+    people.Clear();
+    people.Set(PER_KEYPERSONID);
+    EXPECT_EQ(ReadAll(), std::vector<std::uint32_t>{9'999'999});
+}
+
+// Rows waiting behind a slow write are all written, in order, before anything else is asked:
+// a walk in the transaction sees every one, and the commit keeps them.
+TEST_P(FileManagerTest, UnderDeferredUpdatesRowsBehindASlowWriteAreSeenByTheNextReadAndKept) {
+    AddPerson(9'999'999, "Stored", "Sam", "1.00");  // the table is made
+    if (postgres())
+        Sql("CREATE FUNCTION slow_person() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN IF NEW.\"PersonID\" "
+            "= 1030 THEN PERFORM pg_sleep(0.3); END IF; RETURN NEW; END $$; CREATE TRIGGER slow_person "
+            "BEFORE "
+            "INSERT ON \"Person\" FOR EACH ROW EXECUTE FUNCTION slow_person()");
+    auto& people = Access_Person();
+    std::vector<std::uint32_t> all;
+    for (std::uint32_t id = 1; id <= 5000; ++id) all.push_back(id);
+    all.push_back(9'999'999);
+    {
+        data::Transaction t({&people}, 5);
+        data::DeferredUpdates deferred;
+        for (std::uint32_t id = 1; id <= 5000; ++id) {
+            people.Clear();
+            PER.PersonID = id;
+            PER.LastName = "Behind";
+            ASSERT_EQ(people.TryInsert(), Level::Benign) << id << " " << data::error();
+        }
+        people.Clear();
+        people.Set(PER_KEYPERSONID);
+        EXPECT_EQ(ReadAll(), all);
+        ASSERT_EQ(t.Commit(), Level::Benign) << data::error();
+    }
+    people.Clear();
+    people.Set(PER_KEYPERSONID);
+    EXPECT_EQ(ReadAll(), all);
+}
+
 // A walk of many rows asks for each page while the one before it is handed out: a row written
 // through the connection before the walk reaches it is read as written (the walk's own reading
 // ahead not told of the write), alone, in a transaction or under deferred updates, and every row
