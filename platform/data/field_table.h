@@ -84,6 +84,10 @@ struct Codec {
     std::uint8_t places = 0;
     // The element is its bytes: copied as they are, as copy would.
     bool bytes = false;
+    // Texts: the width, and the string holding an element's text, which a text read within the
+    // width becomes as it is.
+    std::uint16_t text_width = 0;
+    std::string* (*text_held)(void* element) = nullptr;
 };
 
 struct FieldDef {
@@ -394,8 +398,21 @@ struct TextCodec {
     static int compare(const void* a, const void* b) {
         return text_compare(static_cast<const S*>(a)->view(), static_cast<const S*>(b)->view());
     }
-    static constexpr Codec codec{&to_cell,  &from_cell, &get,    &set,
-                                 &storable, &compare,   nullptr, &copy_element<S>};
+    static std::string* held(void* e) { return &static_cast<S*>(e)->held(); }
+    static constexpr Codec codec{&to_cell,
+                                 &from_cell,
+                                 &get,
+                                 &set,
+                                 &storable,
+                                 &compare,
+                                 nullptr,
+                                 &copy_element<S>,
+                                 DirectRead::None,
+                                 0,
+                                 0,
+                                 false,
+                                 static_cast<std::uint16_t>(N),
+                                 &held};
 };
 
 template <class T>

@@ -298,6 +298,9 @@ struct ReadColumn {
     std::uint8_t places = 0;
     std::uint64_t below = 0;  // decimals: magnitudes the element holds as read
     int order_part = -1;      // the order part whose value this column also is
+    // Texts: where the string holding the text lies (-1: through the codec), and the width.
+    std::ptrdiff_t held = -1;
+    std::uint16_t width = 0;
 };
 
 // The values a row's load took of the columns that are also order parts, for the reader to
@@ -328,6 +331,12 @@ struct ReadPlan {
             r.column = &c;
             r.direct = f.codec->direct;
             r.text = f.type == FieldType::Text;
+            if (r.text && f.codec->text_held) {
+                void* element = const_cast<void*>(f.element(record, c.element));
+                r.held = reinterpret_cast<const char*>(f.codec->text_held(element)) -
+                         static_cast<const char*>(record);
+                r.width = f.codec->text_width;
+            }
             if (r.direct == DirectRead::Decimal) {
                 // As the codec takes a scaled whole number: at the field's places, within the type's
                 // digits; else through it.
@@ -416,6 +425,14 @@ void load_columns(sqlite3_stmt* s, int first, const FileDef& file, void* record,
             // Text bytes then their length, as the engine's documentation orders the calls.
             const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(v));
             const auto bytes = static_cast<std::size_t>(sqlite3_value_bytes(v));
+            if (c.held >= 0 && bytes <= c.width) {
+                // Within the width the text is the field's as it is, as the codec would take it. A
+                // slot read into again often holds the same text already (a code, a blank).
+                std::string& held = *reinterpret_cast<std::string*>(base + c.held);
+                if (held.size() != bytes || (bytes != 0 && std::memcmp(held.data(), text, bytes) != 0))
+                    held.assign(text ? text : "", bytes);
+                continue;
+            }
             c.field->codec->from_cell(at, *c.field, Cell::of_text(std::string_view(text ? text : "", bytes)));
             continue;
         }

@@ -50,6 +50,9 @@ class FixedString {
     // A text within the width (nearly every one) is taken whole without looking at its characters.
     void assign(std::string_view s) { value_.assign(s.size() <= N ? s : utf8_prefix(s, N)); }
     const std::string& str() const { return value_; }
+    // The text's own storage, for a row loop that puts a text already within the width into it
+    // without the width's test.
+    std::string& held() { return value_; }
     std::string_view view() const { return value_; }
     operator std::string_view() const { return value_; }
     std::string clip() const;  // without trailing blanks

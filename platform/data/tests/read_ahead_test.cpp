@@ -139,6 +139,28 @@ TEST_P(ReadAheadTest, WalksAndViewsReadEachRowOnceWhateverTheStoredKey) {
     }
 }
 
+// A view read again in place fills the same slots: each row's text comes as stored whatever the
+// slot held before (the same text, another of its length, a blank, one wider than the field).
+TEST_P(ReadAheadTest, AViewReadAgainInPlaceTakesEachRowsTextAsStored) {
+    View v(Access_Person());
+    v.Order(PER_KEYPERSONID);
+    ASSERT_EQ(v.Open(), Level::Benign);
+    const auto names = [&] {
+        std::vector<std::string> seen;
+        v.Reset();
+        for (const void* row = nullptr; seen.size() < 20 && v.NextInView(row) == Level::Benign;)
+            seen.push_back(static_cast<const PersonRecord*>(row)->LastName.str());
+        return seen;
+    };
+    EXPECT_EQ(names(), (std::vector<std::string>{"Adams", "Brown", "Clark", "Davis"}));
+    Sql("UPDATE \"Person\" SET \"LastName\" = 'Adamz' WHERE \"PersonID\" = 1");
+    Sql("UPDATE \"Person\" SET \"LastName\" = '' WHERE \"PersonID\" = 2");
+    Sql("UPDATE \"Person\" SET \"LastName\" = 'Clarkson-Smith' WHERE \"PersonID\" = 3");
+    EXPECT_EQ(names(), (std::vector<std::string>{"Adamz", "", "Clarkson-S", "Davis"}));
+    Sql("UPDATE \"Person\" SET \"LastName\" = 'Brown' WHERE \"PersonID\" = 2");
+    EXPECT_EQ(names(), (std::vector<std::string>{"Adamz", "Brown", "Clarkson-S", "Davis"}));
+}
+
 // A walk of some fields resumes after the row it handed out by that row's key as stored: every
 // name the same value a record cannot hold, so each batch (8 rows, then more) resumes from one.
 TEST_P(ReadAheadTest, AWalkOfSomeFieldsResumesPastEachRowWhateverTheStoredKey) {
