@@ -36,6 +36,7 @@ class FileManagerTest : public DataTest {
         EXPECT_EQ(data::errorcode(), data::kRecordNotAvailable);
         return ids;
     }
+    void ExpectARowRefusedAheadFailsTheCommit(const char* trigger, std::uint32_t last);
 };
 
 TEST_P(FileManagerTest, InsertedRecordFetchesBackExactly) {
@@ -829,24 +830,18 @@ TEST_P(FileManagerTest, UnderDeferredUpdatesAFailedBatchLeavesNothingOfItsTransa
     }
 }
 
-// On the server, new rows waiting under deferred updates go a statement's worth at a time
-// without waiting for the answer; the next statement's rows are made before it is waited for. A
-// row the server refuses in one of those fails the transaction with what the server said, and
-// nothing of it stays.
-TEST_P(FileManagerTest, UnderDeferredUpdatesARowRefusedAheadFailsTheCommitWithTheServersWords) {
-    if (!postgres()) GTEST_SKIP() << "the embedded database answers each row as it is written";
+// Inserts rows 1 to `last` under deferred updates after `trigger` (SQL) is made, until one is
+// refused; the commit must fail with the server's words and leave only the stored row.
+void FileManagerTest::ExpectARowRefusedAheadFailsTheCommit(const char* trigger, std::uint32_t last) {
     AddPerson(9'999'999, "Stored", "Sam", "1.00");  // the table is made
-    Sql("CREATE FUNCTION refuse_person() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN IF NEW.\"PersonID\" = "
-        "500 THEN RAISE EXCEPTION 'disk full (test)'; END IF; RETURN NEW; END $$; CREATE TRIGGER "
-        "refuse_person "
-        "BEFORE INSERT ON \"Person\" FOR EACH ROW EXECUTE FUNCTION refuse_person()");
+    Sql(trigger);
     auto& people = Access_Person();
     std::string said;
     {
         data::Transaction t({&people}, 5);
         data::DeferredUpdates deferred;
         Level l = Level::Benign;
-        for (std::uint32_t id = 1; id <= 3000 && l == Level::Benign; ++id) {
+        for (std::uint32_t id = 1; id <= last && l == Level::Benign; ++id) {
             people.Clear();
             PER.PersonID = id;
             PER.LastName = "Ahead";
@@ -863,39 +858,31 @@ TEST_P(FileManagerTest, UnderDeferredUpdatesARowRefusedAheadFailsTheCommitWithTh
     EXPECT_EQ(ReadAll(), std::vector<std::uint32_t>{9'999'999});
 }
 
+// On the server, new rows waiting under deferred updates go a statement's worth at a time
+// without waiting for the answer; the next statement's rows are made before it is waited for. A
+// row the server refuses in one of those fails the transaction with what the server said, and
+// nothing of it stays.
+TEST_P(FileManagerTest, UnderDeferredUpdatesARowRefusedAheadFailsTheCommitWithTheServersWords) {
+    if (!postgres()) GTEST_SKIP() << "the embedded database answers each row as it is written";
+    ExpectARowRefusedAheadFailsTheCommit(
+        "CREATE FUNCTION refuse_person() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN IF NEW.\"PersonID\" = "
+        "500 THEN RAISE EXCEPTION 'disk full (test)'; END IF; RETURN NEW; END $$; CREATE TRIGGER "
+        "refuse_person BEFORE INSERT ON \"Person\" FOR EACH ROW EXECUTE FUNCTION refuse_person()",
+        3000);
+}
+
 // A statement's worth of new rows made while the one ahead of it is still being written waits
 // its turn on this side, and the client goes on; the server refusing one of the rows that waited
 // fails the transaction with its words, and nothing of it stays, the rows written before included.
 TEST_P(FileManagerTest, UnderDeferredUpdatesARowRefusedBehindASlowWriteFailsTheCommitWithTheServersWords) {
     if (!postgres()) GTEST_SKIP() << "the embedded database answers each row as it is written";
-    AddPerson(9'999'999, "Stored", "Sam", "1.00");  // the table is made
     // The second statement's rows take their time, so that the third's wait behind them.
-    Sql("CREATE FUNCTION slow_or_refuse() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN IF NEW.\"PersonID\" "
+    ExpectARowRefusedAheadFailsTheCommit(
+        "CREATE FUNCTION slow_or_refuse() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN IF NEW.\"PersonID\" "
         "= 1030 THEN PERFORM pg_sleep(0.3); END IF; IF NEW.\"PersonID\" = 2100 THEN RAISE EXCEPTION 'disk "
-        "full "
-        "(test)'; END IF; RETURN NEW; END $$; CREATE TRIGGER slow_or_refuse BEFORE INSERT ON \"Person\" FOR "
-        "EACH ROW EXECUTE FUNCTION slow_or_refuse()");
-    auto& people = Access_Person();
-    std::string said;
-    {
-        data::Transaction t({&people}, 5);
-        data::DeferredUpdates deferred;
-        Level l = Level::Benign;
-        for (std::uint32_t id = 1; id <= 3500 && l == Level::Benign; ++id) {
-            people.Clear();
-            PER.PersonID = id;
-            PER.LastName = "Behind";
-            l = people.TryInsert();
-        }
-        EXPECT_NE(t.Commit(), Level::Benign);
-        EXPECT_EQ(data::errorcode(), data::kTransactionFailed);
-        said = data::fileerror();
-    }
-    EXPECT_NE(said.find("disk full (test)"), std::string::npos) << said;
-    EXPECT_FALSE(data::thread_backend()->in_transaction());
-    people.Clear();
-    people.Set(PER_KEYPERSONID);
-    EXPECT_EQ(ReadAll(), std::vector<std::uint32_t>{9'999'999});
+        "full (test)'; END IF; RETURN NEW; END $$; CREATE TRIGGER slow_or_refuse BEFORE INSERT ON \"Person\" "
+        "FOR EACH ROW EXECUTE FUNCTION slow_or_refuse()",
+        3500);
 }
 
 // Rows waiting behind a slow write are all written, in order, before anything else is asked:
