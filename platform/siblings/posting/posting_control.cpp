@@ -588,7 +588,10 @@ std::vector<std::uint32_t> count_lines(std::size_t headers, const std::vector<st
 }
 
 // The paychecks' headers (indexes) in parts of at least size lines, never cut between two
-// timesheets of one employee that follow each other.
+// timesheets of one employee that follow each other. A last part of under a quarter of size joins
+// the one before: a posting just past a part's size would otherwise pay a second part, and every
+// paycheck kept in the spill file, for a few lines. A part stays under 1.25 size lines (and an
+// employee's timesheets).
 template <class EmployeeOf>
 std::vector<std::vector<std::size_t>> cut_in_parts(const std::vector<std::size_t>& pay,
                                                    const std::vector<std::uint32_t>& lines,
@@ -602,6 +605,11 @@ std::vector<std::vector<std::size_t>> cut_in_parts(const std::vector<std::size_t
         }
         parts.back().push_back(pay[k]);
         in_part += lines[pay[k]];
+    }
+    if (parts.size() > 1 && in_part < size / 4) {
+        std::vector<std::size_t>& before = parts[parts.size() - 2];
+        before.insert(before.end(), parts.back().begin(), parts.back().end());
+        parts.pop_back();
     }
     return parts;
 }

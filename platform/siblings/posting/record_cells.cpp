@@ -26,13 +26,20 @@ bool same_cell(const Cell& a, const Cell& b) {
             return a.text == b.text;
     }
 }
+// Most of a line's texts are those of the line before as they are held: their cells are not made.
+bool same_text(const data::FieldDef& f, const void* a, const void* b, int i) {
+    if (const auto held = f.codec->text_held)
+        if (*held(const_cast<void*>(f.element(a, i))) == *held(const_cast<void*>(f.element(b, i))))
+            return true;
+    return same_cell(cell_of(f, a, i), cell_of(f, b, i));
+}
 // Texts as the cells they are stored as; other fields by their bytes, which are equal only for
 // equal values (bytes that differ for one value write a field that was not needed, no more).
 bool same_field(const data::FieldDef& f, const void* a, const void* b) {
     if (f.type != data::FieldType::Text)
         return std::memcmp(f.element(a), f.element(b), std::size_t{f.element_size} * f.dim) == 0;
     for (int i = 0; i < f.dim; ++i)
-        if (!same_cell(cell_of(f, a, i), cell_of(f, b, i))) return false;
+        if (!same_text(f, a, b, i)) return false;
     return true;
 }
 // A cell after the same field's cell of the record before. An integer after an integer (a row
@@ -148,14 +155,24 @@ void put_record(const data::FileDef& file, const void* v, const void* before, Sp
 }
 void get_record(const data::FileDef& file, void* v, const void* before, SpillReader& in) {
     const std::vector<std::uint16_t> differ = get_fields(file.fields.size(), in);
+    const auto read = [&](const data::FieldDef& f, int e) {
+        f.codec->from_cell(f.element(v, e), f, get_cell(cell_of(f, before, e), in));
+    };
+    // The record before whole, in one copy, then the few fields that differ from it.
+    if (file.ops.copy && v != before) {
+        file.ops.copy(v, before);
+        for (const std::uint16_t i : differ)
+            for (int e = 0; e < file.fields[i].dim; ++e) read(file.fields[i], e);
+        return;
+    }
     std::size_t next = 0;
     for (std::size_t i = 0; i < file.fields.size(); ++i) {
         const data::FieldDef& f = file.fields[i];
-        const bool read = next < differ.size() && differ[next] == i;
-        next += read;
+        const bool differs = next < differ.size() && differ[next] == i;
+        next += differs;
         for (int e = 0; e < f.dim; ++e)
-            if (read)
-                f.codec->from_cell(f.element(v, e), f, get_cell(cell_of(f, before, e), in));
+            if (differs)
+                read(f, e);
             else
                 f.codec->copy(f.element(v, e), f.element(before, e));
     }

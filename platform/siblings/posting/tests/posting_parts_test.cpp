@@ -243,5 +243,48 @@ TEST_F(PostingTest, AThousandAndOneTimesheetsComputeEachPaycheckOnce) {
     EXPECT_EQ(ledger_total(), Decimal{});
 }
 
+// A last part of a few lines is not made: under a quarter of a part's lines, they join the part
+// before, which is written in the same tick. One line past a part of eight is one part; two, a
+// quarter of it, make a second.
+TEST_F(PostingTest, AFewLinesPastAPartJoinThePartBefore) {
+    struct Case {
+        std::uint16_t batch;
+        std::uint32_t first, timesheets;
+        std::vector<std::string> ticks;  // those of the paychecks
+    };
+    const Case cases[] = {{1, 1, 9, {"9 of 10"}}, {2, 21, 10, {"8 of 11", "10 of 11"}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.timesheets);
+        {
+            data::Transaction t({}, 5);
+            for (std::uint32_t e = c.first; e < c.first + c.timesheets; ++e) {
+                ASSERT_TRUE(sample::write_employee({e, "Employee " + std::to_string(e)}));
+                SampleLine line;
+                line.type = 6;
+                line.amount = Decimal{1000};
+                ASSERT_NE(sample::write_timesheet(c.batch, e, kPeriodEnd, {line}), 0u);
+            }
+            ASSERT_EQ(t.Commit(), Level::Benign);
+        }
+        framework::ScriptedSession ui;
+        SessionScope scope(ui);
+        std::vector<std::string> ticks;
+        ui.on_process("PostingProgress",
+                      [&](framework::WindowDriver& w, int) { ticks.push_back(w.text("?PCTDONE")); });
+        const std::uint64_t before = paychecks_computed();
+        sample::tag_batches({c.batch});
+        set_posting_part_size(8);
+        PostingControl();
+        set_posting_part_size(0);
+        ASSERT_EQ(POSTTYPE, 99);
+        EXPECT_EQ(paychecks_computed() - before, c.timesheets);
+        // The first tick is before any part is written.
+        ASSERT_FALSE(ticks.empty());
+        EXPECT_EQ(std::vector<std::string>(ticks.begin() + 1, ticks.end()), c.ticks);
+        EXPECT_EQ(Access_PRTimHd().Records(), 0);
+    }
+    EXPECT_EQ(ledger_total(), Decimal{});
+}
+
 }  // namespace
 }  // namespace qal::posting::testing
