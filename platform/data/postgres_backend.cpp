@@ -856,10 +856,14 @@ class PostgresBackend final : public Backend {
     bool rows_can_wait(const FileDef& file, std::span<const void* const> records) const;
     Outcome wait_rows(const FileDef& file, std::span<const void* const> records,
                       std::vector<std::int64_t>& rows);
-    Outcome take_row_number(const FileDef& file, std::int64_t& row);
+    // wanted: the rows being numbered together, this one included; a block holds them all.
+    Outcome take_row_number(const FileDef& file, std::int64_t& row, std::int64_t wanted = 1);
     std::unordered_map<const FileDef*, std::vector<std::int64_t>> row_numbers_;  // unused, highest first
-    // The next block's size: doubled each time a file's block runs out, so many new rows take few
-    // exchanges and a few rows waste few numbers.
+    // The next block's size: eight times larger each time a file's block runs out, so that a
+    // posting's tens of thousands of new rows take a few exchanges, each of which first waits for
+    // every COPY still being written; a few rows waste a few hundred numbers of a bigint's range.
+    static constexpr std::int64_t kFirstRowBlock = 256;
+    static constexpr std::int64_t kMostRowBlock = 65536;
     std::unordered_map<const FileDef*, std::int64_t> row_number_block_;
     bool deferring_ = false;
     std::map<const FileDef*, WaitingRows> waiting_;
@@ -1735,9 +1739,11 @@ Outcome PostgresBackend::wait_rows(const FileDef& file, std::span<const void* co
     rows.clear();
     if (records.empty()) return {};
     send_queued_copies(false);
-    for (const void* record : records) {
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        const void* record = records[i];
         std::int64_t number = 0;
-        if (Outcome o = take_row_number(file, number); !o.ok()) {
+        if (Outcome o = take_row_number(file, number, static_cast<std::int64_t>(records.size() - i));
+            !o.ok()) {
             spoilt_ = o;  // rows before it wait already: the transaction cannot keep only them
             rows.clear();
             return o;
@@ -2224,14 +2230,14 @@ bool PostgresBackend::insert_can_wait(const FileDef& file, const void* record) c
     return true;
 }
 
-Outcome PostgresBackend::take_row_number(const FileDef& file, std::int64_t& row) {
+Outcome PostgresBackend::take_row_number(const FileDef& file, std::int64_t& row, std::int64_t wanted) {
     auto& free = row_numbers_[&file];
     if (free.empty()) {
-        std::int64_t& block = row_number_block_.try_emplace(&file, 64).first->second;
+        std::int64_t& block = row_number_block_.try_emplace(&file, kFirstRowBlock).first->second;
         Params p;
         p.add(quote(file.name));
-        p.add(block);
-        block = std::min<std::int64_t>(block * 2, 8192);
+        p.add(std::max(block, wanted));
+        block = std::min(block * 8, kMostRowBlock);
         // The block moves the table's numbering past it at once rather than a number at a time:
         // only this connection numbers the table while it holds the company lock, as waiting rows
         // are only made in its transaction.
