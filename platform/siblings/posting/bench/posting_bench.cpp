@@ -1,14 +1,14 @@
-// A timesheet posting at 250, 1,000, 1,001 and 4,000 timesheets of 5, 10 and 40 lines, and at
-// the parts size (4,000 lines) and one timesheet past it, beside raw SQLite doing the same reads
-// and writes on an open connection: it reads the tables the posting reads its input from and
-// makes exactly the row changes the posting made (its inserts, updates and deletes, found by
-// comparing the company before and after), with statements prepared outside the timer, in one
-// transaction. The two run in turn in one process, round after round, the posting on one
-// connection kept open as in a clerk's session; the posting's output is checked every round and
-// its own peak memory measured. Then the posting's peak for postings of several shapes (many
-// short timesheets, fewer long ones), and its peak posting a union year of 32, 128, 512 and 1,024
-// employees at once (8,000 to 256,000 lines) on either backend, with the most its spill files
-// held.
+// A timesheet posting at 250, 1,000, 1,001 and 4,000 timesheets of 5, 10 and 40 lines, at the
+// parts size (4,000 lines) and one timesheet past it, and at the most one part takes (999 x 5),
+// beside raw SQLite doing the same reads and writes on an open connection: it reads the tables
+// the posting reads its input from and makes exactly the row changes the posting made (its
+// inserts, updates and deletes, found by comparing the company before and after), with
+// statements prepared outside the timer, in one transaction. The two run in turn in one process,
+// round after round, the posting on one connection kept open as in a clerk's session; the
+// posting's output is checked every round and its own peak memory measured. Then the posting's
+// peak for postings of several shapes (many short timesheets, fewer long ones), and its peak
+// posting a union year of 32, 128, 512 and 1,024 employees at once (8,000 to 256,000 lines) on
+// either backend, with the most its spill files held.
 #include <benchmark/benchmark.h>
 #include <libpq-fe.h>
 #include <malloc.h>
@@ -481,9 +481,11 @@ BENCHMARK(BM_PostTimesheets)
         for (const int lines : {5, 10, 40})
             for (const int timesheets : {250, 1000, 1001, 4000})
                 if (timesheets != 250 || lines != 5) b->Args({timesheets, lines});
-        // The parts size, 4,000 lines, and one timesheet past it.
+        // The parts size, 4,000 lines, and one timesheet past it, which joins the part before;
+        // and 999 x 5, the most one part takes, beside 1,000 x 5, the first posting of two.
         b->Args({800, 5});
         b->Args({801, 5});
+        b->Args({999, 5});
     })
     ->Unit(benchmark::kMillisecond)
     ->Iterations(testing::rounds(5))
