@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <deque>
 #include <iterator>
 #include <map>
 #include <memory>
@@ -142,6 +143,14 @@ Cell field_cell(const FileDef& file, const void* record, int field, int element)
     return c;
 }
 
+// Where in a record the string holding a text element lies (-1: not a text the codec keeps in
+// a string), for row loops that read or bind it without the codec.
+std::ptrdiff_t text_held_at(const FieldDef& f, const void* record, int element) {
+    if (f.type != FieldType::Text || !f.codec->text_held) return -1;
+    void* at = const_cast<void*>(f.element(record, element));
+    return reinterpret_cast<const char*>(f.codec->text_held(at)) - static_cast<const char*>(record);
+}
+
 // A record's columns (as columns_of gives them) as the places they are bound from, worked out
 // once per file: a row's binding then neither looks a field up nor, for the usual values (whole
 // numbers, reals, figures stored as scaled integers), builds a Cell through the codec.
@@ -149,6 +158,7 @@ struct WriteColumn {
     std::size_t offset = 0;
     const FieldDef* field = nullptr;
     DirectRead direct = DirectRead::None;
+    std::ptrdiff_t held = -1;  // texts: where the string holding the text lies (-1: through the codec)
 };
 
 struct WritePlan {
@@ -165,6 +175,7 @@ struct WritePlan {
                                                 static_cast<const char*>(record));
             w.field = &f;
             w.direct = f.codec->direct;
+            w.held = text_held_at(f, record, c.element);
             columns.push_back(w);
         }
     }
@@ -187,9 +198,22 @@ std::int64_t whole(const char* at) {
     return static_cast<std::int64_t>(*static_cast<const T*>(static_cast<const void*>(at)));
 }
 
-// Binds one column of a record as to_cell and bind_cell would. A wide decimal's text lives in a
-// short ring, too short for a statement of many rows: copied then (lasting).
-void bind_column(sqlite3_stmt* s, int mark, const WriteColumn& c, const void* record, bool lasting = false) {
+// Texts of wide decimals bound to a statement of many rows, kept until the statement's next
+// binding: the codec's short ring would not last the statement, and a copy for the engine would
+// cost an allocation a value. A deque's strings stay where they are as it grows.
+struct LastingTexts {
+    std::deque<std::string> texts;
+    std::size_t used = 0;
+    std::string& next() {
+        if (used == texts.size()) texts.emplace_back();
+        return texts[used++];
+    }
+};
+
+// Binds one column of a record as to_cell and bind_cell would. A wide decimal's text goes into
+// lasting when given (a statement of many rows), else into the codec's ring.
+void bind_column(sqlite3_stmt* s, int mark, const WriteColumn& c, const void* record,
+                 LastingTexts* lasting = nullptr) {
     const char* at = static_cast<const char*>(record) + c.offset;
     switch (c.direct) {
         case DirectRead::Int8:
@@ -227,14 +251,24 @@ void bind_column(sqlite3_stmt* s, int mark, const WriteColumn& c, const void* re
             }
             break;
         case DirectRead::None:
+            if (c.held >= 0) {
+                // The text as the codec gives it: its string without trailing blanks.
+                const std::string& held =
+                    *reinterpret_cast<const std::string*>(static_cast<const char*>(record) + c.held);
+                std::size_t n = held.size();
+                while (n != 0 && held[n - 1] == ' ') --n;
+                sqlite3_bind_text(s, mark, held.data(), static_cast<int>(n), SQLITE_STATIC);
+                return;
+            }
             break;
     }
     Cell cell;
-    c.field->codec->to_cell(at, *c.field, cell);
-    if (lasting && cell.kind == Cell::Kind::Text && c.field->type == FieldType::Decimal)
-        sqlite3_bind_text(s, mark, cell.text.data(), static_cast<int>(cell.text.size()), SQLITE_TRANSIENT);
+    if (lasting && c.direct == DirectRead::Decimal)
+        detail::decimal_to_cell(*static_cast<const Decimal*>(static_cast<const void*>(at)), *c.field, cell,
+                                lasting->next());
     else
-        bind_cell(s, mark, cell);
+        c.field->codec->to_cell(at, *c.field, cell);
+    bind_cell(s, mark, cell);
 }
 
 // The first value loaded by this thread since the last take that no number column can hold
@@ -331,12 +365,8 @@ struct ReadPlan {
             r.column = &c;
             r.direct = f.codec->direct;
             r.text = f.type == FieldType::Text;
-            if (r.text && f.codec->text_held) {
-                void* element = const_cast<void*>(f.element(record, c.element));
-                r.held = reinterpret_cast<const char*>(f.codec->text_held(element)) -
-                         static_cast<const char*>(record);
-                r.width = f.codec->text_width;
-            }
+            r.held = text_held_at(f, record, c.element);
+            if (r.held >= 0) r.width = f.codec->text_width;
             if (r.direct == DirectRead::Decimal) {
                 // As the codec takes a scaled whole number: at the field's places, within the type's
                 // digits; else through it.
@@ -705,6 +735,7 @@ class SqliteBackend final : public Backend {
     std::string query_key_;
     // Whole rows of a file as written.
     std::unordered_map<const FileDef*, WritePlan> write_plans_;
+    LastingTexts lasting_;
     const WritePlan& write_plan(const FileDef& file, const void* record) {
         WritePlan& plan = write_plans_[&file];
         if (!plan.made_for(file)) plan.make(file, record);
@@ -1260,9 +1291,11 @@ Outcome SqliteBackend::insert_rows(const FileDef& file, std::span<const void* co
     std::size_t at = 0;
     while (o.ok() && at < records.size()) {
         std::size_t bound = at;
+        lasting_.used = 0;
         const std::size_t n =
             many_rows(file, kInsertMany, records.size() - at, o, [&](sqlite3_stmt* s, int next) {
-                for (const WriteColumn& c : plan->columns) bind_column(s, next++, c, records[bound], true);
+                for (const WriteColumn& c : plan->columns)
+                    bind_column(s, next++, c, records[bound], &lasting_);
                 ++bound;
                 return next;
             });
