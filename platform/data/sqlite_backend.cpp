@@ -198,59 +198,93 @@ std::int64_t whole(const char* at) {
     return static_cast<std::int64_t>(*static_cast<const T*>(static_cast<const void*>(at)));
 }
 
-// Texts of wide decimals bound to a statement of many rows, kept until the statement's next
-// binding: the codec's short ring would not last the statement, and a copy for the engine would
-// cost an allocation a value. A deque's strings stay where they are as it grows.
-struct LastingTexts {
+// What a statement of many rows is bound with besides the records' own strings. Its marks are
+// all bound before each step and keep their values from one step to the next, so a whole number
+// a mark already holds (a zero, a code, a period repeating from row to row) is not bound again:
+// each binding costs the engine's checks and the old value's release.
+struct ManyRowsBinding {
+    // Texts of wide decimals, kept until the statement's next binding: the codec's short ring
+    // would not last the statement, and a copy for the engine would cost an allocation a value.
+    // A deque's strings stay where they are as it grows.
     std::deque<std::string> texts;
     std::size_t used = 0;
-    std::string& next() {
+    struct Whole {
+        std::int64_t value = 0;
+        bool held = false;
+    };
+    // By statement (each kept until the connection closes), by mark: the whole number bound.
+    std::unordered_map<sqlite3_stmt*, std::vector<Whole>> wholes;
+    sqlite3_stmt* statement = nullptr;
+    std::vector<Whole>* marks = nullptr;
+    // Before a statement's binding.
+    void start(sqlite3_stmt* s) {
+        used = 0;
+        if (s == statement) return;
+        statement = s;
+        marks = &wholes[s];
+        marks->resize(static_cast<std::size_t>(sqlite3_bind_parameter_count(s)) + 1);
+    }
+    std::string& next_text() {
         if (used == texts.size()) texts.emplace_back();
         return texts[used++];
     }
 };
 
+// A value of the column the usual ways do not bind, through the codec.
+void bind_coded(sqlite3_stmt* s, int mark, const WriteColumn& c, const char* at, ManyRowsBinding* many) {
+    Cell cell;
+    if (many && c.direct == DirectRead::Decimal)
+        detail::decimal_to_cell(*static_cast<const Decimal*>(static_cast<const void*>(at)), *c.field, cell,
+                                many->next_text());
+    else
+        c.field->codec->to_cell(at, *c.field, cell);
+    bind_cell(s, mark, cell);
+}
+
 // Binds one column of a record as to_cell and bind_cell would. A wide decimal's text goes into
-// lasting when given (a statement of many rows), else into the codec's ring.
+// many when given (a statement of many rows), else into the codec's ring.
 void bind_column(sqlite3_stmt* s, int mark, const WriteColumn& c, const void* record,
-                 LastingTexts* lasting = nullptr) {
+                 ManyRowsBinding* many = nullptr) {
     const char* at = static_cast<const char*>(record) + c.offset;
+    ManyRowsBinding::Whole* bound = many ? &(*many->marks)[static_cast<std::size_t>(mark)] : nullptr;
+    std::int64_t v = 0;
     switch (c.direct) {
         case DirectRead::Int8:
-            sqlite3_bind_int64(s, mark, whole<std::int8_t>(at));
-            return;
+            v = whole<std::int8_t>(at);
+            break;
         case DirectRead::UInt8:
-            sqlite3_bind_int64(s, mark, whole<std::uint8_t>(at));
-            return;
+            v = whole<std::uint8_t>(at);
+            break;
         case DirectRead::Int16:
-            sqlite3_bind_int64(s, mark, whole<std::int16_t>(at));
-            return;
+            v = whole<std::int16_t>(at);
+            break;
         case DirectRead::UInt16:
-            sqlite3_bind_int64(s, mark, whole<std::uint16_t>(at));
-            return;
+            v = whole<std::uint16_t>(at);
+            break;
         case DirectRead::Int32:
-            sqlite3_bind_int64(s, mark, whole<std::int32_t>(at));
-            return;
+            v = whole<std::int32_t>(at);
+            break;
         case DirectRead::UInt32:
-            sqlite3_bind_int64(s, mark, whole<std::uint32_t>(at));
-            return;
+            v = whole<std::uint32_t>(at);
+            break;
         case DirectRead::Int64:
-            sqlite3_bind_int64(s, mark, whole<std::int64_t>(at));
-            return;
+            v = whole<std::int64_t>(at);
+            break;
         case DirectRead::UInt64:
-            sqlite3_bind_int64(s, mark, whole<std::uint64_t>(at));
-            return;
-        case DirectRead::Real:
-            sqlite3_bind_double(s, mark, *static_cast<const double*>(static_cast<const void*>(at)));
-            return;
+            v = whole<std::uint64_t>(at);
+            break;
         case DirectRead::Decimal:
-            if (std::int64_t scaled; detail::scaled_as_stored(
-                    *static_cast<const Decimal*>(static_cast<const void*>(at)), *c.field, scaled)) {
-                sqlite3_bind_int64(s, mark, scaled);
+            if (detail::scaled_as_stored(*static_cast<const Decimal*>(static_cast<const void*>(at)), *c.field,
+                                         v))
+                break;
+            [[fallthrough]];
+        case DirectRead::Real:
+        case DirectRead::None:
+            if (bound) bound->held = false;
+            if (c.direct == DirectRead::Real) {
+                sqlite3_bind_double(s, mark, *static_cast<const double*>(static_cast<const void*>(at)));
                 return;
             }
-            break;
-        case DirectRead::None:
             if (c.held >= 0) {
                 // The text as the codec gives it: its string without trailing blanks.
                 const std::string& held =
@@ -260,15 +294,14 @@ void bind_column(sqlite3_stmt* s, int mark, const WriteColumn& c, const void* re
                 sqlite3_bind_text(s, mark, held.data(), static_cast<int>(n), SQLITE_STATIC);
                 return;
             }
-            break;
+            bind_coded(s, mark, c, at, many);
+            return;
     }
-    Cell cell;
-    if (lasting && c.direct == DirectRead::Decimal)
-        detail::decimal_to_cell(*static_cast<const Decimal*>(static_cast<const void*>(at)), *c.field, cell,
-                                lasting->next());
-    else
-        c.field->codec->to_cell(at, *c.field, cell);
-    bind_cell(s, mark, cell);
+    if (bound) {
+        if (bound->held && bound->value == v) return;
+        *bound = {v, true};
+    }
+    sqlite3_bind_int64(s, mark, v);
 }
 
 // The first value loaded by this thread since the last take that no number column can hold
@@ -735,7 +768,7 @@ class SqliteBackend final : public Backend {
     std::string query_key_;
     // Whole rows of a file as written.
     std::unordered_map<const FileDef*, WritePlan> write_plans_;
-    LastingTexts lasting_;
+    ManyRowsBinding many_;
     const WritePlan& write_plan(const FileDef& file, const void* record) {
         WritePlan& plan = write_plans_[&file];
         if (!plan.made_for(file)) plan.make(file, record);
@@ -1291,11 +1324,10 @@ Outcome SqliteBackend::insert_rows(const FileDef& file, std::span<const void* co
     std::size_t at = 0;
     while (o.ok() && at < records.size()) {
         std::size_t bound = at;
-        lasting_.used = 0;
         const std::size_t n =
             many_rows(file, kInsertMany, records.size() - at, o, [&](sqlite3_stmt* s, int next) {
-                for (const WriteColumn& c : plan->columns)
-                    bind_column(s, next++, c, records[bound], &lasting_);
+                if (bound == at) many_.start(s);
+                for (const WriteColumn& c : plan->columns) bind_column(s, next++, c, records[bound], &many_);
                 ++bound;
                 return next;
             });

@@ -302,6 +302,53 @@ TEST_P(ColumnKindsTest, TextsAreStoredWithoutTheirTrailingBlanksEveryWayTheyAreW
     expect(20, 2, "updated in the named field");
 }
 
+// Rows written together, batch after batch through the same statements, each keep their own
+// values: a value repeating from row to row and from one batch to the next, one changing inside a
+// batch, a figure that turns to zero and back, a text in place of another.
+TEST_P(ColumnKindsTest, RowsWrittenTogetherEachKeepTheirOwnValues) {
+    auto& kinds = Access_Kinds();
+    const auto fill = [&](std::uint32_t id) {
+        kinds.Clear();
+        KND.KindID = id;
+        KND.Flag = static_cast<std::uint8_t>(id / 50);      // runs longer than a statement's rows
+        KND.Small = static_cast<std::int16_t>(id % 3 - 1);  // changing every row
+        KND.Period = 7;                                     // the same in every row
+        KND.Count = id % 17 == 0 ? -static_cast<std::int32_t>(id) : 0;
+        KND.Ratio = id % 5 == 0 ? 0.5 : 0;
+        KND.Amount = Decimal(static_cast<std::int64_t>(id % 4 == 0 ? 0 : id));
+        KND.Rate = id % 9 == 0 ? Decimal::from_text("-0.01") : Decimal();
+        KND.Quarter[1] = Decimal(static_cast<std::int64_t>(id / 64));
+        KND.Name = id % 2 == 0 ? "" : "N" + std::to_string(id);
+    };
+    std::uint32_t id = 100;
+    for (const std::uint32_t rows : {150u, 70u, 3u, 130u}) {
+        data::Transaction t({&kinds}, 5);
+        data::InsertBatch batch(kinds);
+        for (std::uint32_t r = 0; r < rows; ++r) {
+            fill(id++);
+            ASSERT_EQ(batch.Add(), Level::Benign) << data::error();
+        }
+        ASSERT_EQ(batch.Flush(), Level::Benign) << data::error();
+        ASSERT_EQ(t.Commit(), Level::Benign) << data::error();
+    }
+    for (std::uint32_t i = 100; i < id; ++i) {
+        fill(i);
+        const KindsRecord want = KND;
+        KND = KindsRecord{};
+        KND.KindID = i;
+        ASSERT_EQ(kinds.TryFetch(KND_KEYKINDID), Level::Benign) << i;
+        EXPECT_EQ(KND.Flag, want.Flag) << i;
+        EXPECT_EQ(KND.Small, want.Small) << i;
+        EXPECT_EQ(KND.Period, want.Period) << i;
+        EXPECT_EQ(KND.Count, want.Count) << i;
+        EXPECT_EQ(KND.Ratio, want.Ratio) << i;
+        EXPECT_EQ(KND.Amount, want.Amount) << i;
+        EXPECT_EQ(KND.Rate, want.Rate) << i;
+        EXPECT_EQ(KND.Quarter[1], want.Quarter[1]) << i;
+        EXPECT_EQ(KND.Name.view(), want.Name.view()) << i;
+    }
+}
+
 QAL_ON_EVERY_BACKEND(ColumnKindsTest);
 
 }  // namespace
