@@ -200,8 +200,9 @@ std::int64_t whole(const char* at) {
 
 // What a statement of many rows is bound with besides the records' own strings. Its marks are
 // all bound before each step and keep their values from one step to the next, so a whole number
-// a mark already holds (a zero, a code, a period repeating from row to row) is not bound again:
-// each binding costs the engine's checks and the old value's release.
+// a mark already holds (a zero, a code, a period repeating from row to row) or a blank text is
+// not bound again: each binding costs the engine's checks and the old value's release. A blank
+// is bound from a constant, never a record's string, so that it lasts.
 struct ManyRowsBinding {
     // Texts of wide decimals, kept until the statement's next binding: the codec's short ring
     // would not last the statement, and a copy for the engine would cost an allocation a value.
@@ -210,9 +211,9 @@ struct ManyRowsBinding {
     std::size_t used = 0;
     struct Whole {
         std::int64_t value = 0;
-        bool held = false;
+        enum Kind : std::uint8_t { Other, Number, Blank } kind = Other;
     };
-    // By statement (each kept until the connection closes), by mark: the whole number bound.
+    // By statement (each kept until the connection closes), by mark: the whole number or blank bound.
     std::unordered_map<sqlite3_stmt*, std::vector<Whole>> wholes;
     sqlite3_stmt* statement = nullptr;
     std::vector<Whole>* marks = nullptr;
@@ -280,8 +281,8 @@ void bind_column(sqlite3_stmt* s, int mark, const WriteColumn& c, const void* re
             [[fallthrough]];
         case DirectRead::Real:
         case DirectRead::None:
-            if (bound) bound->held = false;
             if (c.direct == DirectRead::Real) {
+                if (bound) bound->kind = ManyRowsBinding::Whole::Other;
                 sqlite3_bind_double(s, mark, *static_cast<const double*>(static_cast<const void*>(at)));
                 return;
             }
@@ -291,15 +292,23 @@ void bind_column(sqlite3_stmt* s, int mark, const WriteColumn& c, const void* re
                     *reinterpret_cast<const std::string*>(static_cast<const char*>(record) + c.held);
                 std::size_t n = held.size();
                 while (n != 0 && held[n - 1] == ' ') --n;
+                if (n == 0 && bound) {
+                    if (bound->kind == ManyRowsBinding::Whole::Blank) return;
+                    bound->kind = ManyRowsBinding::Whole::Blank;
+                    sqlite3_bind_text(s, mark, "", 0, SQLITE_STATIC);
+                    return;
+                }
+                if (bound) bound->kind = ManyRowsBinding::Whole::Other;
                 sqlite3_bind_text(s, mark, held.data(), static_cast<int>(n), SQLITE_STATIC);
                 return;
             }
+            if (bound) bound->kind = ManyRowsBinding::Whole::Other;
             bind_coded(s, mark, c, at, many);
             return;
     }
     if (bound) {
-        if (bound->held && bound->value == v) return;
-        *bound = {v, true};
+        if (bound->kind == ManyRowsBinding::Whole::Number && bound->value == v) return;
+        *bound = {v, ManyRowsBinding::Whole::Number};
     }
     sqlite3_bind_int64(s, mark, v);
 }
