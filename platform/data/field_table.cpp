@@ -237,9 +237,20 @@ int round_to_storable(const FileDef& file, void* record, int* element) {
         const FieldDef& f = file.fields[p.field];
         void* at = static_cast<char*>(record) + p.offset;
         if (p.limit != 0) {
-            const Decimal& d = *static_cast<const Decimal*>(at);
+            Decimal& d = *static_cast<Decimal*>(at);
             const __int128 m = d.mantissa();
-            if (d.scale() == f.places && static_cast<unsigned __int128>(m < 0 ? -m : m) < p.limit) continue;
+            const auto mag = static_cast<unsigned __int128>(m < 0 ? -m : m);
+            if (d.scale() == f.places && mag < p.limit) continue;
+            // Fewer places (a figure left unset, a whole number): brought to the field's places
+            // as the codec's round brings it, without its call.
+            if (d.scale() >= 0 && d.scale() < f.places) {
+                const std::uint64_t up = detail::power_of_ten(f.places - d.scale());
+                if (mag < p.limit / up) {
+                    d = Decimal::from_scaled(static_cast<std::int64_t>(m) * static_cast<std::int64_t>(up),
+                                             f.places);
+                    continue;
+                }
+            }
         }
         if (!f.codec->round(at, f) && first < 0) {
             first = p.field;

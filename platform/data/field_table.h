@@ -288,7 +288,8 @@ constexpr bool within_digits(std::int64_t v) {
 // or read, a zero left unset): the scaled integer Decimal::stored gives, told without the call.
 // Asked for every figure of every row written.
 inline bool scaled_as_stored(const Decimal& d, const FieldDef& f, std::int64_t& scaled) {
-    constexpr auto powers = [] {
+    // Static: a constant table local to the call is built on the stack at every call.
+    static constexpr auto powers = [] {
         std::array<std::uint64_t, 19> p{};
         for (int i = 0; i < 19; ++i) p[static_cast<std::size_t>(i)] = power_of_ten(i);
         return p;

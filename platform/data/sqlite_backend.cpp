@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <deque>
 #include <iterator>
 #include <map>
 #include <memory>
@@ -142,6 +143,14 @@ Cell field_cell(const FileDef& file, const void* record, int field, int element)
     return c;
 }
 
+// Where in a record the string holding a text element lies (-1: not a text the codec keeps in
+// a string), for row loops that read or bind it without the codec.
+std::ptrdiff_t text_held_at(const FieldDef& f, const void* record, int element) {
+    if (f.type != FieldType::Text || !f.codec->text_held) return -1;
+    void* at = const_cast<void*>(f.element(record, element));
+    return reinterpret_cast<const char*>(f.codec->text_held(at)) - static_cast<const char*>(record);
+}
+
 // A record's columns (as columns_of gives them) as the places they are bound from, worked out
 // once per file: a row's binding then neither looks a field up nor, for the usual values (whole
 // numbers, reals, figures stored as scaled integers), builds a Cell through the codec.
@@ -149,6 +158,7 @@ struct WriteColumn {
     std::size_t offset = 0;
     const FieldDef* field = nullptr;
     DirectRead direct = DirectRead::None;
+    std::ptrdiff_t held = -1;  // texts: where the string holding the text lies (-1: through the codec)
 };
 
 struct WritePlan {
@@ -165,6 +175,7 @@ struct WritePlan {
                                                 static_cast<const char*>(record));
             w.field = &f;
             w.direct = f.codec->direct;
+            w.held = text_held_at(f, record, c.element);
             columns.push_back(w);
         }
     }
@@ -187,54 +198,119 @@ std::int64_t whole(const char* at) {
     return static_cast<std::int64_t>(*static_cast<const T*>(static_cast<const void*>(at)));
 }
 
-// Binds one column of a record as to_cell and bind_cell would. A wide decimal's text lives in a
-// short ring, too short for a statement of many rows: copied then (lasting).
-void bind_column(sqlite3_stmt* s, int mark, const WriteColumn& c, const void* record, bool lasting = false) {
+// What a statement of many rows is bound with besides the records' own strings. Its marks are
+// all bound before each step and keep their values from one step to the next, so a whole number
+// a mark already holds (a zero, a code, a period repeating from row to row) or a blank text is
+// not bound again: each binding costs the engine's checks and the old value's release. A blank
+// is bound from a constant, never a record's string, so that it lasts.
+struct ManyRowsBinding {
+    // Texts of wide decimals, kept until the statement's next binding: the codec's short ring
+    // would not last the statement, and a copy for the engine would cost an allocation a value.
+    // A deque's strings stay where they are as it grows.
+    std::deque<std::string> texts;
+    std::size_t used = 0;
+    struct Whole {
+        std::int64_t value = 0;
+        enum Kind : std::uint8_t { Other, Number, Blank } kind = Other;
+    };
+    // By statement (each kept until the connection closes), by mark: the whole number or blank bound.
+    std::unordered_map<sqlite3_stmt*, std::vector<Whole>> wholes;
+    sqlite3_stmt* statement = nullptr;
+    std::vector<Whole>* marks = nullptr;
+    // Before a statement's binding.
+    void start(sqlite3_stmt* s) {
+        used = 0;
+        if (s == statement) return;
+        statement = s;
+        marks = &wholes[s];
+        marks->resize(static_cast<std::size_t>(sqlite3_bind_parameter_count(s)) + 1);
+    }
+    std::string& next_text() {
+        if (used == texts.size()) texts.emplace_back();
+        return texts[used++];
+    }
+};
+
+// A value of the column the usual ways do not bind, through the codec.
+void bind_coded(sqlite3_stmt* s, int mark, const WriteColumn& c, const char* at, ManyRowsBinding* many) {
+    Cell cell;
+    if (many && c.direct == DirectRead::Decimal)
+        detail::decimal_to_cell(*static_cast<const Decimal*>(static_cast<const void*>(at)), *c.field, cell,
+                                many->next_text());
+    else
+        c.field->codec->to_cell(at, *c.field, cell);
+    bind_cell(s, mark, cell);
+}
+
+// Binds one column of a record as to_cell and bind_cell would. A wide decimal's text goes into
+// many when given (a statement of many rows), else into the codec's ring.
+void bind_column(sqlite3_stmt* s, int mark, const WriteColumn& c, const void* record,
+                 ManyRowsBinding* many = nullptr) {
     const char* at = static_cast<const char*>(record) + c.offset;
+    ManyRowsBinding::Whole* bound = many ? &(*many->marks)[static_cast<std::size_t>(mark)] : nullptr;
+    std::int64_t v = 0;
     switch (c.direct) {
         case DirectRead::Int8:
-            sqlite3_bind_int64(s, mark, whole<std::int8_t>(at));
-            return;
+            v = whole<std::int8_t>(at);
+            break;
         case DirectRead::UInt8:
-            sqlite3_bind_int64(s, mark, whole<std::uint8_t>(at));
-            return;
+            v = whole<std::uint8_t>(at);
+            break;
         case DirectRead::Int16:
-            sqlite3_bind_int64(s, mark, whole<std::int16_t>(at));
-            return;
+            v = whole<std::int16_t>(at);
+            break;
         case DirectRead::UInt16:
-            sqlite3_bind_int64(s, mark, whole<std::uint16_t>(at));
-            return;
+            v = whole<std::uint16_t>(at);
+            break;
         case DirectRead::Int32:
-            sqlite3_bind_int64(s, mark, whole<std::int32_t>(at));
-            return;
+            v = whole<std::int32_t>(at);
+            break;
         case DirectRead::UInt32:
-            sqlite3_bind_int64(s, mark, whole<std::uint32_t>(at));
-            return;
+            v = whole<std::uint32_t>(at);
+            break;
         case DirectRead::Int64:
-            sqlite3_bind_int64(s, mark, whole<std::int64_t>(at));
-            return;
+            v = whole<std::int64_t>(at);
+            break;
         case DirectRead::UInt64:
-            sqlite3_bind_int64(s, mark, whole<std::uint64_t>(at));
-            return;
-        case DirectRead::Real:
-            sqlite3_bind_double(s, mark, *static_cast<const double*>(static_cast<const void*>(at)));
-            return;
+            v = whole<std::uint64_t>(at);
+            break;
         case DirectRead::Decimal:
-            if (std::int64_t scaled; detail::scaled_as_stored(
-                    *static_cast<const Decimal*>(static_cast<const void*>(at)), *c.field, scaled)) {
-                sqlite3_bind_int64(s, mark, scaled);
+            if (detail::scaled_as_stored(*static_cast<const Decimal*>(static_cast<const void*>(at)), *c.field,
+                                         v))
+                break;
+            [[fallthrough]];
+        case DirectRead::Real:
+        case DirectRead::None:
+            if (c.direct == DirectRead::Real) {
+                if (bound) bound->kind = ManyRowsBinding::Whole::Other;
+                sqlite3_bind_double(s, mark, *static_cast<const double*>(static_cast<const void*>(at)));
                 return;
             }
-            break;
-        case DirectRead::None:
-            break;
+            if (c.held >= 0) {
+                // The text as the codec gives it: its string without trailing blanks.
+                const std::string& held =
+                    *reinterpret_cast<const std::string*>(static_cast<const char*>(record) + c.held);
+                std::size_t n = held.size();
+                while (n != 0 && held[n - 1] == ' ') --n;
+                if (n == 0 && bound) {
+                    if (bound->kind == ManyRowsBinding::Whole::Blank) return;
+                    bound->kind = ManyRowsBinding::Whole::Blank;
+                    sqlite3_bind_text(s, mark, "", 0, SQLITE_STATIC);
+                    return;
+                }
+                if (bound) bound->kind = ManyRowsBinding::Whole::Other;
+                sqlite3_bind_text(s, mark, held.data(), static_cast<int>(n), SQLITE_STATIC);
+                return;
+            }
+            if (bound) bound->kind = ManyRowsBinding::Whole::Other;
+            bind_coded(s, mark, c, at, many);
+            return;
     }
-    Cell cell;
-    c.field->codec->to_cell(at, *c.field, cell);
-    if (lasting && cell.kind == Cell::Kind::Text && c.field->type == FieldType::Decimal)
-        sqlite3_bind_text(s, mark, cell.text.data(), static_cast<int>(cell.text.size()), SQLITE_TRANSIENT);
-    else
-        bind_cell(s, mark, cell);
+    if (bound) {
+        if (bound->kind == ManyRowsBinding::Whole::Number && bound->value == v) return;
+        *bound = {v, ManyRowsBinding::Whole::Number};
+    }
+    sqlite3_bind_int64(s, mark, v);
 }
 
 // The first value loaded by this thread since the last take that no number column can hold
@@ -331,12 +407,8 @@ struct ReadPlan {
             r.column = &c;
             r.direct = f.codec->direct;
             r.text = f.type == FieldType::Text;
-            if (r.text && f.codec->text_held) {
-                void* element = const_cast<void*>(f.element(record, c.element));
-                r.held = reinterpret_cast<const char*>(f.codec->text_held(element)) -
-                         static_cast<const char*>(record);
-                r.width = f.codec->text_width;
-            }
+            r.held = text_held_at(f, record, c.element);
+            if (r.held >= 0) r.width = f.codec->text_width;
             if (r.direct == DirectRead::Decimal) {
                 // As the codec takes a scaled whole number: at the field's places, within the type's
                 // digits; else through it.
@@ -705,6 +777,7 @@ class SqliteBackend final : public Backend {
     std::string query_key_;
     // Whole rows of a file as written.
     std::unordered_map<const FileDef*, WritePlan> write_plans_;
+    ManyRowsBinding many_;
     const WritePlan& write_plan(const FileDef& file, const void* record) {
         WritePlan& plan = write_plans_[&file];
         if (!plan.made_for(file)) plan.make(file, record);
@@ -1262,7 +1335,8 @@ Outcome SqliteBackend::insert_rows(const FileDef& file, std::span<const void* co
         std::size_t bound = at;
         const std::size_t n =
             many_rows(file, kInsertMany, records.size() - at, o, [&](sqlite3_stmt* s, int next) {
-                for (const WriteColumn& c : plan->columns) bind_column(s, next++, c, records[bound], true);
+                if (bound == at) many_.start(s);
+                for (const WriteColumn& c : plan->columns) bind_column(s, next++, c, records[bound], &many_);
                 ++bound;
                 return next;
             });

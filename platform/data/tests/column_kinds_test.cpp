@@ -1,6 +1,8 @@
 // Every kind of column read back into its field as written, at the ends of its range and its
 // full width, by each way of reading (a fetch, a walk of whole rows and of some fields, a view,
 // each row once); and values another program stored otherwise taken as before.
+#include <sqlite3.h>
+
 #include <array>
 #include <cstdint>
 #include <string>
@@ -8,6 +10,7 @@
 
 #include "platform/data/file_manager.h"
 #include "platform/data/tests/data_fixture.h"
+#include "platform/data/transaction.h"
 #include "platform/data/view_manager.h"
 
 namespace qal::test {
@@ -223,6 +226,127 @@ TEST_P(ColumnKindsTest, ValuesStoredOtherwiseReadAsBefore) {
     EXPECT_EQ(KND.Quarter[0], Decimal::from_text("999999.99"));
     EXPECT_TRUE(KND.Quarter[1].overflowed());
     EXPECT_EQ(KND.Amount, Decimal::from_text("9999999999999.99"));
+}
+
+// A text is stored as its field holds it without the blanks after it, whichever way it is
+// written (alone, with others, changed in a few fields, in named fields only): at the field's
+// full width, blank, a single blank, with blanks after and inside it.
+TEST_P(ColumnKindsTest, TextsAreStoredWithoutTheirTrailingBlanksEveryWayTheyAreWritten) {
+    const char* texts[] = {"ABCDEFGHIJKL", "", " ", "AB  ", " A B ", "ABCDEFGHIJK "};
+    const char* stored[] = {"ABCDEFGHIJKL", "", "", "AB", " A B", "ABCDEFGHIJK"};
+    const auto n = static_cast<std::uint32_t>(std::size(texts));
+    auto& kinds = Access_Kinds();
+    const auto write = [&](std::uint32_t id, std::uint32_t text) {
+        kinds.Clear();
+        KND.KindID = id;
+        KND.Amount = Decimal::from_text("1.50");
+        KND.Name = texts[text];
+    };
+    // The texts as stored, by id from first: as this program reads them and as the table holds them.
+    const auto expect = [&](std::uint32_t first, std::uint32_t shift, const char* how) {
+        for (std::uint32_t i = 0; i < n; ++i) {
+            KND = KindsRecord{};
+            KND.KindID = first + i;
+            ASSERT_EQ(kinds.TryFetch(KND_KEYKINDID), Level::Benign) << how << " " << i;
+            EXPECT_EQ(KND.Name.view(), stored[(i + shift) % n]) << how << " " << i;
+            EXPECT_EQ(KND.Amount, Decimal::from_text("1.50")) << how << " " << i;
+        }
+        if (postgres()) return;
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open((folder_.path() / data::kDatabaseFileName).c_str(), &db), SQLITE_OK);
+        sqlite3_stmt* s = nullptr;
+        ASSERT_EQ(
+            sqlite3_prepare_v2(db,
+                               "SELECT group_concat(typeof(\"Name\") || ':' || \"Name\" || '|', '') FROM "
+                               "(SELECT \"Name\" FROM \"Kinds\" WHERE \"KindID\" BETWEEN ? AND ? "
+                               "ORDER BY \"KindID\")",
+                               -1, &s, nullptr),
+            SQLITE_OK);
+        sqlite3_bind_int64(s, 1, first);
+        sqlite3_bind_int64(s, 2, first + n - 1);
+        ASSERT_EQ(sqlite3_step(s), SQLITE_ROW);
+        std::string typed;
+        for (std::uint32_t i = 0; i < n; ++i) typed += "text:" + std::string(stored[(i + shift) % n]) + "|";
+        EXPECT_EQ(reinterpret_cast<const char*>(sqlite3_column_text(s, 0)), typed) << how;
+        sqlite3_finalize(s);
+        sqlite3_close(db);
+    };
+    for (std::uint32_t i = 0; i < n; ++i) {
+        write(10 + i, i);
+        ASSERT_EQ(kinds.TryInsert(), Level::Benign) << data::error();
+    }
+    {
+        data::Transaction t({&kinds}, 5);
+        data::InsertBatch batch(kinds);
+        for (std::uint32_t i = 0; i < n; ++i) {
+            write(20 + i, i);
+            ASSERT_EQ(batch.Add(), Level::Benign) << data::error();
+        }
+        ASSERT_EQ(batch.Flush(), Level::Benign) << data::error();
+        ASSERT_EQ(t.Commit(), Level::Benign) << data::error();
+    }
+    expect(10, 0, "inserted");
+    expect(20, 0, "inserted together");
+    for (std::uint32_t i = 0; i < n; ++i) {  // each row takes the next text
+        KND.KindID = 10 + i;
+        ASSERT_EQ(kinds.TryFetch(KND_KEYKINDID), Level::Benign);
+        KND.Name = texts[(i + 1) % n];
+        ASSERT_EQ(kinds.TryUpdate(), Level::Benign) << data::error();
+        KND.KindID = 20 + i;
+        ASSERT_EQ(kinds.TryFetch(KND_KEYKINDID), Level::Benign);
+        const std::int64_t row = kinds.Position();
+        KND.Name = texts[(i + 2) % n];
+        ASSERT_EQ(kinds.UpdateFields(row, {"Name"}), Level::Benign) << data::error();
+    }
+    expect(10, 1, "updated");
+    expect(20, 2, "updated in the named field");
+}
+
+// Rows written together, batch after batch through the same statements, each keep their own
+// values: a value repeating from row to row and from one batch to the next, one changing inside a
+// batch, a figure that turns to zero and back, a text in place of another.
+TEST_P(ColumnKindsTest, RowsWrittenTogetherEachKeepTheirOwnValues) {
+    auto& kinds = Access_Kinds();
+    const auto fill = [&](std::uint32_t id) {
+        kinds.Clear();
+        KND.KindID = id;
+        KND.Flag = static_cast<std::uint8_t>(id / 50);      // runs longer than a statement's rows
+        KND.Small = static_cast<std::int16_t>(id % 3 - 1);  // changing every row
+        KND.Period = 7;                                     // the same in every row
+        KND.Count = id % 17 == 0 ? -static_cast<std::int32_t>(id) : 0;
+        KND.Ratio = id % 5 == 0 ? 0.5 : 0;
+        KND.Amount = Decimal(static_cast<std::int64_t>(id % 4 == 0 ? 0 : id));
+        KND.Rate = id % 9 == 0 ? Decimal::from_text("-0.01") : Decimal();
+        KND.Quarter[1] = Decimal(static_cast<std::int64_t>(id / 64));
+        KND.Name = id % 2 == 0 ? "" : "N" + std::to_string(id);
+    };
+    std::uint32_t id = 100;
+    for (const std::uint32_t rows : {150u, 70u, 3u, 130u}) {
+        data::Transaction t({&kinds}, 5);
+        data::InsertBatch batch(kinds);
+        for (std::uint32_t r = 0; r < rows; ++r) {
+            fill(id++);
+            ASSERT_EQ(batch.Add(), Level::Benign) << data::error();
+        }
+        ASSERT_EQ(batch.Flush(), Level::Benign) << data::error();
+        ASSERT_EQ(t.Commit(), Level::Benign) << data::error();
+    }
+    for (std::uint32_t i = 100; i < id; ++i) {
+        fill(i);
+        const KindsRecord want = KND;
+        KND = KindsRecord{};
+        KND.KindID = i;
+        ASSERT_EQ(kinds.TryFetch(KND_KEYKINDID), Level::Benign) << i;
+        EXPECT_EQ(KND.Flag, want.Flag) << i;
+        EXPECT_EQ(KND.Small, want.Small) << i;
+        EXPECT_EQ(KND.Period, want.Period) << i;
+        EXPECT_EQ(KND.Count, want.Count) << i;
+        EXPECT_EQ(KND.Ratio, want.Ratio) << i;
+        EXPECT_EQ(KND.Amount, want.Amount) << i;
+        EXPECT_EQ(KND.Rate, want.Rate) << i;
+        EXPECT_EQ(KND.Quarter[1], want.Quarter[1]) << i;
+        EXPECT_EQ(KND.Name.view(), want.Name.view()) << i;
+    }
 }
 
 QAL_ON_EVERY_BACKEND(ColumnKindsTest);

@@ -212,6 +212,37 @@ TEST(DecimalColumnsWritten, EachFigureIsRoundedAndBoundAsItsFieldStoresIt) {
     }
 }
 
+// Before a write every figure of the record is brought to its field's places as the field's own
+// rounding brings it (a whole number, one of fewer places, at the field's full width), and the
+// first the field cannot store is named.
+TEST(DecimalColumnsWritten, ARecordsFiguresAreRoundedBeforeItsWriteAsEachFieldRoundsThem) {
+    const data::FieldDef& rate =
+        Person_file.fields[static_cast<std::size_t>(data::find_field(Person_file, "Rate"))];
+    const char* figures[] = {"0",          "5",     "-9999999",    "9999999.9",   "-1234567.8",
+                             "9999999.99", "0.005", "1.005",       "10000000",    "-10000000",
+                             "99999999.9", "-0.1",  "9999999.994", "9999999.995", "12.3456"};
+    for (const char* text : figures) {
+        const Decimal figure = Decimal::from_text(text);
+        Decimal rounded = figure;
+        const bool stored = rate.codec->round(&rounded, rate);
+        PersonRecord record;
+        record.Rate = figure;
+        record.Quarter[2] = figure;
+        int element = -1;
+        const int first = data::round_to_storable(Person_file, &record, &element);
+        if (!stored) {
+            EXPECT_EQ(first, data::find_field(Person_file, "Rate")) << text;
+            EXPECT_EQ(record.Rate.to_string(), figure.to_string()) << text << ": left as it was";
+            continue;
+        }
+        EXPECT_EQ(first, -1) << text;
+        EXPECT_EQ(record.Rate.scale(), rounded.scale()) << text;
+        EXPECT_EQ(record.Rate.to_string(), rounded.to_string()) << text;
+        EXPECT_EQ(record.Quarter[2].scale(), 2) << text;
+        EXPECT_EQ(record.Quarter[2], rounded) << text;
+    }
+}
+
 // A figure of a field wider than 18 digits (decimal(31,16)) is bound as the text of its value at
 // the field's places, rounded half away from zero; one too wide for the field is bound as NULL.
 TEST(DecimalColumnsWritten, AWideFigureIsBoundAsTheTextOfItsValueAtItsPlaces) {
