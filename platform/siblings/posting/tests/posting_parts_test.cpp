@@ -169,6 +169,18 @@ TEST(PostingInParts, AProblemInALaterPartLeavesNothingWritten) {
     EXPECT_EQ(dump(root / "pristine"), before);
 }
 
+// The batch posted in the scripted session, with the progress window's ticks it showed.
+std::vector<std::string> post_batch_ticks(std::uint16_t batch) {
+    framework::ScriptedSession ui;
+    SessionScope scope(ui);
+    std::vector<std::string> ticks;
+    ui.on_process("PostingProgress",
+                  [&](framework::WindowDriver& w, int) { ticks.push_back(w.text("?PCTDONE")); });
+    sample::tag_batches({batch});
+    PostingControl();
+    return ticks;
+}
+
 // Past a thousand timesheets, in two parts cut by their lines, each paycheck is computed once and
 // its figures are those worked by hand. Odd employees: 2,000.00 of salary in Texas, biweekly,
 // single, no deductions: 2,000 x 26 - 8,600 = 43,400 -> 1,160 + 12% of 25,800 = 4,256 / 26 =
@@ -200,14 +212,8 @@ TEST_F(PostingTest, AThousandAndOneTimesheetsComputeEachPaycheckOnce) {
         }
         ASSERT_EQ(t.Commit(), Level::Benign);
     }
-    framework::ScriptedSession ui;
-    SessionScope scope(ui);
-    std::vector<std::string> ticks;
-    ui.on_process("PostingProgress",
-                  [&](framework::WindowDriver& w, int) { ticks.push_back(w.text("?PCTDONE")); });
     const std::uint64_t before = paychecks_computed();
-    sample::tag_batches({1});
-    PostingControl();
+    const std::vector<std::string> ticks = post_batch_ticks(1);
     ASSERT_EQ(POSTTYPE, 99);
     EXPECT_EQ(paychecks_computed() - before, kTimesheets);
     // 4,000 lines in the first part (800 timesheets), the rest in the second, then the ledger.
@@ -266,15 +272,9 @@ TEST_F(PostingTest, AFewLinesPastAPartJoinThePartBefore) {
             }
             ASSERT_EQ(t.Commit(), Level::Benign);
         }
-        framework::ScriptedSession ui;
-        SessionScope scope(ui);
-        std::vector<std::string> ticks;
-        ui.on_process("PostingProgress",
-                      [&](framework::WindowDriver& w, int) { ticks.push_back(w.text("?PCTDONE")); });
         const std::uint64_t before = paychecks_computed();
-        sample::tag_batches({c.batch});
         set_posting_part_size(8);
-        PostingControl();
+        const std::vector<std::string> ticks = post_batch_ticks(c.batch);
         set_posting_part_size(0);
         ASSERT_EQ(POSTTYPE, 99);
         EXPECT_EQ(paychecks_computed() - before, c.timesheets);
