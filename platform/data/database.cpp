@@ -442,8 +442,11 @@ bool writes_since(const FileDef& file, std::uint64_t since, std::vector<const Wr
     return true;
 }
 
-void note_write(const FileDef& file, WriteKind kind, std::int64_t row, const void* after, const void* before,
-                const std::vector<std::uint16_t>* changed) {
+namespace {
+
+// take: the image after is, given up by the caller, exchanged for the slot's own.
+void note(const FileDef& file, WriteKind kind, std::int64_t row, const void* after, const void* before,
+          const std::vector<std::uint16_t>* changed, void** take) {
     WriteLog& log = thread_connection().writes[&file];
     if (log.notes.empty()) {
         log.notes.resize(WriteLog::kKept);
@@ -473,8 +476,12 @@ void note_write(const FileDef& file, WriteKind kind, std::int64_t row, const voi
     n.after = nullptr;
     n.changed.clear();
     if (after) {
-        if (!log.images[slot]) log.images[slot] = file.ops.create();
-        file.ops.copy(log.images[slot], after);
+        if (take && log.images[slot]) {
+            std::swap(log.images[slot], *take);
+        } else {
+            if (!log.images[slot]) log.images[slot] = file.ops.create();
+            file.ops.copy(log.images[slot], after);
+        }
         n.after = log.images[slot];
     }
     if (kind == WriteKind::Update) {
@@ -494,6 +501,17 @@ void note_write(const FileDef& file, WriteKind kind, std::int64_t row, const voi
             }
         }
     }
+}
+
+}  // namespace
+
+void note_write(const FileDef& file, WriteKind kind, std::int64_t row, const void* after, const void* before,
+                const std::vector<std::uint16_t>* changed) {
+    note(file, kind, row, after, before, changed, nullptr);
+}
+
+void note_insert_taking(const FileDef& file, std::int64_t row, void*& image) {
+    note(file, WriteKind::Insert, row, image, nullptr, nullptr, &image);
 }
 
 bool row_written_since(const FileDef& file, std::int64_t row, std::uint64_t since) {

@@ -144,6 +144,10 @@ bool writes_since(const FileDef& file, std::uint64_t since, std::vector<const Wr
 void note_write(const FileDef& file, WriteKind kind = WriteKind::Unknown, std::int64_t row = 0,
                 const void* after = nullptr, const void* before = nullptr,
                 const std::vector<std::uint16_t>* changed = nullptr);
+// An insert whose image the caller gives up (a batch's row once written): the log takes it as
+// the record written and hands back in its place an image of the file it no longer needs, so a
+// row of a batch is not copied a second time.
+void note_insert_taking(const FileDef& file, std::int64_t row, void*& image);
 void note_rollback();
 // Whether this thread wrote the row of file after write number since (write_count(file) then).
 // Known exactly only for writes of the open transaction; anything else answers true.

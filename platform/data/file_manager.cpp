@@ -540,8 +540,8 @@ Level InsertBatch::Flush() {
             error_manager().ReportFileError("Inserting", f.name_);
         return l;
     }
-    for (std::size_t i = 0; i < records.size(); ++i)
-        note_write(f.file_, WriteKind::Insert, numbers[i], records[i]);
+    // The log takes each written image rather than a copy; the spares are its old ones.
+    for (std::size_t i = 0; i < rows.size(); ++i) note_insert_taking(f.file_, numbers[i], rows[i].held());
     clear_error();
     return Level::Benign;
 }

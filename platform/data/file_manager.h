@@ -54,6 +54,8 @@ class RecordImage {
         if (p_) file_->ops.destroy(p_);
     }
     void* get() const { return p_; }
+    // The image itself, for a holder that exchanges it for another of the same file.
+    void*& held() { return p_; }
     explicit operator bool() const { return p_ != nullptr; }
 
   private:

@@ -780,6 +780,44 @@ Level AddBatchClashingAt(data::InsertBatch& batch, std::uint32_t clash_at) {
     return l;
 }
 
+// The write log takes a written batch's images in place of copies, and the batch takes the log's
+// old ones for its next rows: the log still holds each of the last writes as written, and rows
+// added after the exchange are their own, in batch after batch past the log's length.
+TEST_P(FileManagerTest, TheWriteLogHoldsABatchsRowsAsWrittenAndTheNextRowsAreTheirOwn) {
+    auto& people = Access_Person();
+    data::Transaction t({&people}, 5);
+    data::InsertBatch batch(people);
+    for (std::uint32_t round = 0; round < 3; ++round) {
+        for (std::uint32_t i = 1; i <= 100; ++i) {
+            people.Clear();
+            PER.PersonID = round * 1'000 + i;
+            PER.LastName = "Round" + std::to_string(round);
+            ASSERT_EQ(batch.Add(), Level::Benign) << data::error();
+        }
+        ASSERT_EQ(batch.Flush(), Level::Benign) << data::error();
+        std::vector<const data::WriteNote*> notes;
+        const std::uint64_t count = data::write_count(Person_file);
+        ASSERT_TRUE(data::writes_since(Person_file, count - 64, notes));
+        ASSERT_EQ(notes.size(), 64u);
+        for (std::size_t n = 0; n < notes.size(); ++n) {
+            ASSERT_NE(notes[n]->after, nullptr);
+            const auto& p = *static_cast<const PersonRecord*>(notes[n]->after);
+            EXPECT_EQ(p.PersonID, round * 1'000 + 37 + n) << round;
+            EXPECT_EQ(p.LastName.str(), "Round" + std::to_string(round)) << round;
+        }
+    }
+    ASSERT_EQ(t.Commit(), Level::Benign) << data::error();
+    people.Clear();
+    people.Set(PER_KEYPERSONID);
+    std::uint32_t rows = 0;
+    while (people.Next() == Level::Benign) {
+        const std::uint32_t round = PER.PersonID / 1'000;
+        EXPECT_EQ(PER.LastName.clip(), "Round" + std::to_string(round)) << PER.PersonID;
+        ++rows;
+    }
+    EXPECT_EQ(rows, 300u);
+}
+
 // A batch written inside a transaction is all or nothing: a row of it that meets a stored key
 // (in its first statement of many rows, or in its last and short one) leaves none of the batch,
 // and the transaction goes on to write and commit what follows.

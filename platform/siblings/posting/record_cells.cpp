@@ -1,16 +1,74 @@
 #include "platform/siblings/posting/record_cells.h"
 
 #include <cstring>
+#include <deque>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 namespace qal::posting {
 namespace {
 
 using data::Cell;
-Cell cell_of(const data::FieldDef& f, const void* record, int i) {
+
+// A file's fields as the places a record holds them, worked out once per file from a record: a
+// posting's lines are compared with the line before field by field, and a call to find each
+// field, or its text, would cost more than the comparison. Fields other than texts that follow
+// each other in the record are compared as one run of bytes first (a line is mostly as the one
+// before).
+struct RecordPlan {
+    struct Run {
+        std::size_t first, end;  // fields
+        std::size_t offset, bytes;
+        bool text;  // one text field
+    };
+    const data::FieldDef* fields = nullptr;
+    std::vector<std::size_t> at;       // each field's first element
+    std::vector<std::ptrdiff_t> held;  // texts: where an element's string lies in it (-1: none)
+    std::vector<Run> runs;
+};
+
+const RecordPlan& plan_of(const data::FileDef& file, const void* record) {
+    thread_local std::deque<RecordPlan> known;  // where a plan stays as others are added
+    for (const RecordPlan& p : known)
+        if (p.fields == file.fields.data()) return p;
+    RecordPlan p;
+    p.fields = file.fields.data();
+    const auto* base = static_cast<const char*>(record);
+    for (std::size_t i = 0; i < file.fields.size(); ++i) {
+        const data::FieldDef& f = file.fields[i];
+        const auto* first = static_cast<const char*>(f.element(record));
+        const auto offset = static_cast<std::size_t>(first - base);
+        p.at.push_back(offset);
+        const bool text = f.type == data::FieldType::Text;
+        p.held.push_back(text && f.codec->text_held
+                             ? reinterpret_cast<const char*>(f.codec->text_held(const_cast<char*>(first))) -
+                                   first
+                             : -1);
+        const std::size_t bytes = std::size_t{f.element_size} * f.dim;
+        if (!text && !p.runs.empty() && !p.runs.back().text &&
+            p.runs.back().offset + p.runs.back().bytes == offset) {
+            p.runs.back().end = i + 1;
+            p.runs.back().bytes += bytes;
+        } else {
+            p.runs.push_back({i, i + 1, offset, bytes, text});
+        }
+    }
+    known.push_back(std::move(p));
+    return known.back();
+}
+
+// Element i of a field whose first element is at.
+const void* element_at(const data::FieldDef& f, const void* at, int i) {
+    return static_cast<const char*>(at) + static_cast<std::size_t>(i) * f.element_size;
+}
+void* element_at(const data::FieldDef& f, void* at, int i) {
+    return static_cast<char*>(at) + static_cast<std::size_t>(i) * f.element_size;
+}
+
+Cell cell_of(const data::FieldDef& f, const void* element) {
     Cell c;
-    f.codec->to_cell(f.element(record, i), f, c);
+    f.codec->to_cell(element, f, c);
     return c;
 }
 bool same_cell(const Cell& a, const Cell& b) {
@@ -27,20 +85,36 @@ bool same_cell(const Cell& a, const Cell& b) {
     }
 }
 // Most of a line's texts are those of the line before as they are held: their cells are not made.
-bool same_text(const data::FieldDef& f, const void* a, const void* b, int i) {
-    if (const auto held = f.codec->text_held)
-        if (*held(const_cast<void*>(f.element(a, i))) == *held(const_cast<void*>(f.element(b, i))))
-            return true;
-    return same_cell(cell_of(f, a, i), cell_of(f, b, i));
-}
-// Texts as the cells they are stored as; other fields by their bytes, which are equal only for
-// equal values (bytes that differ for one value write a field that was not needed, no more).
-bool same_field(const data::FieldDef& f, const void* a, const void* b) {
-    if (f.type != data::FieldType::Text)
-        return std::memcmp(f.element(a), f.element(b), std::size_t{f.element_size} * f.dim) == 0;
-    for (int i = 0; i < f.dim; ++i)
-        if (!same_text(f, a, b, i)) return false;
+// a and b: the field's first element in each record; held: where an element's string lies in it.
+bool same_text(const data::FieldDef& f, const char* a, const char* b, std::ptrdiff_t held) {
+    for (int i = 0; i < f.dim; ++i) {
+        const auto* x = static_cast<const char*>(element_at(f, a, i));
+        const auto* y = static_cast<const char*>(element_at(f, b, i));
+        if (held >= 0 && *reinterpret_cast<const std::string*>(x + held) ==
+                             *reinterpret_cast<const std::string*>(y + held))
+            continue;
+        if (!same_cell(cell_of(f, x), cell_of(f, y))) return false;
+    }
     return true;
+}
+// The fields of v that differ from before, in field order. Texts as the cells they are stored
+// as; other fields by their bytes, which are equal only for equal values (bytes that differ for
+// one value write a field that was not needed, no more).
+void differing_fields(const data::FileDef& file, const RecordPlan& plan, const char* v, const char* before,
+                      std::vector<std::uint16_t>& differ) {
+    for (const RecordPlan::Run& r : plan.runs) {
+        if (r.text) {
+            if (!same_text(file.fields[r.first], v + r.offset, before + r.offset, plan.held[r.first]))
+                differ.push_back(static_cast<std::uint16_t>(r.first));
+            continue;
+        }
+        if (std::memcmp(v + r.offset, before + r.offset, r.bytes) == 0) continue;
+        for (std::size_t i = r.first; i < r.end; ++i) {
+            const data::FieldDef& f = file.fields[i];
+            if (std::memcmp(v + plan.at[i], before + plan.at[i], std::size_t{f.element_size} * f.dim) != 0)
+                differ.push_back(static_cast<std::uint16_t>(i));
+        }
+    }
 }
 // A cell after the same field's cell of the record before. An integer after an integer (a row
 // number after the one before) is its difference, even; any other cell is its kind, odd, then its
@@ -144,25 +218,34 @@ std::vector<std::uint16_t> get_fields(std::size_t fields, SpillReader& in) {
 }  // namespace
 
 void put_record(const data::FileDef& file, const void* v, const void* before, SpillWriter& out) {
+    const RecordPlan& plan = plan_of(file, v);
+    const std::vector<std::size_t>& at = plan.at;
+    const auto* vb = static_cast<const char*>(v);
+    const auto* bb = static_cast<const char*>(before);
     std::vector<std::uint16_t> differ;
-    for (std::size_t i = 0; i < file.fields.size(); ++i)
-        if (!same_field(file.fields[i], v, before)) differ.push_back(static_cast<std::uint16_t>(i));
+    differing_fields(file, plan, vb, bb, differ);
     put_fields(differ, file.fields.size(), out);
     for (const std::uint16_t i : differ) {
         const data::FieldDef& f = file.fields[i];
-        for (int e = 0; e < f.dim; ++e) put_cell(cell_of(f, v, e), cell_of(f, before, e), out);
+        for (int e = 0; e < f.dim; ++e)
+            put_cell(cell_of(f, element_at(f, vb + at[i], e)), cell_of(f, element_at(f, bb + at[i], e)), out);
     }
 }
 void get_record(const data::FileDef& file, void* v, const void* before, SpillReader& in) {
     const std::vector<std::uint16_t> differ = get_fields(file.fields.size(), in);
-    const auto read = [&](const data::FieldDef& f, int e) {
-        f.codec->from_cell(f.element(v, e), f, get_cell(cell_of(f, before, e), in));
+    const std::vector<std::size_t>& at = plan_of(file, v).at;
+    auto* vb = static_cast<char*>(v);
+    const auto* bb = static_cast<const char*>(before);
+    const auto read = [&](std::size_t i, int e) {
+        const data::FieldDef& f = file.fields[i];
+        f.codec->from_cell(element_at(f, vb + at[i], e), f,
+                           get_cell(cell_of(f, element_at(f, bb + at[i], e)), in));
     };
     // The record before whole, in one copy, then the few fields that differ from it.
     if (file.ops.copy && v != before) {
         file.ops.copy(v, before);
         for (const std::uint16_t i : differ)
-            for (int e = 0; e < file.fields[i].dim; ++e) read(file.fields[i], e);
+            for (int e = 0; e < file.fields[i].dim; ++e) read(i, e);
         return;
     }
     std::size_t next = 0;
@@ -172,9 +255,9 @@ void get_record(const data::FileDef& file, void* v, const void* before, SpillRea
         next += differs;
         for (int e = 0; e < f.dim; ++e)
             if (differs)
-                read(f, e);
+                read(i, e);
             else
-                f.codec->copy(f.element(v, e), f.element(before, e));
+                f.codec->copy(element_at(f, vb + at[i], e), element_at(f, bb + at[i], e));
     }
 }
 
