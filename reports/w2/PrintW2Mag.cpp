@@ -464,11 +464,21 @@ class Efw2Writer final : public Efw2Feed {
     static std::vector<std::uint32_t> employees_of_run() {
         const W2RecordQueue& queue = W2Run().W2Queue;
         std::vector<std::uint32_t> out;
+        std::uint32_t highest = 0;
+        for (std::size_t i = 0; i < queue.size(); ++i) highest = std::max(highest, queue.employee_at(i));
+        // The ids of a run are most often dense: a mark an id, rather than a set's node each.
+        const bool dense = highest / 64 <= queue.size();
+        std::vector<bool> marked(dense ? std::size_t{highest} + 1 : 0);
         std::unordered_set<std::uint32_t> seen;
-        seen.reserve(queue.size());
+        if (!dense) seen.reserve(queue.size());
+        const auto first_time = [&](std::uint32_t employee) {
+            if (!dense) return seen.insert(employee).second;
+            if (marked[employee]) return false;
+            marked[employee] = true;
+            return true;
+        };
         for (std::size_t i = 0; i < queue.size(); ++i)
-            if (const std::uint32_t employee = queue.employee_at(i);
-                employee != 0 && seen.insert(employee).second)
+            if (const std::uint32_t employee = queue.employee_at(i); employee != 0 && first_time(employee))
                 out.push_back(employee);
         return out;
     }
@@ -838,6 +848,11 @@ class Efw2Writer final : public Efw2Feed {
     };
     static constexpr std::size_t kHeadLines = 2;
     void add(const std::string& line) {
+        // Grown as a string grows, but never past a piece and its last line: the doubling past
+        // a piece would copy it and take as much again in fresh pages only to hand it over.
+        std::string& bytes = out_->bytes;
+        if (const std::size_t need = bytes.size() + line.size() + 2; need > bytes.capacity())
+            bytes.reserve(std::max(need, std::min(2 * bytes.capacity(), kPiece + Efw2Record::kWidth + 2)));
         out_->bytes += line;
         out_->bytes += "\r\n";
         ++out_->lines;
