@@ -380,6 +380,105 @@ void BM_FirstPageOfMillion_RawLibpq(benchmark::State& state) {
 }
 BENCHMARK(BM_FirstPageOfMillion_RawLibpq)->Unit(benchmark::kMicrosecond);
 
+// A walk through one run of equal key values, as a posting walks its batch's thousands of lines
+// sharing one batch number: every page resumes inside the run, and should read about its own rows,
+// not the rest of the run, at every size. Every third row is another timesheet's, between them.
+constexpr std::uint32_t kRunSheet = 4000000000u;
+Day run_day() {
+    return make_date(3, 1, 2025);
+}
+
+void load_run(Company& c, std::uint32_t run_rows) {
+    c.reset();
+    // Emptied, not deleted: a case before this one leaves a million dead rows in the raw table.
+    ok(PQexec(c.raw, "TRUNCATE raw"));
+    TimeLine r;
+    RawRow row;
+    data::Transaction t({&Access_TimeLine()}, 5);
+    bool good = ok(PQexec(c.raw, "BEGIN"));
+    for (std::uint32_t i = 1; i <= run_rows / 2 * 3 && good; ++i) {
+        fill(r, i);
+        if (i % 3 != 0) {
+            r.TimesheetID = kRunSheet;
+            r.Date = run_day();
+        }
+        TL = r;
+        good = Access_TimeLine().TryInsert() == Level::Benign;
+        row.bind(r);
+        good = good && ok(PQexecPrepared(c.raw, "insert", 19, row.values, nullptr, nullptr, 0));
+    }
+    good = ok(PQexec(c.raw, "COMMIT")) && good && t.Commit() == Level::Benign;
+    if (!good) std::fprintf(stderr, "cannot load the run of %u rows\n", run_rows);
+    ok(PQexec(c.raw, "ANALYZE"));
+}
+
+void BM_WalkThroughARunOfEqualKeys(benchmark::State& state) {
+    if (skip_without_server(state)) return;
+    Company& c = company();
+    const auto run_rows = static_cast<std::uint32_t>(state.range(0));
+    load_run(c, run_rows);
+    constexpr int kPage = 256;
+    // The raw reads planned with their values, as a program sending them as literals would have
+    // them: a plan made once for any values cannot know the run holds most of the table's rows.
+    ok(PQexec(c.raw, "SET plan_cache_mode = force_custom_plan"));
+    ok(PQprepare(c.raw, "run_page",
+                 "SELECT * FROM raw WHERE TimesheetID = $1 AND Date = $2 AND LineID > $3 ORDER BY LineID "
+                 "LIMIT 256",
+                 0, nullptr));
+    std::int64_t walked = 0;
+    bool in_order = true;
+    qal::testing::PairedCase pc;
+    pc.product = [&] {
+        walked = 0;
+        in_order = true;
+        return qal::testing::seconds_of([&] {
+            auto& f = Access_TimeLine();
+            f.Clear();
+            TL.TimesheetID = kRunSheet;
+            TL.Date = run_day();
+            f.Set(TL_KEYTIMESHEET, TL_KEYTIMESHEET, data::KeyBound{2});
+            std::uint32_t last = 0;
+            while (f.Next() == Level::Benign) {
+                in_order = in_order && TL.LineID > last;
+                last = TL.LineID;
+                ++walked;
+            }
+        });
+    };
+    pc.check = [&]() -> std::string {
+        if (!in_order) return "the run's rows out of their order";
+        if (walked != run_rows) return std::to_string(walked) + " rows walked of " + std::to_string(run_rows);
+        return {};
+    };
+    pc.anchor = [&] {
+        return qal::testing::seconds_of([&] {
+            const std::string sheet = std::to_string(kRunSheet), day = std::to_string(run_day());
+            std::string after = "0";
+            TimeLine r;
+            std::int64_t n = 0;
+            for (int rows = kPage; rows == kPage;) {
+                const char* values[] = {sheet.c_str(), day.c_str(), after.c_str()};
+                PGresult* res = PQexecPrepared(c.raw, "run_page", 3, values, nullptr, nullptr, 0);
+                rows = PQntuples(res);
+                for (int i = 0; i < rows; ++i) read_raw(res, i, r);
+                if (rows > 0) after = std::to_string(r.LineID);
+                n += rows;
+                PQclear(res);
+            }
+            benchmark::DoNotOptimize(n);
+        });
+    };
+    pc.ratio_name = "x_raw";
+    qal::testing::run_paired(state, pc);
+    ok(PQexec(c.raw, "DEALLOCATE run_page; RESET plan_cache_mode"));
+    c.reset();
+}
+BENCHMARK(BM_WalkThroughARunOfEqualKeys)
+    ->Apply(qal::testing::sizes<3000, 12000, 48000>)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(qal::testing::rounds(5))
+    ->UseManualTime();
+
 // Stations posting and editing at once: each thread is a station with its own connection, and
 // adds one cent to a random row's amount per edit, read, changed and saved through the
 // changed-by-another-station check, trying again when another station got there first. At the
@@ -482,103 +581,6 @@ BENCHMARK(BM_StationsEditing_Postgres)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1)
     ->UseRealTime();
-
-// A walk through one run of equal key values, as a posting walks its batch's thousands of lines
-// sharing one batch number: every page resumes inside the run, and should read about its own rows,
-// not the rest of the run, at every size. Every third row is another timesheet's, between them.
-constexpr std::uint32_t kRunSheet = 4000000000u;
-Day run_day() {
-    return make_date(3, 1, 2025);
-}
-
-void load_run(Company& c, std::uint32_t run_rows) {
-    c.reset();
-    TimeLine r;
-    RawRow row;
-    data::Transaction t({&Access_TimeLine()}, 5);
-    bool good = ok(PQexec(c.raw, "BEGIN"));
-    for (std::uint32_t i = 1; i <= run_rows / 2 * 3 && good; ++i) {
-        fill(r, i);
-        if (i % 3 != 0) {
-            r.TimesheetID = kRunSheet;
-            r.Date = run_day();
-        }
-        TL = r;
-        good = Access_TimeLine().TryInsert() == Level::Benign;
-        row.bind(r);
-        good = good && ok(PQexecPrepared(c.raw, "insert", 19, row.values, nullptr, nullptr, 0));
-    }
-    good = ok(PQexec(c.raw, "COMMIT")) && good && t.Commit() == Level::Benign;
-    if (!good) std::fprintf(stderr, "cannot load the run of %u rows\n", run_rows);
-    ok(PQexec(c.raw, "ANALYZE"));
-}
-
-void BM_WalkThroughARunOfEqualKeys(benchmark::State& state) {
-    if (skip_without_server(state)) return;
-    Company& c = company();
-    const auto run_rows = static_cast<std::uint32_t>(state.range(0));
-    load_run(c, run_rows);
-    constexpr int kPage = 256;
-    // The raw reads planned with their values, as a program sending them as literals would have
-    // them: a plan made once for any values cannot know the run holds most of the table's rows.
-    ok(PQexec(c.raw, "SET plan_cache_mode = force_custom_plan"));
-    ok(PQprepare(c.raw, "run_page",
-                 "SELECT * FROM raw WHERE TimesheetID = $1 AND Date = $2 AND LineID > $3 ORDER BY LineID "
-                 "LIMIT 256",
-                 0, nullptr));
-    std::int64_t walked = 0;
-    bool in_order = true;
-    qal::testing::PairedCase pc;
-    pc.product = [&] {
-        walked = 0;
-        in_order = true;
-        return qal::testing::seconds_of([&] {
-            auto& f = Access_TimeLine();
-            f.Clear();
-            TL.TimesheetID = kRunSheet;
-            TL.Date = run_day();
-            f.Set(TL_KEYTIMESHEET, TL_KEYTIMESHEET, data::KeyBound{2});
-            std::uint32_t last = 0;
-            while (f.Next() == Level::Benign) {
-                in_order = in_order && TL.LineID > last;
-                last = TL.LineID;
-                ++walked;
-            }
-        });
-    };
-    pc.check = [&]() -> std::string {
-        if (!in_order) return "the run's rows out of their order";
-        if (walked != run_rows) return std::to_string(walked) + " rows walked of " + std::to_string(run_rows);
-        return {};
-    };
-    pc.anchor = [&] {
-        return qal::testing::seconds_of([&] {
-            const std::string sheet = std::to_string(kRunSheet), day = std::to_string(run_day());
-            std::string after = "0";
-            TimeLine r;
-            std::int64_t n = 0;
-            for (int rows = kPage; rows == kPage;) {
-                const char* values[] = {sheet.c_str(), day.c_str(), after.c_str()};
-                PGresult* res = PQexecPrepared(c.raw, "run_page", 3, values, nullptr, nullptr, 0);
-                rows = PQntuples(res);
-                for (int i = 0; i < rows; ++i) read_raw(res, i, r);
-                if (rows > 0) after = std::to_string(r.LineID);
-                n += rows;
-                PQclear(res);
-            }
-            benchmark::DoNotOptimize(n);
-        });
-    };
-    pc.ratio_name = "x_raw";
-    qal::testing::run_paired(state, pc);
-    ok(PQexec(c.raw, "DEALLOCATE run_page; RESET plan_cache_mode"));
-    c.reset();
-}
-BENCHMARK(BM_WalkThroughARunOfEqualKeys)
-    ->Apply(qal::testing::sizes<3000, 12000, 48000>)
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(qal::testing::rounds(5))
-    ->UseManualTime();
 
 // The console's report, then each case's time as a multiple of its raw anchor.
 class RatioReporter final : public benchmark::ConsoleReporter {
