@@ -460,11 +460,21 @@ void load_columns(const PGresult* r, int row, int first, const FileDef& file, vo
     }
 }
 
-// A table as declared: its statement, its indexes (name, statement) and the signature recorded
-// for it.
+// A key's index. A key that allows duplicates ends in the row number, so that a walk resuming
+// inside a run of equal values reads its page from the index rather than sorting the rest of
+// the run; the signature records the key's own columns, as earlier programs record them, so a
+// station still running one takes the index as its own and leaves it.
+struct TableIndex {
+    std::string name;
+    std::string recorded;  // as the signature holds it
+    std::string make;      // as it is made
+    bool by_row = false;   // its last column is the row number
+};
+
+// A table as declared: its statement, its indexes and the signature recorded for it.
 struct TablePlan {
     std::string create;
-    std::vector<std::pair<std::string, std::string>> indexes;
+    std::vector<TableIndex> indexes;
     std::string signature;
 };
 
@@ -708,7 +718,9 @@ class PostgresBackend final : public Backend {
     Outcome ensure_schema_table();
     TablePlan table_plan(const FileDef& file, const std::string& table_name) const;
     Outcome check_real_table(const FileDef& file, const std::string& table_name,
-                             const std::vector<std::pair<std::string, std::string>>& indexes);
+                             const std::vector<TableIndex>& indexes);
+    void order_runs_by_row(const FileDef& file, const std::vector<TableIndex>& indexes,
+                           const std::set<std::string>& present, const std::set<std::string>& by_row);
     Outcome in_own_transaction(const std::function<Outcome()>& work);
     Outcome ensure_copy_tables();
     Outcome copy_known_files(std::span<const FileCopy> copies, bool& done);
@@ -872,9 +884,11 @@ class PostgresBackend final : public Backend {
     // The schema's tables as read with the signatures, each taken by its file's first check within
     // a few seconds (the sign-in's checks of every file).
     struct RealTable {
-        std::set<std::string> columns, indexes;
+        std::set<std::string> columns, indexes, by_row;
     };
     std::unordered_map<std::string, RealTable> real_tables_;
+    bool runs_order_refused_ = false;  // an earlier program's indexes are left for this session
+    static constexpr int kRunsOrderWaitMs = 200;
     void take_real_tables(const Result& r);
     std::chrono::steady_clock::time_point real_tables_read_;
     // Every declared file's table as this program makes it, laid out while the server reads the
@@ -1278,27 +1292,35 @@ constexpr const char* kCopyTablesPresentSql =
     "to_regprocedure('\"_qal_copy_note\"()') IS NOT NULL AND to_regprocedure('\"_qal_copy_notes\"()') IS NOT "
     "NULL";
 
+// Whether the index x's last key column is the row number.
+#define INDEX_BY_ROW_SQL                                                                              \
+    "(SELECT a.attname = 'qal_row' FROM pg_attribute a WHERE a.attrelid = x.indrelid AND a.attnum = " \
+    "x.indkey[x.indnkeyatts - 1])"
+
 // Recorded as declared: the real table is checked all the same, since another program may have
 // changed it. One query for its columns and indexes; a column gone is refused by name (its values
 // went with it), an index gone is made again.
 constexpr const char* kRealTableSql =
-    "SELECT 'c', a.attname FROM pg_attribute a WHERE a.attrelid = to_regclass($1::text) AND a.attnum > 0 "
-    "AND NOT a.attisdropped UNION ALL SELECT 'i', c.relname FROM pg_index x JOIN pg_class c ON c.oid = "
-    "x.indexrelid WHERE x.indrelid = to_regclass($1::text) AND NOT x.indisprimary";
+    "SELECT 'c', a.attname, NULL FROM pg_attribute a WHERE a.attrelid = to_regclass($1::text) AND a.attnum > "
+    "0 AND NOT a.attisdropped UNION ALL SELECT 'i', c.relname, " INDEX_BY_ROW_SQL
+    " FROM pg_index x JOIN "
+    "pg_class c ON c.oid = x.indexrelid WHERE x.indrelid = to_regclass($1::text) AND NOT x.indisprimary";
 
 // kRealTableSql's answer for every table of the company's schema at once: the sign-in checks
 // every file's table, one exchange instead of one a file. The schema's relations in one pass: a
 // row a table, with its columns as one array (far cheaper for the server than a row a name), and
 // a row an index, with its table's number (none for a primary key). An index lies in its table's
 // schema, so the pass finds every one; on a new connection it costs the server far less than
-// looking up each table's indexes. Columns: name, number, whether a table, columns, table.
+// looking up each table's indexes. Columns: name, number, whether a table, columns, table, and
+// whether an index ends in the row number.
 constexpr const char* kRealTablesSql =
     "SELECT c.relname, c.oid, c.relkind IN ('r', 'p'), CASE WHEN c.relkind IN ('r', 'p') THEN (SELECT "
     "array_agg(a.attname) FROM "
-    "pg_attribute a WHERE a.attrelid = c.oid AND a.attnum > 0 AND NOT a.attisdropped) END, CASE WHEN "
-    "c.relkind IN ('i', 'I') THEN (SELECT x.indrelid FROM pg_index x WHERE x.indexrelid = c.oid AND NOT "
-    "x.indisprimary) END FROM pg_class c WHERE c.relnamespace = (SELECT oid FROM pg_namespace WHERE nspname "
-    "= current_schema()) AND c.relkind IN ('r', 'p', 'i', 'I')";
+    "pg_attribute a WHERE a.attrelid = c.oid AND a.attnum > 0 AND NOT a.attisdropped) END, "
+    "x.indrelid, " INDEX_BY_ROW_SQL
+    " FROM pg_class c LEFT JOIN pg_index x ON x.indexrelid = c.oid AND NOT x.indisprimary "
+    "WHERE c.relnamespace = (SELECT oid FROM pg_namespace WHERE nspname = current_schema()) AND c.relkind IN "
+    "('r', 'p', 'i', 'I')";
 
 // The elements of an array as the server writes it ("{a,\"b c\"}"); a NULL array holds none.
 void array_elements(const PGresult* r, int row, int column, std::set<std::string>& into) {
@@ -1324,9 +1346,12 @@ void array_elements(const PGresult* r, int row, int column, std::set<std::string
 }
 
 // The real table's columns and indexes, as kRealTableSql answers them.
-void real_table_parts(const Result& r, std::set<std::string>& columns, std::set<std::string>& indexes) {
-    for (int i = 0; i < r.rows(); ++i)
+void real_table_parts(const Result& r, std::set<std::string>& columns, std::set<std::string>& indexes,
+                      std::set<std::string>* by_row = nullptr) {
+    for (int i = 0; i < r.rows(); ++i) {
         (PQgetvalue(r.r, i, 0)[0] == 'c' ? columns : indexes).insert(PQgetvalue(r.r, i, 1));
+        if (by_row && PQgetvalue(r.r, i, 2)[0] == 't') by_row->insert(PQgetvalue(r.r, i, 1));
+    }
 }
 
 // Every declared column and index is there.
@@ -1336,8 +1361,8 @@ bool real_table_whole(const Result& r, const FileDef& file, const TablePlan& pla
     real_table_parts(r, columns, present);
     for (const Column& c : columns_of(file))
         if (!columns.count(c.name)) return false;
-    for (const auto& [name, sql] : plan.indexes)
-        if (!present.count(name)) return false;
+    for (const TableIndex& x : plan.indexes)
+        if (!present.count(x.name)) return false;
     return true;
 }
 
@@ -1353,25 +1378,28 @@ void PostgresBackend::take_real_tables(const Result& r) {
         }
     for (int i = 0; i < r.rows(); ++i)
         if (!PQgetisnull(r.r, i, 4))
-            if (const auto t = by_number.find(PQgetvalue(r.r, i, 4)); t != by_number.end())
+            if (const auto t = by_number.find(PQgetvalue(r.r, i, 4)); t != by_number.end()) {
                 t->second->indexes.insert(PQgetvalue(r.r, i, 0));
+                if (PQgetvalue(r.r, i, 5)[0] == 't') t->second->by_row.insert(PQgetvalue(r.r, i, 0));
+            }
 }
 
 Outcome PostgresBackend::check_real_table(const FileDef& file, const std::string& table_name,
-                                          const std::vector<std::pair<std::string, std::string>>& indexes) {
-    std::set<std::string> columns, present;
+                                          const std::vector<TableIndex>& indexes) {
+    std::set<std::string> columns, present, by_row;
     if (std::chrono::steady_clock::now() - real_tables_read_ > std::chrono::seconds(5)) real_tables_.clear();
     if (auto read = real_tables_.find(table_name); read != real_tables_.end()) {
         // Read with the schema moments ago; taken once, so a later check asks the server again.
         columns = std::move(read->second.columns);
         present = std::move(read->second.indexes);
+        by_row = std::move(read->second.by_row);
         real_tables_.erase(read);
     } else {
         Params p;
         p.add(quote(table_name));
         Result r = execute(kRealTableSql, p);
         if (!r.ok()) return failure(r, &file);
-        real_table_parts(r, columns, present);
+        real_table_parts(r, columns, present, &by_row);
     }
     if (columns.empty()) {
         // The table itself is gone: made again as on a first open.
@@ -1389,17 +1417,47 @@ Outcome PostgresBackend::check_real_table(const FileDef& file, const std::string
                            "The table " + table_name + " has no column " + c.name +
                                ": another program changed it. Restore the company from a backup.",
                            {}};
-    for (const auto& [name, sql] : indexes) {
-        if (present.count(name)) continue;
-        Outcome o = in_own_transaction([&] { return exec(sql, &file); });
+    for (const TableIndex& x : indexes) {
+        if (present.count(x.name)) continue;
+        Outcome o = in_own_transaction([&] { return exec(x.make, &file); });
         if (!o.ok()) {
             if (o.code == kDuplicateKey)
                 for (const KeyDef& k : file.keys)
-                    if (index_name(table_name, k.name) == name) o.key = std::string(k.name);
+                    if (index_name(table_name, k.name) == x.name) o.key = std::string(k.name);
             return o;
         }
     }
+    order_runs_by_row(file, indexes, present, by_row);
     return {};
+}
+
+// An index an earlier program made ends in the key's own columns: made again ending in the row
+// number, a table's at once, by the owner's login outside a transaction of the caller's. Only
+// when no other station is writing or reading the table, tried once a session: not made again, it
+// still finds every row (the walk only costs more) and a later sign-in tries again.
+void PostgresBackend::order_runs_by_row(const FileDef& file, const std::vector<TableIndex>& indexes,
+                                        const std::set<std::string>& present,
+                                        const std::set<std::string>& by_row) {
+    if (!owner_ || in_transaction_ || runs_order_refused_) return;
+    std::vector<const TableIndex*> earlier;
+    for (const TableIndex& x : indexes)
+        if (x.by_row && present.count(x.name) && !by_row.count(x.name)) earlier.push_back(&x);
+    if (earlier.empty()) return;
+    Outcome o = begin(0);
+    if (!o.ok()) {
+        runs_order_refused_ = true;
+        return;
+    }
+    o = exec("SET LOCAL lock_timeout = " + std::to_string(kRunsOrderWaitMs));
+    for (const TableIndex* x : earlier) {
+        if (o.ok()) o = exec("DROP INDEX " + quote(x->name), &file);
+        if (o.ok()) o = exec(x->make, &file);
+    }
+    if (o.ok()) o = commit();
+    if (!o.ok()) {
+        if (in_transaction_) (void)rollback();
+        runs_order_refused_ = true;
+    }
 }
 
 TablePlan PostgresBackend::table_plan(const FileDef& file, const std::string& table_name) const {
@@ -1418,10 +1476,12 @@ TablePlan PostgresBackend::table_plan(const FileDef& file, const std::string& ta
                           " ON " + table + "(";
         for (std::size_t i = 0; i < k.parts.size(); ++i)
             sql += (i ? ", " : "") + key_expr(file, k, k.parts[i]) + (k.parts[i].descending ? " DESC" : "");
-        plan.indexes.emplace_back(name, sql + ")");
+        const bool by_row = !k.unique();
+        TableIndex& x = plan.indexes.emplace_back(TableIndex{name, sql + ")", sql, by_row});
+        x.make += by_row ? std::string(", ") + kRowColumn + ")" : ")";
     }
     plan.signature = plan.create;
-    for (const auto& [name, sql] : plan.indexes) plan.signature += ";" + sql;
+    for (const TableIndex& x : plan.indexes) plan.signature += ";" + x.recorded;
     return plan;
 }
 
@@ -1438,7 +1498,7 @@ Outcome PostgresBackend::ensure_file(const FileDef& file, std::string_view table
     const std::string table = quote(table_name);
     const TablePlan plan = take_plan(file, table_name);
     const std::string& create = plan.create;
-    const std::vector<std::pair<std::string, std::string>>& indexes = plan.indexes;
+    const std::vector<TableIndex>& indexes = plan.indexes;
     const std::string& signature = plan.signature;
 
     if (!schema_loaded_) {
@@ -1567,21 +1627,21 @@ Outcome PostgresBackend::ensure_file(const FileDef& file, std::string_view table
         }
         for (const std::string& name : present) {
             bool wanted = false;
-            for (const auto& [n, sql] : indexes) {
-                const auto b = before.find(n);
-                wanted = wanted || (n == name && b != before.end() && b->second == sql);
+            for (const TableIndex& x : indexes) {
+                const auto b = before.find(x.name);
+                wanted = wanted || (x.name == name && b != before.end() && b->second == x.recorded);
             }
             if (!wanted)
                 if (Outcome o = exec("DROP INDEX " + quote(name)); !o.ok()) return o;
         }
-        for (const auto& [name, sql] : indexes) {
-            const auto b = before.find(name);
-            if (present.count(name) && b != before.end() && b->second == sql) continue;
-            Outcome o = exec(sql, &file);
+        for (const TableIndex& x : indexes) {
+            const auto b = before.find(x.name);
+            if (present.count(x.name) && b != before.end() && b->second == x.recorded) continue;
+            Outcome o = exec(x.make, &file);
             if (!o.ok()) {
                 if (o.code == kDuplicateKey)
                     for (const KeyDef& k : file.keys)
-                        if (index_name(table_name, k.name) == name) o.key = std::string(k.name);
+                        if (index_name(table_name, k.name) == x.name) o.key = std::string(k.name);
                 return o;
             }
         }
@@ -2585,6 +2645,20 @@ std::string PostgresBackend::query_sql(const Query& q, bool counting, Params& pa
         for (std::size_t i = 0; i < q.position.size() && i < q.order.size(); ++i)
             parts.push_back({order_expr(q.order[i]), q.order[i].descending == q.backwards, &q.position[i],
                              &q.order[i].column, folded(q.order[i])});
+        // The first parts the walk holds equal are left out when the position has the same values
+        // (a page inside a run always has): taken with their equal values, they would start the
+        // index's scan at the run's first row, and every page would pass over the run read so far.
+        auto bound_alike = [&](const Cell& a, const Cell& b, const OrderPart& p) {
+            Params x, y;
+            x.add(a, kind(p.column), folded(p));
+            y.add(b, kind(p.column), folded(p));
+            return x.array() == y.array();
+        };
+        std::size_t held = 0;
+        while (held < parts.size() && held < q.equal.size() &&
+               bound_alike(q.equal[held], q.position[held], q.order[held]))
+            ++held;
+        parts.erase(parts.begin(), parts.begin() + static_cast<std::ptrdiff_t>(held));
         const bool strict = q.position_row.has_value();
         auto value_mark = [&](const Part& p) {
             if (!p.column) {
@@ -2607,7 +2681,9 @@ std::string PostgresBackend::query_sql(const Query& q, bool counting, Params& pa
         }
         bool same = true;
         for (const Part& p : parts) same = same && p.ascending == parts.front().ascending;
-        if (same) {
+        if (parts.empty()) {
+            // From values the walk holds equal on: every row of the walk.
+        } else if (same) {
             std::string l = "(", r = "(";
             for (std::size_t i = 0; i < parts.size(); ++i) {
                 l += (i ? ", " : "") + parts[i].expr;

@@ -61,32 +61,6 @@ class FileCopyTest : public DataTest {
         EXPECT_EQ(Access_Person().TryFetch(PER_KEYPERSONID), Level::Benign);
         return Access_Person().Position();
     }
-    // The first column of every row another program's query answers, each followed by a blank.
-    std::string Answer(const std::string& sql) {
-        std::string got;
-        if (postgres()) {
-            const char* keys[] = {"dbname", nullptr};
-            const std::string url = PostgresUrl();
-            const char* values[] = {url.c_str(), nullptr};
-            PGconn* c = PQconnectdbParams(keys, values, 1);
-            PQclear(PQexec(c, ("SET search_path TO \"" + schema_ + "\"").c_str()));
-            PGresult* r = PQexec(c, sql.c_str());
-            EXPECT_EQ(PQresultStatus(r), PGRES_TUPLES_OK) << PQerrorMessage(c);
-            for (int i = 0; i < PQntuples(r); ++i) got += std::string(PQgetvalue(r, i, 0)) + " ";
-            PQclear(r);
-            PQfinish(c);
-            return got;
-        }
-        sqlite3* db = nullptr;
-        EXPECT_EQ(sqlite3_open((folder_.path() / data::kDatabaseFileName).c_str(), &db), SQLITE_OK);
-        const auto take = [](void* to, int, char** values, char**) {
-            *static_cast<std::string*>(to) += std::string(values[0] ? values[0] : "") + " ";
-            return 0;
-        };
-        EXPECT_EQ(sqlite3_exec(db, sql.c_str(), take, &got, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
-        sqlite3_close(db);
-        return got;
-    }
     // The rows noted for the next copy, in order.
     std::string Noted() {
         return Answer("SELECT row FROM \"_qal_copy_log\" WHERE target = 'PersonBak' ORDER BY row");

@@ -14,7 +14,9 @@
 #include "platform/data/file_manager.h"
 #include "platform/data/tests/data_fixture.h"
 #include "platform/data/tests/test_records.h"
+#include "platform/data/transaction.h"
 #include "platform/data/view_manager.h"
+#include "platform/runtime/datetime.h"
 
 namespace qal::test {
 namespace {
@@ -101,6 +103,19 @@ class ServerStatementsTest : public ::testing::Test {
             ServerAnswer(url_,
                          "SELECT COALESCE(sum(plans), 0) FROM pg_stat_statements WHERE dbid = (SELECT "
                          "oid FROM pg_database WHERE datname = current_database()) AND query LIKE '" +
+                             like + "' AND query NOT LIKE '%pg_stat_statements%'",
+                         &error);
+        EXPECT_EQ(error, "");
+        return n.empty() ? -1 : std::stol(n);
+    }
+    // The shared buffers those statements touched since (each page once a statement's run).
+    long Blocks(const std::string& like) {
+        std::string error;
+        const std::string n =
+            ServerAnswer(url_,
+                         "SELECT COALESCE(sum(shared_blks_hit + shared_blks_read), 0) FROM "
+                         "pg_stat_statements WHERE dbid = "
+                         "(SELECT oid FROM pg_database WHERE datname = current_database()) AND query LIKE '" +
                              like + "' AND query NOT LIKE '%pg_stat_statements%'",
                          &error);
         EXPECT_EQ(error, "");
@@ -210,6 +225,44 @@ TEST_F(ServerStatementsTest, AStatementIsPlannedOnceForAllItsValues) {
     const long planned = Planned("SELECT%FROM \"Person\"%");
     if (planned < 0) GTEST_SKIP() << "the test server does not count plans";
     EXPECT_EQ(planned, 1);
+}
+
+// A walk through one run of equal key values many pages long: each page starts at its place in
+// the key's index, so the walk reads about the run's own pages once, not the rest of the run (or
+// the run so far) again for every page.
+TEST_F(ServerStatementsTest, AWalkThroughARunOfEqualKeysReadsItsPagesAboutOnce) {
+    constexpr std::uint32_t kPerson = 4294967295u;
+    const Day day = make_date(3, 2, 2026);
+    constexpr int kRun = 12000;
+    {
+        data::Transaction t({&Access_Line()}, 5);
+        for (int i = 0; i < kRun * 3 / 2; ++i) {
+            Access_Line().Clear();
+            LIN.PersonID = i % 3 == 2 ? 1 : kPerson;
+            LIN.Date = i % 3 == 2 ? day + i % 4 : day;
+            LIN.Memo = std::to_string(i);
+            ASSERT_EQ(Access_Line().TryInsert(), Level::Benign) << data::error();
+        }
+        ASSERT_EQ(t.Commit(), Level::Benign) << data::error();
+    }
+    const long table_pages =
+        std::stol(ServerAnswer(url_,
+                               "SELECT pg_relation_size('counted.\"Line\"') / 8192 + "
+                               "pg_relation_size('counted.\"Line.KEYPERSONDATE\"') / 8192"));
+    Forget();
+    Access_Line().Clear();
+    LIN.PersonID = kPerson;
+    LIN.Date = day;
+    Access_Line().Set(LIN_KEYPERSONDATE, LIN_KEYPERSONDATE, data::KeyBound{2});
+    int walked = 0;
+    while (Access_Line().Next() == Level::Benign) ++walked;
+    ASSERT_EQ(walked, kRun);
+    const long pages = Ran("SELECT%FROM \"Line\"%");
+    const long blocks = Blocks("SELECT%FROM \"Line\"%");
+    ASSERT_GT(pages, 10);
+    // Each page: the index's root, a leaf or two and the table's pages its rows lie on; the first
+    // page, planned for any values, may read the run whole once.
+    EXPECT_LE(blocks, 2 * table_pages + 6 * pages) << pages << " pages, the table and index " << table_pages;
 }
 
 }  // namespace

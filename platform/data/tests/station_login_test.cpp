@@ -9,6 +9,7 @@
 
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "platform/data/database.h"
 #include "platform/data/errors.h"
@@ -162,6 +163,31 @@ TEST_P(StationLoginTest, AClerksLoginWritesRowsNamedToOthersAndMakesNoTable) {
                           "DO $$ BEGIN IF (SELECT count(*) FROM \"LineBak\") <> 3 THEN RAISE 'copy "
                           "not kept'; END IF; END $$"),
               "");
+}
+
+// A key's index as an earlier program made it, without the row number after the key's columns:
+// a clerk's station walks it as it is (the owner's next sign-in makes it again) and sends no
+// statement that makes or changes it.
+TEST_P(StationLoginTest, AClerkWalksAnEarlierProgramsIndexAndLeavesIt) {
+    AddLine(1);
+    const std::string old = "CREATE INDEX \"Line.KEYPERSONDATE\" ON \"Line\"(\"PersonID\", \"Date\")";
+    ASSERT_EQ(PostgresSql(schema_, "DROP INDEX \"Line.KEYPERSONDATE\"; " + old), "");
+    qal::testing::TempFolder station;
+    data::close_thread_connection();
+    ASSERT_TRUE(data::open_company(Station(station, clerk_)).ok());
+    AddLine(1);
+    Access_Line().Clear();
+    LIN.PersonID = 1;
+    Access_Line().Set(LIN_KEYPERSONDATE, LIN_KEYPERSONDATE, data::KeyBound{1});
+    std::vector<std::uint32_t> lines;
+    while (Access_Line().Next() == Level::Benign) lines.push_back(LIN.LineID);
+    EXPECT_EQ(lines, (std::vector<std::uint32_t>{1, 2, 3}));
+    EXPECT_EQ(ClerkStatementsMaking(), 0);
+    EXPECT_EQ(
+        PostgresSql(schema_,
+                    "DO $$ BEGIN IF pg_get_indexdef('\"Line.KEYPERSONDATE\"'::regclass) LIKE '%qal_row%' "
+                    "THEN RAISE 'made again by the clerk'; END IF; END $$"),
+        "");
 }
 
 // A company whose copies an older program made, its triggers noting rows one by one and the
