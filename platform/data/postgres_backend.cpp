@@ -1292,10 +1292,8 @@ constexpr const char* kCopyTablesPresentSql =
     "to_regprocedure('\"_qal_copy_note\"()') IS NOT NULL AND to_regprocedure('\"_qal_copy_notes\"()') IS NOT "
     "NULL";
 
-// Whether the index x's last key column is the row number.
-#define INDEX_BY_ROW_SQL                                                                              \
-    "(SELECT a.attname = 'qal_row' FROM pg_attribute a WHERE a.attrelid = x.indrelid AND a.attnum = " \
-    "x.indkey[x.indnkeyatts - 1])"
+// Whether the index x ends in the row number, the first column of every table this program makes.
+#define INDEX_BY_ROW_SQL "x.indkey[x.indnkeyatts - 1] = 1"
 
 // Recorded as declared: the real table is checked all the same, since another program may have
 // changed it. One query for its columns and indexes; a column gone is refused by name (its values
@@ -1309,18 +1307,19 @@ constexpr const char* kRealTableSql =
 // kRealTableSql's answer for every table of the company's schema at once: the sign-in checks
 // every file's table, one exchange instead of one a file. The schema's relations in one pass: a
 // row a table, with its columns as one array (far cheaper for the server than a row a name), and
-// a row an index, with its table's number (none for a primary key). An index lies in its table's
-// schema, so the pass finds every one; on a new connection it costs the server far less than
-// looking up each table's indexes. Columns: name, number, whether a table, columns, table, and
-// whether an index ends in the row number.
+// a row an index, with its table's number (none for a primary key) followed by " r" when the index
+// ends in the row number. An index lies in its table's schema, so the pass finds every one; on a
+// new connection it costs the server far less than looking up each table's indexes (and a column
+// more for the index, or a join, costs it a millisecond). Columns: name, number, whether a table,
+// columns, table.
 constexpr const char* kRealTablesSql =
     "SELECT c.relname, c.oid, c.relkind IN ('r', 'p'), CASE WHEN c.relkind IN ('r', 'p') THEN (SELECT "
     "array_agg(a.attname) FROM "
-    "pg_attribute a WHERE a.attrelid = c.oid AND a.attnum > 0 AND NOT a.attisdropped) END, "
-    "x.indrelid, " INDEX_BY_ROW_SQL
-    " FROM pg_class c LEFT JOIN pg_index x ON x.indexrelid = c.oid AND NOT x.indisprimary "
-    "WHERE c.relnamespace = (SELECT oid FROM pg_namespace WHERE nspname = current_schema()) AND c.relkind IN "
-    "('r', 'p', 'i', 'I')";
+    "pg_attribute a WHERE a.attrelid = c.oid AND a.attnum > 0 AND NOT a.attisdropped) END, CASE WHEN "
+    "c.relkind IN ('i', 'I') THEN (SELECT x.indrelid::text || CASE WHEN " INDEX_BY_ROW_SQL
+    " THEN ' r' ELSE '' END FROM pg_index x WHERE x.indexrelid = c.oid AND NOT x.indisprimary) END FROM "
+    "pg_class c WHERE c.relnamespace = (SELECT oid FROM pg_namespace WHERE nspname = current_schema()) AND "
+    "c.relkind IN ('r', 'p', 'i', 'I')";
 
 // The elements of an array as the server writes it ("{a,\"b c\"}"); a NULL array holds none.
 void array_elements(const PGresult* r, int row, int column, std::set<std::string>& into) {
@@ -1376,12 +1375,15 @@ void PostgresBackend::take_real_tables(const Result& r) {
             array_elements(r.r, i, 3, t.columns);
             by_number.emplace(PQgetvalue(r.r, i, 1), &t);
         }
-    for (int i = 0; i < r.rows(); ++i)
-        if (!PQgetisnull(r.r, i, 4))
-            if (const auto t = by_number.find(PQgetvalue(r.r, i, 4)); t != by_number.end()) {
-                t->second->indexes.insert(PQgetvalue(r.r, i, 0));
-                if (PQgetvalue(r.r, i, 5)[0] == 't') t->second->by_row.insert(PQgetvalue(r.r, i, 0));
-            }
+    for (int i = 0; i < r.rows(); ++i) {
+        if (PQgetisnull(r.r, i, 4)) continue;
+        const std::string_view table = PQgetvalue(r.r, i, 4);
+        const std::size_t space = table.find(' ');
+        if (const auto t = by_number.find(table.substr(0, space)); t != by_number.end()) {
+            t->second->indexes.insert(PQgetvalue(r.r, i, 0));
+            if (space != std::string_view::npos) t->second->by_row.insert(PQgetvalue(r.r, i, 0));
+        }
+    }
 }
 
 Outcome PostgresBackend::check_real_table(const FileDef& file, const std::string& table_name,

@@ -74,7 +74,8 @@ class RunOfEqualKeysTest : public DataTest {
     static std::vector<int> Walk(bool backwards) {
         std::vector<int> orders;
         auto& f = Access_Line();
-        while ((backwards ? f.Previous() : f.Next()) == Level::Benign) orders.push_back(std::stoi(LIN.Memo.str()));
+        while ((backwards ? f.Previous() : f.Next()) == Level::Benign)
+            orders.push_back(std::stoi(LIN.Memo.str()));
         EXPECT_EQ(data::errorcode(), data::kRecordNotAvailable);
         return orders;
     }
