@@ -666,11 +666,13 @@ bool KeptRows::trusted(const Kept& k) const {
 // manager of the file): the row written is when it was kept for its key before, in this
 // transaction, is lower than the one kept (its key changed to that one's), or is the only one of
 // a key no row had when every row is known.
-bool KeptRows::keep(const void* record, std::int64_t row, const ReadStamp& read, How how) {
+bool KeptRows::keep(const void* record, std::int64_t row, const ReadStamp& read, How how,
+                    const std::vector<std::uint16_t>* fields) {
     if (row == 0 || read.transaction == 0) return false;
     const std::string key = key_of(record);
     auto it = rows_.find(key);
-    if (how == Walked && it != rows_.end() && trusted(it->second)) {
+    // A row kept whole stays so; one kept in part gives way to the row read again.
+    if (how == Walked && it != rows_.end() && trusted(it->second) && it->second.fields.empty()) {
         it->second.walk = walks_;
         return false;
     }
@@ -701,6 +703,10 @@ bool KeptRows::keep(const void* record, std::int64_t row, const ReadStamp& read,
     k.walk = walks_;
     if (!k.image) k.image = RecordImage(file_.file_);
     file_.file_.ops.copy(k.image.get(), record);
+    if (fields)
+        k.fields = *fields;
+    else
+        k.fields.clear();
     touch(k);
     return true;
 }
@@ -718,8 +724,21 @@ KeptRows::Answer KeptRows::serve() {
     if (it == rows_.end()) return complete() ? Absent : Unknown;
     if (!trusted(it->second)) return Unknown;
     Kept& k = it->second;
+    const bool in_part = !k.fields.empty();
+    if (in_part) {
+        // Only a fetch of fields the row was read with: a whole read goes to the database.
+        const std::vector<std::uint16_t>& wanted = file_.read_fields_;
+        if (!file_.fetch_in_part_ || wanted.empty() ||
+            !std::all_of(wanted.begin(), wanted.end(), [&](std::uint16_t f) {
+                return std::binary_search(k.fields.begin(), k.fields.end(), f);
+            }))
+            return Unknown;
+    }
     file_.file_.ops.copy(file_.buffer_, k.image.get());
+    file_.walking_in_part_ = in_part;  // no image of a row read in part
     file_.remember(k.row, k.stamp);
+    file_.walking_in_part_ = false;
+    file_.partial_ = in_part;
     used_.splice(used_.begin(), used_, k.used);
     return Served;
 }
@@ -799,6 +818,7 @@ FieldsRead::FieldsRead(FileManager& file, std::span<const std::string_view> fiel
     file_.read_fields_ = file.field_indexes(fields);
     file_.fetch_in_part_ = reads == AndFetches;
     file_.fetch_key_ = -1;
+    file_.walk_key_ = -1;
     // Rows read ahead hold the other fields; the walk goes on from where it stands.
     if (file_.walk_) file_.walk_->drop();
 }
@@ -807,6 +827,7 @@ FieldsRead::~FieldsRead() {
     file_.read_fields_ = std::move(outer_);
     file_.fetch_in_part_ = outer_fetches_;
     file_.fetch_key_ = -1;
+    file_.walk_key_ = -1;
     if (file_.walk_) file_.walk_->drop();
 }
 
@@ -1057,7 +1078,12 @@ Level FileManager::Next() {
     walking_in_part_ = false;
     if (l == Level::Benign && !read_fields_.empty()) {
         partial_ = true;
-        if (kept_) kept_->walking_ = false;
+        if (kept_) {
+            kept_->walking_ = false;
+            // Walked in part by the kept key: the fields read and the key's serve later fetches of them.
+            if (order_ == Order::Key && key_ == kept_->key_)
+                kept_->keep(buffer_, row_, stamp_, KeptRows::Walked, &walk_fields());
+        }
     } else if (l == Level::Benign && kept_ && (order_ == Order::File || key_ == kept_->key_)) {
         // In record order, or the kept key's, the first row met of each key is the one a fetch finds.
         kept_->keep(buffer_, row_, stamp_, KeptRows::Walked);
@@ -1065,6 +1091,18 @@ Level FileManager::Next() {
         kept_->walk_ended();
     }
     return l;
+}
+
+const std::vector<std::uint16_t>& FileManager::walk_fields() {
+    if (walk_key_ != key_) {
+        walk_fields_ = read_fields_;
+        for (const KeyPart& p : file_.keys[static_cast<std::size_t>(key_)].parts)
+            walk_fields_.push_back(p.field);
+        std::sort(walk_fields_.begin(), walk_fields_.end());
+        walk_fields_.erase(std::unique(walk_fields_.begin(), walk_fields_.end()), walk_fields_.end());
+        walk_key_ = key_;
+    }
+    return walk_fields_;
 }
 
 Level FileManager::Previous() {
@@ -1101,10 +1139,12 @@ Level FileManager::TryFetchFields(Key key, const std::vector<std::uint16_t>& fie
     const std::vector<std::uint16_t> outer = std::exchange(read_fields_, fields);
     const bool outer_fetches = std::exchange(fetch_in_part_, true);
     fetch_key_ = -1;
+    walk_key_ = -1;
     const Level l = TryFetch(key);
     read_fields_ = outer;
     fetch_in_part_ = outer_fetches;
     fetch_key_ = -1;  // the fields fetched were these
+    walk_key_ = -1;
     if (l == Level::Benign) {
         if (!fetched_) fetched_ = RecordImage(file_);
         copy_fields(file_, fetched_.get(), buffer_, fields);

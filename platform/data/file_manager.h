@@ -266,9 +266,13 @@ class FileManager {
     bool primed_number_ = false;
     int held_by_units_ = 0;  // units over this file that could not begin, still in scope
     KeptRows* kept_ = nullptr;
-    std::vector<std::uint16_t> read_fields_;   // what walks read (FieldsRead); empty: every field
-    bool fetch_in_part_ = false;               // fetches read read_fields_ too
-    int fetch_key_ = -1;                       // the key fetch_fields_ was made for
+    std::vector<std::uint16_t> read_fields_;  // what walks read (FieldsRead); empty: every field
+    bool fetch_in_part_ = false;              // fetches read read_fields_ too
+    int fetch_key_ = -1;                      // the key fetch_fields_ was made for
+    // What a walk in part by key_ reads: read_fields_ and the key's, sorted (walk_key_ made for).
+    const std::vector<std::uint16_t>& walk_fields();
+    std::vector<std::uint16_t> walk_fields_;
+    int walk_key_ = -1;
     std::vector<std::uint16_t> fetch_fields_;  // read_fields_ and that key's fields
     bool partial_ = false;                     // the current row was read in part
     // A walk reading part of each row keeps no image of it (such a row is never written), so
@@ -354,9 +358,10 @@ class DeleteBatch {
 // rows the file's manager fetches by that key, walks forward in record or that key's order, or
 // writes over a kept row, are kept; a fetch by the key answers from the row kept when it was read
 // or written in the open transaction and this thread has not written it since (so no station can
-// have changed it). Anything else reads the database. The rows kept are bounded (about 16 MB of
-// images, or at most `limit` rows): past it the row least lately used goes, so memory stays flat
-// however many rows the file holds, and a fetch of a row that went reads the database.
+// have changed it). A row walked in part (FieldsRead) by that key is kept in part, and answers
+// only fetches in part of its fields (TryFetchFields). Anything else reads the database. The rows kept are
+// bounded (about 16 MB of images, or at most `limit` rows): past it the row least lately used goes, so memory
+// stays flat however many rows the file holds, and a fetch of a row that went reads the database.
 class KeptRows {
   public:
     static constexpr std::size_t kBytes = std::size_t{16} << 20;
@@ -379,8 +384,10 @@ class KeptRows {
     void walk_began();
     void walk_ended();
     enum How { Found, Walked, Written };
-    // False when the image was not kept.
-    bool keep(const void* record, std::int64_t row, const ReadStamp& read, How how);
+    // False when the image was not kept. With fields, the image holds those alone (a walk in
+    // part), and serves only fetches of some of them.
+    bool keep(const void* record, std::int64_t row, const ReadStamp& read, How how,
+              const std::vector<std::uint16_t>* fields = nullptr);
     void keep_written(const void* record, std::int64_t row, const ReadStamp& read);
     std::string key_of(const void* record) const;
 
@@ -390,6 +397,7 @@ class KeptRows {
         RecordImage image;
         std::list<const std::string*>::iterator used;  // its place in used_
         std::uint64_t walk = 0;                        // the walk that last met or kept it
+        std::vector<std::uint16_t> fields;             // sorted; empty: the whole row
     };
     bool trusted(const Kept& k) const;
     // The row was used now; past the limit the least lately used goes, and the rows are no
@@ -436,9 +444,10 @@ class FieldsRead {
 };
 
 // While in scope, updates in the open transaction may wait to be written together (on a server,
-// one statement for many rows): any other use of the file, a savepoint and the commit write them
-// first; a failed one, or a failed batch (InsertBatch, DeleteBatch), makes the commit fail: for
-// work that gives up its whole transaction on a failed write. Leaving the scope writes what waits.
+// one statement for many rows), those of some fields (SaveFields) too: any other use of the file, a
+// savepoint and the commit write them first; a failed one (a row gone among them), or a failed batch
+// (InsertBatch, DeleteBatch), makes the commit fail: for work that gives up its whole transaction on
+// a failed write. Leaving the scope writes what waits.
 class DeferredUpdates {
   public:
     DeferredUpdates();

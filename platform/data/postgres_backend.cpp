@@ -783,6 +783,14 @@ class PostgresBackend final : public Backend {
         std::erase_if(highest_, [&](const auto& e) { return e.first.file == &file; });
     }
     void note_inserted(const FileDef& file, const void* record);
+    // Under deferred writes, some fields of rows wait as whole rows do (WaitingRows::parts).
+    Outcome defer_fields(const FileDef& file, std::span<const std::uint16_t> fields,
+                         std::span<const std::int64_t> rows,
+                         const std::function<const void*(std::size_t)>& record);
+    Outcome update_fields_now(const FileDef& file, std::span<const std::uint16_t> fields,
+                              std::span<const std::int64_t> rows,
+                              const std::function<const void*(std::size_t)>& record,
+                              std::vector<std::int64_t>& gone);
     Outcome update_row(const FileDef& file, std::int64_t row, const void* record,
                        const void* stored = nullptr);
     // Updates waiting to be written together (defer_updates): the latest record of each row.
@@ -794,11 +802,22 @@ class PostgresBackend final : public Backend {
         // columns the updates change are written.
         std::map<std::int64_t, void*> originals;
         bool keys_changed = false;  // one changes a unique or numbered key (or its stored row is unknown)
+        // Updates of some fields alone (rows read in part), by the fields they write: each its
+        // row's image with those fields set, a statement a set of fields when written.
+        std::map<std::vector<std::uint16_t>, std::map<std::int64_t, void*>> parts;
+        std::size_t part_rows = 0;
+        bool waits_in_part(std::int64_t row) const {
+            for (const auto& [fields, rows] : parts)
+                if (rows.count(row)) return true;
+            return false;
+        }
         // So many wait at most: a long transaction's rows are written a statement's worth at a
         // time instead of all kept until the commit. Updated rows are wide (an employee's sums):
         // fewer of them.
         static constexpr std::size_t kMostInserts = kArrayRows, kMostUpdates = 256;
-        bool full() const { return inserts.size() >= kMostInserts || rows.size() >= kMostUpdates; }
+        bool full() const {
+            return inserts.size() >= kMostInserts || rows.size() >= kMostUpdates || part_rows >= kMostInserts;
+        }
         explicit WaitingRows(const FileDef* f) : file(f) {}
         WaitingRows(const WaitingRows&) = delete;
         WaitingRows& operator=(const WaitingRows&) = delete;
@@ -807,6 +826,8 @@ class PostgresBackend final : public Backend {
             for (auto& [row, record] : inserts) file->ops.destroy(record);
             for (auto& [row, record] : originals)
                 if (record) file->ops.destroy(record);
+            for (auto& [fields, images] : parts)
+                for (auto& [row, record] : images) file->ops.destroy(record);
         }
     };
     // Writes the updates waiting for file (all files when null) before anything else uses it.
@@ -1858,6 +1879,11 @@ Outcome PostgresBackend::update_row(const FileDef& file, std::int64_t row, const
         if (spoilt_) return *spoilt_;
         send_queued_copies(false);
         auto& waiting = waiting_.try_emplace(&file, &file).first->second;
+        // Fields of the row still waiting are written first: the whole row comes after them.
+        if (waiting.waits_in_part(row)) {
+            if (Outcome w = write_waiting(&file); !w.ok()) return w;
+            return update_row(file, row, record, stored);
+        }
         if (const auto it = waiting.inserts.find(row); it != waiting.inserts.end()) {
             // A row not written yet is written as it is now, while its unique keys stay.
             bool same = true;
@@ -1924,9 +1950,70 @@ Outcome PostgresBackend::update_fields_of_rows(const FileDef& file, std::span<co
                                                const std::function<const void*(std::size_t)>& record,
                                                std::vector<std::int64_t>& gone) {
     if (rows.empty()) return {};
+    // A numbered key's field written moves the numbers kept: those writes go at once.
+    const auto numbered = [&] {
+        for (const KeyDef& k : file.keys)
+            if (k.autonumber() && !k.parts.empty() &&
+                std::find(fields.begin(), fields.end(), k.parts.back().field) != fields.end())
+                return true;
+        return false;
+    };
+    if (in_transaction_ && deferring_ && !spoilt_ && !numbered())
+        return defer_fields(file, fields, rows, record);
     if (Outcome w = write_waiting(&file); !w.ok()) return w;
     if (spoilt_) return *spoilt_;
     settle();
+    return update_fields_now(file, fields, rows, record, gone);
+}
+
+// The rows' fields go into their images waiting: a row waiting whole or inserted takes them into
+// its image; another waits in part. A row waiting in part with other fields is written first,
+// so that the later values stand.
+Outcome PostgresBackend::defer_fields(const FileDef& file, std::span<const std::uint16_t> fields,
+                                      std::span<const std::int64_t> rows,
+                                      const std::function<const void*(std::size_t)>& record) {
+    std::vector<std::uint16_t> named(fields.begin(), fields.end());
+    std::sort(named.begin(), named.end());
+    named.erase(std::unique(named.begin(), named.end()), named.end());
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        const void* values = record(r);
+        if (!values) return Outcome{kFieldOverflow, {}, {}, {}};
+        WaitingRows* waiting = &waiting_.try_emplace(&file, &file).first->second;
+        void* whole = nullptr;
+        if (const auto it = waiting->rows.find(rows[r]); it != waiting->rows.end())
+            whole = it->second;
+        else if (const auto in = waiting->inserts.find(rows[r]); in != waiting->inserts.end())
+            whole = in->second;
+        if (whole) {
+            copy_fields(file, whole, values, named);
+            continue;
+        }
+        const auto group = waiting->parts.find(named);
+        const bool here = group != waiting->parts.end() && group->second.count(rows[r]);
+        if (!here && waiting->waits_in_part(rows[r])) {
+            if (Outcome w = write_waiting(&file); !w.ok()) return w;
+            waiting = &waiting_.try_emplace(&file, &file).first->second;
+        }
+        void*& image = waiting->parts[named][rows[r]];
+        if (!image) {
+            image = file.ops.create();
+            ++waiting->part_rows;
+        }
+        copy_fields(file, image, values, named);
+        for (const KeyDef& k : file.keys)
+            if (k.unique() || k.autonumber())
+                for (const KeyPart& part : k.parts)
+                    if (std::binary_search(named.begin(), named.end(), part.field))
+                        waiting->keys_changed = true;
+    }
+    const auto it = waiting_.find(&file);
+    return it != waiting_.end() && it->second.full() ? write_full(file) : Outcome{};
+}
+
+Outcome PostgresBackend::update_fields_now(const FileDef& file, std::span<const std::uint16_t> fields,
+                                           std::span<const std::int64_t> rows,
+                                           const std::function<const void*(std::size_t)>& record,
+                                           std::vector<std::int64_t>& gone) {
     const auto& cols = columns_of(file);
     std::vector<std::size_t> named;
     for (std::size_t i = 0; i < cols.size(); ++i)
@@ -2150,7 +2237,23 @@ Outcome PostgresBackend::write_rows_now(const WaitingRows& w, bool ahead) {
     const FileDef& file = *w.file;
     const auto& cols = columns_of(file);
     if (!w.inserts.empty())
-        if (Outcome o = copy_rows(file, w.inserts, ahead && w.rows.empty()); !o.ok()) return o;
+        if (Outcome o = copy_rows(file, w.inserts, ahead && w.rows.empty() && w.parts.empty()); !o.ok())
+            return o;
+    for (const auto& [fields, images] : w.parts) {
+        std::vector<std::int64_t> rows, gone;
+        std::vector<const void*> records;
+        for (const auto& [row, image] : images) {
+            rows.push_back(row);
+            records.push_back(image);
+        }
+        // Written now, whatever the statement falls back to.
+        const bool deferring = std::exchange(deferring_, false);
+        const Outcome o = update_fields_now(
+            file, fields, rows, [&](std::size_t i) { return records[i]; }, gone);
+        deferring_ = deferring;
+        if (!o.ok()) return o;
+        if (!gone.empty()) return Outcome{kRecordNotFound, {}, {}, {}};
+    }
     if (w.rows.empty()) return {};
     const std::vector<std::pair<std::int64_t, const void*>> all(w.rows.begin(), w.rows.end());
     std::vector<std::vector<std::pair<std::int64_t, const void*>>> chunks;

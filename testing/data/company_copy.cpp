@@ -1,5 +1,7 @@
 #include "testing/data/company_copy.h"
 
+#include <libpq-fe.h>
+
 #include <cstdio>
 #include <system_error>
 
@@ -30,6 +32,17 @@ bool copy_company_for_run(const std::filesystem::path& pristine, const std::file
             return false;
         }
     return true;
+}
+
+void drop_server_copy(const std::string& url, const std::string& schema) {
+    const char* keys[] = {"dbname", nullptr};
+    const char* values[] = {url.c_str(), nullptr};
+    PGconn* c = PQconnectdbParams(keys, values, 1);
+    if (PQstatus(c) == CONNECTION_OK)
+        PQclear(PQexec(
+            c,
+            ("SET client_min_messages = warning; DROP SCHEMA IF EXISTS \"" + schema + "\" CASCADE").c_str()));
+    PQfinish(c);
 }
 
 }  // namespace qal::testing

@@ -12,4 +12,7 @@ namespace qal::testing {
 bool copy_company_for_run(const std::filesystem::path& pristine, const std::filesystem::path& folder,
                           const std::string& url, const std::string& schema);
 
+// A copy's schema on the server, with every row in it, gone.
+void drop_server_copy(const std::string& url, const std::string& schema);
+
 }  // namespace qal::testing

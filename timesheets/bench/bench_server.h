@@ -7,7 +7,9 @@
 // waited for the server.
 #include <benchmark/benchmark.h>
 #include <libpq-fe.h>
+
 #include <sys/resource.h>
+#include "testing/data/company_copy.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -46,9 +48,7 @@ inline void analyze(const std::string& url, const std::string& schema) {
 }
 
 inline void drop(const std::string& url, const std::string& schema) {
-    PGconn* c = connect(url);
-    PQclear(PQexec(c, ("DROP SCHEMA IF EXISTS \"" + schema + "\" CASCADE").c_str()));
-    PQfinish(c);
+    qal::testing::drop_server_copy(url, schema);
 }
 
 inline void reset(const std::string& url) {

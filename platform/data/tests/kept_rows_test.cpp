@@ -198,12 +198,83 @@ TEST_P(KeptRowsTest, UpdatesWrittenTogetherAreReadBackAndCommitted) {
     EXPECT_EQ(total.to_string(2), "104.00");
 }
 
+// Rows walked in part serve fetches of their fields alone; a whole fetch, or one of another field,
+// reads the database. Their fields written back wait with the whole rows, and a field written into
+// a row waiting whole goes into that row: every row reads back as worked out here.
+TEST_P(KeptRowsTest, RowsWalkedInPartServeTheirFieldsAndAreWrittenWithTheWholeRows) {
+    auto& people = Access_Person();
+    const std::vector<std::uint16_t> rate{3}, rate_and_first{2, 3};
+    const auto fetch = [&](std::uint32_t id, const std::vector<std::uint16_t>* fields) {
+        people.Clear();
+        PER.PersonID = id;
+        ASSERT_EQ(fields ? people.TryFetchFields(PER_KEYPERSONID, *fields) : people.TryFetch(PER_KEYPERSONID),
+                  Level::Benign)
+            << data::error();
+    };
+    {
+        data::Transaction t({&people}, 5);
+        ASSERT_TRUE(t.active());
+        data::KeptRows kept(people, PER_KEYPERSONID);
+        data::DeferredUpdates deferred;
+        {
+            data::FieldsRead part(people, {"Rate"});
+            people.Set(PER_KEYPERSONID);
+            while (people.Next() == Level::Benign) {
+            }
+        }
+        fetch(3, nullptr);  // a row kept in part is no whole row
+        EXPECT_EQ(PER.LastName.clip(), "Cole");
+        EXPECT_EQ(PER.Rate.to_string(2), "30.00");
+        fetch(1, &rate);
+        EXPECT_EQ(PER.Rate.to_string(2), "10.00");
+        EXPECT_EQ(PER.LastName.clip(), "");
+        PER.Rate += Decimal{1};
+        ASSERT_EQ(people.SaveFields(rate), Level::Benign) << data::error();
+        fetch(2, &rate_and_first);  // a field the walk did not read
+        EXPECT_EQ(PER.FirstName.clip(), "Ann");
+        EXPECT_EQ(PER.Rate.to_string(2), "20.00");
+        PER.Rate += Decimal{2};
+        ASSERT_EQ(people.SaveFields(rate), Level::Benign) << data::error();
+        fetch(4, nullptr);
+        PER.Quarter[0] = Decimal{4};
+        ASSERT_EQ(people.TryUpdate(), Level::Benign) << data::error();
+        fetch(4, &rate);  // waiting whole: the field goes into that row
+        PER.Rate += Decimal{4};
+        ASSERT_EQ(people.SaveFields(rate), Level::Benign) << data::error();
+        fetch(1, nullptr);  // after its field written: the whole row with it
+        EXPECT_EQ(PER.Rate.to_string(2), "11.00");
+        EXPECT_EQ(PER.LastName.clip(), "Adams");
+        PER.Ratio = 0.5;
+        ASSERT_EQ(people.TryUpdate(), Level::Benign) << data::error();
+        const auto rows = [] {
+            std::string out;
+            auto& alias = Access_PERSONALIAS();
+            alias.Clear();
+            alias.Set(PER_KEYPERSONID);
+            while (alias.Next() == Level::Benign)
+                out += std::to_string(PER1.PersonID) + " " + PER1.LastName.clip() + " " +
+                       PER1.Rate.to_string(2) + " " + PER1.Quarter[0].to_string(2) + " " +
+                       std::to_string(PER1.Ratio) + "; ";
+            return out;
+        };
+        const std::string want =
+            "1 Adams 11.00 0.00 0.500000; 2 Adams 22.00 0.00 0.000000; 3 Cole 30.00 0.00 0.000000; "
+            "4 Dunn 44.00 4.00 0.000000; ";
+        EXPECT_EQ(rows(), want);
+        ASSERT_EQ(t.Commit(), Level::Benign) << data::error();
+        EXPECT_EQ(rows(), want);
+    }
+}
+
 // An update that waits and then cannot be written (its row deleted by another program meanwhile,
 // or a key it would duplicate) makes the commit fail: nothing of the transaction stays.
 TEST_P(KeptRowsTest, AWaitingUpdateThatFailsUndoesTheWholeTransaction) {
     if (!postgres()) GTEST_SKIP() << "the embedded engine writes each update at once";
     auto& people = Access_Person();
-    for (const bool duplicate : {true, false}) {
+    const std::vector<std::uint16_t> rate{3};
+    for (const char* how : {"duplicate", "deleted", "deleted, written in part"}) {
+        const bool duplicate = std::strcmp(how, "duplicate") == 0,
+                   in_part = std::strstr(how, "in part") != nullptr;
         data::Transaction t({&people}, 5);
         data::DeferredUpdates deferred;
         people.Clear();
@@ -211,15 +282,17 @@ TEST_P(KeptRowsTest, AWaitingUpdateThatFailsUndoesTheWholeTransaction) {
         PER.LastName = "Ford";
         ASSERT_EQ(people.TryInsert(), Level::Benign);
         people.Clear();
-        PER.PersonID = 4;
-        ASSERT_EQ(people.TryFetch(PER_KEYPERSONID), Level::Benign);
+        PER.PersonID = in_part ? 2 : 4;  // the row deleted before is gone
+        ASSERT_EQ(in_part ? people.TryFetchFields(PER_KEYPERSONID, rate) : people.TryFetch(PER_KEYPERSONID),
+                  Level::Benign)
+            << how << ": " << data::error();
         if (duplicate)
             PER.PersonID = 3;
         else
-            Sql("DELETE FROM \"Person\" WHERE \"PersonID\" = 4");
+            Sql("DELETE FROM \"Person\" WHERE \"PersonID\" = " + std::to_string(PER.PersonID));
         PER.Rate = Decimal{1};
-        ASSERT_EQ(people.TryUpdate(), Level::Benign);
-        EXPECT_NE(t.Commit(), Level::Benign) << (duplicate ? "duplicate" : "deleted");
+        ASSERT_EQ(in_part ? people.SaveFields(rate) : people.TryUpdate(), Level::Benign) << how;
+        EXPECT_NE(t.Commit(), Level::Benign) << how;
     }
     people.Clear();
     PER.PersonID = 20;

@@ -235,6 +235,20 @@ unsigned paid_slots(PaidYear year) {
 
 }  // namespace
 
+std::vector<std::string_view> week_sum_fields(WeekRow row, std::span<const char* const> others) {
+    const data::FileManager& f = row == WeekRow::Employee ? Access_PREmp()
+                                 : row == WeekRow::State  ? Access_PREmpS()
+                                                          : Access_PREmpL();
+    const std::vector<Figure> figures = row == WeekRow::Employee
+                                            ? employee_figures(PRTransRecord{}, PaidFigures{})
+                                        : row == WeekRow::State ? state_figures(AreaFigures{})
+                                                                : local_figures(AreaFigures{});
+    std::vector<std::string_view> names;
+    for (const std::uint16_t i : week_fields(f.file(), figures, others))
+        names.push_back(f.file().fields[i].name);
+    return names;
+}
+
 PaidYear paid_year(const PRTransRecord& t) {
     const int year = year_of(t.CheckDate);
     int latest = 0;

@@ -9,6 +9,7 @@
 #include <set>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/data/records/PREmp.h"
@@ -51,6 +52,11 @@ class SetupWeekSums {
 void add_week_to_date(const PRTransRecord& t, const PaidFigures& f, int sign, SetupWeekSums& sums,
                       const std::function<void()>& employee_too = {}, SetupReader* read = nullptr,
                       std::span<const char* const> too_fields = {});
+
+// The rows a week's posting writes sums into, and of each the fields it writes, with the named
+// others (field names as literals): all a posting that reads the row again to write it needs.
+enum class WeekRow : std::uint8_t { Employee, State, Locality };
+std::vector<std::string_view> week_sum_fields(WeekRow row, std::span<const char* const> others = {});
 
 // A payment adds to the month (zeroed when its period is a new one), quarter and year to date;
 // in a new year the previous year's figures move to the PY fields first.

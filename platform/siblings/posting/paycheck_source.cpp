@@ -174,6 +174,11 @@ bool dense(const std::set<std::uint32_t>& wanted) {
     return wanted.size() * 4 >= *wanted.rbegin() - *wanted.begin() + 1;
 }
 
+// What the paychecks take of an employee's state and locality rows.
+constexpr const char* kStateRead[] = {"WCWAGELIMIT", "LBWAGELIMIT",         "AdditionalState",
+                                      "EXEMPTIONS",  "AdditionalStateType", "TaxTable"};
+constexpr const char* kLocalRead[] = {"AdditionalLocal", "AdditionalLocalType"};
+
 }  // namespace
 
 void SetupReader::load_employees(const std::set<std::uint32_t>& wanted, bool whole) {
@@ -182,11 +187,9 @@ void SetupReader::load_employees(const std::set<std::uint32_t>& wanted, bool who
     walk_employees(Access_PREmpD(), PRED_KEYEMPLOYEEPRIORITY, PRED.EmployeeID, wanted, one_pass,
                    [&] { employee_deductions_.emplace(PRED.EmployeeID, PRED); });
     {
+        // Read in part, the sums the writing takes come too: kept by the posting for its writes.
         std::optional<data::FieldsRead> part;
-        if (!whole)
-            part.emplace(Access_PREmpS(), std::initializer_list<std::string_view>{
-                                              "WCWAGELIMIT", "LBWAGELIMIT", "AdditionalState", "EXEMPTIONS",
-                                              "AdditionalStateType", "TaxTable"});
+        if (!whole) part.emplace(Access_PREmpS(), week_sum_fields(WeekRow::State, kStateRead));
         walk_employees(Access_PREmpS(), PRES_KEYEMPLOYEESTATE, PRES.EmployeeID, wanted, one_pass, [&] {
             employee_states_.emplace(std::make_pair(PRES.EmployeeID, PRES.StateID.clip()),
                                      EmployeeState{PRES.WCWAGELIMIT, PRES.LBWAGELIMIT, PRES.AdditionalState,
@@ -195,9 +198,7 @@ void SetupReader::load_employees(const std::set<std::uint32_t>& wanted, bool who
     }
     {
         std::optional<data::FieldsRead> part;
-        if (!whole)
-            part.emplace(Access_PREmpL(),
-                         std::initializer_list<std::string_view>{"AdditionalLocal", "AdditionalLocalType"});
+        if (!whole) part.emplace(Access_PREmpL(), week_sum_fields(WeekRow::Locality, kLocalRead));
         walk_employees(Access_PREmpL(), PREL_KEYEMPLOYEELOCALITY, PREL.EmployeeID, wanted, one_pass, [&] {
             employee_locals_.emplace(std::make_pair(PREL.EmployeeID, PREL.LocalityID.clip()),
                                      EmployeeLocal{PREL.AdditionalLocal, PREL.AdditionalLocalType});
@@ -259,6 +260,12 @@ void add_prior_deduction(YearToDate& y) {
     for (int m = 0; m < 12; ++m) y.deducted_in_month[{m + 1, number}] += months[m];
 }
 
+// The paycheck's own sums and marks go with the week's figures in one write of the employee:
+// the fields they change, the week's sums first.
+constexpr const char* kOwn[] = {"WTDFedGross",  "WTDFedTax",         "WTDSocialSecurity", "WTDMedicare",
+                                "WTDRegHours",  "WTDOvertimeHours",  "WTDPremiumHours",   "WTDOtherPay",
+                                "LastFPPosted", "PostingsThisMonth", "PendingPayFlag"};
+
 }  // namespace
 
 void SetupReader::read_employees(const std::vector<PRTimHdRecord>& headers, bool with_years) {
@@ -278,15 +285,16 @@ void SetupReader::read_employees(const std::vector<PRTimHdRecord>& headers, bool
     }
     // Read again to be written, past the employees held: their rows were read whole for the
     // paychecks, and a few sums of each (and of their states and localities) are all the writing
-    // changes, read and written back alone (on a server, where each read is an exchange, the rows
-    // are walked whole again).
-    const bool in_part = !with_years && !fresh.empty() && !data::company_on_server();
+    // changes, read and written back alone.
+    const bool in_part = !with_years && !fresh.empty();
     load_employees(fresh, !in_part);
-    if (in_part) {
-        rows_unread_.insert(fresh.begin(), fresh.end());
-    } else if (!fresh.empty() && dense(fresh)) {
-        // The employees themselves, kept by the posting for its later look-ups.
+    if (in_part) rows_unread_.insert(fresh.begin(), fresh.end());
+    if (!fresh.empty() && dense(fresh)) {
+        // The employees themselves, kept by the posting for its later look-ups: read again, only
+        // the fields the writing takes, in one pass rather than a read each.
         auto& emp = Access_PREmp();
+        std::optional<data::FieldsRead> part;
+        if (in_part) part.emplace(emp, week_sum_fields(WeekRow::Employee, kOwn));
         emp.Clear();
         PRE.EmployeeID = *fresh.begin();
         emp.Set(PRE_KEYEMPLOYEEID, PRE_KEYEMPLOYEEID);
@@ -1379,12 +1387,6 @@ void SetupReader::apply_accumulators(const PaycheckData& p, const Paycheck& c, c
                                      PaycheckRows& written) {
     const PRTransRecord posted = PRTR;
     post_time_off(posted, p.input, c, written.time_off);
-    // The paycheck's own sums and marks go with the week's figures in one write of the employee:
-    // the fields they change, the week's sums first.
-    static constexpr const char* kOwn[] = {"WTDFedGross",       "WTDFedTax",     "WTDSocialSecurity",
-                                           "WTDMedicare",       "WTDRegHours",   "WTDOvertimeHours",
-                                           "WTDPremiumHours",   "WTDOtherPay",   "LastFPPosted",
-                                           "PostingsThisMonth", "PendingPayFlag"};
     const auto own_sums = [&] {
         auto& emp = Access_PREmp();
         const Decimal wtd[] = {c.gross + c.taxable_fringes,
