@@ -102,9 +102,7 @@ PGconn* connect_raw(const std::string& schema) {
 }
 
 void drop_schema(const std::string& schema) {
-    PGconn* c = connect_raw("public");
-    PQclear(PQexec(c, ("DROP SCHEMA IF EXISTS \"" + schema + "\" CASCADE").c_str()));
-    PQfinish(c);
+    qal::testing::drop_server_copy(server_url(), schema);
 }
 
 // The rows the server's posting wrote, as texts, and the tables they went to.

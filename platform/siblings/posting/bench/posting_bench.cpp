@@ -10,7 +10,6 @@
 // posting a union year of 32, 128, 512 and 1,024 employees at once (8,000 to 256,000 lines) on
 // either backend, with the most its spill files held.
 #include <benchmark/benchmark.h>
-#include <libpq-fe.h>
 #include <malloc.h>
 #include <sqlite3.h>
 #include <sys/resource.h>
@@ -38,6 +37,7 @@
 #include "testing/bench/paired_runs.h"
 #include "testing/bench/peak_memory.h"
 #include "testing/bench/rounds.h"
+#include "testing/data/company_copy.h"
 #include "testing/temp_folder.h"
 
 namespace {
@@ -593,15 +593,6 @@ void make_union_year(const fs::path& folder, int employees) {
     data::close_thread_connection();
 }
 
-void drop_server_schema(const std::string& url, const std::string& schema) {
-    const char* keys[] = {"dbname", nullptr};
-    const char* values[] = {url.c_str(), nullptr};
-    PGconn* c = PQconnectdbParams(keys, values, 1);
-    PQclear(PQexec(
-        c, ("SET client_min_messages = warning; DROP SCHEMA IF EXISTS \"" + schema + "\" CASCADE").c_str()));
-    PQfinish(c);
-}
-
 void BM_PostingMemoryOfAUnionYear(benchmark::State& state) {
     const bool server = state.range(0) == 1;
     const char* url = std::getenv("QALPR_PG_URL");
@@ -628,7 +619,7 @@ void BM_PostingMemoryOfAUnionYear(benchmark::State& state) {
         if (!data::write_postgres_connection(posted.string(), url, schema, why) ||
             !data::copy_company(made.string(), posted.string(), report)) {
             state.SkipWithError(("the company was not copied to the server: " + why + report.why).c_str());
-            drop_server_schema(url, schema);
+            qal::testing::drop_server_copy(url, schema);
             return;
         }
     } else {
@@ -659,7 +650,7 @@ void BM_PostingMemoryOfAUnionYear(benchmark::State& state) {
             break;
         }
     }
-    if (server) drop_server_schema(url, schema);
+    if (server) qal::testing::drop_server_copy(url, schema);
     state.counters["lines"] = employees * kUnionWeeks * kUnionLines;
     put_posting_peak(state, peak, employees * kUnionWeeks * kUnionLines);
 }

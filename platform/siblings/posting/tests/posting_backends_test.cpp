@@ -10,28 +10,27 @@
 #include "platform/data/records/PRTimHd.h"
 #include "platform/data/records/PostLog.h"
 #include "platform/siblings/posting/tests/counted_server.h"
+#include "testing/data/company_copy.h"
 
 namespace qal::posting::testing {
 namespace {
 
 void drop_schema(const std::string& schema) {
-    const std::string url = server_url();
-    const char* keys[] = {"dbname", nullptr};
-    const char* values[] = {url.c_str(), nullptr};
-    PGconn* c = PQconnectdbParams(keys, values, 1);
-    PQclear(PQexec(
-        c, ("SET client_min_messages = warning; DROP SCHEMA IF EXISTS \"" + schema + "\" CASCADE").c_str()));
-    PQfinish(c);
+    qal::testing::drop_server_copy(server_url(), schema);
 }
 
 // Posts the tagged batch of the company in folder, in parts of part timesheets (0: the usual
-// size); the log's clock times cleared, as the two postings ran at different moments.
-void post_batch(const std::string& folder, std::uint16_t batch, std::size_t part = 0) {
+// size) holding so many employees at a time (0: the usual number); the log's clock times
+// cleared, as the two postings ran at different moments.
+void post_batch(const std::string& folder, std::uint16_t batch, std::size_t part = 0,
+                std::size_t employees = 0) {
     ASSERT_EQ(open_company(folder), 0);
     sample::tag_batches({batch});
     set_posting_part_size(part);
+    set_posting_employees_kept(employees);
     (void)ProcedureTable::instance().call("POSTINGCONTROL");
     set_posting_part_size(0);
+    set_posting_employees_kept(0);
     ASSERT_EQ(POSTTYPE, 99) << folder << ", batch " << batch;
     auto& log = Access_PostLog();
     log.Set();
@@ -69,27 +68,34 @@ TEST_F(PostingTest, APostingOnTheServerWritesWhatTheEmbeddedPostingWrites) {
     }
     data::close_thread_connection();
 
-    qal::testing::TempFolder server;
+    // The server's postings are written in parts, as a large posting is; the second server's
+    // past the employees it holds, so that each part's employees are read again, in part.
+    qal::testing::TempFolder server, past_held;
     const std::string schema = "posting_backends_" + std::to_string(::getpid());
-    std::string why;
-    ASSERT_TRUE(data::write_postgres_connection(server.path().string(), server_url(), schema, why)) << why;
-    data::CopyReport report;
-    ASSERT_TRUE(data::copy_company(folder.path().string(), server.path().string(), report)) << report.why;
-    // The server's postings are written in parts, as a large posting is.
+    const std::string schema_past = schema + "_past";
+    for (const auto& [to, s] : {std::pair{&server, &schema}, std::pair{&past_held, &schema_past}}) {
+        std::string why;
+        ASSERT_TRUE(data::write_postgres_connection(to->path().string(), server_url(), *s, why)) << why;
+        data::CopyReport report;
+        ASSERT_TRUE(data::copy_company(folder.path().string(), to->path().string(), report)) << report.why;
+    }
     for (std::uint16_t b = 1; b <= batch; ++b) {
         post_batch(folder.path().string(), b);
         post_batch(server.path().string(), b, 7);
+        post_batch(past_held.path().string(), b, 7, 5);
     }
 
     data::Outcome o;
     auto embedded = data::open_company_backend(folder.path().string(), o);
-    auto on_server = data::open_company_backend(server.path().string(), o);
-    ASSERT_TRUE(embedded && on_server) << o.driver_message;
-    std::int64_t rows = 0;
-    EXPECT_EQ(data::compare_companies(*embedded, *on_server, &rows), "");
-    EXPECT_GT(rows, 0);
-    on_server.reset();
+    for (const qal::testing::TempFolder* to : {&server, &past_held}) {
+        auto on_server = data::open_company_backend(to->path().string(), o);
+        ASSERT_TRUE(embedded && on_server) << o.driver_message;
+        std::int64_t rows = 0;
+        EXPECT_EQ(data::compare_companies(*embedded, *on_server, &rows), "") << to->path();
+        EXPECT_GT(rows, 0);
+    }
     drop_schema(schema);
+    drop_schema(schema_past);
     // The fixture closes the thread's company as it ends.
     ASSERT_EQ(open_company(folder.path().string()), 0);
 }

@@ -2,26 +2,19 @@
 // written a part at a time: every row it leaves is the row the posting in one part leaves (or one
 // that keeps few employees' rows), and a problem in its last part still leaves nothing written.
 #include <sqlite3.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "platform/data/records/PRDetail.h"
 #include "platform/data/records/PREmp.h"
-#include "platform/data/records/PREmpL.h"
-#include "platform/data/records/PREmpS.h"
 #include "platform/data/records/PRTimHd.h"
 #include "platform/data/records/PRTrans.h"
 #include "platform/data/records/Systems.h"
 #include "platform/data/transaction.h"
 #include "platform/framework/scripted_session.h"
 #include "platform/siblings/posting/tests/posting_test_support.h"
-#include "testing/data/company_copy.h"
 
 namespace qal::posting::testing {
 namespace {
@@ -151,64 +144,6 @@ TEST(PostingInParts, WritesTheRowsOfThePostingInOnePart) {
         ASSERT_EQ(whole.size(), parts.size());
         for (std::size_t i = 0; i < whole.size(); ++i) ASSERT_EQ(whole[i], parts[i]) << "row " << i;
     }
-}
-
-// The employees' running sums as the posting left them: each row of the employees, their states
-// and localities by key, with every week-to-date field and the posting's marks, and the count of
-// the paychecks and their lines.
-std::vector<std::string> running_sums(const fs::path& folder, const std::string& ini) {
-    SignIn who;
-    who.user_id = "ADM";
-    who.company_id = "TEST";
-    who.data_path = folder.string();
-    if (!ini.empty()) who.ini_path = ini;
-    std::vector<std::string> out;
-    if (sign_in(who) != 0) return {"not signed in"};
-    const auto walk = [&](data::FileManager& f, data::Key key) {
-        f.Clear();
-        f.Set(key);
-        while (f.Next() == Level::Benign) {
-            std::string row = std::string(f.file().name);
-            for (const data::FieldDef& d : f.file().fields) {
-                const std::string name(d.name);
-                if (name.rfind("WTD", 0) == 0 || name == "EmployeeID" || name == "StateID" ||
-                    name == "LocalityID" || name == "PostingsThisMonth" || name == "LastFPPosted" ||
-                    name == "PendingPayFlag")
-                    row += "|" + name + "=" + f.Get(name)->as_text();
-            }
-            out.push_back(std::move(row));
-        }
-    };
-    walk(Access_PREmp(), PRE_KEYEMPLOYEEID);
-    walk(Access_PREmpS(), PRES_KEYEMPLOYEESTATE);
-    walk(Access_PREmpL(), PREL_KEYEMPLOYEELOCALITY);
-    out.push_back("PRTrans " + std::to_string(Access_PRTrans().Records()));
-    out.push_back("PRDetail " + std::to_string(Access_PRDetail().Records()));
-    data::close_thread_connection();
-    return out;
-}
-
-// On a server, a posting in parts past the employees held reads them again in part and writes
-// their sums back together: it leaves every running sum the embedded file's posting leaves.
-TEST(PostingInParts, OnAServerLeavesTheSumsTheEmbeddedFileLeaves) {
-    const char* url = std::getenv("QALPR_PG_URL");
-    if (!url || !*url) GTEST_SKIP() << "QALPR_PG_URL is not set";
-    qal::testing::TempFolder root;
-    make_company(root / "pristine", 0);
-    if (HasFatalFailure()) return;
-    copy_company(root / "pristine", root / "embedded");
-    const std::string schema = "posting_parts_" + std::to_string(::getpid());
-    const std::unique_ptr<const std::string, void (*)(const std::string*)> dropped(
-        &schema,
-        [](const std::string* s) { qal::testing::drop_server_copy(std::getenv("QALPR_PG_URL"), *s); });
-    ASSERT_TRUE(qal::testing::copy_company_for_run(root / "pristine", root / "server", url, schema));
-    ASSERT_EQ(post_all(root / "embedded", 3, 0, 2), 99);
-    ASSERT_EQ(post_all(root / "server", 3, 0, 2), 99);
-    const auto embedded = running_sums(root / "embedded", "");
-    const auto server = running_sums(root / "server", (root / "server").string());
-    EXPECT_EQ(embedded.size(), 1u + 1 + kEmployees * 3);
-    ASSERT_EQ(server.size(), embedded.size());
-    for (std::size_t i = 0; i < server.size(); ++i) EXPECT_EQ(server[i], embedded[i]) << "row " << i;
 }
 
 TEST(PostingInParts, AProblemInALaterPartLeavesNothingWritten) {
