@@ -604,10 +604,11 @@ void KeptRows::touch(Kept& k) {
 }
 
 void KeptRows::forget_least_used() {
-    const std::string key = *used_.back();
+    const auto it = rows_.find(*used_.back());
     used_.pop_back();
-    const auto it = rows_.find(key);
     if (it->second.walk == walks_) forgot_in_walk_ = true;
+    // The image is made over for the next row kept: a row of many texts costs more to make anew.
+    spare_ = std::move(it->second.image);
     rows_.erase(it);
     ++forgotten_;
     complete_ = false;
@@ -619,10 +620,16 @@ KeptRows::~KeptRows() {
     list.erase(std::remove(list.begin(), list.end(), this), list.end());
 }
 
+// Any encoding that tells keys apart will do: it never leaves the process. Numbers as their
+// bytes, texts by their length; asked at every fetch and row walked.
 std::string KeptRows::key_of(const void* record) const {
     const FileDef& def = file_.file_;
     const KeyDef& k = def.keys[static_cast<std::size_t>(key_)];
     std::string out;
+    const auto put = [&out](char kind, const void* bytes, std::size_t size) {
+        out += kind;
+        out.append(static_cast<const char*>(bytes), size);
+    };
     for (const KeyPart& p : k.parts) {
         const FieldDef& f = def.fields[p.field];
         Cell c;
@@ -632,25 +639,25 @@ std::string KeptRows::key_of(const void* record) const {
                 out += 'n';
                 break;
             case Cell::Kind::Integer:
-                out += 'i' + std::to_string(c.integer);
+                put('i', &c.integer, sizeof c.integer);
                 break;
-            case Cell::Kind::Real: {
-                char buf[32];
-                std::snprintf(buf, sizeof buf, "r%.17g", c.real);
-                out += buf;
+            case Cell::Kind::Real:
+                put('r', &c.real, sizeof c.real);
                 break;
-            }
             case Cell::Kind::Text:
             case Cell::Kind::Blob: {
-                std::string t(c.text);
-                while (!t.empty() && t.back() == ' ') t.pop_back();
+                std::string_view t = c.text;
+                while (!t.empty() && t.back() == ' ') t.remove_suffix(1);
+                const auto size = static_cast<std::uint32_t>(t.size());
+                put('t', &size, sizeof size);
+                const std::size_t at = out.size();
+                out += t;
                 if (k.nocase())
-                    for (char& ch : t) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
-                out += 't' + std::to_string(t.size()) + ':' + t;
+                    for (std::size_t i = at; i < out.size(); ++i)
+                        out[i] = static_cast<char>(std::tolower(static_cast<unsigned char>(out[i])));
                 break;
             }
         }
-        out += '\x1f';
     }
     return out;
 }
@@ -701,7 +708,7 @@ bool KeptRows::keep(const void* record, std::int64_t row, const ReadStamp& read,
     k.row = row;
     k.stamp = read;
     k.walk = walks_;
-    if (!k.image) k.image = RecordImage(file_.file_);
+    if (!k.image) k.image = spare_ ? std::move(spare_) : RecordImage(file_.file_);
     file_.file_.ops.copy(k.image.get(), record);
     if (fields)
         k.fields = *fields;

@@ -410,6 +410,7 @@ class KeptRows {
     std::size_t limit_;
     std::unordered_map<std::string, Kept> rows_;
     std::list<const std::string*> used_;  // keys of rows_, most lately used first
+    RecordImage spare_;                   // the image of the row last forgotten
     std::uint64_t forgotten_ = 0;         // rows that went for the limit
     std::uint64_t seen_ = 0;              // this thread's writes of the file looked at
     bool complete_ = false;
