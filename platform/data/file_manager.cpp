@@ -604,14 +604,21 @@ void KeptRows::touch(Kept& k) {
 }
 
 void KeptRows::forget_least_used() {
-    const auto it = rows_.find(*used_.back());
-    used_.pop_back();
+    forget(rows_.find(*used_.back()));
+}
+
+void KeptRows::forget(std::unordered_map<std::string, Kept>::iterator it) {
+    used_.erase(it->second.used);
     if (it->second.walk == walks_) forgot_in_walk_ = true;
     // The image is made over for the next row kept: a row of many texts costs more to make anew.
     spare_ = std::move(it->second.image);
     rows_.erase(it);
     ++forgotten_;
     complete_ = false;
+}
+
+void KeptRows::forget() {
+    if (const auto it = rows_.find(key_of(file_.buffer_)); it != rows_.end()) forget(it);
 }
 
 KeptRows::~KeptRows() {
@@ -748,6 +755,15 @@ KeptRows::Answer KeptRows::serve() {
     file_.partial_ = in_part;
     used_.splice(used_.begin(), used_, k.used);
     return Served;
+}
+
+// Asked of a row about to be used: it counts as used now, so that rows kept next push out others.
+bool KeptRows::holds_whole() {
+    catch_up();
+    const auto it = rows_.find(key_of(file_.buffer_));
+    if (it == rows_.end() || !it->second.fields.empty() || !trusted(it->second)) return false;
+    used_.splice(used_.begin(), used_, it->second.used);
+    return true;
 }
 
 bool KeptRows::complete() const {
@@ -1157,6 +1173,14 @@ Level FileManager::TryFetchFields(Key key, const std::vector<std::uint16_t>& fie
         copy_fields(file_, fetched_.get(), buffer_, fields);
     }
     return l;
+}
+
+bool FileManager::KeptWhole() {
+    return kept_ && kept_->holds_whole();
+}
+
+void FileManager::ForgetKept() {
+    if (kept_) kept_->forget();
 }
 
 Level FileManager::SaveFields(const std::vector<std::uint16_t>& fields) {

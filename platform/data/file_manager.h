@@ -162,6 +162,13 @@ class FileManager {
     // Update is). For a wide row a posting writes a few sums of, read in its own transaction.
     Level TryFetchFields(Key key, const std::vector<std::uint16_t>& fields);
     Level SaveFields(const std::vector<std::uint16_t>& fields);
+    // Whether a fetch by the key of the rows kept (KeptRows) would answer the row of the buffer's
+    // key values whole from memory: a walk meant to keep it need not read it again. The row then
+    // counts as used, as by a fetch.
+    bool KeptWhole();
+    // The row of the buffer's key values kept no longer: work done with it leaves room for rows
+    // it still needs (a fetch of it reads the database again).
+    void ForgetKept();
     // The same fields written into many rows: fill(i) puts the values for positions[i] into the
     // buffer, which holds the last ones filled after. Written in position order (a position given
     // twice takes its last values), all or none: inside the open transaction or one of their own.
@@ -377,6 +384,8 @@ class KeptRows {
     // every row of the file is known and none has those values. Unknown: the database must tell.
     enum Answer { Served, Absent, Unknown };
     Answer serve();
+    bool holds_whole();
+    void forget();
     bool complete() const;
     void catch_up();
     // A walk in record order from the start, and its end: met whole with nothing written
@@ -404,6 +413,7 @@ class KeptRows {
     // longer all known.
     void touch(Kept& k);
     void forget_least_used();
+    void forget(std::unordered_map<std::string, Kept>::iterator it);
     FileManager& file_;
     KeptRows* outer_;
     int key_;

@@ -268,6 +268,23 @@ constexpr const char* kOwn[] = {"WTDFedGross",  "WTDFedTax",         "WTDSocialS
 
 }  // namespace
 
+// The employees read again for parts written before: the posting keeps their rows no longer, so
+// that those the parts still to be written were read with in the first pass stay kept.
+void SetupReader::forget_written(const std::set<std::uint32_t>& wanted) {
+    auto& emp = Access_PREmp();
+    const std::uint32_t held = PRE.EmployeeID;
+    for (auto it = rows_unread_.begin(); it != rows_unread_.end();) {
+        if (wanted.count(*it)) {
+            ++it;
+            continue;
+        }
+        PRE.EmployeeID = *it;
+        emp.ForgetKept();
+        it = rows_unread_.erase(it);
+    }
+    PRE.EmployeeID = held;
+}
+
 void SetupReader::read_employees(const std::vector<PRTimHdRecord>& headers, bool with_years) {
     std::set<std::uint32_t> wanted;
     for (const auto& h : headers) wanted.insert(h.EmployeeID);
@@ -277,6 +294,7 @@ void SetupReader::read_employees(const std::vector<PRTimHdRecord>& headers, bool
                             std::inserter(out, out.end()));
         return out;
     };
+    if (!with_years) forget_written(wanted);
     // Those still held from the part before are not read again (a part read again to be written).
     std::set<std::uint32_t> fresh = not_in(loaded_);
     if (loaded_.size() + fresh.size() > employees_held_) {
@@ -289,16 +307,28 @@ void SetupReader::read_employees(const std::vector<PRTimHdRecord>& headers, bool
     const bool in_part = !with_years && !fresh.empty();
     load_employees(fresh, !in_part);
     if (in_part) rows_unread_.insert(fresh.begin(), fresh.end());
-    if (!fresh.empty() && dense(fresh)) {
-        // The employees themselves, kept by the posting for its later look-ups: read again, only
-        // the fields the writing takes, in one pass rather than a read each.
-        auto& emp = Access_PREmp();
+    // The employees themselves, kept by the posting for its later look-ups: read again, only the
+    // fields the writing takes, in one pass rather than a read each. Those the posting still keeps
+    // whole from the first pass are not read again.
+    auto& emp = Access_PREmp();
+    std::set<std::uint32_t> unkept;
+    if (in_part) {
+        const std::uint32_t held = PRE.EmployeeID;
+        for (const std::uint32_t e : fresh) {
+            PRE.EmployeeID = e;
+            if (!emp.KeptWhole()) unkept.insert(e);
+        }
+        PRE.EmployeeID = held;
+    } else {
+        unkept = fresh;
+    }
+    if (!unkept.empty() && dense(fresh)) {
         std::optional<data::FieldsRead> part;
         if (in_part) part.emplace(emp, week_sum_fields(WeekRow::Employee, kOwn));
         emp.Clear();
-        PRE.EmployeeID = *fresh.begin();
+        PRE.EmployeeID = *unkept.begin();
         emp.Set(PRE_KEYEMPLOYEEID, PRE_KEYEMPLOYEEID);
-        while (emp.Next() == Level::Benign && PRE.EmployeeID <= *fresh.rbegin()) {
+        while (emp.Next() == Level::Benign && PRE.EmployeeID <= *unkept.rbegin()) {
         }
     }
     if (!with_years) return;

@@ -227,6 +227,7 @@ class SetupReader {
     // whole false: of the state and locality rows only what the paychecks take is read (not
     // kept for fetches: the posting reads and writes back their sums alone).
     void load_employees(const std::set<std::uint32_t>& wanted, bool whole = true);
+    void forget_written(const std::set<std::uint32_t>& wanted);
     void load_employee(std::uint32_t employee);
     void forget_employees();
     std::set<std::uint32_t> loaded_;

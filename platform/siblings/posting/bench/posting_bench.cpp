@@ -486,6 +486,10 @@ BENCHMARK(BM_PostTimesheets)
         b->Args({800, 5});
         b->Args({801, 5});
         b->Args({999, 5});
+        // The employees held, 2,048 (one each here): the last that parts of 800 timesheets hold
+        // together, and one past it, whose parts read their employees again to write them.
+        b->Args({2048, 5});
+        b->Args({2049, 5});
     })
     ->Unit(benchmark::kMillisecond)
     ->Iterations(testing::rounds(5))

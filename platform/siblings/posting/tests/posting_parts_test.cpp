@@ -123,6 +123,7 @@ TEST(PostingInParts, WritesTheRowsOfThePostingInOnePart) {
         copy_company(root / "pristine", root / "read_again");
         copy_company(root / "pristine", root / "few_kept");
         copy_company(root / "pristine", root / "parts_few_kept");
+        copy_company(root / "pristine", root / "parts_most_kept");
         ASSERT_EQ(post_all(root / "whole", 0), 99);
         ASSERT_EQ(post_all(root / "parts", 3), 99);
         // Its headers read again for each part, past the few it holds.
@@ -132,11 +133,15 @@ TEST(PostingInParts, WritesTheRowsOfThePostingInOnePart) {
         // In parts past the employees held: a part's employees are read again to be written,
         // their rows in part, and written back in part.
         ASSERT_EQ(post_all(root / "parts_few_kept", 3, 0, 2), 99);
+        // In parts of eight past the employees held, some of a part's employees still kept whole
+        // from the first pass: only the others are read again.
+        ASSERT_EQ(post_all(root / "parts_most_kept", 8, 0, 4), 99);
         const auto whole = dump(root / "whole");
         const auto parts = dump(root / "parts");
         EXPECT_EQ(dump(root / "read_again"), parts);
         EXPECT_EQ(dump(root / "few_kept"), whole);
         EXPECT_EQ(dump(root / "parts_few_kept"), parts);
+        EXPECT_EQ(dump(root / "parts_most_kept"), parts);
         // Something was posted: every timesheet made a paycheck.
         const auto paychecks = std::count_if(
             whole.begin(), whole.end(), [](const std::string& r) { return r.rfind("PRTrans|", 0) == 0; });
