@@ -28,6 +28,15 @@ constexpr std::array<u128, 39> make_max31_over() {
     return m;
 }
 constexpr std::array<u128, 39> kMax31Over = make_max31_over();
+// Half the largest mantissa an addition may reach, and it over 10^k: the test that both operands
+// fit at a common scale then needs no 128-bit division.
+constexpr u128 kAddLimit = static_cast<u128>(std::numeric_limits<i128>::max()) / 2;
+constexpr std::array<u128, 39> make_add_limit_over() {
+    std::array<u128, 39> m{};
+    for (std::size_t i = 0; i < m.size(); ++i) m[i] = kAddLimit / kPow10[i];
+    return m;
+}
+constexpr std::array<u128, 39> kAddLimitOver = make_add_limit_over();
 
 u128 uabs(i128 v) {
     return v < 0 ? static_cast<u128>(0) - static_cast<u128>(v) : static_cast<u128>(v);
@@ -181,8 +190,8 @@ void Decimal::add_scaled(__int128 m, int scale) {
         const int ua = target - scale_, ub = target - scale;
         const u128 ma = uabs(m_), mb = uabs(m);
         const u128 pa = kPow10[static_cast<std::size_t>(ua)], pb = kPow10[static_cast<std::size_t>(ub)];
-        const u128 limit = static_cast<u128>(std::numeric_limits<i128>::max()) / 2;
-        if ((ma == 0 || ma <= limit / pa) && (mb == 0 || mb <= limit / pb)) {
+        if (ma <= kAddLimitOver[static_cast<std::size_t>(ua)] &&
+            mb <= kAddLimitOver[static_cast<std::size_t>(ub)]) {
             m_ = m_ * static_cast<i128>(pa) + m * static_cast<i128>(pb);
             scale_ = static_cast<std::int8_t>(target);
             break;
@@ -271,10 +280,20 @@ Decimal& Decimal::operator/=(const Decimal& o) {
         scale_ = static_cast<std::int8_t>(target);
         break;
     }
-    // Trailing zeros of an exact quotient carry no information.
-    while (scale_ > 0 && m_ % 10 == 0) {
-        m_ /= 10;
-        --scale_;
+    // Trailing zeros of an exact quotient carry no information; stripped in 64 bits when the
+    // quotient fits them, as nearly every one does.
+    if (scale_ > 0) {
+        u128 mag = uabs(m_);
+        int scale = scale_;
+        if ((mag >> 64) == 0) {
+            auto m64 = static_cast<std::uint64_t>(mag);
+            for (; scale > 0 && m64 % 10 == 0; --scale) m64 /= 10;
+            mag = m64;
+        } else {
+            for (; scale > 0 && mag % 10 == 0; --scale) mag /= 10;
+        }
+        m_ = with_sign(mag, m_ < 0);
+        scale_ = static_cast<std::int8_t>(scale);
     }
     refit();
     return *this;

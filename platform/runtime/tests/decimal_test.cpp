@@ -53,6 +53,21 @@ TEST(Decimal, ResultsKeepAtMost31Digits) {
     EXPECT_EQ(s.to_string(), "1000000000000000000000000000000");
     const Decimal p = D("1234567890.1234567890") * D("1234567890.1234567890");
     EXPECT_EQ(p.to_string(), "1524157875323883675.01905199875");
+    // Operands of different scales at full width: the exact sum, cut to 31 digits and rounded.
+    const struct {
+        const char *a, *b, *sum;
+    } mixed[] = {
+        {"1234567890123456789012345678901", "0.5", "1234567890123456789012345678902"},
+        {"1234567890123456789012345678901", "0.4", "1234567890123456789012345678901"},
+        {"1000000000000000000000000000000", "0.000000000000000000000000000001",
+         "1000000000000000000000000000000"},
+        {"999999999999999999999999999999.9", "-0.05", "999999999999999999999999999999.9"},
+        {"-0.125", "0.1", "-0.025"},
+    };
+    for (const auto& c : mixed) {
+        EXPECT_EQ((D(c.a) + D(c.b)).to_string(), c.sum) << c.a << " + " << c.b;
+        EXPECT_EQ((D(c.b) + D(c.a)).to_string(), c.sum) << c.b << " + " << c.a;
+    }
 }
 
 TEST(Decimal, MultiplicationAndDivision) {
@@ -63,6 +78,9 @@ TEST(Decimal, MultiplicationAndDivision) {
     EXPECT_EQ((D("2") / D("3")).to_string(), "0.666666666667");
     EXPECT_EQ((D("-2") / D("3")).to_string(), "-0.666666666667");
     EXPECT_EQ((D("1") / D("0.0001")).to_string(), "10000");
+    EXPECT_EQ((D("-7.5") / D("2.5")).to_string(), "-3");
+    EXPECT_EQ((D("-7.5") / D("2.5")).scale(), 0);  // an exact quotient keeps no trailing zeros
+    EXPECT_EQ((D("0") / D("3")).scale(), 0);
     EXPECT_EQ((D("123456789012345678901234.5") / D("0.5")).to_string(), "246913578024691357802469");
     // A dividend past 128 bits once scaled (the long division), then cut to 31 digits.
     EXPECT_EQ((D("1000000000000000000000000000000") / D("7000000000")).to_string(),
