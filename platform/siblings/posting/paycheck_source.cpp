@@ -117,6 +117,24 @@ SetupReader::SetupReader() {
     s.Set();
     if (s.Next() == Level::Benign) sys_ = SYS;
     chart_ = chart_of_accounts();
+    const auto spread = [&](const auto& office, const auto& field, const auto& equipment) {
+        LedgerAccounts::Spread to{{office.clip(), field.clip(), equipment.clip()}, {}};
+        for (std::size_t k = 0; k < 3; ++k) to.in_chart[k] = chart_.count(to.account[k]) != 0;
+        return to;
+    };
+    LedgerAccounts& a = ledger_accounts_;
+    a.fica = spread(sys_.OfficeAccrualsFICA, sys_.FieldAccrualsFICA, sys_.EquipmentAccrualsFICA);
+    a.unemployment = spread(sys_.OfficeAccrualsUnemployement, sys_.FieldAccrualsUnemployment,
+                            sys_.EquipmentAccrualsUnemployment);
+    a.work_comp =
+        spread(sys_.OfficeAccrualsWorkComp, sys_.FieldAccrualsWorkComp, sys_.EquipmentAccrualsWorkComp);
+    a.liability =
+        spread(sys_.OfficeAccrualsLiability, sys_.FieldAccrualsLiability, sys_.EquipmentAccrualsLiability);
+    a.match = spread(sys_.OfficeAccrualsMatch, sys_.FieldAccrualsMatch, sys_.EquipmentAccrualsMatch);
+    a.fringes = spread(sys_.UnionAccrualsNonJob, sys_.UnionAccruals, sys_.UnionAccrualsNonJob);
+    a.missing = sys_.MissingAccounts.clip();
+    a.premium = sys_.PremiumEarnings.clip();
+    a.premium_in_chart = chart_.count(a.premium) != 0;
 }
 
 void SetupReader::read_lines(const std::vector<PRTimHdRecord>& headers) {
@@ -1265,29 +1283,9 @@ void SetupReader::ledger_entries(const PaycheckData& p, const Paycheck& c, const
         const PRStateRecord* row = state_row(st);
         return used(row ? (row->*field).clip() : std::string{}, [&] { return std::string(role) + " " + st; });
     };
-    const std::string missing = sys_.MissingAccounts.clip();
+    const LedgerAccounts& accounts = ledger_accounts_;
+    const std::string& missing = accounts.missing;
     line_rows = sys_.PRPostInSummary == 2;
-    // Each employer cost's accounts for office, field and equipment time, looked up once for the
-    // paycheck rather than for each line.
-    struct Spread {
-        std::string account[3];
-        bool in_chart[3];
-    };
-    const auto spread = [&](const auto& office, const auto& field, const auto& equipment) {
-        Spread to{{office.clip(), field.clip(), equipment.clip()}, {}};
-        for (std::size_t k = 0; k < 3; ++k) to.in_chart[k] = chart_.count(to.account[k]) != 0;
-        return to;
-    };
-    const Spread fica = spread(sys_.OfficeAccrualsFICA, sys_.FieldAccrualsFICA, sys_.EquipmentAccrualsFICA);
-    const Spread unemployment = spread(sys_.OfficeAccrualsUnemployement, sys_.FieldAccrualsUnemployment,
-                                       sys_.EquipmentAccrualsUnemployment);
-    const Spread work_comp =
-        spread(sys_.OfficeAccrualsWorkComp, sys_.FieldAccrualsWorkComp, sys_.EquipmentAccrualsWorkComp);
-    const Spread liability =
-        spread(sys_.OfficeAccrualsLiability, sys_.FieldAccrualsLiability, sys_.EquipmentAccrualsLiability);
-    const Spread match =
-        spread(sys_.OfficeAccrualsMatch, sys_.FieldAccrualsMatch, sys_.EquipmentAccrualsMatch);
-    const Spread fringes = spread(sys_.UnionAccrualsNonJob, sys_.UnionAccruals, sys_.UnionAccrualsNonJob);
     for (std::size_t i = 0; i < p.lines.size(); ++i) {
         const PRTimDetRecord& d = p.lines[i];
         const LineResult& r = c.lines[i];
@@ -1305,9 +1303,8 @@ void SetupReader::ledger_entries(const PaycheckData& p, const Paycheck& c, const
         }
         const std::string job = d.JobID.clip(), cost = d.CostCode.clip();
         Decimal pay_amount = r.amount - (l.type == LineType::TaxableOther ? l.tips : Decimal{});
-        const std::string premium = sys_.PremiumEarnings.clip();
-        if (!r.prem_earnings.is_zero() && chart_.count(premium)) {
-            row(premium, r.prem_earnings, "Premium", job, cost);
+        if (!r.prem_earnings.is_zero() && accounts.premium_in_chart) {
+            row(accounts.premium, r.prem_earnings, "Premium", job, cost);
             pay_amount -= r.prem_earnings;
         }
         row(pay, pay_amount, "Pay", job, cost);
@@ -1315,13 +1312,16 @@ void SetupReader::ledger_entries(const PaycheckData& p, const Paycheck& c, const
         const std::size_t kind = !d.EquipmentID.clip().empty() && d.JobID.clip().empty() ? 2
                                  : job_line                                              ? 1
                                                                                          : 0;
-        const auto distributed = [&](const Spread& to) { return to.in_chart[kind] ? to.account[kind] : pay; };
-        row(distributed(fica), r.ss_accrual + r.mc_accrual + r.t2_accrual, "FICA", job, cost);
-        row(distributed(unemployment), r.futa_accr + r.suta_accr + r.sdi_employer, "Unemployment", job, cost);
-        row(distributed(work_comp), r.wc_employer + r.add_wc_employer, "Workers Comp", job, cost);
-        row(distributed(liability), r.lb_employer, "Liability", job, cost);
-        row(distributed(match), r.match, "Match", job, cost);
-        row(distributed(fringes), r.fringe_total, "Fringes", job, cost);
+        const auto distributed = [&](const LedgerAccounts::Spread& to) -> const std::string& {
+            return to.in_chart[kind] ? to.account[kind] : pay;
+        };
+        row(distributed(accounts.fica), r.ss_accrual + r.mc_accrual + r.t2_accrual, "FICA", job, cost);
+        row(distributed(accounts.unemployment), r.futa_accr + r.suta_accr + r.sdi_employer, "Unemployment",
+            job, cost);
+        row(distributed(accounts.work_comp), r.wc_employer + r.add_wc_employer, "Workers Comp", job, cost);
+        row(distributed(accounts.liability), r.lb_employer, "Liability", job, cost);
+        row(distributed(accounts.match), r.match, "Match", job, cost);
+        row(distributed(accounts.fringes), r.fringe_total, "Fringes", job, cost);
         // Per-line credits of state and local amounts.
         const auto credit = [&](const std::string& st, FixedString<12> PRStateRecord::*field,
                                 const Decimal& amount, const char* role, const char* component) {

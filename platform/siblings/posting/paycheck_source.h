@@ -195,6 +195,19 @@ class SetupReader {
 
     SystemsRecord sys_;
     std::set<std::string> chart_;
+    // The set-up's accounts every paycheck's ledger takes, looked up once a posting: each employer
+    // cost's for office, field and equipment time (and whether the chart has it), the
+    // missing-accounts account and the premium earnings account.
+    struct LedgerAccounts {
+        struct Spread {
+            std::string account[3];
+            bool in_chart[3];
+        };
+        Spread fica, unemployment, work_comp, liability, match, fringes;
+        std::string missing, premium;
+        bool premium_in_chart = false;
+    };
+    LedgerAccounts ledger_accounts_;
     std::map<std::pair<std::string, std::string>, bool> used_;  // (account, role)
     std::vector<std::string> missing_;
     // What the posting's paychecks have added to the years so far, by employee and tax year.
