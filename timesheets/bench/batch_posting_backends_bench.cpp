@@ -109,6 +109,7 @@ const fs::path& pristine() {
 
 std::vector<double> copy_runs;        // each round's COPY ceiling, seconds
 std::vector<double> client_cpu_runs;  // each server posting's processor seconds on this side
+std::vector<double> server_cpu_runs;  // and the server's own, when it runs on this machine
 std::int64_t copied_rows = 0;
 
 // One posting through the window on a fresh copy of the company: its seconds, or -1 when it did
@@ -138,11 +139,16 @@ double post_once(bool postgres) {
     static bool counted = false;
     const bool count = postgres && bench_server::counting() && !counted;
     if (count) bench_server::reset(posting_server_url());
+    static const long server_pid = qal::testing::server_process(posting_server_url());
+    const long server = postgres ? server_pid : 0;
+    const qal::testing::ServerCpu server_before = qal::testing::server_cpu_now(server);
     const double cpu_before = bench_server::cpu_seconds();
     const auto start = std::chrono::steady_clock::now();
     (void)ProcedureTable::instance().call("BrowsePRBatch");
     const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
     const double cpu = bench_server::cpu_seconds() - cpu_before;
+    const double server_cpu =
+        qal::testing::server_cpu_seconds(server_before, qal::testing::server_cpu_now(server));
     if (count) bench_server::print(posting_server_url()), counted = true;
     const bool posted = Access_PRTrans().Records() == kEmployees;
     if (!posted) {  // what the clerk would have been told
@@ -152,6 +158,7 @@ double post_once(bool postgres) {
     data::close_thread_connection();
     if (postgres && posted) {
         client_cpu_runs.push_back(cpu);
+        if (server_cpu >= 0) server_cpu_runs.push_back(server_cpu);
         copy_runs.push_back(copy_ceiling::seconds(posting_server_url(), schema, before, copied_rows));
     }
     if (postgres) bench_server::drop(posting_server_url(), schema);
@@ -186,6 +193,9 @@ void BM_WindowPosts3000FiveLineTimesheets(benchmark::State& state) {
     bench_server::put_spread(state, "copy_ceiling", copy_runs);
     // And what the server posting's client computed of its seconds; the rest were waits.
     bench_server::put_spread(state, "client_cpu", client_cpu_runs);
+    // And the server's own processor seconds (its statements, its writers): on the client's cores,
+    // the posting takes at least these.
+    if (!server_cpu_runs.empty()) bench_server::put_spread(state, "server_cpu", server_cpu_runs);
     state.counters["copy_rows"] = static_cast<double>(copied_rows);
     if (failed) state.SkipWithError("a posting did not post every timesheet");
 }

@@ -42,6 +42,7 @@
 #include "platform/runtime/session.h"
 #include "platform/runtime/text.h"
 #include "testing/bench/paired_runs.h"
+#include "testing/bench/server_cpu.h"
 #include "testing/temp_folder.h"
 
 namespace qal::timesheets {
@@ -367,7 +368,8 @@ void read_other_files() {
 // clerk starts the program anew after one that opened the window (3: what the process ran before
 // is forgotten). Per backend: the sign-in with the first opening, the first opening alone, and
 // the second to fifth openings (their mean), medians and ranges; the server's over the file's for
-// each.
+// each. Beside them, the server's own processor time in the sign-in with the first opening (its
+// new connection's process included), when the server runs on this machine.
 void BM_WindowSignInAndOpenings(benchmark::State& state) {
     if (window_skipped(state, true)) return;
     const auto kept = state.range(0);
@@ -375,7 +377,8 @@ void BM_WindowSignInAndOpenings(benchmark::State& state) {
         (void)window_company(postgres);
         (void)window_open_once();
     }
-    std::vector<double> first[2], opening[2], later[2], ratio_first, ratio_opening, ratio_later;
+    const long server = testing::server_process(window_server_url());
+    std::vector<double> first[2], opening[2], later[2], ratio_first, ratio_opening, ratio_later, server_cpu;
     for (auto _ : state) {
         for (const bool postgres : {true, false}) {
             data::close_thread_connection();
@@ -388,10 +391,15 @@ void BM_WindowSignInAndOpenings(benchmark::State& state) {
             } else if (kept == 3) {
                 data::forget_reads_together();
             }
+            const testing::ServerCpu server_before = testing::server_cpu_now(postgres ? server : 0);
             const auto signing = Clock::now();
             (void)window_company(postgres);
             const double opened = window_open_once();
             const double until_open = std::chrono::duration<double>(Clock::now() - signing).count();
+            if (const double s = testing::server_cpu_seconds(server_before,
+                                                             testing::server_cpu_now(postgres ? server : 0));
+                s >= 0)
+                server_cpu.push_back(s);
             double rest = 0;
             bool shown = opened >= 0;
             for (int n = 2; n <= 5 && shown; ++n) {
@@ -427,6 +435,7 @@ void BM_WindowSignInAndOpenings(benchmark::State& state) {
     put("sqlite_second_to_fifth_ms", later[0], 1000);
     put("sign_in_first_x_sqlite", ratio_first, 1);
     put("second_to_fifth_x_sqlite", ratio_later, 1);
+    if (!server_cpu.empty()) put("pg_server_cpu_sign_in_first_ms", server_cpu, 1000);
 }
 BENCHMARK(BM_WindowSignInAndOpenings)
     ->Arg(0)

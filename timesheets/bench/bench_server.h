@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "testing/bench/paired_runs.h"
+#include "testing/bench/server_cpu.h"
 
 namespace qal::timesheets::bench_server {
 
